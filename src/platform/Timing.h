@@ -1,0 +1,17 @@
+#pragma once
+#include <QtGlobal>
+#include <chrono>
+
+// Every period and delay of the program is a named constant taken through
+// Timing::scaled(), so a test can run a minute-long timer in milliseconds.
+// Production code never changes the scale; one test per timer checks the
+// real constant.
+namespace Timing {
+// Factor applied to every delay (1.0 in production). Values are clamped to >= 1 ms
+// unless the real delay is 0.
+void setScale(double factor);
+double scale();
+
+int scaled(qint64 realMs);
+inline int scaled(std::chrono::milliseconds real) { return scaled(real.count()); }
+}  // namespace Timing

@@ -1,0 +1,26 @@
+#include "shell/AppEnums.h"
+
+#include <QWidget>
+
+App::App(const QWidget *widget) : _width(widget ? widget->window()->width() / 100.0 : 0.0) {}
+
+App::App(double logicalWidth) : _width(logicalWidth / 100.0) {}
+
+QString toString(DeviceScreenType value)
+{
+    switch (value) {
+    case DeviceScreenType::Mobile: return QStringLiteral("DeviceScreenType.Mobile");
+    case DeviceScreenType::Tablet: return QStringLiteral("DeviceScreenType.Tablet");
+    case DeviceScreenType::Desktop: return QStringLiteral("DeviceScreenType.Desktop");
+    }
+    return QString();
+}
+
+QString toString(sort value)
+{
+    switch (value) {
+    case sort::NORMAL: return QStringLiteral("sort.NORMAL");
+    case sort::ASCEDING: return QStringLiteral("sort.ASCEDING");
+    }
+    return QString();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The screen-size utility and two small enumerations shared by screens.
+#include <QString>
+
+class QWidget;
+
+// One hundredth of the window's logical width, read once when made: a screen
+// makes a new App each time it lays itself out.
+class App {
+public:
+    explicit App(const QWidget *widget);  // the widget's window
+    explicit App(double logicalWidth);
+
+    // `percent` percent of the window's logical width.
+    double appWidth(double percent) const { return _width * percent; }
+
+private:
+    double _width;
+};
+
+enum class DeviceScreenType { Mobile, Tablet, Desktop };
+
+// The order of a list: ASCEDING (alphabetical) or NORMAL (as given).
+enum class sort { NORMAL, ASCEDING };
+
+// "DeviceScreenType.Tablet", "sort.NORMAL".
+QString toString(DeviceScreenType value);
+QString toString(sort value);

@@ -1,0 +1,69 @@
+#pragma once
+// The terminal's role (build flavour) and everything that follows from it:
+// back-end addresses, branding, colours, order types. Computed on every read,
+// so changing Config::appFlavor changes every later read.
+//
+// Deployment host names are never built in: each comes from a setting holding
+// scheme and host (e.g. "https://api.example.com"); see Config::hostSettingKeys().
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+enum class Flavor {
+    KOVRA,
+    KOVRA_RETAIL,
+    KOVRA_DEV,
+    KOVRA_RETAIL_DEV,
+    KOVRA_PRO_DEV_,
+    FENDO,
+    KOVRA_ONLINE_ORDERING,
+    KIOSK,
+    STAGING,
+    KDS,
+    HAND_HELD,
+    TIME_CLOCK,
+};
+
+QString flavorName(Flavor f);      // "KOVRA_RETAIL"
+QString toString(Flavor f);        // "Flavor.KOVRA_RETAIL"
+std::optional<Flavor> flavorFromName(const QString &name);  // exact, case-sensitive
+const QList<Flavor> &allFlavors(); // declaration order
+
+class Config {
+public:
+    // Must be set (main does) before any other member is read.
+    static std::optional<Flavor> appFlavor;
+    static Flavor flavor();
+
+    static QString endPoint();     // REST API base, ends with "/"; "" when its host is not configured
+    static QString kovraNode();    // second service base, ends with "/"; "" when not configured
+    static QString eventServer();  // socket.io server, scheme and host only; "" when not configured
+    // The setting whose absence leaves the current flavour's base unconfigured, or "".
+    static QString missingHostSetting();
+    static bool isConfigured() { return missingHostSetting().isEmpty(); }
+
+    static QString name();
+    static QString splashText();
+    static QString logo();
+    static QString logosquare();
+    static QString poweredBy();
+    static QString currency();
+    static QColor primaryColor();
+    static QColor primaryColorDark();
+    static QColor OnlineprimaryColor();
+    static QColor OnlineprimaryColorDark();
+    static QString razorKey();    // setting "RAZORPAY_KEY_ID"
+    static QString crashReportDsn();  // setting "CRASH_REPORT_DSN"
+
+    static QStringList getOrderTypes();  // a new list on each call
+
+    static bool isRetail();
+    static bool onlineOrdering();
+    static bool isKDS();
+    static bool isHandHeld();
+    static bool timeSheet();
+
+    // The settings that supply the deployment's hosts, in the README's order.
+    static QStringList hostSettingKeys();
+};

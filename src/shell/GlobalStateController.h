@@ -1,0 +1,41 @@
+#pragma once
+// The process-wide state that many screens share (theme, staff of the last PIN
+// unlock, the back-end's permission map). Screens read the properties and
+// refresh on their NOTIFY signals.
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <nlohmann/json.hpp>
+
+class GlobalStateController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isDark READ isDark NOTIFY isDarkChanged)
+    Q_PROPERTY(qint64 staffId READ staffId WRITE setStaffId NOTIFY staffIdChanged)
+public:
+    GlobalStateController() = default;
+    void onInit() {}
+
+    bool isDark() const { return m_isDark; }
+    qint64 staffId() const { return m_staffId; }
+    void setStaffId(qint64 id);
+
+    // Module switches per account and terminal, and "alert_message", as the back-end sent them.
+    const nlohmann::ordered_json &permissionMap() const { return m_permissionMap; }
+    void setPermissionMap(nlohmann::ordered_json map);
+
+    // Re-reads "DARK_THEME" (default dark).
+    QCoro::Task<void> getTheme();
+    // Stores the theme setting and applies it.
+    QCoro::Task<void> setTheme(bool dark);
+
+Q_SIGNALS:
+    void isDarkChanged(bool dark);
+    void staffIdChanged(qint64 staffId);
+    void permissionMapChanged();
+
+private:
+    void applyDark(bool dark);
+
+    bool m_isDark = false;
+    qint64 m_staffId = 0;
+    nlohmann::ordered_json m_permissionMap = nlohmann::ordered_json::object();
+};

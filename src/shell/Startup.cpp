@@ -1,0 +1,115 @@
+#include "shell/Startup.h"
+
+#include "platform/AppPaths.h"
+#include "platform/CrashReporter.h"
+#include "platform/Get.h"
+#include "platform/SingleInstance.h"
+#include "platform/Spawn.h"
+#include "platform/TrustStore.h"
+#include "shell/Config.h"
+#include "shell/GlobalStateController.h"
+#include "shell/Pref.h"
+#include "shell/PreferenceControllder.h"
+
+#include <QApplication>
+#include <QCoro/QCoroTask>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#ifndef KOVRA_SOURCE_ASSETS
+#define KOVRA_SOURCE_ASSETS ""
+#endif
+
+namespace {
+QPointer<QMainWindow> g_window;
+
+void bringToFront()
+{
+    if (!g_window) return;
+    g_window->showFullScreen();
+    g_window->raise();
+    g_window->activateWindow();
+}
+
+void registerControllers()
+{
+    // The registration order is binding: a controller comes after every
+    // controller it looks up while being built. The rest join as they exist.
+    Get::lazyPut<GlobalStateController>([] { return new GlobalStateController(); });
+}
+
+void showWindow()
+{
+    auto *window = new QMainWindow();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setObjectName("mainWindow");
+    window->setWindowTitle(Config::name());
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+    g_window = window;
+    window->showFullScreen();
+    window->activateWindow();
+}
+
+QCoro::Task<void> launchPrecheck(SingleInstance *guard)
+{
+    Get::put(new PreferenceControllder(std::make_unique<SettingsFile>(PreferenceControllder::defaultPath())));
+
+    if (guard->tryBecomePrimary(QStringLiteral("KOVRA"), QByteArrayLiteral("[]")) == SingleInstance::Role::Secondary) {
+        QCoreApplication::exit(0);
+        co_return;
+    }
+    QObject::connect(guard, &SingleInstance::messageReceived, guard, [](const nlohmann::ordered_json &message) {
+        if (message.is_array()) bringToFront();
+    });
+
+    applyStoredFlavour();
+    showWindow();
+    registerControllers();
+
+    // A missing or rejected certificate is ignored: HTTPS then relies on the system roots.
+    if (const QString cert = assetPath(QStringLiteral("assets/ca/lets-encrypt-r3.pem")); !cert.isEmpty())
+        TrustStore::addCertificateFileInBackground(cert);
+    CrashReporter::start(Config::crashReportDsn(), 1.0);
+    co_return;
+}
+}  // namespace
+
+void applyStoredFlavour()
+{
+    const QString stored = Pref::getPref(QStringLiteral("SELECTED_FLAVOR"), flavorName(Config::flavor()));
+    if (const auto chosen = flavorFromName(stored)) {
+        Config::appFlavor = *chosen;
+    } else {
+        qWarning() << "SELECTED_FLAVOR names no flavour; keeping" << flavorName(Config::flavor());
+    }
+}
+
+QString assetPath(const QString &relative)
+{
+    const QString appDir = QCoreApplication::applicationDirPath();
+    for (const QString &root : {appDir, appDir + "/..", QString::fromUtf8(KOVRA_SOURCE_ASSETS) + "/.."}) {
+        const QString candidate = QDir(root).filePath(relative);
+        if (QFileInfo::exists(candidate)) return QDir::cleanPath(candidate);
+    }
+    return {};
+}
+
+int runTerminal(int argc, char *argv[])
+{
+    Config::appFlavor = Flavor::KOVRA;
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Kovra"));
+    QCoreApplication::setApplicationName(QStringLiteral("kovra"));
+    SingleInstance guard;
+    QTimer::singleShot(0, &app, [&guard] { spawn(launchPrecheck(&guard), QStringLiteral("launchPrecheck")); });
+    const int code = app.exec();
+    Get::reset();
+    return code;
+}

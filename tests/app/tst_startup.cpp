@@ -1,0 +1,80 @@
+#include "shell/Config.h"
+#include "shell/Pref.h"
+#include "shell/Startup.h"
+#include "support/TestEnv.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestStartup : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+
+    // The terminal itself, offscreen, with its own home and socket folder.
+    static QProcessEnvironment terminalEnvironment(const QString &root)
+    {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert("QT_QPA_PLATFORM", "offscreen");
+        e.insert("HOME", root);
+        e.insert("XDG_DATA_HOME", root + "/data");
+        e.insert("XDG_CONFIG_HOME", root + "/config");
+        e.insert("TMPDIR", root);  // where the local socket lives
+        return e;
+    }
+
+private Q_SLOTS:
+    void init() { env = std::make_unique<TestEnv>(); }
+    void cleanup() { env.reset(); }
+
+    void storedFlavourReplacesTheBuildFlavour_data()
+    {
+        QTest::addColumn<QString>("stored");  // empty: nothing stored
+        QTest::addColumn<QString>("effective");
+        QTest::newRow("nothing stored") << "" << "KOVRA";
+        QTest::newRow("kiosk") << "KIOSK" << "KIOSK";
+        QTest::newRow("retail dev") << "KOVRA_RETAIL_DEV" << "KOVRA_RETAIL_DEV";
+        QTest::newRow("wrong case keeps the build flavour") << "kiosk" << "KOVRA";
+        QTest::newRow("unknown keeps the build flavour") << "POS" << "KOVRA";
+    }
+    void storedFlavourReplacesTheBuildFlavour()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, effective);
+        if (!stored.isEmpty()) runTask(Pref::setPref("SELECTED_FLAVOR", stored));
+        applyStoredFlavour();
+        QCOMPARE(flavorName(Config::flavor()), effective);
+        if (effective == "KIOSK") QCOMPARE(Config::name(), QString("Kovra Self Kiosk"));
+    }
+
+    void secondStartHandsOverAndExitsZero()
+    {
+        QTemporaryDir root;
+        const QString program = QDir(QCoreApplication::applicationDirPath()).filePath("kovra");
+        QVERIFY2(QFileInfo::exists(program), qPrintable(program));
+
+        QProcess first;
+        first.setProcessEnvironment(terminalEnvironment(root.path()));
+        first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        first.start(program, {});
+        QVERIFY(first.waitForStarted());
+        // The first instance is listening once its socket exists.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(root.path() + "/KOVRA"), 20000);
+
+        QProcess second;
+        second.setProcessEnvironment(terminalEnvironment(root.path()));
+        second.start(program, {});
+        QVERIFY(second.waitForFinished(20000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(first.state(), QProcess::Running);
+
+        first.terminate();
+        QVERIFY(first.waitForFinished(10000));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"

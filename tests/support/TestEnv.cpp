@@ -1,0 +1,45 @@
+#include "support/TestEnv.h"
+
+#include "platform/AppPaths.h"
+#include "platform/Clock.h"
+#include "platform/Get.h"
+#include "platform/Timing.h"
+#include "shell/Constants.h"
+#include "shell/PreferenceControllder.h"
+
+#include <QStandardPaths>
+
+TestEnv::TestEnv(Flavor flavor)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    Get::reset();
+    Clock::reset();
+    Timing::setScale(1.0);
+    Constants::resetForTest();
+    AppPaths::setAppSupportDirForTest(m_dir.path());
+    Config::appFlavor = flavor;
+    openSettings();
+}
+
+TestEnv::~TestEnv()
+{
+    Get::reset();
+    Clock::reset();
+    Timing::setScale(1.0);
+    Constants::resetForTest();
+    AppPaths::setAppSupportDirForTest(QString());
+}
+
+QString TestEnv::settingsPath() const { return PreferenceControllder::defaultPath(); }
+
+void TestEnv::openSettings()
+{
+    Get::put(new PreferenceControllder(std::make_unique<SettingsFile>(settingsPath())));
+}
+
+void TestEnv::restart()
+{
+    Get::reset();
+    Constants::resetForTest();
+    openSettings();
+}
