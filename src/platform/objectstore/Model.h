@@ -2,6 +2,8 @@
 // The store model as data: entities, properties, indexes with fixed id/uid pairs,
 // and the per-record-type binding (member pointers) that drives the one generic
 // codec. Knows nothing of the POS: record types describe themselves with it.
+#include "platform/DateValue.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -60,6 +62,11 @@ struct ModelDef {
     IdUid lastIndex;
 };
 
+// NOTE: date properties (type 10) are held as DateValue (platform/DateValue.h:
+// microseconds, UTC or local), not QDateTime. The blob keeps epoch ms
+// (epochMs(): microseconds / 1000 truncated); the reader gives
+// DateValue::fromEpochMs(ms) (local). Non-null default: DateValue() (the epoch).
+//
 // A record field as the codec sees it: a member pointer of one of the store's
 // C++ field types. Non-nullable fields use the plain type, nullable ones std::optional.
 template <class T>
@@ -68,7 +75,7 @@ using FieldRef = std::variant<
     qint64 T::*, std::optional<qint64> T::*,
     double T::*, std::optional<double> T::*,
     QString T::*, std::optional<QString> T::*,
-    QDateTime T::*, std::optional<QDateTime> T::*,
+    DateValue T::*, std::optional<DateValue> T::*,
     QStringList T::*>;
 
 // Ties a record type to its entity: one FieldRef per property, in property order

@@ -1,0 +1,375 @@
+#include "platform/objectstore/Codec.h"
+
+#include "platform/objectstore/StoreError.h"
+
+#include <QStringEncoder>
+#include <flatbuffers/flatbuffers.h>
+
+namespace objectstore {
+
+namespace {
+
+using flatbuffers::FieldIndexToOffset;
+using flatbuffers::uoffset_t;
+using flatbuffers::voffset_t;
+using StringVector = flatbuffers::Vector<flatbuffers::Offset<flatbuffers::String>>;
+
+// The stock builder sizes the vtable from the highest field written, so it
+// drops trailing absent entries. Our layout keeps all N + 1 entries, the last
+// always empty: claim the last slot before the table is ended.
+class FullVtableBuilder : public flatbuffers::FlatBufferBuilder {
+public:
+    explicit FullVtableBuilder(std::size_t initialSize) : flatbuffers::FlatBufferBuilder(initialSize) {}
+
+    uoffset_t endTable(uoffset_t start, voffset_t slotCount)
+    {
+        const voffset_t last = FieldIndexToOffset(voffset_t(slotCount - 1));
+        if (max_voffset_ < last)
+            max_voffset_ = last;
+        return EndTable(start);
+    }
+};
+
+voffset_t slotOffset(std::size_t slot) { return FieldIndexToOffset(voffset_t(slot)); }
+
+const flatbuffers::Table *rootTable(const std::uint8_t *data)
+{
+    return flatbuffers::GetRoot<flatbuffers::Table>(data);
+}
+
+PropertyType typeOf(detail::FieldKind kind)
+{
+    using K = detail::FieldKind;
+    switch (kind) {
+    case K::Bool: case K::OptBool: return PropertyType::Bool;
+    case K::Long: case K::OptLong: return PropertyType::Long;
+    case K::Double: case K::OptDouble: return PropertyType::Double;
+    case K::String: case K::OptString: return PropertyType::String;
+    case K::Date: case K::OptDate: return PropertyType::Date;
+    case K::StringList: return PropertyType::StringVector;
+    }
+    return PropertyType::Long;
+}
+
+bool isOptional(detail::FieldKind kind)
+{
+    using K = detail::FieldKind;
+    return kind == K::OptBool || kind == K::OptLong || kind == K::OptDouble || kind == K::OptString
+        || kind == K::OptDate;
+}
+
+
+QString textAt(const flatbuffers::Table *table, voffset_t vo)
+{
+    const auto *s = table->GetPointer<const flatbuffers::String *>(vo);
+    return s ? QString::fromUtf8(s->c_str(), qsizetype(s->size())) : QString();
+}
+
+}  // namespace
+
+namespace detail {
+
+void checkBinding(const ErasedBinding &binding)
+{
+    const EntityDef *entity = binding.entity;
+    if (!entity)
+        throw StoreError(StoreError::BindingMismatch, QStringLiteral("a record binding has no entity"));
+    const QString name = QString::fromUtf8(entity->name);
+    auto fail = [&](const QString &what) {
+        throw StoreError(StoreError::BindingMismatch, QStringLiteral("binding of %1: %2").arg(name, what));
+    };
+    if (binding.fields.size() != entity->properties.size())
+        fail(QStringLiteral("%1 fields for %2 properties").arg(binding.fields.size()).arg(entity->properties.size()));
+    int idProperty = -1;
+    for (std::size_t i = 0; i < entity->properties.size(); ++i) {
+        const PropertyDef &p = entity->properties[i];
+        if (p.id.id != i + 1)
+            fail(QStringLiteral("property ids must run 1..N without gaps (%1 at position %2)").arg(p.id.id).arg(i + 1));
+        const FieldKind kind = binding.fields[i].kind;
+        if (typeOf(kind) != p.type)
+            fail(QStringLiteral("field of property %1 has another store type").arg(QString::fromUtf8(p.name)));
+        if (p.type == PropertyType::StringVector ? p.nullable : isOptional(kind) != p.nullable)
+            fail(QStringLiteral("nullability of property %1 differs from its field").arg(QString::fromUtf8(p.name)));
+        if (p.flags & FlagId) {
+            if (idProperty >= 0)
+                fail(QStringLiteral("more than one object id property"));
+            if (p.type != PropertyType::Long || p.nullable)
+                fail(QStringLiteral("the object id must be a non-null integer"));
+            idProperty = int(i);
+        }
+    }
+    if (idProperty < 0)
+        fail(QStringLiteral("no object id property"));
+    if (binding.idFieldIndex != idProperty)
+        fail(QStringLiteral("the id field is not the field of the object id property"));
+}
+
+TableView::TableView(const std::uint8_t *data) : m_table(rootTable(data)) {}
+
+bool TableView::has(std::uint32_t slot) const
+{
+    return static_cast<const flatbuffers::Table *>(m_table)->CheckField(slotOffset(slot));
+}
+
+std::int64_t TableView::integer(std::uint32_t slot) const
+{
+    return static_cast<const flatbuffers::Table *>(m_table)->GetField<std::int64_t>(slotOffset(slot), 0);
+}
+
+double TableView::real(std::uint32_t slot) const
+{
+    return static_cast<const flatbuffers::Table *>(m_table)->GetField<double>(slotOffset(slot), 0.0);
+}
+
+bool TableView::boolean(std::uint32_t slot) const
+{
+    return static_cast<const flatbuffers::Table *>(m_table)->GetField<std::uint8_t>(slotOffset(slot), 0) != 0;
+}
+
+std::pair<const char *, std::size_t> TableView::text(std::uint32_t slot) const
+{
+    const auto *s = static_cast<const flatbuffers::Table *>(m_table)->GetPointer<const flatbuffers::String *>(
+        slotOffset(slot));
+    if (!s)
+        return {nullptr, 0};
+    return {s->c_str(), s->size()};
+}
+
+bool verifyRecord(const EntityDef &entity, const std::uint8_t *data, std::size_t size)
+{
+    if (!data || size < 8 || size >= FLATBUFFERS_MAX_BUFFER_SIZE)
+        return false;
+    flatbuffers::Verifier v(data, size);
+    const uoffset_t root = v.VerifyOffset(0);
+    if (!root)
+        return false;
+    const auto *table = reinterpret_cast<const flatbuffers::Table *>(data + root);
+    if (!table->VerifyTableStart(v))
+        return false;
+    // VerifyTableStart checked that the vtable lies inside the buffer; a
+    // vtable must still hold its own two header entries.
+    const std::uint8_t *vtable = table->GetVTable();
+    if (flatbuffers::ReadScalar<voffset_t>(vtable) < 4)
+        return false;
+    bool ok = true;
+    for (std::size_t i = 0; ok && i < entity.properties.size(); ++i) {
+        const voffset_t vo = slotOffset(i);
+        switch (entity.properties[i].type) {
+        case PropertyType::Bool:
+            ok = table->VerifyField<std::uint8_t>(v, vo, 1);
+            break;
+        case PropertyType::Long:
+        case PropertyType::Date:
+            ok = table->VerifyField<std::int64_t>(v, vo, 8);
+            break;
+        case PropertyType::Double:
+            ok = table->VerifyField<double>(v, vo, 8);
+            break;
+        case PropertyType::String:
+            ok = table->VerifyOffset(v, vo) && v.VerifyString(table->GetPointer<const flatbuffers::String *>(vo));
+            break;
+        case PropertyType::StringVector: {
+            ok = table->VerifyOffset(v, vo);
+            if (ok) {
+                const auto *list = table->GetPointer<const StringVector *>(vo);
+                ok = v.VerifyVector(list) && v.VerifyVectorOfStrings(list);
+            }
+            break;
+        }
+        }
+    }
+    v.EndTable();
+    return ok;
+}
+
+void readRecord(const ErasedBinding &binding, const std::uint8_t *data, void *record)
+{
+    const flatbuffers::Table *table = rootTable(data);
+    for (std::size_t i = 0; i < binding.fields.size(); ++i) {
+        const ErasedField &f = binding.fields[i];
+        const voffset_t vo = slotOffset(i);
+        switch (f.kind) {
+        case FieldKind::Bool:
+            *f.in<bool>(record) = table->GetField<std::uint8_t>(vo, 0) != 0;
+            break;
+        case FieldKind::OptBool: {
+            auto &v = *f.in<std::optional<bool>>(record);
+            if (table->CheckField(vo)) v = table->GetField<std::uint8_t>(vo, 0) != 0; else v.reset();
+            break;
+        }
+        case FieldKind::Long:
+            *f.in<qint64>(record) = table->GetField<std::int64_t>(vo, 0);
+            break;
+        case FieldKind::OptLong: {
+            auto &v = *f.in<std::optional<qint64>>(record);
+            if (table->CheckField(vo)) v = table->GetField<std::int64_t>(vo, 0); else v.reset();
+            break;
+        }
+        case FieldKind::Double:
+            *f.in<double>(record) = table->GetField<double>(vo, 0.0);
+            break;
+        case FieldKind::OptDouble: {
+            auto &v = *f.in<std::optional<double>>(record);
+            if (table->CheckField(vo)) v = table->GetField<double>(vo, 0.0); else v.reset();
+            break;
+        }
+        case FieldKind::String:
+            *f.in<QString>(record) = textAt(table, vo);
+            break;
+        case FieldKind::OptString: {
+            auto &v = *f.in<std::optional<QString>>(record);
+            if (table->CheckField(vo)) v = textAt(table, vo); else v.reset();
+            break;
+        }
+        case FieldKind::Date:
+            *f.in<DateValue>(record) = DateValue::fromEpochMs(table->GetField<std::int64_t>(vo, 0));
+            break;
+        case FieldKind::OptDate: {
+            auto &v = *f.in<std::optional<DateValue>>(record);
+            if (table->CheckField(vo))
+                v = DateValue::fromEpochMs(table->GetField<std::int64_t>(vo, 0));
+            else
+                v.reset();
+            break;
+        }
+        case FieldKind::StringList: {
+            auto &v = *f.in<QStringList>(record);
+            v.clear();
+            if (const auto *list = table->GetPointer<const StringVector *>(vo)) {
+                v.reserve(qsizetype(list->size()));
+                for (const flatbuffers::String *s : *list)
+                    v.append(QString::fromUtf8(s->c_str(), qsizetype(s->size())));
+            }
+            break;
+        }
+        }
+    }
+}
+
+bool decodeBlob(const ErasedBinding &binding, const std::uint8_t *data, std::size_t size, void *record)
+{
+    // SQLite hands out blobs at any address; FlatBuffers reads scalars in place.
+    thread_local std::vector<std::uint64_t> aligned;
+    if (reinterpret_cast<std::uintptr_t>(data) % alignof(std::uint64_t) != 0) {
+        aligned.resize(size / sizeof(std::uint64_t) + 1);
+        std::memcpy(aligned.data(), data, size);
+        data = reinterpret_cast<const std::uint8_t *>(aligned.data());
+    }
+    if (!verifyRecord(*binding.entity, data, size))
+        return false;
+    readRecord(binding, data, record);
+    return true;
+}
+
+bool patchInteger(std::uint8_t *data, std::size_t size, std::uint32_t propertyId, std::int64_t value)
+{
+    if (size < 8 || propertyId == 0)
+        return false;
+    auto *table = const_cast<flatbuffers::Table *>(rootTable(data));
+    const voffset_t vo = slotOffset(propertyId - 1);
+    if (!table->CheckField(vo))
+        return false;
+    return table->SetField<std::int64_t>(vo, value, 0);
+}
+
+}  // namespace detail
+
+struct RecordWriter::Impl {
+    FullVtableBuilder fbb{1024};
+    QStringEncoder encoder{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
+    std::vector<char> utf8;
+    std::vector<uoffset_t> offsets;
+    std::vector<flatbuffers::Offset<flatbuffers::String>> elements;
+
+    uoffset_t text(const QString &s)
+    {
+        const std::size_t room = std::size_t(encoder.requiredSpace(s.size()));
+        if (utf8.size() < room + 1)
+            utf8.resize(room + 1);
+        char *end = encoder.appendToBuffer(utf8.data(), s);
+        return fbb.CreateString(utf8.data(), std::size_t(end - utf8.data())).o;
+    }
+};
+
+RecordWriter::RecordWriter() : d(std::make_unique<Impl>()) { d->fbb.ForceDefaults(true); }
+
+RecordWriter::~RecordWriter() = default;
+
+std::span<std::uint8_t> RecordWriter::write(const detail::ErasedBinding &binding, const void *record)
+{
+    using detail::FieldKind;
+    auto &fbb = d->fbb;
+    fbb.Clear();
+    void *rec = const_cast<void *>(record);  // the accessors only read here
+    const std::size_t n = binding.fields.size();
+    d->offsets.assign(n, 0);
+
+    // Texts first in ascending property id, then the lists of texts.
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto &f = binding.fields[i];
+        if (f.kind == FieldKind::String) {
+            d->offsets[i] = d->text(*f.in<QString>(rec));
+        } else if (f.kind == FieldKind::OptString) {
+            const auto &v = *f.in<std::optional<QString>>(rec);
+            if (v)
+                d->offsets[i] = d->text(*v);
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto &f = binding.fields[i];
+        if (f.kind != FieldKind::StringList)
+            continue;
+        const auto &list = *f.in<QStringList>(rec);
+        d->elements.clear();
+        for (const QString &s : list)
+            d->elements.push_back(flatbuffers::Offset<flatbuffers::String>(d->text(s)));
+        d->offsets[i] = fbb.CreateVector(d->elements).o;
+    }
+
+    const uoffset_t start = fbb.StartTable();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto &f = binding.fields[i];
+        const voffset_t vo = slotOffset(i);
+        switch (f.kind) {
+        case FieldKind::Bool:
+            fbb.AddElement<std::uint8_t>(vo, *f.in<bool>(rec) ? 1 : 0);
+            break;
+        case FieldKind::OptBool:
+            if (const auto &v = *f.in<std::optional<bool>>(rec))
+                fbb.AddElement<std::uint8_t>(vo, *v ? 1 : 0);
+            break;
+        case FieldKind::Long:
+            fbb.AddElement<std::int64_t>(vo, *f.in<qint64>(rec));
+            break;
+        case FieldKind::OptLong:
+            if (const auto &v = *f.in<std::optional<qint64>>(rec))
+                fbb.AddElement<std::int64_t>(vo, *v);
+            break;
+        case FieldKind::Double:
+            fbb.AddElement<double>(vo, *f.in<double>(rec));
+            break;
+        case FieldKind::OptDouble:
+            if (const auto &v = *f.in<std::optional<double>>(rec))
+                fbb.AddElement<double>(vo, *v);
+            break;
+        case FieldKind::Date:
+            fbb.AddElement<std::int64_t>(vo, f.in<DateValue>(rec)->epochMs());
+            break;
+        case FieldKind::OptDate:
+            if (const auto &v = *f.in<std::optional<DateValue>>(rec))
+                fbb.AddElement<std::int64_t>(vo, v->epochMs());
+            break;
+        case FieldKind::String:
+        case FieldKind::OptString:
+        case FieldKind::StringList:
+            if (d->offsets[i])
+                fbb.AddOffset(vo, flatbuffers::Offset<void>(d->offsets[i]));
+            break;
+        }
+    }
+    const uoffset_t end = fbb.endTable(start, voffset_t(n + 1));
+    fbb.Finish(flatbuffers::Offset<flatbuffers::Table>(end));
+    return {fbb.GetBufferPointer(), fbb.GetSize()};
+}
+
+}  // namespace objectstore
