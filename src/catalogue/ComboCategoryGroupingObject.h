@@ -1,0 +1,25 @@
+#pragma once
+// Combo category shown as a group of combos.
+#include "platform/objectstore/Model.h"
+#include "platform/objectstore/Query.h"
+
+struct ComboCategoryGroupingObject {
+    qint64 id = 0;
+    qint64 userId = 0;
+    QString catName;
+    qint64 isDelete = 0;
+    QString image;
+    qint64 is_active = 0;
+    qint64 position = 0;
+    std::optional<DateValue> createdAt;
+    std::optional<DateValue> updatedAt;
+    std::optional<QString> availabilitys;
+
+    static const objectstore::EntityBinding<ComboCategoryGroupingObject> &binding();
+};
+
+struct ComboCategoryGroupingObject_ {
+    static inline const objectstore::IntegerProperty<ComboCategoryGroupingObject> id{1};
+    static inline const objectstore::IntegerProperty<ComboCategoryGroupingObject> is_active{6};
+    static inline const objectstore::IntegerProperty<ComboCategoryGroupingObject> isDelete{4};
+};

@@ -1,0 +1,32 @@
+#pragma once
+// Modifier. position is text and sorts as text.
+#include "platform/objectstore/Model.h"
+#include "platform/objectstore/Query.h"
+
+struct ModifiersObject {
+    qint64 id = 0;
+    std::optional<qint64> userId;
+    std::optional<qint64> modifiersCategoryId;
+    std::optional<qint64> imageId;
+    QString modifiersName;
+    std::optional<double> price;
+    std::optional<double> cost;
+    std::optional<qint64> plus;
+    std::optional<qint64> isDelete;
+    std::optional<QString> createdAt;
+    std::optional<QString> updatedAt;
+    QString position;
+    qint64 hideOnline = 0;
+    qint64 preselect = 0;
+    qint64 is_sync = 0;
+    std::optional<QString> color;
+
+    static const objectstore::EntityBinding<ModifiersObject> &binding();
+};
+
+struct ModifiersObject_ {
+    static inline const objectstore::IntegerProperty<ModifiersObject> id{1};
+    static inline const objectstore::IntegerProperty<ModifiersObject> modifiersCategoryId{3};
+    static inline const objectstore::IntegerProperty<ModifiersObject> isDelete{9};
+    static inline const objectstore::IntegerProperty<ModifiersObject> is_sync{15};
+};

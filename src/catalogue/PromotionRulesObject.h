@@ -1,0 +1,28 @@
+#pragma once
+// Product condition of a promotion. singleItemValidated comes first; the
+// object id is the second property.
+#include "platform/objectstore/Model.h"
+#include "platform/objectstore/Query.h"
+
+struct PromotionRulesObject {
+    bool singleItemValidated = false;
+    qint64 id = 0;
+    std::optional<qint64> productId;
+    std::optional<QString> productIds;
+    qint64 promoId = 0;
+    qint64 quantity = 0;
+    std::optional<QString> createdAt;
+    std::optional<QString> updatedAt;
+    qint64 userId = 0;
+    std::optional<qint64> startdate;
+    std::optional<qint64> enddate;
+    qint64 isInactive = 0;
+    qint64 isDelete = 0;
+
+    static const objectstore::EntityBinding<PromotionRulesObject> &binding();
+};
+
+struct PromotionRulesObject_ {
+    static inline const objectstore::IntegerProperty<PromotionRulesObject> promoId{5};
+    static inline const objectstore::IntegerProperty<PromotionRulesObject> isDelete{13};
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Surcharge: applied on its active days when automatic, else offered for choice.
+#include "platform/objectstore/Model.h"
+#include "platform/objectstore/Query.h"
+
+struct SurchargeObject {
+    qint64 id = 0;
+    std::optional<QString> label;
+    std::optional<qint64> value;
+    std::optional<qint64> userId;
+    std::optional<qint64> isDelete;
+    std::optional<QString> createdAt;
+    std::optional<QString> updatedAt;
+    std::optional<qint64> isAutomatic;
+    std::optional<QString> activeDays;
+
+    static const objectstore::EntityBinding<SurchargeObject> &binding();
+};
+
+struct SurchargeObject_ {
+    static inline const objectstore::IntegerProperty<SurchargeObject> id{1};
+    static inline const objectstore::IntegerProperty<SurchargeObject> isDelete{5};
+    static inline const objectstore::IntegerProperty<SurchargeObject> isAutomatic{8};
+};

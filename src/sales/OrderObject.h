@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/objectstore/Query.h"
+
+#include <optional>
+
+// Order line of a ticket.
+struct OrderObject {
+    qint64 id = 0;
+    qint64 isSync = 0;
+    QString orderId;
+    QString ticketId;
+    qint64 userId = 0;
+    qint64 productId = 0;
+    std::optional<qint64> tagId;
+    double productCount = 0.0;
+    qint64 terminalId = 0;
+    double rateOfDiscount = 0.0;
+    double tempRate = 0.0;
+    std::optional<QString> modifier;
+    qint64 voidItem = 0;
+    std::optional<QString> voidReason;
+    std::optional<QString> kitchenNote;
+    std::optional<double> notePrice;
+    qint64 createBy = 0;
+    std::optional<QString> createdAt;
+    std::optional<QString> updatedAt;
+    qint64 kotPrint = 0;
+    std::optional<qint64> refund;
+    std::optional<QString> refundReason;
+    std::optional<qint64> sizeId;
+    std::optional<QString> size;
+    qint64 paidcount = 0;
+    std::optional<qint64> stockUpdate;
+    std::optional<QString> stockReflection;
+    qint64 updateAt = 0;
+    std::optional<QString> status;
+    std::optional<QString> batchId;
+    QString transId;
+    qint64 editedTerminal = 0;
+    QString batch;
+    std::optional<QString> orderPrepared;
+    std::optional<QString> promoId;
+    std::optional<QString> comboId;
+    std::optional<QString> comboBatchId;
+    std::optional<bool> marked_as_complete_by_kds;
+    bool trainingMode = false;
+    std::optional<qint64> customerPromoId;
+    std::optional<QString> customerid;
+    std::optional<QString> discount_reason;
+    std::optional<qint64> walletPointsConsumed;
+    std::optional<qint64> typeOfWalletDiscount;
+
+    static const objectstore::EntityBinding<OrderObject> &binding();
+};
+
+struct OrderObject_ {
+    static inline const objectstore::StringProperty<OrderObject> ticketId{4};
+    static inline const objectstore::StringProperty<OrderObject> orderId{3};
+    static inline const objectstore::StringProperty<OrderObject> transId{31};
+    static inline const objectstore::IntegerProperty<OrderObject> isSync{2};
+    static inline const objectstore::DoubleProperty<OrderObject> rateOfDiscount{10};
+    static inline const objectstore::IntegerProperty<OrderObject> voidItem{13};
+    static inline const objectstore::IntegerProperty<OrderObject> updateAt{28};
+    static inline const objectstore::IntegerProperty<OrderObject> customerPromoId{40};
+    static inline const objectstore::StringProperty<OrderObject> customerid{41};
+    static inline const objectstore::BoolProperty<OrderObject> trainingMode{39};
+    static inline const objectstore::IntegerProperty<OrderObject> kotPrint{20};
+};

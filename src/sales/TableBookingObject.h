@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/objectstore/Query.h"
+
+#include <optional>
+
+// Table reservation.
+struct TableBookingObject {
+    qint64 id = 0;
+    std::optional<qint64> userId;
+    std::optional<QString> customerEmail;
+    std::optional<QString> customerName;
+    std::optional<QString> customerPhone;
+    std::optional<qint64> personCount;
+    std::optional<QString> reservationDate;
+    std::optional<QString> reservationTime;
+    std::optional<QString> notes;
+    std::optional<QString> createdAt;
+    std::optional<QString> updatedAt;
+    std::optional<QString> reservationId;
+    std::optional<QString> reservationStatus;
+    std::optional<qint64> tableId;
+    std::optional<qint64> reservationFrom;
+    std::optional<qint64> reservationUpto;
+    std::optional<qint64> custMailAccept;
+    std::optional<qint64> shopMail;
+    std::optional<qint64> custMailRemind;
+    std::optional<qint64> isSync;
+
+    static const objectstore::EntityBinding<TableBookingObject> &binding();
+};
+
+struct TableBookingObject_ {
+    static inline const objectstore::IntegerProperty<TableBookingObject> isSync{20};
+    static inline const objectstore::StringProperty<TableBookingObject> reservationId{12};
+    static inline const objectstore::StringProperty<TableBookingObject> reservationDate{7};
+    static inline const objectstore::IntegerProperty<TableBookingObject> reservationFrom{15};
+    static inline const objectstore::IntegerProperty<TableBookingObject> tableId{14};
+    static inline const objectstore::StringProperty<TableBookingObject> reservationStatus{13};
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/objectstore/Query.h"
+
+// Reason offered when a line is voided.
+struct VoidReasonObject {
+    qint64 id = 0;
+    qint64 userId = 0;
+    QString name;
+    qint64 isDelete = 0;
+    QString createdAt;
+    QString updatedAt;
+
+    static const objectstore::EntityBinding<VoidReasonObject> &binding();
+};
+
+struct VoidReasonObject_ {
+    static inline const objectstore::IntegerProperty<VoidReasonObject> isDelete{4};
+};

@@ -1,0 +1,31 @@
+#include "sales/WalletPoint.h"
+
+using namespace objectstore;
+
+const EntityBinding<WalletPoint> &WalletPoint::binding()
+{
+    static const EntityDef entity{
+        {76, 0x4E7DBA5EDF20EDB8ULL},
+        "WalletPoint",
+        {9, 0x43870BD9D819DAA9ULL},
+        {
+            {{1, 0x42B6E70B81D29A6BULL}, "id", PropertyType::Long, FlagId | FlagIdSelfAssignable, {}, false},
+            {{2, 0x48121D097BEA83A0ULL}, "restaurantId", PropertyType::Long, 0, {}, true},
+            {{3, 0x44E5E926C68A646AULL}, "ratioPoints", PropertyType::Long, 0, {}, true},
+            {{4, 0x4DA000997FDA44E6ULL}, "orderType", PropertyType::String, FlagIndexHash, {37, 0x48BEB0714D217B94ULL}, true},
+            {{5, 0x4F3031F6C29A5C07ULL}, "maximumConsumablePoints", PropertyType::Long, 0, {}, true},
+            {{6, 0x44EAF5859575550AULL}, "minConsumablePoints", PropertyType::Long, 0, {}, true},
+            {{7, 0x4EF3388EDE449240ULL}, "isDelete", PropertyType::Long, 0, {}, true},
+            {{8, 0x4D78F887B7FB9280ULL}, "createdAt", PropertyType::String, 0, {}, true},
+            {{9, 0x43870BD9D819DAA9ULL}, "updatedAt", PropertyType::String, 0, {}, true},
+        }};
+    using T = WalletPoint;
+    static const EntityBinding<T> binding{
+        &entity,
+        {
+            &T::id, &T::restaurantId, &T::ratioPoints, &T::orderType, &T::maximumConsumablePoints,
+            &T::minConsumablePoints, &T::isDelete, &T::createdAt, &T::updatedAt,
+        },
+        &T::id};
+    return binding;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/objectstore/Query.h"
+
+#include <optional>
+
+// Wallet-point rule for one order type.
+struct WalletPoint {
+    qint64 id = 0;
+    std::optional<qint64> restaurantId;
+    std::optional<qint64> ratioPoints;
+    std::optional<QString> orderType;
+    std::optional<qint64> maximumConsumablePoints;
+    std::optional<qint64> minConsumablePoints;
+    std::optional<qint64> isDelete;
+    std::optional<QString> createdAt;
+    std::optional<QString> updatedAt;
+
+    static const objectstore::EntityBinding<WalletPoint> &binding();
+};
+
+struct WalletPoint_ {
+    static inline const objectstore::StringProperty<WalletPoint> orderType{4};
+};

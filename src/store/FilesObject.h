@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/objectstore/Query.h"
+
+#include <optional>
+
+// File kept by the back office (such as an image).
+struct FilesObject {
+    qint64 id = 0;
+    std::optional<qint64> userId;
+    std::optional<QString> type;
+    std::optional<QString> url;
+    std::optional<QString> label;
+    std::optional<QString> extension;
+    std::optional<qint64> isDelete;
+    std::optional<QString> createdAt;
+    std::optional<QString> updatedAt;
+
+    static const objectstore::EntityBinding<FilesObject> &binding();
+};
+
+struct FilesObject_ {
+    static inline const objectstore::IntegerProperty<FilesObject> id{1};
+    static inline const objectstore::IntegerProperty<FilesObject> isDelete{7};
+};

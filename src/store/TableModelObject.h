@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/objectstore/Query.h"
+
+#include <optional>
+
+// Table of the floor plan.
+struct TableModelObject {
+    qint64 id = 0;
+    qint64 tableId = 0;
+    qint64 userId = 0;
+    QString terminalId;
+    QString name;
+    qint64 totalSeatCount = 0;
+    std::optional<qint64> occupiedSeatCount;
+    std::optional<qint64> occupiedTotalPrice;
+    std::optional<qint64> alerttime;
+    qint64 tablesgroupId = 0;
+    std::optional<QString> status;
+    qint64 isDelete = 0;
+    QString createdAt;
+    QString updatedAt;
+    std::optional<qint64> position;
+
+    static const objectstore::EntityBinding<TableModelObject> &binding();
+};
+
+struct TableModelObject_ {
+    static inline const objectstore::IntegerProperty<TableModelObject> isDelete{12};
+    static inline const objectstore::IntegerProperty<TableModelObject> tablesgroupId{10};
+    static inline const objectstore::StringProperty<TableModelObject> name{5};
+};
