@@ -10,6 +10,7 @@
 #include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
 #include "shell/PreferenceControllder.h"
+#include "shell/ui/MainWindow.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTask>
@@ -44,14 +45,10 @@ void registerControllers()
 
 void showWindow()
 {
-    auto *window = new QMainWindow();
+    auto *window = new MainWindow();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName("mainWindow");
     window->setWindowTitle(Config::name());
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
     g_window = window;
     window->showFullScreen();
     window->activateWindow();
@@ -70,8 +67,9 @@ QCoro::Task<void> launchPrecheck(SingleInstance *guard)
     });
 
     applyStoredFlavour();
-    showWindow();
+    // The window follows the central state's theme, so the controllers come first.
     registerControllers();
+    showWindow();
 
     // A missing or rejected certificate is ignored: HTTPS then relies on the system roots.
     if (const QString cert = assetPath(QStringLiteral("assets/ca/lets-encrypt-r3.pem")); !cert.isEmpty())

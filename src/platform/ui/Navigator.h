@@ -1,0 +1,143 @@
+#pragma once
+// The window's stack of routes: pages and dialogs, bottom to top.
+//
+// Every route is a child widget of the navigator covering its area (dialogs are
+// centred over a barrier that covers it), so a dialog never opens a window or
+// an event loop of its own: it is shown with QDialog::open() and awaited.
+//  - An opaque page hides everything beneath it; a non-opaque page (and every
+//    dialog) lets the routes beneath show through.
+//  - A dialog's barrier swallows every touch meant for the routes beneath; a tap
+//    on it closes a barrier-dismissible dialog with no result.
+//  - A route leaves the stack through pop(), removeRoute(), replace() or
+//    removeAllAndPush(); the task of its push completes then, with the result
+//    given (an invalid QVariant when none was given).
+// Routes are owned by the navigator: never delete one directly.
+#include <QCoro/QCoroTask>
+#include <QColor>
+#include <QPointer>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QDialog;
+
+struct RouteOptions {
+    // Route name. Empty: a page opened by type is named "/" + its class name, a
+    // dialog stays unnamed.
+    QString name;
+    bool opaque = true;              // pages
+    bool barrierDismissible = true;  // dialogs
+    QColor barrierColor = QColor(0, 0, 0, 138);  // dialogs
+};
+
+using RouteFactory = std::function<QWidget *()>;
+using RouteTable = std::map<QString, RouteFactory>;
+
+// Emits closed() once when its page leaves the stack (what a page's push awaits).
+class NavigatorRouteHandle : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void closed();
+};
+
+// The dimmed area around a dialog.
+class NavigatorBarrier : public QWidget {
+    Q_OBJECT
+public:
+    NavigatorBarrier(QColor color, QWidget *parent);
+    QColor color() const { return m_color; }
+Q_SIGNALS:
+    void tapped();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QColor m_color;
+    bool m_pressed = false;
+};
+
+class Navigator : public QWidget {
+    Q_OBJECT
+public:
+    explicit Navigator(QWidget *parent = nullptr);
+    ~Navigator() override;
+
+    // The application's top-level navigator: the latest one made that still exists.
+    static Navigator *root();
+    // The navigator that holds `context` (a page, a dialog or a widget inside
+    // one); root() when it is held by none.
+    static Navigator *of(const QWidget *context);
+
+    // Named routes: each navigation to a name builds a new screen.
+    void setRouteTable(RouteTable table);
+    bool hasRoute(const QString &name) const;
+
+    QCoro::Task<QVariant> push(QWidget *page, RouteOptions options = {});
+    // Replaces the top route (which completes with no result).
+    QCoro::Task<QVariant> replace(QWidget *page, RouteOptions options = {});
+    // Removes every route (each completes with no result), then shows `page`.
+    QCoro::Task<QVariant> removeAllAndPush(QWidget *page, RouteOptions options = {});
+    // The named forms: a name missing from the table opens nothing, is logged
+    // and completes at once with no result.
+    QCoro::Task<QVariant> pushNamed(QString name);
+    QCoro::Task<QVariant> replaceNamed(QString name);
+    QCoro::Task<QVariant> removeAllAndPushNamed(QString name);
+
+    // Shows a dialog over the top route; completes when it has closed.
+    QCoro::Task<QVariant> showDialog(QDialog *dialog, RouteOptions options = {});
+
+    // Removes the top route with `result`. The last page stays: false then.
+    bool pop(QVariant result = {});
+    // Removes the given route wherever it lies; false when it is not in the stack.
+    bool removeRoute(QWidget *route, QVariant result = {});
+
+    bool isDialogOpen() const;  // the top route is a dialog
+    bool contains(const QWidget *route) const;
+    QString currentRouteName() const;   // the top route's name
+    QString previousRouteName() const;  // the name of the route beneath the top
+    int depth() const { return static_cast<int>(m_routes.size()); }
+    QWidget *topRoute() const;
+    QStringList routeNames() const;  // bottom to top
+
+Q_SIGNALS:
+    void routesChanged();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Entry {
+        const QObject *key = nullptr;  // identity, valid while the widget is being destroyed
+        QPointer<QWidget> widget;
+        QPointer<NavigatorBarrier> barrier;  // dialogs only
+        QPointer<NavigatorRouteHandle> handle;  // pages only
+        QString name;
+        bool dialog = false;
+        bool opaque = true;
+        bool dismissible = false;
+        std::shared_ptr<QVariant> result;
+        QPointer<QWidget> focus;  // where the focus was when this route was covered
+    };
+    enum class Mode { Push, Replace, RemoveAll };
+
+    QCoro::Task<QVariant> pushPage(QWidget *page, RouteOptions options, Mode mode);
+    QWidget *build(const QString &name) const;
+    void addRoute(Entry entry, Mode mode);
+    int indexOf(const QObject *route) const;
+    void removeAt(int index, QVariant result, bool finishDialog = true);
+    void onDialogFinished(QDialog *dialog);
+    void placeDialog(const Entry &entry);
+    void restack();
+    void focusTop();
+
+    std::vector<Entry> m_routes;
+    RouteTable m_table;
+};

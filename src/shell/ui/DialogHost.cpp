@@ -1,0 +1,35 @@
+#include "shell/ui/DialogHost.h"
+
+#include "platform/Get.h"
+#include "shell/ui/WidgetDialogHost.h"
+
+DialogHost &DialogHost::current()
+{
+    if (auto *host = Get::find<DialogHost>()) return *host;
+    static WidgetDialogHost onWindow;
+    return onWindow;
+}
+
+QString dialogKindName(DialogKind kind)
+{
+    switch (kind) {
+    case DialogKind::Toast: return QStringLiteral("Toast");
+    case DialogKind::AlertAlert: return QStringLiteral("alertAlert");
+    case DialogKind::ValidateClick: return QStringLiteral("validateClick");
+    case DialogKind::ErrorAlert: return QStringLiteral("errorAlert");
+    case DialogKind::LoadingDialog: return QStringLiteral("showLoadingDialog");
+    case DialogKind::CustomLoading: return QStringLiteral("showCustomLoadingWidget");
+    case DialogKind::ShowAlert: return QStringLiteral("showAlert");
+    case DialogKind::Notify: return QStringLiteral("notify");
+    case DialogKind::ConfirmAlert: return QStringLiteral("confirmAlert");
+    case DialogKind::ConfirmAlertThree: return QStringLiteral("confirmAlertThree");
+    case DialogKind::LoadingAlert: return QStringLiteral("loadingAlert");
+    case DialogKind::PaymentAlert: return QStringLiteral("paymentAlert");
+    case DialogKind::PaymentAlertWithoutConfirm: return QStringLiteral("paymentAlertWithoutConfirm");
+    case DialogKind::BreakAlert: return QStringLiteral("breakAlert");
+    case DialogKind::BreakOptions: return QStringLiteral("breakOptions");
+    case DialogKind::BreakEndAlert: return QStringLiteral("breakEndAlert");
+    case DialogKind::QueryLastPrintStatus: return QStringLiteral("queryLastPrintStatus");
+    }
+    return QString();
+}

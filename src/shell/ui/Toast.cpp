@@ -1,0 +1,13 @@
+#include "shell/ui/Toast.h"
+
+#include "platform/Spawn.h"
+#include "shell/ui/DialogHost.h"
+
+void Toast::show(const QString &text, int duration)
+{
+    DialogRequest r;
+    r.kind = DialogKind::Toast;
+    r.message = DisplayText(text);
+    r.durationSeconds = duration;
+    spawn(DialogHost::current().show(std::move(r)), QStringLiteral("Toast.show"));
+}

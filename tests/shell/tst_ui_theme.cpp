@@ -1,0 +1,198 @@
+#include "platform/Get.h"
+#include "platform/ui/Navigator.h"
+#include "platform/ui/ResponsiveScaler.h"
+#include "shell/GlobalStateController.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/UiUtil.h"
+#include "shell/ui/utils.h"
+#include "support/TestEnv.h"
+
+#include <QTest>
+
+using Json = nlohmann::ordered_json;
+Q_DECLARE_METATYPE(std::optional<QColor>)
+Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(DeviceScreenType)
+
+class TestUiTheme : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+
+    void setDark(bool dark) { runTask(Get::find<GlobalStateController>()->setTheme(dark)); }
+
+private Q_SLOTS:
+    void init()
+    {
+        env = std::make_unique<TestEnv>();
+        Get::lazyPut<GlobalStateController>([] { return new GlobalStateController(); });
+    }
+    void cleanup() { env.reset(); }
+
+    void getColor_data()
+    {
+        QTest::addColumn<std::optional<QString>>("text");
+        QTest::addColumn<std::optional<QColor>>("expected");
+        using C = std::optional<QColor>;
+        QTest::newRow("#rrggbb") << std::optional<QString>("#1A2B3C") << C(QColor::fromRgba(0xFF1A2B3C));
+        QTest::newRow("rrggbb") << std::optional<QString>("1a2b3c") << C(QColor::fromRgba(0xFF1A2B3C));
+        QTest::newRow("aarrggbb") << std::optional<QString>("801A2B3C") << C(QColor::fromRgba(0x801A2B3C));
+        QTest::newRow("#aarrggbb") << std::optional<QString>("#801A2B3C") << C(QColor::fromRgba(0x801A2B3C));
+        QTest::newRow("not hexadecimal") << std::optional<QString>("xyz") << C();
+        QTest::newRow("empty") << std::optional<QString>("") << C();
+        QTest::newRow("absent") << std::optional<QString>() << C();
+        QTest::newRow("0x prefix") << std::optional<QString>("0x1A2B3C") << C();
+    }
+    void getColor()
+    {
+        QFETCH(std::optional<QString>, text);
+        QFETCH(std::optional<QColor>, expected);
+        const auto actual = utils::getColor(text);
+        QCOMPARE(actual.has_value(), expected.has_value());
+        if (expected) QCOMPARE(actual->rgba(), expected->rgba());
+    }
+
+    void invertColor_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("white") << QColor(Qt::white) << QColor(Qt::black);
+        QTest::newRow("grey 800") << UiUtil::color(UiUtil::Colors::grey800) << QColor(Qt::white);
+        QTest::newRow("black") << QColor(Qt::black) << QColor(Qt::white);
+        QTest::newRow("yellow") << UiUtil::color(UiUtil::Colors::yellow) << QColor(Qt::black);
+        // Luminance 0.2158 (sRGB, not the plain average): white label.
+        QTest::newRow("mid grey") << QColor(128, 128, 128) << QColor(Qt::white);
+        QTest::newRow("alpha ignored") << QColor(255, 255, 255, 10) << QColor(Qt::black);
+    }
+    void invertColor()
+    {
+        QFETCH(QColor, colour);
+        QFETCH(QColor, expected);
+        QCOMPARE(utils::invertColor(colour), expected);
+    }
+
+    void kioskColours_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("config");  // JSON, or empty for no configuration
+        QTest::addColumn<QString>("text");    // "#aarrggbb" or empty for none
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("no configuration") << false << "" << "" << "";
+        QTest::newRow("light, no panel colour") << false << "{}" << "" << "#ffffffff";
+        QTest::newRow("dark, no panel colour") << true << "{}" << "" << "#ff222222";
+        QTest::newRow("both given") << true << R"({"kiosk_font":"#1A2B3C","container_background_color":"801A2B3C"})"
+                                    << "#ff1a2b3c" << "#801a2b3c";
+        QTest::newRow("unreadable panel, light") << false << R"({"container_background_color":"zz"})" << "" << "#ffffffff";
+        QTest::newRow("unreadable panel, dark") << true << R"({"container_background_color":"zz","kiosk_font":"xyz"})" << ""
+                                               << "#ff222222";
+        QTest::newRow("null values") << true << R"({"container_background_color":null,"kiosk_font":null})" << ""
+                                     << "#ff222222";
+    }
+    void kioskColours()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, config);
+        QFETCH(QString, text);
+        QFETCH(QString, panel);
+        setDark(dark);
+        std::optional<Json> map;
+        if (!config.isEmpty()) map = Json::parse(config.toStdString());
+        const auto name = [](const std::optional<QColor> &c) { return c ? c->name(QColor::HexArgb) : QString(); };
+        QCOMPARE(name(utils::getKioskTextColor(map)), text);
+        QCOMPARE(name(utils::getKioskContainerBackground(map)), panel);
+    }
+
+    void deviceType_data()
+    {
+        QTest::addColumn<QSizeF>("screen");
+        QTest::addColumn<DeviceScreenType>("expected");
+        QTest::newRow("shorter side 951") << QSizeF(1920, 951) << DeviceScreenType::Desktop;
+        QTest::newRow("exactly 950") << QSizeF(950, 1600) << DeviceScreenType::Tablet;
+        QTest::newRow("601") << QSizeF(601, 900) << DeviceScreenType::Tablet;
+        QTest::newRow("exactly 600") << QSizeF(1024, 600) << DeviceScreenType::Mobile;
+        QTest::newRow("phone") << QSizeF(390, 844) << DeviceScreenType::Mobile;
+    }
+    void deviceType()
+    {
+        QFETCH(QSizeF, screen);
+        QFETCH(DeviceScreenType, expected);
+        QCOMPARE(toString(UiUtil::getDeviceType(screen)), toString(expected));
+    }
+
+    void buttonStyleAndThemeTests_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void buttonStyleAndThemeTests()
+    {
+        QFETCH(bool, dark);
+        setDark(dark);
+        QCOMPARE(UiUtil::isDarkTheme(), dark);
+        QCOMPARE(UiUtil::isDark(), dark);
+        const UiUtil::ButtonStyle style = UiUtil::getButtonStyle();
+        QCOMPARE(style.background, UiUtil::color(dark ? 0xFF424242 : 0xFFF5F5F5));
+        QCOMPARE(style.radius, 5.0);
+        QCOMPARE(style.borderWidth, 1.0);
+        QCOMPARE(style.border, UiUtil::color(0xFF9E9E9E));
+        QCOMPARE(style.withBackground(Qt::red).background, QColor(Qt::red));
+        QCOMPARE(UiUtil::getKioskStyle(QColor(Qt::blue)), dark ? QColor(Qt::blue) : QColor(Qt::white));
+        const UiUtil::ThemeColors t = UiUtil::theme();
+        QCOMPARE(t.text, dark ? QColor(Qt::white) : QColor(Qt::black));
+        QCOMPARE(t.pageBackground, UiUtil::color(dark ? 0xFF212121 : 0xFFDBD9D9));
+        QCOMPARE(t.appBar, UiUtil::color(dark ? 0xFF424242 : 0xFFFFFFFF));
+        QCOMPARE(t.cancelLabel, UiUtil::color(dark ? 0xFFFFEB3B : 0xFF000000));
+    }
+
+    void noCentralStateMeansLight()
+    {
+        Get::reset();
+        QVERIFY(!UiUtil::isDarkTheme());
+        QCOMPARE(UiUtil::getButtonStyle().background, UiUtil::color(0xFFF5F5F5));
+    }
+
+    void windowFollowsTheTheme()
+    {
+        setDark(false);
+        MainWindow window;
+        QCOMPARE(window.objectName(), QStringLiteral("mainWindow"));
+        QCOMPARE(window.palette().color(QPalette::Window), UiUtil::color(0xFFDBD9D9));
+        setDark(true);
+        QCOMPARE(window.palette().color(QPalette::Window), UiUtil::color(0xFF212121));
+        QCOMPARE(window.palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(window.navigator()->palette().color(QPalette::WindowText), QColor(Qt::white));  // pages inherit
+        QCOMPARE(Navigator::root(), window.navigator());
+    }
+
+    void responsiveScaling()
+    {
+        MainWindow window;
+        window.resize(1000, 700);
+        window.show();
+        QVERIFY(!window.isResponsive());
+        QCoreApplication::processEvents();
+        QCOMPARE(window.navigator()->width(), 1000);
+
+        window.setResponsive(true);
+        QCoreApplication::processEvents();
+        auto *scaler = window.findChild<ResponsiveScaler *>();
+        QVERIFY(scaler);
+        QCOMPARE(window.navigator()->width(), 1366);  // laid out at the minimum width ...
+        QCOMPARE(scaler->scale(), 1000.0 / 1366.0);  // ... and scaled to the window
+        QCOMPARE(window.navigator()->height(), qRound(700 * 1366.0 / 1000.0));
+
+        window.resize(1600, 900);  // wider than the minimum: its own size
+        QCoreApplication::processEvents();
+        QCOMPARE(window.navigator()->width(), 1600);
+        QCOMPARE(scaler->scale(), 1.0);
+
+        window.setResponsive(false);
+        QCoreApplication::processEvents();
+        QVERIFY(!window.findChild<ResponsiveScaler *>());
+        QCOMPARE(window.centralWidget(), window.navigator());
+        QCOMPARE(window.navigator()->width(), 1600);
+    }
+};
+
+QTEST_MAIN(TestUiTheme)
+#include "tst_ui_theme.moc"

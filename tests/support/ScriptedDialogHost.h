@@ -1,0 +1,18 @@
+#pragma once
+// A DialogHost for tests: records every request and answers from a script,
+// at once, without showing anything.
+#include "shell/ui/DialogHost.h"
+
+#include <deque>
+#include <vector>
+
+class ScriptedDialogHost : public DialogHost {
+public:
+    // Answers in order of the requests that wait for one; when none is left,
+    // the dialog closes with no answer. Requests that give no answer (Toast,
+    // error alert, loading dialogs) take none from the script.
+    std::deque<QVariant> answers;
+    std::vector<DialogRequest> requests;
+
+    QCoro::Task<QVariant> show(DialogRequest request) override;
+};
