@@ -165,38 +165,30 @@ public:
     // The same, read on the store's background thread with its own connection.
     QCoro::Task<std::vector<T>> findAsync() const
     {
-        auto state = std::make_shared<detail::AsyncState<std::vector<T>>>();
-        auto result = std::make_shared<std::vector<T>>();
-        const BoxBase *box = m_box;
-        m_box->selectInBackground(
-            m_query, false,
-            [box, result](qint64 id, const std::uint8_t *blob, std::size_t size) {
-                T record{};
-                if (!box->decodeRow(id, blob, size, &record))
-                    return false;
-                result->push_back(std::move(record));
-                return true;
-            },
-            [state, result](std::exception_ptr error) {
-                if (error)
-                    state->fail(error);
-                else
-                    state->succeed(std::move(*result));
-            });
-        return detail::awaitState(std::move(state));
+        return selectAsync<std::vector<T>>(false, [](std::vector<T> &out, T &&record) { out.push_back(std::move(record)); });
     }
     QCoro::Task<std::optional<T>> findFirstAsync() const
     {
-        auto state = std::make_shared<detail::AsyncState<std::optional<T>>>();
-        auto result = std::make_shared<std::optional<T>>();
+        return selectAsync<std::optional<T>>(true, [](std::optional<T> &out, T &&record) { out = std::move(record); });
+    }
+
+private:
+    friend class QueryBuilder<T>;
+    Query(Box<T> &box, std::shared_ptr<const detail::CompiledQuery> query) : m_box(&box), m_query(std::move(query)) {}
+    // Decodes each row on the background thread into R through add; a damaged row is skipped.
+    template <class R, class Add>
+    QCoro::Task<R> selectAsync(bool firstOnly, Add add) const
+    {
+        auto state = std::make_shared<detail::AsyncState<R>>();
+        auto result = std::make_shared<R>();
         const BoxBase *box = m_box;
         m_box->selectInBackground(
-            m_query, true,
-            [box, result](qint64 id, const std::uint8_t *blob, std::size_t size) {
+            m_query, firstOnly,
+            [box, result, add](qint64 id, const std::uint8_t *blob, std::size_t size) {
                 T record{};
                 if (!box->decodeRow(id, blob, size, &record))
                     return false;
-                *result = std::move(record);
+                add(*result, std::move(record));
                 return true;
             },
             [state, result](std::exception_ptr error) {
@@ -208,9 +200,6 @@ public:
         return detail::awaitState(std::move(state));
     }
 
-private:
-    friend class QueryBuilder<T>;
-    Query(Box<T> &box, std::shared_ptr<const detail::CompiledQuery> query) : m_box(&box), m_query(std::move(query)) {}
     Box<T> *m_box;
     std::shared_ptr<const detail::CompiledQuery> m_query;
 };
