@@ -44,7 +44,7 @@ QCoro::Task<void> JobQueue::run(QPointer<JobQueue> self)
             CrashReporter::captureMessage(QStringLiteral("unknown exception"), place);
         }
         if (!self) co_return;
-        co_await QCoro::sleepFor(std::chrono::milliseconds(Timing::scaled(self->m_gap)));
+        co_await Timing::sleep(self->m_gap);
     }
     if (!self) co_return;
     self->m_running = false;

@@ -1,5 +1,8 @@
 #include "platform/Timing.h"
 
+#include <QCoro/QCoroTimer>
+#include <QTimer>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -18,5 +21,14 @@ int scaled(qint64 realMs)
     const double v = std::ceil(static_cast<double>(realMs) * g_scale);
     const double clamped = std::clamp(v, 1.0, static_cast<double>(std::numeric_limits<int>::max()));
     return static_cast<int>(clamped);
+}
+
+QCoro::Task<void> sleep(std::chrono::milliseconds real)
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.start(scaled(real));
+    co_await qCoro(timer).waitForTimeout();
 }
 }  // namespace Timing

@@ -2,6 +2,8 @@
 #include <QtGlobal>
 #include <chrono>
 
+#include <QCoro/QCoroTask>
+
 // Every period and delay of the program is a named constant taken through
 // Timing::scaled(), so a test can run a minute-long timer in milliseconds.
 // Production code never changes the scale; one test per timer checks the
@@ -14,4 +16,8 @@ double scale();
 
 int scaled(qint64 realMs);
 inline int scaled(std::chrono::milliseconds real) { return scaled(real.count()); }
+
+// Waits the scaled delay on a precise timer: Qt's default coarse timer may
+// fire up to 5 % early, and a pause the program promises must not be shorter.
+QCoro::Task<void> sleep(std::chrono::milliseconds real);
 }  // namespace Timing
