@@ -2,6 +2,7 @@
 
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
+#include "platform/IdSource.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "shell/Constants.h"
@@ -14,6 +15,7 @@ TestEnv::TestEnv(Flavor flavor)
     QStandardPaths::setTestModeEnabled(true);
     Get::reset();
     Clock::reset();
+    IdSource::reset();
     Timing::setScale(1.0);
     Constants::resetForTest();
     AppPaths::setAppSupportDirForTest(m_dir.path());
@@ -25,6 +27,7 @@ TestEnv::~TestEnv()
 {
     Get::reset();
     Clock::reset();
+    IdSource::reset();
     Timing::setScale(1.0);
     Constants::resetForTest();
     AppPaths::setAppSupportDirForTest(QString());
