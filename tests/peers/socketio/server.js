@@ -25,6 +25,11 @@ const io = new Server(httpServer, {
 // Every "rec" event any socket sent, in arrival order, across reconnections.
 const received = [];
 
+// Every other event any socket sent (name and arguments), for "getEvents".
+const events = [];
+const controlNames = new Set(["rec", "getLog", "clearLog", "probe", "drop", "kick", "sendMany", "burst",
+                              "burstEnd", "raw", "getEvents", "clearEvents", "say"]);
+
 function controls(socket) {
   // The raw text of the client's last message packet, to check what it wrote.
   let lastRaw = "";
@@ -38,6 +43,18 @@ function controls(socket) {
     if (name.startsWith("echo")) socket.emit(name, ...args);
   });
   socket.on("rec", (...args) => received.push(args));
+  socket.onAny((name, ...args) => {
+    if (!controlNames.has(name) && !name.startsWith("echo")) events.push([name, ...args]);
+  });
+  socket.on("getEvents", () => socket.emit("events", events));
+  socket.on("clearEvents", () => { events.length = 0; socket.emit("eventsCleared"); });
+  // "say" {name, data}: the server emits that event (with data when the key
+  // is there) to every socket of the namespace, as the back office would.
+  socket.on("say", (msg) => {
+    if ("data" in msg) socket.nsp.emit(msg.name, msg.data);
+    else socket.nsp.emit(msg.name);
+    socket.emit("said", msg.name);
+  });
   socket.on("getLog", () => socket.emit("log", received));
   socket.on("clearLog", () => { received.length = 0; socket.emit("logCleared"); });
   socket.on("probe", () => socket.emit("probeRaw", lastRaw));
