@@ -1,5 +1,7 @@
 #include "shell/Startup.h"
 
+#include "events/EventController.h"
+#include "events/NetworkController.h"
 #include "platform/AppPaths.h"
 #include "platform/CrashReporter.h"
 #include "platform/Get.h"
@@ -41,6 +43,9 @@ void registerControllers()
     // The registration order is binding: a controller comes after every
     // controller it looks up while being built. The rest join as they exist.
     Get::lazyPut<GlobalStateController>([] { return new GlobalStateController(); });
+    Get::put(new NetworkController());
+    // Reads the effective flavour's event server, so it comes after the flavour.
+    EventController::registerInLocator();
 }
 
 void showWindow()
