@@ -1,7 +1,6 @@
 #pragma once
 // Availability window of a category on one weekday.
-#include "platform/objectstore/Model.h"
-#include "platform/objectstore/Query.h"
+#include "catalogue/CatalogueRecord.h"
 
 struct CategoryAvailability {
     qint64 id = 0;
@@ -16,7 +15,11 @@ struct CategoryAvailability {
     DateValue updatedAt;
     std::optional<qint64> groupId;
 
+    static CategoryAvailability fromJson(const Json &json);
+    Json toJson() const;
+
     static const objectstore::EntityBinding<CategoryAvailability> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct CategoryAvailability_ {

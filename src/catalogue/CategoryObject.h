@@ -1,8 +1,7 @@
 #pragma once
 // Menu category from the back office. Stored under catId; the plain id is an
 // ordinary property the back office sends as 0.
-#include "platform/objectstore/Model.h"
-#include "platform/objectstore/Query.h"
+#include "catalogue/CatalogueRecord.h"
 
 struct CategoryObject {
     qint64 id = 0;
@@ -27,7 +26,13 @@ struct CategoryObject {
     std::optional<qint64> is_sync;
     std::optional<QString> availabilitys;
 
+    static CategoryObject fromJson(const Json &json);
+    Json toJson() const;
+    // The schedule in availabilitys for the present moment; none is available.
+    bool isAVailable() const;
+
     static const objectstore::EntityBinding<CategoryObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct CategoryObject_ {

@@ -1,7 +1,6 @@
 #pragma once
 // Combo category shown as a group of combos.
-#include "platform/objectstore/Model.h"
-#include "platform/objectstore/Query.h"
+#include "catalogue/CatalogueRecord.h"
 
 struct ComboCategoryGroupingObject {
     qint64 id = 0;
@@ -15,7 +14,13 @@ struct ComboCategoryGroupingObject {
     std::optional<DateValue> updatedAt;
     std::optional<QString> availabilitys;
 
+    static ComboCategoryGroupingObject fromJson(const Json &json);
+    Json toJson() const;
+    // The schedule in availabilitys for the present moment; none is available.
+    bool isAVailable() const;
+
     static const objectstore::EntityBinding<ComboCategoryGroupingObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct ComboCategoryGroupingObject_ {

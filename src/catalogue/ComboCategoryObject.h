@@ -1,6 +1,6 @@
 #pragma once
 // Category slot of a combo.
-#include "platform/objectstore/Model.h"
+#include "catalogue/CatalogueRecord.h"
 
 struct ComboCategoryObject {
     qint64 id = 0;
@@ -14,5 +14,8 @@ struct ComboCategoryObject {
     QString updatedAt;
     qint64 allowSame = 0;
 
+    Json toJson() const;
+
     static const objectstore::EntityBinding<ComboCategoryObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };

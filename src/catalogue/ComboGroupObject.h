@@ -1,7 +1,6 @@
 #pragma once
 // Choice group of a combo.
-#include "platform/objectstore/Model.h"
-#include "platform/objectstore/Query.h"
+#include "catalogue/CatalogueRecord.h"
 
 struct ComboGroupObject {
     qint64 id = 0;
@@ -16,7 +15,11 @@ struct ComboGroupObject {
     qint64 userId = 0;
     std::optional<QString> availabilitys;
 
+    static ComboGroupObject fromJson(const Json &json);
+    Json toJson() const;
+
     static const objectstore::EntityBinding<ComboGroupObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct ComboGroupObject_ {

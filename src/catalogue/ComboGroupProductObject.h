@@ -1,7 +1,6 @@
 #pragma once
 // Product that may be chosen in a combo group.
-#include "platform/objectstore/Model.h"
-#include "platform/objectstore/Query.h"
+#include "catalogue/CatalogueRecord.h"
 
 struct ComboGroupProductObject {
     qint64 id = 0;
@@ -14,7 +13,11 @@ struct ComboGroupProductObject {
     qint64 userId = 0;
     std::optional<double> extraPricee;
 
+    static ComboGroupProductObject fromJson(const Json &json);
+    Json toJson() const;
+
     static const objectstore::EntityBinding<ComboGroupProductObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct ComboGroupProductObject_ {

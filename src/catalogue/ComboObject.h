@@ -1,7 +1,6 @@
 #pragma once
 // Combo (meal deal); its object id is comboId.
-#include "platform/objectstore/Model.h"
-#include "platform/objectstore/Query.h"
+#include "catalogue/CatalogueRecord.h"
 
 struct ComboObject {
     qint64 comboId = 0;
@@ -19,7 +18,13 @@ struct ComboObject {
     qint64 isActive = 0;
     std::optional<QString> availabilitys;
 
+    static ComboObject fromJson(const Json &json);
+    Json toJson() const;
+    // The schedule in availabilitys for the present moment; none is available.
+    bool isAVailable() const;
+
     static const objectstore::EntityBinding<ComboObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct ComboObject_ {

@@ -1,6 +1,6 @@
 #pragma once
 // Product allowed in a combo.
-#include "platform/objectstore/Model.h"
+#include "catalogue/CatalogueRecord.h"
 
 struct ComboProductMappingObject {
     qint64 id = 0;
@@ -15,5 +15,9 @@ struct ComboProductMappingObject {
     qint64 allowSame = 0;
     std::optional<qint64> extraPrice;
 
+    static ComboProductMappingObject fromJson(const Json &json);
+    Json toJson() const;
+
     static const objectstore::EntityBinding<ComboProductMappingObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };

@@ -1,7 +1,6 @@
 #pragma once
 // Preset discount offered in the discount dialog.
-#include "platform/objectstore/Model.h"
-#include "platform/objectstore/Query.h"
+#include "catalogue/CatalogueRecord.h"
 
 struct DiscountObject {
     qint64 id = 0;
@@ -14,7 +13,11 @@ struct DiscountObject {
     QString updatedAt;
     std::optional<QString> meta_data;
 
+    static DiscountObject fromJson(const Json &json);
+    Json toJson() const;
+
     static const objectstore::EntityBinding<DiscountObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct DiscountObject_ {

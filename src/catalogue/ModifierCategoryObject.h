@@ -1,7 +1,6 @@
 #pragma once
 // Modifier category; id and modicatId hold the same back-office key.
-#include "platform/objectstore/Model.h"
-#include "platform/objectstore/Query.h"
+#include "catalogue/CatalogueRecord.h"
 
 struct ModifierCategoryObject {
     qint64 id = 0;
@@ -18,7 +17,15 @@ struct ModifierCategoryObject {
     qint64 isMandatory = 0;
     qint64 hideOnline = 0;
 
+
+    // Kiosk page state, never stored: the group shows opened.
+    qint64 isExpanded = 1;
+
+    static ModifierCategoryObject fromJson(const Json &json);
+    Json toJson() const;
+
     static const objectstore::EntityBinding<ModifierCategoryObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct ModifierCategoryObject_ {

@@ -1,7 +1,6 @@
 #pragma once
 // Modifier. position is text and sorts as text.
-#include "platform/objectstore/Model.h"
-#include "platform/objectstore/Query.h"
+#include "catalogue/CatalogueRecord.h"
 
 struct ModifiersObject {
     qint64 id = 0;
@@ -21,7 +20,15 @@ struct ModifiersObject {
     qint64 is_sync = 0;
     std::optional<QString> color;
 
+
+    // Kiosk page state, never stored: how often it is chosen on the line.
+    qint64 selectedCount = 0;
+
+    static ModifiersObject fromJson(const Json &json);
+    Json toJson() const;
+
     static const objectstore::EntityBinding<ModifiersObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct ModifiersObject_ {

@@ -1,7 +1,6 @@
 #pragma once
 // Price tag of a product.
-#include "platform/objectstore/Model.h"
-#include "platform/objectstore/Query.h"
+#include "catalogue/CatalogueRecord.h"
 
 struct PriceTagObject {
     qint64 id = 0;
@@ -13,7 +12,11 @@ struct PriceTagObject {
     QString createdAt;
     QString updatedAt;
 
+    static PriceTagObject fromJson(const Json &json);
+    Json toJson() const;
+
     static const objectstore::EntityBinding<PriceTagObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct PriceTagObject_ {

@@ -1,7 +1,6 @@
 #pragma once
 // Link of a product to a modifier category.
-#include "platform/objectstore/Model.h"
-#include "platform/objectstore/Query.h"
+#include "catalogue/CatalogueRecord.h"
 
 struct ProModiCatObject {
     qint64 id = 0;
@@ -12,7 +11,11 @@ struct ProModiCatObject {
     DateValue createdAt;
     DateValue updatedAt;
 
+    static ProModiCatObject fromJson(const Json &json);
+    Json toJson() const;
+
     static const objectstore::EntityBinding<ProModiCatObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct ProModiCatObject_ {

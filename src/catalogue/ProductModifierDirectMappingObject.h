@@ -1,7 +1,6 @@
 #pragma once
 // Direct link of a product to one modifier.
-#include "platform/objectstore/Model.h"
-#include "platform/objectstore/Query.h"
+#include "catalogue/CatalogueRecord.h"
 
 struct ProductModifierDirectMappingObject {
     qint64 id = 0;
@@ -13,7 +12,11 @@ struct ProductModifierDirectMappingObject {
     QString updatedAt;
     qint64 modCatId = 0;
 
+    static ProductModifierDirectMappingObject fromJson(const Json &json);
+    Json toJson() const;
+
     static const objectstore::EntityBinding<ProductModifierDirectMappingObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct ProductModifierDirectMappingObject_ {

@@ -1,7 +1,6 @@
 #pragma once
 // Link of a product (or category) to a modifier category with a forced count.
-#include "platform/objectstore/Model.h"
-#include "platform/objectstore/Query.h"
+#include "catalogue/CatalogueRecord.h"
 
 struct ProductModifierObject {
     qint64 id = 0;
@@ -13,7 +12,11 @@ struct ProductModifierObject {
     QString updatedAt;
     qint64 isDelete = 0;
 
+    static ProductModifierObject fromJson(const Json &json);
+    Json toJson() const;
+
     static const objectstore::EntityBinding<ProductModifierObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct ProductModifierObject_ {

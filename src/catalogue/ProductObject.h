@@ -1,7 +1,10 @@
 #pragma once
 // Sellable product of the catalogue.
-#include "platform/objectstore/Model.h"
-#include "platform/objectstore/Query.h"
+#include "catalogue/CatalogueRecord.h"
+#include "catalogue/ModifiersObject.h"
+#include "catalogue/SizesObject.h"
+
+#include <QList>
 
 struct ProductObject {
     qint64 id = 0;
@@ -39,7 +42,22 @@ struct ProductObject {
     std::optional<QString> inactive_reason;
     std::optional<QString> availabilitys;
 
+
+    // Working state of the kiosk screens; never stored, never in JSON.
+    qint64 selectedCount = 0;
+    QList<ModifiersObject> selectedModifiers;
+    std::optional<SizesObject> selectedSize;
+
+    static ProductObject fromJson(const Json &json);
+    Json toJson() const;
+    // The schedule in availabilitys for the present moment; none is available.
+    bool isAVailable() const;
+    // Every stored field, the id included, but askqty and weight 0: the price
+    // dialog then asks for the price only. Working fields start afresh.
+    ProductObject copyWith() const;
+
     static const objectstore::EntityBinding<ProductObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct ProductObject_ {

@@ -1,7 +1,6 @@
 #pragma once
 // Price of a product under a price tag.
-#include "platform/objectstore/Model.h"
-#include "platform/objectstore/Query.h"
+#include "catalogue/CatalogueRecord.h"
 
 struct ProductPriceTagObject {
     qint64 id = 0;
@@ -10,7 +9,11 @@ struct ProductPriceTagObject {
     qint64 pricetagsId = 0;
     double price = 0.0;
 
+    static ProductPriceTagObject fromJson(const Json &json);
+    Json toJson() const;
+
     static const objectstore::EntityBinding<ProductPriceTagObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct ProductPriceTagObject_ {

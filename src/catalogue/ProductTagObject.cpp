@@ -1,30 +1,26 @@
 #include "catalogue/ProductTagObject.h"
 
-const objectstore::EntityBinding<ProductTagObject> &ProductTagObject::binding()
+#include "catalogue/RecordFields.h"
+
+using namespace recordfields;
+using namespace objectstore;
+
+// Cloud order: toJson writes and fromJson reads the rows in this order.
+KOVRA_RECORD_TABLE(ProductTagObject, IdUid{81, 0x524810656384E5FFULL}, "ProductTagObject",
+    {
+        {1, 0x5CE7565E056B071AULL, "productId", &ProductTagObject::productId, "product_id", Read::Required, "product_id", Write::Value, {}, 0, {}, true},
+        {2, 0x5EF54FC1698F8407ULL, "id", &ProductTagObject::id, "id", Read::Required, "id", Write::Value, {}, FlagId | FlagIdSelfAssignable, {}, false},
+        {3, 0x50D0787454B7652FULL, "tag", &ProductTagObject::tag, "tag", Read::Required, "tag", Write::Value, {}, 0, {}, false},
+        {4, 0x55FCB394B1EF8F2DULL, "userId", &ProductTagObject::userId, "user_id", Read::Required, "user_id", Write::Value, {}, 0, {}, false},
+        {5, 0x5ABA68B167901C52ULL, "isDelete", &ProductTagObject::isDelete, "is_delete", Read::Default, "is_delete", Write::Value, {.integer = 0}, 0, {}, true},
+    },
+    &ProductTagObject::id)
+
+ProductTagObject ProductTagObject::fromJson(const Json &json)
 {
-    using namespace objectstore;
-    static const EntityDef entity{
-        {81, 0x524810656384E5FFULL},
-        "ProductTagObject",
-        {5, 0x5ABA68B167901C52ULL},
-        {
-            {{1, 0x5CE7565E056B071AULL}, "productId", PropertyType::String, 0, {}, false},
-            {{2, 0x5EF54FC1698F8407ULL}, "id", PropertyType::Long, FlagId | FlagIdSelfAssignable, {}, false},
-            {{3, 0x50D0787454B7652FULL}, "tag", PropertyType::String, 0, {}, false},
-            {{4, 0x55FCB394B1EF8F2DULL}, "userId", PropertyType::Long, 0, {}, false},
-            {{5, 0x5ABA68B167901C52ULL}, "isDelete", PropertyType::Long, 0, {}, false},
-        },
-    };
-    static const EntityBinding<ProductTagObject> binding{
-        &entity,
-        {
-            &ProductTagObject::productId,
-            &ProductTagObject::id,
-            &ProductTagObject::tag,
-            &ProductTagObject::userId,
-            &ProductTagObject::isDelete,
-        },
-        &ProductTagObject::id,
-    };
-    return binding;
+    ProductTagObject record;
+    fieldTable().read(json, &record);
+    return record;
 }
+
+Json ProductTagObject::toJson() const { return fieldTable().write(this); }

@@ -1,8 +1,7 @@
 #pragma once
 // Tag of a product. productId is the product id as decimal text and comes
 // first; the object id is the second property.
-#include "platform/objectstore/Model.h"
-#include "platform/objectstore/Query.h"
+#include "catalogue/CatalogueRecord.h"
 
 struct ProductTagObject {
     QString productId;
@@ -11,7 +10,11 @@ struct ProductTagObject {
     qint64 userId = 0;
     qint64 isDelete = 0;
 
+    static ProductTagObject fromJson(const Json &json);
+    Json toJson() const;
+
     static const objectstore::EntityBinding<ProductTagObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct ProductTagObject_ {

@@ -1,7 +1,6 @@
 #pragma once
 // Link of a product to a combo.
-#include "platform/objectstore/Model.h"
-#include "platform/objectstore/Query.h"
+#include "catalogue/CatalogueRecord.h"
 
 struct ProductsComboObject {
     qint64 id = 0;
@@ -12,7 +11,11 @@ struct ProductsComboObject {
     std::optional<QString> createdAt;
     std::optional<QString> updatedAt;
 
+    static ProductsComboObject fromJson(const Json &json);
+    Json toJson() const;
+
     static const objectstore::EntityBinding<ProductsComboObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct ProductsComboObject_ {

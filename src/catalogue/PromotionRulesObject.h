@@ -1,8 +1,7 @@
 #pragma once
 // Product condition of a promotion. singleItemValidated comes first; the
 // object id is the second property.
-#include "platform/objectstore/Model.h"
-#include "platform/objectstore/Query.h"
+#include "catalogue/CatalogueRecord.h"
 
 struct PromotionRulesObject {
     bool singleItemValidated = false;
@@ -19,7 +18,11 @@ struct PromotionRulesObject {
     qint64 isInactive = 0;
     qint64 isDelete = 0;
 
+    static PromotionRulesObject fromJson(const Json &json);
+    Json toJson() const;
+
     static const objectstore::EntityBinding<PromotionRulesObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct PromotionRulesObject_ {

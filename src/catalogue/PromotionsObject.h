@@ -1,7 +1,6 @@
 #pragma once
 // Promotion; promoType names its kind, ruleClause the kind's parameter.
-#include "platform/objectstore/Model.h"
-#include "platform/objectstore/Query.h"
+#include "catalogue/CatalogueRecord.h"
 
 struct PromotionsObject {
     qint64 id = 0;
@@ -17,7 +16,11 @@ struct PromotionsObject {
     QString promoType;
     QString ruleClause;
 
+    static PromotionsObject fromJson(const Json &json);
+    Json toJson() const;
+
     static const objectstore::EntityBinding<PromotionsObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct PromotionsObject_ {

@@ -1,7 +1,6 @@
 #pragma once
 // Quick note text offered when a note is added to a line.
-#include "platform/objectstore/Model.h"
-#include "platform/objectstore/Query.h"
+#include "catalogue/CatalogueRecord.h"
 
 struct QuickNoteRoot {
     qint64 id = 0;
@@ -11,7 +10,11 @@ struct QuickNoteRoot {
     std::optional<DateValue> updatedAt;
     std::optional<qint64> isDelete;
 
+    static QuickNoteRoot fromJson(const Json &json);
+    Json toJson() const;
+
     static const objectstore::EntityBinding<QuickNoteRoot> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct QuickNoteRoot_ {

@@ -1,7 +1,6 @@
 #pragma once
 // Modifier not offered with one size of a product.
-#include "platform/objectstore/Model.h"
-#include "platform/objectstore/Query.h"
+#include "catalogue/CatalogueRecord.h"
 
 struct SizeExcludedModifiersObject {
     qint64 id = 0;
@@ -13,7 +12,11 @@ struct SizeExcludedModifiersObject {
     QString createdAt;
     QString updatedAt;
 
+    static SizeExcludedModifiersObject fromJson(const Json &json);
+    Json toJson() const;
+
     static const objectstore::EntityBinding<SizeExcludedModifiersObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct SizeExcludedModifiersObject_ {

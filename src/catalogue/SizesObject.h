@@ -1,7 +1,6 @@
 #pragma once
 // Size of a product. Its soft-delete mark is spelt is_delete.
-#include "platform/objectstore/Model.h"
-#include "platform/objectstore/Query.h"
+#include "catalogue/CatalogueRecord.h"
 
 struct SizesObject {
     qint64 id = 0;
@@ -14,7 +13,11 @@ struct SizesObject {
     qint64 is_delete = 0;
     std::optional<double> multiplier;
 
+    static SizesObject fromJson(const Json &json);
+    Json toJson() const;
+
     static const objectstore::EntityBinding<SizesObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct SizesObject_ {

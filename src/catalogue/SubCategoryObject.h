@@ -1,8 +1,7 @@
 #pragma once
 // Sub-category of a category. Stored under subId; the plain id is an ordinary
 // property.
-#include "platform/objectstore/Model.h"
-#include "platform/objectstore/Query.h"
+#include "catalogue/CatalogueRecord.h"
 
 struct SubCategoryObject {
     qint64 id = 0;
@@ -16,7 +15,11 @@ struct SubCategoryObject {
     QString createdAt;
     QString updatedAt;
 
+    static SubCategoryObject fromJson(const Json &json);
+    Json toJson() const;
+
     static const objectstore::EntityBinding<SubCategoryObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct SubCategoryObject_ {

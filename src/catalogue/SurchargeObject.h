@@ -1,7 +1,6 @@
 #pragma once
 // Surcharge: applied on its active days when automatic, else offered for choice.
-#include "platform/objectstore/Model.h"
-#include "platform/objectstore/Query.h"
+#include "catalogue/CatalogueRecord.h"
 
 struct SurchargeObject {
     qint64 id = 0;
@@ -14,7 +13,11 @@ struct SurchargeObject {
     std::optional<qint64> isAutomatic;
     std::optional<QString> activeDays;
 
+    static SurchargeObject fromJson(const Json &json);
+    Json toJson() const;
+
     static const objectstore::EntityBinding<SurchargeObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct SurchargeObject_ {
