@@ -2,6 +2,37 @@
 
 using namespace objectstore;
 
+FilesObject FilesObject::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    FilesObject f;
+    f.id = r.reqInt("id");
+    f.userId = r.optInt("user_id");
+    f.type = r.optText("type");
+    f.url = r.optText("url");
+    f.label = r.optText("label");
+    f.extension = r.optText("extension");
+    f.isDelete = r.optInt("is_delete");
+    f.createdAt = r.optText("created_at");
+    f.updatedAt = r.optText("updated_at");
+    return f;
+}
+
+Json FilesObject::toJson() const
+{
+    Json j = Json::object();
+    j["id"] = id;
+    j["user_id"] = userId;
+    j["type"] = type;
+    j["url"] = url;
+    j["label"] = label;
+    j["extension"] = extension;
+    j["is_delete"] = isDelete;
+    j["created_at"] = createdAt;
+    j["updated_at"] = updatedAt;
+    return j;
+}
+
 const EntityBinding<FilesObject> &FilesObject::binding()
 {
     static const EntityDef entity{

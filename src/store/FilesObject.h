@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/objectstore/Query.h"
+#include "store/RecordJson.h"
 
 #include <optional>
 
@@ -15,6 +16,12 @@ struct FilesObject {
     std::optional<qint64> isDelete;
     std::optional<QString> createdAt;
     std::optional<QString> updatedAt;
+
+    // The down-sync form: only "id" is required. Throws JsonConversionError.
+    static FilesObject fromJson(const Json &json);
+    Json toJson() const;
+
+    bool operator==(const FilesObject &) const = default;
 
     static const objectstore::EntityBinding<FilesObject> &binding();
 };

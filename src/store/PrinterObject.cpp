@@ -2,6 +2,123 @@
 
 using namespace objectstore;
 
+PrinterObject PrinterObject::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    PrinterObject p;
+    p.id = r.reqInt("id");
+    p.terminalId = r.reqInt("terminalId");
+    p.userId = r.reqInt("user_id");
+    p.printerName = r.reqText("printerName");
+    p.printerType = r.reqText("printerType");
+    p.ipAddress = r.reqText("ipAddress");
+    p.portNum = r.optText("portNum");
+    p.associatedCategory = r.optText("associatedCategory");
+    p.header = r.reqText("header");
+    p.topLogo = r.optText("topLogo");
+    p.bottomLogo = r.optText("bottomLogo");
+    p.footer = r.reqText("footer");
+    p.font = r.reqText("font");
+    p.copies = r.reqText("copies");
+    p.relayIp = r.optText("relay_ip");
+    p.relayPort = r.optText("relay_port");
+    p.margintop = r.reqText("margintop");
+    p.marginbottom = r.reqText("marginbottom");
+    p.marginleft = r.reqText("marginleft");
+    p.marginright = r.reqText("marginright");
+    p.barCodeVisibility = r.reqBool("barCodeVisibility");
+    p.beep = r.optBool("beep");
+    p.splitPrint = r.reqBool("split_print");
+    p.orderTypeVisibility = r.reqBool("orderTypeVisibility");
+    p.customerDetailsVisibility = r.reqBool("customerDetailsVisibility");
+    p.orderNumberVisibility = r.reqBool("orderNumberVisibility");
+    p.invoiceNumberVisibility = r.reqBool("invoiceNumberVisibility");
+    p.timeVisibility = r.reqBool("timeVisibility");
+    p.openDrawer = r.reqBool("openDrawer");
+    p.createdAt = r.optText("created_at");
+    p.updatedAt = r.optText("updated_at");
+    p.printerId = r.has("printer_id") ? r.optInt("printer_id") : r.optInt("id");
+    p.isDelete = r.reqBool("is_delete");
+    p.relayServer = r.reqBool("relayServer");
+    p.enable = r.reqBool("enable");
+    p.departmentWidth = r.reqText("department_width");
+    p.departmentHeight = r.reqText("department_height");
+    p.customerNameWidth = r.reqText("customer_name_width");
+    p.customerNameHeight = r.reqText("customer_name_height");
+    p.itemWidth = r.reqText("item_width");
+    p.itemHeight = r.reqText("item_height");
+    p.subItemWidth = r.reqText("sub_item_width");
+    p.subItemHeight = r.reqText("sub_item_height");
+    p.departmentVisibility = r.reqBool("departmentVisibility");
+    p.isSync = r.intOr("is_sync", 1);
+    p.printerMech = r.reqText("printerMech");
+    p.meta_data = r.jsonText("meta_data");
+    return p;
+}
+
+Json PrinterObject::toJson() const
+{
+    Json j = Json::object();
+    j["id"] = id;
+    j["terminalId"] = terminalId;
+    j["user_id"] = userId;
+    j["printerName"] = printerName;
+    j["printerType"] = printerType;
+    j["ipAddress"] = ipAddress;
+    j["portNum"] = portNum;
+    j["associatedCategory"] = associatedCategory;
+    j["header"] = header;
+    j["topLogo"] = topLogo;
+    j["bottomLogo"] = bottomLogo;
+    j["footer"] = footer;
+    j["font"] = font;
+    j["copies"] = copies;
+    j["margintop"] = margintop;
+    j["split_print"] = splitPrint;
+    j["marginbottom"] = marginbottom;
+    j["marginleft"] = marginleft;
+    j["marginright"] = marginright;
+    j["barCodeVisibility"] = barCodeVisibility;
+    j["orderTypeVisibility"] = orderTypeVisibility;
+    j["customerDetailsVisibility"] = customerDetailsVisibility;
+    j["orderNumberVisibility"] = orderNumberVisibility;
+    j["invoiceNumberVisibility"] = invoiceNumberVisibility;
+    j["timeVisibility"] = timeVisibility;
+    j["openDrawer"] = openDrawer;
+    j["created_at"] = createdAt;
+    j["updated_at"] = updatedAt;
+    j["printer_id"] = printerId;
+    j["is_delete"] = isDelete;
+    j["relayServer"] = relayServer;
+    j["enable"] = enable;
+    j["department_width"] = departmentWidth;
+    j["department_height"] = departmentHeight;
+    j["customer_name_width"] = customerNameWidth;
+    j["customer_name_height"] = customerNameHeight;
+    j["item_width"] = itemWidth;
+    j["item_height"] = itemHeight;
+    j["sub_item_width"] = subItemWidth;
+    j["sub_item_height"] = subItemHeight;
+    j["departmentVisibility"] = departmentVisibility;
+    j["is_sync"] = isSync;
+    j["beep"] = beep;
+    j["relay_port"] = relayPort;
+    j["relay_ip"] = relayIp;
+    j["printerMech"] = printerMech;
+    j["meta_data"] = meta_data ? jsonDecode(*meta_data, "meta_data") : Json(nullptr);
+    return j;
+}
+
+PrinterObject PrinterObject::copyWith(const Changes &changes) const
+{
+    PrinterObject copy = *this;
+    if (changes.id) copy.id = *changes.id;
+    if (changes.associatedCategory) copy.associatedCategory = *changes.associatedCategory;
+    if (changes.isDelete) copy.isDelete = *changes.isDelete;
+    if (changes.isSync) copy.isSync = *changes.isSync;
+    return copy;
+}
+
 const EntityBinding<PrinterObject> &PrinterObject::binding()
 {
     static const EntityDef entity{

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/objectstore/Query.h"
+#include "store/RecordJson.h"
 
 #include <optional>
 
@@ -53,6 +54,25 @@ struct PrinterObject {
     qint64 isSync = 0;
     QString printerMech;
     std::optional<QString> meta_data;
+
+    // The down-sync form; throws JsonConversionError on a missing or mistyped
+    // required key. "printer_id" falls back to "id", "is_sync" to 1, and
+    // "meta_data" is kept as the JSON text of whatever it holds.
+    static PrinterObject fromJson(const Json &json);
+    // The upload and audit form; "meta_data" goes out decoded. Throws
+    // JsonConversionError when meta_data is not JSON text.
+    Json toJson() const;
+
+    // The only fields a copy may change; an unset one is copied.
+    struct Changes {
+        std::optional<qint64> id = std::nullopt;
+        std::optional<QString> associatedCategory = std::nullopt;
+        std::optional<bool> isDelete = std::nullopt;
+        std::optional<qint64> isSync = std::nullopt;
+    };
+    PrinterObject copyWith(const Changes &changes) const;
+
+    bool operator==(const PrinterObject &) const = default;
 
     static const objectstore::EntityBinding<PrinterObject> &binding();
 };

@@ -196,3 +196,29 @@ std::optional<QStringList> JsonReader::optTextList(std::string_view key) const
     for (const Json &element : *v) out << jsonToText(element, key);
     return out;
 }
+
+QString jsonEncode(const Json &v)
+{
+    return QString::fromStdString(v.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+Json jsonDecode(const QString &text, std::string_view key)
+{
+    Json decoded = Json::parse(text.toStdString(), nullptr, false);
+    if (decoded.is_discarded()) throw JsonConversionError(key, "not JSON text");
+    return decoded;
+}
+
+QString JsonReader::jsonText(std::string_view key) const
+{
+    const Json *v = get(key);
+    return v ? jsonEncode(*v) : QStringLiteral("null");
+}
+
+std::optional<QString> JsonReader::optListText(std::string_view key) const
+{
+    const Json *v = get(key);
+    if (!v) return std::nullopt;
+    if (!v->is_array()) wrongKind(key, "a list", *v);
+    return jsonEncode(*v);
+}

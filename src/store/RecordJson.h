@@ -70,6 +70,14 @@ public:
     // A list of texts; absent or null gives no value; a non-text element fails.
     std::optional<QStringList> optTextList(std::string_view key) const;
 
+    // The JSON encoding of whatever the key holds, for fields that keep JSON as
+    // text: an object or list as compact JSON, a string quoted, absent or null
+    // as "null".
+    QString jsonText(std::string_view key) const;
+    // A list kept as its JSON text; absent or null gives no value, anything
+    // other than a list fails.
+    std::optional<QString> optListText(std::string_view key) const;
+
 private:
     const Json &m_object;
 };
@@ -81,6 +89,10 @@ QString jsonToText(const Json &v, std::string_view key);
 bool jsonToBool(const Json &v, std::string_view key);
 DateValue jsonToDate(const Json &v, std::string_view key);
 QString jsonAnyText(const Json &v);
+// Compact JSON encoding of a value (strings quoted): the text form of JSON kept in a field.
+QString jsonEncode(const Json &v);
+// Decodes JSON kept as text; a text that is not JSON fails with a format error naming key.
+Json jsonDecode(const QString &text, std::string_view key);
 
 // Writing: a real is always written as a JSON real (2.0, not 2); a date as its ISO text.
 inline Json jsonReal(double v) { return Json(v); }

@@ -1,6 +1,41 @@
 #include "store/RolesObject.h"
 
+#include <QDebug>
+
 using namespace objectstore;
+
+RolesObject RolesObject::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    RolesObject role;
+    role.id = r.reqInt("id");
+    role.name = r.reqText("name");
+    const Json *permissions = r.get("permissions");
+    if (permissions && permissions->is_array()) {
+        role.permissions = jsonEncode(*permissions);
+    } else {
+        if (permissions) qWarning() << "role" << role.id << "sent \"permissions\" that is not a list; it grants nothing";
+        role.permissions = QStringLiteral("[]");
+    }
+    role.userId = r.reqInt("user_id");
+    role.isDelete = r.reqInt("is_delete");
+    role.createdAt = r.reqText("created_at");
+    role.updatedAt = r.reqText("updated_at");
+    return role;
+}
+
+Json RolesObject::toJson() const
+{
+    Json j = Json::object();
+    j["id"] = id;
+    j["name"] = name;
+    j["permissions"] = permissions;
+    j["user_id"] = userId;
+    j["is_delete"] = isDelete;
+    j["created_at"] = createdAt;
+    j["updated_at"] = updatedAt;
+    return j;
+}
 
 const EntityBinding<RolesObject> &RolesObject::binding()
 {

@@ -2,6 +2,22 @@
 
 using namespace objectstore;
 
+SelfKioskImage SelfKioskImage::forPickedFile(const QString &path)
+{
+    return SelfKioskImage{0, path, defaultLabel()};
+}
+
+QString SelfKioskImage::shownLabel() const { return label ? *label : defaultLabel(); }
+
+Json SelfKioskImage::toJson() const
+{
+    Json j = Json::object();
+    j["id"] = id;
+    j["imagePath"] = imagePath;
+    j["label"] = label;
+    return j;
+}
+
 const EntityBinding<SelfKioskImage> &SelfKioskImage::binding()
 {
     static const EntityDef entity{

@@ -1,6 +1,55 @@
 #include "store/StaffObject.h"
 
+#include "platform/objectstore/Box.h"
+#include "store/PinHasher.h"
+
 using namespace objectstore;
+
+StaffObject StaffObject::fromJson(const Json &json, const PinHasher &pins)
+{
+    const JsonReader r(json);
+    StaffObject s;
+    s.id = r.reqInt("id");
+    s.userId = r.reqInt("user_id");
+    s.name = r.reqText("name");
+    s.pin = pins.hash(r.reqInt("pin"));
+    s.role = r.reqText("role");
+    s.isDelete = r.reqInt("is_delete");
+    s.createdAt = r.reqText("created_at");
+    s.updatedAt = r.reqText("updated_at");
+    return s;
+}
+
+Json StaffObject::toJson() const
+{
+    Json j = Json::object();
+    j["id"] = id;
+    j["user_id"] = userId;
+    j["name"] = name;
+    j["pin"] = pin;
+    j["role"] = role;
+    j["is_delete"] = isDelete;
+    j["created_at"] = createdAt;
+    j["updated_at"] = updatedAt;
+    return j;
+}
+
+std::optional<StaffObject> StaffObject::findByPin(Box<StaffObject> &box, const PinHasher &pins, qint64 typedPin)
+{
+    if (typedPin < 0 || typedPin > kMaxPin) return std::nullopt;
+    return box.query(StaffObject_::pin.equals(pins.hash(typedPin)) & StaffObject_::isDelete.equals(0))
+        .build()
+        .findFirst();
+}
+
+std::optional<StaffObject> StaffObject::findByTypedPin(Box<StaffObject> &box, const PinHasher &pins,
+                                                       const QString &digits)
+{
+    if (digits.isEmpty() || digits.size() > 18) return std::nullopt;
+    for (const QChar c : digits)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    return findByPin(box, pins, digits.toLongLong());
+}
 
 const EntityBinding<StaffObject> &StaffObject::binding()
 {

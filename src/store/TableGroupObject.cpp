@@ -2,6 +2,40 @@
 
 using namespace objectstore;
 
+TableGroupObject TableGroupObject::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    TableGroupObject g;
+    g.id = r.reqInt("id");
+    g.userId = r.reqInt("user_id");
+    g.floorname = r.reqText("floorname");
+    g.image_background = r.optText("image_background");
+    g.isDelete = r.reqInt("is_delete");
+    g.createdAt = r.reqText("created_at");
+    g.updatedAt = r.reqText("updated_at");
+    return g;
+}
+
+Json TableGroupObject::toJson() const
+{
+    Json j = Json::object();
+    j["id"] = id;
+    j["user_id"] = userId;
+    j["floorname"] = floorname;
+    j["image_background"] = image_background;
+    j["is_delete"] = isDelete;
+    j["created_at"] = createdAt;
+    j["updated_at"] = updatedAt;
+    return j;
+}
+
+std::optional<QString> TableGroupObject::backgroundUrl() const
+{
+    if (!image_background || image_background->isEmpty() || *image_background == QLatin1String("null"))
+        return std::nullopt;
+    return image_background;
+}
+
 const EntityBinding<TableGroupObject> &TableGroupObject::binding()
 {
     static const EntityDef entity{

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/objectstore/Query.h"
+#include "store/RecordJson.h"
 
 #include <optional>
 
@@ -13,6 +14,15 @@ struct TableGroupObject {
     std::optional<QString> image_background;
     QString createdAt;
     QString updatedAt;
+
+    // The down-sync form. Throws JsonConversionError.
+    static TableGroupObject fromJson(const Json &json);
+    Json toJson() const;
+
+    // The floor's background picture; null, "" and "null" all mean none.
+    std::optional<QString> backgroundUrl() const;
+
+    bool operator==(const TableGroupObject &) const = default;
 
     static const objectstore::EntityBinding<TableGroupObject> &binding();
 };

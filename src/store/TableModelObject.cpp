@@ -2,6 +2,59 @@
 
 using namespace objectstore;
 
+TableModelObject TableModelObject::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    TableModelObject t;
+    t.id = r.reqInt("id");
+    t.tableId = r.reqInt("table_id");
+    t.userId = r.reqInt("user_id");
+    t.terminalId = r.reqText("terminal_id");
+    t.name = r.reqText("name");
+    t.totalSeatCount = r.reqInt("total_seat_count");
+    t.occupiedSeatCount = r.optInt("occupied_seat_count");
+    t.occupiedTotalPrice = r.optInt("occupied_total_price");
+    t.alerttime = r.optInt("alerttime");
+    t.tablesgroupId = r.reqInt("tablesgroup_id");
+    t.status = r.optText("status");
+    t.isDelete = r.reqInt("is_delete");
+    t.createdAt = r.reqText("created_at");
+    t.updatedAt = r.reqText("updated_at");
+    t.position = r.optInt("position");
+    return t;
+}
+
+Json TableModelObject::toJson() const
+{
+    Json j = Json::object();
+    j["id"] = id;
+    j["table_id"] = tableId;
+    j["user_id"] = userId;
+    j["terminal_id"] = terminalId;
+    j["name"] = name;
+    j["total_seat_count"] = totalSeatCount;
+    j["occupied_seat_count"] = occupiedSeatCount;
+    j["occupied_total_price"] = occupiedTotalPrice;
+    j["alerttime"] = alerttime;
+    j["tablesgroup_id"] = tablesgroupId;
+    j["status"] = status;
+    j["is_delete"] = isDelete;
+    j["created_at"] = createdAt;
+    j["updated_at"] = updatedAt;
+    j["position"] = position;
+    return j;
+}
+
+TableModelObject TableModelObject::noTablePlaceholder()
+{
+    TableModelObject t;
+    t.name = QStringLiteral("UN");
+    t.terminalId = QStringLiteral("0");
+    t.createdAt = QStringLiteral("0");
+    t.updatedAt = QStringLiteral("0");
+    return t;
+}
+
 const EntityBinding<TableModelObject> &TableModelObject::binding()
 {
     static const EntityDef entity{

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/objectstore/Query.h"
+#include "store/RecordJson.h"
 
 #include <optional>
 
@@ -21,6 +22,20 @@ struct TableModelObject {
     QString createdAt;
     QString updatedAt;
     std::optional<qint64> position;
+
+    // The down-sync form; "terminal_id" must be a text. Throws JsonConversionError.
+    static TableModelObject fromJson(const Json &json);
+    // The same keys in the same order; null optionals written as null.
+    Json toJson() const;
+
+    // Null counts as active.
+    bool isActive() const { return status != QLatin1String("inactive"); }
+    // The status a toggle on the table plan asks the back office for.
+    QString toggledStatus() const { return isActive() ? QStringLiteral("inactive") : QStringLiteral("active"); }
+    // Stands for "no table" at the head of the reservation screens' table lists.
+    static TableModelObject noTablePlaceholder();
+
+    bool operator==(const TableModelObject &) const = default;
 
     static const objectstore::EntityBinding<TableModelObject> &binding();
 };

@@ -27,6 +27,8 @@ class TestRecordJson : public QObject {
             if (call == "optDate") { auto d = r.optDate("k"); return d ? d->toIso() : "none"; }
             if (call == "optAnyText") return opt(r.optAnyText("k"));
             if (call == "optIntOrBool") return opt(r.optIntOrBool("k"));
+            if (call == "jsonText") return r.jsonText("k");
+            if (call == "optListText") return opt(r.optListText("k"));
             if (call == "optTextList") { auto l = r.optTextList("k"); return l ? l->join('|') : "none"; }
             return "UNKNOWN CALL";
         } catch (const JsonConversionError &) {
@@ -92,6 +94,13 @@ private Q_SLOTS:
         QTest::newRow("text list") << "optTextList" << R"({"k":["a","b"]})" << "a|b";
         QTest::newRow("text list bad element") << "optTextList" << R"({"k":["a",1]})" << "FAIL";
         QTest::newRow("text list not a list") << "optTextList" << R"({"k":"a"})" << "FAIL";
+        // JSON kept as text
+        QTest::newRow("json text object") << "jsonText" << R"({"k":{"b":1,"a":[2.0]}})" << R"({"b":1,"a":[2.0]})";
+        QTest::newRow("json text string quoted") << "jsonText" << R"({"k":"x"})" << R"("x")";
+        QTest::newRow("json text missing") << "jsonText" << R"({})" << "null";
+        QTest::newRow("list text") << "optListText" << R"({"k":[{"a":1}]})" << R"([{"a":1}])";
+        QTest::newRow("list text null") << "optListText" << R"({"k":null})" << "none";
+        QTest::newRow("list text not a list") << "optListText" << R"({"k":"[]"})" << "FAIL";
         // the value itself must be an object
         QTest::newRow("not an object") << "optInt" << R"([1,2])" << "FAIL";
     }
@@ -112,6 +121,13 @@ private Q_SLOTS:
             QCOMPARE(QString::fromStdString(e.key()), QString("pin"));
             QVERIFY(!QString(e.what()).contains("1234"));
         }
+    }
+
+    void decodesKeptJson()
+    {
+        QCOMPARE(QString::fromStdString(jsonDecode(R"({"a": [1]})", "k").dump()), QString(R"({"a":[1]})"));
+        QVERIFY_THROWS_EXCEPTION(JsonConversionError, jsonDecode("", "k"));
+        QVERIFY_THROWS_EXCEPTION(JsonConversionError, jsonDecode("{oops", "k"));
     }
 
     void writesRealsAsReals()

@@ -1,0 +1,60 @@
+#include "store/AuditRedaction.h"
+
+#include <array>
+
+namespace {
+// TOKEN / token: the back-end's bearer token; KEY: the Windcave key;
+// secret: the QR payment service's payment secret.
+constexpr std::array<std::string_view, 4> kSecretKeys{"TOKEN", "token", "KEY", "secret"};
+
+void dropSecrets(Json &value)
+{
+    if (value.is_array()) {
+        for (Json &element : value) dropSecrets(element);
+        return;
+    }
+    if (!value.is_object()) return;
+    const auto named = value.find("key");
+    if (named != value.end() && named->is_string() && AuditRedaction::isSecretKey(named->get_ref<const std::string &>()))
+        value.erase("value");
+    for (auto it = value.begin(); it != value.end();) {
+        if (AuditRedaction::isSecretKey(it.key())) {
+            it = value.erase(it);
+        } else {
+            dropSecrets(it.value());
+            ++it;
+        }
+    }
+}
+
+void dropPin(Json &staff)
+{
+    if (staff.is_object()) staff.erase("pin");
+}
+}  // namespace
+
+namespace AuditRedaction {
+
+bool isSecretKey(std::string_view key)
+{
+    for (std::string_view secret : kSecretKeys)
+        if (key == secret) return true;
+    return false;
+}
+
+Json redact(const QString &area, Json raw)
+{
+    if (area == QLatin1String("Staff")) {
+        if (raw.is_array()) {
+            for (Json &staff : raw) dropPin(staff);
+        } else {
+            dropPin(raw);
+        }
+    }
+    dropSecrets(raw);
+    return raw;
+}
+
+QString rawDataText(const QString &area, Json raw) { return jsonEncode(redact(area, std::move(raw))); }
+
+}  // namespace AuditRedaction
