@@ -46,3 +46,81 @@ const EntityBinding<CustomerObject> &CustomerObject::binding()
         &T::id};
     return binding;
 }
+
+Json CustomerObject::toJson() const
+{
+    Json j;
+    j["id"] = id;
+    j["customer_id"] = customerId;
+    j["customer_code"] = customerCode;
+    j["user_id"] = userId;
+    j["terminal_id"] = terminalId;
+    j["tel"] = tel;
+    j["name"] = name;
+    j["addressLine1"] = addressLine1;
+    j["addressLine2"] = addressLine2;
+    j["zipCode"] = zipCode;
+    j["email"] = email;
+    j["is_delete"] = isDelete;
+    j["created_at"] = createdAt;
+    j["updated_at"] = updatedAt;
+    j["credit"] = jsonReal(credit);
+    j["loyality"] = jsonReal(loyalitys);
+    j["is_sync"] = isSync;
+    j["customerPromotion"] = customerPromotion;
+    j["cussstomerMapp"] = cussstomerMapp;
+    j["creatAt"] = updateAt;
+    j["membership_type"] = membershipType;
+    return j;
+}
+
+CustomerObject CustomerObject::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    CustomerObject c;
+    r.reqInt("id");  // checked, not kept: see the header
+    c.id = 0;
+    c.customerId = r.reqText("customer_id");
+    c.customerCode = r.optText("customer_code");
+    c.userId = r.reqInt("user_id");
+    c.terminalId = r.reqInt("terminal_id");
+    c.tel = r.reqText("tel");
+    c.name = r.reqText("name");
+    c.addressLine1 = r.optText("addressLine1");
+    c.addressLine2 = r.optText("addressLine2");
+    c.zipCode = r.optText("zipCode");
+    c.email = r.reqText("email");
+    c.isDelete = r.reqInt("is_delete");
+    c.createdAt = r.optText("created_at");
+    c.updatedAt = r.optText("updated_at");
+    c.credit = r.reqReal("credit");
+    // Our own writer sends null for a customer made here; reading it back must not fail.
+    c.loyalitys = r.optReal("loyality");
+    c.isSync = r.intOr("is_sync", 1);
+    c.customerPromotion = r.optText("customerPromotion");
+    c.cussstomerMapp = r.optText("cussstomerMapp");
+    c.customerWalletPoints = r.optInt("customer_wallet_points");
+    c.updateAt = r.optInt("creatAt");
+    c.membershipType = r.optInt("membership_type");
+    c.selected = false;
+    return c;
+}
+
+CustomerObject CustomerObject::copyWith(const Changes &ch) const
+{
+    CustomerObject c = *this;
+    if (ch.id) c.id = *ch.id;
+    if (ch.customerCode) c.customerCode = ch.customerCode;
+    if (ch.userId) c.userId = *ch.userId;
+    if (ch.tel) c.tel = *ch.tel;
+    if (ch.name) c.name = *ch.name;
+    if (ch.addressLine1) c.addressLine1 = ch.addressLine1;
+    if (ch.addressLine2) c.addressLine2 = ch.addressLine2;
+    if (ch.zipCode) c.zipCode = ch.zipCode;
+    if (ch.email) c.email = *ch.email;
+    if (ch.credit) c.credit = *ch.credit;
+    if (ch.isSync) c.isSync = *ch.isSync;
+    if (ch.membershipType) c.membershipType = ch.membershipType;
+    c.selected = false;
+    return c;
+}

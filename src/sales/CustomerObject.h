@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/objectstore/Query.h"
+#include "store/RecordJson.h"
 
 #include <optional>
 
@@ -31,6 +32,33 @@ struct CustomerObject {
     std::optional<qint64> updateAt;
 
     static const objectstore::EntityBinding<CustomerObject> &binding();
+
+    // The cloud and relay form ("CUSTOMER"); "loyality" may be null, and
+    // "customer_wallet_points" is read but never written.
+    Json toJson() const;
+    // Strict reader. "id" must be an integer but names a row of the sender's
+    // store (the cloud's or another terminal's), so the customer gets object
+    // id 0: stored, it takes the place of the row with the same customerId (or
+    // is added), never an unrelated customer holding that id here.
+    static CustomerObject fromJson(const Json &json);
+
+    struct Changes {
+        std::optional<qint64> id = {};
+        std::optional<QString> customerCode = {};
+        std::optional<qint64> userId = {};
+        std::optional<QString> tel = {};
+        std::optional<QString> name = {};
+        std::optional<QString> addressLine1 = {};
+        std::optional<QString> addressLine2 = {};
+        std::optional<QString> zipCode = {};
+        std::optional<QString> email = {};
+        std::optional<double> credit = {};
+        std::optional<qint64> isSync = {};
+        std::optional<qint64> membershipType = {};
+    };
+    // Unset members keep the source's value; `selected` becomes false.
+    CustomerObject copyWith(const Changes &changes) const;
+    CustomerObject copyWith() const { return copyWith(Changes{}); }
 };
 
 struct CustomerObject_ {

@@ -1,5 +1,7 @@
 #include "sales/CustomerPromotions.h"
 
+#include "sales/SalesJson.h"
+
 using namespace objectstore;
 
 const EntityBinding<CustomerPromotions> &CustomerPromotions::binding()
@@ -29,4 +31,26 @@ const EntityBinding<CustomerPromotions> &CustomerPromotions::binding()
         },
         &T::id};
     return binding;
+}
+
+CustomerPromotions CustomerPromotions::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    CustomerPromotions p;
+    p.id = r.reqInt("id");
+    p.rule_set = r.optText("rule_set");
+    p.rule_count = r.optInt("rule_count");
+    p.result_count = r.optInt("result_count");
+    p.result_set = r.optText("result_set");
+    p.enabled = SalesJson::isNumberOne(r, "enabled");
+    p.is_delete = SalesJson::isNumberOne(r, "is_delete");
+    p.name = r.optText("name");
+    p.description = r.optText("description");
+    p.expirydate = r.optDate("expirydate");
+    return p;
+}
+
+bool CustomerPromotions::countsProduct(qint64 productId) const
+{
+    return rule_set && rule_set->split(QLatin1Char(',')).contains(QString::number(productId));
 }

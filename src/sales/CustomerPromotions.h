@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/objectstore/Query.h"
+#include "store/RecordJson.h"
 
 #include <optional>
 
@@ -18,6 +19,17 @@ struct CustomerPromotions {
     std::optional<DateValue> expirydate;
 
     static const objectstore::EntityBinding<CustomerPromotions> &binding();
+
+    // Object id = the back office's id. "enabled" and "is_delete" are true only
+    // for the number 1; "expirydate" is an ISO date or date-time.
+    static CustomerPromotions fromJson(const Json &json);
+    // Rules are never sent up: an empty object.
+    Json toJson() const { return Json::object(); }
+
+    // Enabled and not deleted; a null in either is not live. The expiry plays no part.
+    bool isLive() const { return is_delete == false && enabled == true; }
+    // Whether the product's decimal id is one element of rule_set (untrimmed).
+    bool countsProduct(qint64 productId) const;
 };
 
 struct CustomerPromotions_ {

@@ -1,5 +1,7 @@
 #include "sales/DrawerObject.h"
 
+#include "platform/IdSource.h"
+
 using namespace objectstore;
 
 const EntityBinding<DrawerObject> &DrawerObject::binding()
@@ -29,4 +31,50 @@ const EntityBinding<DrawerObject> &DrawerObject::binding()
         },
         &T::id};
     return binding;
+}
+
+Json DrawerObject::toJson() const
+{
+    Json j;
+    j["id"] = id;
+    j["drawer_id"] = drawerId;
+    j["terminal_id"] = terminalId;
+    j["time"] = time;
+    j["user_id"] = userId;
+    j["created_at"] = createdAt;
+    j["updated_at"] = updatedAt;
+    j["staff_id"] = staffId;
+    j["is_sync"] = isSync;
+    return j;
+}
+
+DrawerObject DrawerObject::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    DrawerObject d;
+    d.id = r.reqInt("id");
+    const std::optional<QString> drawerId = r.optText("drawer_id");
+    d.drawerId = drawerId ? *drawerId : QString::number(IdSource::nextMs());
+    d.terminalId = r.reqInt("terminal_id");
+    d.time = r.reqInt("time");
+    d.userId = r.reqInt("user_id");
+    d.createdAt = r.optText("created_at");
+    d.updatedAt = r.optText("updated_at");
+    d.staffId = r.intOr("staff_id", 0);
+    d.isSync = r.intOr("is_sync", 1);
+    return d;
+}
+
+DrawerObject DrawerObject::makeOpening(qint64 terminalId, qint64 userId, qint64 staffId)
+{
+    const qint64 ms = IdSource::nextMs();
+    DrawerObject d;
+    d.id = 0;
+    d.drawerId = QString::number(terminalId) + QString::number(ms);
+    d.terminalId = terminalId;
+    d.time = ms;
+    d.userId = userId;
+    d.staffId = staffId;
+    d.isSync = 0;
+    return d;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/objectstore/Query.h"
+#include "store/RecordJson.h"
 
 #include <optional>
 
@@ -18,6 +19,17 @@ struct DrawerObject {
     std::optional<qint64> date;
 
     static const objectstore::EntityBinding<DrawerObject> &binding();
+
+    // Up-sync and audit form: nine keys; `date` is never written.
+    Json toJson() const;
+    // Strict reader; `date` is not read. A missing "drawer_id" becomes a
+    // millisecond of the id source as text (no terminal id in front).
+    static DrawerObject fromJson(const Json &json);
+
+    // One logged opening on this terminal: drawerId is the terminal id followed
+    // by the millisecond of the opening, which is also `time`. The millisecond
+    // comes from the id source, so two openings never share a key.
+    static DrawerObject makeOpening(qint64 terminalId, qint64 userId, qint64 staffId);
 };
 
 struct DrawerObject_ {

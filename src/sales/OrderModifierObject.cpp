@@ -1,5 +1,7 @@
 #include "sales/OrderModifierObject.h"
 
+#include "platform/Clock.h"
+
 using namespace objectstore;
 
 const EntityBinding<OrderModifierObject> &OrderModifierObject::binding()
@@ -34,4 +36,59 @@ const EntityBinding<OrderModifierObject> &OrderModifierObject::binding()
         },
         &T::id};
     return binding;
+}
+
+Json OrderModifierObject::toJson() const
+{
+    Json j;
+    j["id"] = id;
+    j["ordermodifier_id"] = ordermodifierId;
+    j["order_id"] = orderId;
+    j["product_id"] = productId;
+    j["modifier_id"] = modifierId;
+    j["modifier_count"] = modifierCount;
+    j["user_id"] = userId;
+    j["price"] = jsonReal(price);
+    j["modifier"] = modifier;
+    j["created_at"] = createdAt;
+    j["updated_at"] = updatedAt;
+    j["is_sync"] = isSync;
+    j["trainingMode"] = trainingMode;
+    j["createAt"] = createAt;
+    return j;
+}
+
+OrderModifierObject OrderModifierObject::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    OrderModifierObject m;
+    r.reqInt("id");  // checked, not kept: see the header
+    m.id = 0;
+    m.ordermodifierId = r.reqText("ordermodifier_id");
+    m.orderId = r.reqText("order_id");
+    m.productId = r.reqInt("product_id");
+    m.modifierId = r.reqInt("modifier_id");
+    m.modifierCount = r.reqInt("modifier_count");
+    m.userId = r.reqInt("user_id");
+    m.price = r.reqReal("price");
+    m.modifier = r.reqText("modifier");
+    m.createdAt = r.optText("created_at");
+    m.updatedAt = r.optText("updated_at");
+    m.isSync = r.intOr("is_sync", 1);
+    m.trainingMode = r.boolOr("trainingMode", false);
+    const std::optional<qint64> createAt = r.optInt("createAt");
+    m.createAt = createAt ? *createAt : Clock::nowMs();
+    return m;
+}
+
+OrderModifierObject OrderModifierObject::copyWith(const Changes &c) const
+{
+    OrderModifierObject m = *this;
+    if (c.ordermodifierId) m.ordermodifierId = *c.ordermodifierId;
+    if (c.modifierId) m.modifierId = *c.modifierId;
+    if (c.modifierCount) m.modifierCount = *c.modifierCount;
+    if (c.price) m.price = *c.price;
+    if (c.modifier) m.modifier = *c.modifier;
+    if (c.isSync) m.isSync = *c.isSync;
+    return m;
 }

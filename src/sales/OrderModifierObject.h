@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/objectstore/Query.h"
+#include "store/RecordJson.h"
 
 #include <optional>
 
@@ -22,6 +23,25 @@ struct OrderModifierObject {
     bool trainingMode = false;
 
     static const objectstore::EntityBinding<OrderModifierObject> &binding();
+
+    // The JSON form (cloud, relay "ORDER_MODIFIER", audit rows): 14 keys.
+    Json toJson() const;
+    // Strict reader. "id" must be an integer but names a row of the sender's
+    // store, so the record gets object id 0: stored, it takes the place of the
+    // row with the same ordermodifierId (or is added), never an unrelated row
+    // that happens to hold the sender's id here.
+    static OrderModifierObject fromJson(const Json &json);
+
+    struct Changes {
+        std::optional<QString> ordermodifierId = {};
+        std::optional<qint64> modifierId = {};
+        std::optional<qint64> modifierCount = {};
+        std::optional<double> price = {};
+        std::optional<QString> modifier = {};
+        std::optional<qint64> isSync = {};
+    };
+    OrderModifierObject copyWith(const Changes &changes) const;
+    OrderModifierObject copyWith() const { return copyWith(Changes{}); }
 };
 
 struct OrderModifierObject_ {

@@ -1,5 +1,8 @@
 #include "sales/OrderObject.h"
 
+#include "platform/Clock.h"
+#include "sales/SalesJson.h"
+
 using namespace objectstore;
 
 const EntityBinding<OrderObject> &OrderObject::binding()
@@ -70,4 +73,149 @@ const EntityBinding<OrderObject> &OrderObject::binding()
         },
         &T::id};
     return binding;
+}
+
+// --- JSON form and copy --------------------------------------------------------
+
+std::optional<qint64> getWalletTypeDisocunt(const JsonReader &r, std::string_view key)
+{
+    return SalesJson::intOrIntText(r, key);
+}
+
+Json OrderObject::toJson() const
+{
+    Json j;
+    j["id"] = id;
+    j["order_id"] = orderId;
+    j["ticket_id"] = ticketId;
+    j["user_id"] = userId;
+    j["product_id"] = productId;
+    j["tag_id"] = tagId;
+    j["product_count"] = jsonReal(productCount);
+    j["terminal_id"] = terminalId;
+    j["rate_of_discount"] = jsonReal(rateOfDiscount);
+    j["temp_rate"] = jsonReal(tempRate);
+    j["modifier"] = modifier;
+    j["void_item"] = voidItem;
+    j["void_reason"] = voidReason;
+    j["kitchen_note"] = kitchenNote;
+    j["note_price"] = jsonReal(notePrice);
+    j["create_by"] = createBy;
+    j["created_at"] = createdAt;
+    j["updated_at"] = updatedAt;
+    j["kot_print"] = kotPrint;
+    j["refund"] = refund;
+    j["refund_reason"] = refundReason;
+    j["size_id"] = sizeId;
+    j["size"] = size;
+    j["paidcount"] = paidcount;
+    j["stock_update"] = stockUpdate;
+    j["stock_reflection"] = stockReflection;
+    j["update_at"] = updateAt;
+    j["status"] = status;
+    j["batch_id"] = batchId;
+    j["trans_id"] = transId;
+    j["customerPromoId"] = customerPromoId;
+    j["customerid"] = customerid;
+    j["edited_terminal"] = editedTerminal;
+    j["batch"] = batch;
+    j["order_prepared"] = orderPrepared;
+    j["is_sync"] = isSync;
+    j["promo_id"] = promoId;
+    j["combo_id"] = comboId;
+    j["comboBatchId"] = comboBatchId;
+    j["marked_as_complete_by_kds"] = marked_as_complete_by_kds;
+    j["trainingMode"] = trainingMode;
+    j["discount_reason"] = discount_reason;
+    j["type_of_wallet_discount"] = typeOfWalletDiscount;
+    j["wallet_point_consumed"] = walletPointsConsumed;
+    return j;
+}
+
+OrderObject OrderObject::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    OrderObject o;
+    o.id = 0;
+    o.orderId = r.reqText("order_id");
+    o.ticketId = r.reqText("ticket_id");
+    o.userId = r.reqInt("user_id");
+    o.productId = r.reqInt("product_id");
+    o.tagId = r.optInt("tag_id");
+    o.productCount = r.reqReal("product_count");
+    o.terminalId = r.reqInt("terminal_id");
+    o.rateOfDiscount = r.realOr("rate_of_discount", 0.0);
+    o.tempRate = r.reqReal("temp_rate");
+    o.modifier = r.optText("modifier");
+    o.voidItem = r.reqInt("void_item");
+    o.voidReason = r.optText("void_reason");
+    o.kitchenNote = r.optText("kitchen_note");
+    o.notePrice = r.realOr("note_price", 0.0);
+    o.createBy = r.reqInt("create_by");
+    o.createdAt = r.optText("created_at");
+    o.updatedAt = r.optText("updated_at");
+    o.kotPrint = r.reqInt("kot_print");
+    o.refund = r.optInt("refund");
+    o.refundReason = r.optText("refund_reason");
+    o.sizeId = r.optInt("size_id");
+    o.size = r.optText("size");
+    o.paidcount = r.reqInt("paidcount");
+    o.stockUpdate = r.optInt("stock_update");
+    o.stockReflection = r.optText("stock_reflection");
+    o.updateAt = r.reqInt("update_at");
+    o.status = r.optText("status");
+    o.batchId = r.optText("batch_id");
+    o.transId = r.reqText("trans_id");
+    o.customerPromoId = r.optInt("customerPromoId");
+    o.customerid = r.optText("customerid");
+    const std::optional<qint64> edited = r.optInt("edited_terminal");
+    o.editedTerminal = edited ? *edited : SalesJson::currentTerminal();
+    const std::optional<QString> batch = r.optText("batch");
+    o.batch = batch ? *batch : SalesJson::localDateTimeText(Clock::nowUs());
+    o.orderPrepared = r.optText("order_prepared");
+    o.isSync = r.intOr("is_sync", 1);
+    o.promoId = r.optText("promo_id");
+    o.comboId = r.optText("combo_id");
+    o.comboBatchId = r.optText("comboBatch");
+    if (!o.comboBatchId)
+        o.comboBatchId = r.optText("comboBatchId");
+    o.marked_as_complete_by_kds = r.optBool("marked_as_complete_by_kds");
+    o.trainingMode = r.boolOr("trainingMode", false);
+    o.discount_reason = r.optText("discount_reason");
+    o.typeOfWalletDiscount = getWalletTypeDisocunt(r, "type_of_wallet_discount");
+    o.walletPointsConsumed = r.intOr("wallet_point_consumed", 0);
+    return o;
+}
+
+OrderObject OrderObject::copyWith(std::optional<qint64> newIsSync, const Changes &c) const
+{
+    OrderObject o = *this;
+    auto take = [](auto &field, const auto &change) {
+        if (change) field = *change;
+    };
+    take(o.isSync, newIsSync);
+    take(o.comboBatchId, c.comboBatchId);
+    take(o.comboId, c.comboId);
+    take(o.createBy, c.createBy);
+    take(o.discount_reason, c.discount_reason);
+    take(o.editedTerminal, c.editedTerminal);
+    take(o.kitchenNote, c.kitchenNote);
+    take(o.kotPrint, c.kotPrint);
+    take(o.notePrice, c.notePrice);
+    take(o.paidcount, c.paidcount);
+    take(o.productCount, c.productCount);
+    take(o.productId, c.productId);
+    take(o.promoId, c.promoId);
+    take(o.rateOfDiscount, c.rateOfDiscount);
+    take(o.refund, c.refund);
+    take(o.size, c.size);
+    take(o.sizeId, c.sizeId);
+    take(o.tagId, c.tagId);
+    take(o.tempRate, c.tempRate);
+    take(o.ticketId, c.ticketId);
+    take(o.transId, c.transId);
+    take(o.updateAt, c.updateAt);
+    take(o.voidItem, c.voidItem);
+    take(o.voidReason, c.voidReason);
+    return o;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/objectstore/Query.h"
+#include "store/RecordJson.h"
 
 #include <optional>
 
@@ -52,7 +53,48 @@ struct OrderObject {
     std::optional<qint64> typeOfWalletDiscount;
 
     static const objectstore::EntityBinding<OrderObject> &binding();
+
+    // The one JSON form (cloud, relay "ORDER", audit rows): 44 keys, nulls written.
+    Json toJson() const;
+    // Strict reader. Object id 0 whatever "id" holds: a line is matched to the
+    // stored one by orderId. Missing "edited_terminal" is this terminal, missing
+    // "batch" the local date-time text, missing "is_sync" 1.
+    static OrderObject fromJson(const Json &json);
+
+    // What copyWith may change; unset members keep the current value.
+    struct Changes {
+        std::optional<QString> comboBatchId = {};
+        std::optional<QString> comboId = {};
+        std::optional<qint64> createBy = {};
+        std::optional<QString> discount_reason = {};
+        std::optional<qint64> editedTerminal = {};
+        std::optional<QString> kitchenNote = {};
+        std::optional<qint64> kotPrint = {};
+        std::optional<double> notePrice = {};
+        std::optional<qint64> paidcount = {};
+        std::optional<double> productCount = {};
+        std::optional<qint64> productId = {};
+        std::optional<QString> promoId = {};
+        std::optional<double> rateOfDiscount = {};
+        std::optional<qint64> refund = {};
+        std::optional<QString> size = {};
+        std::optional<qint64> sizeId = {};
+        std::optional<qint64> tagId = {};
+        std::optional<double> tempRate = {};
+        std::optional<QString> ticketId = {};
+        std::optional<QString> transId = {};
+        std::optional<qint64> updateAt = {};
+        std::optional<qint64> voidItem = {};
+        std::optional<QString> voidReason = {};
+    };
+    // Keeps id and orderId, so putting the copy overwrites the same row.
+    OrderObject copyWith(std::optional<qint64> newIsSync, const Changes &changes) const;
+    OrderObject copyWith(std::optional<qint64> newIsSync) const { return copyWith(newIsSync, Changes{}); }
 };
+
+// "type_of_wallet_discount": an integer, or decimal text (text that is no
+// integer gives none); any other kind fails the line.
+std::optional<qint64> getWalletTypeDisocunt(const JsonReader &r, std::string_view key);
 
 struct OrderObject_ {
     static inline const objectstore::StringProperty<OrderObject> ticketId{4};

@@ -1,5 +1,9 @@
 #include "sales/PaymentRecordObject.h"
 
+#include "platform/IdSource.h"
+
+#include <QRandomGenerator>
+
 using namespace objectstore;
 
 const EntityBinding<PaymentRecordObject> &PaymentRecordObject::binding()
@@ -38,4 +42,70 @@ const EntityBinding<PaymentRecordObject> &PaymentRecordObject::binding()
         },
         &T::id};
     return binding;
+}
+
+Json PaymentRecordObject::toJson() const
+{
+    Json j;
+    j["id"] = id;
+    j["record_id"] = recordId;
+    j["name"] = name;
+    j["amount"] = jsonReal(amount);
+    j["ticket_id"] = ticketId;
+    j["terminal_id"] = terminalId;
+    j["user_id"] = userId;
+    j["date"] = date;
+    j["created_at"] = createdAt;
+    j["updated_at"] = updatedAt;
+    j["customer_id"] = customerId;
+    j["credit"] = credit;
+    j["refund"] = refund;
+    j["is_sync"] = isSync;
+    j["staff_id"] = staffId;
+    j["reason"] = reason;
+    j["trainingMode"] = trainingMode;
+    j["cash_out"] = jsonReal(cashOut);
+    return j;
+}
+
+PaymentRecordObject PaymentRecordObject::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    PaymentRecordObject p;
+    r.reqInt("id");  // checked, not kept: see the header
+    p.id = 0;
+    p.recordId = r.reqText("record_id");
+    p.name = r.reqText("name");
+    p.amount = r.reqReal("amount");
+    p.ticketId = r.optText("ticket_id");
+    p.terminalId = r.reqInt("terminal_id");
+    p.userId = r.reqInt("user_id");
+    p.date = r.optInt("date");
+    p.createdAt = r.optText("created_at");
+    p.updatedAt = r.optText("updated_at");
+    p.customerId = r.optText("customer_id");
+    p.credit = r.reqInt("credit");
+    p.refund = r.reqInt("refund");
+    p.isSync = r.intOr("is_sync", 1);
+    p.staffId = r.optInt("staff_id");
+    p.reason = r.textOr("reason", QString());
+    p.trainingMode = r.boolOr("trainingMode", false);
+    p.cashOut = r.realOr("cash_out", 0.0);
+    return p;
+}
+
+bool PaymentRecordObject::isCashInOut() const
+{
+    return recordId.startsWith(PaymentRecordKind::cashInOutPrefix) && name == PaymentRecordKind::cashInOutName;
+}
+
+QString PaymentRecordObject::makeRecordId(qint64 terminalId)
+{
+    return QString::number(terminalId) + QString::number(IdSource::nextMs())
+           + QString::number(QRandomGenerator::global()->bounded(9999));
+}
+
+QString PaymentRecordObject::makeCashInOutRecordId(qint64 terminalId)
+{
+    return PaymentRecordKind::cashInOutPrefix + makeRecordId(terminalId);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/objectstore/Query.h"
+#include "store/RecordJson.h"
 
 #include <optional>
 
@@ -26,7 +27,31 @@ struct PaymentRecordObject {
     std::optional<double> cashOut;
 
     static const objectstore::EntityBinding<PaymentRecordObject> &binding();
+
+    // The JSON form (cloud, relay "PAYMENT_RECORD", audit rows): 18 keys.
+    Json toJson() const;
+    // Strict reader. "id" must be an integer but names a row of the sender's
+    // store, so the record gets object id 0: stored, it takes the place of the
+    // row with the same recordId (or is added).
+    static PaymentRecordObject fromJson(const Json &json);
+
+    // A cash-in or cash-out of the drawer: the "3234" key prefix and the
+    // "CashInRecord" name together (a terminal id beginning 3234 makes every
+    // tender key begin so too).
+    bool isCashInOut() const;
+
+    // Keys made on this terminal: terminal id, a millisecond of the id source
+    // (never the same one twice) and a random 0..9998, all in plain decimal;
+    // a cash in/out key has "3234" in front.
+    static QString makeRecordId(qint64 terminalId);
+    static QString makeCashInOutRecordId(qint64 terminalId);
 };
+
+namespace PaymentRecordKind {
+inline const QString cashInOutPrefix = QStringLiteral("3234");
+inline const QString cashInOutName = QStringLiteral("CashInRecord");
+inline const QString voucherReason = QStringLiteral("Voucher Transaction");
+}  // namespace PaymentRecordKind
 
 struct PaymentRecordObject_ {
     static inline const objectstore::StringProperty<PaymentRecordObject> ticketId{5};

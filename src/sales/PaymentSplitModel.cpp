@@ -25,3 +25,31 @@ const EntityBinding<PaymentSplitModel> &PaymentSplitModel::binding()
         &T::id};
     return binding;
 }
+
+Json PaymentSplitModel::toJson() const
+{
+    Json j;
+    j["id"] = id;
+    j["total_value"] = jsonReal(total_value);
+    j["splitted_value"] = jsonReal(splitted_value);
+    j["split_count"] = split_count;
+    j["paid"] = paid;
+    j["ticket_id"] = ticket_id;
+    j["selected"] = selected;
+    return j;
+}
+
+PaymentSplitModel PaymentSplitModel::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    PaymentSplitModel p;
+    r.reqInt("id");  // checked, not kept: see the header
+    p.id = 0;
+    p.ticket_id = r.reqText("ticket_id");
+    p.total_value = r.reqReal("total_value");
+    p.splitted_value = r.reqReal("splitted_value");
+    p.split_count = r.reqInt("split_count");
+    p.paid = r.boolOr("paid", false);
+    p.selected = r.reqBool("selected");
+    return p;
+}

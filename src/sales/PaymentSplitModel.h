@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/objectstore/Query.h"
+#include "store/RecordJson.h"
 
 // One part of a split payment of a ticket.
 struct PaymentSplitModel {
@@ -14,6 +15,14 @@ struct PaymentSplitModel {
     bool selected = false;
 
     static const objectstore::EntityBinding<PaymentSplitModel> &binding();
+
+    // The item of the relay event "PAYMENT_SPLIT": 7 keys, "selected" included.
+    Json toJson() const;
+    // Strict reader; keeps the paid and selected marks. "id" must be an integer
+    // but names a row of the sender's store: the part gets object id 0, since a
+    // ticket's received parts replace its stored parts as a set (remove the
+    // ticket's parts, then add these).
+    static PaymentSplitModel fromJson(const Json &json);
 };
 
 struct PaymentSplitModel_ {

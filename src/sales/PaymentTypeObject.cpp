@@ -28,3 +28,32 @@ const EntityBinding<PaymentTypeObject> &PaymentTypeObject::binding()
         &T::id};
     return binding;
 }
+
+PaymentTypeObject PaymentTypeObject::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    PaymentTypeObject p;
+    p.id = r.reqInt("id");
+    p.userId = r.reqInt("user_id");
+    p.name = r.reqText("name");
+    p.color = r.reqText("color");
+    p.isDelete = r.reqInt("is_delete");
+    p.isPos = r.intOr("is_pos", 1);
+    p.createdAt = r.reqText("created_at");
+    p.updatedAt = r.reqText("updated_at");
+    return p;
+}
+
+Json PaymentTypeObject::toJson() const
+{
+    Json j;
+    j["id"] = id;
+    j["user_id"] = userId;
+    j["name"] = name;
+    j["color"] = color;
+    j["is_delete"] = isDelete;
+    j["created_at"] = createdAt;
+    j["updated_at"] = updatedAt;
+    j["is_pos"] = isPos;
+    return j;
+}

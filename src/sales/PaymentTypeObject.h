@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/objectstore/Query.h"
+#include "store/RecordJson.h"
 
 // Tender type.
 struct PaymentTypeObject {
@@ -14,6 +15,11 @@ struct PaymentTypeObject {
     QString updatedAt;
 
     static const objectstore::EntityBinding<PaymentTypeObject> &binding();
+
+    // Object id = the back office's id. "is_pos" missing or null is 1 (offered).
+    static PaymentTypeObject fromJson(const Json &json);
+    // "is_pos" comes last, after "updated_at".
+    Json toJson() const;
 };
 
 struct PaymentTypeObject_ {

@@ -1,5 +1,8 @@
 #include "sales/TableBookingObject.h"
 
+#include <QDateTime>
+#include <QRegularExpression>
+
 using namespace objectstore;
 
 const EntityBinding<TableBookingObject> &TableBookingObject::binding()
@@ -42,4 +45,84 @@ const EntityBinding<TableBookingObject> &TableBookingObject::binding()
         },
         &T::id};
     return binding;
+}
+
+namespace {
+
+// "<date>:<time>" read with the pattern yyyy-MM-dd:HH:mm:ss in local time;
+// text after the seconds is ignored.
+qint64 parseWindowStart(const JsonReader &r)
+{
+    const std::optional<QString> date = r.optText("reservation_date");
+    const std::optional<QString> time = r.optText("reservation_time");
+    if (!date) throw JsonConversionError("reservation_date", "required to fill in the reservation window");
+    if (!time) throw JsonConversionError("reservation_time", "required to fill in the reservation window");
+    const QString text = *date + QLatin1Char(':') + *time;
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d+)-(\\d+)-(\\d+):(\\d+):(\\d+):(\\d+)"));
+    const QRegularExpressionMatch m = pattern.match(text);
+    if (!m.hasMatch())
+        throw JsonConversionError("reservation_time", "date and time do not fit yyyy-MM-dd:HH:mm:ss");
+    const QDate day(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const QTime at(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    const QDateTime local(day, at, Qt::LocalTime);
+    if (!day.isValid() || !at.isValid() || !local.isValid())
+        throw JsonConversionError("reservation_date", "not a valid local date and time");
+    return local.toMSecsSinceEpoch();
+}
+
+}  // namespace
+
+Json TableBookingObject::toJson() const
+{
+    Json j;
+    j["id"] = id;
+    j["user_id"] = userId;
+    j["customer_email"] = customerEmail;
+    j["customer_name"] = customerName;
+    j["customer_phone"] = customerPhone;
+    j["person_count"] = personCount;
+    j["reservation_date"] = reservationDate;
+    j["reservation_time"] = reservationTime;
+    j["notes"] = notes;
+    j["created_at"] = createdAt;
+    j["updated_at"] = updatedAt;
+    j["reservation_id"] = reservationId;
+    j["reservation_status"] = reservationStatus;
+    j["table_id"] = tableId;
+    j["reservation_from"] = reservationFrom;
+    j["reservation_upto"] = reservationUpto;
+    j["cust_mail_accept"] = custMailAccept;
+    j["shop_mail"] = shopMail;
+    j["cust_mail_remind"] = custMailRemind;
+    return j;
+}
+
+TableBookingObject TableBookingObject::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    TableBookingObject b;
+    b.id = r.reqInt("id");
+    b.userId = r.optInt("user_id");
+    b.customerEmail = r.optText("customer_email");
+    b.customerName = r.optText("customer_name");
+    b.customerPhone = r.optText("customer_phone");
+    b.personCount = r.optInt("person_count");
+    b.reservationDate = r.optText("reservation_date");
+    b.reservationTime = r.optText("reservation_time");
+    b.notes = r.optText("notes");
+    b.createdAt = r.optText("created_at");
+    b.updatedAt = r.optText("updated_at");
+    b.reservationId = r.optText("reservation_id");
+    b.reservationStatus = r.optText("reservation_status");
+    b.tableId = r.optInt("table_id");
+    const std::optional<qint64> from = r.optInt("reservation_from");
+    b.reservationFrom = from ? *from : parseWindowStart(r);
+    const std::optional<qint64> upto = r.optInt("reservation_upto");
+    b.reservationUpto = upto ? *upto : parseWindowStart(r) + 15 * 60 * 1000;
+    b.custMailAccept = r.optInt("cust_mail_accept");
+    b.shopMail = r.optInt("shop_mail");
+    b.custMailRemind = r.optInt("cust_mail_remind");
+    b.isSync = 0;
+    return b;
 }

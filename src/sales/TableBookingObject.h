@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/objectstore/Query.h"
+#include "store/RecordJson.h"
 
 #include <optional>
 
@@ -28,6 +29,14 @@ struct TableBookingObject {
     std::optional<qint64> isSync;
 
     static const objectstore::EntityBinding<TableBookingObject> &binding();
+
+    // Nineteen keys, nulls written, no sync mark.
+    Json toJson() const;
+    // Strict reader; object id = the back-end's booking id. `isSync` is 0
+    // whatever the map holds. A missing start or end is filled in from
+    // "reservation_date" and "reservation_time" (local time; the end is 15
+    // minutes after those texts, not after a given start).
+    static TableBookingObject fromJson(const Json &json);
 };
 
 struct TableBookingObject_ {

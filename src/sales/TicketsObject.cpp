@@ -1,5 +1,11 @@
 #include "sales/TicketsObject.h"
 
+#include "platform/Clock.h"
+#include "sales/SalesJson.h"
+#include "sales/SalesReadModel.h"
+
+#include <algorithm>
+
 using namespace objectstore;
 
 const EntityBinding<TicketsObject> &TicketsObject::binding()
@@ -70,4 +76,214 @@ const EntityBinding<TicketsObject> &TicketsObject::binding()
         },
         &T::id};
     return binding;
+}
+
+// --- JSON forms and copy -------------------------------------------------------
+
+namespace {
+
+// Keys 1..38, shared by the relay form and the e-mail form.
+void writeCommonKeys(const TicketsObject &t, Json &j)
+{
+    j["id"] = t.id;
+    j["ticket_id"] = t.ticketId;
+    j["table_id"] = t.tableId;
+    j["guest"] = t.guest;
+    j["user_id"] = t.userId;
+    j["terminal_id"] = t.terminalId;
+    j["customer_id"] = t.customerId;
+    j["tag_id"] = t.tagId;
+    j["ticket_type"] = t.ticketType;
+    j["ticket_status"] = t.ticketStatus;
+    j["surcharge"] = jsonReal(t.surcharge);
+    j["discount"] = jsonReal(t.discount);
+    j["gratuity"] = jsonReal(t.gratuity);
+    j["subtotal"] = jsonReal(t.subtotal);
+    j["paid"] = jsonReal(t.paid);
+    j["short_id"] = t.shortId;
+    j["create_by"] = t.createBy;
+    j["is_sync"] = t.isSync;
+    j["created_at"] = t.createdAt;
+    j["updated_at"] = t.updatedAt;
+    j["create_at"] = t.createAt;
+    j["pay_at"] = t.payAt;
+    j["pay_by"] = t.payBy;
+    j["update_at"] = t.updateAt;
+    j["trans_id"] = t.transId;
+    j["edited_terminal"] = t.editedTerminal;
+    j["discount_reason"] = t.discountReason;
+    j["void_reason"] = t.voidReason;
+    j["co_ref_note"] = t.co_ref_note;
+    j["delivery_time"] = t.deliveryTime;
+    j["deliver_type"] = t.deliveryType;
+    j["order_state"] = t.order_state;
+    j["payment_type"] = t.paymentType;
+    j["agreed_delivery_time"] = t.agreedDeliveryTime;
+    j["kiosk_buffer_time"] = t.kioskBufferTime;
+    j["pager_no"] = t.pagerNo;
+    j["uber_order"] = t.uber_order;
+    j["marked_as_complete_by_kds"] = t.marked_as_complete_by_kds;
+}
+
+Json textArray(const QStringList &list)
+{
+    Json a = Json::array();
+    for (const QString &s : list) a.push_back(s.toStdString());
+    return a;
+}
+
+// An integer 1 or true is done; any other value (0, 2, a text, null) is not.
+bool kdsMark(const JsonReader &r)
+{
+    const Json *v = r.get("marked_as_complete_by_kds");
+    if (!v) return false;
+    if (v->is_boolean()) return v->get<bool>();
+    if (v->is_number_integer() || v->is_number_unsigned()) return jsonToInt(*v, "marked_as_complete_by_kds") == 1;
+    return false;
+}
+
+}  // namespace
+
+Json TicketsObject::toJson() const
+{
+    Json j;
+    writeCommonKeys(*this, j);
+    j["readKds"] = SalesJson::kdsText(readKds);
+    j["writeKds"] = SalesJson::kdsText(writeKds);
+    j["markOrder"] = SalesJson::kdsText(markOrder);
+    j["trainingMode"] = trainingMode;
+    j["locked_by"] = locked_by;
+    j["paid_from_customer_account"] = paid_from_customer_account;
+    return j;
+}
+
+Json TicketsObject::toJsonN() const
+{
+    Json j;
+    writeCommonKeys(*this, j);
+    Json lines = Json::array();
+    for (const OrderModel &line : orders) lines.push_back(line.toJson());
+    j["orders"] = std::move(lines);
+    j["readKds"] = textArray(readKds);
+    j["writeKds"] = textArray(writeKds);
+    j["markOrder"] = textArray(markOrder);
+    j["customer_name"] = customerName;
+    j["locked_by"] = locked_by;
+    j["paid_from_customer_account"] = paid_from_customer_account;
+    return j;
+}
+
+TicketsObject TicketsObject::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    TicketsObject t;
+    t.id = 0;
+    t.ticketId = r.reqText("ticket_id");
+    t.tableId = r.optInt("table_id");
+    t.guest = r.optInt("guest");
+    t.userId = r.optInt("user_id");
+    t.terminalId = r.reqInt("terminal_id");
+    t.customerId = r.optText("customer_id");
+    t.tagId = r.optAnyText("tag_id");
+    t.ticketType = r.reqText("ticket_type");
+    t.ticketStatus = r.optText("ticket_status");
+    t.surcharge = r.reqReal("surcharge");
+    t.discount = r.reqReal("discount");
+    t.gratuity = r.reqReal("gratuity");
+    t.subtotal = r.reqReal("subtotal");
+    t.paid = r.reqReal("paid");
+    t.shortId = r.textOr("short_id", QString());
+    t.createBy = r.optInt("create_by");
+    t.isSync = r.optInt("is_sync");
+    t.createdAt = r.optText("created_at");
+    t.updatedAt = r.optText("updated_at");
+    t.createAt = r.reqInt("create_at");
+    t.payAt = r.optInt("pay_at");
+    t.payBy = r.optInt("pay_by");
+    t.updateAt = r.reqInt("update_at");
+    t.transId = r.optText("trans_id");
+    t.editedTerminal = r.intOr("edited_terminal", 1);
+    t.discountReason = r.optText("discount_reason");
+    t.voidReason = r.optText("void_reason");
+    t.co_ref_note = r.optText("co_ref_note");
+    if (!t.co_ref_note)
+        t.co_ref_note = r.optText("co_ref-note");
+    t.deliveryTime = r.intOr("delivery_time", 0);
+    t.deliveryType = r.optText("deliver_type");
+    t.order_state = r.optText("order_state");
+    t.paymentType = r.optText("payment_type");
+    t.agreedDeliveryTime = r.optInt("agreed_delivery_time");
+    t.kioskBufferTime = r.optInt("kiosk_buffer_time");
+    t.pagerNo = r.optText("pager_no");
+    t.uber_order = r.boolOr("uber_order", false);
+    t.marked_as_complete_by_kds = kdsMark(r);
+    t.readKds = SalesJson::kdsList(r, "readKds");
+    t.writeKds = SalesJson::kdsList(r, "writeKds");
+    t.markOrder = SalesJson::kdsList(r, "markOrder");
+    t.trainingMode = r.boolOr("trainingMode", false);
+    t.locked_by = r.optInt("locked_by");
+    t.paid_from_customer_account = r.optInt("paid_from_customer_account");
+    return t;
+}
+
+TicketsObject TicketsObject::copyWith(const Changes &c) const
+{
+    TicketsObject t;
+    t.id = id;
+    t.ticketId = ticketId;
+    t.tableId = c.tableId ? c.tableId : tableId;
+    t.guest = c.guest ? c.guest : guest;
+    t.userId = userId;
+    t.terminalId = c.terminalId.value_or(terminalId);
+    t.customerId = c.customerId ? c.customerId : customerId;
+    t.tagId = tagId;
+    t.ticketType = c.ticketType.value_or(ticketType);
+    t.ticketStatus = c.ticketStatus ? c.ticketStatus : ticketStatus;
+    t.surcharge = c.surcharge.value_or(surcharge);
+    t.discount = c.discount.value_or(discount);
+    t.gratuity = c.gratuity.value_or(gratuity);
+    t.subtotal = c.subtotal.value_or(subtotal);
+    t.paid = c.paid.value_or(paid);
+    t.createBy = createBy;
+    t.isSync = c.isSync ? c.isSync : isSync;
+    t.createdAt = createdAt;
+    t.updatedAt = updatedAt;
+    t.shortId = shortId;
+    t.createAt = createAt;
+    t.payAt = c.payAt ? c.payAt : payAt;
+    t.payBy = c.payBy ? c.payBy : payBy;
+    t.updateAt = c.updateAt.value_or(updateAt);
+    t.agreedDeliveryTime = agreedDeliveryTime;
+    t.transId = c.transId ? c.transId : transId;
+    t.editedTerminal = c.editedTerminal.value_or(editedTerminal);
+    t.discountReason = c.discountReason ? c.discountReason : discountReason;
+    t.voidReason = c.voidReason ? c.voidReason : voidReason;
+    t.co_ref_note = c.co_ref_note ? c.co_ref_note : co_ref_note;
+    t.deliveryTime = deliveryTime;
+    t.deliveryType = deliveryType;
+    t.order_state = c.order_state ? c.order_state : order_state;
+    t.paymentType = paymentType;
+    t.uber_order = uber_order;
+    t.marked_as_complete_by_kds = marked_as_complete_by_kds;
+    t.kioskBufferTime = kioskBufferTime;
+    t.pagerNo = pagerNo;
+    t.readKds = readKds;
+    t.writeKds = c.writeKds.value_or(writeKds);
+    t.trainingMode = trainingMode;
+    t.locked_by = locked_by;
+    t.markOrder = c.markOrder.value_or(markOrder);
+    t.paid_from_customer_account = c.paid_from_customer_account ? c.paid_from_customer_account : paid_from_customer_account;
+    return t;
+}
+
+bool TicketsObject::isNotPrintedSync(const SalesReadModel *store) const
+{
+    const qint64 deadline = createAt + 120000;
+    if (Clock::nowMs() <= deadline)
+        return false;
+    store = SalesReadModel::orCurrent(store);
+    if (!store)
+        return false;
+    const QList<OrderObject> lines = store->getOrdersByTicketIdSync(ticketId);
+    return std::any_of(lines.cbegin(), lines.cend(), [](const OrderObject &line) { return line.kotPrint == 0; });
 }

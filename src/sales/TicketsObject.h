@@ -1,8 +1,14 @@
 #pragma once
 
+#include "cart/OrderModel.h"
 #include "platform/objectstore/Query.h"
+#include "sales/CustomerObject.h"
+#include "store/RecordJson.h"
 
+#include <QList>
 #include <optional>
+
+class SalesReadModel;
 
 // Ticket (bill header). Its three text lists are the only list properties of the model.
 struct TicketsObject {
@@ -51,7 +57,58 @@ struct TicketsObject {
     QStringList markOrder;
     std::optional<qint64> paid_from_customer_account;
 
+    // Held in memory only: never stored, never in the relay form; the store
+    // reader, fromJson and every copy start them afresh.
+    QList<OrderModel> orders;
+    std::optional<CustomerObject> customer;
+    std::optional<QString> onlineOrderStatus;
+    std::optional<QString> customerName;
+
     static const objectstore::EntityBinding<TicketsObject> &binding();
+
+    // The cloud and relay form (44 keys) and its strict reader. The reader
+    // gives object id 0 whatever "id" holds: a ticket is matched by ticketId.
+    Json toJson() const;
+    static TicketsObject fromJson(const Json &json);
+    // The e-mailed receipt's form (45 keys): the lines of `orders` as cart-line
+    // maps, the kitchen-display lists as arrays, "customer_name", no "trainingMode".
+    Json toJsonN() const;
+
+    // What copyWith may change; an unset member keeps the source's value, so
+    // no field can be cleared through a copy (writers pass "" to clear a text).
+    struct Changes {
+        std::optional<QString> co_ref_note = {};
+        std::optional<QString> customerId = {};
+        std::optional<double> discount = {};
+        std::optional<QString> discountReason = {};
+        std::optional<qint64> editedTerminal = {};
+        std::optional<double> gratuity = {};
+        std::optional<qint64> guest = {};
+        std::optional<qint64> isSync = {};
+        std::optional<QStringList> markOrder = {};
+        std::optional<QString> order_state = {};
+        std::optional<double> paid = {};
+        std::optional<qint64> paid_from_customer_account = {};
+        std::optional<qint64> payAt = {};
+        std::optional<qint64> payBy = {};
+        std::optional<double> subtotal = {};
+        std::optional<double> surcharge = {};
+        std::optional<qint64> tableId = {};
+        std::optional<qint64> terminalId = {};
+        std::optional<QString> ticketStatus = {};
+        std::optional<QString> ticketType = {};
+        std::optional<QString> transId = {};
+        std::optional<qint64> updateAt = {};
+        std::optional<QString> voidReason = {};
+        std::optional<QStringList> writeKds = {};
+    };
+    // Same object id and ticketId, so putting the copy overwrites the source's row.
+    TicketsObject copyWith(const Changes &changes) const;
+    TicketsObject copyWith() const { return copyWith(Changes{}); }
+
+    // More than 120 s old and a stored line of it not yet printed to the kitchen.
+    // Younger tickets never reach the store (a table button calls this as it draws).
+    bool isNotPrintedSync(const SalesReadModel *store = nullptr) const;
 };
 
 struct TicketsObject_ {

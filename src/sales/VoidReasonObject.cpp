@@ -25,3 +25,28 @@ const EntityBinding<VoidReasonObject> &VoidReasonObject::binding()
         &T::id};
     return binding;
 }
+
+VoidReasonObject VoidReasonObject::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    VoidReasonObject v;
+    v.id = r.reqInt("id");
+    v.userId = r.reqInt("user_id");
+    v.name = r.reqText("name");
+    v.isDelete = r.reqInt("is_delete");
+    v.createdAt = r.reqText("created_at");
+    v.updatedAt = r.reqText("updated_at");
+    return v;
+}
+
+Json VoidReasonObject::toJson() const
+{
+    Json j;
+    j["id"] = id;
+    j["user_id"] = userId;
+    j["name"] = name;
+    j["is_delete"] = isDelete;
+    j["created_at"] = createdAt;
+    j["updated_at"] = updatedAt;
+    return j;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/objectstore/Query.h"
+#include "store/RecordJson.h"
 
 // Reason offered when a line is voided.
 struct VoidReasonObject {
@@ -12,6 +13,10 @@ struct VoidReasonObject {
     QString updatedAt;
 
     static const objectstore::EntityBinding<VoidReasonObject> &binding();
+
+    // Object id = the back office's id; every key required.
+    static VoidReasonObject fromJson(const Json &json);
+    Json toJson() const;
 };
 
 struct VoidReasonObject_ {

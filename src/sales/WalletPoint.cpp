@@ -29,3 +29,34 @@ const EntityBinding<WalletPoint> &WalletPoint::binding()
         &T::id};
     return binding;
 }
+
+WalletPoint WalletPoint::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    WalletPoint w;
+    w.id = r.reqInt("id");
+    w.restaurantId = r.optInt("restaurant_id");
+    w.ratioPoints = r.optInt("ratio_points");
+    w.orderType = r.optText("order_type");
+    w.maximumConsumablePoints = r.optInt("maximum_consumable_points");
+    w.minConsumablePoints = r.optInt("min_consumable_points");
+    w.isDelete = r.optInt("is_delete");
+    w.createdAt = r.optText("created_at");
+    w.updatedAt = r.optText("updated_at");
+    return w;
+}
+
+Json WalletPoint::toJson() const
+{
+    Json j;
+    j["id"] = id;
+    j["restaurant_id"] = restaurantId;
+    j["ratio_points"] = ratioPoints;
+    j["order_type"] = orderType;
+    j["maximum_consumable_points"] = maximumConsumablePoints;
+    j["min_consumable_points"] = minConsumablePoints;
+    j["is_delete"] = isDelete;
+    j["created_at"] = createdAt;
+    j["updated_at"] = updatedAt;
+    return j;
+}

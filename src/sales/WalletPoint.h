@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/objectstore/Query.h"
+#include "store/RecordJson.h"
 
 #include <optional>
 
@@ -17,6 +18,11 @@ struct WalletPoint {
     std::optional<QString> updatedAt;
 
     static const objectstore::EntityBinding<WalletPoint> &binding();
+
+    // Object id = the back office's id, required; no number is converted.
+    static WalletPoint fromJson(const Json &json);
+    // All nine keys, nulls written.
+    Json toJson() const;
 };
 
 struct WalletPoint_ {

@@ -28,3 +28,36 @@ const EntityBinding<windcaveDataStore> &windcaveDataStore::binding()
         &T::id};
     return binding;
 }
+
+Json windcaveDataStore::toMap() const
+{
+    Json j;
+    j["id"] = id;
+    j["type"] = type;
+    j["data"] = data;
+    j["value"] = value;
+    j["time"] = time;
+    if (responseCode)
+        j["responseCode"] = *responseCode;
+    j["ticketId"] = ticketId;
+    j["transactionId"] = transactionId;
+    return j;
+}
+
+QString windcaveDataStore::toJson() const { return QString::fromStdString(toMap().dump()); }
+
+QString windcaveDataStore::toString() const
+{
+    return QStringLiteral("windcaveDataStore(id: %1, type: %2, data: %3, value: %4, time: %5, responseCode: %6, "
+                          "ticketId: %7, transactionId: %8)")
+        .arg(QString::number(id), type, data, value, time, responseCode.value_or(QStringLiteral("null")), ticketId,
+             transactionId);
+}
+
+size_t qHash(const windcaveDataStore &r, size_t seed)
+{
+    // A null code hashes apart from the empty text, as they compare apart.
+    const size_t code = r.responseCode ? qHash(*r.responseCode) : size_t(0x9e3779b97f4a7c15ULL);
+    return seed ^ qHash(r.id) ^ qHash(r.type) ^ qHash(r.data) ^ qHash(r.value) ^ qHash(r.time) ^ code
+           ^ qHash(r.ticketId) ^ qHash(r.transactionId);
+}

@@ -304,7 +304,7 @@ const EntityRow kEntityTable[] = {
     {72, "AttendanceObject", 15, "id", 1},
     {73, "DataExlusionObject", 8, "id", 1},
     {74, "OrderModifierObject", 14, "id", 1},
-    {75, "MembershipModel", 7, "id", 1},
+    {75, "MembershipModel", 8, "id", 1},  // 7 + our discount_meta
     {76, "WalletPoint", 9, "id", 1},
     {77, "PaymentSplitModel", 6, "id", 1},
     {78, "TableBookingObject", 20, "id", 1},
@@ -332,6 +332,21 @@ const EntityRow kEntityTable[] = {
     {100, "windcaveDataStore", 8, "id", 1},
     {101, "LoggerModel", 12, "id", 1},
 };
+
+// Properties we added to the model laid down by the back office's terminals;
+// everything else above and below is that model unchanged.
+struct Addition {
+    std::uint32_t entity;
+    std::uint32_t property;
+    const char *name;
+    PropertyType type;
+    std::uint64_t uid;
+};
+const Addition kOurAdditions[] = {
+    // A membership tier's discount rules as JSON text, lost in the store otherwise.
+    {75, 8, "discount_meta", PropertyType::String, 0x4FD917C24CD9048BULL},
+};
+constexpr std::size_t kAdded = std::size(kOurAdditions);
 
 constexpr std::uint64_t kCategoryUid = 8509398666094170439ULL;
 constexpr std::uint64_t kLoggerUid = 385571269417365699ULL;
@@ -455,6 +470,7 @@ private slots:
     void modelDefinitionSharesEntities();
     void bindingsMatchEntities();
     void queryHandlesMatchProperties();
+    void ourAdditions();
 };
 
 void TestStoreModel::entityTable_data()
@@ -547,16 +563,16 @@ void TestStoreModel::typeAndFlagTotals()
                 uniqueIntegers << QString("%1.%2").arg(e->name, p.name);
         }
     }
-    QCOMPARE(properties, std::size_t(642));
+    QCOMPARE(properties, std::size_t(642 + kAdded));
     QCOMPARE(types[PropertyType::Bool], 25);
     QCOMPARE(types[PropertyType::Long], 319);
     QCOMPARE(types[PropertyType::Double], 27);
-    QCOMPARE(types[PropertyType::String], 253);
+    QCOMPARE(types[PropertyType::String], 253 + 1);  // discount_meta
     QCOMPARE(types[PropertyType::Date], 15);
     QCOMPARE(types[PropertyType::StringVector], 3);
     QCOMPARE(types.size(), std::size_t(6));
 
-    QCOMPARE(flags[0], 550);
+    QCOMPARE(flags[0], 550 + 1);  // discount_meta
     QCOMPARE(flags[129], 50);
     QCOMPARE(flags[8], 23);
     QCOMPARE(flags[2048], 11);
@@ -608,8 +624,8 @@ void TestStoreModel::uidsDistinctAndFixed()
                 add(p.index.uid);
         }
     }
-    QCOMPARE(count, std::size_t(734));
-    QCOMPARE(uids.size(), std::size_t(734));
+    QCOMPARE(count, std::size_t(734 + kAdded));
+    QCOMPARE(uids.size(), std::size_t(734 + kAdded));
 
     const EntityDef *category = entityById(50);
     QVERIFY(category);
@@ -668,6 +684,23 @@ void TestStoreModel::queryHandlesMatchProperties()
     KOVRA_QUERY_HANDLES(CHECK_HANDLE)
 #undef CHECK_HANDLE
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+}
+
+void TestStoreModel::ourAdditions()
+{
+    for (const Addition &a : kOurAdditions) {
+        const EntityDef *e = entityById(a.entity);
+        QVERIFY(e);
+        // Appended as the entity's last property: stored rows keep every older slot.
+        QCOMPARE(e->lastProperty.id, a.property);
+        QCOMPARE(e->lastProperty.uid, a.uid);
+        const PropertyDef &p = e->properties.at(a.property - 1);
+        QCOMPARE(QString(p.name), QString(a.name));
+        QCOMPARE(p.type, a.type);
+        QCOMPARE(p.flags, 0u);
+        QVERIFY(p.nullable);
+        QVERIFY(p.index.isZero());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStoreModel)

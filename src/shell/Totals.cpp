@@ -1,0 +1,113 @@
+#include "shell/Totals.h"
+
+#include "platform/Clock.h"
+#include "sales/SalesReadModel.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <cmath>
+#include <cstdio>
+
+namespace utils {
+
+QString fixed2(double value)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
+    // printf rounds the exact binary value correctly but breaks exact ties to
+    // even; the shared form breaks them away from zero. An exact tie at two
+    // decimals is an odd multiple of 1/8 (x.125, x.375, x.625, x.875).
+    const double eighths = value * 8.0;  // exact: a power of two
+    if (std::fabs(eighths) < 9.0e15 && eighths == std::trunc(eighths) && std::fmod(eighths, 2.0) != 0.0) {
+        const double cents = std::floor(std::fabs(value) * 100.0) + 1.0;  // exact for these values
+        value = std::copysign(cents / 100.0, value);
+    }
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    return QString::fromLatin1(buffer);
+}
+
+QString getTotalSum(const QList<OrderModel> &first, const QList<OrderModel> &second)
+{
+    double total = 0;
+    const auto add = [&total](const OrderModel &line) {
+        const double gross = line.tempRate * line.count;
+        total = (total + gross) - (line.rateOfDiscount.value_or(0) * gross) / 100;
+        total = total + line.notePrice.value_or(0);
+        for (const ModifierModel &m : line.modifiers) total = total + m.price * double(m.quantity);
+    };
+    for (const OrderModel &line : first) add(line);
+    for (const OrderModel &line : second)
+        if (line.voidItem == 0) add(line);
+    return fixed2(total);
+}
+
+double ticketPrice(const TicketsObject &ticket, const std::optional<QList<OrderModel>> &lines, bool withoutCharges,
+                   const SalesReadModel *store)
+{
+    QList<OrderModel> stored;
+    if (!lines) {
+        if (const SalesReadModel *reader = SalesReadModel::orCurrent(store))
+            stored = reader->getTickets(ticket.ticketId);
+    }
+    double sum = 0;
+    for (const OrderModel &line : lines ? *lines : stored) {
+        const double rate = line.rateOfDiscount.value_or(0);
+        double value = (line.tempRate - (line.tempRate / 100) * rate) * line.count + line.notePrice.value_or(0);
+        for (const ModifierModel &m : line.modifiers) value = value + m.price * double(m.quantity);
+        qDebug().noquote() << "line value" << value;
+        sum = sum + value;
+    }
+    if (!withoutCharges)
+        sum = sum + sum * (ticket.gratuity + ticket.surcharge - ticket.discount) / 100;
+    return std::round(sum * 100) / 100;
+}
+
+double getSurcharge(const SalesReadModel *store)
+{
+    store = SalesReadModel::orCurrent(store);
+    if (!store)
+        return 0;
+    const QList<SurchargeObject> surcharges = store->getSurcharges();
+    if (surcharges.isEmpty())
+        return 0;
+    const int today = QDateTime::fromMSecsSinceEpoch(Clock::nowMs(), Qt::LocalTime).date().dayOfWeek();
+    for (const SurchargeObject &s : surcharges) {
+        if (!s.activeDays)
+            continue;
+        for (const QString &part : s.activeDays->split(QLatin1Char(','))) {
+            bool ok = false;
+            const int day = part.toInt(&ok);
+            if (ok && day == today)
+                return double(s.value.value_or(0));
+        }
+    }
+    return 0;
+}
+
+double getProductPriceByPriceTag(std::optional<qint64> priceTagId, const ProductObject &product,
+                                 const SalesReadModel *store)
+{
+    if (!priceTagId)
+        return product.salePrice;
+    store = SalesReadModel::orCurrent(store);
+    if (!store)
+        return product.salePrice;
+    const std::optional<ProductPriceTagObject> price = store->getProductPriceTagByTagIdSingle(*priceTagId, product.id);
+    if (price && price->price != 0)
+        return price->price;
+    return product.salePrice;
+}
+
+}  // namespace utils
+
+namespace UiUtil {
+
+QString currencyRound(const QString &tenderKind, double amount)
+{
+    if (tenderKind == QLatin1String("Cash"))
+        amount = std::round(amount / 0.1) * 0.1;
+    return utils::fixed2(amount);
+}
+
+}  // namespace UiUtil

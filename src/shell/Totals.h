@@ -1,0 +1,48 @@
+#pragma once
+// The money helpers that several screens share: the till's running total, the
+// price of a stored ticket, the automatic surcharge of the day, a product's
+// price under a price tag and the cash rounding of an amount. Their
+// floating-point steps are kept operation for operation, so that totals made on
+// different terminals and in different places agree to the cent (12.35 cash-
+// rounds to 12.30 because 12.35 / 0.1 is just below 123.5).
+#include "cart/OrderModel.h"
+#include "catalogue/ProductObject.h"
+#include "sales/TicketsObject.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+class SalesReadModel;
+
+namespace utils {
+
+// Every line of `first`, then the lines of `second` whose voidItem is 0, as a
+// text with exactly 2 decimals.
+QString getTotalSum(const QList<OrderModel> &first, const QList<OrderModel> &second);
+
+// The ticket's lines (read from the store by ticketId when not given, voided
+// ones included), plus gratuity + surcharge - discount percent unless
+// `withoutCharges`; rounded to 2 decimals, halves away from zero.
+double ticketPrice(const TicketsObject &ticket, const std::optional<QList<OrderModel>> &lines = std::nullopt,
+                   bool withoutCharges = false, const SalesReadModel *store = nullptr);
+
+// The percent of the first automatic surcharge whose active days hold today
+// (Monday 1 .. Sunday 7, local time), else 0.
+double getSurcharge(const SalesReadModel *store = nullptr);
+
+// The product's price under the tag when one is stored and not exactly 0, else its sale price.
+double getProductPriceByPriceTag(std::optional<qint64> priceTagId, const ProductObject &product,
+                                 const SalesReadModel *store = nullptr);
+
+// A double as text with exactly 2 decimals, rounded from its exact binary
+// value, exact halves away from zero (1.125 -> "1.13", 1.005 -> "1.00").
+QString fixed2(double value);
+
+}  // namespace utils
+
+namespace UiUtil {
+// "Cash" rounds to the nearest 0.10; any other tender kind keeps the amount.
+// Exactly 2 decimals.
+QString currencyRound(const QString &tenderKind, double amount);
+}  // namespace UiUtil
