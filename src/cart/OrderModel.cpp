@@ -4,84 +4,7 @@
 #include "shell/Pref.h"
 #include "shell/ui/utils.h"
 
-#include <concepts>
-
 namespace {
-
-// The product and price-tag maps inside a line are the catalogue records' own
-// JSON forms. Until a catalogue record has them, its stored properties stand in
-// under their field names, so the line form stays readable both ways.
-template <class T>
-Json propertiesToJson(const T &record)
-{
-    Json out = Json::object();
-    const auto &b = T::binding();
-    for (std::size_t k = 0; k < b.fields.size(); ++k) {
-        const char *name = b.entity->properties[k].name;
-        std::visit(
-            [&](auto member) {
-                const auto &value = record.*member;
-                using V = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<V, DateValue> || std::is_same_v<V, std::optional<DateValue>>)
-                    out[name] = jsonDate(value);
-                else if constexpr (std::is_same_v<V, QStringList>) {
-                    Json list = Json::array();
-                    for (const QString &s : value) list.push_back(s.toStdString());
-                    out[name] = list;
-                } else
-                    out[name] = value;
-            },
-            b.fields[k]);
-    }
-    return out;
-}
-
-template <class T>
-T propertiesFromJson(const Json &json)
-{
-    const JsonReader r(json);
-    T record{};
-    const auto &b = T::binding();
-    for (std::size_t k = 0; k < b.fields.size(); ++k) {
-        const std::string_view name = b.entity->properties[k].name;
-        std::visit(
-            [&](auto member) {
-                auto &field = record.*member;
-                using V = std::decay_t<decltype(field)>;
-                if constexpr (std::is_same_v<V, bool>) field = r.boolOr(name, false);
-                else if constexpr (std::is_same_v<V, std::optional<bool>>) field = r.optBool(name);
-                else if constexpr (std::is_same_v<V, qint64>) field = r.intOr(name, 0);
-                else if constexpr (std::is_same_v<V, std::optional<qint64>>) field = r.optInt(name);
-                else if constexpr (std::is_same_v<V, double>) field = r.realOr(name, 0.0);
-                else if constexpr (std::is_same_v<V, std::optional<double>>) field = r.optReal(name);
-                else if constexpr (std::is_same_v<V, QString>) field = r.textOr(name, QString());
-                else if constexpr (std::is_same_v<V, std::optional<QString>>) field = r.optText(name);
-                else if constexpr (std::is_same_v<V, DateValue>) field = r.optDate(name).value_or(DateValue());
-                else if constexpr (std::is_same_v<V, std::optional<DateValue>>) field = r.optDate(name);
-                else field = r.optTextList(name).value_or(QStringList());
-            },
-            b.fields[k]);
-    }
-    return record;
-}
-
-template <class T>
-Json recordToJson(const T &record)
-{
-    if constexpr (requires { { record.toJson() } -> std::convertible_to<Json>; })
-        return record.toJson();
-    else
-        return propertiesToJson(record);
-}
-
-template <class T>
-T recordFromJson(const Json &json)
-{
-    if constexpr (requires { { T::fromJson(json) } -> std::convertible_to<T>; })
-        return T::fromJson(json);
-    else
-        return propertiesFromJson<T>(json);
-}
 
 template <class T>
 void apply(T &field, const std::optional<T> &change)
@@ -147,10 +70,10 @@ Json OrderModel::toJson(const SalesReadModel *store) const
     j["notePrice"] = jsonReal(notePrice);
     j["rateOfDiscount"] = jsonReal(rateOfDiscount);
     j["tempRate"] = jsonReal(tempRate);
-    j["menu"] = recordToJson(menu);
+    j["menu"] = menu.toJson();
     j["size"] = size;
     j["paidcount"] = paidCount;
-    j["tag"] = tag ? recordToJson(*tag) : Json("");
+    j["tag"] = tag ? tag->toJson() : Json("");
     j["price_tag_name"] = tag ? Json(tag->tagName.toStdString()) : Json("");
     j["promoId"] = promoId;
     j["customerPromoId"] = customerPromoId;
@@ -192,7 +115,7 @@ OrderModel OrderModel::fromJson(const Json &json)
     const Json *menu = r.get("menu");
     if (!menu) throw JsonConversionError("menu", "required but missing or null");
     if (!menu->is_object()) throw JsonConversionError("menu", "an object expected");
-    m.menu = recordFromJson<ProductObject>(*menu);
+    m.menu = ProductObject::fromJson(*menu);
 
     m.size = r.optText("size");
     if (const Json *tag = r.get("tag")) {
@@ -200,7 +123,7 @@ OrderModel OrderModel::fromJson(const Json &json)
                           || (tag->is_object() && tag->empty());
         if (!none) {
             if (!tag->is_object()) throw JsonConversionError("tag", "an object expected");
-            m.tag = recordFromJson<PriceTagObject>(*tag);
+            m.tag = PriceTagObject::fromJson(*tag);
         }
     }
     m.promoId = r.optText("promoId");

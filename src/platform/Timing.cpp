@@ -1,9 +1,9 @@
 #include "platform/Timing.h"
 
-#include <QCoro/QCoroTimer>
 #include <QTimer>
 
 #include <algorithm>
+#include <coroutine>
 #include <cmath>
 #include <limits>
 
@@ -23,12 +23,22 @@ int scaled(qint64 realMs)
     return static_cast<int>(clamped);
 }
 
+namespace {
+// The timer belongs to Qt, not to the waiting frame: the frame may end while
+// the timer is still delivering its timeout.
+struct PreciseSleep {
+    int ms;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiter) const
+    {
+        QTimer::singleShot(ms, Qt::PreciseTimer, [waiter] { waiter.resume(); });
+    }
+    void await_resume() const noexcept {}
+};
+}  // namespace
+
 QCoro::Task<void> sleep(std::chrono::milliseconds real)
 {
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.start(scaled(real));
-    co_await qCoro(timer).waitForTimeout();
+    co_await PreciseSleep{scaled(real)};
 }
 }  // namespace Timing

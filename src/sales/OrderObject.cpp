@@ -1,5 +1,7 @@
 #include "sales/OrderObject.h"
 
+#include "shell/TerminalHelpers.h"
+
 #include "platform/Clock.h"
 #include "sales/SalesJson.h"
 
@@ -169,7 +171,7 @@ OrderObject OrderObject::fromJson(const Json &json)
     o.customerPromoId = r.optInt("customerPromoId");
     o.customerid = r.optText("customerid");
     const std::optional<qint64> edited = r.optInt("edited_terminal");
-    o.editedTerminal = edited ? *edited : SalesJson::currentTerminal();
+    o.editedTerminal = edited ? *edited : utils::getCurrentTerminal();
     const std::optional<QString> batch = r.optText("batch");
     o.batch = batch ? *batch : SalesJson::localDateTimeText(Clock::nowUs());
     o.orderPrepared = r.optText("order_prepared");

@@ -15,14 +15,6 @@ QStringList kdsList(const JsonReader &r, std::string_view key)
     return text->split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
-qint64 currentTerminal()
-{
-    const QString text = Pref::getPref(QStringLiteral("TERMINAL_ID"), QStringLiteral("0"));
-    bool ok = false;
-    const qint64 id = text.trimmed().toLongLong(&ok);
-    return ok ? id : 1;
-}
-
 QString localDateTimeText(qint64 epochUs)
 {
     const qint64 ms = epochUs >= 0 ? epochUs / 1000 : -((-epochUs + 999) / 1000);

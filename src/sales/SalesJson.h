@@ -17,10 +17,6 @@ QStringList kdsList(const JsonReader &r, std::string_view key);
 // The written form of such a list: the elements joined with ",".
 inline Json kdsText(const QStringList &list) { return list.join(QLatin1Char(',')).toStdString(); }
 
-// The terminal a received record falls back to: the setting "TERMINAL_ID"
-// (default "0") as an integer; 1 when it holds text that is not an integer.
-qint64 currentTerminal();
-
 // Local date and time as a submission mark: "2024-05-01 13:45:07.123456",
 // the last three digits left out when the microseconds are zero.
 QString localDateTimeText(qint64 epochUs);

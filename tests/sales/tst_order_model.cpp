@@ -17,6 +17,8 @@ OrderModel line()
     m.notePrice = 0.0;
     m.menu.id = 7;
     m.menu.name = "Tea";
+    m.menu.cost = 0.4;
+    m.menu.createdAt = m.menu.updatedAt = DateValue::fromEpochMs(1'700'000'000'000);
     m.modifiers = {ModifierModel{3, 2, 11, "Milk", 0.5, "OM1"}};
     return m;
 }
@@ -93,23 +95,30 @@ private slots:
         QCOMPARE(back.menu.name, QString("Tea"));
         QCOMPARE(back.modifiers.size(), 1);
         QCOMPARE(back.modifiers[0].ordermodifierId, std::optional<QString>());
-        QCOMPARE(QString::fromStdString(back.toJson().dump()), QString::fromStdString(m.toJson().dump()));
+        // The product map follows the product's own reader (a null description
+        // reads as ""), so it settles after one pass; every other key is kept.
+        const Json a = back.toJson(), b = m.toJson();
+        for (auto it = b.begin(); it != b.end(); ++it)
+            if (it.key() != "menu") QVERIFY2(a[it.key()] == it.value(), it.key().c_str());
+        QCOMPARE(OrderModel::fromJson(a).toJson().dump(), a.dump());
     }
 
     void fromJsonCases_data()
     {
         QTest::addColumn<QString>("json");
         QTest::addColumn<bool>("fails");
-        const char *base = R"("rateOfDiscount":0,"tempRate":1.5,"menu":{"id":1},"modifiers":[])";
+        const QString menu = QString::fromUtf8(R"({"id":1,"name":"Tea","sale_price":2,"cost":0,"created_at":"2024-05-01T10:00:00.000","updated_at":"2024-05-01T10:00:00.000"})");
+        const QString base = QString(R"("rateOfDiscount":0,"tempRate":1.5,"menu":{"id":1,"name":"Tea","sale_price":2,"cost":0,"created_at":"2024-05-01T10:00:00.000","updated_at":"2024-05-01T10:00:00.000"},"modifiers":[])");
         QTest::newRow("minimal") << QString("{%1}").arg(base) << false;
         QTest::newRow("tag empty text") << QString(R"({%1,"tag":""})").arg(base) << false;
         QTest::newRow("tag empty map") << QString(R"({%1,"tag":{}})").arg(base) << false;
         QTest::newRow("old paidCount") << QString(R"({%1,"paidCount":3})").arg(base) << false;
-        QTest::newRow("no tempRate") << R"({"rateOfDiscount":0,"menu":{"id":1},"modifiers":[]})" << true;
-        QTest::newRow("no modifiers") << R"({"rateOfDiscount":0,"tempRate":1,"menu":{"id":1}})" << true;
+        QTest::newRow("no tempRate") << QString(R"({"rateOfDiscount":0,"menu":%1,"modifiers":[]})").arg(menu) << true;
+        QTest::newRow("no modifiers") << QString(R"({"rateOfDiscount":0,"tempRate":1,"menu":%1})").arg(menu) << true;
+        QTest::newRow("product without cost") << QString(R"({"rateOfDiscount":0,"tempRate":1,"menu":{"id":1,"name":"Tea","sale_price":2,"created_at":"2024-05-01T10:00:00.000","updated_at":"2024-05-01T10:00:00.000"},"modifiers":[]})") << true;
         QTest::newRow("count as text") << QString(R"({%1,"count":"2"})").arg(base) << true;
         QTest::newRow("id as number") << QString(R"({%1,"id":4})").arg(base) << true;
-        QTest::newRow("modifier without price") << R"({"rateOfDiscount":0,"tempRate":1,"menu":{"id":1},"modifiers":[{"id":1,"quantity":1,"name":"x"}]})" << true;
+        QTest::newRow("modifier without price") << QString(R"({"rateOfDiscount":0,"tempRate":1,"menu":%1,"modifiers":[{"id":1,"quantity":1,"name":"x"}]})").arg(menu) << true;
     }
     void fromJsonCases()
     {

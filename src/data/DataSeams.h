@@ -1,0 +1,41 @@
+#pragma once
+// What the data gateway asks of its neighbours. Each is found in the locator
+// when it is needed; a neighbour that is not on this terminal (not registered)
+// is skipped, since the write that wanted it is already stored.
+#include <QString>
+#include <nlohmann/json.hpp>
+
+// The table plan: re-reads the open tickets after a ticket write.
+class TablePlanReload {
+public:
+    virtual ~TablePlanReload() = default;
+    virtual void reloadTables() = 0;
+};
+
+// The kitchen display: rebuilds its lists after order lines arrived.
+class KitchenDisplayReload {
+public:
+    virtual ~KitchenDisplayReload() = default;
+    virtual void loadData() = 0;
+};
+
+// The LAN relay queue of the central state: sends {"event", "data"} to the
+// cluster head when local sync is on and the link is open, else drops it.
+class SlaveRelay {
+public:
+    virtual ~SlaveRelay() = default;
+    virtual void emitSocketDataForSlaves(const QString &event, const nlohmann::ordered_json &data) = 0;
+};
+
+#include "catalogue/ProductObject.h"
+
+#include <QCoro/QCoroTask>
+#include <optional>
+
+// The sync service's one-product download, for a line whose product is not
+// stored here; none on any failure.
+class SingleProductDownload {
+public:
+    virtual ~SingleProductDownload() = default;
+    virtual QCoro::Task<std::optional<ProductObject>> singleProduct(QString productId) = 0;
+};

@@ -1,0 +1,86 @@
+#include "data/DatabaseController.h"
+
+#include "data/DataSeams.h"
+#include "platform/AppPaths.h"
+#include "platform/Get.h"
+
+#include <QDir>
+#include <QtDebug>
+
+StoreNotInitialised::StoreNotInitialised(const char *field)
+    : std::logic_error(std::string("store field not initialised: ") + field)
+{
+}
+
+DatabaseController::DatabaseController() = default;
+DatabaseController::~DatabaseController() = default;
+
+objectstore::Store &DatabaseController::store() const
+{
+    if (!objectbox || !objectbox->store) throw StoreNotInitialised("objectbox");
+    return *objectbox->store;
+}
+
+QCoro::Task<void> DatabaseController::initialiseDbs()
+{
+    tableController = Get::find<TablePlanReload>();
+    co_await initObjectBox();
+    setBoxes();
+    // Ready only once every box is set: a listener that reacts at once must
+    // find an open store.
+    m_isDbReady = true;
+    emit isDbReadyChanged(true);
+}
+
+QCoro::Task<void> DatabaseController::initialiseDbsIn(QString directory)
+{
+    tableController = Get::find<TablePlanReload>();
+    objectbox = std::make_unique<StoreHolder>(co_await openStore(directory));
+    setBoxes();
+    m_isDbReady = true;
+    emit isDbReadyChanged(true);
+}
+
+QCoro::Task<void> DatabaseController::initObjectBox()
+{
+    objectbox = co_await StoreHolder::create();
+}
+
+template <class F>
+void DatabaseController::forEachBox(F &&f)
+{
+    // Declaration order; printerBox and printerObjects are one box.
+    f(categoryBox), f(surchargeBox), f(printerBox), f(customerPromotionBox), f(products), f(drawer), f(staff),
+        f(role), f(discount), f(files), f(quickNote), f(selfKioskImages), f(customer), f(paymentTypes), f(tickets),
+        f(subCategory), f(table), f(tableGroup), f(voidReasons), f(orders), f(paymentRecord), f(dataExlusionObject),
+        f(attendance), f(orderModifier), f(membership), f(paymentSplitModels), f(walletPoints),
+        f(tableBookingObjects), f(sizes), f(priceTags), f(printerObjects), f(productTagObjects), f(modifiers),
+        f(categoryAvailabilty), f(productPriceTag), f(sizeExcludedModifiers), f(productModifierNew),
+        f(modifierCategory), f(productComboMappingObject), f(productModifier), f(comboCore),
+        f(productModifierDirectMappingObject), f(promotions), f(comboGroupProduct), f(comboCategory),
+        f(promotionRules), f(comboCategoryGroupingObject), f(comboGroup), f(comboProduct), f(_windcaveDataStore),
+        f(loggerModel);
+}
+
+void DatabaseController::setBoxes()
+{
+    objectstore::Store &s = store();
+    forEachBox([&s](auto &field) {
+        using T = typename std::remove_reference_t<decltype(field)>::RecordType;
+        field.set(s.template box<T>());
+    });
+    pinHasher = PinHasher::openForStore(s);
+}
+
+QCoro::Task<void> DatabaseController::deleteDb()
+{
+    objectstore::Store &s = store();
+    // One transaction: a failure part-way must not leave half a venue behind.
+    s.write([this] { forEachBox([](auto &field) { field->removeAll(); }); });
+    co_return;
+}
+
+double DatabaseController::toDouble(QTime timeOfDay)
+{
+    return timeOfDay.hour() + timeOfDay.minute() / 60.0;
+}

@@ -1,0 +1,55 @@
+// The audit-log row of each gateway write. It never delays nor fails the
+// write it describes.
+#include "data/DatabaseController.h"
+
+#include "platform/Clock.h"
+#include "platform/Spawn.h"
+#include "shell/Config.h"
+#include "shell/Pref.h"
+#include "store/AuditRedaction.h"
+
+#include <QtDebug>
+
+namespace {
+QCoro::Task<void> storeRow(objectstore::Box<LoggerModel> &box, LoggerModel row)
+{
+    try {
+        co_await box.putAsync(row);
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "audit row not stored:" << e.what();
+    }
+}
+
+// Missing gives 0; a text that is not a whole number gives 1.
+qint64 currentTerminalForAudit()
+{
+    bool ok = false;
+    const qint64 v = Pref::getPref(QStringLiteral("TERMINAL_ID"), QStringLiteral("0")).toLongLong(&ok);
+    return ok ? v : 1;
+}
+}  // namespace
+
+void DatabaseController::insertLog(loggerAction action, loggerArea area, const Json &description,
+                                   const Json &rawData)
+{
+    try {
+        LoggerModel row;
+        // A damaged staff or account setting must not lose the row: the default
+        // is used and the key is logged by the settings reader.
+        row.staffId = Pref::getPrefInt(QStringLiteral("STAFF_ID"), 1);
+        objectstore::Box<LoggerModel> &box = loggerModel.get();
+        row.resId = Pref::getPrefInt(QStringLiteral("USER_ID"), 0);
+        row.terminalId = currentTerminalForAudit();
+        row.action = name(action);
+        row.domain = flavorName(Config::flavor());
+        row.os = QStringLiteral("windows");
+        row.associatedArea = name(area);
+        row.rawData = AuditRedaction::rawDataText(row.associatedArea, rawData);
+        row.time = Clock::nowUs() / 1000;
+        row.metaData = QString::fromStdString(description.dump());
+        row.isSync = 0;
+        spawn(storeRow(box, std::move(row)), QStringLiteral("audit log"));
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "audit row not written:" << e.what();
+    }
+}

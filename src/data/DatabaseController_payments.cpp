@@ -1,0 +1,216 @@
+// Tenders, the ticket's money fields, the settle pass and the drawer log.
+#include "data/DatabaseController.h"
+
+#include "data/DataSeams.h"
+#include "platform/Clock.h"
+#include "platform/IdSource.h"
+#include "platform/Money.h"
+#include "platform/Spawn.h"
+#include "shell/PaymentIds.h"
+#include "shell/Pref.h"
+#include "shell/TerminalHelpers.h"
+
+#include <cmath>
+
+namespace {
+using Json = nlohmann::ordered_json;
+
+Json method(const char *name) { return Json{{"method", name}}; }
+
+// The terminal, staff and account ids as this part of the gateway reads them.
+qint64 thisTerminal() { return Pref::getPrefInt(QStringLiteral("TERMINAL_ID"), 1); }
+qint64 staffId(qint64 def) { return Pref::getPrefInt(QStringLiteral("STAFF_ID"), def); }
+qint64 accountId() { return Pref::getPrefInt(QStringLiteral("USER_ID"), 1); }
+
+double lineValue(const OrderModel &line)
+{
+    // Kept operation for operation: terminals must agree to the cent.
+    double v = line.tempRate * line.count - line.rateOfDiscount.value_or(0) * (line.tempRate * line.count) / 100 +
+               line.notePrice.value_or(0);
+    for (const ModifierModel &m : line.modifiers) v += m.price * m.quantity;
+    return v;
+}
+}  // namespace
+
+QCoro::Task<qint64> DatabaseController::insertPaymentRecord(PaymentRecordObject record)
+{
+    spawn(relayPaymentRecordToOtherPos(record.recordId), QStringLiteral("payment record relay"));
+    insertLog(loggerAction::Insert, loggerArea::PaymentRecord,
+              Json{{"method", "insertPaymentRecord"}, {"name", "insertPaymentRecord"}}, record.toJson());
+    co_return paymentRecord->put(record);
+}
+
+QCoro::Task<std::vector<PaymentRecordObject>> DatabaseController::getPaymentRecordByTicket(QString ticketId)
+{
+    co_return paymentRecord->query(PaymentRecordObject_::ticketId.equals(ticketId)).build().find();
+}
+
+QCoro::Task<int> DatabaseController::updateTicketPayment(std::optional<double> cashOut, QString tenderName,
+                                                         QString ticketId, QString status, double discount,
+                                                         double gratuity, double /*paid*/, double amount,
+                                                         double subtotal, double surcharge, qint64 credit,
+                                                         std::optional<QString> customerId)
+{
+    const qint64 terminal = thisTerminal();
+    const qint64 payBy = staffId(1);
+
+    // The payment records first: money taken is recorded even when the ticket
+    // is not stored here, and the ticket's paid figure is read from them.
+    if (amount > 0) {
+        const auto record = [&](double money, std::optional<QString> forTicket) {
+            PaymentRecordObject r;
+            r.recordId = PaymentRecordObject::makeRecordId(terminal);
+            r.name = tenderName;
+            r.amount = money;
+            r.ticketId = std::move(forTicket);
+            r.terminalId = terminal;
+            r.userId = accountId();
+            r.date = Clock::nowMs();
+            r.customerId = customerId;
+            r.credit = credit;
+            r.refund = 0;
+            r.isSync = 0;
+            r.reason = QString();
+            r.trainingMode = UiUtil::trainingMode();
+            r.cashOut = cashOut;
+            return r;
+        };
+        if (tenderName == u"Customer") co_await insertPaymentRecord(record(-amount, std::nullopt));
+        co_await insertPaymentRecord(record(amount, ticketId));
+    }
+
+    auto stored = tickets->query(TicketsObject_::ticketId.equals(ticketId)).build().findFirst();
+    if (stored) {
+        double paidSoFar = 0.0;
+        for (const PaymentRecordObject &r : co_await getPaymentRecordByTicket(ticketId)) paidSoFar += r.amount;
+        const qint64 now = Clock::nowMs();
+        TicketsObject t = stored->copyWith({.discount = discount,
+                                            .editedTerminal = terminal,
+                                            .gratuity = gratuity,
+                                            .isSync = 0,
+                                            .paid = paidSoFar,
+                                            .payAt = now,
+                                            .payBy = payBy,
+                                            .subtotal = subtotal,
+                                            .surcharge = surcharge,
+                                            .terminalId = terminal,
+                                            .ticketStatus = status,
+                                            .transId = UiUtil::getUniqueTransactionId(),
+                                            .updateAt = now});
+        tickets->put(t);
+        insertLog(loggerAction::Update, loggerArea::Tickets, method("updateTicketPayment"), t.toJson());
+        spawn(relayTicketToOtherPos(ticketId), QStringLiteral("ticket relay"));
+    }
+    if (tableController) tableController->reloadTables();
+    co_return stored ? 1 : 0;
+}
+
+QCoro::Task<int> DatabaseController::updateTicketParams(std::optional<QString> discountReason, QString ticketId,
+                                                        double discount, double gratuity, double surcharge,
+                                                        std::optional<double> paid, std::optional<double> subtotal)
+{
+    const qint64 terminal = thisTerminal();
+    if (auto stored = tickets->query(TicketsObject_::ticketId.equals(ticketId)).build().findFirst()) {
+        const qint64 now = Clock::nowMs();
+        TicketsObject t = stored->copyWith({.discount = discount,
+                                            .discountReason = discountReason,
+                                            .editedTerminal = terminal,
+                                            .gratuity = gratuity,
+                                            .isSync = 0,
+                                            .paid = paid.value_or(stored->paid),
+                                            .payAt = now,
+                                            .subtotal = subtotal.value_or(stored->subtotal),
+                                            .surcharge = surcharge,
+                                            .terminalId = terminal,
+                                            .transId = UiUtil::getUniqueTransactionId(),
+                                            .updateAt = now});
+        tickets->put(t);
+        insertLog(loggerAction::Update, loggerArea::Tickets, method("updateTicketParams"), t.toJson());
+    }
+    spawn(relayTicketToOtherPos(ticketId), QStringLiteral("ticket relay"));
+    if (tableController) tableController->reloadTables();
+    co_return 1;
+}
+
+QCoro::Task<void> DatabaseController::updateTicketPrice(QString ticketId, double subtotal)
+{
+    auto stored = tickets->query(TicketsObject_::ticketId.equals(ticketId)).build().findFirst();
+    if (!stored) co_return;
+    const qint64 now = Clock::nowMs();
+    TicketsObject t = stored->copyWith({.editedTerminal = thisTerminal(),
+                                        .isSync = 0,
+                                        .payAt = now,
+                                        .subtotal = subtotal,
+                                        .transId = UiUtil::getUniqueTransactionId(),
+                                        .updateAt = now});
+    tickets->put(t);
+    insertLog(loggerAction::Update, loggerArea::Tickets, method("updateTicketPrice"), t.toJson());
+    spawn(relayTicketToOtherPos(ticketId), QStringLiteral("ticket relay"));
+    if (tableController) tableController->reloadTables();
+}
+
+double DatabaseController::getTotal(const std::vector<OrderModel> &lines)
+{
+    double total = 0;
+    for (const OrderModel &l : lines) total += lineValue(l);
+    return total;
+}
+
+double DatabaseController::getVoidTotal(const std::vector<OrderModel> &lines)
+{
+    double total = 0;
+    for (const OrderModel &l : lines)
+        if (l.voidItem == 1) total += lineValue(l);
+    return total;
+}
+
+QCoro::Task<void> DatabaseController::settleTickets()
+{
+    if (!Pref::getPrefBoolDef(QStringLiteral("AutoClosePaid"), true)) co_return;
+    const std::vector<TicketsObject> open =
+        tickets->query(TicketsObject_::ticketStatus.oneOf(QStringList{"UNPAID", "HOLD"})).build().find();
+    for (const TicketsObject &t : open) {
+        double paid = 0.0;
+        for (const PaymentRecordObject &r : co_await getPaymentRecordByTicket(t.ticketId)) paid += r.amount;
+        const std::vector<OrderModel> lines = getTickets(t.ticketId);
+        const double lineTotal = getTotal(lines) - getVoidTotal(lines);
+        // What the payment screen shows as due: surcharge and gratuity count,
+        // the discount once; decided in cents.
+        const double due = lineTotal * (1 + (t.surcharge + t.gratuity - t.discount) / 100) - paid;
+        if (std::isnan(due) || Money::greater(due, 0)) continue;
+        co_await updateTicketPayment(std::nullopt, QStringLiteral("FORCE_CLOSE"), t.ticketId, QStringLiteral("PAID"),
+                                     t.discount, t.gratuity, paid, 0, lineTotal, t.surcharge, 1, t.customerId);
+    }
+}
+
+std::vector<PaymentRecordObject> DatabaseController::withdrawCashRecord(const QDateTime &start, const QDateTime &end)
+{
+    std::vector<PaymentRecordObject> found =
+        paymentRecord
+            ->query(PaymentRecordObject_::recordId.startsWith(PaymentRecordKind::cashInOutPrefix) &
+                    PaymentRecordObject_::date.between(start.toMSecsSinceEpoch(), end.toMSecsSinceEpoch()))
+            .build()
+            .find();
+    std::erase_if(found, [](const PaymentRecordObject &r) { return !r.isCashInOut(); });
+    return found;
+}
+
+QCoro::Task<void> DatabaseController::openDrawer()
+{
+    const qint64 terminal = thisTerminal();
+    DrawerObject d;
+    d.drawerId = QString::number(terminal) + QString::number(IdSource::nextMs());
+    d.terminalId = terminal;
+    d.time = Clock::nowMs();
+    d.userId = accountId();
+    d.staffId = staffId(0);
+    d.isSync = 0;
+    drawer->put(d);
+    insertLog(loggerAction::Insert, loggerArea::Drawer, method("openDrawer"), d.toJson());
+    co_return;
+}
+
+std::vector<PaymentSplitModel> DatabaseController::getSplitPaymentRecords(const QString &ticketId)
+{
+    return paymentSplitModels->query(PaymentSplitModel_::ticket_id.equals(ticketId)).build().find();
+}

@@ -1,0 +1,59 @@
+// Relays a record just written to the other terminals of the venue. The record
+// is read back after a short pause, so the frame carries what is stored then.
+#include "data/DatabaseController.h"
+
+#include "data/DataSeams.h"
+#include "platform/Get.h"
+#include "platform/Timing.h"
+
+#include <QPointer>
+#include "shell/TerminalHelpers.h"
+
+namespace {
+constexpr std::chrono::milliseconds kRelayReadBack{100};
+
+// Holds the gateway weakly: a relay still waiting when the gateway goes (a
+// test's teardown) just ends.
+template <class T>
+QCoro::Task<void> relay(QPointer<DatabaseController> db, BoxField<T> DatabaseController::*box,
+                        const objectstore::StringProperty<T> &key, QString value, QString event)
+{
+    co_await Timing::sleep(kRelayReadBack);
+    if (!db) co_return;
+    // A keyed read on the indexed column: cheap enough for the UI thread.
+    const std::optional<T> found = ((*db).*box)->query(key.equals(value)).build().findFirst();
+    if (!found || !db) co_return;
+    if (auto *queue = Get::find<SlaveRelay>()) queue->emitSocketDataForSlaves(event, found->toJson());
+}
+}  // namespace
+
+QCoro::Task<void> DatabaseController::relayTicketToOtherPos(QString ticketId)
+{
+    if (UiUtil::trainingMode()) co_return;
+    co_await relay(QPointer<DatabaseController>(this), &DatabaseController::tickets, TicketsObject_::ticketId, ticketId, QStringLiteral("TICKET"));
+}
+
+QCoro::Task<void> DatabaseController::relayOrderToOtherPos(QString orderId)
+{
+    if (UiUtil::trainingMode()) co_return;
+    co_await relay(QPointer<DatabaseController>(this), &DatabaseController::orders, OrderObject_::orderId, orderId, QStringLiteral("ORDER"));
+}
+
+QCoro::Task<void> DatabaseController::relayOrderModifiersToOtherPos(QString ordermodifierId)
+{
+    if (UiUtil::trainingMode()) co_return;
+    co_await relay(QPointer<DatabaseController>(this), &DatabaseController::orderModifier, OrderModifierObject_::ordermodifierId, ordermodifierId,
+                   QStringLiteral("ORDER_MODIFIER"));
+}
+
+QCoro::Task<void> DatabaseController::relayPaymentRecordToOtherPos(QString recordId)
+{
+    if (UiUtil::trainingMode()) co_return;
+    co_await relay(QPointer<DatabaseController>(this), &DatabaseController::paymentRecord, PaymentRecordObject_::recordId, recordId, QStringLiteral("PAYMENT_RECORD"));
+}
+
+QCoro::Task<void> DatabaseController::relayCustomerToOtherPos(QString customerId)
+{
+    // Customers are shared even in training mode.
+    co_await relay(QPointer<DatabaseController>(this), &DatabaseController::customer, CustomerObject_::customerId, customerId, QStringLiteral("CUSTOMER"));
+}

@@ -1,0 +1,255 @@
+#include "DataTestSupport.h"
+
+#include "platform/Clock.h"
+#include "platform/Timing.h"
+#include "shell/Pref.h"
+
+#include <QTest>
+
+// Tenders, settlement and the ticket-to-cart-line read over a real store.
+class TestDatabasePayments : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<DatabaseController> db;
+
+    struct FakeDownload : SingleProductDownload {
+        int calls = 0;
+        QCoro::Task<std::optional<ProductObject>> singleProduct(QString id) override
+        {
+            ++calls;
+            ProductObject p;
+            p.id = id.toLongLong();
+            p.name = "Soup";
+            co_return p;
+        }
+    };
+
+    TicketsObject storeTicket(const QString &id, double discount = 0, double surcharge = 0)
+    {
+        TicketsObject t;
+        t.ticketId = id;
+        t.ticketStatus = "UNPAID";
+        t.discount = discount;
+        t.surcharge = surcharge;
+        db->tickets->put(t);
+        return t;
+    }
+    void storeLine(const QString &ticket, const QString &id, double rate, double count, qint64 voided = 0,
+                   qint64 productId = 1)
+    {
+        OrderObject o;
+        o.orderId = id;
+        o.ticketId = ticket;
+        o.tempRate = rate;
+        o.productCount = count;
+        o.voidItem = voided;
+        o.productId = productId;
+        db->orders->put(o);
+    }
+    void storePayment(const QString &ticket, double amount)
+    {
+        PaymentRecordObject r;
+        r.recordId = "r" + QString::number(db->paymentRecord->count() + 1);
+        r.ticketId = ticket;
+        r.amount = amount;
+        db->paymentRecord->put(r);
+    }
+    TicketsObject ticketNow(const QString &id)
+    {
+        return *db->tickets->query(TicketsObject_::ticketId.equals(id)).build().findFirst();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        env = std::make_unique<TestEnv>();
+        Timing::setScale(0.05);
+        db = openGateway(*env);
+        ProductObject p;
+        p.id = 1;
+        p.name = "Tea";
+        db->products->put(p);
+    }
+    void cleanup()
+    {
+        db.reset();
+        env.reset();
+    }
+
+    void settlePass_data()
+    {
+        QTest::addColumn<double>("discount");
+        QTest::addColumn<double>("surcharge");
+        QTest::addColumn<double>("payments");
+        QTest::addColumn<bool>("closed");
+        // One line of 10.00 and a voided one of 5.00.
+        QTest::newRow("discount covered") << 10.0 << 0.0 << 9.0 << true;
+        QTest::newRow("discount short by a cent") << 10.0 << 0.0 << 8.99 << false;
+        QTest::newRow("surcharge not yet paid") << 0.0 << 10.0 << 10.0 << false;
+        QTest::newRow("surcharge paid") << 0.0 << 10.0 << 11.0 << true;
+    }
+    void settlePass()
+    {
+        QFETCH(double, discount);
+        QFETCH(double, surcharge);
+        QFETCH(double, payments);
+        QFETCH(bool, closed);
+        storeTicket("T1", discount, surcharge);
+        storeLine("T1", "a", 10, 1);
+        storeLine("T1", "b", 5, 1, 1);
+        storePayment("T1", payments);
+        runTask(db->settleTickets());
+        const TicketsObject t = ticketNow("T1");
+        QCOMPARE(t.ticketStatus, std::optional<QString>(closed ? "PAID" : "UNPAID"));
+        if (closed) {
+            QCOMPARE(t.paid, payments);
+            QCOMPARE(t.subtotal, 10.0);  // the line total; the discount applies once, on top
+            QCOMPARE(t.discount, discount);
+            QCOMPARE(t.isSync, std::optional<qint64>(0));
+        }
+        QCOMPARE(db->paymentRecord->count(), qint64(1));  // a force close records no tender
+    }
+
+    void settlePassClosesAnEmptyTicketUnlessSwitchedOff()
+    {
+        storeTicket("T1");
+        runTask(Pref::setPrefBool("AutoClosePaid", false));
+        runTask(db->settleTickets());
+        QCOMPARE(ticketNow("T1").ticketStatus, std::optional<QString>("UNPAID"));
+        runTask(Pref::setPrefBool("AutoClosePaid", true));
+        runTask(db->settleTickets());
+        QCOMPARE(ticketNow("T1").ticketStatus, std::optional<QString>("PAID"));
+    }
+
+    void customerTenderWritesTheAccountEntryFirst()
+    {
+        storeTicket("T1");
+        storePayment("T1", 5);  // paid before
+        const int r = runTask(db->updateTicketPayment(1.5, "Customer", "T1", "LATER", 0, 0, 999, 25, 30, 0, 0,
+                                                      QString("c7")));
+        QCOMPARE(r, 1);
+        const auto records = db->paymentRecord->getAll();
+        QCOMPARE(records.size(), size_t(3));
+        QCOMPARE(records[1].amount, -25.0);
+        QCOMPARE(records[1].ticketId, std::nullopt);
+        QCOMPARE(records[2].amount, 25.0);
+        QCOMPARE(records[2].ticketId, std::optional<QString>("T1"));
+        for (int i : {1, 2}) {
+            QCOMPARE(records[i].customerId, std::optional<QString>("c7"));
+            QCOMPARE(records[i].credit, qint64(0));
+            QCOMPARE(records[i].cashOut, std::optional<double>(1.5));
+            QCOMPARE(records[i].name, QString("Customer"));
+        }
+        QVERIFY(records[1].recordId != records[2].recordId);
+        const TicketsObject t = ticketNow("T1");
+        QCOMPARE(t.ticketStatus, std::optional<QString>("LATER"));
+        QCOMPARE(t.paid, 30.0);  // from the stored records, not the caller's 999
+    }
+
+    void tenderForATicketNotStoredIsStillRecorded()
+    {
+        const int r = runTask(db->updateTicketPayment(std::nullopt, "Cash", "nope", "PAID", 0, 0, 10, 10, 10, 0));
+        QCOMPARE(r, 0);
+        QCOMPARE(db->paymentRecord->count(), qint64(1));
+        QCOMPARE(db->tickets->count(), qint64(0));
+    }
+
+    void lineTotals()
+    {
+        OrderModel line;
+        line.count = 2;
+        line.tempRate = 4;
+        ModifierModel m;
+        m.price = 0.5;
+        m.quantity = 2;
+        line.modifiers = {m};
+        QCOMPARE(DatabaseController::getTotal({line}), 9.0);
+        QCOMPARE(DatabaseController::getVoidTotal({line}), 0.0);
+        line.voidItem = 1;
+        line.rateOfDiscount = 50;
+        line.notePrice = 1;
+        QCOMPARE(DatabaseController::getVoidTotal({line}), 4.0 + 1 + 1);
+        QCOMPARE(DatabaseController::getTotal({}), 0.0);
+    }
+
+    void cartLinesComeComboFirstAndKeepUnknownProducts()
+    {
+        auto *download = static_cast<FakeDownload *>(Get::put<SingleProductDownload>(new FakeDownload));
+        const auto line = [&](const QString &id, std::optional<QString> batch, qint64 product) {
+            OrderObject o;
+            o.orderId = id;
+            o.ticketId = "T1";
+            o.comboBatchId = batch;
+            o.productId = product;
+            o.tempRate = 3;
+            o.productCount = 1;
+            o.tagId = 42;  // not stored
+            db->orders->put(o);
+        };
+        line("b2", QString("B2"), 1);
+        line("n1", std::nullopt, 9);
+        line("a1", QString("A1"), 1);
+        line("n2", std::nullopt, 9);
+        OrderModifierObject mod;
+        mod.ordermodifierId = "m1";
+        mod.orderId = "a1";
+        mod.modifierId = 5;
+        mod.modifierCount = 2;
+        mod.price = 0.25;
+        db->orderModifier->put(mod);
+
+        auto lines = db->getTickets("T1");
+        QStringList order;
+        for (const auto &l : lines) order << *l.id;
+        QCOMPARE(order, (QStringList{"a1", "b2", "n1", "n2"}));
+        QCOMPARE(lines[2].menu.name, QString("Item9"));  // stand-in, priced from the line
+        QCOMPARE(DatabaseController::getTotal(lines), 12.5);
+        QCOMPARE(lines[0].modifiers.size(), 1);
+        QCOMPARE(lines[0].modifiers[0].quantity, qint64(2));
+        QCOMPARE(lines[0].refund, std::optional<qint64>(0));
+        QVERIFY(!lines[0].tag.has_value());
+        QVERIFY(!db->products->get(9).has_value() || db->products->get(9)->name == "Soup");
+        QTRY_VERIFY(db->products->get(9).has_value());
+        QCOMPARE(download->calls, 1);  // two lines, one download
+        lines = db->getTickets("T1");
+        QCOMPARE(lines[2].menu.name, QString("Soup"));
+        QVERIFY(db->getTickets("none").empty());
+    }
+
+    void cashInOutRecordsByKeyAndName()
+    {
+        const auto record = [&](const QString &key, const QString &name, qint64 at) {
+            PaymentRecordObject r;
+            r.recordId = key;
+            r.name = name;
+            r.date = at;
+            db->paymentRecord->put(r);
+        };
+        record("3234100", "CashInRecord", 1000);
+        record("3234101", "CashInRecord", 1001);
+        record("3234102", "Cash", 1000);  // a tender of terminal 3234
+        record("9100", "CashInRecord", 1000);
+        const auto at = QDateTime::fromMSecsSinceEpoch(1000);
+        const auto found = db->withdrawCashRecord(at, at);
+        QCOMPARE(found.size(), size_t(1));
+        QCOMPARE(found[0].recordId, QString("3234100"));
+    }
+
+    void drawerLog()
+    {
+        runTask(Pref::setPref("TERMINAL_ID", "4"));
+        Clock::setFixedMs(5000);
+        runTask(db->openDrawer());
+        runTask(db->openDrawer());
+        const auto rows = db->drawer->getAll();
+        QCOMPARE(rows.size(), size_t(2));
+        QVERIFY(rows[0].drawerId != rows[1].drawerId);  // same millisecond, two keys
+        QVERIFY(rows[0].drawerId.startsWith("4"));
+        QCOMPARE(rows[0].staffId, qint64(0));
+        QCOMPARE(rows[0].isSync, qint64(0));
+        Clock::reset();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabasePayments)
+#include "tst_database_payments.moc"
