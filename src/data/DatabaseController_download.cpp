@@ -2,6 +2,7 @@
 // a local change the cloud has not seen yet.
 #include "data/DatabaseController.h"
 
+#include "data/AuditMeta.h"
 #include "data/DataSeams.h"
 #include "platform/Get.h"
 
@@ -9,9 +10,8 @@
 
 namespace {
 using Json = nlohmann::ordered_json;
+using auditmeta::method;
 
-Json method(const char *name) { return Json{{"method", name}}; }
-Json method(const char *name, const char *origin) { return Json{{"method", name}, {"name", origin}}; }
 
 bool isOpen(const std::optional<QString> &status) { return status == u"UNPAID" || status == u"HOLD"; }
 

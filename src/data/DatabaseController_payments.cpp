@@ -1,6 +1,7 @@
 // Tenders, the ticket's money fields, the settle pass and the drawer log.
 #include "data/DatabaseController.h"
 
+#include "data/AuditMeta.h"
 #include "data/DataSeams.h"
 #include "platform/Clock.h"
 #include "platform/IdSource.h"
@@ -14,8 +15,8 @@
 
 namespace {
 using Json = nlohmann::ordered_json;
+using auditmeta::method;
 
-Json method(const char *name) { return Json{{"method", name}}; }
 
 // The terminal, staff and account ids as this part of the gateway reads them.
 qint64 thisTerminal() { return Pref::getPrefInt(QStringLiteral("TERMINAL_ID"), 1); }

@@ -2,6 +2,7 @@
 // back-end has taken them.
 #include "data/DatabaseController.h"
 
+#include "data/AuditMeta.h"
 #include "data/DataSeams.h"
 #include "platform/Timing.h"
 #include "platform/objectstore/Codec.h"
@@ -10,9 +11,8 @@
 
 namespace {
 using Json = nlohmann::ordered_json;
+using auditmeta::method;
 
-Json method(const char *name) { return Json{{"method", name}}; }
-Json method(const char *name, const char *origin) { return Json{{"method", name}, {"name", origin}}; }
 
 template <class T>
 QCoro::Task<std::vector<T>> unsentInBackground(objectstore::Box<T> &box, const objectstore::IntegerProperty<T> &isSync)
