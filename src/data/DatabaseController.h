@@ -6,6 +6,15 @@
 //   DatabaseController_download.cpp  storing downloaded records
 //   DatabaseController_sync.cpp      up-sync queries and completions
 //   DatabaseController_relay.cpp     relays to the other terminals
+//   DatabaseController_payments.cpp  payments and settlement
+//   DatabaseController_tickets.cpp   ticket and cart-line reads
+//   DatabaseController_lines.cpp     order-line writes, kitchen marks, short order numbers
+//   DatabaseController_diagnosis.cpp diagnosis repairs
+//   DatabaseController_menu.cpp      menu queries
+//   DatabaseController_lookups.cpp   lookups of catalogue, venue and people records
+//   DatabaseController_people.cpp    attendance, housekeeping, customers, staff, printers, bookings, tables
+//   DatabaseController_downsync.cpp  down-sync stores and catalogue up-sync bookkeeping
+//   DatabaseController_queries.cpp   order-entry, combo, promotion, price, ticket, payment and report queries
 #include "store/PinHasher.h"
 #include "store/StoreHolder.h"
 
@@ -277,6 +286,27 @@ public:
     QCoro::Task<void> openDrawer();
     std::vector<PaymentSplitModel> getSplitPaymentRecords(const QString &ticketId);
 
+    // --- order-line writes, kitchen marks, short order numbers -------------------
+
+
+    // --- diagnosis repairs -------------------------------------------------------
+
+
+    // --- menu queries --------------------------------------------------------------
+
+
+    // --- lookups -------------------------------------------------------------------
+
+
+    // --- attendance, housekeeping, people, printers, bookings, tables ---------------
+
+
+    // --- down-sync stores and catalogue up-sync bookkeeping --------------------------
+
+
+    // --- order-entry, combo, promotion, price, ticket, payment and report queries -----
+
+
 signals:
     void isDbReadyChanged(bool ready);
 
@@ -287,6 +317,24 @@ private:
 
     void startProductDownload(qint64 productId);
     QCoro::Task<void> closeTicket(TicketsObject ticket, TicketsObject::Changes changes, const char *methodName);
+
+    // order-line writes
+
+
+    // diagnosis repairs
+
+
+    // menu queries and lookups
+
+
+    // people, housekeeping
+
+
+    // down-sync
+
+
+    // queries
+
 
     bool m_isDbReady = false;
     QSet<qint64> m_productDownloads;  // one download per missing product at a time
