@@ -20,8 +20,7 @@ QCoro::Task<void> relay(QPointer<DatabaseController> db, BoxField<T> DatabaseCon
 {
     co_await Timing::sleep(kRelayReadBack);
     if (!db) co_return;
-    // A keyed read on the indexed column: cheap enough for the UI thread.
-    const std::optional<T> found = ((*db).*box)->query(key.equals(value)).build().findFirst();
+    const std::optional<T> found = co_await ((*db).*box)->query(key.equals(value)).build().findFirstAsync();
     if (!found || !db) co_return;
     if (auto *queue = Get::find<SlaveRelay>()) queue->emitSocketDataForSlaves(event, found->toJson());
 }

@@ -110,6 +110,7 @@ private slots:
     void changedSignalAfterCommit();
     void putAsyncKeepsWriteOrder();
     void findAsyncReadsOnWorker();
+    void asyncResultReleasesItsStateOnce();
     void attachedThreadReadsCommitted();
     void damagedRowReadsAsAbsent();
     void modelEvolutionKeepsRows();
@@ -607,6 +608,27 @@ void TestObjectStore::findAsyncReadsOnWorker()
     const auto first = QCoro::waitFor(tickets().query(Ticket_::status.equals("UNPAID")).build().findFirstAsync());
     QCOMPARE(first->ticketId, QStringLiteral("b"));
     QVERIFY(!QCoro::waitFor(tickets().query(Ticket_::status.equals("none")).build().findFirstAsync()));
+}
+
+// A result state released once too often was freed while the reader's
+// callback still held it (heap corruption on the next read).
+void TestObjectStore::asyncResultReleasesItsStateOnce()
+{
+    auto state = std::make_shared<objectstore::detail::AsyncState<int>>();
+    const auto extra = state;  // keeps the count above zero even if it is wrong
+    {
+        auto task = objectstore::detail::awaitState(state);
+        QTimer::singleShot(0, [state] { state->succeed(7); });
+        QCOMPARE(QCoro::waitFor(std::move(task)), 7);
+    }
+    QCOMPARE(state.use_count(), 2L);
+
+    tickets().putMany(std::vector<Ticket>{ticket("a", "PAID")});
+    for (int i = 0; i < 50; ++i) {
+        QCOMPARE(QCoro::waitFor(tickets().query(Ticket_::status.equals("PAID")).build().findAsync()).size(), std::size_t(1));
+        QVERIFY(tickets().query(Ticket_::status.equals("PAID")).build().findFirst());
+        QVERIFY(!QCoro::waitFor(tickets().query(Ticket_::status.equals("none")).build().findFirstAsync()));
+    }
 }
 
 void TestObjectStore::attachedThreadReadsCommitted()

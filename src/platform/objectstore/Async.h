@@ -60,10 +60,14 @@ struct AsyncAwaiter {
     }
 };
 
+// The awaiter is a named local on purpose: GCC 12 destroys a braced temporary
+// inside a co_await expression twice, which released the state's shared
+// pointer once too often and freed it while the reader's callback still held it.
 template <class R>
 QCoro::Task<R> awaitState(std::shared_ptr<AsyncState<R>> state)
 {
-    co_return co_await AsyncAwaiter<R>{std::move(state)};
+    AsyncAwaiter<R> awaiter{std::move(state)};
+    co_return co_await awaiter;
 }
 
 template <class Signature>
