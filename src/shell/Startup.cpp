@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 
+#include "data/DatabaseController.h"
 #include "events/EventController.h"
 #include "events/NetworkController.h"
 #include "platform/AppPaths.h"
@@ -62,6 +63,13 @@ void showWindow()
 QCoro::Task<void> launchPrecheck(SingleInstance *guard)
 {
     Get::put(new PreferenceControllder(std::make_unique<SettingsFile>(PreferenceControllder::defaultPath())));
+    // Every screen reads the store, so it opens before anything else is built.
+    auto *db = Get::put(new DatabaseController());
+    try {
+        co_await db->initialiseDbs();
+    } catch (const std::exception &e) {
+        qCritical("the store did not open: %s", e.what());
+    }
 
     if (guard->tryBecomePrimary(QStringLiteral("KOVRA"), QByteArrayLiteral("[]")) == SingleInstance::Role::Secondary) {
         QCoreApplication::exit(0);

@@ -62,6 +62,8 @@ private Q_SLOTS:
         QVERIFY(first.waitForStarted());
         // The first instance is listening once its socket exists.
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(root.path() + "/KOVRA"), 20000);
+        // The store is open before the guard is asked, and a second start opens it too.
+        QVERIFY(QFileInfo::exists(root.path() + "/data/Kovra/kovra/obj"));
 
         QProcess second;
         second.setProcessEnvironment(terminalEnvironment(root.path()));
