@@ -15,6 +15,9 @@
 //   DatabaseController_people.cpp    attendance, housekeeping, customers, staff, printers, bookings, tables
 //   DatabaseController_downsync.cpp  down-sync stores and catalogue up-sync bookkeeping
 //   DatabaseController_queries.cpp   order-entry, combo, promotion, price, ticket, payment and report queries
+//   DatabaseController_create.cpp    ticket creation
+//   DatabaseController_updates.cpp   ticket updates, status changes, voids, merges, refunds, line edits, splits
+//   DatabaseController_applied.cpp   applying records relayed by other terminals
 #include "store/PinHasher.h"
 #include "store/StoreHolder.h"
 
@@ -307,6 +310,15 @@ public:
     // --- order-entry, combo, promotion, price, ticket, payment and report queries -----
 
 
+    // --- ticket creation -----------------------------------------------------------------
+
+
+    // --- ticket updates, status changes, voids, merges, refunds, line edits, splits -----------
+
+
+    // --- applying records relayed by other terminals ------------------------------------------
+
+
 signals:
     void isDbReadyChanged(bool ready);
 
@@ -334,6 +346,15 @@ private:
 
 
     // queries
+
+
+    // ticket creation
+
+
+    // ticket updates
+
+
+    // relayed records
 
 
     bool m_isDbReady = false;
