@@ -39,3 +39,13 @@ public:
     virtual ~SingleProductDownload() = default;
     virtual QCoro::Task<std::optional<ProductObject>> singleProduct(QString productId) = 0;
 };
+
+#include "sales/TicketsObject.h"
+
+// The kitchen display's order-status screen: announces a ticket relayed by
+// another terminal that this one did not know yet.
+class KitchenOrderAnnouncer {
+public:
+    virtual ~KitchenOrderAnnouncer() = default;
+    virtual QCoro::Task<void> emitOrderRelay(TicketsObject ticket) = 0;
+};

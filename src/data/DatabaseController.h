@@ -317,7 +317,27 @@ public:
 
 
     // --- applying records relayed by other terminals ------------------------------------------
-
+    // Each stores one record another terminal relayed, without relaying it
+    // again; store errors reach the relay reader.
+    // A stored "PAID" ticket is never reopened by an "UNPAID" or "HOLD" copy.
+    QCoro::Task<void> updateTicketFromLocalSync(TicketsObject ticket);
+    QCoro::Task<void> updateOrderFromLocalSync(OrderObject line);
+    QCoro::Task<void> updateOrderModifierFromLocalSync(OrderModifierObject modifier);
+    QCoro::Task<void> updateOrderModifierSLocalSync(OrderModifierObject modifier);
+    QCoro::Task<void> updatePaymentRecordFromLocalSync(PaymentRecordObject record);
+    QCoro::Task<void> updateCustomerFromLocalSync(CustomerObject customer);
+    QCoro::Task<void> updateAttendanceFromLocalSync(AttendanceObject row);
+    // The sender's whole split plan of one ticket replaces the stored one, all or nothing.
+    QCoro::Task<void> updatepaymentSplitIntoDbFromLocalSync(std::vector<PaymentSplitModel> parts);
+    // Reads the record of a relayed frame ("TICKET", "ORDER", "ORDER_MODIFIER",
+    // "PAYMENT_RECORD", "CUSTOMER", "ATTENDANCE", "PAYMENT_SPLIT") and applies
+    // it. False, logged and nothing stored, when the frame's record is rejected.
+    QCoro::Task<bool> applyRelayedRecord(QString event, Json data);
+    // The wake-up answer: tickets changed since then on this or higher terminals,
+    // and the payment records that belong to no ticket.
+    QCoro::Task<std::vector<TicketsObject>> getTicketsForHim(qint64 since);
+    QCoro::Task<std::vector<PaymentRecordObject>> otherPaymentRecordsawakeAt(qint64 since);
+    QCoro::Task<void> relayWakeupDataToSlave(Json data);
 
 signals:
     void isDbReadyChanged(bool ready);
