@@ -179,7 +179,12 @@ std::shared_ptr<const CompiledQuery> compileQuery(const EntityInfo &entity, cons
     q->windowed = q->offset > 0 || q->limit > 0;
 
     const std::string from = " FROM " + entity.table + (where.empty() ? std::string() : " WHERE " + where);
-    const std::string window = order + " LIMIT ? OFFSET ?";
+    // LIMIT and OFFSET as literals (our own integers), and only on a windowed
+    // query: a bound LIMIT makes SQLite assume few rows are wanted and walk the
+    // whole table in id order rather than read the matches through an index.
+    const std::string window = q->windowed ? order + " LIMIT " + std::to_string(q->limit > 0 ? q->limit : -1)
+                                                 + " OFFSET " + std::to_string(q->offset)
+                                           : order;
     q->selectSql = "SELECT id, data" + from + window;
     q->idsSql = "SELECT id" + from + window;
     if (q->windowed) {
@@ -200,19 +205,11 @@ int bindQuery(Statement &stmt, const CompiledQuery &query)
     return i;
 }
 
-namespace {
-void bindWindow(Statement &stmt, int at, const CompiledQuery &q)
-{
-    stmt.bindInteger(at, q.limit > 0 ? q.limit : -1);
-    stmt.bindInteger(at + 1, q.offset);
-}
-}  // namespace
-
 void runSelect(Connection &conn, const CompiledQuery &query, bool first,
                FunctionRef<bool(qint64, const std::uint8_t *, std::size_t)> row)
 {
     auto s = conn.statement(query.selectSql);
-    bindWindow(*s, bindQuery(*s, query), query);
+    bindQuery(*s, query);
     while (s->step()) {
         if (row(s->columnInteger(0), s->columnBlob(1), s->columnBytes(1)) && first)
             break;
@@ -222,7 +219,7 @@ void runSelect(Connection &conn, const CompiledQuery &query, bool first,
 std::vector<qint64> runIds(Connection &conn, const CompiledQuery &query)
 {
     auto s = conn.statement(query.idsSql);
-    bindWindow(*s, bindQuery(*s, query), query);
+    bindQuery(*s, query);
     std::vector<qint64> ids;
     while (s->step())
         ids.push_back(s->columnInteger(0));
@@ -232,18 +229,14 @@ std::vector<qint64> runIds(Connection &conn, const CompiledQuery &query)
 qint64 runCount(Connection &conn, const CompiledQuery &query)
 {
     auto s = conn.statement(query.countSql);
-    const int next = bindQuery(*s, query);
-    if (query.windowed)
-        bindWindow(*s, next, query);
+    bindQuery(*s, query);
     return s->step() ? s->columnInteger(0) : 0;
 }
 
 qint64 runRemove(Connection &conn, const CompiledQuery &query)
 {
     auto s = conn.statement(query.removeSql);
-    const int next = bindQuery(*s, query);
-    if (query.windowed)
-        bindWindow(*s, next, query);
+    bindQuery(*s, query);
     while (s->step()) {
     }
     return conn.changes();

@@ -1,0 +1,148 @@
+// The data gateway's hot paths on a store the size of a busy month.
+//
+//   ticket read   getTickets of a 30-line ticket (lines, modifiers, products,
+//                 price tags), beside the bare read of its 30 line records
+//   sent ticket   a ticket with 20 lines and 40 modifiers stored in one
+//                 transaction, then its 21 audit rows (written behind the
+//                 caller in one more), beside one durable commit of a single
+//                 small record: the floor fsync sets, paid twice here
+#include "data/DatabaseController.h"
+#include "support/TestEnv.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+using Json = nlohmann::ordered_json;
+
+constexpr int kProducts = 2000;
+constexpr int kTickets = 1000;
+constexpr int kLinesPerTicket = 30;
+
+double medianMs(std::vector<qint64> ns)
+{
+    std::sort(ns.begin(), ns.end());
+    return double(ns[ns.size() / 2]) / 1e6;
+}
+
+OrderObject line(const QString &ticketId, int t, int l)
+{
+    OrderObject o;
+    o.orderId = QStringLiteral("O%1-%2").arg(t).arg(l);
+    o.ticketId = ticketId;
+    o.productId = 1 + (t * 31 + l) % kProducts;
+    o.productCount = 1 + l % 3;
+    o.tempRate = 4.5 + l;
+    o.batch = QString::number(t);
+    o.updateAt = 1'700'000'000'000 + t;
+    o.tagId = (l % 5 == 0) ? std::optional<qint64>(1) : std::nullopt;
+    return o;
+}
+
+OrderModifierObject modifier(const OrderObject &o, int m)
+{
+    OrderModifierObject r;
+    r.ordermodifierId = o.orderId + "-m" + QString::number(m);
+    r.orderId = o.orderId;
+    r.modifierId = 10 + m;
+    r.modifier = QStringLiteral("Extra %1").arg(m);
+    r.modifierCount = 1;
+    r.price = 0.5;
+    return r;
+}
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    TestEnv env;
+    DatabaseController db;
+    QCoro::waitFor(db.initialiseDbsIn(QDir(env.dir()).filePath("obj")));
+
+    std::vector<ProductObject> products(kProducts);
+    for (int i = 0; i < kProducts; ++i) {
+        products[i].id = i + 1;
+        products[i].name = QStringLiteral("Product %1").arg(i + 1);
+        products[i].salePrice = 3.0 + i % 20;
+    }
+    PriceTagObject tag;
+    tag.id = 1;
+    db.store().write([&] {
+        db.products->putMany(products);
+        db.priceTags->put(tag);
+        for (int t = 0; t < kTickets; ++t) {
+            TicketsObject ticket;
+            ticket.ticketId = QStringLiteral("T%1").arg(t);
+            ticket.ticketStatus = QStringLiteral("PAID");
+            db.tickets->put(ticket);
+            std::vector<OrderObject> lines;
+            std::vector<OrderModifierObject> mods;
+            for (int l = 0; l < kLinesPerTicket; ++l) {
+                lines.push_back(line(ticket.ticketId, t, l));
+                mods.push_back(modifier(lines.back(), 0));
+                mods.push_back(modifier(lines.back(), 1));
+            }
+            db.orders->putMany(lines);
+            db.orderModifier->putMany(mods);
+        }
+    });
+
+    constexpr int kRuns = 300;
+    std::vector<qint64> read, floorRead;
+    std::size_t sink = 0;
+    QElapsedTimer timer;
+    for (int i = 0; i < kRuns; ++i) {
+        const QString id = QStringLiteral("T%1").arg((i * 7) % kTickets);
+        timer.start();
+        sink += db.getTickets(id).size();
+        read.push_back(timer.nsecsElapsed());
+        timer.start();
+        sink += db.getOrdersByTicketIdsync(id).size();
+        floorRead.push_back(timer.nsecsElapsed());
+    }
+    std::printf("ticket read (30 lines)        gateway %8.3f ms   line records alone %8.3f ms   ratio %.2f\n",
+                medianMs(read), medianMs(floorRead), medianMs(read) / medianMs(floorRead));
+
+    constexpr int kSends = 100;
+    std::vector<qint64> sent, commit;
+    for (int s = 0; s < kSends; ++s) {
+        const QString id = QStringLiteral("S%1").arg(s);
+        TicketsObject ticket;
+        ticket.ticketId = id;
+        ticket.ticketStatus = QStringLiteral("UNPAID");
+        std::vector<OrderObject> lines;
+        std::vector<OrderModifierObject> mods;
+        for (int l = 0; l < 20; ++l) {
+            lines.push_back(line(id, kTickets + s, l));
+            mods.push_back(modifier(lines.back(), 0));
+            mods.push_back(modifier(lines.back(), 1));
+        }
+        timer.start();
+        db.store().write([&] {
+            db.tickets->put(ticket);
+            db.orders->putMany(lines);
+            db.orderModifier->putMany(mods);
+        });
+        db.insertLog(loggerAction::Insert, loggerArea::Tickets, Json{{"method", "createTicket"}}, ticket.toJson());
+        for (const OrderObject &o : lines)
+            db.insertLog(loggerAction::Insert, loggerArea::OrderObject, Json{{"method", "createOrders"}}, o.toJson());
+        // The audit rows are written behind the caller; wait for them too.
+        QCoro::waitFor(db.loggerModel->putAsync(LoggerModel{}));
+        sent.push_back(timer.nsecsElapsed());
+
+        VoidReasonObject tiny;
+        tiny.id = 0;
+        timer.start();
+        db.voidReasons->put(tiny);
+        commit.push_back(timer.nsecsElapsed());
+    }
+    const double sentMs = medianMs(sent), commitMs = medianMs(commit);
+    std::printf("sent ticket (20 lines, audit) gateway %8.3f ms   one durable commit %8.3f ms   "
+                "beyond its 2 commits %.3f ms (budget 2 ms)\n",
+                sentMs, commitMs, sentMs - 2 * commitMs);
+    std::printf("(checksum %zu)\n", sink);
+    return 0;
+}
