@@ -49,3 +49,21 @@ public:
     virtual ~KitchenOrderAnnouncer() = default;
     virtual QCoro::Task<void> emitOrderRelay(TicketsObject ticket) = 0;
 };
+
+#include <functional>
+
+// The LAN relay client's side of short order numbers from the cluster head:
+// its link state and its table of pending requests. The request frame itself
+// goes out through SlaveRelay.
+class ShortIdExchange {
+public:
+    virtual ~ShortIdExchange() = default;
+    // Whether the relay client's link to the cluster head is up.
+    virtual bool isSocketConnected() const = 0;
+    // Enters a pending request under its key. The client calls `answer` with
+    // the "batch_id" of the "GET_ME_SHORT_ID_RESPONSE" frame whose
+    // "RequestedAt" equals this key, and for no other key.
+    virtual void addPendingShortId(qint64 requestedAt, std::function<void(const QString &batchId)> answer) = 0;
+    // Takes the request out of the table (answered, or given up on).
+    virtual void removePendingShortId(qint64 requestedAt) = 0;
+};

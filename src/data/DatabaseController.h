@@ -290,9 +290,49 @@ public:
     std::vector<PaymentSplitModel> getSplitPaymentRecords(const QString &ticketId);
 
     // --- order-line writes, kitchen marks, short order numbers -------------------
+    // A division of a line (split bill, partial void) leaves the ticket's total
+    // as it was: the units that stay keep their share of each modifier
+    // (createNewOrderUpdate), the units divided off take the rest and the
+    // line's note price (createNewOrder). A share is the modifier's quantity in
+    // proportion when it divides so (one per unit), else the whole quantity at
+    // the proportional part of the price.
+    // The part divided off, keyed by this terminal; none when the cart line has no stored line.
+    QCoro::Task<std::optional<OrderModel>> createNewOrder(OrderModel line, double count);
+    // The part of a line that stays: its new count and its share of each modifier.
+    QCoro::Task<void> createNewOrderUpdate(OrderModel line, double count);
+    QCoro::Task<void> insertData(OrderModifierObject modifier);
+    QCoro::Task<void> changeOrder(QString orderId, QString ticketId);
+    QCoro::Task<void> addTicket(TicketsObject ticket);
+    // The cluster head's number when on a LAN with the link up, waited for at
+    // most kShortIdWaitMs; else (and on time-out) "#" + terminal_short_code +
+    // this terminal's count of the day.
+    QCoro::Task<QString> getShortId();
+    static constexpr qint64 kShortIdWaitMs = 3000;
+    // Kitchen-printed marks, all lines in one transaction; lines not stored are skipped.
+    QCoro::Task<void> setOrderPrinted(std::vector<OrderModel> lines);
+    QCoro::Task<void> updateOrder(OrderObject line);
+    QCoro::Task<void> updateticketSingle(TicketsObject ticket);
 
 
     // --- diagnosis repairs -------------------------------------------------------
+    // A repair naming a record of another ticket (or line), or holding a value
+    // of the wrong type, is refused whole with this error: nothing is written.
+    // Accepted repairs are written in one transaction with the change marks
+    // set, so that they are uploaded.
+    class DiagnosisRefused : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+    // A whole "WHOLE_TICKET_PATCH" message: ticket, lines, their modifiers,
+    // customer and payment records, checked in full and written together.
+    QCoro::Task<void> applyDiagnosisPatch(Json message);
+    QCoro::Task<void> updateTicketFromDiagnosis(QString ticketId, TicketsObject ticket);
+    QCoro::Task<void> updateOrderObjectsFromDiagnosis(QString ticketId, std::vector<OrderModel> lines);
+    // A received modifier is matched by its ordermodifierId when it has one,
+    // else by modifierId to the first row of the line not matched yet.
+    QCoro::Task<void> updateOrderModifiersFromDiagnosis(QString orderId, QList<ModifierModel> modifiers);
+    QCoro::Task<void> updateCustomerFromDiagnosis(QString customerId, CustomerObject customer);
+    QCoro::Task<void> updatePaymentRecordsFromDiagnosis(std::vector<PaymentRecordObject> records);
 
 
     // --- menu queries --------------------------------------------------------------

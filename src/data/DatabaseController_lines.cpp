@@ -1,0 +1,327 @@
+// Order-line writes for the till, the payment screen, the table plan and the
+// print engine: dividing and moving lines, kitchen-printed marks, and the
+// short order numbers of new tickets.
+#include "data/DatabaseController.h"
+
+#include "data/AuditMeta.h"
+#include "data/DataSeams.h"
+#include "platform/Clock.h"
+#include "platform/Get.h"
+#include "platform/IdSource.h"
+#include "platform/Spawn.h"
+#include "platform/Timing.h"
+#include "shell/PaymentIds.h"
+#include "shell/Pref.h"
+#include "shell/TerminalHelpers.h"
+
+#include <QCoro/QCoroSignal>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+using Json = nlohmann::ordered_json;
+using auditmeta::method;
+
+qint64 thisTerminal() { return Pref::getPrefInt(QStringLiteral("TERMINAL_ID"), 1); }
+
+// This terminal's id and a millisecond that is never issued twice, so two
+// keys made in one millisecond (two modifiers copied at once) cannot replace
+// each other's rows.
+QString divisionKey(qint64 terminal) { return QString::number(terminal) + QString::number(IdSource::nextMs()); }
+
+std::optional<OrderObject> storedLine(DatabaseController &db, const std::optional<QString> &orderId)
+{
+    return db.orders->query(OrderObject_::orderId.equals(orderId.value_or(QStringLiteral("0")))).build().findFirst();
+}
+
+// The marks of a line changed here, so it is uploaded and relayed.
+OrderObject marked(const OrderObject &line, OrderObject::Changes changes)
+{
+    changes.editedTerminal = thisTerminal();
+    changes.transId = UiUtil::getUniqueTransactionId();
+    changes.updateAt = Clock::nowMs();
+    return line.copyWith(0, changes);
+}
+
+// What some units of a line carry of one of its modifiers.
+struct ModifierShare {
+    qint64 quantity;
+    double price;
+    bool byQuantity;  // the quantity divided; else the price did
+};
+
+ModifierShare shareOf(qint64 quantity, double price, double units, double whole)
+{
+    if (!(whole > 0) || units >= whole) return {quantity, price, true};
+    units = std::max(units, 0.0);
+    const double exact = double(quantity) * units / whole;
+    const double rounded = std::round(exact);
+    if (std::abs(exact - rounded) < 1e-9) return {qint64(rounded), price, true};
+    return {quantity, price * units / whole, false};
+}
+
+// The rest once `kept` units of `whole` took their share: the two add up to
+// the modifier's whole value.
+ModifierShare restOf(qint64 quantity, double price, double kept, double whole)
+{
+    const ModifierShare k = shareOf(quantity, price, kept, whole);
+    if (k.byQuantity) return {quantity - k.quantity, price, true};
+    return {quantity, price - k.price, false};
+}
+
+void announceLine(DatabaseController &db, loggerAction action, loggerArea area, const char *methodName,
+                  const OrderObject &line)
+{
+    db.insertLog(action, area, method(methodName), line.toJson());
+    spawn(db.relayOrderToOtherPos(line.orderId), QStringLiteral("order relay"));
+}
+
+// What insertData does after its put: the audit row of updateOrderModifierS and the relay.
+void announceModifier(DatabaseController &db, const OrderModifierObject &modifier)
+{
+    db.insertLog(loggerAction::Update, loggerArea::OrderModifier, method("updateOrderModifierS"), modifier.toJson());
+    spawn(db.relayOrderModifiersToOtherPos(modifier.ordermodifierId), QStringLiteral("order modifier relay"));
+}
+
+// One short-id request: settles with the cluster head's answer or, after the
+// wait, with none.
+class ShortIdRequest : public QObject {
+    Q_OBJECT
+public:
+    explicit ShortIdRequest(int waitMs)
+    {
+        QTimer::singleShot(waitMs, Qt::PreciseTimer, this, [this] { settle(std::nullopt); });
+    }
+    void settle(std::optional<QString> answer)
+    {
+        if (m_settled) return;
+        m_settled = true;
+        m_answer = std::move(answer);
+        emit settled();
+    }
+    bool isSettled() const { return m_settled; }
+    const std::optional<QString> &answer() const { return m_answer; }
+
+Q_SIGNALS:
+    void settled();
+
+private:
+    bool m_settled = false;
+    std::optional<QString> m_answer;
+};
+
+// Unique across the venue, since the head sends every answer to every
+// terminal: a never repeated millisecond with this terminal's id in the last
+// three digits. Stays below 2^53 (a JSON integer) until the 23rd century.
+qint64 shortIdRequestKey() { return IdSource::nextMs() * 1000 + std::abs(thisTerminal()) % 1000; }
+
+QCoro::Task<std::optional<QString>> askClusterHead(ShortIdExchange &exchange, SlaveRelay &relay)
+{
+    const qint64 key = shortIdRequestKey();
+    auto request = std::make_unique<ShortIdRequest>(Timing::scaled(DatabaseController::kShortIdWaitMs));
+    exchange.addPendingShortId(key, [r = QPointer<ShortIdRequest>(request.get())](const QString &batchId) {
+        if (r) r->settle(batchId);
+    });
+    relay.emitSocketDataForSlaves(QStringLiteral("GET_ME_SHORT_ID"), Json{{"RequestedAt", key}});
+    if (!request->isSettled()) co_await qCoro(request.get(), &ShortIdRequest::settled);
+    // Found again: the relay client may have gone while we waited.
+    if (auto *stillThere = Get::find<ShortIdExchange>()) stillThere->removePendingShortId(key);
+    co_return request->answer();
+}
+}  // namespace
+
+QCoro::Task<std::optional<OrderModel>> DatabaseController::createNewOrder(OrderModel line, double count)
+{
+    const std::optional<OrderObject> stored = storedLine(*this, line.id);
+    if (!stored) co_return std::nullopt;
+    const qint64 terminal = thisTerminal();
+    const bool training = UiUtil::trainingMode();
+    const qint64 now = Clock::nowMs();
+
+    OrderObject part;
+    part.orderId = divisionKey(terminal);
+    part.productCount = count;
+    part.ticketId = stored->ticketId;
+    part.userId = stored->userId;
+    part.productId = stored->productId;
+    part.tagId = stored->tagId;
+    part.terminalId = stored->terminalId;
+    part.rateOfDiscount = stored->rateOfDiscount;
+    part.tempRate = stored->tempRate;
+    part.voidReason = stored->voidReason;
+    part.kitchenNote = stored->kitchenNote;
+    part.notePrice = stored->notePrice;
+    part.createBy = stored->createBy;
+    part.kotPrint = stored->kotPrint;
+    part.sizeId = stored->sizeId;
+    part.size = stored->size;
+    part.batch = stored->batch;
+    part.walletPointsConsumed = stored->walletPointsConsumed;
+    part.typeOfWalletDiscount = stored->typeOfWalletDiscount;
+    part.voidItem = 0;
+    part.paidcount = 0;
+    part.marked_as_complete_by_kds = false;
+    part.trainingMode = training;
+    part.isSync = 0;
+    part.transId = UiUtil::getUniqueTransactionId();
+    part.editedTerminal = terminal;
+    part.updateAt = now;
+
+    // The note price is charged once: it goes with the units divided off, as
+    // the split selection priced them.
+    std::optional<OrderObject> source;
+    if (stored->notePrice && *stored->notePrice != 0) source = marked(*stored, {.notePrice = 0.0});
+
+    // The units that stay kept their share (createNewOrderUpdate); these take the rest.
+    const double kept = line.count - count;
+    std::vector<OrderModifierObject> rows;
+    QList<ModifierModel> partModifiers;
+    for (const ModifierModel &m : line.modifiers) {
+        const ModifierShare rest = restOf(m.quantity, m.price, kept, line.count);
+        if (rest.quantity == 0) continue;
+        OrderModifierObject row;
+        row.ordermodifierId = divisionKey(terminal);
+        row.orderId = part.orderId;
+        row.productId = line.menu.id;
+        row.modifierId = m.id;
+        row.modifierCount = rest.quantity;
+        row.userId = stored->userId;
+        row.price = rest.price;
+        row.modifier = m.name;
+        row.isSync = 0;
+        row.trainingMode = training;
+        row.createAt = now;
+        rows.push_back(row);
+        ModifierModel copy = m;
+        copy.quantity = rest.quantity;
+        copy.price = rest.price;
+        copy.ordermodifierId = row.ordermodifierId;
+        partModifiers.append(copy);
+    }
+
+    store().write([&] {
+        orders->put(part);
+        if (source) orders->put(*source);
+        for (OrderModifierObject &row : rows) orderModifier->put(row);
+    });
+    announceLine(*this, loggerAction::Insert, loggerArea::OrderObject, "createNewOrder", part);
+    if (source) announceLine(*this, loggerAction::Update, loggerArea::OrderObject, "createNewOrder", *source);
+    for (const OrderModifierObject &row : rows) announceModifier(*this, row);
+
+    OrderModel out;
+    out.id = part.orderId;
+    out.count = count;
+    out.voidItem = line.voidItem;
+    out.voidReason = line.voidReason;
+    out.kitchenNote = line.kitchenNote;
+    out.batch = line.batch;
+    out.notePrice = part.notePrice;
+    out.rateOfDiscount = line.rateOfDiscount;
+    out.tempRate = line.tempRate;
+    out.menu = line.menu;
+    out.printKot = line.printKot;
+    out.createBy = line.createBy;
+    out.tag = line.tag;
+    out.size = line.size;
+    out.sizeId = line.sizeId;
+    out.modifiers = partModifiers;
+    out.paidCount = line.paidCount;
+    out.typeOfWalletDiscount = line.typeOfWalletDiscount;
+    out.walletPointsConsumed = line.walletPointsConsumed;
+    out.refund = 0;
+    co_return out;
+}
+
+QCoro::Task<void> DatabaseController::createNewOrderUpdate(OrderModel line, double count)
+{
+    const std::optional<OrderObject> stored = storedLine(*this, line.id);
+    if (!stored) co_return;
+    const OrderObject updated = marked(*stored, {.productCount = count});
+
+    std::vector<OrderModifierObject> rows;
+    for (const OrderModifierObject &row :
+         orderModifier->query(OrderModifierObject_::orderId.equals(stored->orderId)).build().find()) {
+        const ModifierShare keep = shareOf(row.modifierCount, row.price, count, stored->productCount);
+        if (keep.quantity == row.modifierCount && keep.price == row.price) continue;
+        rows.push_back(row.copyWith({.modifierCount = keep.quantity, .price = keep.price, .isSync = 0}));
+    }
+
+    store().write([&] {
+        orders->put(updated);
+        for (const OrderModifierObject &row : rows) orderModifier->put(row);
+    });
+    announceLine(*this, loggerAction::Update, loggerArea::OrderObject, "updateOrder", updated);
+    for (const OrderModifierObject &row : rows) announceModifier(*this, row);
+}
+
+QCoro::Task<void> DatabaseController::insertData(OrderModifierObject modifier)
+{
+    co_await updateOrderModifierS(modifier);
+    spawn(relayOrderModifiersToOtherPos(modifier.ordermodifierId), QStringLiteral("order modifier relay"));
+}
+
+QCoro::Task<void> DatabaseController::changeOrder(QString orderId, QString ticketId)
+{
+    const std::optional<OrderObject> stored = storedLine(*this, orderId);
+    if (!stored) co_return;
+    const OrderObject moved = marked(*stored, {.ticketId = ticketId});
+    orders->put(moved);
+    announceLine(*this, loggerAction::Update, loggerArea::OrderObject, "changeOrder", moved);
+}
+
+QCoro::Task<void> DatabaseController::addTicket(TicketsObject ticket)
+{
+    tickets->put(ticket, objectstore::PutMode::Insert);
+    spawn(relayTicketToOtherPos(ticket.ticketId), QStringLiteral("ticket relay"));
+    insertLog(loggerAction::Insert, loggerArea::Tickets, method("addTicket"), ticket.toJson());
+    if (tableController) tableController->reloadTables();
+    co_return;
+}
+
+QCoro::Task<QString> DatabaseController::getShortId()
+{
+    if (UiUtil::isLocalSyncEnabled()) {
+        auto *exchange = Get::find<ShortIdExchange>();
+        auto *relay = Get::find<SlaveRelay>();
+        if (exchange && relay && exchange->isSocketConnected()) {
+            // A head that does not answer in time must not hold up the new
+            // ticket: this terminal's own number is used instead.
+            if (std::optional<QString> fromHead = co_await askClusterHead(*exchange, *relay)) co_return *fromHead;
+        }
+    }
+    const QString code = Pref::getPref(QStringLiteral("terminal_short_code"), QString());
+    co_return QStringLiteral("#") + code + QString::number(co_await Pref::getBatchId());
+}
+
+QCoro::Task<void> DatabaseController::setOrderPrinted(std::vector<OrderModel> lines)
+{
+    std::vector<OrderObject> printed;
+    for (const OrderModel &line : lines)
+        if (const std::optional<OrderObject> stored = storedLine(*this, line.id))
+            printed.push_back(marked(*stored, {.kotPrint = 1}));
+    // One commit for the whole kitchen job.
+    store().write([&] {
+        for (const OrderObject &l : printed) orders->put(l);
+    });
+    for (const OrderObject &l : printed)
+        announceLine(*this, loggerAction::Update, loggerArea::OrderModel, "setOrderPrinted", l);
+    co_return;
+}
+
+QCoro::Task<void> DatabaseController::updateOrder(OrderObject line)
+{
+    orders->put(line);
+    announceLine(*this, loggerAction::Update, loggerArea::OrderObject, "updateOrder", line);
+    co_return;
+}
+
+QCoro::Task<void> DatabaseController::updateticketSingle(TicketsObject ticket)
+{
+    tickets->put(ticket);
+    insertLog(loggerAction::Update, loggerArea::Tickets, method("updateTicketSingle"), ticket.toJson());
+    co_return;
+}
+
+#include "DatabaseController_lines.moc"
