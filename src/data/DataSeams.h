@@ -39,3 +39,13 @@ public:
     virtual ~SingleProductDownload() = default;
     virtual QCoro::Task<std::optional<ProductObject>> singleProduct(QString productId) = 0;
 };
+
+#include "catalogue/ModifiersObject.h"
+
+// The sync service's one-modifier download, for an incoming order naming a
+// modifier not stored here; none on any failure.
+class SingleModifierDownload {
+public:
+    virtual ~SingleModifierDownload() = default;
+    virtual QCoro::Task<std::optional<ModifiersObject>> singleModifier(QString modifierId) = 0;
+};
