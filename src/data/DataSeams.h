@@ -67,3 +67,13 @@ public:
     // Takes the request out of the table (answered, or given up on).
     virtual void removePendingShortId(qint64 requestedAt) = 0;
 };
+
+#include "catalogue/ModifiersObject.h"
+
+// The sync service's one-modifier download, for an incoming order naming a
+// modifier not stored here; none on any failure.
+class SingleModifierDownload {
+public:
+    virtual ~SingleModifierDownload() = default;
+    virtual QCoro::Task<std::optional<ModifiersObject>> singleModifier(QString modifierId) = 0;
+};

@@ -1,6 +1,7 @@
 #include "data/DatabaseController.h"
 
 #include "data/DataSeams.h"
+#include "data/StoreSalesReads.h"
 #include "platform/AppPaths.h"
 #include "platform/Get.h"
 
@@ -13,7 +14,17 @@ StoreNotInitialised::StoreNotInitialised(const char *field)
 }
 
 DatabaseController::DatabaseController() = default;
-DatabaseController::~DatabaseController() = default;
+DatabaseController::~DatabaseController()
+{
+    // Only our own reader: a test may have registered another one since.
+    if (m_salesReads && Get::find<SalesReadModel>() == m_salesReads) Get::remove<SalesReadModel>();
+}
+
+void DatabaseController::registerSalesReads()
+{
+    // Replaceable, so that it leaves with this gateway and a reopened store registers afresh.
+    m_salesReads = Get::putReplaceable<SalesReadModel>(new StoreSalesReads(*this));
+}
 
 objectstore::Store &DatabaseController::store() const
 {
@@ -26,6 +37,7 @@ QCoro::Task<void> DatabaseController::initialiseDbs()
     tableController = Get::find<TablePlanReload>();
     co_await initObjectBox();
     setBoxes();
+    registerSalesReads();
     // Ready only once every box is set: a listener that reacts at once must
     // find an open store.
     m_isDbReady = true;
@@ -37,6 +49,7 @@ QCoro::Task<void> DatabaseController::initialiseDbsIn(QString directory)
     tableController = Get::find<TablePlanReload>();
     objectbox = std::make_unique<StoreHolder>(co_await openStore(directory));
     setBoxes();
+    registerSalesReads();
     m_isDbReady = true;
     emit isDbReadyChanged(true);
 }

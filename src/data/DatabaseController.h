@@ -12,6 +12,7 @@
 //   DatabaseController_diagnosis.cpp diagnosis repairs
 //   DatabaseController_menu.cpp      menu queries
 //   DatabaseController_lookups.cpp   lookups of catalogue, venue and people records
+//   DatabaseController_catalogue.cpp catalogue queries for order entry
 //   DatabaseController_people.cpp    attendance, housekeeping, customers, staff, printers, bookings, tables
 //   DatabaseController_downsync.cpp  down-sync stores and catalogue up-sync bookkeeping
 //   DatabaseController_queries.cpp   order-entry, combo, promotion, price, ticket, payment and report queries
@@ -72,12 +73,14 @@
 #include "store/TableGroupObject.h"
 #include "store/TableModelObject.h"
 #include "cart/OrderModel.h"
+#include "tables/TableDataModel.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QDateTime>
 #include <QSet>
 #include <QTime>
+#include <QTimeZone>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -336,10 +339,85 @@ public:
 
 
     // --- menu queries --------------------------------------------------------------
+    // The till's category bar (live, not excluded, by position with none as
+    // 999) or, with selfkiosk, the kiosk's: also shown on the menu and open now.
+    // A kiosk window is a UTC time of day turned local with the zone's offset
+    // on the current date, may pass midnight, and a row that does not read as
+    // "HH:mm:ss" is skipped (and logged) as if absent.
+    std::vector<CategoryObject> getAllCategory(bool selfkiosk = false);
+    // The catIds the till keeps for an order type; empty means no restriction.
+    std::vector<qint64> filteredCategory(const QString &orderType);
+    std::vector<SubCategoryObject> getSubCategory(std::optional<qint64> categoryId);
+    // Of the sub-category when one is given (its category then not tested), else of the category.
+    QCoro::Task<std::vector<ProductObject>> getFoodMenuOfCategoryOrSubcategory(qint64 categoryId,
+                                                                              std::optional<qint64> subCategoryId);
+    // The live exclusions of one kind, read afresh (duplicates kept).
+    std::vector<qint64> getExclusions(exclusionKeys kind);
+    // Names ending in "UBER" exactly; deleted ones included.
+    std::vector<qint64> getUberAndHubsterCategory();
+    // Every stored category, by position with none as 0.
+    QCoro::Task<std::vector<CategoryObject>> getAllCategoryForPrint();
+    std::optional<CategoryObject> getCategoryByCategoryId(qint64 categoryId);
+    std::optional<SubCategoryObject> getSubCategoryById(qint64 subCategoryId);
+    // The zone of the terminal's local time for menu windows; tests fix it.
+    QTimeZone localZone = QTimeZone::systemTimeZone();
 
+    // Order entry: modifier groups, sizes, product search and single records.
+    std::optional<ModifierCategoryObject> getModifierCategoriesByCategoryId(qint64 modicatId);
+    // By position compared as text ("10" before "9").
+    std::vector<ModifiersObject> getModifiersByCategoryId(qint64 modicatId);
+    std::vector<ProductModifierObject> getProductModifierMapping(qint64 productId);
+    std::vector<SizeExcludedModifiersObject> getAllExcludedSizeObjectsBySizeId(qint64 sizeId);
+    // Deleted and excluded ones too.
+    std::optional<ModifierCategoryObject> getModifierCategoy(qint64 modicatId);
+    std::optional<ModifiersObject> getModifierById(qint64 id);
+    std::optional<SizesObject> getSizeBySizeId(qint64 id);
+    std::vector<ModifiersObject> loadModifiers();
+    QCoro::Task<std::vector<ProductObject>> loadAllProducts();
+    // Name, short name or code contains the text, ignoring case, literally.
+    QCoro::Task<std::vector<ProductObject>> filterProducts(QString text);
+    std::vector<ProductObject> getAllProductsSortedByCategroy();
+    // Exact code; deleted, hidden and excluded products too.
+    std::optional<ProductObject> findProductByCode(const QString &code);
+    // Fails when no product has the id.
+    QCoro::Task<ProductObject> productById(qint64 id);
+    std::vector<ProductTagObject> getTags(qint64 productId);
+    QCoro::Task<std::optional<FilesObject>> getFilesObjectById(qint64 id);
+    std::vector<ModifierGroup> getModifierGroups(qint64 categoryId, qint64 productId, std::optional<qint64> sizeId,
+                                                 bool forKiosk = false);
+    // Live sizes, less those named in "SIZES_TO_HIDE".
+    QCoro::Task<std::vector<SizesObject>> getSizeByProduct(qint64 productId);
+    // The stored product, else the back office's, stored on the way; none when neither has it.
+    QCoro::Task<std::optional<ProductObject>> getFoodByIdSync(qint64 productId);
+    QCoro::Task<std::optional<ModifiersObject>> getModifierObject(qint64 modifierId);
+    // The kiosk's search: only products of the categories the kiosk shows now.
+    std::vector<ProductObject> productSearch(const QString &text);
+    // Status writes from the product-status screens, marked for upload.
+    QCoro::Task<void> setProduct(ProductObject product);
+    QCoro::Task<void> setModifiers(ModifiersObject modifier);
+    void setCategory(CategoryObject category);
 
     // --- lookups -------------------------------------------------------------------
-
+    // A null argument (and for combos the text "null") gives none without a read.
+    // Not a decimal integer: fails (std::invalid_argument).
+    std::optional<ComboObject> comboCoreSingle(const std::optional<QString> &comboId);
+    QCoro::Task<std::optional<CustomerObject>> getCustomerById(std::optional<QString> customerId);
+    // Deleted ones too.
+    std::optional<ProductObject> getFoodById(qint64 productId);
+    std::optional<ProductObject> productByIdSync(qint64 productId);
+    QCoro::Task<std::optional<StaffObject>> getStaffById(std::optional<qint64> id);
+    QCoro::Task<std::optional<TableModelObject>> getTableById(std::optional<qint64> id);
+    // Live tables of a floor in the plan's order.
+    QCoro::Task<std::vector<TableModelObject>> getAllTablesByGroupId(qint64 groupId);
+    // Each table of the floor with its open tickets, read in two queries.
+    QCoro::Task<std::vector<TableDataModel>> getTableDataModelByGroup(qint64 groupId);
+    // Automatic, live, not excluded.
+    std::vector<SurchargeObject> getSurcharges();
+    std::vector<PrinterObject> loadAllPrinterSync();
+    QCoro::Task<std::vector<PrinterObject>> loadPrinterByType(QString printerType);
+    // Live tenders offered on the till, and "CRYPTO" (never stored) with "PIN_ENABLE".
+    QCoro::Task<std::vector<PaymentTypeObject>> getAllPaymentType();
+    std::optional<WalletPoint> getWalletPoints(const QString &orderType);
 
     // --- attendance, housekeeping, people, printers, bookings, tables ---------------
 
@@ -397,7 +475,12 @@ private:
 
 
     // menu queries and lookups
-
+    // A mapped modifier category as a group, by position; none when the category is not offered.
+    std::optional<ModifierGroup> mappedModifierGroup(qint64 modicatId);
+    bool isOpenNow(const std::vector<CategoryAvailability> &rows, int weekday, const QDateTime &now) const;
+    // The store's SalesReadModel, registered in the locator while the store is open.
+    void registerSalesReads();
+    class SalesReadModel *m_salesReads = nullptr;
 
     // people, housekeeping
 

@@ -1,0 +1,60 @@
+#include "data/StoreSalesReads.h"
+
+#include "data/DatabaseController.h"
+
+namespace {
+template <class T>
+QList<T> toList(std::vector<T> v)
+{
+    return QList<T>(std::make_move_iterator(v.begin()), std::make_move_iterator(v.end()));
+}
+}  // namespace
+
+StoreSalesReads::StoreSalesReads(DatabaseController &gateway) : m_gateway(&gateway) {}
+
+QList<OrderObject> StoreSalesReads::getOrdersByTicketIdSync(const QString &ticketId) const
+{
+    return m_gateway ? toList(m_gateway->getOrdersByTicketIdsync(ticketId)) : QList<OrderObject>();
+}
+
+QList<OrderModel> StoreSalesReads::getTickets(const QString &ticketId) const
+{
+    return m_gateway ? toList(m_gateway->getTickets(ticketId)) : QList<OrderModel>();
+}
+
+QList<SurchargeObject> StoreSalesReads::getSurcharges() const
+{
+    return m_gateway ? toList(m_gateway->getSurcharges()) : QList<SurchargeObject>();
+}
+
+std::optional<ProductPriceTagObject> StoreSalesReads::getProductPriceTagByTagIdSingle(qint64 priceTagId,
+                                                                                      qint64 productId) const
+{
+    if (!m_gateway) return std::nullopt;
+    // The gateway has no price-tag queries yet: the same read on its box.
+    return m_gateway->productPriceTag
+        ->query(ProductPriceTagObject_::pricetagsId.equals(priceTagId) & ProductPriceTagObject_::productId.equals(productId))
+        .build()
+        .findFirst();
+}
+
+std::optional<ComboObject> StoreSalesReads::comboCoreSingle(const QString &comboId) const
+{
+    if (!m_gateway) return std::nullopt;
+    return m_gateway->comboCoreSingle(comboId.isNull() ? std::nullopt : std::optional<QString>(comboId));
+}
+
+std::optional<CategoryObject> StoreSalesReads::getCategoryByCategoryId(qint64 categoryId) const
+{
+    return m_gateway ? m_gateway->getCategoryByCategoryId(categoryId) : std::nullopt;
+}
+
+std::optional<SubCategoryObject> StoreSalesReads::getSubCategoryById(qint64 subCategoryId) const
+{
+    return m_gateway ? m_gateway->getSubCategoryById(subCategoryId) : std::nullopt;
+}
+
+std::optional<ModifiersObject> StoreSalesReads::getModifierById(qint64 modifierId) const
+{
+    return m_gateway ? m_gateway->getModifierById(modifierId) : std::nullopt;
+}
