@@ -15,10 +15,11 @@
 //   DatabaseController_catalogue.cpp catalogue queries for order entry
 //   DatabaseController_people.cpp    attendance, housekeeping, customers, staff, printers, bookings, tables
 //   DatabaseController_downsync.cpp  down-sync stores and catalogue up-sync bookkeeping
-//   DatabaseController_queries.cpp   order-entry, combo, promotion, price, ticket, payment and report queries
+//   DatabaseController_queries.cpp   combo, promotion, price, ticket and payment queries
 //   DatabaseController_create.cpp    ticket creation
 //   DatabaseController_updates.cpp   ticket updates, status changes, voids, merges, refunds, line edits, splits
 //   DatabaseController_applied.cpp   applying records relayed by other terminals
+//   DatabaseController_reports.cpp   sales summary, report windows and the store back-up
 #include "store/PinHasher.h"
 #include "store/StoreHolder.h"
 
@@ -74,10 +75,12 @@
 #include "store/TableModelObject.h"
 #include "cart/OrderModel.h"
 #include "tables/TableDataModel.h"
+#include "reports/AdvancedReportMap.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QDateTime>
+#include <QMap>
 #include <QSet>
 #include <QTime>
 #include <QTimeZone>
@@ -426,6 +429,106 @@ public:
 
 
     // --- order-entry, combo, promotion, price, ticket, payment and report queries -----
+    // Combos, promotions, price tags and the short lists of order entry.
+    // "Live" is isDelete 0; exclusions are read afresh on every call.
+    QCoro::Task<std::vector<ComboCategoryGroupingObject>> getComboCategoryGrouping();
+    QCoro::Task<std::vector<ComboCategoryGroupingObject>> allComboCategoryGroupingAll();
+    QCoro::Task<std::optional<ComboGroupObject>> getComboCategorybyCategoryId(qint64 id);
+    std::vector<ComboGroupObject> getComboGroupbyComboId(qint64 comboId);
+    std::vector<ProductsComboObject> getComboForProduct(qint64 productId);
+    // The combo of the first chosen group, deleted or not; an empty list fails.
+    std::optional<ComboObject> findFirstComboCore(const std::vector<ComboGroupObject> &chosenGroups);
+    std::optional<ComboObject> getcomboById(qint64 comboId);
+    // Blank text (white space only) is no text; isHidden keeps only active
+    // combos, and only when neither text nor category is given.
+    std::vector<ComboObject> getComboCoreFilteredWithCategory(const QString &search, std::optional<qint64> categoryId,
+                                                              bool isHidden = false);
+    // A group's products, less those whose product is soft-deleted; a product
+    // not stored here keeps its row.
+    std::vector<ComboGroupProductObject> groupProductCategoryObjects(qint64 groupId);
+    // The same without excluded products, and without hidden ones when
+    // "use_delete_combo_items" is off.
+    std::vector<ComboGroupProductObject> groupProductCategoryObjectsExcludeHidden(qint64 groupId);
+    std::vector<PromotionsObject> promoCore(const std::vector<qint64> &promotionIds);
+    // None for none; text that is no integer fails (std::invalid_argument).
+    std::optional<PromotionsObject> promoCoreSingle(const std::optional<QString> &promotionId);
+    std::vector<PromotionRulesObject> getPromoRules(qint64 promotionId);
+    std::vector<PromotionRulesObject> getPromoForTheProduct();
+    std::vector<CustomerPromotions> getAllLiveCustomerPromotions();
+    QCoro::Task<std::vector<PriceTagObject>> getPriceTags();
+    std::optional<PriceTagObject> getSinglePriceTag(qint64 id);
+    QCoro::Task<std::vector<ProductPriceTagObject>> getProductPriceTagByTagId(qint64 priceTagId);
+    QCoro::Task<std::optional<ProductPriceTagObject>> getProductPriceTagByTagIdAndProductId(qint64 priceTagId,
+                                                                                            qint64 productId);
+    std::optional<ProductPriceTagObject> getProductPriceTagByTagIdSingle(qint64 priceTagId, qint64 productId);
+    QCoro::Task<std::vector<DiscountObject>> getDiscounts();
+    std::vector<SurchargeObject> getSurchargesOther();
+    QCoro::Task<std::vector<VoidReasonObject>> getVoidReasons();
+    std::vector<QuickNoteRoot> getquickNote();
+    std::vector<MembershipModel> getAllMembership();
+
+    // Tickets, lines and payments for the ticket lists. Open is "UNPAID" or
+    // "HOLD"; windows are epoch ms with both ends included.
+    QCoro::Task<std::vector<TicketsObject>> getUnpaidTicketsbyTable(qint64 tableId);
+    QCoro::Task<std::optional<TicketsObject>> getTicketByIdSync(QString ticketId) { return getTicketById(ticketId); }
+    std::optional<TicketsObject> getlastTicket();
+    // Ordered by payAt; a ticket without one sorts as the oldest.
+    QCoro::Task<std::vector<TicketsObject>> getPayLaterTickets();
+    std::vector<OrderObject> getOrdersByTicketIdSync(const QString &ticketId) { return getOrdersByTicketIdsync(ticketId); }
+    QCoro::Task<qint64> getfreeOrdersCount(QString customerId);
+    QCoro::Task<std::vector<PaymentRecordObject>> getPaymentRecords(QDateTime end, QDateTime start);
+    std::vector<PaymentRecordObject> getPaymentRecordsByCustomer(const QString &customerId);
+    std::optional<PaymentRecordObject> getPaymentRecordByLastId(qint64 id);
+    std::vector<windcaveDataStore> getWindcaveRecords();
+    qint64 getAllTicketCount();
+    qint64 getAllOrdersCount();
+    qint64 getallpaymentRecordsCount();
+    // The newest 100 open tickets, newest first.
+    std::vector<TicketsObject> getAllUnpaidTickets();
+    // The 100 open tickets of the type paid (or parked) last, oldest first.
+    std::vector<TicketsObject> getAllUnpaidTicketsType(const QString &ticketType);
+    QCoro::Task<std::vector<TicketsObject>> getAllUnpaidOnlineTickets();
+    QCoro::Task<std::vector<TicketsObject>> getAcceptedTicketsByStatus(QDateTime end, QDateTime start,
+                                                                       QString orderState, QStringList orderTypes);
+    // Online tickets without a kitchen state; "dining" is dropped from the
+    // types (the caller's list is left as it is).
+    QCoro::Task<std::vector<TicketsObject>> getAcceptedTicketsByStatusNull(QDateTime end, QDateTime start,
+                                                                           QStringList orderTypes);
+    // Statuses: "VOID" with voided, "REFUND" with refunded, "PAID" and
+    // "LATER" with paid; none set gives nothing. Newest payment first.
+    QCoro::Task<std::vector<TicketsObject>> getAllPaidTickets(QDateTime start, QDateTime end, QString customerText,
+                                                              QString ticketText, bool voided, bool refunded,
+                                                              bool paid);
+    // This terminal's table-side tickets still to print ("TAB" in the id).
+    QCoro::Task<std::vector<TicketsObject>> getTableSideTickets();
+    // The re-upload tool's records changed at or after the time (every record
+    // without one), soft-deleted and training records included.
+    struct AllSalesData {
+        std::vector<CustomerObject> allCustomers;
+        std::vector<TicketsObject> alltickets;
+        std::vector<PaymentRecordObject> allPaymentRecords;
+        std::vector<OrderModifierObject> allOrderModifier;
+        std::vector<OrderObject> allOrderObects;
+    };
+    AllSalesData getAllData(std::optional<qint64> sinceMs);
+
+    // The sales summary of start..end from the stored lines: the keys
+    // "categoryGrouped", "productGrouped", "hourlyGrouped", "voidsGrouped",
+    // "discountsGrouped", each present. Amounts are summed in whole cents.
+    QMap<QString, std::vector<AdvancedReportMap>> salesSummary(const QDateTime &start, const QDateTime &end);
+    // The report's window queries: end first, both ends included, soft-delete
+    // and training marks not looked at; no terminal means every terminal.
+    QCoro::Task<std::vector<TicketsObject>> filterTicketsByDate(QDateTime end, QDateTime start, QStringList statuses,
+                                                                std::optional<qint64> terminal);
+    QCoro::Task<std::vector<TicketsObject>> filterTicketsByDateAllTickets(QDateTime end, QDateTime start,
+                                                                          QStringList statuses);
+    QCoro::Task<std::vector<TicketsObject>> filterTicketsByDateAllTicketsDeffered(QDateTime end, QDateTime start,
+                                                                                  QStringList statuses);
+    QCoro::Task<std::vector<DrawerObject>> getDrawerRecord(QDateTime end, QDateTime start);
+    QCoro::Task<std::vector<PaymentRecordObject>> filterPaymentsByDate(QDateTime end, QDateTime start);
+    // The back-up to upload: a consistent copy of the open store, written as
+    // one SQLite database file at path; fails with the store's error.
+    void backupStore(const QString &path);
 
 
     // --- ticket creation -----------------------------------------------------------------
@@ -489,6 +592,11 @@ private:
 
 
     // queries
+    // The excluded ids of one kind, read afresh.
+    std::vector<qint64> excludedIds(exclusionKeys kind);
+    std::vector<ComboGroupProductObject> liveGroupProducts(qint64 groupId, bool excludeHidden);
+    std::vector<TicketsObject> ticketsInPayWindow(const QDateTime &end, const QDateTime &start,
+                                                  const QStringList &statuses, std::optional<qint64> terminal);
 
 
     // ticket creation

@@ -49,6 +49,11 @@ public:
     template <class T>
     Box<T> &box();
 
+    // Writes a consistent copy of what is committed now to one SQLite file at
+    // path (no WAL beside it), replacing the file only once the copy is whole.
+    // Refused inside a write; throws StoreError.
+    void backupTo(const QString &path) const;
+
     // Runs fn in one write transaction; a nested call joins the outer one (as
     // a savepoint). An exception rolls back (that level) and passes on.
     // changed() is emitted after the outermost commit.

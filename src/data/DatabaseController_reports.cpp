@@ -1,0 +1,229 @@
+// The sales summary, the terminal report's window queries and the store
+// back-up. Everything is computed on demand; nothing is kept between calls.
+#include "data/DatabaseController.h"
+
+#include "platform/Money.h"
+
+#include <QHash>
+#include <QLocale>
+#include <algorithm>
+
+namespace {
+qint64 ms(const QDateTime &t) { return t.toMSecsSinceEpoch(); }
+
+// "0:00 AM -1:00 AM" .. "11:00 PM -12:00 PM": up to 12 counts as AM.
+QString hourLabel(int hour)
+{
+    const auto part = [](int h) {
+        return h <= 12 ? QString::number(h) + QStringLiteral(":00 AM") : QString::number(h - 12) + QStringLiteral(":00 PM");
+    };
+    return part(hour) + QStringLiteral(" -") + part(hour + 1);
+}
+
+// The local hour of an epoch time. Every zone offset is a multiple of 15
+// minutes, so one conversion serves a whole quarter hour of lines.
+class LocalHours {
+public:
+    int hourOf(qint64 epochMs)
+    {
+        constexpr qint64 quarter = 15 * 60 * 1000;
+        const qint64 bucket = epochMs >= 0 ? epochMs / quarter : (epochMs - quarter + 1) / quarter;
+        const auto it = m_hours.constFind(bucket);
+        if (it != m_hours.cend()) return *it;
+        const int h = QDateTime::fromMSecsSinceEpoch(epochMs).time().hour();
+        m_hours.insert(bucket, h);
+        return h;
+    }
+
+private:
+    QHash<qint64, int> m_hours;
+};
+
+// Rows grouped by a key in order of first appearance, money in whole cents.
+class Groups {
+public:
+    void add(const QString &key, const QString &name, qint64 cents, double count,
+             const std::optional<QString> &note = std::nullopt)
+    {
+        auto it = m_index.constFind(key);
+        if (it == m_index.cend()) {
+            it = m_index.insert(key, m_rows.size());
+            m_rows.push_back({name, note, 0, 0});
+        }
+        Row &r = m_rows[*it];
+        r.cents += cents;
+        r.count += count;
+    }
+    qint64 totalCents() const
+    {
+        qint64 t = 0;
+        for (const Row &r : m_rows) t += r.cents;
+        return t;
+    }
+    std::vector<AdvancedReportMap> rows(qint64 shareOfCents = 0) const
+    {
+        std::vector<AdvancedReportMap> out;
+        out.reserve(m_rows.size());
+        for (const Row &r : m_rows) {
+            AdvancedReportMap m;
+            m.name = r.name;
+            m.note = r.note;
+            m.amount = Money::fromCents(r.cents);
+            m.count = r.count;
+            // No sales in any category: a share of nothing is 0, not NaN.
+            if (shareOfCents != 0) m.percentage = double(r.cents) / double(shareOfCents) * 100.0;
+            out.push_back(std::move(m));
+        }
+        return out;
+    }
+
+private:
+    struct Row {
+        QString name;
+        std::optional<QString> note;
+        qint64 cents;
+        double count;
+    };
+    QHash<QString, qsizetype> m_index;
+    std::vector<Row> m_rows;
+};
+
+template <class Key>
+void sortDescending(std::vector<AdvancedReportMap> &rows, Key key)
+{
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](const AdvancedReportMap &a, const AdvancedReportMap &b) { return key(a) > key(b); });
+}
+
+// The unit price after the line discount, times the quantity (modifiers and
+// note price are not part of the summary).
+double soldValue(const OrderObject &l)
+{
+    return (l.tempRate - l.tempRate / 100 * l.rateOfDiscount) * l.productCount;
+}
+}  // namespace
+
+QMap<QString, std::vector<AdvancedReportMap>> DatabaseController::salesSummary(const QDateTime &start,
+                                                                                 const QDateTime &end)
+{
+    // One read of the period's lines and batched look-ups of what they name,
+    // instead of a product, category and staff look-up per line.
+    std::vector<OrderObject> lines;
+    QHash<qint64, ProductObject> productById;
+    QHash<qint64, CategoryObject> categoryById;
+    QHash<qint64, QString> staffName;
+    store().read([&] {
+        lines = orders->query(OrderObject_::updateAt.between(ms(start), ms(end))).build().find();
+        QSet<qint64> productIds, staffIds;
+        for (const OrderObject &l : lines) {
+            productIds.insert(l.productId);
+            if (l.voidItem == 1) staffIds.insert(l.createBy);
+        }
+        for (auto &p : products->getMany(std::vector<qint64>(productIds.begin(), productIds.end())))
+            if (p) productById.insert(p->id, std::move(*p));
+        QSet<qint64> categoryIds;
+        for (const ProductObject &p : std::as_const(productById))
+            if (p.categoryId) categoryIds.insert(*p.categoryId);
+        for (auto &c : categoryBox->getMany(std::vector<qint64>(categoryIds.begin(), categoryIds.end())))
+            if (c) categoryById.insert(c->catId, std::move(*c));
+        for (auto &s : staff->getMany(std::vector<qint64>(staffIds.begin(), staffIds.end())))
+            if (s) staffName.insert(s->id, s->name);
+    });
+
+    Groups categories, productsSold, hours, discounts;
+    std::vector<AdvancedReportMap> voids;
+    LocalHours localHours;
+    const QLocale c = QLocale::c();
+    for (const OrderObject &l : lines) {
+        const auto product = productById.constFind(l.productId);
+        const bool hasProduct = product != productById.cend();
+        if (l.voidItem == 1) {
+            AdvancedReportMap v;
+            v.name = hasProduct ? product->name : QString();
+            v.note = l.voidReason ? *l.voidReason : QStringLiteral("-");
+            v.amount = Money::fromCents(Money::toCents(l.tempRate * l.productCount));
+            v.count = l.productCount;
+            v.detail = staffName.value(l.createBy) + QStringLiteral(" - ") +
+                       c.toString(QDateTime::fromMSecsSinceEpoch(l.updateAt), QStringLiteral("dd/MM hh:mm AP"));
+            voids.push_back(std::move(v));
+            continue;
+        }
+        if (l.voidItem != 0) continue;
+
+        const qint64 cents = Money::toCents(soldValue(l));
+        if (hasProduct) {
+            if (product->categoryId) {
+                const auto cat = categoryById.constFind(*product->categoryId);
+                if (cat != categoryById.cend())
+                    categories.add(QString::number(cat->catId), cat->catName, cents, l.productCount);
+            }
+            productsSold.add(QString::number(product->id), product->name, cents, l.productCount);
+        }
+        const QString hour = hourLabel(localHours.hourOf(l.updateAt));
+        hours.add(hour, hour, cents, l.productCount);
+
+        if (hasProduct && l.rateOfDiscount > 0.0) {
+            // Grouped by product and the whole reason; the row shows the reason as it is.
+            const QString reason = l.discount_reason.value_or(QString());
+            discounts.add(QString::number(product->id) + QLatin1Char(',') + reason, product->name,
+                          Money::toCents(l.tempRate * l.rateOfDiscount / 100), l.productCount, reason);
+        }
+    }
+
+    const auto byShare = [](const AdvancedReportMap &r) { return r.percentage; };
+    const auto byCount = [](const AdvancedReportMap &r) { return r.count; };
+    QMap<QString, std::vector<AdvancedReportMap>> out;
+    out.insert(QStringLiteral("categoryGrouped"), categories.rows(categories.totalCents()));
+    sortDescending(out[QStringLiteral("categoryGrouped")], byShare);
+    out.insert(QStringLiteral("productGrouped"), productsSold.rows());
+    sortDescending(out[QStringLiteral("productGrouped")], byCount);
+    out.insert(QStringLiteral("hourlyGrouped"), hours.rows());
+    sortDescending(out[QStringLiteral("hourlyGrouped")], byCount);
+    sortDescending(voids, byCount);
+    out.insert(QStringLiteral("voidsGrouped"), std::move(voids));
+    out.insert(QStringLiteral("discountsGrouped"), discounts.rows());
+    return out;
+}
+
+std::vector<TicketsObject> DatabaseController::ticketsInPayWindow(const QDateTime &end, const QDateTime &start,
+                                                                  const QStringList &statuses,
+                                                                  std::optional<qint64> terminal)
+{
+    using P = TicketsObject_;
+    auto condition = P::ticketStatus.oneOf(statuses) & P::payAt.between(ms(start), ms(end));
+    if (terminal) condition = condition & P::terminalId.equals(*terminal);
+    return tickets->query(condition).build().find();
+}
+
+QCoro::Task<std::vector<TicketsObject>> DatabaseController::filterTicketsByDate(QDateTime end, QDateTime start,
+                                                                                QStringList statuses,
+                                                                                std::optional<qint64> terminal)
+{
+    co_return ticketsInPayWindow(end, start, statuses, terminal);
+}
+
+QCoro::Task<std::vector<TicketsObject>> DatabaseController::filterTicketsByDateAllTickets(QDateTime end,
+                                                                                          QDateTime start,
+                                                                                          QStringList statuses)
+{
+    co_return ticketsInPayWindow(end, start, statuses, std::nullopt);
+}
+
+QCoro::Task<std::vector<TicketsObject>>
+DatabaseController::filterTicketsByDateAllTicketsDeffered(QDateTime end, QDateTime start, QStringList statuses)
+{
+    co_return ticketsInPayWindow(end, start, statuses, std::nullopt);
+}
+
+QCoro::Task<std::vector<DrawerObject>> DatabaseController::getDrawerRecord(QDateTime end, QDateTime start)
+{
+    co_return drawer->query(DrawerObject_::time.between(ms(start), ms(end))).build().find();
+}
+
+QCoro::Task<std::vector<PaymentRecordObject>> DatabaseController::filterPaymentsByDate(QDateTime end,
+                                                                                       QDateTime start)
+{
+    co_return paymentRecord->query(PaymentRecordObject_::date.between(ms(start), ms(end))).build().find();
+}
+
+void DatabaseController::backupStore(const QString &path) { store().backupTo(path); }
