@@ -1,0 +1,120 @@
+#include "sync/BackendAnswers.h"
+
+#include <string>
+
+namespace {
+bool requiredBool(const JsonReader &r, const char *key) { return r.reqBool(key); }
+
+std::vector<Json> objectList(const Json &list, const std::string &key)
+{
+    if (!list.is_array()) throw JsonConversionError(key, "must be a list");
+    std::vector<Json> rows;
+    rows.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].is_object()) throw JsonConversionError(key + "[" + std::to_string(i) + "]", "must be an object");
+        rows.push_back(list[i]);
+    }
+    return rows;
+}
+
+std::vector<Json> requiredList(const JsonReader &r, const char *key)
+{
+    const Json *v = r.get(key);
+    if (!v) throw JsonConversionError(key, "is required");
+    return objectList(*v, key);
+}
+
+std::optional<std::vector<Json>> optionalList(const JsonReader &r, const char *key)
+{
+    const Json *v = r.get(key);
+    if (!v) return std::nullopt;
+    return objectList(*v, key);
+}
+
+Json optText(const std::optional<QString> &v) { return v ? Json(v->toStdString()) : Json(nullptr); }
+Json optInt(const std::optional<qint64> &v) { return v ? Json(*v) : Json(nullptr); }
+}  // namespace
+
+CouponRoot CouponRoot::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    CouponRoot out;
+    out.data = requiredList(r, "data");
+    out.status = requiredBool(r, "status");
+    return out;
+}
+
+ListVouchers ListVouchers::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    ListVouchers out;
+    out.status = requiredBool(r, "status");
+    out.data = requiredList(r, "data");
+    return out;
+}
+
+OnlineOrderMeta OnlineOrderMeta::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    OnlineOrderMeta out;
+    out.status = requiredBool(r, "status");
+    const Json *data = r.get("data");
+    if (!data || !data->is_object()) throw JsonConversionError("data", "must be an object");
+    out.data = *data;
+    return out;
+}
+
+OnlineOrderNew OnlineOrderNew::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    OnlineOrderNew out;
+    out.data = requiredList(r, "data");
+    out.status = requiredBool(r, "status");
+    return out;
+}
+
+OpeningHours OpeningHours::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    OpeningHours out;
+    out.Opening = optionalList(r, "Opening");
+    out.status = r.optBool("status");
+    return out;
+}
+
+PaginatedClass PaginatedClass::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    PaginatedClass out;
+    out.current_page = r.optInt("current_page");
+    out.data = optionalList(r, "data");
+    out.first_page_url = r.optText("first_page_url");
+    out.from = r.optInt("from");
+    out.last_page = r.optInt("last_page");
+    out.last_page_url = r.optText("last_page_url");
+    out.next_page_url = r.optText("next_page_url");
+    out.path = r.optText("path");
+    out.per_page = r.optInt("per_page");
+    out.prev_page_url = r.optText("prev_page_url");
+    out.to = r.optInt("to");
+    out.total = r.optInt("total");
+    return out;
+}
+
+Json PaginatedClass::toJson() const
+{
+    Json out = Json::object();
+    out["current_page"] = optInt(current_page);
+    if (data) out["data"] = Json(*data);
+    out["first_page_url"] = optText(first_page_url);
+    out["from"] = optInt(from);
+    out["last_page"] = optInt(last_page);
+    out["last_page_url"] = optText(last_page_url);
+    out["next_page_url"] = optText(next_page_url);
+    out["path"] = optText(path);
+    out["per_page"] = optInt(per_page);
+    out["prev_page_url"] = optText(prev_page_url);
+    out["to"] = optInt(to);
+    out["total"] = optInt(total);
+    return out;
+}

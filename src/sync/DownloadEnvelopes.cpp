@@ -1,0 +1,183 @@
+#include "sync/DownloadEnvelopes.h"
+
+#include <string>
+
+namespace {
+constexpr bool timeRequiredText(EnvelopeShape s) { return s == EnvelopeShape::Strict; }
+constexpr bool timeAnyValue(EnvelopeShape s) { return s == EnvelopeShape::StrictAnyTime || s == EnvelopeShape::StrictAnyTimeText; }
+constexpr bool statusRequired(EnvelopeShape s) { return s != EnvelopeShape::Products && s != EnvelopeShape::Optional; }
+
+const Json *present(const Json &object, const char *key)
+{
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+// The problem part of an error, without its key.
+std::string problemOf(const JsonConversionError &e)
+{
+    const std::string what = e.what();
+    const std::string prefix = "\"" + e.key() + "\": ";
+    return what.rfind(prefix, 0) == 0 ? what.substr(prefix.size()) : what;
+}
+
+std::optional<bool> readStatus(const Json &object, bool required)
+{
+    const Json *v = present(object, "status");
+    if (!v || v->is_null()) {
+        if (required) throw JsonConversionError("status", "is required");
+        if (v) throw JsonConversionError("status", "must be a boolean, not null");
+        return std::nullopt;
+    }
+    if (!v->is_boolean()) throw JsonConversionError("status", "must be a boolean");
+    return v->get<bool>();
+}
+
+template <class T>
+std::vector<T> readRows(const Json &list)
+{
+    if (!list.is_array()) throw JsonConversionError("data", "must be a list");
+    std::vector<T> rows;
+    rows.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string where = "data[" + std::to_string(i) + "]";
+        if (!list[i].is_object()) throw JsonConversionError(where, "must be an object");
+        try {
+            rows.push_back(T::fromJson(list[i]));
+        } catch (const JsonConversionError &e) {
+            throw JsonConversionError(where + "." + e.key(), problemOf(e));
+        }
+    }
+    return rows;
+}
+
+Json parseObject(const QByteArray &text)
+{
+    if (text.trimmed().isEmpty()) throw JsonConversionError("", "the answer is empty");
+    Json value = Json::parse(text.constData(), text.constData() + text.size(), nullptr, false);
+    if (value.is_discarded()) throw JsonConversionError("", "the answer is not JSON");
+    if (!value.is_object()) throw JsonConversionError("", "the answer is not a JSON object");
+    return value;
+}
+
+Json optionalText(const std::optional<QString> &text) { return text ? Json(text->toStdString()) : Json(nullptr); }
+}  // namespace
+
+template <class T, EnvelopeShape Shape>
+ListEnvelope<T, Shape> ListEnvelope<T, Shape>::fromJson(const Json &json)
+{
+    if (!json.is_object()) throw JsonConversionError("", "the envelope must be a JSON object");
+    ListEnvelope envelope;
+    envelope.status = readStatus(json, statusRequired(Shape));
+
+    const Json *data = present(json, "data");
+    if (Shape == EnvelopeShape::Optional && !data) {
+        // no list at all
+    } else {
+        if (!data || data->is_null()) throw JsonConversionError("data", "is required");
+        envelope.data = readRows<T>(*data);
+    }
+
+    const Json *time = present(json, "lastUpdatedTime");
+    if constexpr (timeAnyValue(Shape)) {
+        if (time && !time->is_null())
+            envelope.lastUpdatedTime = Shape == EnvelopeShape::StrictAnyTimeText ? Json(jsonAnyText(*time).toStdString()) : *time;
+    } else {
+        if (!time || time->is_null()) {
+            if (timeRequiredText(Shape)) throw JsonConversionError("lastUpdatedTime", "is required");
+            if (time) throw JsonConversionError("lastUpdatedTime", "must be a text, not null");
+        } else if (!time->is_string()) {
+            throw JsonConversionError("lastUpdatedTime", "must be a text");
+        } else {
+            envelope.lastUpdatedTime = *time;
+        }
+    }
+    return envelope;
+}
+
+template <class T, EnvelopeShape Shape>
+ListEnvelope<T, Shape> ListEnvelope<T, Shape>::fromText(const QByteArray &text)
+{
+    return fromJson(parseObject(text));
+}
+
+template <class T, EnvelopeShape Shape>
+Json ListEnvelope<T, Shape>::toJson() const
+{
+    Json out = Json::object();
+    out["status"] = status ? Json(*status) : Json(nullptr);
+    if (data) {
+        Json rows = Json::array();
+        for (const T &row : *data) rows.push_back(row.toJson());
+        out["data"] = std::move(rows);
+    } else {
+        out["data"] = nullptr;
+    }
+    out["lastUpdatedTime"] = lastUpdatedTime;
+    return out;
+}
+
+template <class T, EnvelopeShape Shape>
+std::optional<QString> ListEnvelope<T, Shape>::lastUpdatedText() const
+{
+    if (lastUpdatedTime.is_null()) return std::nullopt;
+    return jsonAnyText(lastUpdatedTime);
+}
+
+template <class T, EnvelopeShape Shape>
+const std::vector<T> &ListEnvelope<T, Shape>::rows() const
+{
+    static const std::vector<T> none;
+    return data ? *data : none;
+}
+
+#define KOVRA_ENVELOPE(Envelope, decoder, Record, Shape)          \
+    template struct ListEnvelope<Record, EnvelopeShape::Shape>; \
+    Envelope decoder(const QByteArray &text) { return Envelope::fromText(text); }
+#include "sync/DownloadEnvelopes.def"
+#undef KOVRA_ENVELOPE
+
+ProductModelN ProductModelN::fromJson(const Json &json)
+{
+    if (!json.is_object()) throw JsonConversionError("", "the envelope must be a JSON object");
+    ProductModelN envelope;
+    envelope.status = readStatus(json, false);
+    const Json *data = present(json, "data");
+    if (!data || data->is_null()) throw JsonConversionError("data", "is required");
+    if (!data->is_object()) throw JsonConversionError("data", "must be an object");
+    try {
+        envelope.data = ProductObject::fromJson(*data);
+    } catch (const JsonConversionError &e) {
+        throw JsonConversionError("data." + e.key(), problemOf(e));
+    }
+    if (const Json *time = present(json, "lastUpdatedTime"); time && !time->is_null()) {
+        if (!time->is_string()) throw JsonConversionError("lastUpdatedTime", "must be a text");
+        envelope.lastUpdatedTime = QString::fromStdString(time->get<std::string>());
+    } else if (time) {
+        throw JsonConversionError("lastUpdatedTime", "must be a text, not null");
+    }
+    return envelope;
+}
+
+Json ProductModelN::toJson() const
+{
+    return Json{{"status", status ? Json(*status) : Json(nullptr)}, {"data", data.toJson()}, {"lastUpdatedTime", optionalText(lastUpdatedTime)}};
+}
+
+ModifiersRootOne ModifiersRootOne::fromJson(const Json &json)
+{
+    if (!json.is_object()) throw JsonConversionError("", "the envelope must be a JSON object");
+    ModifiersRootOne envelope;
+    envelope.status = *readStatus(json, true);
+    const Json *data = present(json, "data");
+    if (!data || data->is_null()) throw JsonConversionError("data", "is required");
+    if (!data->is_object()) throw JsonConversionError("data", "must be an object");
+    try {
+        envelope.data = ModifiersObject::fromJson(*data);
+    } catch (const JsonConversionError &e) {
+        throw JsonConversionError("data." + e.key(), problemOf(e));
+    }
+    return envelope;
+}
+
+Json ModifiersRootOne::toJson() const { return Json{{"status", status}, {"data", data.toJson()}}; }

@@ -1,0 +1,345 @@
+#include "sync/NetworkUtil.h"
+
+#include "platform/CrashReporter.h"
+#include "platform/Timing.h"
+#include "shell/Config.h"
+#include "shell/Pref.h"
+
+#include <QCoreApplication>
+#include <QCoro/QCoroNetworkReply>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+#include <optional>
+#include <stdexcept>
+
+Q_LOGGING_CATEGORY(lcApi, "kovra.api")
+
+QString apiErrorKindName(ApiError::Kind kind)
+{
+    switch (kind) {
+    case ApiError::Kind::NotConfigured: return QStringLiteral("not configured");
+    case ApiError::Kind::InvalidRequest: return QStringLiteral("invalid request");
+    case ApiError::Kind::Transport: return QStringLiteral("transport error");
+    case ApiError::Kind::TimedOut: return QStringLiteral("timed out");
+    case ApiError::Kind::HttpStatus: return QStringLiteral("error status");
+    case ApiError::Kind::NotJson: return QStringLiteral("not JSON");
+    case ApiError::Kind::BadAnswer: return QStringLiteral("unexpected answer");
+    }
+    return {};
+}
+
+namespace {
+const QByteArray kJson = "application/json";
+
+bool isSecretName(const QString &name)
+{
+    const QString n = name.toLower();
+    return n.contains(QLatin1String("token")) || n.contains(QLatin1String("secret")) ||
+           n.contains(QLatin1String("password")) || n == QLatin1String("pin") || n == QLatin1String("key") ||
+           n.endsWith(QLatin1String("_key")) || n.endsWith(QLatin1String("apikey"));
+}
+
+ApiError makeError(ApiError::Kind kind, QString message, int status = 0)
+{
+    return ApiError{kind, status, std::move(message)};
+}
+
+// One request on the wire and what came back.
+struct Exchange {
+    std::optional<ApiError> error;  // no usable answer (not sent, transport, time-out)
+    int status = 0;
+    QByteArray body;
+};
+
+QString describe(const QByteArray &method, const QString &url) { return QString::fromLatin1(method) + ' ' + NetworkUtil::redactedUrl(url); }
+
+// Why a URL cannot be sent, or nothing when it can.
+std::optional<ApiError> checkUrl(const QString &url, const QUrl &parsed)
+{
+    if (url.trimmed().isEmpty() || parsed.host().isEmpty()) {
+        QString missing;
+        if (Config::appFlavor) missing = Config::missingHostSetting();
+        if (url.trimmed().isEmpty() || parsed.scheme().isEmpty())
+            return makeError(ApiError::Kind::NotConfigured,
+                             missing.isEmpty() ? QStringLiteral("the back-end address is not configured")
+                                               : QStringLiteral("the back-end address is not configured (setting %1 is empty)").arg(missing));
+        return makeError(ApiError::Kind::InvalidRequest, QStringLiteral("not a complete URL: %1").arg(NetworkUtil::redactedUrl(url)));
+    }
+    if (!parsed.isValid() || (parsed.scheme() != QLatin1String("http") && parsed.scheme() != QLatin1String("https")))
+        return makeError(ApiError::Kind::InvalidRequest, QStringLiteral("not an http(s) URL: %1").arg(NetworkUtil::redactedUrl(url)));
+    return std::nullopt;
+}
+
+// The three time-outs of one reply. It lives on the reply and aborts it.
+class Watchdog : public QObject {
+public:
+    explicit Watchdog(QNetworkReply *reply) : QObject(reply), m_reply(reply)
+    {
+        // A request may wait in the manager's queue behind others (a full sync
+        // sends many at once), so the connect and receive time-outs start only
+        // when its socket starts connecting or it is sent (a pooled
+        // connection); each byte restarts the receive one. The overall one
+        // counts from the start, queue included.
+        arm(m_connect, NetworkUtil::kConnectTimeout, "no connection within %1 ms");
+        arm(m_receive, NetworkUtil::kReceiveTimeout, "no data within %1 ms");
+        arm(m_overall, NetworkUtil::kOverallTimeout, "no complete answer within %1 ms");
+        m_overall.start();
+        auto progress = [this] {
+            m_connect.stop();
+            m_receive.start();
+        };
+        connect(reply, &QNetworkReply::socketStartedConnecting, this, [this] {
+            m_connect.start();
+            m_receive.start();
+        });
+        connect(reply, &QNetworkReply::requestSent, this, progress);
+        connect(reply, &QNetworkReply::metaDataChanged, this, progress);
+        connect(reply, &QNetworkReply::readyRead, this, progress);
+        connect(reply, &QNetworkReply::uploadProgress, this, progress);
+        connect(reply, &QNetworkReply::downloadProgress, this, progress);
+    }
+    const QString &reason() const { return m_reason; }
+
+private:
+    void arm(QTimer &timer, std::chrono::milliseconds real, const char *text)
+    {
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setInterval(Timing::scaled(real));
+        connect(&timer, &QTimer::timeout, this, [this, text, ms = real.count()] {
+            if (!m_reason.isEmpty() || !m_reply || m_reply->isFinished()) return;
+            m_reason = QString::fromLatin1(text).arg(ms);
+            m_reply->abort();
+        });
+    }
+    QPointer<QNetworkReply> m_reply;
+    QTimer m_connect, m_receive, m_overall;
+    QString m_reason;
+};
+
+QString networkErrorName(QNetworkReply::NetworkError error)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
+}
+
+// Sends one request and waits for its end. Writes the request's one log line.
+QCoro::Task<Exchange> send(QNetworkAccessManager &nam, QByteArray method, QString url, NetworkUtil::Headers headers, QByteArray body)
+{
+    const QUrl parsed(url, QUrl::StrictMode);
+    if (auto problem = checkUrl(url, parsed)) {
+        qCWarning(lcApi).noquote() << "API CALL" << describe(method, url) << "not sent:" << problem->message;
+        co_return Exchange{std::move(problem), 0, {}};
+    }
+
+    QNetworkRequest request(parsed);
+    for (const auto &[name, value] : headers) request.setRawHeader(name, value);
+    // A redirect elsewhere must not carry the bearer token away.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QNetworkReply *reply = method == "GET" && body.isEmpty() ? nam.get(request) : nam.sendCustomRequest(request, method, body);
+    auto *watchdog = new Watchdog(reply);
+    co_await qCoro(reply).waitForFinished();
+
+    Exchange result;
+    const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    result.status = statusAttr.isValid() ? statusAttr.toInt() : 0;
+    result.body = reply->readAll();
+    const QString what = describe(method, url);
+    if (!watchdog->reason().isEmpty()) {
+        result.error = makeError(ApiError::Kind::TimedOut, what + ": " + watchdog->reason());
+        result.status = 0;
+    } else if (result.status == 0) {
+        result.error = makeError(ApiError::Kind::Transport, what + ": " + networkErrorName(reply->error()));
+    }
+    reply->deleteLater();
+
+    qCInfo(lcApi).noquote() << "API CALL" << what << "->"
+                            << (result.error ? apiErrorKindName(result.error->kind) : QString::number(result.status))
+                            << QStringLiteral("sent %1 B, received %2 B, %3 ms").arg(body.size()).arg(result.body.size()).arg(elapsed.elapsed());
+    co_return result;
+}
+
+bool isSuccess(int status) { return status >= 200 && status <= 299; }
+
+std::optional<Json> decode(const QByteArray &body)
+{
+    Json value = Json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
+    if (value.is_discarded()) return std::nullopt;
+    return value;
+}
+
+std::optional<QByteArray> encode(const Json &map)
+{
+    try {
+        return QByteArray::fromStdString(map.dump());
+    } catch (const Json::exception &) {
+        return std::nullopt;  // a text that is not UTF-8
+    }
+}
+
+ApiError notEncodable(const QByteArray &method, const QString &url)
+{
+    return makeError(ApiError::Kind::InvalidRequest, describe(method, url) + ": the body cannot be encoded as JSON");
+}
+
+// A GET whose answer must be a success with a JSON body.
+QCoro::Task<ApiResult<Json>> getJson(QNetworkAccessManager &nam, QString url, NetworkUtil::Headers headers)
+{
+    Exchange ex = co_await send(nam, "GET", url, std::move(headers), {});
+    if (ex.error) co_return *ex.error;
+    if (!isSuccess(ex.status))
+        co_return makeError(ApiError::Kind::HttpStatus, QStringLiteral("%1: HTTP %2").arg(describe("GET", url)).arg(ex.status), ex.status);
+    auto value = decode(ex.body);
+    if (!value) co_return makeError(ApiError::Kind::NotJson, describe("GET", url) + ": the answer is not JSON", ex.status);
+    co_return ApiResult<Json>(std::move(*value), ex.status);
+}
+
+QByteArray formEncode(const QList<QPair<QString, QString>> &fields)
+{
+    QByteArray out;
+    for (const auto &[name, value] : fields) {
+        if (!out.isEmpty()) out += '&';
+        out += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+    }
+    return out;
+}
+}  // namespace
+
+QNetworkAccessManager &NetworkUtil::manager()
+{
+    // Connections are pooled; nothing of a request's own survives it.
+    static QPointer<QNetworkAccessManager> nam;
+    if (!nam) nam = new QNetworkAccessManager(QCoreApplication::instance());
+    return *nam;
+}
+
+NetworkUtil::Headers NetworkUtil::getHeader()
+{
+    Headers headers{{"content-type", kJson}};
+    const QString token = Pref::getPref(QStringLiteral("TOKEN"), QString());
+    if (!token.isEmpty()) headers.append({"Authorization", "Bearer " + token.toUtf8()});
+    return headers;
+}
+
+QCoro::Task<ApiResult<Json>> NetworkUtil::get(QString url)
+{
+    ApiResult<Json> result = co_await getJson(manager(), url, getHeader());
+    if (!result.ok() && result.error().kind != ApiError::Kind::NotConfigured && result.error().kind != ApiError::Kind::InvalidRequest)
+        CrashReporter::captureMessage(result.error().message, QStringLiteral("NetworkUtil.get"), {{QStringLiteral("name"), QStringLiteral("Get Request")}});
+    co_return result;
+}
+
+QCoro::Task<ApiResult<QString>> NetworkUtil::getString(QString url)
+{
+    ApiResult<Json> result = co_await getJson(manager(), url, getHeader());
+    if (!result.ok()) {
+        qCWarning(lcApi).noquote() << result.error().message;
+        co_return result.error();
+    }
+    co_return ApiResult<QString>(QString::fromStdString(result.value().dump()), result.status());
+}
+
+QCoro::Task<ApiResult<Json>> NetworkUtil::post(QString url, Json map)
+{
+    const auto body = encode(map);
+    if (!body) co_return notEncodable("POST", url);
+    Exchange ex = co_await send(manager(), "POST", url, getHeader(), *body);
+    if (ex.error) co_return *ex.error;
+    // The map sent is not logged: it may hold a customer's data or a secret.
+    if (!isSuccess(ex.status)) qCWarning(lcApi).noquote() << describe("POST", url) << "answered with HTTP" << ex.status;
+    auto value = decode(ex.body);
+    if (!value)
+        co_return makeError(ApiError::Kind::NotJson, QStringLiteral("%1: the answer (HTTP %2) is not JSON").arg(describe("POST", url)).arg(ex.status), ex.status);
+    co_return ApiResult<Json>(std::move(*value), ex.status);
+}
+
+QCoro::Task<ApiResult<Json>> NetworkUtil::postFormData(QList<QPair<QString, QString>> fields)
+{
+    QString host = Pref::getPref(QLatin1String(kPaymentCheckHostKey), QString()).trimmed();
+    while (host.endsWith('/')) host.chop(1);
+    if (host.isEmpty())
+        co_return makeError(ApiError::Kind::NotConfigured,
+                            QStringLiteral("the payment check service is not configured (setting %1 is empty)").arg(QLatin1String(kPaymentCheckHostKey)));
+    const QString url = host + '/' + QLatin1String(kPaymentCheckPath);
+    Headers headers;
+    headers.append({QByteArray("content-type"), QByteArray("application/x-www-form-urlencoded")});
+    Exchange ex = co_await send(manager(), "POST", url, std::move(headers), formEncode(fields));
+    if (ex.error) co_return *ex.error;
+    auto value = decode(ex.body);
+    if (!value) co_return makeError(ApiError::Kind::NotJson, describe("POST", url) + ": the answer is not JSON", ex.status);
+    co_return ApiResult<Json>(std::move(*value), ex.status);
+}
+
+QCoro::Task<ApiResult<QString>> NetworkUtil::deleteRequest(QString url, Json map)
+{
+    const auto body = encode(map);
+    if (!body) co_return notEncodable("DELETE", url);
+    Headers headers = getHeader();
+    headers.append({QByteArray("Auth"), Pref::getPref(QLatin1String(kDeleteAuthKey), QStringLiteral("token")).toUtf8()});
+    Exchange ex = co_await send(manager(), "DELETE", url, std::move(headers), *body);
+    if (ex.error) co_return *ex.error;
+    co_return ApiResult<QString>(QString::fromUtf8(ex.body), ex.status);
+}
+
+QCoro::Task<ApiResult<Json>> NetworkUtil::getRazor(QString url)
+{
+    const QString keyId = Config::appFlavor ? Config::razorKey() : QString();
+    const QString secret = Pref::getPref(QLatin1String(kRazorSecretKey), QString());
+    if (keyId.isEmpty() || secret.isEmpty())
+        co_return makeError(ApiError::Kind::NotConfigured, QStringLiteral("the payment gateway's key id or key secret is not configured"));
+    Headers headers;
+    for (const auto &header : getHeader())
+        if (header.first.compare("Authorization", Qt::CaseInsensitive) != 0) headers.append(header);
+    headers.append({QByteArray("Authorization"), "Basic " + (keyId + ':' + secret).toUtf8().toBase64()});
+    co_return co_await getJson(manager(), url, std::move(headers));
+}
+
+QCoro::Task<ApiResult<DriverReply>> NetworkUtil::sendToDriver(QString url, Json map)
+{
+    const auto body = encode(map);
+    if (!body) co_return notEncodable("POST", url);
+    Exchange ex = co_await send(manager(), "POST", url, getHeader(), *body);
+    if (ex.error) co_return *ex.error;
+    co_return ApiResult<DriverReply>(DriverReply{ex.status, QString::fromUtf8(ex.body)}, ex.status);
+}
+
+QString NetworkUtil::apiUrl(const QString &baseAndPath, const QList<QPair<QString, QString>> &query)
+{
+    if (baseAndPath.isEmpty()) return {};
+    QString url = baseAndPath;
+    QChar separator = url.contains('?') ? '&' : '?';
+    for (const auto &[name, value] : query) {
+        url += separator + QString::fromLatin1(QUrl::toPercentEncoding(name)) + '=' + QString::fromLatin1(QUrl::toPercentEncoding(value));
+        separator = '&';
+    }
+    return url;
+}
+
+QString NetworkUtil::segment(const QString &value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
+
+QString NetworkUtil::redactedUrl(const QString &url)
+{
+    QUrl parsed(url);
+    if (!parsed.isValid()) return QStringLiteral("<unreadable URL>");
+    parsed.setUserInfo(QString());
+    if (parsed.hasQuery()) {
+        QUrlQuery query(parsed);
+        auto items = query.queryItems(QUrl::FullyEncoded);
+        for (auto &item : items)
+            if (isSecretName(item.first)) item.second = QStringLiteral("***");
+        QUrlQuery redacted;
+        redacted.setQueryItems(items);
+        parsed.setQuery(redacted.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    }
+    return parsed.toString(QUrl::FullyEncoded);
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The cloud sync controller. Every operation is a task that returns an
+// ApiResult (the answer, or why there is none) and never throws; none shows
+// anything unless its comment says so.
+#include "store/RecordJson.h"
+#include "sync/ApiResult.h"
+#include "sync/BackendAnswers.h"
+
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <optional>
+#include <vector>
+
+class SyncController : public QObject {
+    Q_OBJECT
+public:
+    explicit SyncController(QObject *parent = nullptr);
+    ~SyncController() override;
+
+    // --- Token renewal and push-token release -----------------------------
+    // Asks for a fresh token for USER_ID, stores its "data" text as TOKEN, and
+    // gives the first answer; an answer without a text "data" leaves TOKEN as
+    // it was and gives a BadAnswer error. The token check is sent in any case.
+    QCoro::Task<ApiResult<Json>> reInintToken();
+    // Tells the back-end to forget this terminal's push token.
+    QCoro::Task<ApiResult<Json>> tokenUpdate();
+
+    // --- One-off back-end calls of other subsystems -----------------------
+    // Online and delivery-platform orders. A request that cannot be built
+    // opens "Order Accepting failed for <id>", whose confirm sends it again.
+    QCoro::Task<ApiResult<Json>> acceptRejectOnlineOrder(QString status, QString orderId, QString responseText, QString shortId, QDateTime moment);
+    // The "data" list; an empty list when the request fails; a BadAnswer error when unreadable.
+    QCoro::Task<ApiResult<std::vector<Json>>> onlineOrder(QString status, QString fromDate, QString toDate);
+    QCoro::Task<ApiResult<Json>> getPendingOrderCount();
+    QCoro::Task<ApiResult<OnlineOrderMeta>> onlineOrderMeta();
+    QCoro::Task<ApiResult<Json>> updateOnlineOrderMeta(Json map);
+    QCoro::Task<ApiResult<Json>> getSingleOrder(QString orderId);
+    QCoro::Task<ApiResult<Json>> getAllOnlineOrdersInProcessing();
+    QCoro::Task<ApiResult<Json>> markOrderAsTakeOut(QString orderId);
+    QCoro::Task<ApiResult<Json>> sendOrderReadyPush(QString orderId);
+    QCoro::Task<ApiResult<Json>> retryPaymentCheck(QString orderId);
+    QCoro::Task<ApiResult<Json>> forcePushOrder(QString orderId);
+    QCoro::Task<ApiResult<Json>> recheckStripePaymentStatus(QString orderId);
+    QCoro::Task<ApiResult<Json>> rejectUber(QString orderId, QString details);
+    QCoro::Task<ApiResult<Json>> updatePickupTime(QString orderId, QString readyTime);
+
+    // Customers, accounts and vouchers.
+    QCoro::Task<ApiResult<Json>> getAllCustomersPaylater();
+    QCoro::Task<ApiResult<Json>> customerCredits();
+    QCoro::Task<ApiResult<Json>> paylaterRecordsAll();
+    QCoro::Task<ApiResult<Json>> getCustomerJournal(QString customerId, QString fromDate, QString toDate);
+    QCoro::Task<ApiResult<Json>> getCustomerData(QString customerId);
+    QCoro::Task<ApiResult<Json>> addCreditToCustomer(Json map);
+    QCoro::Task<ApiResult<ListVouchers>> getVouchers(QString customerId);
+    QCoro::Task<ApiResult<ListVouchers>> getVoucherViaCode(QString voucherCode);
+    QCoro::Task<ApiResult<Json>> createVouchers(QString voucherCode, QString customerId, QString paymentId, double value);
+    QCoro::Task<ApiResult<Json>> claimVoucher(Json map);
+
+    // Other subsystems.
+    QCoro::Task<ApiResult<CouponRoot>> getCoupons();
+    QCoro::Task<ApiResult<Json>> checkPayment(QString providerOrderId);
+    QCoro::Task<ApiResult<Json>> razorpayInit(Json map);
+    QCoro::Task<ApiResult<Json>> getTableBookings(QString status);
+    QCoro::Task<ApiResult<Json>> acceptOrRejectTableBooking(QString reservationId, QString status);
+    // Kept after the first success for the rest of the process's life.
+    QCoro::Task<ApiResult<OpeningHours>> getOpeningHours();
+    QCoro::Task<ApiResult<PaginatedClass>> getMetaData();
+    QCoro::Task<ApiResult<Json>> getResMetaData();
+    QCoro::Task<ApiResult<Json>> syncRefresh();
+    QCoro::Task<ApiResult<Json>> getLastCashups();
+    QCoro::Task<ApiResult<Json>> getpermissions();
+    QCoro::Task<ApiResult<Json>> acknowledged();
+    QCoro::Task<ApiResult<Json>> getConfigurationData(QString accountId);
+    QCoro::Task<ApiResult<Json>> shareTicketsToEmail(Json map);
+    QCoro::Task<ApiResult<Json>> getSingleTicket(QString ticketId);
+
+    // The address of the payment gateway's orders service (setting
+    // kRazorOrdersHostKey, scheme and host).
+    static inline const char *kRazorOrdersHostKey = "HOST_RAZORPAY_API";
+
+private:
+    std::optional<OpeningHours> m_openingHours;
+};

@@ -1,0 +1,201 @@
+#include "support/FakeBackend.h"
+
+#include "shell/Config.h"
+#include "shell/Pref.h"
+#include "sync/NetworkUtil.h"
+
+#include <QFile>
+#include <QHostAddress>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QTcpSocket>
+#include <QUrl>
+#include <stdexcept>
+
+namespace {
+QString methodName(QHttpServerRequest::Method method)
+{
+    switch (method) {
+    case QHttpServerRequest::Method::Get: return QStringLiteral("GET");
+    case QHttpServerRequest::Method::Put: return QStringLiteral("PUT");
+    case QHttpServerRequest::Method::Delete: return QStringLiteral("DELETE");
+    case QHttpServerRequest::Method::Post: return QStringLiteral("POST");
+    case QHttpServerRequest::Method::Head: return QStringLiteral("HEAD");
+    case QHttpServerRequest::Method::Options: return QStringLiteral("OPTIONS");
+    case QHttpServerRequest::Method::Patch: return QStringLiteral("PATCH");
+    default: return QStringLiteral("OTHER");
+    }
+}
+
+QString pathOfBase(const QString &base)
+{
+    const QString path = QUrl(base).path();
+    return path.isEmpty() ? QStringLiteral("/") : path;
+}
+
+// Catalogue fixture (rows) -> per-entity download path.
+struct DefaultRoute {
+    const char *fixture;
+    const char *path;
+};
+constexpr DefaultRoute kCatalogueRoutes[] = {
+    {"CategoryObject", "category"},
+    {"SubCategoryObject", "subcategory"},
+    {"ProductObject", "product"},
+    {"ModifiersObject", "modifiers"},
+    {"ModifierCategoryObject", "modifierscategory"},
+    {"ProductModifierObject", "productmodifiersmapping"},
+    {"ProductModifierDirectMappingObject", "modifier_map_to_products_getapp"},
+    {"ProModiCatObject", "ProductModcatMappings"},
+    {"PriceTagObject", "pricetag"},
+    {"ProductPriceTagObject", "productpricetags"},
+    {"SizesObject", "productsize"},
+    {"DiscountObject", "discount"},
+    {"PromotionsObject", "get_promotion_app"},
+    {"PromotionRulesObject", "get_promotion_rules_app"},
+    {"ComboObject", "get_combos"},
+    {"ComboProductMappingObject", "get_combo_prod_map"},
+    {"ComboGroupObject", "combogroups_get_app"},
+    {"ComboGroupProductObject", "combogroup_product_mapping_get_app"},
+    {"ComboCategoryGroupingObject", "get_combo_cat_app"},
+    {"QuickNoteRoot", "quicknote"},
+    {"ProductsComboObject", "product_combo_mapping_app"},
+    {"CategoryAvailability", "cat_availability"},
+    {"SizeExcludedModifiersObject", "get_productsize_excluded"},
+    {"ProductTagObject", "product_tags_mobile"},
+    {"DataExlusionObject", "dataexclusions"},
+    {"SurchargeObject", "get_surcharge_mobile"},
+};
+// Back-end answers kept as fixtures: file in fixtures/backend -> API path.
+constexpr DefaultRoute kBackendRoutes[] = {
+    {"store_token", "store_token"},
+    {"verify_token", "verify_token"},
+    {"token_update", "token_update"},
+};
+}  // namespace
+
+QList<QByteArray> FakeBackend::Request::headerValues(const QByteArray &name) const
+{
+    QList<QByteArray> values;
+    for (const auto &[key, value] : headers)
+        if (key.compare(name, Qt::CaseInsensitive) == 0) values << value;
+    return values;
+}
+
+QByteArray FakeBackend::Request::header(const QByteArray &name) const
+{
+    const auto values = headerValues(name);
+    return values.isEmpty() ? QByteArray() : values.first();
+}
+
+Json FakeBackend::Request::json() const { return Json::parse(body.constData(), body.constData() + body.size(), nullptr, false); }
+
+QString FakeBackend::Request::queryValue(const QString &name) const { return query.queryItemValue(name, QUrl::FullyDecoded); }
+
+FakeBackend::FakeBackend(QObject *parent) : QAbstractHttpServer(parent)
+{
+    m_port = listen(QHostAddress::LocalHost, 0);
+    if (m_port == 0) throw std::runtime_error("FakeBackend: cannot listen on 127.0.0.1");
+}
+
+FakeBackend::~FakeBackend()
+{
+    for (const auto &socket : m_held)
+        if (socket) socket->abort();
+}
+
+QString FakeBackend::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+
+QCoro::Task<void> FakeBackend::configureTerminal() const
+{
+    const QString base = baseUrl();
+    for (const QString &key : Config::hostSettingKeys()) co_await Pref::setPref(key, base);
+    co_await Pref::setPref(QLatin1String(NetworkUtil::kPaymentCheckHostKey), base);
+}
+
+QString FakeBackend::api(const QString &endpointPath) { return pathOfBase(Config::endPoint()) + endpointPath; }
+QString FakeBackend::node(const QString &endpointPath) { return pathOfBase(Config::kovraNode()) + endpointPath; }
+
+void FakeBackend::serve(const QString &path, const Json &body, int status)
+{
+    serveRaw(path, QByteArray::fromStdString(body.dump()), "application/json", status);
+}
+
+void FakeBackend::serveRaw(const QString &path, const QByteArray &body, const QByteArray &mimeType, int status)
+{
+    m_answers.insert(path, Answer{body, mimeType, status});
+}
+
+void FakeBackend::serveEnvelope(const QString &path, const Json &rows, const QString &lastUpdatedTime)
+{
+    serve(path, Json{{"status", true}, {"data", rows}, {"lastUpdatedTime", lastUpdatedTime.toStdString()}});
+}
+
+void FakeBackend::serveDefaults()
+{
+    for (const auto &route : kCatalogueRoutes)
+        serveEnvelope(api(QLatin1String(route.path)), fixture(QStringLiteral("catalogue/%1.json").arg(QLatin1String(route.fixture))));
+    for (const auto &route : kBackendRoutes)
+        serve(api(QLatin1String(route.path)), fixture(QStringLiteral("backend/%1.json").arg(QLatin1String(route.fixture))));
+}
+
+void FakeBackend::fail(const QString &path, Failure failure) { m_failures.insert(path, failure); }
+void FakeBackend::clearFailure(const QString &path) { m_failures.remove(path); }
+
+Json FakeBackend::fixture(const QString &relativePath)
+{
+    QFile file(qEnvironmentVariable("KOVRA_SOURCE_DIR") + QStringLiteral("/tests/support/fixtures/") + relativePath);
+    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("FakeBackend: no fixture " + relativePath.toStdString());
+    const QByteArray text = file.readAll();
+    return Json::parse(text.constData(), text.constData() + text.size());
+}
+
+QList<FakeBackend::Request> FakeBackend::requestsTo(const QString &path) const
+{
+    QList<Request> found;
+    for (const auto &request : m_requests)
+        if (request.path == path) found << request;
+    return found;
+}
+
+int FakeBackend::heldConnections() const
+{
+    int count = 0;
+    for (const auto &socket : m_held)
+        if (socket && socket->state() == QAbstractSocket::ConnectedState) ++count;
+    return count;
+}
+
+bool FakeBackend::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    const QString path = request.url().path();
+    m_requests.append(Request{methodName(request.method()), path, request.query(), request.headers(), request.body()});
+
+    if (auto failure = m_failures.find(path); failure != m_failures.end()) {
+        switch (*failure) {
+        case Failure::NoAnswer:
+            m_held << socket;  // kept open, never answered
+            return true;
+        case Failure::Status500:
+            makeResponder(request, socket).write(QByteArray(R"({"status":false,"message":"Server Error"})"), "application/json",
+                                                 QHttpServerResponder::StatusCode::InternalServerError);
+            return true;
+        case Failure::Html:
+            makeResponder(request, socket).write(QByteArray("<!DOCTYPE html><html><body><h1>500 Internal Server Error</h1></body></html>"),
+                                                 "text/html", QHttpServerResponder::StatusCode::InternalServerError);
+            return true;
+        }
+    }
+    if (auto answer = m_answers.constFind(path); answer != m_answers.constEnd()) {
+        makeResponder(request, socket).write(answer->body, answer->mimeType, static_cast<QHttpServerResponder::StatusCode>(answer->status));
+        return true;
+    }
+    missingHandler(request, socket);
+    return true;
+}
+
+void FakeBackend::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
+{
+    makeResponder(request, socket).write(QByteArray(R"({"status":false,"message":"Not Found"})"), "application/json",
+                                         QHttpServerResponder::StatusCode::NotFound);
+}

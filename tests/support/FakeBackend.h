@@ -1,0 +1,94 @@
+#pragma once
+// The cloud back-end as the terminal meets it, on a free loopback port
+// (127.0.0.1 only): answers from JSON fixtures or from what a test sets,
+// records every request, and fails per path on demand. Paths are the URL
+// paths the terminal requests; api("product") and node("x") turn an
+// endpoint path into one for the current flavour.
+//
+//     FakeBackend backend;
+//     runTask(backend.configureTerminal());      // the host settings point here
+//     backend.serveEnvelope(FakeBackend::api("category"), Json::array());
+//     backend.fail(FakeBackend::api("product"), FakeBackend::Failure::NoAnswer);
+#include "store/RecordJson.h"
+
+#include <QAbstractHttpServer>
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QUrlQuery>
+
+class QTcpSocket;
+
+class FakeBackend : public QAbstractHttpServer {
+public:
+    struct Request {
+        QString method;  // "GET", "POST", "DELETE", ...
+        QString path;
+        QUrlQuery query;
+        QList<QPair<QByteArray, QByteArray>> headers;  // as received
+        QByteArray body;
+
+        // Every value of a header, the name matched without regard to case.
+        QList<QByteArray> headerValues(const QByteArray &name) const;
+        QByteArray header(const QByteArray &name) const;  // the first value, or empty
+        Json json() const;                                // the body as JSON (discarded when it is not)
+        QString queryValue(const QString &name) const;    // fully decoded
+    };
+
+    enum class Failure { Status500, Html, NoAnswer };
+
+    explicit FakeBackend(QObject *parent = nullptr);
+    ~FakeBackend() override;
+
+    quint16 port() const { return m_port; }
+    QString baseUrl() const;  // "http://127.0.0.1:<port>"
+
+    // Every host setting of the deployment (Config::hostSettingKeys) and the
+    // payment check service's host point at this server.
+    QCoro::Task<void> configureTerminal() const;
+
+    // The URL path of an endpoint on the current flavour's API base or second service base.
+    static QString api(const QString &endpointPath);
+    static QString node(const QString &endpointPath);
+
+    // Answers for a path (any method).
+    void serve(const QString &path, const Json &body, int status = 200);
+    void serveRaw(const QString &path, const QByteArray &body, const QByteArray &mimeType, int status = 200);
+    // {"status": true, "data": rows, "lastUpdatedTime": time}.
+    void serveEnvelope(const QString &path, const Json &rows, const QString &lastUpdatedTime = QStringLiteral("2024-06-01 10:00:00"));
+    // The per-entity download paths of the catalogue, each serving its fixture
+    // of tests/support/fixtures/catalogue in an envelope, and the token paths
+    // from tests/support/fixtures/backend.
+    void serveDefaults();
+    void fail(const QString &path, Failure failure);
+    void clearFailure(const QString &path);
+
+    // A fixture file as JSON (relative to tests/support/fixtures/).
+    static Json fixture(const QString &relativePath);
+
+    const QList<Request> &requests() const { return m_requests; }
+    QList<Request> requestsTo(const QString &path) const;
+    void clearRequests() { m_requests.clear(); }
+    // Connections kept open without an answer (Failure::NoAnswer).
+    int heldConnections() const;
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    struct Answer {
+        QByteArray body;
+        QByteArray mimeType;
+        int status = 200;
+    };
+    quint16 m_port = 0;
+    QHash<QString, Answer> m_answers;
+    QHash<QString, Failure> m_failures;
+    QList<Request> m_requests;
+    QList<QPointer<QTcpSocket>> m_held;
+};
