@@ -592,8 +592,6 @@ private:
 
 
     // queries
-    // The excluded ids of one kind, read afresh.
-    std::vector<qint64> excludedIds(exclusionKeys kind);
     std::vector<ComboGroupProductObject> liveGroupProducts(qint64 groupId, bool excludeHidden);
     std::vector<TicketsObject> ticketsInPayWindow(const QDateTime &end, const QDateTime &start,
                                                   const QStringList &statuses, std::optional<qint64> terminal);

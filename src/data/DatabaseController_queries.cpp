@@ -30,24 +30,12 @@ qint64 ms(const QDateTime &t) { return t.toMSecsSinceEpoch(); }
 
 // --- combos, promotions, price tags, short lists --------------------------------
 
-std::vector<qint64> DatabaseController::excludedIds(exclusionKeys kind)
-{
-    std::vector<qint64> ids;
-    for (const DataExlusionObject &e : dataExlusionObject
-                                           ->query(DataExlusionObject_::type.equals(exclusionKeyName(kind)) &
-                                                   DataExlusionObject_::isDelete.equals(0))
-                                           .build()
-                                           .find())
-        ids.push_back(e.excludedId);
-    return ids;
-}
-
 QCoro::Task<std::vector<ComboCategoryGroupingObject>> DatabaseController::getComboCategoryGrouping()
 {
     using P = ComboCategoryGroupingObject_;
     co_return comboCategoryGroupingObject
         ->query(P::isDelete.equals(0) & P::is_active.equals(1) &
-                P::id.notOneOf(excludedIds(exclusionKeys::COMBO_CATEGORY)))
+                P::id.notOneOf(getExclusions(exclusionKeys::COMBO_CATEGORY)))
         .build()
         .find();
 }
@@ -56,7 +44,7 @@ QCoro::Task<std::vector<ComboCategoryGroupingObject>> DatabaseController::allCom
 {
     using P = ComboCategoryGroupingObject_;
     co_return comboCategoryGroupingObject
-        ->query(P::isDelete.equals(0) & P::id.notOneOf(excludedIds(exclusionKeys::COMBO_CATEGORY)))
+        ->query(P::isDelete.equals(0) & P::id.notOneOf(getExclusions(exclusionKeys::COMBO_CATEGORY)))
         .build()
         .find();
 }
@@ -100,7 +88,7 @@ std::vector<ComboObject> DatabaseController::getComboCoreFilteredWithCategory(co
 {
     using P = ComboObject_;
     const QString text = search.trimmed();
-    auto condition = P::isDelete.equals(0) & P::comboId.notOneOf(excludedIds(exclusionKeys::COMBOS));
+    auto condition = P::isDelete.equals(0) & P::comboId.notOneOf(getExclusions(exclusionKeys::COMBOS));
     if (categoryId) condition = condition & P::combo_cat_id.equals(*categoryId);
     if (!text.isEmpty()) condition = condition & P::comboName.contains(text, Case::Insensitive);
     // Only the full list of the panel hides inactive combos.
@@ -112,7 +100,7 @@ std::vector<ComboGroupProductObject> DatabaseController::liveGroupProducts(qint6
 {
     using P = ComboGroupProductObject_;
     auto condition = P::groupId.equals(groupId) & P::isDelete.equals(0);
-    if (excludeHidden) condition = condition & P::productId.notOneOf(excludedIds(exclusionKeys::PRODUCT));
+    if (excludeHidden) condition = condition & P::productId.notOneOf(getExclusions(exclusionKeys::PRODUCT));
     std::vector<ComboGroupProductObject> rows = comboGroupProduct->query(condition).build().find();
     if (rows.empty()) return rows;
 
@@ -220,7 +208,7 @@ std::vector<SurchargeObject> DatabaseController::getSurchargesOther()
     using P = SurchargeObject_;
     return surchargeBox
         ->query(P::isAutomatic.equals(0) & P::isDelete.equals(0) &
-                P::id.notOneOf(excludedIds(exclusionKeys::SURCHARGE)))
+                P::id.notOneOf(getExclusions(exclusionKeys::SURCHARGE)))
         .build()
         .find();
 }

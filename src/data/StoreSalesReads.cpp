@@ -30,12 +30,7 @@ QList<SurchargeObject> StoreSalesReads::getSurcharges() const
 std::optional<ProductPriceTagObject> StoreSalesReads::getProductPriceTagByTagIdSingle(qint64 priceTagId,
                                                                                       qint64 productId) const
 {
-    if (!m_gateway) return std::nullopt;
-    // The gateway has no price-tag queries yet: the same read on its box.
-    return m_gateway->productPriceTag
-        ->query(ProductPriceTagObject_::pricetagsId.equals(priceTagId) & ProductPriceTagObject_::productId.equals(productId))
-        .build()
-        .findFirst();
+    return m_gateway ? m_gateway->getProductPriceTagByTagIdSingle(priceTagId, productId) : std::nullopt;
 }
 
 std::optional<ComboObject> StoreSalesReads::comboCoreSingle(const QString &comboId) const
