@@ -77,3 +77,18 @@ public:
     virtual ~SingleModifierDownload() = default;
     virtual QCoro::Task<std::optional<ModifiersObject>> singleModifier(QString modifierId) = 0;
 };
+
+// The print engine's kitchen print of a ticket's unprinted lines; autoPrint
+// marks the automatic retry.
+class KitchenPrint {
+public:
+    virtual ~KitchenPrint() = default;
+    virtual QCoro::Task<void> printToKitchen(QString ticketId, bool reprintKot, bool autoPrint) = 0;
+};
+
+// The sync service's one-customer download, which stores what it gets.
+class CustomerDownload {
+public:
+    virtual ~CustomerDownload() = default;
+    virtual QCoro::Task<void> customerDownSyncOne(QString customerKey) = 0;
+};

@@ -77,6 +77,7 @@
 #include "tables/TableDataModel.h"
 #include "reports/AdvancedReportMap.h"
 
+#include <QCoro/QCoroAsyncGenerator>
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QDateTime>
@@ -423,9 +424,179 @@ public:
     std::optional<WalletPoint> getWalletPoints(const QString &orderType);
 
     // --- attendance, housekeeping, people, printers, bookings, tables ---------------
+    // Attendance: one record per staff member and day, "yyyy-MM-dd" of the
+    // given local date. Each write is stored through updateAttendance and then
+    // relayed without waiting. An id that is not stored changes nothing.
+    QCoro::Task<AttendanceObject> checkinStaff(qint64 staffId, QDateTime day);
+    // Errors are logged and swallowed (a break must never block the time clock).
+    QCoro::Task<void> logBreakIn(QString attendanceId, QString breakType);
+    QCoro::Task<void> logBreakOut(QString attendanceId);
+    QCoro::Task<void> checkout(QString attendanceId);
+    // Errors are logged and swallowed.
+    QCoro::Task<void> secondCheckin(QString attendanceId);
+    QCoro::Task<void> forceCheckout(QString attendanceId, QDateTime checkOutAt);
+    // Also in training mode.
+    QCoro::Task<void> relayAttendenceToOtherPos(QString attendanceId);
+    QCoro::Task<std::vector<AttendanceObject>> getStaffAttendance(qint64 staffId);
+    std::vector<AttendanceObject> getStaffAttendanceSync(qint64 staffId, const QDateTime &day);
+    std::vector<AttendanceObject> getAllStaffAttendanceSync(const QDateTime &day);
+    QCoro::Task<std::optional<AttendanceObject>> getCurrentDayLastCheck(qint64 staffId, QDateTime day);
+    std::optional<AttendanceObject> attendanceController(const QString &attendanceId, const QDateTime &day);
+
+    // Housekeeping. What one sales purge removed.
+    struct SalesPurge {
+        qint64 tickets = 0;
+        qint64 orders = 0;
+        qint64 modifiers = 0;
+        qint64 payments = 0;
+        // Records removed although the cloud never took them (older than the
+        // 30 days an uploading terminal keeps them).
+        qint64 neverUploaded = 0;
+    };
+    // Unsent sales are kept this long on a terminal that uploads them.
+    static constexpr qint64 kKeepUnsentSalesMs = 30LL * 24 * 60 * 60 * 1000;
+    // Starts purgeOldSales without waiting; 0 days (or fewer) keeps everything.
+    void deleteOldDataInDb(qint64 days);
+    // Removes, in one transaction, the sales older than `days`: a ticket with
+    // its lines, modifiers and payments by the ticket's updateAt; records that
+    // belong to no stored ticket (or line) by their own time. On a terminal
+    // that uploads (cluster head, or no LAN sync), a record not yet taken by
+    // the cloud is kept until it is, or for kKeepUnsentSalesMs; training
+    // records and a LAN member's records go by time alone.
+    QCoro::Task<SalesPurge> purgeOldSales(qint64 days);
+    // Starts the audit-log purge without waiting (LoggerModel::purgeOld).
+    void deleteOldLogs();
+    // The daily purge: "dataKeepDuration" days of sales (default 7; 0 or a
+    // text that is not a whole number keeps every sale) and the audit log.
+    void deleteOldData();
+    // Purges now and then every day at 06:00; a second call does nothing.
+    void startHousekeeping();
+    QCoro::Task<void> deleteTrainingData();
+    // Tickets (none where the ticket is not stored) with lines not kitchen-
+    // printed that were changed between 5 h and 120 s ago, each once; retries
+    // their kitchen print when "AutoReTryForkitchenPrint" is on.
+    QCoro::Task<std::vector<std::optional<TicketsObject>>> getUnPrintedOrders();
+    // A drawer cash movement: positive in, negative out.
+    QCoro::Task<void> withdrawCash(QString reason, double amount);
+    // One-shot streams: each match once, then the stream ends.
+    QCoro::AsyncGenerator<OrderObject> watchOrder(qint64 from, qint64 to);
+    QCoro::AsyncGenerator<TicketsObject> getunpaidTicketWatchQuery();
+
+    // Customers. Writes relay the customer without waiting; they change
+    // isSync only where said.
+    QCoro::Task<void> addCustomer(CustomerObject customer);
+    QCoro::Task<void> updateCustomer(QString customerId, std::optional<CustomerObject> customer);
+    QCoro::Task<void> deleteCustomer(CustomerObject customer);
+    // Adds the amount (negative lowers it) and marks the customer unsent.
+    QCoro::Task<void> addCreditToCustomer(QString customerId, double amount);
+    QCoro::Task<void> updateCustomerCredit(QString customerId, double amount);
+    QCoro::Task<void> syncACustomer(std::optional<CustomerObject> customer);
+    QCoro::Task<std::optional<CustomerObject>> getCustomerById(std::optional<QString> customerId);
+    std::optional<CustomerObject> getCustomerByIdSync(const std::optional<QString> &customerId);
+    std::optional<CustomerObject> getCustomerByEmail(const std::optional<QString> &email);
+    QCoro::Task<std::optional<CustomerObject>> findCustomerByEmail(QString email);
+    std::optional<CustomerObject> isCustomerAvailableInThisPhoneNumber(const QString &tel);
+    QCoro::Task<std::optional<CustomerObject>> getCustomerByCustomerCode(QString code);
+    QCoro::Task<std::vector<CustomerObject>> getAllCustomer();
+    std::vector<CustomerObject> getAllCustomerasync();
+    QCoro::Task<std::vector<CustomerObject>> filterCustomer(QString text);
+    std::vector<CustomerObject> getCustomersForVoucher(const QString &field);
+
+    // Staff and roles.
+    QCoro::Task<std::optional<StaffObject>> getCurrentUser(qint64 pin);
+    QCoro::Task<std::optional<RolesObject>> getCurrentUserRole(qint64 roleId);
+    QCoro::Task<std::vector<StaffObject>> getAllStaffs();
+    QCoro::Task<std::optional<StaffObject>> getStaffByIdAsync(qint64 staffId);
+
+    // Printers.
+    QCoro::Task<std::vector<PrinterObject>> loadAllPrinter();
+    QCoro::Task<std::vector<PrinterObject>> getAllPrinter();
+    QCoro::Task<std::optional<PrinterObject>> getPrinterByType();
+    QCoro::Task<std::optional<PrinterObject>> getPrinterById(std::optional<qint64> printerId);
+    QCoro::Task<void> deletePrinter(qint64 printerId);
+
+    // Reservations, tables and floors.
+    std::vector<TableModelObject> getAllTablesForBookinh(const TableGroupObject &floor);
+    std::vector<TableBookingObject> getallTableBookingsAfterTodays();
+    std::vector<TableBookingObject> getTableBookingsByDate(const QString &date);
+    std::vector<TableBookingObject> getTableBookingsByDateAndTableId(const QString &date, qint64 tableId,
+                                                                      qint64 from, qint64 to);
+    QCoro::Task<void> updateBookingStatus(QString reservationId, QString status);
+    QCoro::Task<void> updateTableBooking(TableBookingObject booking);
+    QCoro::Task<std::vector<TableModelObject>> getAllTables();
+    std::vector<TableGroupObject> getAllTableGroups();
+    std::optional<TableModelObject> getTableByIdSync(std::optional<qint64> tableId);
+
+    // Kiosk images.
+    QCoro::Task<std::vector<SelfKioskImage>> getSelfKioskImages();
+    // Update mode: fails when no image has that object id; the audit row is
+    // written only once the change is stored.
+    qint64 updateSelfKiosk(SelfKioskImage image);
+    QCoro::Task<void> deleteSelfKioskImage(qint64 id);
 
 
     // --- down-sync stores and catalogue up-sync bookkeeping --------------------------
+    // Each list is stored in one transaction with one audit row after it: a
+    // store error stores none of it and reaches the caller.
+    QCoro::Task<void> insertCategory(std::vector<CategoryObject> rows);
+    QCoro::Task<void> insertSubCategory(std::vector<SubCategoryObject> rows);
+    QCoro::Task<void> insertProducts(std::vector<ProductObject> rows);
+    QCoro::Task<void> insertOrUpdateSize(std::vector<SizesObject> rows);
+    QCoro::Task<void> insertOrUpdateModifier(std::vector<ModifiersObject> rows);
+    QCoro::Task<void> insertOrUpdateModifierCategory(std::vector<ModifierCategoryObject> rows);
+    QCoro::Task<void> insertOrUpdateProductModifier(std::vector<ProductModifierObject> rows);
+    QCoro::Task<void> insertOrUpdateModCatNew(std::vector<ProModiCatObject> rows);
+    QCoro::Task<void> insertOrUpdateProductModifierDirectMapping(std::vector<ProductModifierDirectMappingObject> rows);
+    void insertExcludedModifiers(std::vector<SizeExcludedModifiersObject> rows);
+    QCoro::Task<void> insertOrUpdatePriceTag(std::vector<PriceTagObject> rows);
+    QCoro::Task<void> insertOrUpdateProductPriceTAg(std::vector<ProductPriceTagObject> rows);
+    QCoro::Task<void> productTags(std::vector<ProductTagObject> rows);
+    QCoro::Task<void> insertOrUpdateCombo(std::vector<ComboObject> rows);
+    QCoro::Task<void> insertOrUpdateComboGroup(std::vector<ComboGroupObject> rows);
+    QCoro::Task<void> insertOrUpdateComboGroupProducts(std::vector<ComboGroupProductObject> rows);
+    QCoro::Task<void> insertOrUpdateComboProduct(std::vector<ComboProductMappingObject> rows);
+    QCoro::Task<void> insertOrUpdateComboProductsMapping(std::vector<ProductsComboObject> rows);
+    QCoro::Task<void> insertComboCategoryGrouping(std::vector<ComboCategoryGroupingObject> rows);
+    // Replaces every stored rule.
+    void insertCategoryAvalability(std::vector<CategoryAvailability> rows);
+    QCoro::Task<void> insertPromotions(std::vector<PromotionsObject> rows);
+    QCoro::Task<void> insertPromotionRules(std::vector<PromotionRulesObject> rows);
+    QCoro::Task<void> insertOrUpdateDiscounts(std::vector<DiscountObject> rows);
+    // A missing list counts as empty.
+    QCoro::Task<void> insertSurcharge(std::optional<std::vector<SurchargeObject>> rows);
+    QCoro::Task<void> insertquickNote(std::vector<QuickNoteRoot> rows);
+    QCoro::Task<void> insertDataExclusionObjects(std::vector<DataExlusionObject> rows);
+    QCoro::Task<void> insertOrUpdateVoidReason(std::vector<VoidReasonObject> rows);
+    QCoro::Task<void> insertOrUpdatePaymentType(std::vector<PaymentTypeObject> rows);
+    QCoro::Task<void> insertCustomerPromotions(std::optional<std::vector<CustomerPromotions>> rows);
+    QCoro::Task<void> insertAllMembership(std::vector<MembershipModel> rows);
+    QCoro::Task<void> insertWalletPoints(std::vector<WalletPoint> rows);
+    // The staff list as downloaded (JSON): every PIN is hashed with pinHasher
+    // before it is stored, so a PIN never rests in the clear. A row that does
+    // not read stores nothing of the list.
+    QCoro::Task<void> insertOrUpdateStaff(Json downloaded);
+    QCoro::Task<void> insertOrUpdateRole(std::vector<RolesObject> rows);
+    QCoro::Task<void> insertOrUpdateTable(std::vector<TableModelObject> rows);
+    QCoro::Task<void> insertOrUpdateTableGroup(std::vector<TableGroupObject> rows);
+    QCoro::Task<void> insertOrUpdateFiles(std::vector<FilesObject> rows);
+    // Printer setup: replaces the stored printer with the same printerId.
+    QCoro::Task<void> insertPrinter(PrinterObject printer);
+
+    // Catalogue edits not yet taken by the cloud, deleted ones included.
+    QCoro::Task<std::vector<ProductObject>> unSyncProducts();
+    QCoro::Task<std::vector<CategoryObject>> unSyncCategory();
+    QCoro::Task<std::vector<ModifiersObject>> unSyncModifiers();
+    // Marks the rows sent as taken; a row changed since it was read for the
+    // upload stays unsent.
+    QCoro::Task<void> completeProductUpSync(std::vector<ProductObject> sent);
+    QCoro::Task<void> completeCategoryUpSync(std::vector<CategoryObject> sent);
+    QCoro::Task<void> completeModifierUpSync(std::vector<ModifiersObject> sent);
+    // The next audit-log upload batch (LoggerModel::pendingUpload).
+    QCoro::Task<std::vector<LoggerModel>> unsyncLogger();
+    // Marks the uploaded audit rows sent, without waiting for the write, only
+    // when the back-end took them (LoggerModel::uploadAccepted). Rows purged
+    // meanwhile stay gone. True when they are being marked.
+    bool markAsSynced(std::vector<LoggerModel> rows, int httpStatus, const QByteArray &body);
 
 
     // --- order-entry, combo, promotion, price, ticket, payment and report queries -----
@@ -586,9 +757,16 @@ private:
     class SalesReadModel *m_salesReads = nullptr;
 
     // people, housekeeping
+    template <class Mutate>
+    QCoro::Task<void> changeAttendance(QString attendanceId, Mutate mutate);
+    QCoro::Task<void> changeCustomerCredit(QString customerId, double amount, const char *methodName);
+    class DailyScheduler *m_purgeSchedule = nullptr;  // owned as a child
 
 
     // down-sync
+    template <class T>
+    void storeDownloaded(BoxField<T> &box, std::vector<T> &rows, loggerArea area, const char *methodName);
+    void updatePrinterCategories(const std::vector<CategoryObject> &rows, const QSet<qint64> &known);
 
 
     // queries
