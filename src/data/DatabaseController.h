@@ -405,7 +405,6 @@ public:
     // A null argument (and for combos the text "null") gives none without a read.
     // Not a decimal integer: fails (std::invalid_argument).
     std::optional<ComboObject> comboCoreSingle(const std::optional<QString> &comboId);
-    QCoro::Task<std::optional<CustomerObject>> getCustomerById(std::optional<QString> customerId);
     // Deleted ones too.
     std::optional<ProductObject> getFoodById(qint64 productId);
     std::optional<ProductObject> productByIdSync(qint64 productId);

@@ -20,12 +20,6 @@ std::optional<ComboObject> DatabaseController::comboCoreSingle(const std::option
     return comboCore->query(ComboObject_::comboId.equals(id)).build().findFirst();
 }
 
-QCoro::Task<std::optional<CustomerObject>> DatabaseController::getCustomerById(std::optional<QString> customerId)
-{
-    if (!customerId) co_return std::nullopt;
-    co_return customer->query(CustomerObject_::customerId.equals(*customerId)).build().findFirst();
-}
-
 std::optional<ProductObject> DatabaseController::getFoodById(qint64 productId)
 {
     return products->query(ProductObject_::id.equals(productId)).build().findFirst();

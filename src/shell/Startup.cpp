@@ -67,6 +67,7 @@ QCoro::Task<void> launchPrecheck(SingleInstance *guard)
     auto *db = Get::put(new DatabaseController());
     try {
         co_await db->initialiseDbs();
+        db->startHousekeeping();
     } catch (const std::exception &e) {
         qCritical("the store did not open: %s", e.what());
     }
