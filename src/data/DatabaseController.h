@@ -705,6 +705,72 @@ public:
 
 
     // --- ticket updates, status changes, voids, merges, refunds, line edits, splits -----------
+    // Ticket writes find the ticket by ticketId and stamp it for up-sync and relay.
+    QCoro::Task<void> updateTicket(std::optional<QString> note, qint64 staffId, std::optional<QString> customerId,
+                                   std::optional<qint64> guest, std::vector<OrderModel> addedLines,
+                                   std::optional<qint64> tableId, qint64 terminalId, QString ticketId, double total,
+                                   qint64 accountId);
+    // Whether a ticket copy differs from the stored one in what is worth storing
+    // (total, customer, note, table; not the guest count).
+    static bool _computeChangeToTicket(const TicketsObject &copy, const TicketsObject &stored);
+    QCoro::Task<void> updateTicketTicketTypeAndTableIdAndSeatCount(std::optional<qint64> guest,
+                                                                   std::optional<qint64> tableId, QString ticketId,
+                                                                   QString ticketType);
+    // No customer keeps the stored one.
+    QCoro::Task<void> updateTicketStatus(std::optional<QString> customerId, QString status, TicketsObject ticket,
+                                         qint64 paid_from_customer_account = 0);
+    // No customer clears it.
+    QCoro::Task<int> updateTicketCustomer(std::optional<QString> customerId, QString ticketId);
+    // The kitchen state ("ready", "completed"); the ticket status stays.
+    void changeTicketStatus(QString ticketId, QString kitchenState);
+    QCoro::Task<int> updateFailedTicketPayment(QString ticketId, QString status, double paid, double cardAmount);
+    // Only the kitchen-display lists change; reaches the others by relay only.
+    QCoro::Task<void> updateTicketNew(TicketsObject ticket);
+    QCoro::Task<void> witeTicket(TicketsObject ticket);
+    QCoro::Task<void> insertOrUpdateOrders(std::vector<OrderObject> lines);
+    void markOrderAsCompleted(bool done, QString orderId);
+    QCoro::Task<void> UpdateTable(TableModelObject tableRecord);
+
+    QCoro::Task<void> voidTicket(QString ticketId, QString reason);
+    QCoro::Task<void> voidOrder(std::optional<QString> orderId, QString reason);
+    // Stores `count` units of the line as a new void line; the caller lowers the
+    // line's own count first.
+    QCoro::Task<std::optional<OrderModel>> createNewVoidOrder(OrderModel line, double count);
+    QCoro::Task<void> UnvoidTicket(QString ticketId);
+    QCoro::Task<void> UnvoidOrder(std::optional<QString> orderId);
+    // Closes a ticket whose lines the caller has moved to another.
+    QCoro::Task<void> mergedTicket(QString ticketId);
+    // Asks first; gives true however the dialog was closed.
+    QCoro::Task<bool> voidAllUnpaidTickets();
+    // Voids every open ticket, however many there are.
+    QCoro::Task<void> confirmVoid();
+    // Refund counts: per cart line, the units refunded now (in the caller's order).
+    using RefundCounts = std::vector<std::pair<OrderModel, qint64>>;
+    // 1, or none when the ticket is not stored. A refund above `paid` is stored
+    // as asked (the card may already have paid it out) and logged: callers
+    // refuse it before the money moves.
+    QCoro::Task<std::optional<int>> refundTickets(TicketsObject ticket, RefundCounts counts,
+                                                  std::vector<OrderModel> lines, QString tenderName, double amount);
+    QCoro::Task<void> setOrderRefundCount(QString orderId, qint64 count);
+    QCoro::Task<void> setOrderRefund(QString orderId, double count);
+    QCoro::Task<std::optional<OrderModel>> getOrderById(QString orderId);
+
+    QCoro::Task<void> changePrice(std::optional<QString> orderId, double price);
+    QCoro::Task<void> discountOrder(QString orderId, QString reason, double percent);
+    QCoro::Task<void> orderUpdateDiscount(OrderModel line);
+    // Rewrites each stored line from its cart line (refund count, promotions
+    // and discount reason are not carried).
+    QCoro::Task<void> UpdateOrders(qint64 staffId, qint64 kotPrint, std::vector<OrderModel> lines,
+                                   qint64 terminalId, QString ticketId, qint64 accountId);
+    // Per cart line, the units paid now (in the caller's order).
+    using PaidCounts = std::vector<std::pair<OrderModel, double>>;
+    QCoro::Task<void> updateToSplit(PaidCounts paidNow);
+    QCoro::Task<void> updateOrderModifier(QString ordermodifierId, double price);
+    QCoro::Task<std::optional<OrderObject>> getOrderByIdOrder(QString orderId);
+    // The plan is stored in one write and relayed.
+    QCoro::Task<void> updatepaymentSplitIntoDb(std::vector<PaymentSplitModel> parts);
+    QCoro::Task<int> deleteAllPaymentSplitFromDB(QString ticketId);
+    QCoro::Task<void> relaySplitPaymentToOtherPos(QString ticketId);
 
 
     // --- applying records relayed by other terminals ------------------------------------------
@@ -778,6 +844,16 @@ private:
 
 
     // ticket updates
+    // The change stamp of a ticket or line write.
+    TicketsObject stampedTicket(const TicketsObject &stored, TicketsObject::Changes changes) const;
+    OrderObject stampedLine(const OrderObject &stored, OrderObject::Changes changes) const;
+    std::optional<TicketsObject> storedTicket(const QString &ticketId);
+    std::optional<OrderObject> storedLine(const QString &orderId);
+    // Puts a changed ticket, audits it under `meta` and relays it.
+    void putTicketChange(const TicketsObject &ticket, const Json &meta, loggerAction action = loggerAction::Update);
+    // Puts a changed line, audits it under `meta` and relays it.
+    void putLineChange(const OrderObject &line, const Json &meta, bool withRawData = true);
+    void reloadTablePlan();
 
 
     // relayed records
