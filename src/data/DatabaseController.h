@@ -669,6 +669,10 @@ public:
     QCoro::Task<std::vector<TicketsObject>> getAllPaidTickets(QDateTime start, QDateTime end, QString customerText,
                                                               QString ticketText, bool voided, bool refunded,
                                                               bool paid);
+    // Pay-later tickets of the customers matching the text, oldest payment first.
+    QCoro::Task<std::vector<TicketsObject>> getLaterTicketsByCustomers(QString customerText);
+    // The same within start..end, in store order.
+    QCoro::Task<std::vector<TicketsObject>> getLaterTickets(QDateTime start, QDateTime end, QString customerText);
     // This terminal's table-side tickets still to print ("TAB" in the id).
     QCoro::Task<std::vector<TicketsObject>> getTableSideTickets();
     // The re-upload tool's records changed at or after the time (every record
@@ -835,6 +839,8 @@ private:
 
 
     // queries
+    // The ids of the live customers whose name, e-mail or telephone contains the text.
+    QCoro::Task<QStringList> customerIdsMatching(QString text);
     std::vector<ComboGroupProductObject> liveGroupProducts(qint64 groupId, bool excludeHidden);
     std::vector<TicketsObject> ticketsInPayWindow(const QDateTime &end, const QDateTime &start,
                                                   const QStringList &statuses, std::optional<qint64> terminal);
