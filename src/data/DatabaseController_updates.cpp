@@ -3,6 +3,7 @@
 // stamped (fresh transId, this terminal, now, isSync 0) so that the cloud and
 // the other terminals can tell versions apart.
 #include "data/DatabaseController.h"
+#include "data/TenderRecord.h"
 
 #include "data/AuditMeta.h"
 #include "data/DataSeams.h"
@@ -188,19 +189,8 @@ QCoro::Task<int> DatabaseController::updateFailedTicketPayment(QString ticketId,
     }
     // The card took the money whatever became of the ticket.
     if (Money::greater(cardAmount, 0)) {
-        PaymentRecordObject r;
-        r.recordId = PaymentRecordObject::makeRecordId(terminal);
-        r.name = QStringLiteral("EFTPOS");
-        r.amount = cardAmount;
-        r.ticketId = ticketId;
-        r.terminalId = terminal;
-        r.userId = accountSetting();
-        r.date = Clock::nowMs();
-        r.credit = 1;
-        r.refund = 0;
-        r.isSync = 0;
-        r.reason = QString();
-        r.trainingMode = UiUtil::trainingMode();
+        PaymentRecordObject r =
+            tenderRecord(QStringLiteral("EFTPOS"), cardAmount, ticketId, terminal, accountSetting(), 1, 0);
         co_await insertPaymentRecord(std::move(r));
     }
     reloadTablePlan();
@@ -465,19 +455,7 @@ QCoro::Task<std::optional<int>> DatabaseController::refundTickets(TicketsObject 
         }
     }
 
-    PaymentRecordObject r;
-    r.recordId = PaymentRecordObject::makeRecordId(terminal);
-    r.name = tenderName;
-    r.amount = -amount;
-    r.ticketId = stored->ticketId;
-    r.terminalId = terminal;
-    r.userId = accountSetting();
-    r.date = Clock::nowMs();
-    r.credit = 0;
-    r.refund = 1;
-    r.isSync = 0;
-    r.reason = QString();
-    r.trainingMode = UiUtil::trainingMode();
+    PaymentRecordObject r = tenderRecord(tenderName, -amount, stored->ticketId, terminal, accountSetting(), 0, 1);
     co_await insertPaymentRecord(std::move(r));
     if (!alive) co_return std::nullopt;
 
