@@ -182,14 +182,16 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
         if (!options.ticketId || !options.ticketId->contains(texts::onlineTicketMark)) {
             auto *picker = Get::find<TablePicker>();
             if (!picker) qInfo() << "createTicket: no table picker on this terminal";
-            const std::optional<qint64> picked = picker ? co_await picker->pickTable() : std::nullopt;
+            std::optional<qint64> picked;
+            if (picker) picked = co_await picker->pickTable();
             if (!self) co_return gone;
             if (!picked) co_return co_await refuse(TicketCreation::NoTable, texts::noTable, std::nullopt);
             tableId = picked;
             guest = 1;
             if (!Pref::getPrefBool(QStringLiteral("DISABLE_TABLE_COVER"), true)) {
                 auto *keypad = Get::find<TablePicker>();
-                const std::optional<qint64> count = keypad ? co_await keypad->askGuestCount() : std::nullopt;
+                std::optional<qint64> count;
+                if (keypad) count = co_await keypad->askGuestCount();
                 if (!self) co_return gone;
                 guest = count.value_or(1);
             }
