@@ -706,6 +706,68 @@ public:
 
 
     // --- ticket creation -----------------------------------------------------------------
+    // Why createTicket stored nothing, or that it stored the ticket.
+    enum class TicketCreation {
+        Created,
+        // The same cart (token) or online order (ticket id) is being or was sent already.
+        DoubleSubmission,
+        CustomerMissing,           // "Please select customer to forward"
+        CustomerAddressMissing,    // "Please add Customer Address forward"
+        CustomerTelephoneMissing,  // "Please add Customer Telephone forward"
+        ZeroValueOrder,            // "Sorry we cant process zero value order cart"
+        ZeroValueItem,             // "Sorry we cant process orders with zero value item"
+        NoTable,                   // "Something went wrong"
+    };
+    struct CreatedTicket {
+        TicketCreation outcome = TicketCreation::Created;
+        std::optional<QString> ticketId;  // set when created
+        bool created() const { return outcome == TicketCreation::Created; }
+        bool doubleSubmission() const { return outcome == TicketCreation::DoubleSubmission; }
+    };
+    // The named arguments of createTicket (alphabetical, for designated initialisers).
+    struct CreateTicketOptions {
+        // Names one submission of one cart: the till makes it when the cart
+        // opens and keeps it until the cart is sent. A second call with it,
+        // while the first runs or after it created the ticket, is refused.
+        std::optional<QString> cartToken = {};
+        qint64 deliveryTime = 0;
+        QString deliveryType = {};
+        double discount = 0;
+        std::optional<qint64> kioskBufferTime = {};
+        std::optional<QString> pagerNo = {};
+        QString paymentType = {};
+        QString prefix = {};
+        std::optional<QString> shortId = {};
+        // An online order's or kiosk's own id; guarded like a cart token, and
+        // refused when a ticket with it is stored already.
+        std::optional<QString> ticketId = {};
+    };
+    // The cart as a new ticket with its lines and modifiers, written in one
+    // transaction; then audit rows, the table plan reload and the relays.
+    // Store errors reach the caller (and nothing is stored).
+    QCoro::Task<CreatedTicket> createTicket(qint64 agreedDeliveryTime, QString note, qint64 createBy,
+                                            std::optional<QString> customerId, std::optional<qint64> guest,
+                                            double surcharge, std::vector<OrderModel> lines,
+                                            std::optional<qint64> tableId, qint64 terminalId, QString status,
+                                            QString orderType, double total, bool uberOrder, qint64 userId,
+                                            CreateTicketOptions options);
+    QCoro::Task<CreatedTicket> createTicket(qint64 agreedDeliveryTime, QString note, qint64 createBy,
+                                            std::optional<QString> customerId, std::optional<qint64> guest,
+                                            double surcharge, std::vector<OrderModel> lines,
+                                            std::optional<qint64> tableId, qint64 terminalId, QString status,
+                                            QString orderType, double total, bool uberOrder, qint64 userId)
+    {
+        return createTicket(agreedDeliveryTime, std::move(note), createBy, std::move(customerId), guest, surcharge,
+                            std::move(lines), tableId, terminalId, std::move(status), std::move(orderType), total,
+                            uberOrder, userId, CreateTicketOptions{});
+    }
+    // The cart lines as order lines of the ticket, one batch for the call, in
+    // one transaction.
+    QCoro::Task<void> createOrders(qint64 createBy, qint64 kotPrint, std::vector<OrderModel> lines,
+                                   qint64 terminalId, QString ticketId, qint64 userId);
+    // Submissions remembered after they created their ticket (double taps
+    // arriving late); the oldest is forgotten first.
+    static constexpr int kSpentSubmissionsKept = 256;
 
 
     // --- ticket updates, status changes, voids, merges, refunds, line edits, splits -----------
@@ -847,6 +909,25 @@ private:
 
 
     // ticket creation
+    struct NewLines {
+        std::vector<OrderObject> lines;
+        std::vector<OrderModifierObject> modifiers;
+    };
+    NewLines buildOrders(qint64 createBy, qint64 kotPrint, const std::vector<OrderModel> &lines,
+                         qint64 terminalId, const QString &ticketId, qint64 userId) const;
+    void putOrders(const NewLines &rows);
+    void announceOrders(const NewLines &rows);
+    QCoro::Task<CreatedTicket> createTicketGuarded(qint64 agreedDeliveryTime, QString note, qint64 createBy,
+                                                   std::optional<QString> customerId, std::optional<qint64> guest,
+                                                   double surcharge, std::vector<OrderModel> lines,
+                                                   std::optional<qint64> tableId, qint64 terminalId,
+                                                   QString status, QString orderType, double total,
+                                                   bool uberOrder, qint64 userId, CreateTicketOptions options);
+    bool isSubmissionBusy(const QString &key) const;
+    void spendSubmission(const QString &key);
+    QSet<QString> m_submissionsInFlight;
+    QSet<QString> m_spentSubmissions;
+    QStringList m_spentOrder;  // oldest first
 
 
     // ticket updates
