@@ -134,7 +134,8 @@ public:
 
     // The table plan, found in the locator when the store opens.
     TablePlanReload *tableController = nullptr;
-    // The total of the ticket created last (double submission guard), -1 when none.
+    // The total of the ticket created last, -1 when none. Double submissions are
+    // guarded by submission keys, not by this total.
     double lastCreatedTicketTotal = -1;
     bool isDbReady() const { return m_isDbReady; }
     // The open store; unset until initialiseDbs.
@@ -312,8 +313,9 @@ public:
     QCoro::Task<void> addTicket(TicketsObject ticket);
     // The cluster head's number when on a LAN with the link up, waited for at
     // most kShortIdWaitMs; else (and on time-out) "#" + terminal_short_code +
-    // this terminal's count of the day.
-    QCoro::Task<QString> getShortId();
+    // this terminal's count of the day. With waitForDisk false the day's count
+    // is not yet durable: the caller awaits Pref::persisted() before it returns.
+    QCoro::Task<QString> getShortId(bool waitForDisk = true);
     static constexpr qint64 kShortIdWaitMs = 3000;
     // Kitchen-printed marks, all lines in one transaction; lines not stored are skipped.
     QCoro::Task<void> setOrderPrinted(std::vector<OrderModel> lines);

@@ -216,7 +216,8 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
     if (options.shortId) {
         ticket.shortId = options.shortId;
     } else {
-        const QString shortId = co_await getShortId();
+        // The day's count reaches the disk beside the ticket's own commit.
+        const QString shortId = co_await getShortId(false);
         if (!self) co_return gone;
         ticket.shortId = shortId;
     }
@@ -262,6 +263,10 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
     const Json ticketJson = ticket.toJson();
     insertLog(loggerAction::Insert, loggerArea::Tickets, method("createTicket"), ticketJson);
     announceOrders(rows);
+    co_await Pref::persisted();
+    if (!self) co_return gone;
+
+    lastCreatedTicketTotal = total;
 
     // 8.-11.
     if (tableController) tableController->reloadTables();

@@ -278,7 +278,7 @@ QCoro::Task<void> DatabaseController::addTicket(TicketsObject ticket)
     co_return;
 }
 
-QCoro::Task<QString> DatabaseController::getShortId()
+QCoro::Task<QString> DatabaseController::getShortId(bool waitForDisk)
 {
     if (UiUtil::isLocalSyncEnabled()) {
         auto *exchange = Get::find<ShortIdExchange>();
@@ -290,7 +290,8 @@ QCoro::Task<QString> DatabaseController::getShortId()
         }
     }
     const QString code = Pref::getPref(QStringLiteral("terminal_short_code"), QString());
-    co_return QStringLiteral("#") + code + QString::number(co_await Pref::getBatchId());
+    const qint64 count = co_await Pref::getBatchId(waitForDisk);
+    co_return QStringLiteral("#") + code + QString::number(count);
 }
 
 QCoro::Task<void> DatabaseController::setOrderPrinted(std::vector<OrderModel> lines)

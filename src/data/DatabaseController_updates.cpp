@@ -99,12 +99,13 @@ bool DatabaseController::_computeChangeToTicket(const TicketsObject &copy, const
            copy.co_ref_note != stored.co_ref_note || copy.tableId != stored.tableId;
 }
 
-QCoro::Task<void> DatabaseController::updateTicket(std::optional<QString> note, qint64 /*staffId*/,
+QCoro::Task<void> DatabaseController::updateTicket(std::optional<QString> note, qint64 staffId,
                                                    std::optional<QString> customerId, std::optional<qint64> guest,
                                                    std::vector<OrderModel> addedLines, std::optional<qint64> tableId,
-                                                   qint64 /*terminalId*/, QString ticketId, double total,
-                                                   qint64 /*accountId*/)
+                                                   qint64 terminalId, QString ticketId, double total,
+                                                   qint64 accountId)
 {
+    const QPointer<DatabaseController> self(this);
     if (auto stored = storedTicket(ticketId)) {
         TicketsObject copy = stampedTicket(*stored, {.co_ref_note = note,
                                                      .customerId = customerId,
@@ -118,9 +119,9 @@ QCoro::Task<void> DatabaseController::updateTicket(std::optional<QString> note, 
         }
         if (_computeChangeToTicket(copy, *stored)) putTicketChange(copy, method("updateTicket"));
     }
-    // The added lines are stored by the submission's line writer (ticket creation).
-    reloadTablePlan();
-    co_return;
+    // The lines are stored whether or not the header changed.
+    co_await createOrders(staffId, 0, std::move(addedLines), terminalId, ticketId, accountId);
+    if (self) reloadTablePlan();
 }
 
 QCoro::Task<void> DatabaseController::updateTicketTicketTypeAndTableIdAndSeatCount(std::optional<qint64> guest,

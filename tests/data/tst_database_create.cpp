@@ -127,6 +127,7 @@ private Q_SLOTS:
         QCOMPARE(t.ticketStatus, std::optional<QString>("UNPAID"));
         QCOMPARE(t.shortId, std::optional<QString>("#K1"));
         QCOMPARE(t.subtotal, 12.5);
+        QCOMPARE(db->lastCreatedTicketTotal, 12.5);
         QCOMPARE(t.guest, std::optional<qint64>(2));
         QCOMPARE(t.userId, std::optional<qint64>(77));
         QCOMPARE(t.isSync, std::optional<qint64>(0));

@@ -396,6 +396,13 @@ private Q_SLOTS:
         QCOMPARE(t.writeKds.isEmpty(), written && withLines);
         QCOMPARE(t.marked_as_complete_by_kds, std::optional<bool>(!(written && withLines)));
         QVERIFY(reloads->tables >= 1);
+        // The added lines are stored whether the header changed or not.
+        const auto lines = db->orders->query(OrderObject_::ticketId.equals("T1")).build().find();
+        QCOMPARE(lines.size(), size_t(withLines ? 1 : 0));
+        if (withLines) {
+            QCOMPARE(lines[0].kotPrint, qint64(0));
+            QCOMPARE(lines[0].terminalId, qint64(7));
+        }
     }
 
     void failedCardPaymentIsRecordedWithoutTicket()
