@@ -2,9 +2,10 @@
 //
 //   ticket read   getTickets of a 30-line ticket (lines, modifiers, products,
 //                 price tags), beside the bare read of its 30 line records
-//   sent ticket   a ticket with 20 lines and 40 modifiers stored in one
-//                 transaction, then its 21 audit rows (written behind the
-//                 caller in one more), beside one durable commit of a single
+//   sent ticket   createTicket of a 20-line cart with 40 modifiers (ticket,
+//                 lines and modifiers in one transaction, the short order
+//                 number from the settings), then its 62 audit rows (written
+//                 behind the caller), beside one durable commit of a single
 //                 small record: the floor fsync sets, paid twice here
 #include "data/DatabaseController.h"
 #include "support/TestEnv.h"
@@ -108,27 +109,30 @@ int main(int argc, char **argv)
 
     constexpr int kSends = 100;
     std::vector<qint64> sent, commit;
-    for (int s = 0; s < kSends; ++s) {
-        const QString id = QStringLiteral("S%1").arg(s);
-        TicketsObject ticket;
-        ticket.ticketId = id;
-        ticket.ticketStatus = QStringLiteral("UNPAID");
-        std::vector<OrderObject> lines;
-        std::vector<OrderModifierObject> mods;
-        for (int l = 0; l < 20; ++l) {
-            lines.push_back(line(id, kTickets + s, l));
-            mods.push_back(modifier(lines.back(), 0));
-            mods.push_back(modifier(lines.back(), 1));
+    std::vector<OrderModel> cart;
+    for (int l = 0; l < 20; ++l) {
+        OrderModel c;
+        c.menu = products[l];
+        c.count = 1 + l % 3;
+        c.tempRate = 4.5 + l;
+        for (int m = 0; m < 2; ++m) {
+            ModifierModel mod;
+            mod.id = 10 + m;
+            mod.name = QStringLiteral("Extra %1").arg(m);
+            mod.quantity = 1;
+            mod.price = 0.5;
+            c.modifiers.append(mod);
         }
+        cart.push_back(c);
+    }
+    for (int s = 0; s < kSends; ++s) {
+        DatabaseController::CreateTicketOptions options;
+        options.cartToken = QStringLiteral("cart-%1").arg(s);
         timer.start();
-        db.store().write([&] {
-            db.tickets->put(ticket);
-            db.orders->putMany(lines);
-            db.orderModifier->putMany(mods);
-        });
-        db.insertLog(loggerAction::Insert, loggerArea::Tickets, Json{{"method", "createTicket"}}, ticket.toJson());
-        for (const OrderObject &o : lines)
-            db.insertLog(loggerAction::Insert, loggerArea::OrderObject, Json{{"method", "createOrders"}}, o.toJson());
+        const auto created = QCoro::waitFor(db.createTicket(0, QString(), 1, std::nullopt, 1, 0, cart, 3, 1,
+                                                            QStringLiteral("UNPAID"), QStringLiteral("takeaway"),
+                                                            150.0 + s, false, 1, options));
+        if (!created.created()) std::abort();
         // The audit rows are written behind the caller; wait for them too.
         QCoro::waitFor(db.loggerModel->putAsync(LoggerModel{}));
         sent.push_back(timer.nsecsElapsed());

@@ -92,3 +92,25 @@ public:
     virtual ~CustomerDownload() = default;
     virtual QCoro::Task<void> customerDownSyncOne(QString customerKey) = 0;
 };
+
+#include "sales/CustomerObject.h"
+
+// The customer form in its picking mode, opened when an order type needs a
+// customer and the cart has none: the chosen or newly entered customer, none
+// when the form was closed without one.
+class CustomerPicker {
+public:
+    virtual ~CustomerPicker() = default;
+    virtual QCoro::Task<std::optional<CustomerObject>> pickCustomer(QString orderType) = 0;
+};
+
+// The table picker (a tap beside it does not close it) and the guest-count
+// keypad, for a dine-in ticket sent without a table.
+class TablePicker {
+public:
+    virtual ~TablePicker() = default;
+    // The object id of the tapped table; none when closed without one.
+    virtual QCoro::Task<std::optional<qint64>> pickTable() = 0;
+    // The count typed; none when the keypad was closed without one.
+    virtual QCoro::Task<std::optional<qint64>> askGuestCount() = 0;
+};

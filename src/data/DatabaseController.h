@@ -134,7 +134,8 @@ public:
 
     // The table plan, found in the locator when the store opens.
     TablePlanReload *tableController = nullptr;
-    // The total of the ticket created last (double submission guard), -1 when none.
+    // The total of the ticket created last, -1 when none. Double submissions are
+    // guarded by submission keys, not by this total.
     double lastCreatedTicketTotal = -1;
     bool isDbReady() const { return m_isDbReady; }
     // The open store; unset until initialiseDbs.
@@ -312,8 +313,9 @@ public:
     QCoro::Task<void> addTicket(TicketsObject ticket);
     // The cluster head's number when on a LAN with the link up, waited for at
     // most kShortIdWaitMs; else (and on time-out) "#" + terminal_short_code +
-    // this terminal's count of the day.
-    QCoro::Task<QString> getShortId();
+    // this terminal's count of the day. With waitForDisk false the day's count
+    // is not yet durable: the caller awaits Pref::persisted() before it returns.
+    QCoro::Task<QString> getShortId(bool waitForDisk = true);
     static constexpr qint64 kShortIdWaitMs = 3000;
     // Kitchen-printed marks, all lines in one transaction; lines not stored are skipped.
     QCoro::Task<void> setOrderPrinted(std::vector<OrderModel> lines);
@@ -669,6 +671,10 @@ public:
     QCoro::Task<std::vector<TicketsObject>> getAllPaidTickets(QDateTime start, QDateTime end, QString customerText,
                                                               QString ticketText, bool voided, bool refunded,
                                                               bool paid);
+    // Pay-later tickets of the customers matching the text, oldest payment first.
+    QCoro::Task<std::vector<TicketsObject>> getLaterTicketsByCustomers(QString customerText);
+    // The same within start..end, in store order.
+    QCoro::Task<std::vector<TicketsObject>> getLaterTickets(QDateTime start, QDateTime end, QString customerText);
     // This terminal's table-side tickets still to print ("TAB" in the id).
     QCoro::Task<std::vector<TicketsObject>> getTableSideTickets();
     // The re-upload tool's records changed at or after the time (every record
@@ -702,9 +708,137 @@ public:
 
 
     // --- ticket creation -----------------------------------------------------------------
+    // Why createTicket stored nothing, or that it stored the ticket.
+    enum class TicketCreation {
+        Created,
+        // The same cart (token) or online order (ticket id) is being or was sent already.
+        DoubleSubmission,
+        CustomerMissing,           // "Please select customer to forward"
+        CustomerAddressMissing,    // "Please add Customer Address forward"
+        CustomerTelephoneMissing,  // "Please add Customer Telephone forward"
+        ZeroValueOrder,            // "Sorry we cant process zero value order cart"
+        ZeroValueItem,             // "Sorry we cant process orders with zero value item"
+        NoTable,                   // "Something went wrong"
+    };
+    struct CreatedTicket {
+        TicketCreation outcome = TicketCreation::Created;
+        std::optional<QString> ticketId;  // set when created
+        bool created() const { return outcome == TicketCreation::Created; }
+        bool doubleSubmission() const { return outcome == TicketCreation::DoubleSubmission; }
+    };
+    // The named arguments of createTicket (alphabetical, for designated initialisers).
+    struct CreateTicketOptions {
+        // Names one submission of one cart: the till makes it when the cart
+        // opens and keeps it until the cart is sent. A second call with it,
+        // while the first runs or after it created the ticket, is refused.
+        std::optional<QString> cartToken = {};
+        qint64 deliveryTime = 0;
+        QString deliveryType = {};
+        double discount = 0;
+        std::optional<qint64> kioskBufferTime = {};
+        std::optional<QString> pagerNo = {};
+        QString paymentType = {};
+        QString prefix = {};
+        std::optional<QString> shortId = {};
+        // An online order's or kiosk's own id; guarded like a cart token, and
+        // refused when a ticket with it is stored already.
+        std::optional<QString> ticketId = {};
+    };
+    // The cart as a new ticket with its lines and modifiers, written in one
+    // transaction; then audit rows, the table plan reload and the relays.
+    // Store errors reach the caller (and nothing is stored).
+    QCoro::Task<CreatedTicket> createTicket(qint64 agreedDeliveryTime, QString note, qint64 createBy,
+                                            std::optional<QString> customerId, std::optional<qint64> guest,
+                                            double surcharge, std::vector<OrderModel> lines,
+                                            std::optional<qint64> tableId, qint64 terminalId, QString status,
+                                            QString orderType, double total, bool uberOrder, qint64 userId,
+                                            CreateTicketOptions options);
+    QCoro::Task<CreatedTicket> createTicket(qint64 agreedDeliveryTime, QString note, qint64 createBy,
+                                            std::optional<QString> customerId, std::optional<qint64> guest,
+                                            double surcharge, std::vector<OrderModel> lines,
+                                            std::optional<qint64> tableId, qint64 terminalId, QString status,
+                                            QString orderType, double total, bool uberOrder, qint64 userId)
+    {
+        return createTicket(agreedDeliveryTime, std::move(note), createBy, std::move(customerId), guest, surcharge,
+                            std::move(lines), tableId, terminalId, std::move(status), std::move(orderType), total,
+                            uberOrder, userId, CreateTicketOptions{});
+    }
+    // The cart lines as order lines of the ticket, one batch for the call, in
+    // one transaction.
+    QCoro::Task<void> createOrders(qint64 createBy, qint64 kotPrint, std::vector<OrderModel> lines,
+                                   qint64 terminalId, QString ticketId, qint64 userId);
+    // Submissions remembered after they created their ticket (double taps
+    // arriving late); the oldest is forgotten first.
+    static constexpr int kSpentSubmissionsKept = 256;
 
 
     // --- ticket updates, status changes, voids, merges, refunds, line edits, splits -----------
+    // Ticket writes find the ticket by ticketId and stamp it for up-sync and relay.
+    QCoro::Task<void> updateTicket(std::optional<QString> note, qint64 staffId, std::optional<QString> customerId,
+                                   std::optional<qint64> guest, std::vector<OrderModel> addedLines,
+                                   std::optional<qint64> tableId, qint64 terminalId, QString ticketId, double total,
+                                   qint64 accountId);
+    // Whether a ticket copy differs from the stored one in what is worth storing
+    // (total, customer, note, table; not the guest count).
+    static bool _computeChangeToTicket(const TicketsObject &copy, const TicketsObject &stored);
+    QCoro::Task<void> updateTicketTicketTypeAndTableIdAndSeatCount(std::optional<qint64> guest,
+                                                                   std::optional<qint64> tableId, QString ticketId,
+                                                                   QString ticketType);
+    // No customer keeps the stored one.
+    QCoro::Task<void> updateTicketStatus(std::optional<QString> customerId, QString status, TicketsObject ticket,
+                                         qint64 paid_from_customer_account = 0);
+    // No customer clears it.
+    QCoro::Task<int> updateTicketCustomer(std::optional<QString> customerId, QString ticketId);
+    // The kitchen state ("ready", "completed"); the ticket status stays.
+    void changeTicketStatus(QString ticketId, QString kitchenState);
+    QCoro::Task<int> updateFailedTicketPayment(QString ticketId, QString status, double paid, double cardAmount);
+    // Only the kitchen-display lists change; reaches the others by relay only.
+    QCoro::Task<void> updateTicketNew(TicketsObject ticket);
+    QCoro::Task<void> witeTicket(TicketsObject ticket);
+    QCoro::Task<void> insertOrUpdateOrders(std::vector<OrderObject> lines);
+    void markOrderAsCompleted(bool done, QString orderId);
+    QCoro::Task<void> UpdateTable(TableModelObject tableRecord);
+
+    QCoro::Task<void> voidTicket(QString ticketId, QString reason);
+    QCoro::Task<void> voidOrder(std::optional<QString> orderId, QString reason);
+    // Stores `count` units of the line as a new void line; the caller lowers the
+    // line's own count first.
+    QCoro::Task<std::optional<OrderModel>> createNewVoidOrder(OrderModel line, double count);
+    QCoro::Task<void> UnvoidTicket(QString ticketId);
+    QCoro::Task<void> UnvoidOrder(std::optional<QString> orderId);
+    // Closes a ticket whose lines the caller has moved to another.
+    QCoro::Task<void> mergedTicket(QString ticketId);
+    // Asks first; gives true however the dialog was closed.
+    QCoro::Task<bool> voidAllUnpaidTickets();
+    // Voids every open ticket, however many there are.
+    QCoro::Task<void> confirmVoid();
+    // Refund counts: per cart line, the units refunded now (in the caller's order).
+    using RefundCounts = std::vector<std::pair<OrderModel, qint64>>;
+    // 1, or none when the ticket is not stored. A refund above `paid` is stored
+    // as asked (the card may already have paid it out) and logged: callers
+    // refuse it before the money moves.
+    QCoro::Task<std::optional<int>> refundTickets(TicketsObject ticket, RefundCounts counts,
+                                                  std::vector<OrderModel> lines, QString tenderName, double amount);
+    QCoro::Task<void> setOrderRefundCount(QString orderId, qint64 count);
+    QCoro::Task<void> setOrderRefund(QString orderId, double count);
+    QCoro::Task<std::optional<OrderModel>> getOrderById(QString orderId);
+
+    QCoro::Task<void> changePrice(std::optional<QString> orderId, double price);
+    QCoro::Task<void> discountOrder(QString orderId, QString reason, double percent);
+    QCoro::Task<void> orderUpdateDiscount(OrderModel line);
+    // Rewrites each stored line from its cart line (refund count, promotions
+    // and discount reason are not carried).
+    QCoro::Task<void> UpdateOrders(qint64 staffId, qint64 kotPrint, std::vector<OrderModel> lines,
+                                   qint64 terminalId, QString ticketId, qint64 accountId);
+    // Per cart line, the units paid now (in the caller's order).
+    using PaidCounts = std::vector<std::pair<OrderModel, double>>;
+    QCoro::Task<void> updateToSplit(PaidCounts paidNow);
+    QCoro::Task<void> updateOrderModifier(QString ordermodifierId, double price);
+    QCoro::Task<std::optional<OrderObject>> getOrderByIdOrder(QString orderId);
+    // The plan is stored in one write and relayed.
+    QCoro::Task<void> updatepaymentSplitIntoDb(std::vector<PaymentSplitModel> parts);
+    QCoro::Task<int> deleteAllPaymentSplitFromDB(QString ticketId);
+    QCoro::Task<void> relaySplitPaymentToOtherPos(QString ticketId);
 
 
     // --- applying records relayed by other terminals ------------------------------------------
@@ -769,15 +903,46 @@ private:
 
 
     // queries
+    // The ids of the live customers whose name, e-mail or telephone contains the text.
+    QCoro::Task<QStringList> customerIdsMatching(QString text);
     std::vector<ComboGroupProductObject> liveGroupProducts(qint64 groupId, bool excludeHidden);
     std::vector<TicketsObject> ticketsInPayWindow(const QDateTime &end, const QDateTime &start,
                                                   const QStringList &statuses, std::optional<qint64> terminal);
 
 
     // ticket creation
+    struct NewLines {
+        std::vector<OrderObject> lines;
+        std::vector<OrderModifierObject> modifiers;
+    };
+    NewLines buildOrders(qint64 createBy, qint64 kotPrint, const std::vector<OrderModel> &lines,
+                         qint64 terminalId, const QString &ticketId, qint64 userId) const;
+    void putOrders(const NewLines &rows);
+    void announceOrders(const NewLines &rows);
+    QCoro::Task<CreatedTicket> createTicketGuarded(qint64 agreedDeliveryTime, QString note, qint64 createBy,
+                                                   std::optional<QString> customerId, std::optional<qint64> guest,
+                                                   double surcharge, std::vector<OrderModel> lines,
+                                                   std::optional<qint64> tableId, qint64 terminalId,
+                                                   QString status, QString orderType, double total,
+                                                   bool uberOrder, qint64 userId, CreateTicketOptions options);
+    bool isSubmissionBusy(const QString &key) const;
+    void spendSubmission(const QString &key);
+    QSet<QString> m_submissionsInFlight;
+    QSet<QString> m_spentSubmissions;
+    QStringList m_spentOrder;  // oldest first
 
 
     // ticket updates
+    // The change stamp of a ticket or line write.
+    TicketsObject stampedTicket(const TicketsObject &stored, TicketsObject::Changes changes) const;
+    OrderObject stampedLine(const OrderObject &stored, OrderObject::Changes changes) const;
+    std::optional<TicketsObject> storedTicket(const QString &ticketId);
+    std::optional<OrderObject> storedLine(const QString &orderId);
+    // Puts a changed ticket, audits it under `meta` and relays it.
+    void putTicketChange(const TicketsObject &ticket, const Json &meta, loggerAction action = loggerAction::Update);
+    // Puts a changed line, audits it under `meta` and relays it.
+    void putLineChange(const OrderObject &line, const Json &meta, bool withRawData = true);
+    void reloadTablePlan();
 
 
     // relayed records

@@ -31,10 +31,8 @@ qint64 thisTerminal() { return Pref::getPrefInt(QStringLiteral("TERMINAL_ID"), 1
 // each other's rows.
 QString divisionKey(qint64 terminal) { return QString::number(terminal) + QString::number(IdSource::nextMs()); }
 
-std::optional<OrderObject> storedLine(DatabaseController &db, const std::optional<QString> &orderId)
-{
-    return db.orders->query(OrderObject_::orderId.equals(orderId.value_or(QStringLiteral("0")))).build().findFirst();
-}
+// A cart line without an id is looked up as "0", which no stored line has.
+QString lineKey(const std::optional<QString> &orderId) { return orderId.value_or(QStringLiteral("0")); }
 
 // The marks of a line changed here, so it is uploaded and relayed.
 OrderObject marked(const OrderObject &line, OrderObject::Changes changes)
@@ -134,7 +132,7 @@ QCoro::Task<std::optional<QString>> askClusterHead(ShortIdExchange &exchange, Sl
 
 QCoro::Task<std::optional<OrderModel>> DatabaseController::createNewOrder(OrderModel line, double count)
 {
-    const std::optional<OrderObject> stored = storedLine(*this, line.id);
+    const std::optional<OrderObject> stored = storedLine(lineKey(line.id));
     if (!stored) co_return std::nullopt;
     const qint64 terminal = thisTerminal();
     const bool training = UiUtil::trainingMode();
@@ -236,7 +234,7 @@ QCoro::Task<std::optional<OrderModel>> DatabaseController::createNewOrder(OrderM
 
 QCoro::Task<void> DatabaseController::createNewOrderUpdate(OrderModel line, double count)
 {
-    const std::optional<OrderObject> stored = storedLine(*this, line.id);
+    const std::optional<OrderObject> stored = storedLine(lineKey(line.id));
     if (!stored) co_return;
     const OrderObject updated = marked(*stored, {.productCount = count});
 
@@ -264,7 +262,7 @@ QCoro::Task<void> DatabaseController::insertData(OrderModifierObject modifier)
 
 QCoro::Task<void> DatabaseController::changeOrder(QString orderId, QString ticketId)
 {
-    const std::optional<OrderObject> stored = storedLine(*this, orderId);
+    const std::optional<OrderObject> stored = storedLine(orderId);
     if (!stored) co_return;
     const OrderObject moved = marked(*stored, {.ticketId = ticketId});
     orders->put(moved);
@@ -280,7 +278,7 @@ QCoro::Task<void> DatabaseController::addTicket(TicketsObject ticket)
     co_return;
 }
 
-QCoro::Task<QString> DatabaseController::getShortId()
+QCoro::Task<QString> DatabaseController::getShortId(bool waitForDisk)
 {
     if (UiUtil::isLocalSyncEnabled()) {
         auto *exchange = Get::find<ShortIdExchange>();
@@ -292,14 +290,15 @@ QCoro::Task<QString> DatabaseController::getShortId()
         }
     }
     const QString code = Pref::getPref(QStringLiteral("terminal_short_code"), QString());
-    co_return QStringLiteral("#") + code + QString::number(co_await Pref::getBatchId());
+    const qint64 count = co_await Pref::getBatchId(waitForDisk);
+    co_return QStringLiteral("#") + code + QString::number(count);
 }
 
 QCoro::Task<void> DatabaseController::setOrderPrinted(std::vector<OrderModel> lines)
 {
     std::vector<OrderObject> printed;
     for (const OrderModel &line : lines)
-        if (const std::optional<OrderObject> stored = storedLine(*this, line.id))
+        if (const std::optional<OrderObject> stored = storedLine(lineKey(line.id)))
             printed.push_back(marked(*stored, {.kotPrint = 1}));
     // One commit for the whole kitchen job.
     store().write([&] {

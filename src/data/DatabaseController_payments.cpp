@@ -1,5 +1,6 @@
 // Tenders, the ticket's money fields, the settle pass and the drawer log.
 #include "data/DatabaseController.h"
+#include "data/TenderRecord.h"
 
 #include "data/AuditMeta.h"
 #include "data/DataSeams.h"
@@ -59,20 +60,8 @@ QCoro::Task<int> DatabaseController::updateTicketPayment(std::optional<double> c
     // is not stored here, and the ticket's paid figure is read from them.
     if (amount > 0) {
         const auto record = [&](double money, std::optional<QString> forTicket) {
-            PaymentRecordObject r;
-            r.recordId = PaymentRecordObject::makeRecordId(terminal);
-            r.name = tenderName;
-            r.amount = money;
-            r.ticketId = std::move(forTicket);
-            r.terminalId = terminal;
-            r.userId = accountId();
-            r.date = Clock::nowMs();
+            PaymentRecordObject r = tenderRecord(tenderName, money, std::move(forTicket), terminal, accountId(), credit, 0);
             r.customerId = customerId;
-            r.credit = credit;
-            r.refund = 0;
-            r.isSync = 0;
-            r.reason = QString();
-            r.trainingMode = UiUtil::trainingMode();
             r.cashOut = cashOut;
             return r;
         };

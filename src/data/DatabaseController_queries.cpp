@@ -357,8 +357,37 @@ QCoro::Task<std::vector<TicketsObject>> DatabaseController::getAllPaidTickets(QD
     if (statuses.isEmpty()) co_return {};
     auto condition = P::ticketStatus.oneOf(statuses) & P::payAt.between(ms(start), ms(end));
     if (!ticketText.isEmpty()) condition = condition & P::ticketId.contains(ticketText);
-    (void)customerText;  // the customer filter needs the customer search of the people queries
+    if (!customerText.isEmpty()) condition = condition & P::customerId.oneOf(co_await customerIdsMatching(customerText));
     co_return tickets->query(condition).order(P::payAt, Order::Descending).build().find();
+}
+
+QCoro::Task<QStringList> DatabaseController::customerIdsMatching(QString text)
+{
+    QStringList ids;
+    for (const CustomerObject &c : co_await filterCustomer(text)) ids << c.customerId;
+    co_return ids;
+}
+
+QCoro::Task<std::vector<TicketsObject>> DatabaseController::getLaterTicketsByCustomers(QString customerText)
+{
+    using P = TicketsObject_;
+    const QStringList ids = co_await customerIdsMatching(customerText);
+    co_return tickets->query(P::ticketStatus.equals(QStringLiteral("LATER")) & P::customerId.oneOf(ids))
+        .order(P::payAt)
+        .build()
+        .find();
+}
+
+QCoro::Task<std::vector<TicketsObject>> DatabaseController::getLaterTickets(QDateTime start, QDateTime end,
+                                                                            QString customerText)
+{
+    using P = TicketsObject_;
+    const QStringList ids = co_await customerIdsMatching(customerText);
+    co_return tickets
+        ->query(P::ticketStatus.equals(QStringLiteral("LATER")) & P::customerId.oneOf(ids)
+                & P::payAt.between(ms(start), ms(end)))
+        .build()
+        .find();
 }
 
 QCoro::Task<std::vector<TicketsObject>> DatabaseController::getTableSideTickets()

@@ -28,7 +28,9 @@ namespace {
 const QStringList &deploymentKeys()
 {
     static const QStringList keys = Config::hostSettingKeys() +
-                                    QStringList{QStringLiteral("RAZORPAY_KEY_ID"), QStringLiteral("CRASH_REPORT_DSN")};
+                                    QStringList{QStringLiteral("RAZORPAY_KEY_ID"), QStringLiteral("RAZORPAY_KEY_SECRET"),
+                                                QStringLiteral("HOST_PAYMENT_CHECK"), QStringLiteral("HOST_RAZORPAY_API"),
+                                                QStringLiteral("DELETE_AUTH_HEADER"), QStringLiteral("CRASH_REPORT_DSN")};
     return keys;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/Pref.h"
 
+#include "platform/Spawn.h"
+
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "shell/GlobalStateController.h"
@@ -106,7 +108,12 @@ QStringList Pref::getPreferenceValues()
     return store ? store->keys() : QStringList();
 }
 
-QCoro::Task<qint64> Pref::getBatchId()
+QCoro::Task<void> Pref::persisted()
+{
+    if (SettingsFile *store = container()) co_await store->flushed();
+}
+
+QCoro::Task<qint64> Pref::getBatchId(bool waitForDisk)
 {
     const QString key = QDateTime::fromMSecsSinceEpoch(Clock::nowMs()).toString(QStringLiteral("dd-MM-yyyy"));
     SettingsFile *store = container();
@@ -123,7 +130,9 @@ QCoro::Task<qint64> Pref::getBatchId()
     }
     const qint64 next = count + 1;
     // Read and write happen before the first suspension, so two calls never share a number.
-    co_await store->set(key, next);
+    QCoro::Task<void> written = store->set(key, next);
+    if (waitForDisk) co_await std::move(written);
+    else spawn(std::move(written), QStringLiteral("day count write"));
     co_return next;
 }
 

@@ -28,7 +28,11 @@ public:
     // The keys of every setting, in the container's order.
     static QStringList getPreferenceValues();
     // The next running number of the day (key: today's local date "dd-MM-yyyy").
-    static QCoro::Task<qint64> getBatchId();
+    // Taken at once; with waitForDisk false the caller awaits persisted() later,
+    // so the settings write can run beside its own store commit.
+    static QCoro::Task<qint64> getBatchId(bool waitForDisk = true);
+    // Every settings write so far is on disk.
+    static QCoro::Task<void> persisted();
 
     // Raw JSON access for values pushed by the back-end (lists, objects, numbers).
     static std::optional<nlohmann::ordered_json> getPrefJson(const QString &key);

@@ -4,8 +4,10 @@
 
 namespace {
 // TOKEN / token: the back-end's bearer token; KEY: the Windcave key;
-// secret: the QR payment service's payment secret.
-constexpr std::array<std::string_view, 4> kSecretKeys{"TOKEN", "token", "KEY", "secret"};
+// secret: the QR payment service's payment secret; RAZORPAY_KEY_SECRET: the web
+// checkout's key secret; DELETE_AUTH_HEADER: the back-end's delete credential.
+constexpr std::array<std::string_view, 6> kSecretKeys{"TOKEN", "token", "KEY", "secret", "RAZORPAY_KEY_SECRET",
+                                                      "DELETE_AUTH_HEADER"};
 
 void dropSecrets(Json &value)
 {

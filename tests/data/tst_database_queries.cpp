@@ -48,6 +48,23 @@ class TestDatabaseQueries : public QObject {
         t.ticketType = type;
         return t;
     }
+    // c1 "Émile" (and "Emile" in the e-mail), c2 with a telephone, c3 deleted.
+    void storeCustomers()
+    {
+        auto customer = [](const QString &id, const QString &name, const QString &email, const QString &tel,
+                           qint64 deleted) {
+            CustomerObject c;
+            c.customerId = id;
+            c.name = name;
+            c.email = email;
+            c.tel = tel;
+            c.isDelete = deleted;
+            return c;
+        };
+        db->customer->putMany(std::vector<CustomerObject>{customer("c1", "Émile", "emile@example.org", "", 0),
+                                                          customer("c2", "Ann", "", "0412 555", 0),
+                                                          customer("c3", "gone", "", "", 1)});
+    }
     static QStringList ticketIds(const std::vector<TicketsObject> &ts)
     {
         QStringList out;
@@ -256,12 +273,17 @@ private Q_SLOTS:
         QTest::addColumn<bool>("refunded");
         QTest::addColumn<bool>("paid");
         QTest::addColumn<QString>("ticketText");
+        QTest::addColumn<QString>("customerText");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("no flag, nothing") << false << false << false << "" << QStringList{};
-        QTest::newRow("paid brings pay-later, newest first") << false << false << true << "" << QStringList{"L", "P"};
-        QTest::newRow("void and refund") << true << true << false << "" << QStringList{"R", "V"};
-        QTest::newRow("ticket text is case-sensitive") << true << true << true << "p" << QStringList{};
-        QTest::newRow("ticket text") << true << true << true << "R" << QStringList{"R"};
+        QTest::newRow("no flag, nothing") << false << false << false << "" << "" << QStringList{};
+        QTest::newRow("paid brings pay-later, newest first") << false << false << true << "" << "" << QStringList{"L", "P"};
+        QTest::newRow("void and refund") << true << true << false << "" << "" << QStringList{"R", "V"};
+        QTest::newRow("ticket text is case-sensitive") << true << true << true << "p" << "" << QStringList{};
+        QTest::newRow("ticket text") << true << true << true << "R" << "" << QStringList{"R"};
+        QTest::newRow("customer by name, any case") << true << true << true << "" << "émile" << QStringList{"L", "P"};
+        QTest::newRow("customer by telephone") << true << true << true << "" << "0412" << QStringList{"V"};
+        QTest::newRow("deleted customer matches nothing") << true << true << true << "" << "gone" << QStringList{};
+        QTest::newRow("no customer matches") << true << true << true << "" << "nobody" << QStringList{};
     }
     void paidList()
     {
@@ -269,14 +291,35 @@ private Q_SLOTS:
         QFETCH(bool, refunded);
         QFETCH(bool, paid);
         QFETCH(QString, ticketText);
+        QFETCH(QString, customerText);
         QFETCH(QStringList, expected);
-        db->tickets->putMany(std::vector<TicketsObject>{
-            ticket("P", "PAID", 0, 100), ticket("V", "VOID", 0, 150), ticket("L", "LATER", 0, 200),
-            ticket("R", "REFUND", 0, 300), ticket("U", "UNPAID", 0, 250), ticket("OLD", "PAID", 0, 99)});
+        storeCustomers();
+        std::vector<TicketsObject> ts{ticket("P", "PAID", 0, 100),    ticket("V", "VOID", 0, 150),
+                                      ticket("L", "LATER", 0, 200),   ticket("R", "REFUND", 0, 300),
+                                      ticket("U", "UNPAID", 0, 250),  ticket("OLD", "PAID", 0, 99)};
+        ts[0].customerId = ts[2].customerId = QString("c1");
+        ts[1].customerId = QString("c2");
+        ts[3].customerId = QString("c3");
+        db->tickets->putMany(ts);
         const auto found = runTask(db->getAllPaidTickets(QDateTime::fromMSecsSinceEpoch(100),
-                                                         QDateTime::fromMSecsSinceEpoch(300), QString(), ticketText,
+                                                         QDateTime::fromMSecsSinceEpoch(300), customerText, ticketText,
                                                          voided, refunded, paid));
         QCOMPARE(ticketIds(found), expected);
+    }
+
+    void payLaterByCustomer()
+    {
+        storeCustomers();
+        std::vector<TicketsObject> ts{ticket("L2", "LATER", 0, 300), ticket("L1", "LATER", 0, 100),
+                                      ticket("P", "PAID", 0, 200), ticket("L3", "LATER", 0, 200)};
+        ts[0].customerId = ts[1].customerId = ts[2].customerId = QString("c1");
+        ts[3].customerId = QString("c2");
+        db->tickets->putMany(ts);
+        QCOMPARE(ticketIds(runTask(db->getLaterTicketsByCustomers("EMILE"))), (QStringList{"L1", "L2"}));
+        QCOMPARE(ticketIds(runTask(db->getLaterTickets(QDateTime::fromMSecsSinceEpoch(100),
+                                                       QDateTime::fromMSecsSinceEpoch(250), "émile"))),
+                 QStringList{"L1"});
+        QVERIFY(runTask(db->getLaterTicketsByCustomers("nobody")).empty());
     }
 
     void reuploadSourceAtOrAfterTheTime()

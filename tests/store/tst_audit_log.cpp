@@ -28,6 +28,8 @@ private Q_SLOTS:
                                              << R"({"settings":{"USER":"u"}})";
         QTest::newRow("key/value pair") << "Table" << R"({"data":[{"key":"TOKEN","value":"t"},{"key":"1LEFT","value":"5"}]})"
                                         << R"({"data":[{"key":"TOKEN"},{"key":"1LEFT","value":"5"}]})";
+        QTest::newRow("payment secrets") << "Tickets" << R"({"RAZORPAY_KEY_SECRET":"s","DELETE_AUTH_HEADER":"d","RAZORPAY_KEY_ID":"i"})"
+                                         << R"({"RAZORPAY_KEY_ID":"i"})";
         QTest::newRow("similar names stay") << "Tickets" << R"({"KEYS":1,"Token":2,"tokens":3})" << R"({"KEYS":1,"Token":2,"tokens":3})";
         QTest::newRow("empty object") << "Staff" << "{}" << "{}";
     }

@@ -1,0 +1,369 @@
+// Ticket creation: a cart becomes a stored ticket with its order lines and
+// modifiers, on the table plan and on the other terminals when it returns.
+//
+// Double submissions are refused by what was submitted, not by its total: a
+// cart token (or an online order's own id) is taken while its submission runs
+// and kept once it made a ticket. Two different carts with equal totals are two
+// orders and both are stored.
+#include "data/DatabaseController.h"
+
+#include "data/AuditMeta.h"
+#include "data/DataSeams.h"
+#include "platform/Clock.h"
+#include "platform/Get.h"
+#include "platform/IdSource.h"
+#include "platform/Money.h"
+#include "platform/Spawn.h"
+#include "platform/ui/Navigator.h"
+#include "shell/PaymentIds.h"
+#include "shell/Pref.h"
+#include "shell/TerminalHelpers.h"
+#include "shell/ui/AlertBox.h"
+#include "shell/ui/utils.h"
+
+#include <QPointer>
+#include <QtDebug>
+
+namespace {
+using auditmeta::method;
+
+namespace texts {
+const QString alertTitle = QStringLiteral("Alert");
+const QString zeroTitle = QStringLiteral("ALERT");
+const QString selectCustomer = QStringLiteral("Please select customer to forward");
+const QString customerAddress = QStringLiteral("Please add Customer Address forward");
+const QString customerTelephone = QStringLiteral("Please add Customer Telephone forward");
+const QString zeroOrder = QStringLiteral("Sorry we cant process zero value order cart");
+const QString zeroItem = QStringLiteral("Sorry we cant process orders with zero value item");
+const QString noTable = QStringLiteral("Something went wrong");
+const QString onlineTicketMark = QStringLiteral("OOT");
+const QString tempTable = QStringLiteral("temp");
+const QString dining = QStringLiteral("dining");
+}  // namespace texts
+
+qint64 editedTerminal() { return Pref::getPrefInt(QStringLiteral("TERMINAL_ID"), 1); }
+
+// An id made of a terminal, a millisecond never issued before and the running index.
+QString lineKey(qint64 terminalId, int index)
+{
+    return QString::number(terminalId) + QString::number(IdSource::nextMs()) + QString::number(index);
+}
+
+// Holds a submission key while its createTicket runs; the key is given back
+// however the call ends (refusal, store error, or the gateway going away).
+class SubmissionHold {
+public:
+    SubmissionHold(QSet<QString> &inFlight, QPointer<DatabaseController> owner, QStringList keys)
+        : m_inFlight(inFlight), m_owner(std::move(owner)), m_keys(std::move(keys))
+    {
+        for (const QString &k : m_keys) m_inFlight.insert(k);
+    }
+    ~SubmissionHold()
+    {
+        if (!m_owner) return;
+        for (const QString &k : m_keys) m_inFlight.remove(k);
+    }
+    SubmissionHold(const SubmissionHold &) = delete;
+    SubmissionHold &operator=(const SubmissionHold &) = delete;
+    const QStringList &keys() const { return m_keys; }
+
+private:
+    QSet<QString> &m_inFlight;
+    QPointer<DatabaseController> m_owner;
+    QStringList m_keys;
+};
+
+QCoro::Task<DatabaseController::CreatedTicket> refuse(DatabaseController::TicketCreation why, QString message,
+                                                      std::optional<QString> title)
+{
+    if (title)
+        co_await AlertBox::showAlert(DisplayText(message), DisplayText(*title));
+    else
+        co_await utils::alertAlert(message);
+    co_return DatabaseController::CreatedTicket{why, std::nullopt};
+}
+}  // namespace
+
+bool DatabaseController::isSubmissionBusy(const QString &key) const
+{
+    return m_submissionsInFlight.contains(key) || m_spentSubmissions.contains(key);
+}
+
+void DatabaseController::spendSubmission(const QString &key)
+{
+    if (m_spentSubmissions.contains(key)) return;
+    m_spentSubmissions.insert(key);
+    m_spentOrder.append(key);
+    while (m_spentOrder.size() > kSpentSubmissionsKept) m_spentSubmissions.remove(m_spentOrder.takeFirst());
+}
+
+QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicket(
+    qint64 agreedDeliveryTime, QString note, qint64 createBy, std::optional<QString> customerId,
+    std::optional<qint64> guest, double surcharge, std::vector<OrderModel> lines, std::optional<qint64> tableId,
+    qint64 terminalId, QString status, QString orderType, double total, bool uberOrder, qint64 userId,
+    CreateTicketOptions options)
+{
+    QStringList keys;
+    if (options.cartToken && !options.cartToken->isEmpty()) keys << QStringLiteral("cart:") + *options.cartToken;
+    if (options.ticketId && !options.ticketId->isEmpty())
+        keys << QStringLiteral("ticket:") + options.prefix + *options.ticketId;
+    for (const QString &k : keys) {
+        if (isSubmissionBusy(k)) {
+            qInfo().noquote() << "createTicket: refused a double submission" << k;
+            co_return CreatedTicket{TicketCreation::DoubleSubmission, std::nullopt};
+        }
+    }
+    // An online order stored before (by an earlier run of the program) would
+    // get its lines a second time.
+    if (options.ticketId && !options.ticketId->isEmpty()) {
+        const QString id = options.prefix + *options.ticketId;
+        if (tickets->query(TicketsObject_::ticketId.equals(id)).build().count() > 0) {
+            qInfo().noquote() << "createTicket: ticket already stored" << id;
+            co_return CreatedTicket{TicketCreation::DoubleSubmission, std::nullopt};
+        }
+    }
+
+    const QPointer<DatabaseController> self(this);
+    SubmissionHold hold(m_submissionsInFlight, self, keys);
+    CreatedTicket result = co_await createTicketGuarded(agreedDeliveryTime, std::move(note), createBy,
+                                                        std::move(customerId), guest, surcharge, std::move(lines),
+                                                        tableId, terminalId, std::move(status), std::move(orderType),
+                                                        total, uberOrder, userId, std::move(options));
+    if (self && result.created())
+        for (const QString &k : hold.keys()) spendSubmission(k);
+    co_return result;
+}
+
+QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketGuarded(
+    qint64 agreedDeliveryTime, QString note, qint64 createBy, std::optional<QString> customerId,
+    std::optional<qint64> guest, double surcharge, std::vector<OrderModel> lines, std::optional<qint64> tableId,
+    qint64 terminalId, QString status, QString orderType, double total, bool uberOrder, qint64 userId,
+    CreateTicketOptions options)
+{
+    const QPointer<DatabaseController> self(this);
+    const CreatedTicket gone{TicketCreation::DoubleSubmission, std::nullopt};
+
+    // 1. A customer the order type requires.
+    const QString mandatory = orderType + QStringLiteral("_CUSTOMER_INFO_MANDATORY");
+    if (Pref::getPrefBool(mandatory, false) && !customerId) {
+        std::optional<CustomerObject> picked;
+        if (auto *picker = Get::find<CustomerPicker>())
+            picked = co_await picker->pickCustomer(orderType);
+        else
+            qInfo() << "createTicket: no customer picker on this terminal";
+        if (!self) co_return gone;
+        if (!picked || (Pref::getPrefBool(mandatory + QStringLiteral("Name"), false) && picked->name.isEmpty()))
+            co_return co_await refuse(TicketCreation::CustomerMissing, texts::selectCustomer, texts::alertTitle);
+        if (Pref::getPrefBool(mandatory + QStringLiteral("Address"), false) && picked->addressLine1 &&
+            picked->addressLine1->isEmpty())
+            co_return co_await refuse(TicketCreation::CustomerAddressMissing, texts::customerAddress,
+                                      texts::alertTitle);
+        if (Pref::getPrefBool(mandatory + QStringLiteral("Telephone"), false) && picked->tel.isEmpty())
+            co_return co_await refuse(TicketCreation::CustomerTelephoneMissing, texts::customerTelephone,
+                                      texts::alertTitle);
+        customerId = picked->customerId;
+    }
+
+    // 2. Zero values, unless the order came in online.
+    if (!orderType.toLower().contains(QStringLiteral("online")) &&
+        !Pref::getPrefBool(QStringLiteral("CAN_PROCESS_ZERO_ORDER"), true)) {
+        if (Money::isZero(total))
+            co_return co_await refuse(TicketCreation::ZeroValueOrder, texts::zeroOrder, texts::zeroTitle);
+        for (const OrderModel &line : lines)
+            if (Money::isZero(line.tempRate))
+                co_return co_await refuse(TicketCreation::ZeroValueItem, texts::zeroItem, texts::zeroTitle);
+    }
+
+    // 3. Double submissions were refused by the caller's keys (createTicket).
+
+    // 4. A dine-in ticket without a table.
+    if (orderType == texts::dining && !tableId) {
+        if (Navigator *nav = Navigator::root(); nav && nav->isDialogOpen()) utils::closeOnce();
+        if (!options.ticketId || !options.ticketId->contains(texts::onlineTicketMark)) {
+            auto *picker = Get::find<TablePicker>();
+            if (!picker) qInfo() << "createTicket: no table picker on this terminal";
+            std::optional<qint64> picked;
+            if (picker) picked = co_await picker->pickTable();
+            if (!self) co_return gone;
+            if (!picked) co_return co_await refuse(TicketCreation::NoTable, texts::noTable, std::nullopt);
+            tableId = picked;
+            guest = 1;
+            if (!Pref::getPrefBool(QStringLiteral("DISABLE_TABLE_COVER"), true)) {
+                auto *keypad = Get::find<TablePicker>();
+                std::optional<qint64> count;
+                if (keypad) count = co_await keypad->askGuestCount();
+                if (!self) co_return gone;
+                guest = count.value_or(1);
+            }
+        } else {
+            std::optional<TableModelObject> temp = co_await table
+                ->query(TableModelObject_::name.contains(texts::tempTable, objectstore::Case::Insensitive))
+                .build()
+                .findFirstAsync();
+            if (!self) co_return gone;
+            if (!temp) temp = co_await table->query(TableModelObject_::isDelete.equals(0)).build().findFirstAsync();
+            if (!self) co_return gone;
+            tableId = temp ? std::optional<qint64>(temp->id) : std::nullopt;
+            guest = 1;
+        }
+    }
+
+    // 5. Ids and the short order number.
+    TicketsObject ticket;
+    ticket.ticketId = options.prefix + (options.ticketId ? *options.ticketId
+                                                         : QString::number(terminalId) +
+                                                               QString::number(IdSource::nextMs()));
+    if (options.shortId) {
+        ticket.shortId = options.shortId;
+    } else {
+        // The day's count reaches the disk beside the ticket's own commit.
+        const QString shortId = co_await getShortId(false);
+        if (!self) co_return gone;
+        ticket.shortId = shortId;
+    }
+    const qint64 now = Clock::nowMs();
+    ticket.tableId = tableId;
+    ticket.guest = guest;
+    ticket.userId = userId;
+    ticket.terminalId = terminalId;
+    ticket.customerId = customerId;
+    ticket.ticketType = orderType;
+    ticket.ticketStatus = status;
+    ticket.surcharge = surcharge;
+    ticket.discount = options.discount;
+    ticket.gratuity = 0;
+    ticket.paid = 0;
+    ticket.subtotal = total;
+    ticket.createBy = createBy;
+    ticket.isSync = 0;
+    ticket.createAt = now;
+    ticket.payAt = now;
+    ticket.updateAt = now;
+    ticket.agreedDeliveryTime = agreedDeliveryTime;
+    ticket.transId = UiUtil::getUniqueTransactionId();
+    ticket.editedTerminal = editedTerminal();
+    ticket.co_ref_note = note;
+    ticket.deliveryTime = options.deliveryTime;
+    ticket.deliveryType = options.deliveryType;
+    ticket.paymentType = options.paymentType;
+    ticket.kioskBufferTime = options.kioskBufferTime;
+    ticket.pagerNo = options.pagerNo;
+    ticket.uber_order = uberOrder;
+    ticket.marked_as_complete_by_kds = false;
+    ticket.trainingMode = UiUtil::trainingMode();
+    ticket.paid_from_customer_account = 0;
+
+    // 6.-7. The ticket, its lines and their modifiers in one commit: a ticket
+    // is never left on disk with half its lines.
+    const NewLines rows = buildOrders(createBy, 0, lines, terminalId, ticket.ticketId, userId);
+    store().write([&] {
+        tickets->put(ticket);
+        putOrders(rows);
+    });
+    const Json ticketJson = ticket.toJson();
+    insertLog(loggerAction::Insert, loggerArea::Tickets, method("createTicket"), ticketJson);
+    announceOrders(rows);
+    co_await Pref::persisted();
+    if (!self) co_return gone;
+
+    lastCreatedTicketTotal = total;
+
+    // 8.-11.
+    if (tableController) tableController->reloadTables();
+    spawn(relayTicketToOtherPos(ticket.ticketId), QStringLiteral("ticket relay"));
+    insertLog(loggerAction::Update, loggerArea::Tickets, method("createTicket", "Insert Ticket"), ticketJson);
+    co_return CreatedTicket{TicketCreation::Created, ticket.ticketId};
+}
+
+DatabaseController::NewLines DatabaseController::buildOrders(qint64 createBy, qint64 kotPrint,
+                                                             const std::vector<OrderModel> &lines,
+                                                             qint64 terminalId, const QString &ticketId,
+                                                             qint64 userId) const
+{
+    NewLines rows;
+    const QString batch = QString::number(IdSource::nextUs());
+    const bool training = UiUtil::trainingMode();
+    const qint64 edited = editedTerminal();
+    const qint64 account = Pref::getPrefInt(QStringLiteral("USER_ID"), 1);
+    int index = 0;
+    for (const OrderModel &line : lines) {
+        OrderObject o;
+        o.orderId = lineKey(terminalId, index++);
+        o.ticketId = ticketId;
+        o.userId = userId;
+        o.terminalId = terminalId;
+        o.createBy = createBy;
+        o.kotPrint = kotPrint;
+        o.productId = line.menu.id;
+        o.productCount = line.count;
+        o.rateOfDiscount = line.rateOfDiscount.value_or(0);
+        o.tempRate = line.tempRate;
+        o.voidReason = line.voidReason.value_or(QString());
+        o.kitchenNote = line.kitchenNote;
+        o.notePrice = line.notePrice;
+        o.tagId = line.tag ? std::optional<qint64>(line.tag->id) : std::nullopt;
+        o.sizeId = line.sizeId;
+        o.size = line.size;
+        o.comboId = line.comboId;
+        o.comboBatchId = line.comboBatch;
+        o.customerPromoId = line.customerPromoId;
+        o.customerid = line.customerId;
+        o.discount_reason = line.discountReason;
+        o.walletPointsConsumed = line.walletPointsConsumed;
+        o.typeOfWalletDiscount = line.typeOfWalletDiscount;
+        o.isSync = 0;
+        o.voidItem = 0;
+        o.paidcount = 0;
+        o.marked_as_complete_by_kds = false;
+        o.updateAt = Clock::nowMs();
+        o.transId = UiUtil::getUniqueTransactionId();
+        o.batch = batch;
+        o.editedTerminal = edited;
+        o.trainingMode = training;
+        for (const ModifierModel &m : line.modifiers) {
+            OrderModifierObject r;
+            r.ordermodifierId = lineKey(terminalId, index++);
+            r.orderId = o.orderId;
+            r.productId = line.menu.id;
+            r.modifierId = m.id;
+            r.modifierCount = m.quantity;
+            r.price = m.price;
+            r.modifier = m.name;
+            r.userId = account;
+            r.isSync = 0;
+            r.trainingMode = training;
+            r.createAt = Clock::nowMs();
+            rows.modifiers.push_back(r);
+        }
+        rows.lines.push_back(std::move(o));
+    }
+    return rows;
+}
+
+void DatabaseController::putOrders(const NewLines &rows)
+{
+    for (OrderObject line : rows.lines) orders->put(line);
+    for (OrderModifierObject m : rows.modifiers) orderModifier->put(m);
+}
+
+void DatabaseController::announceOrders(const NewLines &rows)
+{
+    for (const OrderObject &line : rows.lines) {
+        spawn(relayOrderToOtherPos(line.orderId), QStringLiteral("order relay"));
+        insertLog(loggerAction::Insert, loggerArea::OrderObject, method("createOrders"), line.toJson());
+    }
+    // What insertData does for each modifier after its put.
+    for (const OrderModifierObject &m : rows.modifiers) {
+        insertLog(loggerAction::Update, loggerArea::OrderModifier, method("updateOrderModifierS"), m.toJson());
+        spawn(relayOrderModifiersToOtherPos(m.ordermodifierId), QStringLiteral("order modifier relay"));
+    }
+}
+
+QCoro::Task<void> DatabaseController::createOrders(qint64 createBy, qint64 kotPrint, std::vector<OrderModel> lines,
+                                                   qint64 terminalId, QString ticketId, qint64 userId)
+{
+    const NewLines rows = buildOrders(createBy, kotPrint, lines, terminalId, ticketId, userId);
+    store().write([&] { putOrders(rows); });
+    announceOrders(rows);
+    co_return;
+}

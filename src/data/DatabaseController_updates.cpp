@@ -1,0 +1,629 @@
+// Changes to stored tickets and their lines: header updates, status changes,
+// voids, merges, refunds, line edits and split-tender plans. Every write is
+// stamped (fresh transId, this terminal, now, isSync 0) so that the cloud and
+// the other terminals can tell versions apart.
+#include "data/DatabaseController.h"
+#include "data/TenderRecord.h"
+
+#include "data/AuditMeta.h"
+#include "data/DataSeams.h"
+#include "platform/Clock.h"
+#include "platform/Get.h"
+#include "platform/IdSource.h"
+#include "platform/Money.h"
+#include "platform/Spawn.h"
+#include "platform/Timing.h"
+#include "shell/PaymentIds.h"
+#include "shell/Pref.h"
+#include "shell/TerminalHelpers.h"
+#include "shell/ui/AlertBox.h"
+#include "shell/ui/Toast.h"
+
+#include <QPointer>
+#include <QtDebug>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+using Json = nlohmann::ordered_json;
+using auditmeta::method;
+
+constexpr std::chrono::milliseconds kSplitRelayDelay{500};
+const QString kEndShiftReason = QStringLiteral("end shift trigger");
+
+qint64 thisTerminal(qint64 def = 1) { return Pref::getPrefInt(QStringLiteral("TERMINAL_ID"), def); }
+qint64 staffSetting() { return Pref::getPrefInt(QStringLiteral("STAFF_ID"), 1); }
+qint64 accountSetting() { return Pref::getPrefInt(QStringLiteral("USER_ID"), 1); }
+
+Json splitPlanJson(const std::vector<PaymentSplitModel> &parts)
+{
+    Json data = Json::array();
+    for (const PaymentSplitModel &p : parts) data.push_back(p.toJson());
+    return Json{{"data", std::move(data)}};
+}
+}  // namespace
+
+// --- shared steps ------------------------------------------------------------------
+
+TicketsObject DatabaseController::stampedTicket(const TicketsObject &stored, TicketsObject::Changes c) const
+{
+    if (!c.editedTerminal) c.editedTerminal = thisTerminal();
+    c.isSync = 0;
+    c.transId = UiUtil::getUniqueTransactionId();
+    c.updateAt = Clock::nowMs();
+    return stored.copyWith(c);
+}
+
+OrderObject DatabaseController::stampedLine(const OrderObject &stored, OrderObject::Changes c) const
+{
+    c.editedTerminal = thisTerminal();
+    c.transId = UiUtil::getUniqueTransactionId();
+    c.updateAt = Clock::nowMs();
+    return stored.copyWith(0, c);
+}
+
+std::optional<TicketsObject> DatabaseController::storedTicket(const QString &ticketId)
+{
+    return tickets->query(TicketsObject_::ticketId.equals(ticketId)).build().findFirst();
+}
+
+std::optional<OrderObject> DatabaseController::storedLine(const QString &orderId)
+{
+    return orders->query(OrderObject_::orderId.equals(orderId)).build().findFirst();
+}
+
+void DatabaseController::putTicketChange(const TicketsObject &ticket, const Json &meta, loggerAction action)
+{
+    tickets->put(ticket);
+    insertLog(action, loggerArea::Tickets, meta, ticket.toJson());
+    spawn(relayTicketToOtherPos(ticket.ticketId), QStringLiteral("ticket relay"));
+}
+
+void DatabaseController::putLineChange(const OrderObject &line, const Json &meta, bool withRawData)
+{
+    orders->put(line);
+    insertLog(loggerAction::Update, loggerArea::OrderObject, meta, withRawData ? line.toJson() : Json::object());
+    spawn(relayOrderToOtherPos(line.orderId), QStringLiteral("order relay"));
+}
+
+void DatabaseController::reloadTablePlan()
+{
+    if (tableController) tableController->reloadTables();
+}
+
+// --- ticket header and status ------------------------------------------------------------
+
+bool DatabaseController::_computeChangeToTicket(const TicketsObject &copy, const TicketsObject &stored)
+{
+    return !Money::equal(copy.subtotal, stored.subtotal) || copy.customerId != stored.customerId ||
+           copy.co_ref_note != stored.co_ref_note || copy.tableId != stored.tableId;
+}
+
+QCoro::Task<void> DatabaseController::updateTicket(std::optional<QString> note, qint64 staffId,
+                                                   std::optional<QString> customerId, std::optional<qint64> guest,
+                                                   std::vector<OrderModel> addedLines, std::optional<qint64> tableId,
+                                                   qint64 terminalId, QString ticketId, double total,
+                                                   qint64 accountId)
+{
+    const QPointer<DatabaseController> self(this);
+    if (auto stored = storedTicket(ticketId)) {
+        TicketsObject copy = stampedTicket(*stored, {.co_ref_note = note,
+                                                     .customerId = customerId,
+                                                     .guest = guest,
+                                                     .subtotal = total,
+                                                     .tableId = tableId});
+        if (!addedLines.empty()) {
+            // The kitchen displays show the ticket again for the new lines.
+            copy.marked_as_complete_by_kds = false;
+            copy.writeKds.clear();
+        }
+        if (_computeChangeToTicket(copy, *stored)) putTicketChange(copy, method("updateTicket"));
+    }
+    // The lines are stored whether or not the header changed.
+    co_await createOrders(staffId, 0, std::move(addedLines), terminalId, ticketId, accountId);
+    if (self) reloadTablePlan();
+}
+
+QCoro::Task<void> DatabaseController::updateTicketTicketTypeAndTableIdAndSeatCount(std::optional<qint64> guest,
+                                                                                   std::optional<qint64> tableId,
+                                                                                   QString ticketId,
+                                                                                   QString ticketType)
+{
+    auto stored = storedTicket(ticketId);
+    if (!stored) co_return;
+    putTicketChange(stampedTicket(*stored, {.guest = guest, .tableId = tableId, .ticketType = ticketType}),
+                    method("updateTicketTicketTypeAndTableIdAndSeatCount"));
+    reloadTablePlan();
+}
+
+QCoro::Task<void> DatabaseController::updateTicketStatus(std::optional<QString> customerId, QString status,
+                                                         TicketsObject ticket, qint64 paid_from_customer_account)
+{
+    auto stored = storedTicket(ticket.ticketId);
+    if (!stored) co_return;
+    putTicketChange(stampedTicket(*stored, {.customerId = customerId,
+                                            .paid_from_customer_account = paid_from_customer_account,
+                                            .payAt = Clock::nowMs(),
+                                            .ticketStatus = status}),
+                    method("updateTicketStatus"));
+    reloadTablePlan();
+}
+
+QCoro::Task<int> DatabaseController::updateTicketCustomer(std::optional<QString> customerId, QString ticketId)
+{
+    if (auto stored = storedTicket(ticketId)) {
+        TicketsObject t = stampedTicket(*stored, {.terminalId = thisTerminal()});
+        t.customerId = customerId;  // none clears it
+        putTicketChange(t, method("updateTicketCustomer"));
+    } else {
+        spawn(relayTicketToOtherPos(ticketId), QStringLiteral("ticket relay"));
+    }
+    reloadTablePlan();
+    co_return 1;
+}
+
+void DatabaseController::changeTicketStatus(QString ticketId, QString kitchenState)
+{
+    auto stored = storedTicket(ticketId);
+    if (!stored) {
+        Toast::show(QStringLiteral("Ticket not found"));
+        return;
+    }
+    putTicketChange(stampedTicket(*stored, {.editedTerminal = thisTerminal(0),
+                                            .order_state = kitchenState,
+                                            .payAt = Clock::nowMs()}),
+                    method("changeTicketStatus", "Down Sync"));
+    reloadTablePlan();
+}
+
+QCoro::Task<int> DatabaseController::updateFailedTicketPayment(QString ticketId, QString status, double paid,
+                                                               double cardAmount)
+{
+    const qint64 terminal = thisTerminal();
+    if (auto stored = storedTicket(ticketId)) {
+        putTicketChange(stampedTicket(*stored, {.paid = paid,
+                                                .payAt = Clock::nowMs(),
+                                                .payBy = staffSetting(),
+                                                .terminalId = terminal,
+                                                .ticketStatus = status}),
+                        method("updateFailedTicketPayment"));
+    }
+    // The card took the money whatever became of the ticket.
+    if (Money::greater(cardAmount, 0)) {
+        PaymentRecordObject r =
+            tenderRecord(QStringLiteral("EFTPOS"), cardAmount, ticketId, terminal, accountSetting(), 1, 0);
+        co_await insertPaymentRecord(std::move(r));
+    }
+    reloadTablePlan();
+    co_return 1;
+}
+
+QCoro::Task<void> DatabaseController::updateTicketNew(TicketsObject ticket)
+{
+    auto stored = storedTicket(ticket.ticketId);
+    if (!stored) co_return;
+    // Not stamped: the kitchen marks reach the others by relay, not by upload.
+    putTicketChange(stored->copyWith({.markOrder = ticket.markOrder, .writeKds = ticket.writeKds}),
+                    method("updateTicketNew"));
+}
+
+QCoro::Task<void> DatabaseController::witeTicket(TicketsObject ticket)
+{
+    tickets->put(ticket);
+    insertLog(loggerAction::Insert, loggerArea::Tickets, method("witeTicket"), ticket.toJson());
+    co_return;
+}
+
+QCoro::Task<void> DatabaseController::insertOrUpdateOrders(std::vector<OrderObject> lines)
+{
+    orders->putMany(lines);
+    insertLog(loggerAction::Update, loggerArea::OrderObject, method("insertOrUpdateOrders"), Json::object());
+    for (const OrderObject &l : lines) spawn(relayOrderToOtherPos(l.orderId), QStringLiteral("order relay"));
+    co_return;
+}
+
+void DatabaseController::markOrderAsCompleted(bool done, QString orderId)
+{
+    spawn(Pref::setPrefBool(orderId + QStringLiteral("ORDER_ID"), done), QStringLiteral("kitchen line mark"));
+}
+
+QCoro::Task<void> DatabaseController::UpdateTable(TableModelObject tableRecord)
+{
+    table->put(tableRecord);
+    reloadTablePlan();
+    insertLog(loggerAction::Update, loggerArea::Table, method("UpdateTable", "Table"), tableRecord.toJson());
+    co_return;
+}
+
+// --- voids, merges ------------------------------------------------------------------------
+
+QCoro::Task<void> DatabaseController::voidTicket(QString ticketId, QString reason)
+{
+    QPointer<DatabaseController> alive(this);
+    if (auto stored = storedTicket(ticketId)) {
+        const TicketsObject t = stampedTicket(*stored, {.ticketStatus = QStringLiteral("VOID"), .voidReason = reason});
+        tickets->put(t);
+        insertLog(loggerAction::Update, loggerArea::Tickets, method("voidTicket"), t.toJson());
+    }
+    spawn(relayTicketToOtherPos(ticketId), QStringLiteral("ticket relay"));
+    for (const OrderObject &line : getOrdersByTicketIdsync(ticketId)) {
+        // Lines voided before keep their own reason.
+        if (line.voidItem == 1) continue;
+        co_await voidOrder(line.orderId, reason);
+        if (!alive) co_return;
+    }
+    reloadTablePlan();
+}
+
+QCoro::Task<void> DatabaseController::voidOrder(std::optional<QString> orderId, QString reason)
+{
+    if (!orderId) co_return;
+    auto stored = storedLine(*orderId);
+    if (!stored) co_return;
+    // kotPrint 0: the kitchen receives the void.
+    putLineChange(stampedLine(*stored, {.kotPrint = 0, .voidItem = 1, .voidReason = reason}), method("updateOrder"));
+}
+
+QCoro::Task<std::optional<OrderModel>> DatabaseController::createNewVoidOrder(OrderModel line, double count)
+{
+    auto stored = storedLine(line.id.value_or(QStringLiteral("0")));
+    if (!stored) co_return std::nullopt;
+    QPointer<DatabaseController> alive(this);
+
+    const qint64 ms = IdSource::nextMs();
+    const qint64 now = Clock::nowMs();
+    const bool training = UiUtil::trainingMode();
+    OrderObject n;
+    n.orderId = QString::number(stored->terminalId) + QString::number(ms);
+    n.ticketId = stored->ticketId;
+    n.userId = stored->userId;
+    n.productId = stored->productId;
+    n.terminalId = stored->terminalId;
+    n.tempRate = stored->tempRate;
+    n.voidReason = stored->voidReason;
+    n.createBy = stored->createBy;
+    n.sizeId = stored->sizeId;
+    n.size = stored->size;
+    n.batch = stored->batch;
+    n.walletPointsConsumed = stored->walletPointsConsumed;
+    n.typeOfWalletDiscount = stored->typeOfWalletDiscount;
+    n.productCount = count;
+    n.rateOfDiscount = line.rateOfDiscount.value_or(0);
+    n.kitchenNote = line.kitchenNote.value_or(QString());
+    n.notePrice = line.notePrice;
+    n.voidItem = 1;
+    n.kotPrint = 0;
+    n.paidcount = 0;
+    n.updateAt = now;
+    n.transId = UiUtil::getUniqueTransactionId();
+    n.editedTerminal = thisTerminal();
+    n.isSync = 0;
+    n.trainingMode = training;
+    orders->put(n);
+    spawn(relayOrderToOtherPos(n.orderId), QStringLiteral("order relay"));
+    insertLog(loggerAction::Update, loggerArea::OrderObject, method("createNewVoidOrder"), Json::object());
+
+    QList<ModifierModel> modifiers = line.modifiers;
+    for (int i = 0; i < modifiers.size(); ++i) {
+        ModifierModel &m = modifiers[i];
+        OrderModifierObject row;
+        row.ordermodifierId = QString::number(stored->terminalId) + QString::number(ms) + QString::number(i);
+        row.orderId = n.orderId;
+        row.productId = line.menu.id;
+        row.modifierId = m.id;
+        row.modifierCount = m.quantity;
+        row.price = m.price;
+        row.modifier = m.name;
+        row.userId = stored->userId;
+        row.isSync = 0;
+        row.trainingMode = training;
+        row.createAt = now;
+        // The two steps of storing one order modifier: put with its audit row, relay.
+        co_await updateOrderModifierS(row);
+        if (!alive) co_return std::nullopt;
+        spawn(relayOrderModifiersToOtherPos(row.ordermodifierId), QStringLiteral("order modifier relay"));
+        // The void line's modifiers are its own rows, not the source line's.
+        m.ordermodifierId = row.ordermodifierId;
+    }
+
+    co_return line.copyWith({.id = Replace<QString>(n.orderId),
+                             .count = count,
+                             .modifiers = modifiers,
+                             .refund = Replace<qint64>(0),
+                             .promoId = setNull<QString>(),
+                             .comboId = setNull<QString>(),
+                             .comboBatch = setNull<QString>(),
+                             .comboCombinedPrice = setNull<double>(),
+                             .selectedComboCore = setNull<OrderModel::ComboChoices>(),
+                             .customerPromoId = setNull<qint64>()});
+}
+
+QCoro::Task<void> DatabaseController::UnvoidTicket(QString ticketId)
+{
+    QPointer<DatabaseController> alive(this);
+    if (auto stored = storedTicket(ticketId)) {
+        TicketsObject t = stampedTicket(*stored, {.ticketStatus = QStringLiteral("UNPAID")});
+        t.voidReason.reset();
+        tickets->put(t);
+        insertLog(loggerAction::Update, loggerArea::Tickets, method("UnvoidTicket"), t.toJson());
+    }
+    spawn(relayTicketToOtherPos(ticketId), QStringLiteral("ticket relay"));
+    for (const OrderObject &line : getOrdersByTicketIdsync(ticketId)) {
+        co_await UnvoidOrder(line.orderId);
+        if (!alive) co_return;
+    }
+    reloadTablePlan();
+}
+
+QCoro::Task<void> DatabaseController::UnvoidOrder(std::optional<QString> orderId)
+{
+    if (!orderId) co_return;
+    auto stored = storedLine(*orderId);
+    if (!stored) co_return;
+    // kotPrint 1: the kitchen has the line already.
+    putLineChange(stampedLine(*stored, {.kotPrint = 1, .voidItem = 0, .voidReason = QString()}),
+                  method("updateOrder"));
+}
+
+QCoro::Task<void> DatabaseController::mergedTicket(QString ticketId)
+{
+    if (auto stored = storedTicket(ticketId)) {
+        const TicketsObject t =
+            stampedTicket(*stored, {.payAt = Clock::nowMs(), .ticketStatus = QStringLiteral("MERGED")});
+        tickets->put(t);
+        insertLog(loggerAction::Update, loggerArea::Tickets, method("mergedTicket"), t.toJson());
+    }
+    spawn(relayTicketToOtherPos(ticketId), QStringLiteral("ticket relay"));
+    reloadTablePlan();
+    co_return;
+}
+
+QCoro::Task<bool> DatabaseController::voidAllUnpaidTickets()
+{
+    QPointer<DatabaseController> alive(this);
+    const std::optional<bool> answer = co_await AlertBox::confirmAlert(
+        nullptr, DisplayText(QStringLiteral("Would you like to confirm void all unapid tickets?")));
+    if (answer.value_or(false) && alive) {
+        co_await confirmVoid();
+        if (alive) Toast::show(QStringLiteral("All tickets are force void"));
+    }
+    co_return true;
+}
+
+QCoro::Task<void> DatabaseController::confirmVoid()
+{
+    QPointer<DatabaseController> alive(this);
+    // Open tickets newest first, in rounds of 100, until none is left; a ticket
+    // that turns up open again in the same pass (a relayed copy) is not retried,
+    // so the pass always ends.
+    QSet<QString> voided;
+    for (;;) {
+        std::vector<TicketsObject> open =
+            tickets->query(TicketsObject_::ticketStatus.oneOf(QStringList{"UNPAID", "HOLD"}))
+                .order(TicketsObject_::createAt, objectstore::Order::Descending)
+                .limit(100)
+                .build()
+                .find();
+        std::erase_if(open, [&](const TicketsObject &t) { return voided.contains(t.ticketId); });
+        if (open.empty()) co_return;
+        for (const TicketsObject &t : open) {
+            voided.insert(t.ticketId);
+            co_await voidTicket(t.ticketId, kEndShiftReason);
+            if (!alive) co_return;
+        }
+    }
+}
+
+// --- refunds ----------------------------------------------------------------------------------
+
+QCoro::Task<std::optional<int>> DatabaseController::refundTickets(TicketsObject ticket, RefundCounts counts,
+                                                                  std::vector<OrderModel> lines, QString tenderName,
+                                                                  double amount)
+{
+    auto stored = storedTicket(ticket.ticketId);
+    if (!stored) co_return std::nullopt;
+    QPointer<DatabaseController> alive(this);
+    const qint64 terminal = thisTerminal();
+
+    // Decided in cents: 0.1 + 0.2 refunded against a paid 0.3 is a full refund.
+    const bool whole = Money::equal(amount, stored->paid);
+    if (Money::greater(amount, stored->paid))
+        qWarning().noquote() << "refund of" << Money::text(amount) << "on ticket" << stored->ticketId
+                             << "exceeds its paid" << Money::text(stored->paid) << "- stored as given";
+    const TicketsObject t = stampedTicket(*stored, {.paid = whole ? 0.0 : stored->paid - amount,
+                                                    .payAt = Clock::nowMs(),
+                                                    .payBy = staffSetting(),
+                                                    .terminalId = terminal,
+                                                    .ticketStatus = whole ? std::optional<QString>(QStringLiteral("REFUND"))
+                                                                          : stored->ticketStatus});
+    putTicketChange(t, method("refundTickets"));
+
+    if (!counts.empty()) {
+        for (const auto &[line, n] : counts) {
+            const QString id = line.id.value_or(QStringLiteral("0"));
+            // Read from the line itself: a line whose product is gone still
+            // keeps the units refunded before.
+            const auto storedOne = storedLine(id);
+            const qint64 before = storedOne ? storedOne->refund.value_or(0) : 0;
+            co_await setOrderRefundCount(id, before + n);
+            if (!alive) co_return std::nullopt;
+        }
+    } else {
+        if (lines.empty()) lines = getTickets(stored->ticketId);
+        for (const OrderModel &line : lines) {
+            co_await setOrderRefund(line.id.value_or(QStringLiteral("0")), line.count);
+            if (!alive) co_return std::nullopt;
+        }
+    }
+
+    PaymentRecordObject r = tenderRecord(tenderName, -amount, stored->ticketId, terminal, accountSetting(), 0, 1);
+    co_await insertPaymentRecord(std::move(r));
+    if (!alive) co_return std::nullopt;
+
+    reloadTablePlan();
+    co_return 1;
+}
+
+QCoro::Task<void> DatabaseController::setOrderRefundCount(QString orderId, qint64 count)
+{
+    auto stored = storedLine(orderId);
+    if (!stored) co_return;
+    putLineChange(stampedLine(*stored, {.refund = count}), method("setOrderRefundCount"));
+}
+
+QCoro::Task<void> DatabaseController::setOrderRefund(QString orderId, double count)
+{
+    auto stored = storedLine(orderId);
+    if (!stored) co_return;
+    const qint64 units = std::isfinite(count) ? static_cast<qint64>(std::trunc(count)) : 0;
+    putLineChange(stampedLine(*stored, {.refund = units}), method("setOrderRefund", "Refund"));
+}
+
+QCoro::Task<std::optional<OrderModel>> DatabaseController::getOrderById(QString orderId)
+{
+    auto l = storedLine(orderId);
+    if (!l) co_return std::nullopt;
+    std::optional<ProductObject> product = products->get(l->productId);
+    if (!product) co_return std::nullopt;
+    OrderModel m;
+    m.id = l->orderId;
+    m.count = l->productCount;
+    m.voidItem = l->voidItem;
+    m.voidReason = l->voidReason;
+    m.kitchenNote = l->kitchenNote;
+    m.batch = l->batch;
+    m.notePrice = l->notePrice;
+    m.rateOfDiscount = l->rateOfDiscount;
+    m.tempRate = l->tempRate;
+    m.menu = std::move(*product);
+    m.printKot = l->kotPrint;
+    m.createBy = l->createBy;
+    m.size = l->size;
+    m.sizeId = l->sizeId;
+    m.paidCount = l->paidcount;
+    m.refund = l->refund.value_or(0);
+    m.typeOfWalletDiscount = l->typeOfWalletDiscount;
+    m.walletPointsConsumed = l->walletPointsConsumed;
+    co_return m;
+}
+
+// --- line edits -------------------------------------------------------------------------------
+
+QCoro::Task<void> DatabaseController::changePrice(std::optional<QString> orderId, double price)
+{
+    if (!orderId) co_return;
+    auto stored = storedLine(*orderId);
+    if (!stored) co_return;
+    putLineChange(stampedLine(*stored, {.tempRate = price}), method("changePrice"));
+}
+
+QCoro::Task<void> DatabaseController::discountOrder(QString orderId, QString reason, double percent)
+{
+    auto stored = storedLine(orderId);
+    if (!stored) co_return;
+    putLineChange(stampedLine(*stored, {.discount_reason = reason, .rateOfDiscount = percent}),
+                  method("discountOrder", "Discount"));
+}
+
+QCoro::Task<void> DatabaseController::orderUpdateDiscount(OrderModel line)
+{
+    auto stored = storedLine(line.id.value_or(QStringLiteral("0")));
+    if (!stored) co_return;
+    putLineChange(stampedLine(*stored, {.rateOfDiscount = line.rateOfDiscount}), method("updateOrder"));
+}
+
+QCoro::Task<void> DatabaseController::UpdateOrders(qint64 staffId, qint64 kotPrint, std::vector<OrderModel> lines,
+                                                   qint64 terminalId, QString ticketId, qint64 accountId)
+{
+    const bool training = UiUtil::trainingMode();
+    for (const OrderModel &c : lines) {
+        // A cart line without an id names no stored line to rewrite.
+        if (!c.id) continue;
+        OrderObject o;  // object id 0: replaces the stored line with this orderId
+        o.orderId = *c.id;
+        o.ticketId = ticketId;
+        o.userId = accountId;
+        o.terminalId = terminalId;
+        o.createBy = staffId;
+        o.kotPrint = kotPrint;
+        o.productId = c.menu.id;
+        if (c.tag) o.tagId = c.tag->id;
+        o.productCount = c.count;
+        o.rateOfDiscount = c.rateOfDiscount.value_or(0);
+        o.tempRate = c.tempRate;
+        o.voidReason = c.voidReason.value_or(QString());
+        o.kitchenNote = c.kitchenNote;
+        o.notePrice = c.notePrice;
+        o.sizeId = c.sizeId;
+        o.size = c.size;
+        o.batch = c.batch;
+        o.comboId = c.comboId;
+        o.comboBatchId = c.comboBatch;
+        o.walletPointsConsumed = c.walletPointsConsumed;
+        o.typeOfWalletDiscount = c.typeOfWalletDiscount;
+        o.voidItem = 0;
+        o.paidcount = 0;
+        o.marked_as_complete_by_kds = false;
+        o.isSync = 0;
+        o.updateAt = Clock::nowMs();
+        o.transId = UiUtil::getUniqueTransactionId();
+        o.editedTerminal = thisTerminal();
+        o.trainingMode = training;
+        putLineChange(o, method("UpdateOrders"));
+    }
+    co_return;
+}
+
+QCoro::Task<void> DatabaseController::updateToSplit(PaidCounts paidNow)
+{
+    for (const auto &[line, n] : paidNow) {
+        auto stored = storedLine(line.id.value_or(QStringLiteral("0")));
+        if (!stored) continue;
+        const qint64 units = std::isfinite(n) ? static_cast<qint64>(std::ceil(n)) : 0;
+        putLineChange(stampedLine(*stored, {.paidcount = line.paidCount + units, .voidItem = 0}),
+                      method("updateOrder"));
+    }
+    co_return;
+}
+
+QCoro::Task<void> DatabaseController::updateOrderModifier(QString ordermodifierId, double price)
+{
+    auto stored = orderModifier->query(OrderModifierObject_::ordermodifierId.equals(ordermodifierId)).build().findFirst();
+    if (!stored) co_return;
+    QPointer<DatabaseController> alive(this);
+    // isSync 0: the divided price must reach the cloud too.
+    co_await updateOrderModifierS(stored->copyWith({.price = price, .isSync = 0}));
+    if (alive) spawn(relayOrderModifiersToOtherPos(ordermodifierId), QStringLiteral("order modifier relay"));
+}
+
+QCoro::Task<std::optional<OrderObject>> DatabaseController::getOrderByIdOrder(QString orderId)
+{
+    co_return storedLine(orderId);
+}
+
+// --- split-tender plans -----------------------------------------------------------------------
+
+QCoro::Task<void> DatabaseController::updatepaymentSplitIntoDb(std::vector<PaymentSplitModel> parts)
+{
+    if (parts.empty()) co_return;
+    paymentSplitModels->putMany(parts);  // one transaction: a plan is stored whole or not at all
+    insertLog(loggerAction::Update, loggerArea::PaymentSplit, method("updatePaymentSplitIntoDb"), splitPlanJson(parts));
+    spawn(relaySplitPaymentToOtherPos(parts.front().ticket_id), QStringLiteral("payment split relay"));
+}
+
+QCoro::Task<int> DatabaseController::deleteAllPaymentSplitFromDB(QString ticketId)
+{
+    co_return static_cast<int>(paymentSplitModels->query(PaymentSplitModel_::ticket_id.equals(ticketId)).build().remove());
+}
+
+QCoro::Task<void> DatabaseController::relaySplitPaymentToOtherPos(QString ticketId)
+{
+    if (UiUtil::trainingMode()) co_return;
+    QPointer<DatabaseController> alive(this);
+    co_await Timing::sleep(kSplitRelayDelay);
+    if (!alive) co_return;
+    const std::vector<PaymentSplitModel> parts = getSplitPaymentRecords(ticketId);
+    if (parts.empty()) co_return;
+    if (auto *queue = Get::find<SlaveRelay>())
+        queue->emitSocketDataForSlaves(QStringLiteral("PAYMENT_SPLIT"), splitPlanJson(parts));
+}

@@ -1,0 +1,427 @@
+#include "DataTestSupport.h"
+
+#include "platform/Timing.h"
+#include "shell/Pref.h"
+#include "support/ScriptedDialogHost.h"
+
+#include <QCoro/QCoroTimer>
+#include <QTest>
+#include <chrono>
+
+// Turning a cart into a stored ticket over a real store: ids, lines,
+// modifiers, audit rows, relays, the submission guard and the dialogs.
+class TestDatabaseCreate : public QObject {
+    Q_OBJECT
+    using Creation = DatabaseController::TicketCreation;
+    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<DatabaseController> db;
+    RecordingRelay *relay = nullptr;
+    CountingReloads *reloads = nullptr;
+    ScriptedDialogHost *dialogs = nullptr;
+
+    struct FakeCustomers : CustomerPicker {
+        std::optional<CustomerObject> answer;
+        int opened = 0;
+        QCoro::Task<std::optional<CustomerObject>> pickCustomer(QString) override
+        {
+            ++opened;
+            co_return answer;
+        }
+    };
+    // Answers after a pause, so a second submission can arrive meanwhile.
+    struct FakeTables : TablePicker {
+        std::optional<qint64> table;
+        std::optional<qint64> guests;
+        int pauseMs = 0;
+        int opened = 0;
+        int keypads = 0;
+        QCoro::Task<std::optional<qint64>> pickTable() override
+        {
+            ++opened;
+            if (pauseMs > 0) co_await QCoro::sleepFor(std::chrono::milliseconds(pauseMs));
+            co_return table;
+        }
+        QCoro::Task<std::optional<qint64>> askGuestCount() override
+        {
+            ++keypads;
+            co_return guests;
+        }
+    };
+
+    static OrderModel cartLine(qint64 productId, double rate, double count, int modifiers = 0)
+    {
+        OrderModel l;
+        l.menu.id = productId;
+        l.tempRate = rate;
+        l.count = count;
+        for (int m = 0; m < modifiers; ++m) {
+            ModifierModel mod;
+            mod.id = 100 + m;
+            mod.name = "Extra " + QString::number(m);
+            mod.quantity = 1 + m;
+            mod.price = 0.5;
+            l.modifiers.append(mod);
+        }
+        return l;
+    }
+
+    QCoro::Task<DatabaseController::CreatedTicket> send(double total, DatabaseController::CreateTicketOptions opts = {},
+                                                        QString orderType = "takeaway",
+                                                        std::optional<qint64> tableId = std::nullopt,
+                                                        std::vector<OrderModel> lines = {})
+    {
+        if (lines.empty()) lines = {cartLine(1, total, 1)};
+        return db->createTicket(1234, "note", 5, std::nullopt, 2, 0, std::move(lines), tableId, 3, "UNPAID",
+                                orderType, total, false, 77, std::move(opts));
+    }
+    void settle(int realMs = 200) { QTest::qWait(Timing::scaled(realMs) + 30); }
+    std::vector<LoggerModel> audit()
+    {
+        settle(0);
+        return db->loggerModel->getAll();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        env = std::make_unique<TestEnv>();
+        Timing::setScale(0.1);
+        reloads = new CountingReloads;
+        Get::put<TablePlanReload>(reloads);
+        relay = static_cast<RecordingRelay *>(Get::put<SlaveRelay>(new RecordingRelay));
+        dialogs = static_cast<ScriptedDialogHost *>(Get::put<DialogHost>(new ScriptedDialogHost));
+        db = openGateway(*env);
+        runTask(Pref::setPref("TERMINAL_ID", "3"));
+        runTask(Pref::setPref("USER_ID", "77"));
+        runTask(Pref::setPref("terminal_short_code", "K"));
+    }
+    void cleanup()
+    {
+        settle();
+        db.reset();
+        env.reset();
+    }
+
+    void storesTicketLinesModifiersAuditAndRelays_data()
+    {
+        QTest::addColumn<bool>("training");
+        QTest::newRow("live") << false;
+        QTest::newRow("training mode") << true;
+    }
+    void storesTicketLinesModifiersAuditAndRelays()
+    {
+        QFETCH(bool, training);
+        runTask(Pref::setPrefBool("TRAINING_MODE", training));
+        OrderModel second = cartLine(2, 3.25, 2);
+        second.voidReason = std::nullopt;
+        second.kitchenNote = QString("no ice");
+        const auto r = runTask(send(12.5, {.cartToken = QString("cart-1")}, "takeaway", std::nullopt,
+                                    {cartLine(1, 6, 1, 2), second}));
+        QVERIFY(r.created());
+        QVERIFY(r.ticketId->startsWith("3"));
+
+        const auto stored = db->tickets->getAll();
+        QCOMPARE(stored.size(), size_t(1));
+        const TicketsObject &t = stored[0];
+        QCOMPARE(t.ticketId, *r.ticketId);
+        QCOMPARE(t.ticketStatus, std::optional<QString>("UNPAID"));
+        QCOMPARE(t.shortId, std::optional<QString>("#K1"));
+        QCOMPARE(t.subtotal, 12.5);
+        QCOMPARE(db->lastCreatedTicketTotal, 12.5);
+        QCOMPARE(t.guest, std::optional<qint64>(2));
+        QCOMPARE(t.userId, std::optional<qint64>(77));
+        QCOMPARE(t.isSync, std::optional<qint64>(0));
+        QCOMPARE(t.editedTerminal, qint64(3));
+        QCOMPARE(t.trainingMode, training);
+        QCOMPARE(t.agreedDeliveryTime, std::optional<qint64>(1234));
+        QVERIFY(t.transId && !t.transId->isEmpty());
+
+        const auto lines = db->orders->getAll();
+        QCOMPARE(lines.size(), size_t(2));
+        const auto mods = db->orderModifier->getAll();
+        QCOMPARE(mods.size(), size_t(2));
+        // One running index over lines and modifiers in cart order.
+        QVERIFY(lines[0].orderId.endsWith("0"));
+        QVERIFY(mods[0].ordermodifierId.endsWith("1"));
+        QVERIFY(mods[1].ordermodifierId.endsWith("2"));
+        QVERIFY(lines[1].orderId.endsWith("3"));
+        QVERIFY(lines[0].orderId.startsWith("3"));
+        QVERIFY(!lines[0].batch.isEmpty());
+        QCOMPARE(lines[1].batch, lines[0].batch);
+        QCOMPARE(mods[0].orderId, lines[0].orderId);
+        QCOMPARE(mods[1].modifierCount, qint64(2));
+        QCOMPARE(mods[1].userId, qint64(77));
+        QCOMPARE(mods[0].trainingMode, training);
+        QCOMPARE(lines[1].ticketId, t.ticketId);
+        QCOMPARE(lines[1].productId, qint64(2));
+        QCOMPARE(lines[1].productCount, 2.0);
+        QCOMPARE(lines[1].tempRate, 3.25);
+        QCOMPARE(lines[1].voidReason, std::optional<QString>(""));
+        QCOMPARE(lines[1].kitchenNote, std::optional<QString>("no ice"));
+        QCOMPARE(lines[1].kotPrint, qint64(0));
+        QCOMPARE(lines[1].createBy, qint64(5));
+        QCOMPARE(lines[1].trainingMode, training);
+
+        QCOMPARE(reloads->tables, 1);
+        settle();
+        QStringList methods;
+        for (const LoggerModel &row : audit()) methods << row.associatedArea + ":" + row.metaData.value_or("");
+        QCOMPARE(methods.count("Tickets:{\"method\":\"createTicket\"}"), 1);
+        QCOMPARE(methods.count("Tickets:{\"method\":\"createTicket\",\"name\":\"Insert Ticket\"}"), 1);
+        QCOMPARE(methods.count("OrderObject:{\"method\":\"createOrders\"}"), 2);
+        QCOMPARE(methods.count("OrderModifier:{\"method\":\"updateOrderModifierS\"}"), 2);
+
+        QStringList events;
+        for (const auto &f : relay->frames) events << f.first;
+        if (training) {
+            QVERIFY(events.isEmpty());
+        } else {
+            QCOMPARE(events.count("TICKET"), 1);
+            QCOMPARE(events.count("ORDER"), 2);
+            QCOMPARE(events.count("ORDER_MODIFIER"), 2);
+        }
+    }
+
+    void createOrdersSharesOneBatchPerCall()
+    {
+        runTask(db->createOrders(5, 1, {cartLine(1, 2, 1), cartLine(2, 3, 1)}, 3, "T1", 77));
+        runTask(db->createOrders(5, 0, {cartLine(3, 4, 1)}, 3, "T1", 77));
+        const auto lines = db->orders->getAll();
+        QCOMPARE(lines.size(), size_t(3));
+        QCOMPARE(lines[0].batch, lines[1].batch);
+        QVERIFY(lines[2].batch != lines[0].batch);
+        QCOMPARE(lines[0].kotPrint, qint64(1));
+        QCOMPARE(lines[2].kotPrint, qint64(0));
+        QCOMPARE(lines[0].isSync, qint64(0));
+        QVERIFY(lines[0].orderId != lines[2].orderId);  // index 0 twice, never the same key
+    }
+
+    void submissionGuard_data()
+    {
+        QTest::addColumn<QString>("firstToken");
+        QTest::addColumn<QString>("secondToken");
+        QTest::addColumn<bool>("overlap");  // the second arrives while the first waits for its table
+        QTest::addColumn<bool>("secondStored");
+        QTest::newRow("another cart, same total, at once") << "A" << "B" << true << true;
+        QTest::newRow("another cart, same total, right after") << "A" << "B" << false << true;
+        QTest::newRow("double tap while the first runs") << "A" << "A" << true << false;
+        QTest::newRow("double tap after the first is stored") << "A" << "A" << false << false;
+    }
+    void submissionGuard()
+    {
+        QFETCH(QString, firstToken);
+        QFETCH(QString, secondToken);
+        QFETCH(bool, overlap);
+        QFETCH(bool, secondStored);
+        auto *tables = static_cast<FakeTables *>(Get::put<TablePicker>(new FakeTables));
+        tables->table = 4;
+        tables->pauseMs = 50;
+        auto first = send(9.99, {.cartToken = firstToken}, "dining");
+        if (!overlap) QVERIFY(runTask(std::move(first)).created());
+        const auto second = runTask(send(9.99, {.cartToken = secondToken}, "dining"));
+        if (overlap) QVERIFY(runTask(std::move(first)).created());
+        QCOMPARE(second.created(), secondStored);
+        QCOMPARE(second.doubleSubmission(), !secondStored);
+        QCOMPARE(second.ticketId.has_value(), secondStored);
+        QCOMPARE(db->tickets->count(), qint64(secondStored ? 2 : 1));
+        QCOMPARE(db->orders->count(), qint64(secondStored ? 2 : 1));
+    }
+
+    void refusedSubmissionCanBeSentAgain()
+    {
+        runTask(Pref::setPrefBool("CAN_PROCESS_ZERO_ORDER", false));
+        QCOMPARE(int(runTask(send(0, {.cartToken = QString("A")})).outcome), int(Creation::ZeroValueOrder));
+        runTask(Pref::setPrefBool("CAN_PROCESS_ZERO_ORDER", true));
+        QVERIFY(runTask(send(0, {.cartToken = QString("A")})).created());
+    }
+
+    void onlineOrderIdGuard_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("while the first runs") << "overlap";
+        QTest::newRow("after it was created") << "after";
+        QTest::newRow("stored before a restart") << "stored";
+    }
+    void onlineOrderIdGuard()
+    {
+        QFETCH(QString, when);
+        const DatabaseController::CreateTicketOptions opts{.prefix = "W", .ticketId = QString("K42")};
+        if (when == "stored") {
+            TicketsObject t;
+            t.ticketId = "WK42";
+            db->tickets->put(t);
+            const auto r = runTask(send(5, opts));
+            QVERIFY(r.doubleSubmission());
+            QCOMPARE(db->orders->count(), qint64(0));
+            return;
+        }
+        // The first waits for its table while the second arrives.
+        auto *tables = static_cast<FakeTables *>(Get::put<TablePicker>(new FakeTables));
+        tables->table = 4;
+        tables->pauseMs = 50;
+        auto first = send(5, opts, "dining");
+        if (when == "after") QVERIFY(runTask(std::move(first)).created());
+        QVERIFY(runTask(send(5, opts, "dining")).doubleSubmission());
+        if (when == "overlap") QVERIFY(runTask(std::move(first)).created());
+        QCOMPARE(db->tickets->count(), qint64(1));
+        QCOMPARE(db->tickets->getAll()[0].ticketId, QString("WK42"));
+        // A different online order with the same total is its own ticket.
+        QVERIFY(runTask(send(5, {.ticketId = QString("K43")}, "dining")).created());
+    }
+
+    void customerAndZeroRefusals_data()
+    {
+        QTest::addColumn<QString>("orderType");
+        QTest::addColumn<QStringList>("onSettings");
+        QTest::addColumn<QStringList>("offSettings");
+        QTest::addColumn<int>("customer");  // -1 no picker, 0 none picked, 1 complete, 2 no name, 3 empty address, 4 no address line, 5 no telephone
+        QTest::addColumn<double>("total");
+        QTest::addColumn<double>("lineRate");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        const QStringList none;
+        const QString m = "takeaway_CUSTOMER_INFO_MANDATORY";
+        const QStringList zeroOff{"CAN_PROCESS_ZERO_ORDER"};
+        auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
+        row("no picker on this terminal") << "takeaway" << QStringList{m} << none << -1 << 5.0 << 5.0
+                                          << int(Creation::CustomerMissing) << "Alert"
+                                          << "Please select customer to forward";
+        row("picker closed") << "takeaway" << QStringList{m} << none << 0 << 5.0 << 5.0
+                             << int(Creation::CustomerMissing) << "Alert" << "Please select customer to forward";
+        row("name required, none") << "takeaway" << QStringList{m, m + "Name"} << none << 2 << 5.0 << 5.0
+                                   << int(Creation::CustomerMissing) << "Alert"
+                                   << "Please select customer to forward";
+        row("address required, empty") << "takeaway" << QStringList{m, m + "Address"} << none << 3 << 5.0 << 5.0
+                                        << int(Creation::CustomerAddressMissing) << "Alert"
+                                        << "Please add Customer Address forward";
+        row("address required, no line at all") << "takeaway" << QStringList{m, m + "Address"} << none << 4 << 5.0
+                                                << 5.0 << int(Creation::Created) << QString() << QString();
+        row("telephone required, empty") << "takeaway" << QStringList{m, m + "Telephone"} << none << 5 << 5.0
+                                         << 5.0 << int(Creation::CustomerTelephoneMissing) << "Alert"
+                                         << "Please add Customer Telephone forward";
+        row("customer picked") << "takeaway" << QStringList{m, m + "Name", m + "Telephone"} << none << 1 << 5.0
+                               << 5.0 << int(Creation::Created) << QString() << QString();
+        row("other order type not asked") << "dining_x" << QStringList{m} << none << -1 << 5.0 << 5.0
+                                          << int(Creation::Created) << QString() << QString();
+        row("zero total refused") << "takeaway" << none << zeroOff << -1 << 0.0 << 0.0
+                                  << int(Creation::ZeroValueOrder) << "ALERT"
+                                  << "Sorry we cant process zero value order cart";
+        row("zero item refused") << "takeaway" << none << zeroOff << -1 << 5.0 << 0.0
+                                 << int(Creation::ZeroValueItem) << "ALERT"
+                                 << "Sorry we cant process orders with zero value item";
+        row("zero total online") << "ONLINE_dining" << none << zeroOff << -1 << 0.0 << 0.0
+                                 << int(Creation::Created) << QString() << QString();
+        row("zero total allowed by default") << "takeaway" << none << none << -1 << 0.0 << 0.0
+                                             << int(Creation::Created) << QString() << QString();
+    }
+    void customerAndZeroRefusals()
+    {
+        QFETCH(QString, orderType);
+        QFETCH(QStringList, onSettings);
+        QFETCH(QStringList, offSettings);
+        QFETCH(int, customer);
+        QFETCH(double, total);
+        QFETCH(double, lineRate);
+        QFETCH(int, outcome);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        for (const QString &k : onSettings) runTask(Pref::setPrefBool(k, true));
+        for (const QString &k : offSettings) runTask(Pref::setPrefBool(k, false));
+        if (customer >= 0) {
+            auto *picker = static_cast<FakeCustomers *>(Get::put<CustomerPicker>(new FakeCustomers));
+            if (customer > 0) {
+                CustomerObject c;
+                c.customerId = "C9";
+                c.name = customer == 2 ? "" : "Ann";
+                c.tel = customer == 5 ? "" : "0400";
+                if (customer != 4) c.addressLine1 = customer == 3 ? "" : "1 Main St";
+                picker->answer = c;
+            }
+        }
+        const auto r = runTask(send(total, {}, orderType, std::nullopt, {cartLine(1, lineRate, 1)}));
+        QCOMPARE(int(r.outcome), outcome);
+        if (outcome != int(Creation::Created)) {
+            QCOMPARE(db->tickets->count(), qint64(0));
+            QCOMPARE(db->orders->count(), qint64(0));
+            QCOMPARE(dialogs->requests.size(), size_t(1));
+            QCOMPARE(int(dialogs->requests[0].kind), int(DialogKind::ShowAlert));
+            QCOMPARE(dialogs->requests[0].title.text, title);
+            QCOMPARE(dialogs->requests[0].message.text, message);
+        } else {
+            QVERIFY(dialogs->requests.empty());
+            QCOMPARE(db->tickets->count(), qint64(1));
+            if (customer > 0) QCOMPARE(db->tickets->getAll()[0].customerId, std::optional<QString>("C9"));
+        }
+    }
+
+    void diningTable_data()
+    {
+        QTest::addColumn<QString>("orderType");
+        QTest::addColumn<QString>("ticketId");
+        QTest::addColumn<bool>("picker");
+        QTest::addColumn<bool>("askCover");  // DISABLE_TABLE_COVER off
+        QTest::addColumn<int>("keypad");     // -1: closed without a number
+        QTest::addColumn<bool>("created");
+        QTest::addColumn<int>("table");      // -1: none
+        QTest::addColumn<int>("guest");
+        QTest::addColumn<int>("pickersOpened");
+        QTest::addColumn<int>("keypadsOpened");
+        QTest::newRow("table only") << "dining" << "" << true << false << -1 << true << 7 << 1 << 1 << 0;
+        QTest::newRow("table and guests") << "dining" << "" << true << true << 4 << true << 7 << 4 << 1 << 1;
+        QTest::newRow("keypad closed") << "dining" << "" << true << true << -1 << true << 7 << 1 << 1 << 1;
+        QTest::newRow("no picker") << "dining" << "" << false << false << -1 << false << -1 << 0 << 0 << 0;
+        QTest::newRow("other case") << "Dining" << "" << true << false << -1 << true << -1 << 2 << 0 << 0;
+        QTest::newRow("online dining") << "ONLINE_dining" << "" << true << false << -1 << true << -1 << 2 << 0 << 0;
+        QTest::newRow("online order to the temp table") << "dining" << "OOT1" << true << true << 4 << true << 2
+                                                        << 1 << 0 << 0;
+    }
+    void diningTable()
+    {
+        QFETCH(QString, orderType);
+        QFETCH(QString, ticketId);
+        QFETCH(bool, picker);
+        QFETCH(bool, askCover);
+        QFETCH(int, keypad);
+        QFETCH(bool, created);
+        QFETCH(int, table);
+        QFETCH(int, guest);
+        QFETCH(int, pickersOpened);
+        QFETCH(int, keypadsOpened);
+        for (const char *name : {"Bar", "Temporary", "Temp 2"}) {
+            TableModelObject t;
+            t.name = name;
+            db->table->put(t);  // ids 1, 2, 3
+        }
+        runTask(Pref::setPrefBool("DISABLE_TABLE_COVER", !askCover));
+        FakeTables *tables = nullptr;
+        if (picker) {
+            tables = static_cast<FakeTables *>(Get::put<TablePicker>(new FakeTables));
+            tables->table = 7;
+            if (keypad >= 0) tables->guests = keypad;
+        }
+        DatabaseController::CreateTicketOptions opts;
+        if (!ticketId.isEmpty()) opts.ticketId = ticketId;
+        const auto r = runTask(send(8, opts, orderType));
+        QCOMPARE(r.created(), created);
+        if (tables) {
+            QCOMPARE(tables->opened, pickersOpened);
+            QCOMPARE(tables->keypads, keypadsOpened);
+        }
+        if (!created) {
+            QCOMPARE(int(r.outcome), int(Creation::NoTable));
+            QCOMPARE(db->tickets->count(), qint64(0));
+            QCOMPARE(dialogs->requests.size(), size_t(1));
+            QCOMPARE(int(dialogs->requests[0].kind), int(DialogKind::AlertAlert));
+            QCOMPARE(dialogs->requests[0].message.text, QString("Something went wrong"));
+            return;
+        }
+        QVERIFY(dialogs->requests.empty());
+        const TicketsObject t = db->tickets->getAll()[0];
+        QCOMPARE(t.tableId, table < 0 ? std::nullopt : std::optional<qint64>(table));
+        QCOMPARE(t.guest, std::optional<qint64>(guest));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabaseCreate)
+#include "tst_database_create.moc"
