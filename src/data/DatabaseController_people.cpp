@@ -476,7 +476,9 @@ QCoro::Task<void> DatabaseController::syncACustomer(std::optional<CustomerObject
 {
     auto *download = Get::find<CustomerDownload>();
     if (!download) co_return;
-    co_await download->customerDownSyncOne(c ? c->customerId : QString());
+    // A named argument: GCC 12 releases a conditional's temporary twice inside co_await.
+    const QString customerId = c ? c->customerId : QString();
+    co_await download->customerDownSyncOne(customerId);
 }
 
 QCoro::Task<std::optional<CustomerObject>> DatabaseController::getCustomerById(std::optional<QString> customerId)
