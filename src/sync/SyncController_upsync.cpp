@@ -230,7 +230,11 @@ QCoro::Task<ApiResult<Json>> SyncController::upsyncLogger(std::vector<LoggerMode
     const QString base = Config::endPoint();
     Json body = Json::object();
     body["data"] = std::move(list);
-    ApiResult<Json> answer = co_await NetworkUtil::post(base.isEmpty() ? QString() : base + QStringLiteral("upsync_loggers"), std::move(body));
+    // Built outside the co_await: GCC 12 releases a conditional's temporary
+    // twice when it is an argument there.
+    QString url;
+    if (!base.isEmpty()) url = base + QStringLiteral("upsync_loggers");
+    ApiResult<Json> answer = co_await NetworkUtil::post(url, std::move(body));
     // The answer's status and size only: its body may echo the rows.
     if (answer.ok()) qCInfo(lcUpsync) << "audit upload answered" << answer.status() << "for" << rows.size() << "rows";
     else qCInfo(lcUpsync).noquote() << "audit upload failed:" << failure(answer);

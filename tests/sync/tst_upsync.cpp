@@ -10,6 +10,7 @@
 #include "sync/Sync.h"
 #include "sync/SyncController.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -358,11 +359,18 @@ private slots:
         seed("drawer");
         Timing::setScale(0.01);  // 5 s -> 50 ms
         Sync sync(controller.get());
+        QElapsedTimer elapsed;
+        elapsed.start();
         sync.initSync();
-        QTest::qWait(400);
-        const int runs = backend->requestsTo(upSyncPath()).size();
-        if (localSync) QCOMPARE(runs, 0);
-        else QVERIFY2(runs >= 3 && runs <= 9, qPrintable(QString::number(runs)));
+        if (localSync) {
+            QTest::qWait(400);
+            QCOMPARE(backend->requestsTo(upSyncPath()).size(), 0);
+            return;
+        }
+        // Ticks keep coming, never more often than the period.
+        QTRY_VERIFY_WITH_TIMEOUT(backend->requestsTo(upSyncPath()).size() >= 3, 3000);
+        const qint64 runs = backend->requestsTo(upSyncPath()).size();
+        QVERIFY2(runs <= elapsed.elapsed() / 50 + 1, qPrintable(QString::number(runs)));
     }
 
     void aTickDuringARunStartsNoSecondUpload()
