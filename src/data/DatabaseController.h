@@ -915,6 +915,10 @@ private:
         std::vector<OrderObject> lines;
         std::vector<OrderModifierObject> modifiers;
     };
+    // The order record of a cart line as sent: unsent, unpaid, not voided, not
+    // done in the kitchen, a new transaction id. The caller sets orderId and batch.
+    static OrderObject sentLine(const OrderModel &line, const QString &ticketId, qint64 accountId,
+                                qint64 terminalId, qint64 staffId, qint64 kotPrint, bool training);
     NewLines buildOrders(qint64 createBy, qint64 kotPrint, const std::vector<OrderModel> &lines,
                          qint64 terminalId, const QString &ticketId, qint64 userId) const;
     void putOrders(const NewLines &rows);

@@ -287,39 +287,13 @@ DatabaseController::NewLines DatabaseController::buildOrders(qint64 createBy, qi
     const qint64 account = Pref::getPrefInt(QStringLiteral("USER_ID"), 1);
     int index = 0;
     for (const OrderModel &line : lines) {
-        OrderObject o;
+        OrderObject o = sentLine(line, ticketId, userId, terminalId, createBy, kotPrint, training);
         o.orderId = lineKey(terminalId, index++);
-        o.ticketId = ticketId;
-        o.userId = userId;
-        o.terminalId = terminalId;
-        o.createBy = createBy;
-        o.kotPrint = kotPrint;
-        o.productId = line.menu.id;
-        o.productCount = line.count;
-        o.rateOfDiscount = line.rateOfDiscount.value_or(0);
-        o.tempRate = line.tempRate;
-        o.voidReason = line.voidReason.value_or(QString());
-        o.kitchenNote = line.kitchenNote;
-        o.notePrice = line.notePrice;
-        o.tagId = line.tag ? std::optional<qint64>(line.tag->id) : std::nullopt;
-        o.sizeId = line.sizeId;
-        o.size = line.size;
-        o.comboId = line.comboId;
-        o.comboBatchId = line.comboBatch;
         o.customerPromoId = line.customerPromoId;
         o.customerid = line.customerId;
         o.discount_reason = line.discountReason;
-        o.walletPointsConsumed = line.walletPointsConsumed;
-        o.typeOfWalletDiscount = line.typeOfWalletDiscount;
-        o.isSync = 0;
-        o.voidItem = 0;
-        o.paidcount = 0;
-        o.marked_as_complete_by_kds = false;
-        o.updateAt = Clock::nowMs();
-        o.transId = UiUtil::getUniqueTransactionId();
         o.batch = batch;
         o.editedTerminal = edited;
-        o.trainingMode = training;
         for (const ModifierModel &m : line.modifiers) {
             OrderModifierObject r;
             r.ordermodifierId = lineKey(terminalId, index++);
@@ -338,6 +312,39 @@ DatabaseController::NewLines DatabaseController::buildOrders(qint64 createBy, qi
         rows.lines.push_back(std::move(o));
     }
     return rows;
+}
+
+OrderObject DatabaseController::sentLine(const OrderModel &line, const QString &ticketId, qint64 accountId,
+                                         qint64 terminalId, qint64 staffId, qint64 kotPrint, bool training)
+{
+    OrderObject o;
+    o.ticketId = ticketId;
+    o.userId = accountId;
+    o.terminalId = terminalId;
+    o.createBy = staffId;
+    o.kotPrint = kotPrint;
+    o.productId = line.menu.id;
+    if (line.tag) o.tagId = line.tag->id;
+    o.productCount = line.count;
+    o.rateOfDiscount = line.rateOfDiscount.value_or(0);
+    o.tempRate = line.tempRate;
+    o.voidReason = line.voidReason.value_or(QString());
+    o.kitchenNote = line.kitchenNote;
+    o.notePrice = line.notePrice;
+    o.sizeId = line.sizeId;
+    o.size = line.size;
+    o.comboId = line.comboId;
+    o.comboBatchId = line.comboBatch;
+    o.walletPointsConsumed = line.walletPointsConsumed;
+    o.typeOfWalletDiscount = line.typeOfWalletDiscount;
+    o.voidItem = 0;
+    o.paidcount = 0;
+    o.marked_as_complete_by_kds = false;
+    o.isSync = 0;
+    o.updateAt = Clock::nowMs();
+    o.transId = UiUtil::getUniqueTransactionId();
+    o.trainingMode = training;
+    return o;
 }
 
 void DatabaseController::putOrders(const NewLines &rows)

@@ -539,36 +539,11 @@ QCoro::Task<void> DatabaseController::UpdateOrders(qint64 staffId, qint64 kotPri
     for (const OrderModel &c : lines) {
         // A cart line without an id names no stored line to rewrite.
         if (!c.id) continue;
-        OrderObject o;  // object id 0: replaces the stored line with this orderId
+        // Object id 0: replaces the stored line with this orderId.
+        OrderObject o = sentLine(c, ticketId, accountId, terminalId, staffId, kotPrint, training);
         o.orderId = *c.id;
-        o.ticketId = ticketId;
-        o.userId = accountId;
-        o.terminalId = terminalId;
-        o.createBy = staffId;
-        o.kotPrint = kotPrint;
-        o.productId = c.menu.id;
-        if (c.tag) o.tagId = c.tag->id;
-        o.productCount = c.count;
-        o.rateOfDiscount = c.rateOfDiscount.value_or(0);
-        o.tempRate = c.tempRate;
-        o.voidReason = c.voidReason.value_or(QString());
-        o.kitchenNote = c.kitchenNote;
-        o.notePrice = c.notePrice;
-        o.sizeId = c.sizeId;
-        o.size = c.size;
         o.batch = c.batch;
-        o.comboId = c.comboId;
-        o.comboBatchId = c.comboBatch;
-        o.walletPointsConsumed = c.walletPointsConsumed;
-        o.typeOfWalletDiscount = c.typeOfWalletDiscount;
-        o.voidItem = 0;
-        o.paidcount = 0;
-        o.marked_as_complete_by_kds = false;
-        o.isSync = 0;
-        o.updateAt = Clock::nowMs();
-        o.transId = UiUtil::getUniqueTransactionId();
         o.editedTerminal = thisTerminal();
-        o.trainingMode = training;
         putLineChange(o, method("UpdateOrders"));
     }
     co_return;
