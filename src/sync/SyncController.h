@@ -40,6 +40,17 @@ public:
     // Tells the back-end to forget this terminal's push token.
     QCoro::Task<ApiResult<Json>> tokenUpdate();
 
+    // --- Last-sync times and the settings down-sync ---------------------------
+    // The setting's text; absent or empty reads as "0".
+    static QString getLastSyncTime(const QString &key);
+    // Stores the value under the key; a value that is not text as its text form.
+    static QCoro::Task<void> setLastSyncedTime(const QString &key, Json value);
+    // The back-end's settings for this terminal, written as sent (texts and
+    // booleans only) except MAIN_TERMINAL and this machine's deployment keys
+    // and secrets. PREF_TIME and PREFDOWN move only after a complete walk;
+    // any failure ends the run silently.
+    QCoro::Task<void> prefDownSync();
+
     // --- Up-sync (the gateway is the locator's DatabaseController) ----------
     // One request with every unsent record; true when the cloud accepted it.
     // Only what was sent is marked, tickets and order lines by the trans ids
