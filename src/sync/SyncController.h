@@ -25,6 +25,8 @@ struct ProductObject;
 struct CategoryObject;
 struct ModifiersObject;
 struct LoggerModel;
+struct ProductModelN;
+struct ModifiersRootOne;
 
 class SyncController : public QObject {
     Q_OBJECT
@@ -50,6 +52,73 @@ public:
     // and secrets. PREF_TIME and PREFDOWN move only after a complete walk;
     // any failure ends the run silently.
     QCoro::Task<void> prefDownSync();
+
+    // --- Per-entity down-sync ---------------------------------------------
+    // Each asks for the rows of its kind changed since its last-sync time,
+    // stores them, and only when the store took them moves the time on to
+    // the back-end's; any failure keeps the time and is reported to nobody.
+    // Listed in the full sync's order (prefDownSync runs after sizeDownSync).
+    QCoro::Task<void> walletPointRatioDownSync();
+    QCoro::Task<void> tableDownSync();
+    QCoro::Task<void> categoryDownSync();
+    QCoro::Task<void> subcategoryDownSync();
+    QCoro::Task<void> staffDownSync();
+    QCoro::Task<void> syncProducts();
+    QCoro::Task<void> modifierDownSync();
+    QCoro::Task<void> modifierCategoryDownSync();
+    QCoro::Task<void> productModifierDownSync();
+    QCoro::Task<void> voidReasonDownSync();
+    QCoro::Task<void> priceTagDownSync();
+    QCoro::Task<void> tableGroupDownSync();
+    QCoro::Task<void> ticketDownSync();
+    QCoro::Task<void> orderDownSync();
+    QCoro::Task<void> orderModifierDownSync();
+    QCoro::Task<void> customerDownSync();
+    QCoro::Task<void> productPriceTagDownSync();
+    QCoro::Task<void> modifiersToProductDirectMapping();
+    QCoro::Task<void> paymentTypeDownSync();
+    QCoro::Task<void> paymentRecordDownSync();
+    QCoro::Task<void> modCatNewDownSync();
+    QCoro::Task<void> printerDownSync();
+    QCoro::Task<void> sizeDownSync();
+    QCoro::Task<void> discountDownSync();
+    QCoro::Task<void> roleDownSync();
+    QCoro::Task<void> promosDownSync();
+    QCoro::Task<void> promosRulsDownSync();
+    QCoro::Task<void> comboDownSync();
+    QCoro::Task<void> attendanceDownSync();
+    QCoro::Task<void> comboProd();
+    QCoro::Task<void> comboGroupDownSync();
+    QCoro::Task<void> comboGroupProducts();
+    QCoro::Task<void> comboCategoryGrouping();
+    QCoro::Task<void> quickNoteDownSync();
+    QCoro::Task<void> comboProductsMappingDownSync();
+    QCoro::Task<void> categoryAvailablityDownSync();
+    QCoro::Task<void> excludedModifiersDownSync();
+    QCoro::Task<void> productTags();
+    QCoro::Task<void> membershipDownSync();
+    QCoro::Task<void> filesDownSync();
+    QCoro::Task<void> dataExclusionDownSync();
+    QCoro::Task<void> downSyncSurcharge();
+    QCoro::Task<void> downSyncCustomerPromotions();
+    QCoro::Task<void> tableBookingDownSync();
+    // The pay-later tickets, once until laterSynced is cleared.
+    QCoro::Task<void> ticketDownSyncLater();
+    // One customer by its key; CUSTOMER_TIME is not touched.
+    QCoro::Task<void> customerDownSyncOne(QString customerKey);
+    // One row by its cloud id, stored by the caller; nothing on any failure.
+    QCoro::Task<std::optional<ProductModelN>> singleProduct(QString id);
+    QCoro::Task<std::optional<ModifiersRootOne>> singleModifier(QString id);
+
+    // --- Grouped down-sync ------------------------------------------------
+    // The sales records every terminal changed since ALL_DOWN_SYNC_TIME, in
+    // one request; the time moves only after every kind was stored.
+    QCoro::Task<void> totalDownSync();
+
+    // --- Paged history download -------------------------------------------
+    // POSTs {"date": date in UTC, "yyyy-MM-dd HH:mm:ss.zzzZ"} to the address
+    // and reads the answer as one page; an error when it fails or is unreadable.
+    QCoro::Task<ApiResult<PaginatedClass>> paginatedCall(QString address, QDateTime date);
 
     // --- Up-sync (the gateway is the locator's DatabaseController) ----------
     // One request with every unsent record; true when the cloud accepted it.
