@@ -1,10 +1,57 @@
 #include "platform/DateValue.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QTimeZone>
+#include <cstdlib>
+#include <string>
 
 namespace {
 qint64 floorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+qint64 wallMs(const QDate &date, const QTime &time)
+{
+    constexpr qint64 kEpochJulianDay = 2440588;
+    return (date.toJulianDay() - kEpochJulianDay) * 86'400'000 + time.msecsSinceStartOfDay();
+}
+
+// Local wall time to epoch ms. Asking the C library for every value stats
+// the zone file each time, which dominated reading a large download, so the
+// offset is kept per local hour for a minute (a zone change shows within
+// it). An hour whose two ends disagree, or that lies in a gap, is asked in full.
+std::optional<qint64> localToEpochMs(const QDate &date, const QTime &time)
+{
+    struct Hour {
+        qint64 offsetMs = 0;
+        bool steady = false;
+    };
+    thread_local QHash<qint64, Hour> hours;
+    thread_local qint64 minute = -1;
+    thread_local std::string zone;
+    const char *tz = std::getenv("TZ");
+    const qint64 now = QDateTime::currentMSecsSinceEpoch() / 60'000;
+    if (now != minute || zone != (tz ? tz : "") || hours.size() > 4096) {
+        hours.clear();
+        minute = now;
+        zone = tz ? tz : "";
+    }
+    const qint64 key = date.toJulianDay() * 24 + time.hour();
+    auto it = hours.constFind(key);
+    if (it == hours.cend()) {
+        const QTime first(time.hour(), 0), last(time.hour(), 59, 59, 999);
+        const QDateTime start(date, first, Qt::LocalTime), end(date, last, Qt::LocalTime);
+        Hour hour;
+        if (start.isValid() && end.isValid()) {
+            hour.offsetMs = wallMs(date, first) - start.toMSecsSinceEpoch();
+            hour.steady = hour.offsetMs == wallMs(date, last) - end.toMSecsSinceEpoch();
+        }
+        it = hours.insert(key, hour);
+    }
+    if (it->steady) return wallMs(date, time) - it->offsetMs;
+    const QDateTime local(date, time, Qt::LocalTime);
+    if (!local.isValid()) return std::nullopt;
+    return local.toMSecsSinceEpoch();
+}
 }  // namespace
 
 DateValue DateValue::fromQDateTime(const QDateTime &dt)
@@ -46,9 +93,9 @@ std::optional<DateValue> DateValue::parseIso(QStringView text)
             epochMs += m.capturedView(9) == u"-" ? offset : -offset;
         }
     } else {
-        const QDateTime local(date, time, Qt::LocalTime);
-        if (!local.isValid()) return std::nullopt;
-        epochMs = local.toMSecsSinceEpoch();
+        const auto local = localToEpochMs(date, time);
+        if (!local) return std::nullopt;
+        epochMs = *local;
     }
     return DateValue(epochMs * 1000 + micros, zoned);
 }

@@ -13,13 +13,6 @@ const Json *present(const Json &object, const char *key)
     return it == object.end() ? nullptr : &*it;
 }
 
-// The problem part of an error, without its key.
-std::string problemOf(const JsonConversionError &e)
-{
-    const std::string what = e.what();
-    const std::string prefix = "\"" + e.key() + "\": ";
-    return what.rfind(prefix, 0) == 0 ? what.substr(prefix.size()) : what;
-}
 
 std::optional<bool> readStatus(const Json &object, bool required)
 {
@@ -31,24 +24,6 @@ std::optional<bool> readStatus(const Json &object, bool required)
     }
     if (!v->is_boolean()) throw JsonConversionError("status", "must be a boolean");
     return v->get<bool>();
-}
-
-template <class T>
-std::vector<T> readRows(const Json &list)
-{
-    if (!list.is_array()) throw JsonConversionError("data", "must be a list");
-    std::vector<T> rows;
-    rows.reserve(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::string where = "data[" + std::to_string(i) + "]";
-        if (!list[i].is_object()) throw JsonConversionError(where, "must be an object");
-        try {
-            rows.push_back(T::fromJson(list[i]));
-        } catch (const JsonConversionError &e) {
-            throw JsonConversionError(where + "." + e.key(), problemOf(e));
-        }
-    }
-    return rows;
 }
 
 Json parseObject(const QByteArray &text)
@@ -63,6 +38,13 @@ Json parseObject(const QByteArray &text)
 Json optionalText(const std::optional<QString> &text) { return text ? Json(text->toStdString()) : Json(nullptr); }
 }  // namespace
 
+std::string envelopeProblem(const JsonConversionError &e)
+{
+    const std::string what = e.what();
+    const std::string prefix = "\"" + e.key() + "\": ";
+    return what.rfind(prefix, 0) == 0 ? what.substr(prefix.size()) : what;
+}
+
 template <class T, EnvelopeShape Shape>
 ListEnvelope<T, Shape> ListEnvelope<T, Shape>::fromJson(const Json &json)
 {
@@ -75,7 +57,7 @@ ListEnvelope<T, Shape> ListEnvelope<T, Shape>::fromJson(const Json &json)
         // no list at all
     } else {
         if (!data || data->is_null()) throw JsonConversionError("data", "is required");
-        envelope.data = readRows<T>(*data);
+        envelope.data = readRecordList<T>(*data, "data");
     }
 
     const Json *time = present(json, "lastUpdatedTime");
@@ -148,7 +130,7 @@ ProductModelN ProductModelN::fromJson(const Json &json)
     try {
         envelope.data = ProductObject::fromJson(*data);
     } catch (const JsonConversionError &e) {
-        throw JsonConversionError("data." + e.key(), problemOf(e));
+        throw JsonConversionError("data." + e.key(), envelopeProblem(e));
     }
     if (const Json *time = present(json, "lastUpdatedTime"); time && !time->is_null()) {
         if (!time->is_string()) throw JsonConversionError("lastUpdatedTime", "must be a text");
@@ -175,9 +157,57 @@ ModifiersRootOne ModifiersRootOne::fromJson(const Json &json)
     try {
         envelope.data = ModifiersObject::fromJson(*data);
     } catch (const JsonConversionError &e) {
-        throw JsonConversionError("data." + e.key(), problemOf(e));
+        throw JsonConversionError("data." + e.key(), envelopeProblem(e));
     }
     return envelope;
 }
 
 Json ModifiersRootOne::toJson() const { return Json{{"status", status}, {"data", data.toJson()}}; }
+
+GroupSyncModel::Data GroupSyncModel::Data::fromJson(const Json &json)
+{
+    if (!json.is_object()) throw JsonConversionError("data", "must be an object");
+    auto required = [&json](const char *key) -> const Json & {
+        const Json *list = present(json, key);
+        if (!list || list->is_null()) throw JsonConversionError(key, "is required");
+        return *list;
+    };
+    Data d;
+    d.payment_record = readRecordList<PaymentRecordObject>(required("payment_record"), "payment_record");
+    d.ticket = readRecordList<TicketsObject>(required("ticket"), "ticket");
+    d.orders = readRecordList<OrderObject>(required("orders"), "orders");
+    d.ordermodifier = readRecordList<OrderModifierObject>(required("ordermodifier"), "ordermodifier");
+    d.attendance = readRecordList<AttendanceObject>(required("attendance"), "attendance");
+    d.printer = readRecordList<PrinterObject>(required("printer"), "printer");
+    d.customer = readRecordList<CustomerObject>(required("customer"), "customer");
+    // Read so that a broken opening fails the answer; a terminal keeps only its own openings.
+    readRecordList<DrawerObject>(required("open_drawer"), "open_drawer");
+    if (const Json *bookings = present(json, "table_bookings"); bookings && !bookings->is_null())
+        d.table_bookings = readRecordList<TableBookingObject>(*bookings, "table_bookings");
+    return d;
+}
+
+GroupSyncModel GroupSyncModel::fromJson(const Json &json)
+{
+    if (!json.is_object()) throw JsonConversionError("", "the answer must be a JSON object");
+    GroupSyncModel model;
+    if (const Json *status = present(json, "status"); status && !status->is_null()) {
+        if (!status->is_boolean()) throw JsonConversionError("status", "must be a boolean");
+        model.status = status->get<bool>();
+    }
+    const Json *data = present(json, "data");
+    if (!data || data->is_null()) throw JsonConversionError("data", "is required");
+    try {
+        model.data = Data::fromJson(*data);
+    } catch (const JsonConversionError &e) {
+        if (e.key().rfind("data", 0) == 0) throw;
+        throw JsonConversionError("data." + e.key(), envelopeProblem(e));
+    }
+    if (const Json *time = present(json, "lastUpdatedTime"); time && !time->is_null()) {
+        if (!time->is_string()) throw JsonConversionError("lastUpdatedTime", "must be a text");
+        model.lastUpdatedTime = QString::fromStdString(time->get<std::string>());
+    }
+    return model;
+}
+
+GroupSyncModel groupSyncModelFromJson(const QByteArray &text) { return GroupSyncModel::fromJson(parseObject(text)); }

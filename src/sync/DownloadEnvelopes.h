@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "catalogue/CategoryAvailability.h"
@@ -39,6 +40,7 @@
 #include "catalogue/SurchargeObject.h"
 #include "sales/CustomerObject.h"
 #include "sales/CustomerPromotions.h"
+#include "sales/DrawerObject.h"
 #include "sales/MembershipModel.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
@@ -50,6 +52,7 @@
 #include "sales/WalletPoint.h"
 #include "store/AttendanceObject.h"
 #include "store/FilesObject.h"
+#include "store/PrinterObject.h"
 #include "store/RolesObject.h"
 #include "store/TableGroupObject.h"
 #include "store/TableModelObject.h"
@@ -80,6 +83,36 @@ struct ListEnvelope {
     const std::vector<T> &rows() const;
 };
 
+// The problem part of a conversion error, without its key.
+std::string envelopeProblem(const JsonConversionError &e);
+
+// A list of records in their cloud JSON form; an element that is not an
+// object or that its record rejects fails the list, named "key[i].field".
+template <class T>
+std::vector<T> readRecordList(const Json &list, const std::string &key)
+{
+    if (!list.is_array()) throw JsonConversionError(key, "must be a list");
+    std::vector<T> rows;
+    rows.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].is_object()) throw JsonConversionError(key + "[" + std::to_string(i) + "]", "must be an object");
+        try {
+            rows.push_back(T::fromJson(list[i]));
+        } catch (const JsonConversionError &e) {
+            throw JsonConversionError(key + "[" + std::to_string(i) + "]." + e.key(), envelopeProblem(e));
+        }
+    }
+    return rows;
+}
+
+// A staff row as sent: the store reads it with the PIN hasher, so the PIN is
+// never held in a record in the clear.
+struct StaffRow {
+    Json json;
+    static StaffRow fromJson(const Json &row) { return {row}; }
+    Json toJson() const { return json; }
+};
+
 // The envelope types (CategoryModel, TicketsResponseRoot, ...) and their text
 // decoders (categoryModelFromJson, ...).
 #define KOVRA_ENVELOPE(Envelope, decoder, Record, Shape) \
@@ -102,3 +135,25 @@ struct ModifiersRootOne {
     static ModifiersRootOne fromJson(const Json &json);
     Json toJson() const;
 };
+
+// The grouped down-sync's answer: the sales records every terminal of the
+// account changed since the last grouped down-sync. A required list that is
+// absent or null, or a record that does not read, fails the whole answer.
+struct GroupSyncModel {
+    struct Data {
+        std::vector<PaymentRecordObject> payment_record;
+        std::vector<TicketsObject> ticket;
+        std::vector<OrderObject> orders;
+        std::vector<OrderModifierObject> ordermodifier;
+        std::vector<AttendanceObject> attendance;
+        std::vector<PrinterObject> printer;
+        std::vector<CustomerObject> customer;
+        std::vector<TableBookingObject> table_bookings;  // absent reads as none
+        static Data fromJson(const Json &json);
+    };
+    bool status = false;   // absent reads as false
+    Data data;
+    QString lastUpdatedTime;  // absent reads as ""
+    static GroupSyncModel fromJson(const Json &json);
+};
+GroupSyncModel groupSyncModelFromJson(const QByteArray &text);

@@ -192,16 +192,24 @@ ApiError notEncodable(const QByteArray &method, const QString &url)
     return makeError(ApiError::Kind::InvalidRequest, describe(method, url) + ": the body cannot be encoded as JSON");
 }
 
-// A GET whose answer must be a success with a JSON body.
-QCoro::Task<ApiResult<Json>> getJson(QNetworkAccessManager &nam, QString url, NetworkUtil::Headers headers)
+// A GET whose answer must be a success; the body as received.
+QCoro::Task<ApiResult<QByteArray>> getOk(QNetworkAccessManager &nam, QString url, NetworkUtil::Headers headers)
 {
     Exchange ex = co_await send(nam, "GET", url, std::move(headers), {});
     if (ex.error) co_return *ex.error;
     if (!isSuccess(ex.status))
         co_return makeError(ApiError::Kind::HttpStatus, QStringLiteral("%1: HTTP %2").arg(describe("GET", url)).arg(ex.status), ex.status);
-    auto value = decode(ex.body);
-    if (!value) co_return makeError(ApiError::Kind::NotJson, describe("GET", url) + ": the answer is not JSON", ex.status);
-    co_return ApiResult<Json>(std::move(*value), ex.status);
+    co_return ApiResult<QByteArray>(std::move(ex.body), ex.status);
+}
+
+// A GET whose answer must be a success with a JSON body.
+QCoro::Task<ApiResult<Json>> getJson(QNetworkAccessManager &nam, QString url, NetworkUtil::Headers headers)
+{
+    const ApiResult<QByteArray> body = co_await getOk(nam, url, std::move(headers));
+    if (!body.ok()) co_return body.error();
+    auto value = decode(body.value());
+    if (!value) co_return makeError(ApiError::Kind::NotJson, describe("GET", url) + ": the answer is not JSON", body.status());
+    co_return ApiResult<Json>(std::move(*value), body.status());
 }
 
 QByteArray formEncode(const QList<QPair<QString, QString>> &fields)
@@ -247,6 +255,13 @@ QCoro::Task<ApiResult<QString>> NetworkUtil::getString(QString url)
         co_return result.error();
     }
     co_return ApiResult<QString>(QString::fromStdString(result.value().dump()), result.status());
+}
+
+QCoro::Task<ApiResult<QByteArray>> NetworkUtil::getBytes(QString url)
+{
+    ApiResult<QByteArray> result = co_await getOk(manager(), url, getHeader());
+    if (!result.ok()) qCWarning(lcApi).noquote() << result.error().message;
+    co_return result;
 }
 
 QCoro::Task<ApiResult<Json>> NetworkUtil::post(QString url, Json map)

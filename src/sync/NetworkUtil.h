@@ -43,6 +43,9 @@ public:
     static QCoro::Task<ApiResult<Json>> get(QString url);
     // GET; the decoded body encoded again as JSON text.
     static QCoro::Task<ApiResult<QString>> getString(QString url);
+    // GET; a success status gives the body as received, for a caller that
+    // reads it in one pass (large downloads).
+    static QCoro::Task<ApiResult<QByteArray>> getBytes(QString url);
     // POST of the map as JSON; the decoded body whatever the status (status()
     // tells it), so a JSON error body reaches the caller.
     static QCoro::Task<ApiResult<Json>> post(QString url, Json map);

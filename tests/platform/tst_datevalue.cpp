@@ -5,7 +5,7 @@
 class TestDateValue : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { qputenv("TZ", "Pacific/Auckland"); tzset(); }
+    void init() { qputenv("TZ", "Pacific/Auckland"); tzset(); }
 
     void parse_data()
     {
@@ -40,6 +40,34 @@ private Q_SLOTS:
         if (valid) {
             QCOMPARE(v->toIso(), iso);
             QCOMPARE(DateValue::parseIso(v->toIso()).value(), *v);  // what we write we read back
+        }
+    }
+
+    // Local texts give the moment Qt gives for the same wall time, every
+    // quarter hour across both of the zone's offset changes of a year and in
+    // zones whose change is not on the hour (so no cached offset leaks across it).
+    void localTimesMatchQtAcrossOffsetChanges_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("Auckland, clocks back") << QByteArray("Pacific/Auckland") << QDate(2024, 4, 7);
+        QTest::newRow("Auckland, clocks forward") << QByteArray("Pacific/Auckland") << QDate(2024, 9, 29);
+        QTest::newRow("Lord Howe, half-hour change") << QByteArray("Australia/Lord_Howe") << QDate(2024, 10, 6);
+        QTest::newRow("Chatham, change at 02:45") << QByteArray("Pacific/Chatham") << QDate(2024, 9, 29);
+    }
+    void localTimesMatchQtAcrossOffsetChanges()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, day);
+        qputenv("TZ", zone);
+        tzset();
+        for (int minutes = 0; minutes < 24 * 60; minutes += 15) {
+            const QTime time(minutes / 60, minutes % 60);
+            const QString text = QDateTime(day, time).toString("yyyy-MM-ddTHH:mm:ss");
+            const QDateTime qt(day, time, Qt::LocalTime);
+            const auto parsed = DateValue::parseIso(text);
+            QVERIFY2(bool(parsed) == qt.isValid(), qPrintable(text));
+            if (parsed) QVERIFY2(parsed->epochMs() == qt.toMSecsSinceEpoch(), qPrintable(text));
         }
     }
 

@@ -150,6 +150,20 @@ Json FakeBackend::fixture(const QString &relativePath)
     return Json::parse(text.constData(), text.constData() + text.size());
 }
 
+Json FakeBackend::productRows(int count)
+{
+    const Json sample = fixture(QStringLiteral("catalogue/ProductObject.json")).at(0);
+    Json rows = Json::array();
+    for (int i = 1; i <= count; ++i) {
+        Json row = sample;
+        row["id"] = i;
+        row["name"] = "Product " + std::to_string(i);
+        row["sale_price"] = 2.5 + i % 40;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 QList<FakeBackend::Request> FakeBackend::requestsTo(const QString &path) const
 {
     QList<Request> found;

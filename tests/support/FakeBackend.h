@@ -69,6 +69,8 @@ public:
 
     // A fixture file as JSON (relative to tests/support/fixtures/).
     static Json fixture(const QString &relativePath);
+    // A catalogue of products 1..count made from the product fixture's first row.
+    static Json productRows(int count);
 
     const QList<Request> &requests() const { return m_requests; }
     QList<Request> requestsTo(const QString &path) const;

@@ -1,0 +1,369 @@
+// The per-entity down-syncs: one record kind per request. A kind's rows are
+// stored, and the store has taken them, before its last-sync time moves on,
+// so a failed write asks again next time instead of losing those rows.
+#include "sync/SyncController.h"
+
+#include "data/DatabaseController.h"
+#include "data/DatabaseHelper.h"
+#include "platform/CrashReporter.h"
+#include "platform/Get.h"
+#include "shell/Config.h"
+#include "shell/Pref.h"
+#include "shell/TerminalHelpers.h"
+#include "store/PrinterObject.h"
+#include "sync/DownloadEnvelopes.h"
+#include "sync/NetworkUtil.h"
+#include "sync/ProgressEventSync.h"
+#include "sync/Sync.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <functional>
+#include <type_traits>
+
+Q_LOGGING_CATEGORY(lcDownSync, "kovra.sync.down")
+
+namespace {
+// How one kind is asked for and when its last-sync time moves.
+struct Kind {
+    const char *name;  // the operation, for the log
+    const char *path;
+    const char *timeKey;
+    bool fromZero = false;              // asks for every row on every run
+    const char *terminalKey = nullptr;  // the query key that carries TERMINAL_ID
+    bool absentTimeStoresZero = false;  // else an absent time keeps the old one
+    bool timeOnlyWithData = false;      // an envelope without rows keeps the time
+};
+
+// What a run stored: how many rows, and whether the time moved.
+struct Outcome {
+    std::size_t rows = 0;
+    bool timeStored = false;
+};
+
+QString terminalId() { return Pref::getPref(QStringLiteral("TERMINAL_ID"), QStringLiteral("0")); }
+
+QString kindUrl(const Kind &kind)
+{
+    const QString since = kind.fromZero ? QStringLiteral("0") : SyncController::getLastSyncTime(QString::fromLatin1(kind.timeKey));
+    QList<QPair<QString, QString>> query{{QStringLiteral("timestamp"), since}};
+    if (kind.terminalKey) query.append({QString::fromLatin1(kind.terminalKey), terminalId()});
+    return NetworkUtil::apiUrl(Config::endPoint() + QString::fromLatin1(kind.path), query);
+}
+
+// Store operations are tasks or, for a few, plain calls; both throw on failure.
+template <class Store, class Rows>
+QCoro::Task<void> storeRows(Store store, DatabaseController *db, Rows rows)
+{
+    if constexpr (std::is_void_v<std::invoke_result_t<Store, DatabaseController *, Rows>>)
+        std::invoke(store, db, std::move(rows));
+    else
+        co_await std::invoke(store, db, std::move(rows));
+}
+
+// One run of one kind. Nothing when the run failed (already logged, or
+// reported as the kind asks); the caller reports nothing further.
+template <class Envelope, class Store>
+QCoro::Task<std::optional<Outcome>> download(Kind kind, Store store)
+{
+    const QString url = kindUrl(kind);
+    const ApiResult<QByteArray> body = co_await NetworkUtil::getBytes(url);
+    if (!body.ok()) co_return std::nullopt;  // the client logged the exchange
+    QPointer<DatabaseController> db = Get::find<DatabaseController>();
+    Outcome outcome;
+    std::optional<QString> time;
+    QString failure;
+    try {
+        Envelope envelope = Envelope::fromText(body.value());
+        time = envelope.lastUpdatedText();
+        const bool hasRows = envelope.data.has_value();
+        if (hasRows) {
+            if (!db) throw StoreNotInitialised("DatabaseController");
+            outcome.rows = envelope.data->size();
+            co_await storeRows(store, db.data(), std::move(*envelope.data));
+        }
+        if (kind.timeOnlyWithData && !hasRows) co_return outcome;
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    if (!failure.isEmpty()) {
+        qCWarning(lcDownSync).noquote() << kind.name << "stored nothing new, its time is kept:" << failure;
+        co_return std::nullopt;
+    }
+    const QString key = QString::fromLatin1(kind.timeKey);
+    if (time) {
+        const Json value(time->toStdString());
+        co_await SyncController::setLastSyncedTime(key, value);
+        outcome.timeStored = true;
+    } else if (kind.absentTimeStoresZero) {
+        const Json zero("0");
+        co_await SyncController::setLastSyncedTime(key, zero);
+        outcome.timeStored = true;
+    }
+    co_return outcome;
+}
+
+void announce(const std::optional<Outcome> &outcome, bool needsTime, auto event)
+{
+    if (outcome && outcome->rows > 0 && (outcome->timeStored || !needsTime)) DatabaseHelper::databaseEvents().post(event);
+}
+}  // namespace
+
+// The members that follow the common steps with nothing of their own.
+#define KOVRA_DOWNSYNC(op, Envelope, store, ...)                                                     \
+    QCoro::Task<void> SyncController::op()                                                           \
+    {                                                                                                \
+        static const Kind kind{#op, __VA_ARGS__};                                                    \
+        co_await download<Envelope>(kind, store);                                                    \
+    }
+
+KOVRA_DOWNSYNC(walletPointRatioDownSync, WalletPointsResponseRoot, &DatabaseController::insertWalletPoints,
+               "downsync_wallet_points_ratio_redumption", "WALLET_POINT_TIME", true)
+KOVRA_DOWNSYNC(categoryDownSync, CategoryModel, &DatabaseController::insertCategory, "category", "CATEGORY_TIME")
+KOVRA_DOWNSYNC(subcategoryDownSync, SubCategoryModel, &DatabaseController::insertSubCategory, "subcategory", "SUBCATEGORY_TIME")
+KOVRA_DOWNSYNC(modifierDownSync, ModifiersRoot, &DatabaseController::insertOrUpdateModifier, "modifiers", "MODIFIER_TIME")
+KOVRA_DOWNSYNC(modifierCategoryDownSync, ModifiersCategoryRoot, &DatabaseController::insertOrUpdateModifierCategory,
+               "modifierscategory", "MODIFIERCATEGORY_TIME")
+KOVRA_DOWNSYNC(productModifierDownSync, ProductModifierMapping, &DatabaseController::insertOrUpdateProductModifier,
+               "productmodifiersmapping", "PRODUCTMODIFIER_TIME")
+KOVRA_DOWNSYNC(voidReasonDownSync, VoidReasonResponseRoot, &DatabaseController::insertOrUpdateVoidReason, "voidreason", "VOIDREASON_TIME")
+KOVRA_DOWNSYNC(priceTagDownSync, PriceTagResponseRoot, &DatabaseController::insertOrUpdatePriceTag, "pricetag", "PRICETAG_TIME")
+KOVRA_DOWNSYNC(orderDownSync, OrderResponseRoot, &DatabaseController::insetAllOrders, "orders", "ORDER_TIME", false, "terminal_id")
+KOVRA_DOWNSYNC(orderModifierDownSync, OrderModifierRoot, &DatabaseController::insetAllOrderModifiers, "ordermodifier",
+               "ORDERMODIFIER_TIME")
+KOVRA_DOWNSYNC(customerDownSync, CustomerResponseRoot, &DatabaseController::insetAllCustomers, "customers", "CUSTOMER_TIME")
+KOVRA_DOWNSYNC(productPriceTagDownSync, ProductPriceTagRoot, &DatabaseController::insertOrUpdateProductPriceTAg, "productpricetags",
+               "PRODUCTPRICETAG_TIME")
+KOVRA_DOWNSYNC(modifiersToProductDirectMapping, ProductModifierDirectMapping,
+               &DatabaseController::insertOrUpdateProductModifierDirectMapping, "modifier_map_to_products_getapp",
+               "PRODUC_MODIFIER_DIRECT_MAPPING_TIME")
+KOVRA_DOWNSYNC(paymentTypeDownSync, PaymentTypesResponseRoot, &DatabaseController::insertOrUpdatePaymentType, "paymenttype",
+               "PAYMENTTYPE_TIME")
+KOVRA_DOWNSYNC(paymentRecordDownSync, PaymentRecordModel, &DatabaseController::insertOrUpdatePaymentRecord, "paymentrecord",
+               "PAYMENTRECORD_TIME")
+KOVRA_DOWNSYNC(modCatNewDownSync, ProModiCat, &DatabaseController::insertOrUpdateModCatNew, "ProductModcatMappings", "MODCATNEW_TIME")
+KOVRA_DOWNSYNC(sizeDownSync, SizesResponseRoot, &DatabaseController::insertOrUpdateSize, "productsize", "PRODUCTSIZE_TIME")
+KOVRA_DOWNSYNC(discountDownSync, DiscountResponseRoot, &DatabaseController::insertOrUpdateDiscounts, "discount", "DISCOUNT_TIME")
+KOVRA_DOWNSYNC(roleDownSync, RoleResponseRoot, &DatabaseController::insertOrUpdateRole, "role", "ROLE_TIME")
+KOVRA_DOWNSYNC(promosDownSync, Promotions, &DatabaseController::insertPromotions, "get_promotion_app", "PROMO_TIME")
+KOVRA_DOWNSYNC(promosRulsDownSync, PromotionRules, &DatabaseController::insertPromotionRules, "get_promotion_rules_app",
+               "PROMOS_RULES_TIME")
+KOVRA_DOWNSYNC(comboDownSync, Combos, &DatabaseController::insertOrUpdateCombo, "get_combos", "COMBO_CORE_TIME")
+KOVRA_DOWNSYNC(attendanceDownSync, AttendanceResponseRoot, &DatabaseController::insertOrUpdateAttendance, "attendance", "ATTENDACE_TIME")
+KOVRA_DOWNSYNC(comboProd, ComboProductMapping, &DatabaseController::insertOrUpdateComboProduct, "get_combo_prod_map", "COMBO_PROD_TIME")
+KOVRA_DOWNSYNC(comboGroupDownSync, ComboGroup, &DatabaseController::insertOrUpdateComboGroup, "combogroups_get_app",
+               "COMBO_GROUP_TIME", false, nullptr, true)
+KOVRA_DOWNSYNC(comboGroupProducts, ComboGroupProducts, &DatabaseController::insertOrUpdateComboGroupProducts,
+               "combogroup_product_mapping_get_app", "COMBO_GROUP_PRODUCTS_TIME")
+KOVRA_DOWNSYNC(quickNoteDownSync, QucikNote, &DatabaseController::insertquickNote, "quicknote", "QUIKNOTE_TIME")
+KOVRA_DOWNSYNC(comboProductsMappingDownSync, ProductsCombo, &DatabaseController::insertOrUpdateComboProductsMapping,
+               "product_combo_mapping_app", "PRODUCT_COMBO_MAPPING_TIME")
+KOVRA_DOWNSYNC(categoryAvailablityDownSync, CategoryAvailablity, &DatabaseController::insertCategoryAvalability, "cat_availability",
+               "CATEGORY_AVAILABILITY_TIME", true)
+KOVRA_DOWNSYNC(excludedModifiersDownSync, SizeExcludedModifiers, &DatabaseController::insertExcludedModifiers,
+               "get_productsize_excluded", "EXLCUDED_SIZE_TIME")
+KOVRA_DOWNSYNC(productTags, ProductTags, &DatabaseController::productTags, "product_tags_mobile", "PRODUCT_TAG_TIME")
+KOVRA_DOWNSYNC(membershipDownSync, MembershipResponseRoot, &DatabaseController::insertAllMembership,
+               "downsync_customer_membership_type", "MEMBERSHIP_SYNC_TIME")
+KOVRA_DOWNSYNC(filesDownSync, FilesRoot, &DatabaseController::insertOrUpdateFiles, "files_get", "FILES_TIME")
+KOVRA_DOWNSYNC(dataExclusionDownSync, DataExclusions, &DatabaseController::insertDataExclusionObjects, "dataexclusions",
+               "DATA_EXCLUSION_TIME")
+KOVRA_DOWNSYNC(downSyncSurcharge, Surcharge, &DatabaseController::insertSurcharge, "get_surcharge_mobile", "SURCHARGE_TIME", false,
+               nullptr, true)
+KOVRA_DOWNSYNC(downSyncCustomerPromotions, CustomerPromotionsDownSync, &DatabaseController::insertCustomerPromotions,
+               "down-sync-customer-promotion", "CUSTOMER_PROMO_TIME", false, nullptr, true)
+KOVRA_DOWNSYNC(tableBookingDownSync, TableBookingModel, &DatabaseController::insertTableBookings, "downsync_table_booking",
+               "TABLE_BOOKING_SYNC_TIME")
+#undef KOVRA_DOWNSYNC
+
+QCoro::Task<void> SyncController::tableDownSync()
+{
+    static const Kind kind{"tableDownSync", "table", "TABLE_TIME"};
+    const auto outcome = co_await download<TableModel>(kind, &DatabaseController::insertOrUpdateTable);
+    announce(outcome, true, TableChangedEvent{});
+}
+
+QCoro::Task<void> SyncController::tableGroupDownSync()
+{
+    static const Kind kind{"tableGroupDownSync", "tablegroup", "TABLEGROUP_TIME"};
+    const auto outcome = co_await download<TableGroupModel>(kind, &DatabaseController::insertOrUpdateTableGroup);
+    announce(outcome, true, TableChangedEvent{});
+}
+
+QCoro::Task<void> SyncController::staffDownSync()
+{
+    static const Kind kind{"staffDownSync", "staff", "STAFF_TIME"};
+    auto store = [](DatabaseController *db, std::vector<StaffRow> rows) -> QCoro::Task<void> {
+        Json list = Json::array();
+        for (StaffRow &row : rows) list.push_back(std::move(row.json));
+        co_await db->insertOrUpdateStaff(std::move(list));
+    };
+    co_await download<StaffResponseRoot>(kind, store);
+}
+
+QCoro::Task<void> SyncController::syncProducts()
+{
+    Sync::syncEventBus().post(ProgressEventSync{QStringLiteral("Staff..."), 24, false});
+    static const Kind kind{"syncProducts", "product", "PRODUCT_TIME"};
+    co_await download<ProductModel>(kind, &DatabaseController::insertProducts);
+}
+
+QCoro::Task<void> SyncController::ticketDownSync()
+{
+    // A LAN member gets its tickets from the cluster head once it has them all.
+    if (UiUtil::isLocalSyncEnabled() && getLastSyncTime(QStringLiteral("TICKET_TIME")) != QLatin1String("0")) co_return;
+    static const Kind kind{"ticketDownSync", "ticket", "TICKET_TIME", false, "terminal_id"};
+    const auto outcome = co_await download<TicketsResponseRoot>(kind, &DatabaseController::insetAllTickets);
+    announce(outcome, false, UIUPDATEEVENT{});
+}
+
+QCoro::Task<void> SyncController::comboCategoryGrouping()
+{
+    static const Kind kind{"comboCategoryGrouping", "get_combo_cat_app", "COMBO_CATEGORY_GROUPING_TIME", false, nullptr, false, true};
+    const auto outcome = co_await download<ComboCategory>(kind, &DatabaseController::insertComboCategoryGrouping);
+    if (!outcome)
+        CrashReporter::captureMessage(QStringLiteral("comboCategoryGrouping: the download failed"), QStringLiteral("SyncController"),
+                                      {{QStringLiteral("method"), QStringLiteral("comboCategoryGrouping")}});
+}
+
+QCoro::Task<void> SyncController::printerDownSync()
+{
+    const QString url = NetworkUtil::apiUrl(Config::endPoint() + QStringLiteral("printer"),
+                                            {{QStringLiteral("timestamp"), getLastSyncTime(QStringLiteral("PRINTER_TIME"))},
+                                             {QStringLiteral("terminalId"), terminalId()}});
+    const ApiResult<Json> answer = co_await NetworkUtil::get(url);
+    if (!answer.ok()) co_return;
+    QPointer<DatabaseController> db = Get::find<DatabaseController>();
+    Json time;
+    QString failure;
+    try {
+        const Json &body = answer.value();
+        if (!body.is_object()) throw JsonConversionError("", "the answer is not a JSON object");
+        const auto data = body.find("data");
+        if (data == body.end() || !data->is_array()) throw JsonConversionError("data", "must be a list");
+        std::vector<PrinterObject> printers;
+        printers.reserve(data->size());
+        for (const Json &row : *data) printers.push_back(PrinterObject::fromJson(row));
+        if (const auto t = body.find("lastUpdatedTime"); t != body.end()) time = *t;
+        if (!db) throw StoreNotInitialised("DatabaseController");
+        co_await db->insetAllPrinter(std::move(printers));
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    if (!failure.isEmpty()) {
+        qCWarning(lcDownSync).noquote() << "printerDownSync stored nothing new, its time is kept:" << failure;
+        co_return;
+    }
+    // "null" would go back as the next timestamp: keep the old time instead.
+    if (!time.is_null()) co_await setLastSyncedTime(QStringLiteral("PRINTER_TIME"), time);
+}
+
+QCoro::Task<void> SyncController::ticketDownSyncLater()
+{
+    const QString laterSynced = QStringLiteral("laterSynced");
+    if (Pref::getPrefBool(laterSynced, false)) co_return;
+    const QString url = NetworkUtil::apiUrl(Config::endPoint() + QStringLiteral("ticket_unpaid_later"));
+    const ApiResult<QByteArray> body = co_await NetworkUtil::getBytes(url);
+    if (!body.ok()) co_return;
+    QPointer<DatabaseController> db = Get::find<DatabaseController>();
+    std::size_t rows = 0;
+    QString failure;
+    try {
+        TicketsResponseRoot envelope = ticketsResponseRootFromJson(body.value());
+        if (!db) throw StoreNotInitialised("DatabaseController");
+        rows = envelope.rows().size();
+        if (envelope.data) co_await db->insetAllTickets(std::move(*envelope.data));
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    if (!failure.isEmpty()) {
+        qCWarning(lcDownSync).noquote() << "ticketDownSyncLater failed, tried again next time:" << failure;
+        co_return;
+    }
+    if (rows > 0) DatabaseHelper::databaseEvents().post(UIUPDATEEVENT{});
+    co_await Pref::setPrefBool(laterSynced, true);
+}
+
+QCoro::Task<void> SyncController::customerDownSyncOne(QString customerKey)
+{
+    const QString url = NetworkUtil::apiUrl(Config::endPoint() + QStringLiteral("customers_one"), {{QStringLiteral("customer_id"), customerKey}});
+    const ApiResult<QByteArray> body = co_await NetworkUtil::getBytes(url);
+    if (!body.ok()) co_return;
+    QPointer<DatabaseController> db = Get::find<DatabaseController>();
+    QString failure;
+    try {
+        CustomerResponseRoot envelope = customerResponseRootFromJson(body.value());
+        if (!db) throw StoreNotInitialised("DatabaseController");
+        co_await db->insetAllCustomers(std::move(*envelope.data));
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    if (!failure.isEmpty()) qCWarning(lcDownSync).noquote() << "customerDownSyncOne stored nothing:" << failure;
+}
+
+namespace {
+// A single-row fetch: the decoded body read by its envelope, nothing on any failure.
+template <class Envelope>
+QCoro::Task<std::optional<Envelope>> fetchOne(QString path, QString id)
+{
+    const QString url = NetworkUtil::apiUrl(Config::endPoint() + path, {{QStringLiteral("id"), id}});
+    const ApiResult<Json> answer = co_await NetworkUtil::get(url);
+    if (!answer.ok()) co_return std::nullopt;
+    try {
+        co_return Envelope::fromJson(answer.value());
+    } catch (const std::exception &e) {
+        qCWarning(lcDownSync).noquote() << path << "gave no usable row:" << e.what();
+    }
+    co_return std::nullopt;
+}
+}  // namespace
+
+QCoro::Task<std::optional<ProductModelN>> SyncController::singleProduct(QString id)
+{
+    co_return co_await fetchOne<ProductModelN>(QStringLiteral("product_one"), id);
+}
+
+QCoro::Task<std::optional<ModifiersRootOne>> SyncController::singleModifier(QString id)
+{
+    co_return co_await fetchOne<ModifiersRootOne>(QStringLiteral("modifiers_one"), id);
+}
+
+QCoro::Task<void> SyncController::totalDownSync()
+{
+    const QString timeKey = QStringLiteral("ALL_DOWN_SYNC_TIME");
+    const QString since = getLastSyncTime(timeKey);
+    qCInfo(lcDownSync).noquote() << "DownSync API Called";
+    qCInfo(lcDownSync).noquote() << "time stamp Total Down Sync " + since;
+    const QString url = NetworkUtil::apiUrl(Config::endPoint() + QStringLiteral("down-sync"),
+                                            {{QStringLiteral("timestamp"), since}, {QStringLiteral("terminal_id"), terminalId()}});
+    const ApiResult<QByteArray> body = co_await NetworkUtil::getBytes(url);
+    if (!body.ok()) co_return;
+    QPointer<DatabaseController> db = Get::find<DatabaseController>();
+    std::optional<QString> time;
+    QString failure;
+    try {
+        GroupSyncModel answer = groupSyncModelFromJson(body.value());
+        if (answer.status) {
+            if (!db) throw StoreNotInitialised("DatabaseController");
+            GroupSyncModel::Data &d = answer.data;
+            co_await db->insetAllTickets(std::move(d.ticket));
+            co_await db->insetAllOrders(std::move(d.orders));
+            co_await db->insetAllOrderModifiers(std::move(d.ordermodifier));
+            co_await db->insetAllCustomers(std::move(d.customer));
+            co_await db->insertOrUpdatePaymentRecord(std::move(d.payment_record));
+            co_await db->insertOrUpdateAttendance(std::move(d.attendance));
+            co_await db->insetAllPrinter(std::move(d.printer));
+            co_await db->insertTableBookings(std::move(d.table_bookings));
+            time = answer.lastUpdatedTime;
+        }
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    if (!failure.isEmpty()) {
+        qCWarning(lcDownSync).noquote() << "totalDownSync: the time is kept:" << failure;
+        co_return;
+    }
+    if (!time) co_return;  // "status" false: nothing stored, nothing moves
+    const Json value(time->toStdString());
+    co_await setLastSyncedTime(timeKey, value);
+}
