@@ -108,7 +108,7 @@ int main(int argc, char **argv)
                 medianMs(read), medianMs(floorRead), medianMs(read) / medianMs(floorRead));
 
     constexpr int kSends = 100;
-    std::vector<qint64> sent, commit;
+    std::vector<qint64> sent, caller, commit;
     std::vector<OrderModel> cart;
     for (int l = 0; l < 20; ++l) {
         OrderModel c;
@@ -133,6 +133,7 @@ int main(int argc, char **argv)
                                                             QStringLiteral("UNPAID"), QStringLiteral("takeaway"),
                                                             150.0 + s, false, 1, options));
         if (!created.created()) std::abort();
+        caller.push_back(timer.nsecsElapsed());
         // The audit rows are written behind the caller; wait for them too.
         QCoro::waitFor(db.loggerModel->putAsync(LoggerModel{}));
         sent.push_back(timer.nsecsElapsed());
@@ -147,6 +148,7 @@ int main(int argc, char **argv)
     std::printf("sent ticket (20 lines, audit) gateway %8.3f ms   one durable commit %8.3f ms   "
                 "beyond its 2 commits %.3f ms (budget 2 ms)\n",
                 sentMs, commitMs, sentMs - 2 * commitMs);
+    std::printf("  of which the caller waits %.3f ms (the audit rows follow behind it)\n", medianMs(caller));
     std::printf("(checksum %zu)\n", sink);
     return 0;
 }

@@ -38,6 +38,7 @@ QCoro::Task<void> DatabaseController::initialiseDbs()
     co_await initObjectBox();
     setBoxes();
     registerSalesReads();
+    co_await recoverDayCount();
     // Ready only once every box is set: a listener that reacts at once must
     // find an open store.
     m_isDbReady = true;
@@ -50,6 +51,7 @@ QCoro::Task<void> DatabaseController::initialiseDbsIn(QString directory)
     objectbox = std::make_unique<StoreHolder>(co_await openStore(directory));
     setBoxes();
     registerSalesReads();
+    co_await recoverDayCount();
     m_isDbReady = true;
     emit isDbReadyChanged(true);
 }

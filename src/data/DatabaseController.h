@@ -314,8 +314,12 @@ public:
     // The cluster head's number when on a LAN with the link up, waited for at
     // most kShortIdWaitMs; else (and on time-out) "#" + terminal_short_code +
     // this terminal's count of the day. With waitForDisk false the day's count
-    // is not yet durable: the caller awaits Pref::persisted() before it returns.
+    // is written behind: the stored ticket carrying the number keeps it, since
+    // opening the store raises the count to today's highest (recoverDayCount).
     QCoro::Task<QString> getShortId(bool waitForDisk = true);
+    // The day's count at least the highest number this terminal gave today's
+    // tickets: a count written behind may not have reached the disk before a crash.
+    QCoro::Task<void> recoverDayCount();
     static constexpr qint64 kShortIdWaitMs = 3000;
     // Kitchen-printed marks, all lines in one transaction; lines not stored are skipped.
     QCoro::Task<void> setOrderPrinted(std::vector<OrderModel> lines);

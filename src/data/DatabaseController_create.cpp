@@ -216,7 +216,7 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
     if (options.shortId) {
         ticket.shortId = options.shortId;
     } else {
-        // The day's count reaches the disk beside the ticket's own commit.
+        // The ticket's own commit keeps the number: no second fsync for the day's count.
         const QString shortId = co_await getShortId(false);
         if (!self) co_return gone;
         ticket.shortId = shortId;
@@ -263,8 +263,6 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
     const Json ticketJson = ticket.toJson();
     insertLog(loggerAction::Insert, loggerArea::Tickets, method("createTicket"), ticketJson);
     announceOrders(rows);
-    co_await Pref::persisted();
-    if (!self) co_return gone;
 
     lastCreatedTicketTotal = total;
 

@@ -294,6 +294,25 @@ QCoro::Task<QString> DatabaseController::getShortId(bool waitForDisk)
     co_return QStringLiteral("#") + code + QString::number(count);
 }
 
+QCoro::Task<void> DatabaseController::recoverDayCount()
+{
+    const QString prefix = QStringLiteral("#") + Pref::getPref(QStringLiteral("terminal_short_code"), QString());
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(Clock::nowMs());
+    const qint64 midnight = QDateTime(now.date(), QTime(0, 0)).toMSecsSinceEpoch();
+    const std::vector<TicketsObject> today =
+        tickets->query(TicketsObject_::terminalId.equals(utils::getCurrentTerminal()) & TicketsObject_::createAt.greaterOrEqual(midnight))
+            .build()
+            .find();
+    qint64 highest = 0;
+    for (const TicketsObject &t : today) {
+        if (!t.shortId || !t.shortId->startsWith(prefix)) continue;
+        bool ok = false;
+        const qint64 n = QStringView(*t.shortId).mid(prefix.size()).toLongLong(&ok);
+        if (ok) highest = std::max(highest, n);
+    }
+    co_await Pref::raiseBatchId(highest);
+}
+
 QCoro::Task<void> DatabaseController::setOrderPrinted(std::vector<OrderModel> lines)
 {
     std::vector<OrderObject> printed;

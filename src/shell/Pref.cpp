@@ -113,22 +113,35 @@ QCoro::Task<void> Pref::persisted()
     if (SettingsFile *store = container()) co_await store->flushed();
 }
 
+namespace {
+QString dayCountKey() { return QDateTime::fromMSecsSinceEpoch(Clock::nowMs()).toString(QStringLiteral("dd-MM-yyyy")); }
+
+qint64 dayCount(const SettingsFile &store, const QString &key)
+{
+    const auto *v = store.value(key);
+    if (!v) return 0;
+    if (v->is_number_integer()) return v->get<qint64>();
+    if (!v->is_string()) return 0;
+    bool ok = false;
+    const qint64 count = toQString(*v).trimmed().toLongLong(&ok);
+    return ok ? count : 0;
+}
+}  // namespace
+
+QCoro::Task<void> Pref::raiseBatchId(qint64 atLeast)
+{
+    const QString key = dayCountKey();
+    SettingsFile *store = container();
+    if (!store || dayCount(*store, key) >= atLeast) co_return;
+    co_await store->set(key, atLeast);
+}
+
 QCoro::Task<qint64> Pref::getBatchId(bool waitForDisk)
 {
-    const QString key = QDateTime::fromMSecsSinceEpoch(Clock::nowMs()).toString(QStringLiteral("dd-MM-yyyy"));
+    const QString key = dayCountKey();
     SettingsFile *store = container();
     if (!store) co_return 0;
-    qint64 count = 0;
-    if (const auto *v = store->value(key)) {
-        if (v->is_string()) {
-            bool ok = false;
-            count = toQString(*v).trimmed().toLongLong(&ok);
-            if (!ok) count = 0;
-        } else if (v->is_number_integer()) {
-            count = v->get<qint64>();
-        }
-    }
-    const qint64 next = count + 1;
+    const qint64 next = dayCount(*store, key) + 1;
     // Read and write happen before the first suspension, so two calls never share a number.
     QCoro::Task<void> written = store->set(key, next);
     if (waitForDisk) co_await std::move(written);

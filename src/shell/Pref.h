@@ -28,9 +28,12 @@ public:
     // The keys of every setting, in the container's order.
     static QStringList getPreferenceValues();
     // The next running number of the day (key: today's local date "dd-MM-yyyy").
-    // Taken at once; with waitForDisk false the caller awaits persisted() later,
-    // so the settings write can run beside its own store commit.
+    // Taken at once; with waitForDisk false the write runs behind the caller,
+    // which then keeps the number durable some other way (the ticket that
+    // carries it, see raiseBatchId).
     static QCoro::Task<qint64> getBatchId(bool waitForDisk = true);
+    // Makes the day's count at least the given number, on disk before it completes.
+    static QCoro::Task<void> raiseBatchId(qint64 atLeast);
     // Every settings write so far is on disk.
     static QCoro::Task<void> persisted();
 

@@ -319,6 +319,35 @@ private Q_SLOTS:
         QVERIFY(relay->frames.isEmpty());
     }
 
+    // The day's count is written behind a new ticket; after a crash that lost
+    // it, opening the store raises it to the highest number given today.
+    void dayCountRecoversFromTodaysTickets()
+    {
+        const qint64 noon = QDateTime(QDate(2026, 12, 15), QTime(12, 0)).toMSecsSinceEpoch();
+        Clock::setFixedMs(noon);
+        runTask(Pref::setPref("terminal_short_code", "K"));
+        auto ticket = [this](const char *id, qint64 terminal, qint64 at, const char *shortId) {
+            TicketsObject t;
+            t.ticketId = id;
+            t.terminalId = terminal;
+            t.createAt = at;
+            t.shortId = QString(shortId);
+            db->tickets->put(t);
+        };
+        ticket("a", 7, noon - 3600'000, "#K5");
+        ticket("b", 7, noon - 13 * 3600'000, "#K9");  // yesterday
+        ticket("c", 8, noon, "#K12");                 // another terminal
+        ticket("d", 7, noon, "#Q20");                 // another code (the cluster head's)
+        ticket("e", 7, noon, "#Kx");
+        db.reset();
+        db = openGateway(*env);
+        QCOMPARE(runTask(db->getShortId()), QString("#K6"));
+        // A count already ahead is kept.
+        db.reset();
+        db = openGateway(*env);
+        QCOMPARE(runTask(db->getShortId()), QString("#K7"));
+    }
+
     void clusterHeadAnswersEachRequestOnItsOwn()
     {
         runTask(Pref::setPrefBool("LOCAL_SYNC", true));
