@@ -14,6 +14,7 @@
 #include "shell/Pref.h"
 #include "shell/PreferenceControllder.h"
 #include "shell/ui/MainWindow.h"
+#include "sync/LoopedController.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTask>
@@ -47,6 +48,8 @@ void registerControllers()
     Get::put(new NetworkController());
     // Reads the effective flavour's event server, so it comes after the flavour.
     EventController::registerInLocator();
+    // Finds the sync controller and the store gateway when first used.
+    Get::lazyPut<LoopedController>([] { return new LoopedController(); });
 }
 
 void showWindow()
