@@ -9,6 +9,7 @@ bool givesAnswer(DialogKind kind)
     case DialogKind::LoadingDialog:
     case DialogKind::CustomLoading:
     case DialogKind::LoadingAlert:
+    case DialogKind::Message:
         return false;
     default:
         return true;

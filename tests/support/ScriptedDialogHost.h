@@ -10,7 +10,7 @@ class ScriptedDialogHost : public DialogHost {
 public:
     // Answers in order of the requests that wait for one; when none is left,
     // the dialog closes with no answer. Requests that give no answer (Toast,
-    // error alert, loading dialogs) take none from the script.
+    // error alert, loading dialogs, progress messages) take none from the script.
     std::deque<QVariant> answers;
     std::vector<DialogRequest> requests;
 

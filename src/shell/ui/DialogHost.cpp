@@ -30,6 +30,8 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::BreakOptions: return QStringLiteral("breakOptions");
     case DialogKind::BreakEndAlert: return QStringLiteral("breakEndAlert");
     case DialogKind::QueryLastPrintStatus: return QStringLiteral("queryLastPrintStatus");
+    case DialogKind::Message: return QStringLiteral("message");
+    case DialogKind::Choice: return QStringLiteral("choice");
     }
     return QString();
 }

@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QCoro/QCoroTask>
 #include <QPointer>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 #include <optional>
@@ -34,6 +35,12 @@ enum class DialogKind {
     BreakOptions,
     BreakEndAlert,
     QueryLastPrintStatus,
+    // A message while work runs: no buttons, not closed by a tap beside it;
+    // the caller closes it (utils::closeOnce). Gives no answer.
+    Message,
+    // A title, a message and one button per label of `buttons`; not closed by
+    // a tap beside it. Answers the index (int) of the button pressed.
+    Choice,
 };
 
 QString dialogKindName(DialogKind kind);
@@ -47,6 +54,7 @@ struct DialogRequest {
     bool customerFacing = false;    // PaymentAlertWithoutConfirm
     std::optional<DisplayText> loadingText;  // LoadingDialog
     QPointer<QWidget> content;      // CustomLoading: the element shown (the host takes it)
+    QStringList buttons;            // Choice: the labels, left to right
     QPointer<QWidget> context;      // the screen it opens from; none: the top-level navigator
 };
 

@@ -350,6 +350,24 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         addButtonRow(dialog, {ok, cancel}, 300);
         break;
     }
+    case DialogKind::Message:
+        dialog = card(QStringLiteral("dlg.message"), t.dialogBackground, 4);
+        if (!r.title.text.isEmpty()) addText(dialog, QStringLiteral("title"), r.title, kTitleSize);
+        addMessageBox(dialog, r.message, 400, 60, 20);
+        break;
+    case DialogKind::Choice: {
+        dialog = card(QStringLiteral("dlg.choice"), t.dialogBackground, 4);
+        addText(dialog, QStringLiteral("title"), r.title, kTitleSize);
+        addMessageBox(dialog, r.message, 500, 60, 20);
+        QList<TouchButton *> buttons;
+        for (int i = 0; i < r.buttons.size(); ++i) {
+            TouchButton *b = answerButton(dialog, QString::number(i), r.buttons.at(i), i);
+            getButtonStyle().applyTo(b);
+            buttons << b;
+        }
+        if (!buttons.isEmpty()) addButtonRow(dialog, buttons, 500);
+        break;
+    }
     }
     return dialog;
 }

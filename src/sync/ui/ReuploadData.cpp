@@ -1,0 +1,116 @@
+#include "sync/ui/ReuploadData.h"
+
+#include "platform/Spawn.h"
+#include "platform/ui/CardDialog.h"
+#include "platform/ui/Navigator.h"
+#include "platform/ui/TouchButton.h"
+#include "shell/ui/ShellTexts.h"
+#include "shell/ui/UiUtil.h"
+#include "sync/ReuploadController.h"
+#include "sync/UnSyncTexts.h"
+#include "sync/ui/UnSyncWidgets.h"
+
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+using namespace UnSyncWidgets;
+
+CardDialog *ReuploadDatePicker::build(QDate start, QDate first, QDate last)
+{
+    auto *dialog = new CardDialog();
+    dialog->setObjectName(QStringLiteral("reupload.picker"));
+    dialog->setCardColor(UiUtil::theme().dialogBackground);
+    auto *layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(20, 20, 20, 20);
+    auto *calendar = new QCalendarWidget(dialog);
+    calendar->setObjectName(QStringLiteral("reupload.picker.calendar"));
+    calendar->setDateRange(first, last);
+    calendar->setSelectedDate(start);
+    layout->addWidget(calendar);
+    auto *row = new QHBoxLayout();
+    row->addStretch(1);
+    TouchButton *cancel = button(ShellTexts::cancel, QStringLiteral("reupload.picker.cancel"), dialog);
+    TouchButton *ok = button(ShellTexts::ok, QStringLiteral("reupload.picker.ok"), dialog);
+    row->addWidget(cancel);
+    row->addWidget(ok);
+    layout->addLayout(row);
+    const auto close = [dialog](const QVariant &answer) {
+        if (auto *nav = Navigator::of(dialog); nav && nav->contains(dialog)) nav->removeRoute(dialog, answer);
+    };
+    QObject::connect(cancel, &QPushButton::clicked, dialog, [close] { close(QVariant()); });
+    QObject::connect(ok, &QPushButton::clicked, dialog, [close, calendar] { close(QVariant(calendar->selectedDate())); });
+    return dialog;
+}
+
+ReuploadData::ReuploadData(QWidget *parent) : QWidget(parent), m_state(new ReuploadController(this))
+{
+    setObjectName(QStringLiteral("reupload"));
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(titleBar(QString(), QStringLiteral("reupload.title"), this));
+    page->addStretch(1);
+
+    m_date = button(QString(), QStringLiteral("reupload.date"), this);
+    connect(m_date, &QPushButton::clicked, this, &ReuploadData::pickDate);
+    page->addWidget(m_date, 0, Qt::AlignHCenter);
+
+    m_loaded = new QWidget(this);
+    m_loaded->setObjectName(QStringLiteral("reupload.loaded"));
+    auto *loaded = new QVBoxLayout(m_loaded);
+    auto *cards = new QHBoxLayout();
+    cards->setSpacing(12);
+    const auto card = [this, cards](const QString &id) {
+        auto *frame = new QFrame(m_loaded);
+        frame->setFrameShape(QFrame::StyledPanel);
+        auto *inner = new QVBoxLayout(frame);
+        inner->setContentsMargins(16, 12, 16, 12);
+        QLabel *text = label(QString(), 18, QStringLiteral("reupload.") + id, frame);
+        inner->addWidget(text);
+        cards->addWidget(frame);
+        return text;
+    };
+    m_customers = card(QStringLiteral("customers"));
+    m_tickets = card(QStringLiteral("tickets"));
+    m_payments = card(QStringLiteral("paymentRecords"));
+    m_modifiers = card(QStringLiteral("orderModifiers"));
+    m_orders = card(QStringLiteral("orderObjects"));
+    loaded->addLayout(cards);
+    TouchButton *upload = button(UnSyncTexts::uploadData, QStringLiteral("reupload.upload"), m_loaded);
+    connect(upload, &QPushButton::clicked, this, [this] { spawn(m_state->uploadData(), QStringLiteral("ReuploadData.uploadData")); });
+    loaded->addWidget(upload, 0, Qt::AlignHCenter);
+    page->addWidget(m_loaded, 0, Qt::AlignHCenter);
+    page->addStretch(1);
+
+    connect(m_state, &ReuploadController::changed, this, &ReuploadData::render);
+    render();
+}
+
+void ReuploadData::pickDate()
+{
+    Navigator *nav = Navigator::of(this);
+    if (!nav) return;
+    CardDialog *picker = ReuploadDatePicker::build(m_state->pickerStart(), ReuploadController::firstDate(), ReuploadController::lastDate());
+    spawn([](QPointer<ReuploadData> self, QPointer<Navigator> nav, CardDialog *picker) -> QCoro::Task<void> {
+        const QVariant picked = co_await nav->showDialog(picker);
+        if (!self) co_return;
+        std::optional<QDate> date;
+        if (picked.typeId() == QMetaType::QDate && picked.toDate().isValid()) date = picked.toDate();
+        self->m_state->setChosenDate(date);
+    }(QPointer<ReuploadData>(this), QPointer<Navigator>(nav), picker),
+          QStringLiteral("ReuploadData.pickDate"));
+}
+
+void ReuploadData::render()
+{
+    m_date->setText(m_state->dateText());
+    const auto &r = m_state->records();
+    m_customers->setText(UnSyncTexts::customersCard + QString::number(r.allCustomers.size()));
+    m_tickets->setText(UnSyncTexts::ticketsCard + QString::number(r.alltickets.size()));
+    m_payments->setText(UnSyncTexts::paymentRecordCard + QString::number(r.allPaymentRecords.size()));
+    m_modifiers->setText(UnSyncTexts::orderModifierCard + QString::number(r.allOrderModifier.size()));
+    m_orders->setText(UnSyncTexts::orderObjectCard + QString::number(r.allOrderObects.size()));
+}

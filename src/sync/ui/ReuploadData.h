@@ -1,0 +1,40 @@
+#pragma once
+// The re-upload screen: the sales records changed since a chosen date (all
+// of them without one), counted per kind, and "Upload Data" that sends them
+// again in slices. Opened by the admin tools.
+#include <QDate>
+#include <QWidget>
+#include <optional>
+
+class QCalendarWidget;
+class QLabel;
+class ReuploadController;
+class TouchButton;
+class CardDialog;
+
+// The date picker: a calendar within the re-upload range, "Ok" and "Cancel".
+// Answers the picked QDate; "Cancel" or a tap beside it gives no answer.
+class ReuploadDatePicker {
+public:
+    static CardDialog *build(QDate start, QDate first, QDate last);
+};
+
+class ReuploadData : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReuploadData(QWidget *parent = nullptr);
+    ReuploadController *state() const { return m_state; }
+
+private:
+    void pickDate();
+    void render();
+
+    ReuploadController *m_state;
+    TouchButton *m_date = nullptr;
+    QWidget *m_loaded = nullptr;
+    QLabel *m_customers = nullptr;
+    QLabel *m_tickets = nullptr;
+    QLabel *m_payments = nullptr;
+    QLabel *m_modifiers = nullptr;
+    QLabel *m_orders = nullptr;
+};
