@@ -1,6 +1,8 @@
 #include "sync/Sync.h"
 
+#include "data/DataSeams.h"
 #include "data/DatabaseController.h"
+#include "events/EventSeams.h"
 #include "events/EventController.h"
 #include "platform/EventBus.h"
 #include "platform/Get.h"
@@ -202,6 +204,17 @@ QCoro::Task<void> Sync::printerUpSync()
 
 QCoro::Task<void> Sync::printTableSideTickets()
 {
-    // The kitchen print of table-side tickets joins here with the print engine.
-    co_return;
+    DatabaseController *db = gateway();
+    if (!db) co_return;
+    auto *printer = EventSeams::find<KitchenPrint>("Kitchen printing");
+    if (!printer) co_return;
+    std::vector<TicketsObject> tickets;
+    try {
+        tickets = co_await db->getTableSideTickets();
+    } catch (const std::exception &e) {
+        qCWarning(lcScheduler).noquote() << "table-side tickets not read:" << e.what();
+        co_return;
+    }
+    // Each print starts without waiting for the one before.
+    for (const TicketsObject &ticket : tickets) spawn(printer->printToKitchen(ticket.ticketId, false, false), QStringLiteral("Sync.printToKitchen"));
 }

@@ -11,6 +11,8 @@
 #include "sync/DownloadEnvelopes.h"
 #include "sync/ProgressEventSync.h"
 #include "sync/Sync.h"
+#include "sync/SyncDataSeams.h"
+#include "data/DataSeams.h"
 #include "sync/SyncController.h"
 
 #include <QTest>
@@ -365,6 +367,22 @@ private slots:
         QVERIFY(!runTask(controller->singleModifier("5")));
         backend->fail(FakeBackend::api("product_one"), FakeBackend::Failure::Html);
         QVERIFY(!runTask(controller->singleProduct("101")));
+    }
+
+    // The gateway asks the cloud for a product it does not hold, and stores it.
+    void gatewayFetchesAMissingProduct()
+    {
+        SyncDataSeams::registerIn(controller.get());
+        Json product = FakeBackend::fixture("catalogue/ProductObject.json").at(0);
+        product["id"] = 555;
+        backend->serve(FakeBackend::api("product_one"), Json{{"status", true}, {"data", product}});
+        const auto found = runTask(db->getFoodByIdSync(555));
+        QVERIFY(found);
+        QCOMPARE(backend->requestsTo(FakeBackend::api("product_one")).first().queryValue("id"), QString("555"));
+        QVERIFY(db->products->get(555));
+        Get::remove<SingleProductDownload>();
+        Get::remove<SingleModifierDownload>();
+        Get::remove<CustomerDownload>();
     }
 
     // --- grouped down-sync -------------------------------------------------
