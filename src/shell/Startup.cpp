@@ -14,6 +14,9 @@
 #include "shell/Pref.h"
 #include "shell/PreferenceControllder.h"
 #include "shell/ui/MainWindow.h"
+#include "sync/Sync.h"
+#include "sync/SyncController.h"
+#include "sync/SyncServiceAdapter.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTask>
@@ -47,6 +50,10 @@ void registerControllers()
     Get::put(new NetworkController());
     // Reads the effective flavour's event server, so it comes after the flavour.
     EventController::registerInLocator();
+    // The cloud sync; the event channels reach it through its service.
+    auto *syncController = Get::put(new SyncController());
+    auto *sync = Get::put(new Sync(syncController));
+    Get::put<SyncService>(new SyncServiceAdapter(syncController, sync));
 }
 
 void showWindow()
@@ -84,6 +91,8 @@ QCoro::Task<void> launchPrecheck(SingleInstance *guard)
     // The window follows the central state's theme, so the controllers come first.
     registerControllers();
     showWindow();
+    // The root screen's step: the periodic sync jobs start once the window is up.
+    Get::find<Sync>()->initSync();
 
     // A missing or rejected certificate is ignored: HTTPS then relies on the system roots.
     if (const QString cert = assetPath(QStringLiteral("assets/ca/lets-encrypt-r3.pem")); !cert.isEmpty())
