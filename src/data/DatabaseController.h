@@ -251,6 +251,25 @@ public:
     // Attendance has no completion of its own: an accepted upload marks the rows.
     QCoro::Task<void> completeAttendanceSync(std::vector<AttendanceObject> sent);
 
+    // The records the cloud has not taken yet (isSync 0), per kind the batched
+    // up-sync sends; training-mode sales are not counted: they never go up.
+    struct UnsentCounts {
+        qint64 tickets = 0;
+        qint64 orders = 0;
+        qint64 orderModifiers = 0;
+        qint64 paymentRecords = 0;
+        qint64 customers = 0;
+        qint64 attendance = 0;
+        qint64 drawers = 0;
+        qint64 printers = 0;
+        qint64 tableBookings = 0;
+        qint64 total() const
+        {
+            return tickets + orders + orderModifiers + paymentRecords + customers + attendance + drawers + printers + tableBookings;
+        }
+    };
+    UnsentCounts countUnsent() const;
+
     void updatePrinter(PrinterObject printer);
     QCoro::Task<void> updateOrderModifierS(OrderModifierObject modifier);
 

@@ -23,11 +23,15 @@ public:
     virtual QCoro::Task<void> attendanceDownSync() = 0;
     virtual QCoro::Task<void> tableBookingDownSync() = 0;
     // Sync.sync; force and dropTables both true delete the local store first.
-    virtual QCoro::Task<void> sync(bool force, bool dropTables) = 0;
+    // Before records the cloud has not taken are dropped, someone at the
+    // terminal confirms; with mayAsk false (a remote command without a
+    // prompt) the sync is refused then. True when it ran.
+    virtual QCoro::Task<bool> sync(bool force, bool dropTables, bool mayAsk) = 0;
     // Sync.downSync with its defaults.
     virtual QCoro::Task<void> downSync() = 0;
-    // Sync.logout: clears the settings and the store, resets the sync times.
-    virtual QCoro::Task<void> logout() = 0;
+    // Sync.logout: clears the settings and the store, resets the sync times;
+    // unsent records as for sync. True when it logged out.
+    virtual QCoro::Task<bool> logout(bool mayAsk) = 0;
     // The sync progress dialog (SyncUI) with both flags off, not dismissible.
     virtual void openSyncProgress() = 0;
 };

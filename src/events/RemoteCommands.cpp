@@ -27,10 +27,7 @@ namespace {
 // Deployment settings that only the terminal's installer sets.
 const QStringList &deploymentKeys()
 {
-    static const QStringList keys = Config::hostSettingKeys() +
-                                    QStringList{QStringLiteral("RAZORPAY_KEY_ID"), QStringLiteral("RAZORPAY_KEY_SECRET"),
-                                                QStringLiteral("HOST_PAYMENT_CHECK"), QStringLiteral("HOST_RAZORPAY_API"),
-                                                QStringLiteral("DELETE_AUTH_HEADER"), QStringLiteral("CRASH_REPORT_DSN")};
+    static const QStringList keys = Config::deploymentSettingKeys();
     return keys;
 }
 
@@ -78,7 +75,7 @@ QCoro::Task<void> RemoteCommands::fireSync(QString text)
         QCoro::Task<void> (SyncService::*run)();
     };
     if (text.contains(forcePush)) {
-        if (auto *sync = EventSeams::find<SyncService>("Cloud sync")) co_await sync->sync(false, false);
+        if (auto *sync = EventSeams::find<SyncService>("Cloud sync")) (void)co_await sync->sync(false, false, true);
         co_return;
     }
     if (text.contains(tickets)) {
@@ -198,13 +195,19 @@ QCoro::Task<void> RemoteCommands::runCommand(QString command, bool prompt)
     }
     auto *sync = EventSeams::find<SyncService>("Cloud sync");
     if (!sync) co_return;
+    // Without a prompt nobody may be at the terminal to confirm that unsent
+    // sales would be lost: the sync refuses then, and the command is not run.
+    bool ran = false;
     if (command == totalRefresh) {
         sync->openSyncProgress();
-        co_await sync->sync(true, true);
+        ran = co_await sync->sync(true, true, prompt);
     } else {
-        co_await sync->logout();
-        EventScreens::current().openLogin();
+        ran = co_await sync->logout(prompt);
+        if (ran) EventScreens::current().openLogin();
     }
+    if (!ran)
+        qCWarning(lcRemote).noquote() << "remote command" << command
+                                      << "not run: nobody is logged in, or records not yet uploaded would be lost";
 }
 
 // --- settings push -------------------------------------------------------------

@@ -161,3 +161,10 @@ QStringList Config::hostSettingKeys()
     return {"HOST_API", "HOST_DEV_API", "HOST_WEB", "HOST_BRAND_WEB", "HOST_NODE", "HOST_DEV_NODE", "HOST_BRAND_NODE",
             "HOST_EVENT_SERVER", "HOST_BRAND_EVENT_SERVER"};
 }
+
+QStringList Config::deploymentSettingKeys()
+{
+    return hostSettingKeys() + QStringList{QStringLiteral("RAZORPAY_KEY_ID"),    QStringLiteral("RAZORPAY_KEY_SECRET"),
+                                           QStringLiteral("HOST_PAYMENT_CHECK"), QStringLiteral("HOST_RAZORPAY_API"),
+                                           QStringLiteral("DELETE_AUTH_HEADER"), QStringLiteral("CRASH_REPORT_DSN")};
+}

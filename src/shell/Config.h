@@ -66,4 +66,9 @@ public:
 
     // The settings that supply the deployment's hosts, in the README's order.
     static QStringList hostSettingKeys();
+    // The machine's own configuration, set by its installer, never account
+    // data: the hosts above, the crash-report DSN, the payment services' hosts
+    // and keys, the delete call's header value. A logout keeps them, a settings
+    // push never writes them.
+    static QStringList deploymentSettingKeys();
 };

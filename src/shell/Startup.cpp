@@ -15,6 +15,10 @@
 #include "shell/PreferenceControllder.h"
 #include "shell/ui/MainWindow.h"
 #include "sync/LoopedController.h"
+#include "sync/Sync.h"
+#include "sync/SyncController.h"
+#include "sync/SyncDataSeams.h"
+#include "sync/SyncServiceAdapter.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTask>
@@ -48,6 +52,11 @@ void registerControllers()
     Get::put(new NetworkController());
     // Reads the effective flavour's event server, so it comes after the flavour.
     EventController::registerInLocator();
+    // The cloud sync; the event channels and the store gateway reach it through their seams.
+    auto *syncController = Get::put(new SyncController());
+    auto *sync = Get::put(new Sync(syncController));
+    Get::put<SyncService>(new SyncServiceAdapter(syncController, sync));
+    SyncDataSeams::registerIn(syncController);
     // Finds the sync controller and the store gateway when first used.
     Get::lazyPut<LoopedController>([] { return new LoopedController(); });
 }
@@ -87,6 +96,8 @@ QCoro::Task<void> launchPrecheck(SingleInstance *guard)
     // The window follows the central state's theme, so the controllers come first.
     registerControllers();
     showWindow();
+    // The root screen's step: the periodic sync jobs start once the window is up.
+    Get::find<Sync>()->initSync();
 
     // A missing or rejected certificate is ignored: HTTPS then relies on the system roots.
     if (const QString cert = assetPath(QStringLiteral("assets/ca/lets-encrypt-r3.pem")); !cert.isEmpty())

@@ -1,7 +1,7 @@
 #pragma once
 // The process-wide scheduler of cloud synchronisation: the periodic jobs, each
-// up-sync behind its gates and lock, and the upload announcement to the other
-// terminals of the account. Everything runs on the UI thread's event loop;
+// up-sync behind its gates and lock, the upload announcement to the other
+// terminals of the account, the full sync and logout. Everything runs on the UI thread's event loop;
 // the timers only start asynchronous runs.
 #include "platform/AsyncLock.h"
 
@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <chrono>
 
@@ -42,8 +43,27 @@ public:
     QCoro::Task<void> printerUpSync();
     QCoro::Task<void> printTableSideTickets();
 
+    // The full sync: every per-entity down-sync in turn, its progress posted
+    // on syncEventBus(). force resets the last-sync keys first (after
+    // kForceWait), dropTables empties the store first. False when nobody is
+    // logged in, or when unsent records would be dropped and were not
+    // confirmed (mayAsk false: refused without asking). Single flight: a call
+    // while one runs waits for it and gives its outcome, whatever its flags.
+    QCoro::Task<bool> sync(bool force = false, bool dropTables = false, bool mayAsk = true);
+    bool fullSyncRunning() const { return m_fullSyncRunning; }
+    // Clears the settings (but this machine's deployment keys) and the store,
+    // then resets the last-sync keys; unsent records as for sync. True when done.
+    QCoro::Task<bool> logout(bool mayAsk = true);
+    // "0" under every per-entity last-sync key; laterSynced false.
+    QCoro::Task<void> resetTime();
+    static const QStringList &lastSyncKeys();
+    static constexpr std::chrono::milliseconds kForceWait{3'000};
+
     // CheckUser: the account is logged in and the terminal registered.
     static bool checkUser();
+    // The cluster head, or a terminal outside a LAN cluster: it uploads its
+    // own sales. A LAN member's sales are the cluster head's to upload.
+    static bool uploadsItsOwnSales();
 
     // The channel of full-sync and products-download progress.
     static EventBus &syncEventBus();
@@ -58,7 +78,14 @@ public:
     // The 5-s job's run is still going (its next tick then starts nothing).
     bool upSyncTickRunning() const { return m_tickRunning; }
 
+Q_SIGNALS:
+    void fullSyncFinished(bool ran);
+
 private:
+    QCoro::Task<bool> runFullSync(bool force, bool dropTables, bool mayAsk);
+    // Up-syncs on a terminal that uploads, then, when records the cloud has
+    // not taken remain, asks before they go (or refuses when it may not ask).
+    QCoro::Task<bool> mayDropUnsent(bool mayAsk, QString what, QString consequence);
     QCoro::Task<void> upSyncTick();
     QCoro::Task<void> auditUpload();
     void startTimer(QTimer &timer, std::chrono::milliseconds period, std::function<void()> job);
@@ -71,4 +98,5 @@ private:
     bool m_started = false;
     bool m_tickRunning = false;
     bool m_auditRunning = false;
+    bool m_fullSyncRunning = false;
 };

@@ -203,7 +203,8 @@ QCoro::Task<void> SyncController::staffDownSync()
 
 QCoro::Task<void> SyncController::syncProducts()
 {
-    Sync::syncEventBus().post(ProgressEventSync{QStringLiteral("Staff..."), 24, false});
+    // Its progress event names it, with the share of the full sync done before it.
+    Sync::syncEventBus().post(ProgressEventSync{QStringLiteral("Products..."), 18, false});
     static const Kind kind{"syncProducts", "product", "PRODUCT_TIME"};
     co_await download<ProductModel>(kind, &DatabaseController::insertProducts);
 }

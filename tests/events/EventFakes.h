@@ -28,13 +28,19 @@ public:
     QCoro::Task<void> paymentRecordDownSync() override { calls.add("paymentRecordDownSync"); co_return; }
     QCoro::Task<void> attendanceDownSync() override { calls.add("attendanceDownSync"); co_return; }
     QCoro::Task<void> tableBookingDownSync() override { calls.add("tableBookingDownSync"); co_return; }
-    QCoro::Task<void> sync(bool force, bool dropTables) override
+    // Records the cloud has not taken: a call that may not ask refuses.
+    bool unsentRemain = false;
+    QCoro::Task<bool> sync(bool force, bool dropTables, bool mayAsk) override
     {
         calls.add(QStringLiteral("sync(%1,%2)").arg(force).arg(dropTables));
-        co_return;
+        co_return !(dropTables && unsentRemain && !mayAsk);
     }
     QCoro::Task<void> downSync() override { calls.add("downSync"); co_return; }
-    QCoro::Task<void> logout() override { calls.add("logout"); co_return; }
+    QCoro::Task<bool> logout(bool mayAsk) override
+    {
+        calls.add("logout");
+        co_return !(unsentRemain && !mayAsk);
+    }
     void openSyncProgress() override { calls.add("openSyncProgress"); }
 };
 

@@ -243,35 +243,44 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("cancel");
+        QTest::addColumn<bool>("unsent");  // records the cloud has not taken remain
         QTest::addColumn<QStringList>("prompts");
         QTest::addColumn<QStringList>("sync");
         QTest::addColumn<int>("logins");
         QTest::addColumn<int>("exits");
-        QTest::newRow("refresh, no prompt") << "NO_PROMPTTOTAL_REFRESH" << false << QStringList{}
+        QTest::newRow("refresh, no prompt") << "NO_PROMPTTOTAL_REFRESH" << false << false << QStringList{}
                                             << QStringList{"openSyncProgress", "sync(1,1)"} << 0 << 0;
-        QTest::newRow("refresh") << "TOTAL_REFRESH" << false
+        QTest::newRow("refresh") << "TOTAL_REFRESH" << false << false
                                  << QStringList{"Force refresh is triggered in 3 sec would you to cancel ?"}
                                  << QStringList{"openSyncProgress", "sync(1,1)"} << 0 << 0;
-        QTest::newRow("close cancelled") << "KILL_APP" << true
+        QTest::newRow("close cancelled") << "KILL_APP" << true << false
                                          << QStringList{"Force close is triggered in 3 sec would you to cancel ?"}
                                          << QStringList{} << 0 << 0;
-        QTest::newRow("close") << "KILL_APP" << false
+        QTest::newRow("close") << "KILL_APP" << false << false
                                << QStringList{"Force close is triggered in 3 sec would you to cancel ?"} << QStringList{} << 0 << 1;
-        QTest::newRow("logout") << "LOG_OUT" << false
+        QTest::newRow("logout") << "LOG_OUT" << false << false
                                 << QStringList{"Force logout is triggered in 3 sec would you to cancel ?"}
                                 << QStringList{"logout"} << 1 << 0;
-        QTest::newRow("unknown") << "REBOOT" << false << QStringList{} << QStringList{} << 0 << 0;
+        // With a prompt someone can still confirm at the terminal; without one the logout refuses.
+        QTest::newRow("logout, unsent") << "LOG_OUT" << false << true
+                                        << QStringList{"Force logout is triggered in 3 sec would you to cancel ?"}
+                                        << QStringList{"logout"} << 1 << 0;
+        QTest::newRow("logout, no prompt, unsent") << "NO_PROMPTLOG_OUT" << false << true << QStringList{}
+                                                   << QStringList{"logout"} << 0 << 0;
+        QTest::newRow("unknown") << "REBOOT" << false << false << QStringList{} << QStringList{} << 0 << 0;
     }
     void remoteCommands()
     {
         QFETCH(QString, command);
         QFETCH(bool, cancel);
+        QFETCH(bool, unsent);
         QFETCH(QStringList, prompts);
         QFETCH(QStringList, sync);
         QFETCH(int, logins);
         QFETCH(int, exits);
         Timing::setScale(0.02);
         m_screens->cancelPrompts = cancel;
+        m_sync->unsentRemain = unsent;
         EventController *controller = listening();
         int exited = 0;
         controller->remoteCommands().setProcessExit([&](int code) { exited += code == 0; });
@@ -280,6 +289,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_screens->prompts, prompts);
         QTRY_COMPARE(controller->remoteCommands().pendingCommands(), 0);
         QTRY_COMPARE(m_sync->calls.names, sync);
+        QTest::qWait(20);  // a login opened after the logout would show by now
         QCOMPARE(m_screens->logins, logins);
         QCOMPARE(exited, exits);
         if (!prompts.isEmpty() && !cancel) QVERIFY(!m_screens->lastLink->isOpen());  // the timer closed its prompt

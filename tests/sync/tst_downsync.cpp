@@ -309,8 +309,8 @@ private slots:
         QCOMPARE(commits, 1);
         disconnect(connection);
         QTRY_COMPARE(events.size(), 1);
-        QCOMPARE(events[0].text, QString("Staff..."));
-        QCOMPARE(events[0].percent, 24.0);
+        QCOMPARE(events[0].text, QString("Products..."));
+        QCOMPARE(events[0].percent, 18.0);
         QVERIFY(!events[0].done);
     }
 

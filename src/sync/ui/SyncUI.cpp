@@ -1,0 +1,117 @@
+#include "sync/ui/SyncUI.h"
+
+#include "platform/EventBus.h"
+#include "platform/Spawn.h"
+#include "platform/ui/Navigator.h"
+#include "shell/ui/UiUtil.h"
+#include "sync/ProgressEventSync.h"
+#include "sync/Sync.h"
+#include "sync/SyncTexts.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int kBarSteps = 1000;  // tenths of a percent
+
+QLabel *label(QWidget *parent, const QString &name, int pixelSize, Qt::Alignment alignment)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    QFont f = l->font();
+    f.setPixelSize(pixelSize);
+    l->setFont(f);
+    l->setAlignment(alignment);
+    l->setWordWrap(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, UiUtil::theme().text);
+    l->setPalette(p);
+    return l;
+}
+}  // namespace
+
+SyncUI::SyncUI(bool force, bool dropTables, Sync *sync, QWidget *parent)
+    : CardDialog(parent), m_force(force), m_dropTables(dropTables), m_sync(sync), m_textValue(SyncTexts::loading)
+{
+    setObjectName(QStringLiteral("sync"));
+    setCardColor(UiUtil::theme().dialogBackground);
+    setCornerRadius(20);
+    setMinimumWidth(360);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 20);
+    layout->setSpacing(12);
+    m_title = label(this, QStringLiteral("sync.title"), 22, Qt::AlignLeft | Qt::AlignVCenter);
+    m_title->setText(SyncTexts::dialogTitle);
+    m_text = label(this, QStringLiteral("sync.text"), 16, Qt::AlignLeft | Qt::AlignVCenter);
+    m_bar = new QProgressBar(this);
+    m_bar->setObjectName(QStringLiteral("sync.progress"));
+    m_bar->setRange(0, kBarSteps);
+    m_bar->setTextVisible(false);
+    m_percent = label(this, QStringLiteral("sync.percent"), 12, Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(m_title);
+    layout->addWidget(m_text);
+    layout->addWidget(m_bar);
+    layout->addWidget(m_percent);
+    onProgress(ProgressEventSync{m_textValue, 0, false});
+
+    // Listening from the start, so no event of the sync is missed.
+    m_subscription = Sync::syncEventBus().on<ProgressEventSync>(this, [this](const ProgressEventSync &e) { onProgress(e); });
+    // The sync starts in the next turn of the event loop: a caller that opens
+    // the dialog and then starts a full sync with other flags itself (the
+    // total refresh) has its own run; the dialog's call joins that one.
+    if (m_sync) QTimer::singleShot(0, this, &SyncUI::startSync);
+}
+
+SyncUI::~SyncUI() = default;
+
+SyncUI *SyncUI::open(Navigator *navigator, bool force, bool dropTables, Sync *sync)
+{
+    if (!navigator) return nullptr;
+    auto *dialog = new SyncUI(force, dropTables, sync);
+    RouteOptions options;
+    options.barrierDismissible = false;
+    spawn(navigator->showDialog(dialog, options), QStringLiteral("SyncUI"));
+    return dialog;
+}
+
+void SyncUI::onProgress(const ProgressEventSync &event)
+{
+    if (m_finished) return;
+    m_textValue = event.text;
+    m_percentValue = std::clamp(event.percent, 0.0, 100.0);
+    m_text->setText(m_textValue);
+    m_bar->setValue(static_cast<int>(std::lround(m_percentValue * kBarSteps / 100.0)));
+    m_percent->setText(QString::number(std::lround(m_percentValue)) + QLatin1Char('%'));
+    if (event.done) finish();
+}
+
+void SyncUI::startSync()
+{
+    spawn([](QPointer<SyncUI> self, QPointer<Sync> sync, bool force, bool dropTables) -> QCoro::Task<void> {
+        if (sync) (void)co_await sync->sync(force, dropTables, true);
+        // Also when the sync did not run (nobody logged in, a wipe declined)
+        // or failed; after the events it posted have been shown.
+        if (self) QMetaObject::invokeMethod(self.data(), &SyncUI::finish, Qt::QueuedConnection);
+    }(this, m_sync, m_force, m_dropTables),
+          QStringLiteral("SyncUI.sync"));
+}
+
+void SyncUI::finish()
+{
+    if (m_finished) return;
+    m_finished = true;
+    // Its own route, not whatever lies on top (the "Sync Finished" notice may).
+    done(QDialog::Accepted);
+}
+
+void SyncUI::done(int result)
+{
+    m_finished = true;
+    if (m_subscription) QObject::disconnect(m_subscription);
+    m_subscription = {};
+    CardDialog::done(result);
+}

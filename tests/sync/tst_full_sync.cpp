@@ -1,0 +1,392 @@
+// The full sync, its progress dialog and the sync service of the event
+// channels, against the fake back-end and a real store.
+#include "data/DataTestSupport.h"
+#include "data/DatabaseController.h"
+#include "platform/EventBus.h"
+#include "platform/Get.h"
+#include "platform/Spawn.h"
+#include "platform/Timing.h"
+#include "platform/ui/Navigator.h"
+#include "shell/Pref.h"
+#include "support/FakeBackend.h"
+#include "support/ScriptedDialogHost.h"
+#include "support/TestEnv.h"
+#include "sync/ProgressEventSync.h"
+#include "sync/Sync.h"
+#include "sync/SyncController.h"
+#include "sync/SyncServiceAdapter.h"
+#include "sync/ui/SyncUI.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTest>
+
+namespace {
+// Every progress event, as the dialog would see it.
+struct ProgressLog : QObject {
+    QList<ProgressEventSync> events;
+    ProgressLog() { Sync::syncEventBus().on<ProgressEventSync>(this, [this](const ProgressEventSync &e) { events << e; }); }
+    int doneCount() const
+    {
+        int n = 0;
+        for (const auto &e : events) n += e.done;
+        return n;
+    }
+    QStringList texts() const
+    {
+        QStringList t;
+        for (const auto &e : events) t << e.text;
+        return t;
+    }
+};
+
+Json acceptedUpSync(const QStringList &ticketTransIds)
+{
+    Json j = Json::object();
+    j["status"] = true;
+    Json ids = Json::array();
+    for (const QString &id : ticketTransIds) ids.push_back(id.toStdString());
+    j["ticket_trans_ids"] = ids;
+    j["order_trans_ids"] = Json::array();
+    return j;
+}
+}  // namespace
+
+class FullSyncTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<FakeBackend> backend;
+    std::unique_ptr<SyncController> controller;
+    std::unique_ptr<Sync> sync;
+    std::unique_ptr<Navigator> nav;
+    ScriptedDialogHost *dialogs = nullptr;
+    DatabaseController *db = nullptr;
+
+    void unsentTicket(const QString &id)
+    {
+        TicketsObject t;
+        t.ticketId = id;
+        t.transId = "tr-" + id;
+        t.isSync = 0;
+        db->tickets->put(t);
+    }
+    int toasts(const QString &text) const
+    {
+        int n = 0;
+        for (const DialogRequest &r : dialogs->requests) n += r.kind == DialogKind::Toast && r.message.text == text;
+        return n;
+    }
+    int confirmations() const
+    {
+        int n = 0;
+        for (const DialogRequest &r : dialogs->requests) n += r.kind == DialogKind::ConfirmAlert;
+        return n;
+    }
+    int requestsTo(const QString &endpoint) const { return backend->requestsTo(FakeBackend::api(endpoint)).size(); }
+    SyncUI *openDialog() const { return nav->findChild<SyncUI *>(); }
+
+private slots:
+    void init()
+    {
+        Timing::setScale(0.01);
+        env = std::make_unique<TestEnv>();
+        backend = std::make_unique<FakeBackend>();
+        runTask(backend->configureTerminal());
+        backend->serveDefaults();
+        backend->fail(FakeBackend::api("up-sync"), FakeBackend::Failure::Status500);
+        db = Get::putReplaceable<DatabaseController>(openGateway(*env).release());
+        dialogs = new ScriptedDialogHost();
+        Get::putReplaceable<DialogHost>(dialogs);
+        controller = std::make_unique<SyncController>();
+        sync = std::make_unique<Sync>(controller.get());
+        runTask(Pref::setPrefBool("USER_LOGGED", true));
+        runTask(Pref::setPrefBool("TERMINAL_LOGGED", true));
+        runTask(Pref::setPref("TERMINAL_ID", "7"));
+        nav = std::make_unique<Navigator>();
+        nav->resize(1024, 768);
+        nav->show();
+    }
+    void cleanup()
+    {
+        nav.reset();
+        sync.reset();
+        controller.reset();
+        backend.reset();
+        Get::remove<DialogHost>();
+        Get::remove<DatabaseController>();
+        db = nullptr;
+        env.reset();
+        Timing::setScale(1.0);
+    }
+
+    void notLoggedInDoesNothing()
+    {
+        runTask(Pref::setPrefBool("TERMINAL_LOGGED", false));
+        ProgressLog log;
+        QVERIFY(!runTask(sync->sync(true, true)));
+        QTest::qWait(20);
+        QVERIFY(log.events.isEmpty());
+        QCOMPARE(toasts("Sync Finished"), 0);
+        QVERIFY(backend->requests().isEmpty());
+    }
+
+    void runsEveryDownloadAndEndsOnceAtHundred()
+    {
+        runTask(Pref::setPref("PRODUCT_TIME", "2024-05-01 08:00:00"));
+        ProgressLog log;
+        const qint64 before = QDateTime::currentMSecsSinceEpoch();
+        QVERIFY(runTask(sync->sync()));
+        QTRY_COMPARE(log.doneCount(), 1);
+
+        const ProgressEventSync first = log.events.first();
+        QCOMPARE(first.text, QString("Loading..."));
+        QCOMPARE(first.percent, 8.0);
+        const ProgressEventSync last = log.events.last();
+        QCOMPARE(last.text, QString("Complete.."));
+        QCOMPARE(last.percent, 100.0);
+        QVERIFY(last.done);
+        for (int i = 1; i < log.events.size(); ++i)
+            QVERIFY2(log.events[i].percent >= log.events[i - 1].percent, qPrintable(log.events[i].text));
+        QCOMPARE(toasts("Sync Finished"), 1);
+
+        // Without force every download asks from its own key.
+        const auto products = backend->requestsTo(FakeBackend::api("product"));
+        QCOMPARE(products.size(), 1);
+        QCOMPARE(products[0].queryValue("timestamp"), QString("2024-05-01 08:00:00"));
+        QVERIFY(db->products->count() > 0);
+        // In the full sync's order, each once.
+        const QStringList order{"table", "category", "subcategory", "staff", "product", "modifiers", "pricetag",
+                                "paymenttype", "productsize", "pref", "discount", "get_promotion_app", "get_combos",
+                                "quicknote", "product_tags_mobile", "dataexclusions", "get_surcharge_mobile", "downsync_table_booking"};
+        QList<int> at;
+        const auto requests = backend->requests();
+        for (const QString &endpoint : order) {
+            QCOMPARE(requestsTo(endpoint), 1);
+            for (int i = 0; i < requests.size(); ++i)
+                if (requests[i].path == FakeBackend::api(endpoint)) at << i;
+        }
+        for (int i = 1; i < at.size(); ++i) QVERIFY2(at[i] > at[i - 1], qPrintable(order[i]));
+        // The grouped down-sync asks for changes since this sync began.
+        const QDateTime started = QDateTime::fromString(Pref::getPref("ALL_DOWN_SYNC_TIME"), Qt::ISODateWithMs);
+        QVERIFY(started.isValid());
+        QCOMPARE(started.timeSpec(), Qt::UTC);
+        QVERIFY(started.toMSecsSinceEpoch() >= before - 1);
+    }
+
+    // While a download hangs, the dialog's text names it.
+    void textNamesTheStepThatRuns_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("percent");
+        QTest::newRow("products") << "product" << "Products..." << 18.0;
+        QTest::newRow("price tags of products") << "productpricetags" << "PriceTag..." << 38.0;
+        QTest::newRow("promotions") << "get_promotion_app" << "Promos..." << 60.0;
+        QTest::newRow("product tags") << "product_tags_mobile" << "ProductTags.." << 82.0;
+        QTest::newRow("surcharges") << "get_surcharge_mobile" << "Surchagres..." << 92.0;
+    }
+    void textNamesTheStepThatRuns()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(QString, text);
+        QFETCH(double, percent);
+        backend->fail(FakeBackend::api(endpoint), FakeBackend::Failure::NoAnswer);
+        Timing::setScale(0.03);  // a hang long enough to look at
+        ProgressLog log;
+        bool ran = false;
+        spawn([](Sync *s, bool *ran) -> QCoro::Task<void> { *ran = co_await s->sync(); }(sync.get(), &ran), "test");
+        QTRY_COMPARE(backend->heldConnections(), 1);
+        QTest::qWait(5);
+        QCOMPARE(log.events.last().text, text);
+        QCOMPARE(log.events.last().percent, percent);
+        QCOMPARE(log.doneCount(), 0);
+        // It gives up on the hung answer and goes on to the end.
+        QTRY_VERIFY_WITH_TIMEOUT(ran, 20000);
+        QCOMPARE(log.doneCount(), 1);
+    }
+
+    void forceResetsTheKeysFirst()
+    {
+        QCOMPARE(Sync::kForceWait, std::chrono::milliseconds(3000));
+        for (const QString &key : Sync::lastSyncKeys()) runTask(Pref::setPref(key, "2024-05-01 08:00:00"));
+        runTask(Pref::setPrefBool("laterSynced", true));
+        QVERIFY(runTask(sync->sync(true, false)));
+        for (const char *endpoint : {"table", "category", "product", "discount", "downsync_table_booking"}) {
+            const auto requests = backend->requestsTo(FakeBackend::api(endpoint));
+            QCOMPARE(requests.size(), 1);
+            QCOMPARE(requests[0].queryValue("timestamp"), QString("0"));
+        }
+    }
+
+    void aFailingDownloadKeepsItsKeyAndTheSyncGoesOn()
+    {
+        runTask(Pref::setPref("PRODUCT_TIME", "2024-05-01 08:00:00"));
+        backend->fail(FakeBackend::api("product"), FakeBackend::Failure::Status500);
+        ProgressLog log;
+        QVERIFY(runTask(sync->sync()));
+        QCOMPARE(Pref::getPref("PRODUCT_TIME"), QString("2024-05-01 08:00:00"));
+        QCOMPARE(db->products->count(), 0);
+        QCOMPARE(requestsTo("modifiers"), 1);
+        QCOMPARE(requestsTo("downsync_table_booking"), 1);
+        QCOMPARE(Pref::getPref("CATEGORY_TIME"), QString("2024-06-01 10:00:00"));
+        QTRY_COMPARE(log.doneCount(), 1);
+    }
+
+    void dropTables_data()
+    {
+        QTest::addColumn<bool>("uploadTaken");
+        QTest::addColumn<bool>("mayAsk");
+        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("ran");
+        QTest::newRow("unsent, declined") << false << true << QVariant(false) << true << false;
+        QTest::newRow("unsent, confirmed") << false << true << QVariant(true) << true << true;
+        QTest::newRow("unsent, remote without prompt") << false << false << QVariant(true) << false << false;
+        QTest::newRow("the up-sync delivers first") << true << false << QVariant() << false << true;
+    }
+    void dropTables()
+    {
+        QFETCH(bool, uploadTaken);
+        QFETCH(bool, mayAsk);
+        QFETCH(QVariant, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, ran);
+        unsentTicket("T1");
+        CategoryObject stale;
+        stale.catId = 999'999;  // its object id
+        stale.catName = "gone from the cloud";
+        db->categoryBox->put(stale);
+        if (uploadTaken) {
+            backend->clearFailure(FakeBackend::api("up-sync"));
+            backend->serve(FakeBackend::api("up-sync"), acceptedUpSync({"tr-T1"}));
+        }
+        if (answer.isValid()) dialogs->answers.push_back(answer);
+        ProgressLog log;
+
+        QCOMPARE(runTask(sync->sync(false, true, mayAsk)), ran);
+        QCOMPARE(requestsTo("up-sync"), 1);  // before anything else
+        QCOMPARE(backend->requests().first().path, FakeBackend::api("up-sync"));
+        QCOMPARE(confirmations(), asked ? 1 : 0);
+        if (!ran) {
+            QTest::qWait(20);
+            QVERIFY(log.events.isEmpty());
+            QCOMPARE(db->tickets->count(), 1);
+            QVERIFY(db->categoryBox->get(999'999).has_value());
+            QCOMPARE(requestsTo("category"), 0);
+            return;
+        }
+        QVERIFY(!db->categoryBox->get(999'999).has_value());
+        QCOMPARE(db->tickets->query(TicketsObject_::ticketId.equals("T1")).build().count(), 0);
+        QVERIFY(db->categoryBox->count() > 0);  // downloaded afresh
+    }
+
+    void aLanMemberDropsWithoutUploading()
+    {
+        runTask(Pref::setPrefBool("LOCAL_SYNC", true));
+        unsentTicket("T1");
+        QVERIFY(runTask(sync->sync(false, true)));
+        QCOMPARE(requestsTo("up-sync"), 0);
+        QCOMPARE(confirmations(), 0);
+        QCOMPARE(db->tickets->query(TicketsObject_::ticketId.equals("T1")).build().count(), 0);
+    }
+
+    void aSecondCallSharesTheRunningSync()
+    {
+        ProgressLog log;
+        int done = 0;
+        bool outcomes[2] = {false, false};
+        auto run = [](Sync *s, bool force, bool *out, int *done) -> QCoro::Task<void> {
+            *out = co_await s->sync(force, false);
+            ++*done;
+        };
+        spawn(run(sync.get(), false, &outcomes[0], &done), "first");
+        QVERIFY(sync->fullSyncRunning());
+        spawn(run(sync.get(), true, &outcomes[1], &done), "second");
+        QTRY_COMPARE_WITH_TIMEOUT(done, 2, 20000);
+        QVERIFY(outcomes[0]);
+        QVERIFY(outcomes[1]);
+        QVERIFY(!sync->fullSyncRunning());
+        QCOMPARE(requestsTo("table"), 1);
+        QCOMPARE(requestsTo("downsync_table_booking"), 1);
+        QTRY_COMPARE(log.doneCount(), 1);
+        QCOMPARE(log.texts().count("Loading..."), 1);
+        QCOMPARE(toasts("Sync Finished"), 1);
+        // Once it ended, a new call runs again.
+        QVERIFY(runTask(sync->sync()));
+        QCOMPARE(requestsTo("table"), 2);
+    }
+
+    // --- the dialog ------------------------------------------------------------------
+
+    void dialogShowsEachEventAndClosesOnDone()
+    {
+        SyncUI *dialog = SyncUI::open(nav.get(), true, false, nullptr);  // shows a sync started elsewhere
+        QPointer<SyncUI> alive(dialog);
+        QVERIFY(dialog->force());
+        QCOMPARE(dialog->findChild<QLabel *>("sync.title")->text(), QString("Sync"));
+        QCOMPARE(dialog->findChild<QLabel *>("sync.text")->text(), QString("Loading..."));
+        QCOMPARE(dialog->findChild<QLabel *>("sync.percent")->text(), QString("0%"));
+
+        Sync::syncEventBus().post(ProgressEventSync{"Products...", 18, false});
+        QTRY_COMPARE(dialog->findChild<QLabel *>("sync.text")->text(), QString("Products..."));
+        QCOMPARE(dialog->findChild<QLabel *>("sync.percent")->text(), QString("18%"));
+        QCOMPARE(dialog->findChild<QProgressBar *>("sync.progress")->value(), 180);
+
+        // The back action does not close it.
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTest::qWait(10);
+        QVERIFY(nav->contains(dialog));
+
+        Sync::syncEventBus().post(ProgressEventSync{"Complete..", 100, true});
+        QTRY_VERIFY(!alive || !nav->contains(dialog));
+        QTRY_VERIFY(!alive);  // deleted once closed, its subscription with it
+        Sync::syncEventBus().post(ProgressEventSync{"late", 50, false});
+        QTest::qWait(10);
+    }
+
+    void dialogRunsTheSyncAndClosesAtTheRealEnd()
+    {
+        ProgressLog log;
+        QPointer<SyncUI> dialog = SyncUI::open(nav.get(), false, false, sync.get());
+        QTRY_VERIFY(sync->fullSyncRunning());
+        QString lastShown;
+        const auto watch = connect(nav.get(), &Navigator::routesChanged, this, [&] {
+            if (dialog && !nav->contains(dialog)) lastShown = dialog->findChild<QLabel *>("sync.percent")->text();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog, 20000);
+        disconnect(watch);
+        QCOMPARE(lastShown, QString("100%"));
+        QVERIFY(!sync->fullSyncRunning());
+        QCOMPARE(toasts("Sync Finished"), 1);
+    }
+
+    void dialogClosesWhenTheSyncDoesNotRun()
+    {
+        runTask(Pref::setPrefBool("USER_LOGGED", false));
+        QPointer<SyncUI> dialog = SyncUI::open(nav.get(), false, false, sync.get());
+        QTRY_VERIFY(!dialog);
+        QVERIFY(backend->requests().isEmpty());
+    }
+
+    // The total refresh opens the dialog, then runs its own sync: one run, with the drop.
+    void theTotalRefreshPathRunsOneSync()
+    {
+        CategoryObject stale;
+        stale.catId = 999'999;  // its object id
+        db->categoryBox->put(stale);
+        SyncServiceAdapter adapter(controller.get(), sync.get());
+        Navigator *root = Navigator::root();
+        QCOMPARE(root, nav.get());
+        adapter.openSyncProgress();
+        QVERIFY(openDialog());
+        QVERIFY(runTask(adapter.sync(true, true, false)));
+        QTRY_VERIFY(!openDialog());
+        QCOMPARE(requestsTo("table"), 1);
+        QVERIFY(!db->categoryBox->get(999'999).has_value());
+    }
+};
+
+QTEST_MAIN(FullSyncTest)
+#include "tst_full_sync.moc"

@@ -1,0 +1,197 @@
+// Logout and the reset of the last-sync keys, against the fake back-end and a
+// real store: nothing the cloud has not taken is wiped unasked.
+#include "data/DataTestSupport.h"
+#include "data/DatabaseController.h"
+#include "platform/Get.h"
+#include "platform/Timing.h"
+#include "shell/Config.h"
+#include "shell/Pref.h"
+#include "support/FakeBackend.h"
+#include "support/ScriptedDialogHost.h"
+#include "support/TestEnv.h"
+#include "sync/Sync.h"
+#include "sync/SyncController.h"
+
+#include <QSet>
+#include <QTest>
+
+class LogoutTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<FakeBackend> backend;
+    std::unique_ptr<SyncController> controller;
+    std::unique_ptr<Sync> sync;
+    ScriptedDialogHost *dialogs = nullptr;
+    DatabaseController *db = nullptr;
+
+    void unsentTicket(const QString &id, bool training = false)
+    {
+        TicketsObject t;
+        t.ticketId = id;
+        t.transId = "tr-" + id;
+        t.isSync = 0;
+        t.trainingMode = training;
+        db->tickets->put(t);
+    }
+    void unsentPayment(const QString &id)
+    {
+        PaymentRecordObject p;
+        p.recordId = id;
+        p.isSync = 0;
+        db->paymentRecord->put(p);
+    }
+    QList<DialogRequest> confirmations() const
+    {
+        QList<DialogRequest> found;
+        for (const DialogRequest &r : dialogs->requests)
+            if (r.kind == DialogKind::ConfirmAlert) found << r;
+        return found;
+    }
+    bool accountStillThere() const
+    {
+        return Pref::getPref("TOKEN") == "secret-token" && db->tickets->count() > 0 && Pref::getPref("PRODUCT_TIME") == "2024-05-01";
+    }
+
+private slots:
+    void init()
+    {
+        Timing::setScale(0.01);
+        env = std::make_unique<TestEnv>();
+        backend = std::make_unique<FakeBackend>();
+        runTask(backend->configureTerminal());
+        db = Get::putReplaceable<DatabaseController>(openGateway(*env).release());
+        dialogs = new ScriptedDialogHost();
+        Get::putReplaceable<DialogHost>(dialogs);
+        controller = std::make_unique<SyncController>();
+        sync = std::make_unique<Sync>(controller.get());
+        runTask(Pref::setPrefBool("USER_LOGGED", true));
+        runTask(Pref::setPrefBool("TERMINAL_LOGGED", true));
+        runTask(Pref::setPref("TOKEN", "secret-token"));
+        runTask(Pref::setPref("ADMIN_ACCESS_CODE", "4321"));  // account data: goes with the account
+        runTask(Pref::setPref("CRASH_REPORT_DSN", "https://key@crash.example/1"));
+        runTask(Pref::setPref("PRODUCT_TIME", "2024-05-01"));
+        backend->fail(FakeBackend::api("up-sync"), FakeBackend::Failure::Status500);
+    }
+    void cleanup()
+    {
+        sync.reset();
+        controller.reset();
+        backend.reset();
+        Get::remove<DialogHost>();
+        Get::remove<DatabaseController>();
+        db = nullptr;
+        env.reset();
+        Timing::setScale(1.0);
+    }
+
+    void resetTimeZeroesEveryLastSyncKey()
+    {
+        QCOMPARE(Sync::lastSyncKeys().size(), 44);
+        QCOMPARE(QSet<QString>(Sync::lastSyncKeys().begin(), Sync::lastSyncKeys().end()).size(), 44);
+        for (const char *key : {"ATTENDACE_TIME", "PRODUC_MODIFIER_DIRECT_MAPPING_TIME", "EXLCUDED_SIZE_TIME", "QUIKNOTE_TIME"})
+            QVERIFY2(Sync::lastSyncKeys().contains(key), key);  // spelled as stored
+        for (const QString &key : Sync::lastSyncKeys()) runTask(Pref::setPref(key, "2024-06-01 10:00:00"));
+        runTask(Pref::setPrefBool("laterSynced", true));
+        runTask(Pref::setPref("ALL_DOWN_SYNC_TIME", "2024-06-01T10:00:00.000Z"));
+
+        runTask(sync->resetTime());
+        for (const QString &key : Sync::lastSyncKeys()) QCOMPARE(Pref::getPref(key), QString("0"));
+        QCOMPARE(Pref::getPrefJson("laterSynced"), std::optional<Json>(false));
+        QCOMPARE(Pref::getPref("ALL_DOWN_SYNC_TIME"), QString("2024-06-01T10:00:00.000Z"));  // the full sync's own
+    }
+
+    void logout_data()
+    {
+        QTest::addColumn<bool>("clusterHead");
+        QTest::addColumn<bool>("localSync");
+        QTest::addColumn<bool>("uploadTaken");  // the back-end accepts the up-sync
+        QTest::addColumn<bool>("training");     // the unsent ticket is a training one
+        QTest::addColumn<QVariant>("answer");   // to the confirmation
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("uploaded");     // an up-sync was sent
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("unsent, declined") << false << false << false << false << QVariant(false) << true << true << false;
+        QTest::newRow("unsent, closed unanswered") << false << false << false << false << QVariant() << true << true << false;
+        QTest::newRow("unsent, confirmed") << false << false << false << false << QVariant(true) << true << true << true;
+        QTest::newRow("the up-sync delivers first") << false << false << true << false << QVariant() << false << true << true;
+        QTest::newRow("training records do not count") << false << false << false << true << QVariant() << false << true << true;
+        QTest::newRow("cluster head uploads and asks") << true << true << false << false << QVariant(false) << true << true << false;
+        QTest::newRow("LAN member neither uploads nor asks") << false << true << false << false << QVariant() << false << false << true;
+    }
+    void logout()
+    {
+        QFETCH(bool, clusterHead);
+        QFETCH(bool, localSync);
+        QFETCH(bool, uploadTaken);
+        QFETCH(bool, training);
+        QFETCH(QVariant, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, uploaded);
+        QFETCH(bool, cleared);
+        runTask(Pref::setPrefBool("CLUSTER_HEAD", clusterHead));
+        runTask(Pref::setPrefBool("LOCAL_SYNC", localSync));
+        unsentTicket("T1", training);
+        if (!training) {
+            unsentPayment("P1");
+            unsentPayment("P2");
+        }
+        if (uploadTaken) {
+            backend->clearFailure(FakeBackend::api("up-sync"));
+            Json taken = Json::object();
+            taken["status"] = true;
+            taken["ticket_trans_ids"] = Json::array({"tr-T1"});
+            taken["order_trans_ids"] = Json::array();
+            backend->serve(FakeBackend::api("up-sync"), taken);
+        }
+        if (answer.isValid()) dialogs->answers.push_back(answer);
+
+        QCOMPARE(runTask(sync->logout()), cleared);
+
+        QCOMPARE(backend->requestsTo(FakeBackend::api("up-sync")).isEmpty(), !uploaded);
+        const QList<DialogRequest> asks = confirmations();
+        QCOMPARE(asks.size(), asked ? 1 : 0);
+        if (asked) QVERIFY2(asks[0].message.text.contains("1 ticket, 2 payment records."), qPrintable(asks[0].message.text));
+        if (!cleared) {
+            QVERIFY(accountStillThere());
+            return;
+        }
+        QCOMPARE(db->tickets->count(), 0);
+        QCOMPARE(db->paymentRecord->count(), 0);
+        // Only the machine's own configuration and the reset keys are left.
+        QSet<QString> expected(Sync::lastSyncKeys().begin(), Sync::lastSyncKeys().end());
+        expected << "laterSynced";
+        for (const QString &key : Config::deploymentSettingKeys())
+            if (Pref::getPrefJson(key)) expected << key;
+        const QStringList left = Pref::getPreferenceValues();
+        QCOMPARE(QSet<QString>(left.begin(), left.end()), expected);
+        QCOMPARE(Pref::getPref("HOST_API"), backend->baseUrl());
+        QCOMPARE(Pref::getPref("CRASH_REPORT_DSN"), QString("https://key@crash.example/1"));
+        QVERIFY(!Pref::getPrefJson("TOKEN"));
+        QVERIFY(!Pref::getPrefJson("ADMIN_ACCESS_CODE"));
+        QCOMPARE(Pref::getPref("PRODUCT_TIME"), QString("0"));
+    }
+
+    // A remote logout without a prompt has nobody to ask: it refuses.
+    void refusesWithoutAskingWhenItMayNot()
+    {
+        unsentTicket("T1");
+        dialogs->answers.push_back(true);  // would confirm, were it asked
+        QVERIFY(!runTask(sync->logout(false)));
+        QVERIFY(confirmations().isEmpty());
+        QVERIFY(accountStillThere());
+        QCOMPARE(dialogs->answers.size(), size_t(1));
+
+        // Once the records went up, the same command logs out.
+        backend->clearFailure(FakeBackend::api("up-sync"));
+        Json taken = Json::object();
+        taken["status"] = true;
+        taken["ticket_trans_ids"] = Json::array({"tr-T1"});
+        taken["order_trans_ids"] = Json::array();
+        backend->serve(FakeBackend::api("up-sync"), taken);
+        QVERIFY(runTask(sync->logout(false)));
+        QCOMPARE(db->tickets->count(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(LogoutTest)
+#include "tst_logout.moc"
