@@ -107,7 +107,7 @@ int main(int argc, char **argv)
     std::printf("ticket read (30 lines)        gateway %8.3f ms   line records alone %8.3f ms   ratio %.2f\n",
                 medianMs(read), medianMs(floorRead), medianMs(read) / medianMs(floorRead));
 
-    constexpr int kSends = 100;
+    constexpr int kSends = 500;
     std::vector<qint64> sent, caller, commit;
     std::vector<OrderModel> cart;
     for (int l = 0; l < 20; ++l) {

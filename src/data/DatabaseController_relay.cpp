@@ -18,6 +18,8 @@ template <class T>
 QCoro::Task<void> relay(QPointer<DatabaseController> db, BoxField<T> DatabaseController::*box,
                         const objectstore::StringProperty<T> &key, QString value, QString event)
 {
+    // No relay on this terminal: no timer and no read for every line written.
+    if (!Get::find<SlaveRelay>()) co_return;
     co_await Timing::sleep(kRelayReadBack);
     if (!db) co_return;
     const std::optional<T> found = co_await ((*db).*box)->query(key.equals(value)).build().findFirstAsync();

@@ -2,7 +2,7 @@
 
 #include "platform/Clock.h"
 
-#include <QCoro/QCoroSignal>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -149,20 +149,41 @@ void SettingsFile::scheduleFlush()
             writeAtomically(path, bytes);
             if (!self) return;
             QMetaObject::invokeMethod(self.data(), [self, gen] {
-                if (!self) return;
-                self->m_persistedGen = std::max(self->m_persistedGen, gen);
-                emit self->persisted(gen);
+                if (self) self->markPersisted(gen);
             }, Qt::QueuedConnection);
         }, Qt::QueuedConnection);
     });
 }
 
+void SettingsFile::markPersisted(quint64 generation)
+{
+    m_persistedGen = std::max(m_persistedGen, generation);
+    std::vector<std::coroutine_handle<>> ready;
+    std::erase_if(m_waiters, [&](const Waiter &w) {
+        if (w.generation > m_persistedGen) return false;
+        ready.push_back(w.handle);
+        return true;
+    });
+    // Resumed later, so a waiter never runs inside a flush (or this destructor).
+    if (!ready.empty())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [ready] {
+            for (std::coroutine_handle<> h : ready) h.resume();
+        }, Qt::QueuedConnection);
+    emit persisted(m_persistedGen);
+}
+
 QCoro::Task<void> SettingsFile::waitFor(quint64 generation)
 {
-    QPointer<SettingsFile> self(this);
-    while (self && self->m_persistedGen < generation) {
-        co_await qCoro(self.data(), &SettingsFile::persisted);
-    }
+    if (m_persistedGen >= generation) co_return;
+    struct Awaiter {
+        SettingsFile *file;
+        quint64 generation;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> handle) { file->m_waiters.push_back({generation, handle}); }
+        void await_resume() const noexcept {}
+    };
+    Awaiter waiting{this, generation};
+    co_await waiting;  // nothing of this object is touched after the resume
 }
 
 void SettingsFile::flushNow()
@@ -173,7 +194,6 @@ void SettingsFile::flushNow()
     if (m_persistedGen < m_generation) {
         writeAtomically(m_path, serialize());
         m_scheduled = m_generation;
-        m_persistedGen = m_generation;
-        emit persisted(m_generation);
+        markPersisted(m_generation);
     }
 }

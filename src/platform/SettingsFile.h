@@ -4,6 +4,7 @@
 // atomic replace. The file is owner-only: it holds the bearer token.
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <coroutine>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -50,6 +51,18 @@ private:
     void scheduleFlush();
     QByteArray serialize() const;
     QCoro::Task<void> waitFor(quint64 generation);
+    // Records the generation on disk and resumes, from the event loop, every
+    // write waiting for it.
+    void markPersisted(quint64 generation);
+
+    // A write waiting for its generation to reach the disk. Not a signal
+    // connection: two flushes finishing before the first is delivered would
+    // resume a waiter twice, the second time after its frame is gone.
+    struct Waiter {
+        quint64 generation;
+        std::coroutine_handle<> handle;
+    };
+    std::vector<Waiter> m_waiters;
 
     QString m_path;
     QString m_damagedCopy;

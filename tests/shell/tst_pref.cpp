@@ -193,6 +193,19 @@ private Q_SLOTS:
         QCOMPARE(a, qint64(1));
         QCOMPARE(b, qint64(2));
     }
+
+    // Many writes left to finish behind their callers, each waiting for the
+    // disk, while the writer coalesces them: every one ends, nothing breaks.
+    void manyWritesBehindTheirCallers()
+    {
+        for (int i = 0; i < 3000; ++i) {
+            (void)Pref::getBatchId(false);
+            if (i % 50 == 0) QCoreApplication::processEvents();
+        }
+        runTask(Pref::persisted());
+        QTest::qWait(50);
+        QCOMPARE(runTask(Pref::getBatchId()), qint64(3001));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPref)
