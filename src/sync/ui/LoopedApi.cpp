@@ -1,17 +1,16 @@
 #include "sync/ui/LoopedApi.h"
 
+#include "shell/ui/DatePicker.h"
+
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "platform/Timing.h"
-#include "platform/ui/CardDialog.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/ui/UiUtil.h"
 #include "sync/LoopedController.h"
 
-#include <QCalendarWidget>
-#include <QCoro/QCoroSignal>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -44,36 +43,6 @@ QProgressBar *bar(const QString &name, QWidget *parent)
     return progress;
 }
 
-// A calendar with "Cancel" and "OK", limited to the picker's range.
-class DatePickerDialog : public CardDialog {
-public:
-    DatePickerDialog(QDate initial, QWidget *parent) : CardDialog(parent)
-    {
-        setObjectName(QStringLiteral("loopedApi.datePicker"));
-        setCardColor(UiUtil::theme().dialogBackground);
-        auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(16, 16, 16, 16);
-        m_calendar = new QCalendarWidget(this);
-        m_calendar->setObjectName(QStringLiteral("loopedApi.datePicker.calendar"));
-        m_calendar->setDateRange(LoopedApi::firstSelectableDay(), LoopedApi::lastSelectableDay());
-        m_calendar->setSelectedDate(initial);
-        layout->addWidget(m_calendar);
-        auto *buttons = new QHBoxLayout();
-        buttons->addStretch(1);
-        for (const auto &[name, label, accept] : {std::tuple{"cancel", LoopedApiTexts::cancel, false}, std::tuple{"ok", LoopedApiTexts::ok, true}}) {
-            auto *button = new TouchButton(label, this);
-            button->setObjectName(QStringLiteral("loopedApi.datePicker.") + QLatin1String(name));
-            UiUtil::getButtonStyle().applyTo(button);
-            connect(button, &QPushButton::clicked, this, accept ? &QDialog::accept : &QDialog::reject);
-            buttons->addWidget(button);
-        }
-        layout->addLayout(buttons);
-    }
-    QDate selectedDate() const { return m_calendar->selectedDate(); }
-
-private:
-    QCalendarWidget *m_calendar = nullptr;
-};
 }  // namespace
 
 LoopedApi::LoopedApi(LoopedController *controller, QWidget *parent)
@@ -205,18 +174,12 @@ void LoopedApi::startRun()
 void LoopedApi::pickDate()
 {
     spawn([](QPointer<LoopedApi> self) -> QCoro::Task<void> {
-        QPointer<DatePickerDialog> dialog = new DatePickerDialog(pickerStart(QDateTime::fromMSecsSinceEpoch(Clock::nowMs()).date()), self);
-        if (Navigator *nav = Navigator::of(self); nav && nav->contains(self)) {
-            RouteOptions options;
-            co_await nav->showDialog(dialog, options);
-        } else {
-            dialog->open();
-            co_await qCoro(dialog.data(), &QDialog::finished);
-        }
-        // The dialog is deleted later, not yet.
-        if (!self || !dialog) co_return;
-        if (dialog->result() == QDialog::Accepted) self->m_picked = dialog->selectedDate();
-        dialog->deleteLater();
+        const QDate start = pickerStart(QDateTime::fromMSecsSinceEpoch(Clock::nowMs()).date());
+        const std::optional<QDate> date =
+            co_await DatePicker::pick(self, start, firstSelectableDay(), lastSelectableDay(), QStringLiteral("loopedApi.datePicker"));
+        // Cancelling leaves the earlier pick.
+        if (!self || !date) co_return;
+        self->m_picked = date;
         self->render();
     }(this),
           QStringLiteral("LoopedApi.pickDate"));

@@ -24,8 +24,6 @@ inline const QString stageProgress = QStringLiteral("Induvidual Progress");
 inline const QString remaining = QStringLiteral("Remaining : ");
 inline const QString pages = QStringLiteral("Pages : ");
 inline const QString start = QStringLiteral("Start");
-inline const QString cancel = QStringLiteral("Cancel");
-inline const QString ok = QStringLiteral("OK");
 }  // namespace LoopedApiTexts
 
 class LoopedApi : public QWidget {

@@ -1,16 +1,13 @@
 #include "sync/ui/ReuploadData.h"
 
 #include "platform/Spawn.h"
-#include "platform/ui/CardDialog.h"
-#include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
-#include "shell/ui/ShellTexts.h"
+#include "shell/ui/DatePicker.h"
 #include "shell/ui/UiUtil.h"
 #include "sync/ReuploadController.h"
 #include "sync/UnSyncTexts.h"
 #include "sync/ui/UnSyncWidgets.h"
 
-#include <QCalendarWidget>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,33 +15,6 @@
 #include <QVBoxLayout>
 
 using namespace UnSyncWidgets;
-
-CardDialog *ReuploadDatePicker::build(QDate start, QDate first, QDate last)
-{
-    auto *dialog = new CardDialog();
-    dialog->setObjectName(QStringLiteral("reupload.picker"));
-    dialog->setCardColor(UiUtil::theme().dialogBackground);
-    auto *layout = new QVBoxLayout(dialog);
-    layout->setContentsMargins(20, 20, 20, 20);
-    auto *calendar = new QCalendarWidget(dialog);
-    calendar->setObjectName(QStringLiteral("reupload.picker.calendar"));
-    calendar->setDateRange(first, last);
-    calendar->setSelectedDate(start);
-    layout->addWidget(calendar);
-    auto *row = new QHBoxLayout();
-    row->addStretch(1);
-    TouchButton *cancel = button(ShellTexts::cancel, QStringLiteral("reupload.picker.cancel"), dialog);
-    TouchButton *ok = button(ShellTexts::ok, QStringLiteral("reupload.picker.ok"), dialog);
-    row->addWidget(cancel);
-    row->addWidget(ok);
-    layout->addLayout(row);
-    const auto close = [dialog](const QVariant &answer) {
-        if (auto *nav = Navigator::of(dialog); nav && nav->contains(dialog)) nav->removeRoute(dialog, answer);
-    };
-    QObject::connect(cancel, &QPushButton::clicked, dialog, [close] { close(QVariant()); });
-    QObject::connect(ok, &QPushButton::clicked, dialog, [close, calendar] { close(QVariant(calendar->selectedDate())); });
-    return dialog;
-}
 
 ReuploadData::ReuploadData(QWidget *parent) : QWidget(parent), m_state(new ReuploadController(this))
 {
@@ -91,16 +61,13 @@ ReuploadData::ReuploadData(QWidget *parent) : QWidget(parent), m_state(new Reupl
 
 void ReuploadData::pickDate()
 {
-    Navigator *nav = Navigator::of(this);
-    if (!nav) return;
-    CardDialog *picker = ReuploadDatePicker::build(m_state->pickerStart(), ReuploadController::firstDate(), ReuploadController::lastDate());
-    spawn([](QPointer<ReuploadData> self, QPointer<Navigator> nav, CardDialog *picker) -> QCoro::Task<void> {
-        const QVariant picked = co_await nav->showDialog(picker);
-        if (!self) co_return;
-        std::optional<QDate> date;
-        if (picked.typeId() == QMetaType::QDate && picked.toDate().isValid()) date = picked.toDate();
-        self->m_state->setChosenDate(date);
-    }(QPointer<ReuploadData>(this), QPointer<Navigator>(nav), picker),
+    spawn([](QPointer<ReuploadData> self) -> QCoro::Task<void> {
+        const QDate start = self->m_state->pickerStart();
+        const std::optional<QDate> date = co_await DatePicker::pick(self, start, ReuploadController::firstDate(),
+                                                                    ReuploadController::lastDate(), QStringLiteral("reupload.picker"));
+        // Cancelling clears the chosen date.
+        if (self) self->m_state->setChosenDate(date);
+    }(QPointer<ReuploadData>(this)),
           QStringLiteral("ReuploadData.pickDate"));
 }
 

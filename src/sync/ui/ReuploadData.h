@@ -6,18 +6,9 @@
 #include <QWidget>
 #include <optional>
 
-class QCalendarWidget;
 class QLabel;
 class ReuploadController;
 class TouchButton;
-class CardDialog;
-
-// The date picker: a calendar within the re-upload range, "Ok" and "Cancel".
-// Answers the picked QDate; "Cancel" or a tap beside it gives no answer.
-class ReuploadDatePicker {
-public:
-    static CardDialog *build(QDate start, QDate first, QDate last);
-};
 
 class ReuploadData : public QWidget {
     Q_OBJECT
