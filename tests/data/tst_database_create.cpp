@@ -74,6 +74,8 @@ class TestDatabaseCreate : public QObject {
         return db->createTicket(1234, "note", 5, std::nullopt, 2, 0, std::move(lines), tableId, 3, "UNPAID",
                                 orderType, total, false, 77, std::move(opts));
     }
+    // The audit rows and relays run behind the caller; every check of them
+    // counts exactly, so it lets them all end rather than waiting for the first.
     void settle(int realMs = 200) { QTest::qWait(Timing::scaled(realMs) + 30); }
     std::vector<LoggerModel> audit()
     {

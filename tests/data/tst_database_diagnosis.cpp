@@ -228,7 +228,7 @@ private Q_SLOTS:
         const QString error = errorOf(db->applyDiagnosisPatch(message));
         QVERIFY2(error.contains(why), qPrintable(error));
         QCOMPARE(QString::fromStdString(snapshot().dump()), QString::fromStdString(before.dump()));
-        QTest::qWait(20);
+        QTest::qWait(20);  // an audit row or relay behind the caller would be there by now
         QCOMPARE(db->loggerModel->count(), qint64(0));
         QVERIFY(relay->frames.isEmpty());
     }

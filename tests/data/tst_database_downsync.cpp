@@ -116,7 +116,7 @@ private Q_SLOTS:
         QVERIFY(fails(db->insertProducts({product(1, "Tea"), product(2, "Cake"), product(3, "Soup")})));
         QCOMPARE(db->products->count(), qint64(1));
         QCOMPARE(db->products->get(1)->name, QString("Old tea"));
-        QTest::qWait(20);
+        QTest::qWait(20);  // an audit row would be there by now
         QCOMPARE(auditRows("insertProducts"), qint64(0));
     }
 
@@ -235,7 +235,7 @@ private Q_SLOTS:
         QCOMPARE(batch.size(), std::size_t(3));
         db->loggerModel->remove(batch[2].id);  // purged while the upload ran
         QCOMPARE(db->markAsSynced(batch, status, body), marked);
-        QTest::qWait(50);
+        QTest::qWait(50);  // a write bringing the purged row back would be done by now
         QCOMPARE(db->loggerModel->count(), qint64(2));  // the purged row is not brought back
         QCOMPARE(runTask(db->unsyncLogger()).size(), std::size_t(marked ? 0 : 2));
     }

@@ -417,7 +417,7 @@ private Q_SLOTS:
         runTask(db->checkout("nobody"));
         runTask(db->logBreakIn("nobody", "paid"));
         QCOMPARE(db->attendance->count(), qint64(1));
-        QTest::qWait(50);
+        QTest::qWait(50);  // a relay for the unknown ids would have gone by now
         QCOMPARE(framesOf("ATTENDANCE"), 2);
     }
 
@@ -543,7 +543,7 @@ private Q_SLOTS:
         QCOMPARE(found.size(), std::size_t(1));
         QCOMPARE(found.front().reservationFrom, midnight + 1);
         runTask(db->updateBookingStatus("none", "ACCEPT"));
-        QTest::qWait(20);
+        QTest::qWait(20);  // an audit row would be there by now
         QCOMPARE(auditRows("updateTableBookingStatus"), qint64(0));
     }
 
@@ -574,7 +574,7 @@ private Q_SLOTS:
         image.label = "Hi";
         QCOMPARE(db->updateSelfKiosk(image), image.id);
         QTRY_COMPARE(auditRows("updateSelfKiosk"), qint64(1));
-        QTest::qWait(20);
+        QTest::qWait(20);  // a second row would be there by now
         QCOMPARE(auditRows("updateSelfKiosk"), qint64(1));  // only the change that was stored
         runTask(db->deleteSelfKioskImage(image.id));
         QVERIFY(runTask(db->getSelfKioskImages()).empty());

@@ -508,7 +508,7 @@ private Q_SLOTS:
         runTask(db->updatepaymentSplitIntoDb({part("T1", 10), part("T1", 10), part("T1", 10)}));
         QCOMPARE(db->getSplitPaymentRecords("T1").size(), size_t(3));
         QTRY_VERIFY(!relay->frames.isEmpty());
-        QTest::qWait(Timing::scaled(600));
+        QTest::qWait(Timing::scaled(600));  // past the relay delay: every pending relay has gone
         // Both writes of T1's plan relay what is stored then: the 3 new parts.
         for (const auto &[event, data] : relay->frames) {
             QCOMPARE(event, QString("PAYMENT_SPLIT"));
@@ -520,7 +520,7 @@ private Q_SLOTS:
         const qint64 rows = db->loggerModel->count();
         relay->frames.clear();
         runTask(db->updatepaymentSplitIntoDb({}));
-        QTest::qWait(Timing::scaled(600));
+        QTest::qWait(Timing::scaled(600));  // past the relay delay
         QVERIFY(relay->frames.isEmpty());
         QCOMPARE(db->loggerModel->count(), rows);
     }

@@ -169,7 +169,7 @@ private Q_SLOTS:
         QVERIFY(m_control->say("12", json("7PREFIX1")));
         QVERIFY(m_control->say("44", json("8PREFIX1")));
         QTRY_COMPARE(m_sync->calls.names, QStringList{"downSync"});
-        QTest::qWait(100);
+        QTest::qWait(100);  // a call for the old channel would have come by now
         QCOMPARE(m_sync->calls.names, QStringList{"downSync"});
     }
 
@@ -233,10 +233,10 @@ private Q_SLOTS:
         Timing::setScale(0.05);
         listening();
         QVERIFY(m_control->say(channel, data.isEmpty() ? std::nullopt : std::optional<json>(json::parse(data.toStdString()))));
-        QTest::qWait(150);
+        QTest::qWait(150);  // past the scaled delays: calls no row expects would have come by now
         QTRY_COMPARE(m_sync->calls.names, sync);
-        QCOMPARE(m_central->calls.names, central);
-        QCOMPARE(m_data->calls.names, gateway);
+        QTRY_COMPARE(m_central->calls.names, central);
+        QTRY_COMPARE(m_data->calls.names, gateway);
     }
 
     void remoteCommands_data()
@@ -326,7 +326,7 @@ private Q_SLOTS:
         listening("12", "7");
         QVERIFY(m_control->say("12CLUSTER_HEAD", json::parse(data.toStdString())));
         if (endpoint.isEmpty()) {
-            QTest::qWait(150);
+            QTest::qWait(150);  // a restart would have come by now
             QCOMPARE(m_tools->restarts, 0);
             QVERIFY(!Pref::getPrefJson("local_sync_endpoint"));
             QVERIFY(!Pref::getPrefBool("LOCAL_SYNC"));
@@ -372,7 +372,7 @@ private Q_SLOTS:
             QTRY_COMPARE(m_data->calls.names, QStringList{"refreshTicket"});
             QCOMPARE(m_data->calls.data.front().dump(), json::parse(answer.toStdString()).dump());
         } else {
-            QTest::qWait(200);
+            QTest::qWait(200);  // a refresh would have come by now
             QVERIFY(m_data->calls.names.isEmpty());
         }
     }

@@ -58,7 +58,7 @@ private Q_SLOTS:
         QTRY_COMPARE(downSyncs(), syncs);
         QCOMPARE(m_screens->noNetworkDialogs, 0);
         m_source->give(kinds);  // the same list again is no change
-        QTest::qWait(20);
+        QTest::qWait(20);  // a down-sync would have started by now
         QCOMPARE(downSyncs(), syncs);
     }
 
@@ -92,7 +92,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_screens->noNetworkDialogs, 1);
         m_screens->lastLink->close();  // a tap outside
         QTRY_VERIFY(!m_controller->dialogShown());
-        QTest::qWait(20);
+        QTest::qWait(20);  // a down-sync would have started by now
         QCOMPARE(downSyncs(), 0);
     }
 };

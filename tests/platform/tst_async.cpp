@@ -147,7 +147,8 @@ private Q_SLOTS:
             firstEnd = clock.elapsed();
             co_return;
         });
-        QTest::qWait(20);
+        QTest::qWait(20);  // into the pause, not at its start
+        QVERIFY(queue.isRunning());
         queue.add([&]() -> QCoro::Task<void> {
             secondStart = clock.elapsed();
             co_return;
@@ -171,7 +172,7 @@ private Q_SLOTS:
         });
         queue.reset();
         QTRY_VERIFY(firstFinished);
-        QTest::qWait(30);
+        QTest::qWait(30);  // the second would have run by now
         QVERIFY(!secondRan);
     }
 
@@ -264,7 +265,7 @@ private Q_SLOTS:
         QTRY_COMPARE(runs, 1);
         QCOMPARE(scheduler.nextRunMs(), berlin("2024-03-11 06:00:00.000"));
         QVERIFY(scheduler.isActive());
-        QTest::qWait(100);
+        QTest::qWait(100);  // a second run would have come by now
         QCOMPARE(runs, 1);
         scheduler.stop();
         QVERIFY(!scheduler.isActive());

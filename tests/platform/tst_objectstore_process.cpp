@@ -125,7 +125,7 @@ void TestObjectStoreProcess::killedWriterLeavesAllOrNone()
         out += writer.readAllStandardOutput();
     }
     QVERIFY2(out.contains("ready"), out.constData());
-    QThread::msleep(150);  // well into the batch
+    QThread::msleep(150);  // well into the batch: the kill must land mid-write
     writer.kill();         // SIGKILL: no unwinding, no close
     QVERIFY(writer.waitForFinished(10000));
     out += writer.readAllStandardOutput();

@@ -440,7 +440,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(rec.count("connect_error"), 1, 10000);
         QCOMPARE(socketio::firstArg(rec.last("connect_error")).dump(), std::string(R"({"message":"refused"})"));
         // Refused by the server: no automatic tries, as in socket.io.
-        QTest::qWait(400);
+        QTest::qWait(400);  // a first try would have come by now
         QCOMPARE(rec.count("reconnect_attempt"), 0);
         QVERIFY(!client.isActive());
     }
@@ -482,7 +482,7 @@ private Q_SLOTS:
         if (retriesByItself) {
             QVERIFY(client.isActive());
         } else {
-            QTest::qWait(400);
+            QTest::qWait(400);  // a first try would have come by now
             QVERIFY(!client.isActive());
             QCOMPARE(rec.count("reconnect_attempt"), 0);
             client.connect();  // the owner's periodic check
@@ -515,7 +515,7 @@ private Q_SLOTS:
         QCOMPARE(client.heldCount(), 1);
 
         START_PEER(peer, "server.js", "--port", QString::number(port));
-        QTest::qWait(300);
+        QTest::qWait(300);  // time to reconnect, had it not given up
         QVERIFY(!client.isConnected());  // it gave up; only connect() starts again
         client.connect();
         QTRY_VERIFY_WITH_TIMEOUT(client.isConnected(), 10000);
@@ -532,7 +532,7 @@ private Q_SLOTS:
         QVERIFY(!client.isConnected());
         QVERIFY(!client.isActive());
         QCOMPARE(socketio::firstArg(rec.last("disconnect")).get<std::string>(), std::string("io client disconnect"));
-        QTest::qWait(300);
+        QTest::qWait(300);  // a first try would have come by now
         QCOMPARE(rec.count("reconnect_attempt"), 0);
         client.connect();
         QTRY_COMPARE_WITH_TIMEOUT(rec.count("connect"), 2, 10000);

@@ -203,7 +203,7 @@ private Q_SLOTS:
             if (i % 50 == 0) QCoreApplication::processEvents();
         }
         runTask(Pref::persisted());
-        QTest::qWait(50);
+        QTest::qWait(50);  // a write resumed a second time would break by now
         QCOMPARE(runTask(Pref::getBatchId()), qint64(3001));
     }
 };

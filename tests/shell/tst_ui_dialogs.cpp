@@ -216,7 +216,7 @@ private Q_SLOTS:
             QVERIFY(!nav()->isDialogOpen());
             QCOMPARE(nav()->routeNames(), QStringList{"/BasePage"});
         } else {
-            QTest::qWait(30);
+            QTest::qWait(30);  // an answer would have come by now
             QVERIFY(!task.isReady());
             QCOMPARE(nav()->topRoute(), dialog.data());
             nav()->pop();  // a caller closing it: no answer
@@ -428,7 +428,7 @@ private Q_SLOTS:
         QTRY_VERIFY(status.isReady());
         // The 3 s timer is still to come: it must not close this one.
         auto other = open("confirm", base);
-        QTest::qWait(400);
+        QTest::qWait(400);  // past the 3 s timer
         QCOMPARE(nav()->topRoute()->objectName(), QStringLiteral("dlg.confirm"));
         act("dlg.confirm.ok");
         QCOMPARE(runTask(std::move(other)), QVariant(true));

@@ -182,7 +182,7 @@ private Q_SLOTS:
         else QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(nav->isDialogOpen(), !dismissible);
         if (!dismissible) {
-            QTest::qWait(20);
+            QTest::qWait(20);  // an answer would have come by now
             QVERIFY(!answer.isReady());
             nav->pop(true);
             QCOMPARE(runTask(std::move(answer)), QVariant(true));

@@ -269,7 +269,7 @@ private slots:
         const auto result = runTask(sync->acceptRejectOnlineOrder("ACCEPTED", "O-9", "ok", "#12", QDateTime::currentDateTimeUtc()));
         QVERIFY(!result.ok());
         QCOMPARE(result.error().kind, ApiError::Kind::Transport);
-        QTest::qWait(20);
+        QTest::qWait(20);  // a dialog would have been asked for by now
         QVERIFY(static_cast<ScriptedDialogHost *>(dialogs)->requests.empty());
         QCOMPARE(intake->checks, 1);
         backend = std::make_unique<FakeBackend>();
@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(result.error().kind, ApiError::Kind::NotConfigured);
         QTRY_COMPARE(dialogs->requests.size(), std::size_t(2));  // the offer, and again after the failed retry
         QCOMPARE(dialogs->requests[0].message.text, QString("Order Accepting failed for O-3"));
-        QTest::qWait(20);
+        QTest::qWait(20);  // a third offer would have been asked for by now
         QCOMPARE(dialogs->requests.size(), std::size_t(2));
     }
 

@@ -123,7 +123,7 @@ class DownSyncTest : public QObject {
         DatabaseHelper::databaseEvents().on<UIUPDATEEVENT>(&context, [&](const UIUPDATEEVENT &) { ++events; });
         DatabaseHelper::databaseEvents().on<TableChangedEvent>(&context, [&](const TableChangedEvent &) { ++events; });
         run();
-        QTest::qWait(20);  // delivery is queued
+        QTest::qWait(20);  // delivery is queued; rows expecting none need the time as well
         return events;
     }
 

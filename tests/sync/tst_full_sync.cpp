@@ -126,7 +126,7 @@ private slots:
         runTask(Pref::setPrefBool("TERMINAL_LOGGED", false));
         ProgressLog log;
         QVERIFY(!runTask(sync->sync(true, true)));
-        QTest::qWait(20);
+        QTest::qWait(20);  // progress would have been posted by now
         QVERIFY(log.events.isEmpty());
         QCOMPARE(toasts("Sync Finished"), 0);
         QVERIFY(backend->requests().isEmpty());
@@ -198,8 +198,7 @@ private slots:
         bool ran = false;
         spawn([](Sync *s, bool *ran) -> QCoro::Task<void> { *ran = co_await s->sync(); }(sync.get(), &ran), "test");
         QTRY_COMPARE(backend->heldConnections(), 1);
-        QTest::qWait(5);
-        QCOMPARE(log.events.last().text, text);
+        QTRY_COMPARE(log.events.isEmpty() ? QString() : log.events.last().text, text);
         QCOMPARE(log.events.last().percent, percent);
         QCOMPARE(log.doneCount(), 0);
         // It gives up on the hung answer and goes on to the end.
@@ -270,7 +269,7 @@ private slots:
         QCOMPARE(backend->requests().first().path, FakeBackend::api("up-sync"));
         QCOMPARE(confirmations(), asked ? 1 : 0);
         if (!ran) {
-            QTest::qWait(20);
+            QTest::qWait(20);  // progress would have been posted by now
             QVERIFY(log.events.isEmpty());
             QCOMPARE(db->tickets->count(), 1);
             QVERIFY(db->categoryBox->get(999'999).has_value());
@@ -336,7 +335,7 @@ private slots:
 
         // The back action does not close it.
         QTest::keyClick(dialog, Qt::Key_Escape);
-        QTest::qWait(10);
+        QTest::qWait(10);  // a close would have happened by now
         QVERIFY(nav->contains(dialog));
 
         Sync::syncEventBus().post(ProgressEventSync{"Complete..", 100, true});

@@ -201,7 +201,7 @@ private slots:
         // getString and post do not report.
         run("getString", url("missing"));
         run("post", url("missing"));
-        QTest::qWait(100);
+        QTest::qWait(100);  // a report would have arrived by now
         QCOMPARE(backend->requestsTo("/api/42/store/").size(), 1);
     }
 

@@ -396,8 +396,8 @@ private Q_SLOTS:
 
         const int requestsExpected = int(customerSlices.size()) + (otherKinds ? 4 : 0);
         QTRY_COMPARE(int(backend->requests().size()), requestsExpected);
-        QTest::qWait(50);
-        QCOMPARE(shown(*host), dialogs);
+        if (dialogs.isEmpty()) QTest::qWait(50);  // a dialog would have shown by now
+        QTRY_COMPARE(shown(*host), dialogs);
         QList<int> sizes;
         for (const auto &r : backend->requestsTo(FakeBackend::api("customers"))) sizes << int(r.json()["data"].size());
         QCOMPARE(sizes, customerSlices);
@@ -488,7 +488,7 @@ private Q_SLOTS:
 
         Timing::setScale(0.01);  // the 5-s job every 50 ms
         sync->initSync();
-        QTest::qWait(400);
+        QTest::qWait(400);  // several scaled periods
         QCOMPARE(backend->requestsTo(FakeBackend::api("up-sync")).size(), 0);
         QCOMPARE(backend->requestsTo(FakeBackend::api("pref")).size(), 0);
 

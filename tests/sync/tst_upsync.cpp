@@ -363,7 +363,7 @@ private slots:
         elapsed.start();
         sync.initSync();
         if (localSync) {
-            QTest::qWait(400);
+            QTest::qWait(400);  // several scaled periods
             QCOMPARE(backend->requestsTo(upSyncPath()).size(), 0);
             return;
         }
