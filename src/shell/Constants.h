@@ -17,3 +17,11 @@ public:
     // Tests: forget every fixed value (a new process in effect).
     static void resetForTest();
 };
+
+// The bare paths of the same list, for a caller that joins them to the base
+// as it reads it now.
+namespace EndpointPath {
+#define KOVRA_ENDPOINT(name, path, base) inline constexpr char name[] = path;
+#include "shell/Endpoints.def"
+#undef KOVRA_ENDPOINT
+}  // namespace EndpointPath

@@ -61,7 +61,7 @@ std::vector<T> readRows(const std::vector<Json> &rows)
 }  // namespace
 
 LoopedController::LoopedController(SyncController *sync, DatabaseController *db, QObject *parent)
-    : QObject(parent), m_sync(sync ? sync : Get::find<SyncController>()), m_db(db ? db : Get::find<DatabaseController>())
+    : ScreenController(parent), m_sync(sync ? sync : Get::find<SyncController>()), m_db(db ? db : Get::find<DatabaseController>())
 {
 }
 
@@ -101,7 +101,7 @@ QCoro::Task<void> LoopedController::start(std::optional<QDateTime> date)
     m_stagePercent = 0;
     m_stageStart = 0;
     m_estimatedEnd = 0;
-    emit changed();
+    notifyChanged();
     const QDateTime from = date.value_or(defaultDate());
     const QString first = firstAddress(kTicket);
     co_await looperTickets(first, from);
@@ -109,15 +109,15 @@ QCoro::Task<void> LoopedController::start(std::optional<QDateTime> date)
 
 QCoro::Task<void> LoopedController::looperTickets(QString address, QDateTime date)
 {
-    QPointer<LoopedController> self(this);
+    const Alive alive = this->alive();
     const quint64 run = m_run;
-    const auto superseded = [&] { return !self || m_run != run; };
+    const auto superseded = [&] { return !alive || m_run != run; };
 
     while (const StageStep *step = stepOf(m_stage)) {
         const QString stage = m_stage;
         if (m_stageStart == 0) {
             m_stageStart = Clock::nowMs();
-            emit changed();
+            notifyChanged();
         }
         SyncController *sync = syncController();
         if (!sync) {
@@ -139,7 +139,7 @@ QCoro::Task<void> LoopedController::looperTickets(QString address, QDateTime dat
         const bool stored = co_await storePage(stage, *page->data);
         if (superseded() || !stored) co_return;
         takeProgress(page.value());
-        emit changed();
+        notifyChanged();
 
         if (!page->next_page_url) {
             m_stage = *step->next;
@@ -147,11 +147,11 @@ QCoro::Task<void> LoopedController::looperTickets(QString address, QDateTime dat
             m_estimatedEnd = 0;
             if (m_stage == kCompleted) {
                 m_stagePercent = 0;
-                emit changed();
+                notifyChanged();
                 co_await Pref::setPrefBool(kCompleteKey, true);
                 co_return;
             }
-            emit changed();
+            notifyChanged();
             address = firstAddress(m_stage);
             continue;
         }

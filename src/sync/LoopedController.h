@@ -4,11 +4,11 @@
 // A support tool (screen LoopedApi); the ordinary down-sync fetches only what
 // changed since its last run. One instance for the process, so a run goes on
 // while its screen is closed.
+#include "shell/ScreenController.h"
 #include "store/RecordJson.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
-#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <optional>
@@ -18,7 +18,7 @@ class DatabaseController;
 class SyncController;
 struct PaginatedClass;
 
-class LoopedController : public QObject {
+class LoopedController : public ScreenController {
     Q_OBJECT
     // Every property announces its changes through changed().
     Q_PROPERTY(QString stage READ stage NOTIFY changed)
@@ -72,9 +72,6 @@ public:
     // Time left until the estimated end, "mm:ss" under an hour, else
     // "hh:mm:ss"; "00:00" once it has passed.
     static QString remainingText(qint64 remainingMs);
-
-Q_SIGNALS:
-    void changed();
 
 private:
     SyncController *syncController();

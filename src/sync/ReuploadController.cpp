@@ -43,7 +43,7 @@ QCoro::Task<void> uploadSlices(QString prefix, std::vector<Row> rows,
 }
 }  // namespace
 
-ReuploadController::ReuploadController(QObject *parent) : QObject(parent) { load(); }
+ReuploadController::ReuploadController(QObject *parent) : ScreenController(parent) { load(); }
 
 QString ReuploadController::dateText() const
 {
@@ -75,7 +75,7 @@ void ReuploadController::load()
         qCWarning(lcReupload).noquote() << "records not loaded:" << e.what();
         m_records = {};
     }
-    Q_EMIT changed();
+    notifyChanged();
 }
 
 QString ReuploadController::sliceText(const QString &prefix, int index)

@@ -3,13 +3,13 @@
 // since it, and their upload in slices of 50, whatever their isSync. The
 // records the cloud takes are marked by SyncController's per-kind uploads.
 #include "data/DatabaseController.h"
+#include "shell/ScreenController.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
-#include <QObject>
 #include <optional>
 
-class ReuploadController : public QObject {
+class ReuploadController : public ScreenController {
     Q_OBJECT
 public:
     static constexpr int kSlice = 50;
@@ -37,9 +37,6 @@ public:
 
     // The progress text of slice `index`: the upper number is not cut to the list.
     static QString sliceText(const QString &prefix, int index);
-
-Q_SIGNALS:
-    void changed();
 
 private:
     std::optional<QDate> m_date;

@@ -8,6 +8,7 @@
 #include "platform/CrashReporter.h"
 #include "platform/Get.h"
 #include "shell/Config.h"
+#include "shell/Constants.h"
 #include "shell/Pref.h"
 #include "shell/TerminalHelpers.h"
 #include "store/PrinterObject.h"
@@ -118,81 +119,81 @@ void announce(const std::optional<Outcome> &outcome, bool needsTime, auto event)
     }
 
 KOVRA_DOWNSYNC(walletPointRatioDownSync, WalletPointsResponseRoot, &DatabaseController::insertWalletPoints,
-               "downsync_wallet_points_ratio_redumption", "WALLET_POINT_TIME", true)
-KOVRA_DOWNSYNC(categoryDownSync, CategoryModel, &DatabaseController::insertCategory, "category", "CATEGORY_TIME")
-KOVRA_DOWNSYNC(subcategoryDownSync, SubCategoryModel, &DatabaseController::insertSubCategory, "subcategory", "SUBCATEGORY_TIME")
-KOVRA_DOWNSYNC(modifierDownSync, ModifiersRoot, &DatabaseController::insertOrUpdateModifier, "modifiers", "MODIFIER_TIME")
+               EndpointPath::WALLET_POINT_DOWNSYNC, "WALLET_POINT_TIME", true)
+KOVRA_DOWNSYNC(categoryDownSync, CategoryModel, &DatabaseController::insertCategory, EndpointPath::CATEGORY_API, "CATEGORY_TIME")
+KOVRA_DOWNSYNC(subcategoryDownSync, SubCategoryModel, &DatabaseController::insertSubCategory, EndpointPath::SUBCATEGORY_API, "SUBCATEGORY_TIME")
+KOVRA_DOWNSYNC(modifierDownSync, ModifiersRoot, &DatabaseController::insertOrUpdateModifier, EndpointPath::MODIFIER_API, "MODIFIER_TIME")
 KOVRA_DOWNSYNC(modifierCategoryDownSync, ModifiersCategoryRoot, &DatabaseController::insertOrUpdateModifierCategory,
-               "modifierscategory", "MODIFIERCATEGORY_TIME")
+               EndpointPath::MODIFIER_CATEGORY_API, "MODIFIERCATEGORY_TIME")
 KOVRA_DOWNSYNC(productModifierDownSync, ProductModifierMapping, &DatabaseController::insertOrUpdateProductModifier,
-               "productmodifiersmapping", "PRODUCTMODIFIER_TIME")
-KOVRA_DOWNSYNC(voidReasonDownSync, VoidReasonResponseRoot, &DatabaseController::insertOrUpdateVoidReason, "voidreason", "VOIDREASON_TIME")
-KOVRA_DOWNSYNC(priceTagDownSync, PriceTagResponseRoot, &DatabaseController::insertOrUpdatePriceTag, "pricetag", "PRICETAG_TIME")
-KOVRA_DOWNSYNC(orderDownSync, OrderResponseRoot, &DatabaseController::insetAllOrders, "orders", "ORDER_TIME", false, "terminal_id")
-KOVRA_DOWNSYNC(orderModifierDownSync, OrderModifierRoot, &DatabaseController::insetAllOrderModifiers, "ordermodifier",
+               EndpointPath::PRODUCT_MODIFIER_API, "PRODUCTMODIFIER_TIME")
+KOVRA_DOWNSYNC(voidReasonDownSync, VoidReasonResponseRoot, &DatabaseController::insertOrUpdateVoidReason, EndpointPath::VOID_REASON_API, "VOIDREASON_TIME")
+KOVRA_DOWNSYNC(priceTagDownSync, PriceTagResponseRoot, &DatabaseController::insertOrUpdatePriceTag, EndpointPath::PRICETAG_API, "PRICETAG_TIME")
+KOVRA_DOWNSYNC(orderDownSync, OrderResponseRoot, &DatabaseController::insetAllOrders, EndpointPath::ORDER_UP_SYNC, "ORDER_TIME", false, "terminal_id")
+KOVRA_DOWNSYNC(orderModifierDownSync, OrderModifierRoot, &DatabaseController::insetAllOrderModifiers, EndpointPath::ORDERMODIFIER_UP_SYNC,
                "ORDERMODIFIER_TIME")
-KOVRA_DOWNSYNC(customerDownSync, CustomerResponseRoot, &DatabaseController::insetAllCustomers, "customers", "CUSTOMER_TIME")
-KOVRA_DOWNSYNC(productPriceTagDownSync, ProductPriceTagRoot, &DatabaseController::insertOrUpdateProductPriceTAg, "productpricetags",
+KOVRA_DOWNSYNC(customerDownSync, CustomerResponseRoot, &DatabaseController::insetAllCustomers, EndpointPath::CUSTOMER_UP_SYNC, "CUSTOMER_TIME")
+KOVRA_DOWNSYNC(productPriceTagDownSync, ProductPriceTagRoot, &DatabaseController::insertOrUpdateProductPriceTAg, EndpointPath::PRODUCTPRICETAG_API,
                "PRODUCTPRICETAG_TIME")
 KOVRA_DOWNSYNC(modifiersToProductDirectMapping, ProductModifierDirectMapping,
                &DatabaseController::insertOrUpdateProductModifierDirectMapping, "modifier_map_to_products_getapp",
                "PRODUC_MODIFIER_DIRECT_MAPPING_TIME")
-KOVRA_DOWNSYNC(paymentTypeDownSync, PaymentTypesResponseRoot, &DatabaseController::insertOrUpdatePaymentType, "paymenttype",
+KOVRA_DOWNSYNC(paymentTypeDownSync, PaymentTypesResponseRoot, &DatabaseController::insertOrUpdatePaymentType, EndpointPath::PAYMENTTYPE_API,
                "PAYMENTTYPE_TIME")
-KOVRA_DOWNSYNC(paymentRecordDownSync, PaymentRecordModel, &DatabaseController::insertOrUpdatePaymentRecord, "paymentrecord",
+KOVRA_DOWNSYNC(paymentRecordDownSync, PaymentRecordModel, &DatabaseController::insertOrUpdatePaymentRecord, EndpointPath::PAYMENTRECORD_API,
                "PAYMENTRECORD_TIME")
-KOVRA_DOWNSYNC(modCatNewDownSync, ProModiCat, &DatabaseController::insertOrUpdateModCatNew, "ProductModcatMappings", "MODCATNEW_TIME")
-KOVRA_DOWNSYNC(sizeDownSync, SizesResponseRoot, &DatabaseController::insertOrUpdateSize, "productsize", "PRODUCTSIZE_TIME")
-KOVRA_DOWNSYNC(discountDownSync, DiscountResponseRoot, &DatabaseController::insertOrUpdateDiscounts, "discount", "DISCOUNT_TIME")
-KOVRA_DOWNSYNC(roleDownSync, RoleResponseRoot, &DatabaseController::insertOrUpdateRole, "role", "ROLE_TIME")
-KOVRA_DOWNSYNC(promosDownSync, Promotions, &DatabaseController::insertPromotions, "get_promotion_app", "PROMO_TIME")
-KOVRA_DOWNSYNC(promosRulsDownSync, PromotionRules, &DatabaseController::insertPromotionRules, "get_promotion_rules_app",
+KOVRA_DOWNSYNC(modCatNewDownSync, ProModiCat, &DatabaseController::insertOrUpdateModCatNew, EndpointPath::PRO_MOD_MAP_NEW, "MODCATNEW_TIME")
+KOVRA_DOWNSYNC(sizeDownSync, SizesResponseRoot, &DatabaseController::insertOrUpdateSize, EndpointPath::PRODUCTSIZE_API, "PRODUCTSIZE_TIME")
+KOVRA_DOWNSYNC(discountDownSync, DiscountResponseRoot, &DatabaseController::insertOrUpdateDiscounts, EndpointPath::DISCOUNT_SYNC, "DISCOUNT_TIME")
+KOVRA_DOWNSYNC(roleDownSync, RoleResponseRoot, &DatabaseController::insertOrUpdateRole, EndpointPath::ROLE_SYNC, "ROLE_TIME")
+KOVRA_DOWNSYNC(promosDownSync, Promotions, &DatabaseController::insertPromotions, EndpointPath::PROMO_API, "PROMO_TIME")
+KOVRA_DOWNSYNC(promosRulsDownSync, PromotionRules, &DatabaseController::insertPromotionRules, EndpointPath::PROMOS_RULES_API,
                "PROMOS_RULES_TIME")
-KOVRA_DOWNSYNC(comboDownSync, Combos, &DatabaseController::insertOrUpdateCombo, "get_combos", "COMBO_CORE_TIME")
-KOVRA_DOWNSYNC(attendanceDownSync, AttendanceResponseRoot, &DatabaseController::insertOrUpdateAttendance, "attendance", "ATTENDACE_TIME")
-KOVRA_DOWNSYNC(comboProd, ComboProductMapping, &DatabaseController::insertOrUpdateComboProduct, "get_combo_prod_map", "COMBO_PROD_TIME")
-KOVRA_DOWNSYNC(comboGroupDownSync, ComboGroup, &DatabaseController::insertOrUpdateComboGroup, "combogroups_get_app",
+KOVRA_DOWNSYNC(comboDownSync, Combos, &DatabaseController::insertOrUpdateCombo, EndpointPath::DOWN_SYNC_COMBO_CORE, "COMBO_CORE_TIME")
+KOVRA_DOWNSYNC(attendanceDownSync, AttendanceResponseRoot, &DatabaseController::insertOrUpdateAttendance, EndpointPath::ATTENDANCE_API, "ATTENDACE_TIME")
+KOVRA_DOWNSYNC(comboProd, ComboProductMapping, &DatabaseController::insertOrUpdateComboProduct, EndpointPath::DOWN_SYNC_COMBO_PROD, "COMBO_PROD_TIME")
+KOVRA_DOWNSYNC(comboGroupDownSync, ComboGroup, &DatabaseController::insertOrUpdateComboGroup, EndpointPath::COMBO_GROUP_GET,
                "COMBO_GROUP_TIME", false, nullptr, true)
 KOVRA_DOWNSYNC(comboGroupProducts, ComboGroupProducts, &DatabaseController::insertOrUpdateComboGroupProducts,
-               "combogroup_product_mapping_get_app", "COMBO_GROUP_PRODUCTS_TIME")
-KOVRA_DOWNSYNC(quickNoteDownSync, QucikNote, &DatabaseController::insertquickNote, "quicknote", "QUIKNOTE_TIME")
+               EndpointPath::COMBO_GROUP_PRODUCTS_GET, "COMBO_GROUP_PRODUCTS_TIME")
+KOVRA_DOWNSYNC(quickNoteDownSync, QucikNote, &DatabaseController::insertquickNote, EndpointPath::QUICK_NOTE, "QUIKNOTE_TIME")
 KOVRA_DOWNSYNC(comboProductsMappingDownSync, ProductsCombo, &DatabaseController::insertOrUpdateComboProductsMapping,
-               "product_combo_mapping_app", "PRODUCT_COMBO_MAPPING_TIME")
-KOVRA_DOWNSYNC(categoryAvailablityDownSync, CategoryAvailablity, &DatabaseController::insertCategoryAvalability, "cat_availability",
+               EndpointPath::DOWN_SYNC_COMBO_PRODUCT_MAPPING, "PRODUCT_COMBO_MAPPING_TIME")
+KOVRA_DOWNSYNC(categoryAvailablityDownSync, CategoryAvailablity, &DatabaseController::insertCategoryAvalability, EndpointPath::CATEGORY_AVAILABILITY,
                "CATEGORY_AVAILABILITY_TIME", true)
 KOVRA_DOWNSYNC(excludedModifiersDownSync, SizeExcludedModifiers, &DatabaseController::insertExcludedModifiers,
                "get_productsize_excluded", "EXLCUDED_SIZE_TIME")
-KOVRA_DOWNSYNC(productTags, ProductTags, &DatabaseController::productTags, "product_tags_mobile", "PRODUCT_TAG_TIME")
+KOVRA_DOWNSYNC(productTags, ProductTags, &DatabaseController::productTags, EndpointPath::PRODUCT_TAG, "PRODUCT_TAG_TIME")
 KOVRA_DOWNSYNC(membershipDownSync, MembershipResponseRoot, &DatabaseController::insertAllMembership,
-               "downsync_customer_membership_type", "MEMBERSHIP_SYNC_TIME")
-KOVRA_DOWNSYNC(filesDownSync, FilesRoot, &DatabaseController::insertOrUpdateFiles, "files_get", "FILES_TIME")
+               EndpointPath::MEMBERSHIP_DOWNSYNC, "MEMBERSHIP_SYNC_TIME")
+KOVRA_DOWNSYNC(filesDownSync, FilesRoot, &DatabaseController::insertOrUpdateFiles, EndpointPath::FILES_API, "FILES_TIME")
 KOVRA_DOWNSYNC(dataExclusionDownSync, DataExclusions, &DatabaseController::insertDataExclusionObjects, "dataexclusions",
                "DATA_EXCLUSION_TIME")
 KOVRA_DOWNSYNC(downSyncSurcharge, Surcharge, &DatabaseController::insertSurcharge, "get_surcharge_mobile", "SURCHARGE_TIME", false,
                nullptr, true)
 KOVRA_DOWNSYNC(downSyncCustomerPromotions, CustomerPromotionsDownSync, &DatabaseController::insertCustomerPromotions,
                "down-sync-customer-promotion", "CUSTOMER_PROMO_TIME", false, nullptr, true)
-KOVRA_DOWNSYNC(tableBookingDownSync, TableBookingModel, &DatabaseController::insertTableBookings, "downsync_table_booking",
+KOVRA_DOWNSYNC(tableBookingDownSync, TableBookingModel, &DatabaseController::insertTableBookings, EndpointPath::TABLE_BOOKING_DOWN_SYNC_API,
                "TABLE_BOOKING_SYNC_TIME")
 #undef KOVRA_DOWNSYNC
 
 QCoro::Task<void> SyncController::tableDownSync()
 {
-    static const Kind kind{"tableDownSync", "table", "TABLE_TIME"};
+    static const Kind kind{"tableDownSync", EndpointPath::TABLES_API, "TABLE_TIME"};
     const auto outcome = co_await download<TableModel>(kind, &DatabaseController::insertOrUpdateTable);
     announce(outcome, true, TableChangedEvent{});
 }
 
 QCoro::Task<void> SyncController::tableGroupDownSync()
 {
-    static const Kind kind{"tableGroupDownSync", "tablegroup", "TABLEGROUP_TIME"};
+    static const Kind kind{"tableGroupDownSync", EndpointPath::TABLEGROUP_API, "TABLEGROUP_TIME"};
     const auto outcome = co_await download<TableGroupModel>(kind, &DatabaseController::insertOrUpdateTableGroup);
     announce(outcome, true, TableChangedEvent{});
 }
 
 QCoro::Task<void> SyncController::staffDownSync()
 {
-    static const Kind kind{"staffDownSync", "staff", "STAFF_TIME"};
+    static const Kind kind{"staffDownSync", EndpointPath::STAFFS_API, "STAFF_TIME"};
     auto store = [](DatabaseController *db, std::vector<StaffRow> rows) -> QCoro::Task<void> {
         Json list = Json::array();
         for (StaffRow &row : rows) list.push_back(std::move(row.json));
@@ -205,7 +206,7 @@ QCoro::Task<void> SyncController::syncProducts()
 {
     // Its progress event names it, with the share of the full sync done before it.
     Sync::syncEventBus().post(ProgressEventSync{QStringLiteral("Products..."), 18, false});
-    static const Kind kind{"syncProducts", "product", "PRODUCT_TIME"};
+    static const Kind kind{"syncProducts", EndpointPath::FOOD_MENU_API, "PRODUCT_TIME"};
     co_await download<ProductModel>(kind, &DatabaseController::insertProducts);
 }
 
@@ -213,14 +214,14 @@ QCoro::Task<void> SyncController::ticketDownSync()
 {
     // A LAN member gets its tickets from the cluster head once it has them all.
     if (UiUtil::isLocalSyncEnabled() && getLastSyncTime(QStringLiteral("TICKET_TIME")) != QLatin1String("0")) co_return;
-    static const Kind kind{"ticketDownSync", "ticket", "TICKET_TIME", false, "terminal_id"};
+    static const Kind kind{"ticketDownSync", EndpointPath::TICKET_UP_SYNC, "TICKET_TIME", false, "terminal_id"};
     const auto outcome = co_await download<TicketsResponseRoot>(kind, &DatabaseController::insetAllTickets);
     announce(outcome, false, UIUPDATEEVENT{});
 }
 
 QCoro::Task<void> SyncController::comboCategoryGrouping()
 {
-    static const Kind kind{"comboCategoryGrouping", "get_combo_cat_app", "COMBO_CATEGORY_GROUPING_TIME", false, nullptr, false, true};
+    static const Kind kind{"comboCategoryGrouping", EndpointPath::DOWN_SYNC_COMBO_CATEGORY, "COMBO_CATEGORY_GROUPING_TIME", false, nullptr, false, true};
     const auto outcome = co_await download<ComboCategory>(kind, &DatabaseController::insertComboCategoryGrouping);
     if (!outcome)
         CrashReporter::captureMessage(QStringLiteral("comboCategoryGrouping: the download failed"), QStringLiteral("SyncController"),
@@ -229,7 +230,7 @@ QCoro::Task<void> SyncController::comboCategoryGrouping()
 
 QCoro::Task<void> SyncController::printerDownSync()
 {
-    const QString url = NetworkUtil::apiUrl(Config::endPoint() + QStringLiteral("printer"),
+    const QString url = NetworkUtil::apiUrl(Config::endPoint() + QLatin1String(EndpointPath::PRINTER_SYNC),
                                             {{QStringLiteral("timestamp"), getLastSyncTime(QStringLiteral("PRINTER_TIME"))},
                                              {QStringLiteral("terminalId"), terminalId()}});
     const ApiResult<Json> answer = co_await NetworkUtil::get(url);
@@ -321,12 +322,12 @@ QCoro::Task<std::optional<Envelope>> fetchOne(QString path, QString id)
 
 QCoro::Task<std::optional<ProductModelN>> SyncController::singleProduct(QString id)
 {
-    co_return co_await fetchOne<ProductModelN>(QStringLiteral("product_one"), id);
+    co_return co_await fetchOne<ProductModelN>(QLatin1String(EndpointPath::SINGLE_PRODUCT), id);
 }
 
 QCoro::Task<std::optional<ModifiersRootOne>> SyncController::singleModifier(QString id)
 {
-    co_return co_await fetchOne<ModifiersRootOne>(QStringLiteral("modifiers_one"), id);
+    co_return co_await fetchOne<ModifiersRootOne>(QLatin1String(EndpointPath::SINGLE_MODIFIER), id);
 }
 
 QCoro::Task<void> SyncController::totalDownSync()
@@ -335,7 +336,7 @@ QCoro::Task<void> SyncController::totalDownSync()
     const QString since = getLastSyncTime(timeKey);
     qCInfo(lcDownSync).noquote() << "DownSync API Called";
     qCInfo(lcDownSync).noquote() << "time stamp Total Down Sync " + since;
-    const QString url = NetworkUtil::apiUrl(Config::endPoint() + QStringLiteral("down-sync"),
+    const QString url = NetworkUtil::apiUrl(Config::endPoint() + QLatin1String(EndpointPath::ALL_DOWN_SYNC_API),
                                             {{QStringLiteral("timestamp"), since}, {QStringLiteral("terminal_id"), terminalId()}});
     const ApiResult<QByteArray> body = co_await NetworkUtil::getBytes(url);
     if (!body.ok()) co_return;

@@ -110,8 +110,9 @@ QString errorText(const std::exception &e)
 
 // Runs to the end of the list once started, also when the screen closes meanwhile.
 template <class Row>
-QCoro::Task<void> managedSync(QPointer<UnSync> self, ManagedKind<Row> kind)
+QCoro::Task<void> managedSync(UnSync *unsync, ManagedKind<Row> kind)
 {
+    const ScreenController::Alive alive = unsync->alive();
     std::vector<Row> rows;
     if (DatabaseController *db = gateway()) {
         try {
@@ -152,13 +153,13 @@ QCoro::Task<void> managedSync(QPointer<UnSync> self, ManagedKind<Row> kind)
         if (answer.typeId() == QMetaType::Int && answer.toInt() == 0) kind.mark(row);
     }
     spawn(utils::alertAlert(UnSyncTexts::upsyncingCompleted), QStringLiteral("UnSync.completed"));
-    if (self) co_await self->getData();
+    if (alive) co_await unsync->getData();
 }
 }  // namespace
 
 // --- UnSync -------------------------------------------------------------------------
 
-UnSync::UnSync(QObject *parent) : QObject(parent) { spawn(getData(), QStringLiteral("UnSync.getData")); }
+UnSync::UnSync(QObject *parent) : ScreenController(parent) { spawn(getData(), QStringLiteral("getData")); }
 UnSync::~UnSync() = default;
 
 bool UnSync::paused() const
@@ -169,7 +170,7 @@ bool UnSync::paused() const
 
 QCoro::Task<void> UnSync::getData()
 {
-    QPointer<UnSync> self(this);
+    const Alive alive = this->alive();
     QPointer<DatabaseController> db(gateway());
     if (!db) {
         qCWarning(lcUnSync) << "counts not read: no store";
@@ -184,17 +185,14 @@ QCoro::Task<void> UnSync::getData()
         const std::vector<OrderObject> unsentOrders = co_await db->getUnSyncOrders();
         if (!db) co_return;
         const std::vector<PaymentRecordObject> unsentPayments = co_await db->getUnSyncPaymentRecords();
-        if (!self) co_return;
-        const qint64 unsyncTickets = qint64(unsentTickets.size());
-        const qint64 unsyncOrders = qint64(unsentOrders.size());
-        const qint64 unsyncPayments = qint64(unsentPayments.size());
-        self->m_allTickets = tickets;
-        self->m_unsyncTickets = unsyncTickets;
-        self->m_allOrders = orders;
-        self->m_unsyncOrders = unsyncOrders;
-        self->m_allPaymentRecords = payments;
-        self->m_unsyncPaymentRecords = unsyncPayments;
-        Q_EMIT self->changed();
+        if (!alive) co_return;
+        m_allTickets = tickets;
+        m_unsyncTickets = qint64(unsentTickets.size());
+        m_allOrders = orders;
+        m_unsyncOrders = qint64(unsentOrders.size());
+        m_allPaymentRecords = payments;
+        m_unsyncPaymentRecords = qint64(unsentPayments.size());
+        notifyChanged();
     } catch (const std::exception &e) {
         qCWarning(lcUnSync).noquote() << "counts not read:" << e.what();
     }
@@ -213,7 +211,7 @@ QCoro::Task<void> UnSync::managedTicketSync()
     kind.upload = [](SyncController &s, const TicketsObject &t) { return s.ticketUpSyncOne(t); };
     kind.mark = uploadTicket;
     kind.crashReport = true;
-    return managedSync(QPointer<UnSync>(this), std::move(kind));
+    return managedSync(this, std::move(kind));
 }
 
 QCoro::Task<void> UnSync::managedOrderSync()
@@ -228,7 +226,7 @@ QCoro::Task<void> UnSync::managedOrderSync()
     kind.markLabel = UnSyncTexts::markOrder;
     kind.upload = [](SyncController &s, const OrderObject &o) { return s.orderUpSync(std::vector<OrderObject>{o}); };
     kind.mark = uploadOrder;
-    return managedSync(QPointer<UnSync>(this), std::move(kind));
+    return managedSync(this, std::move(kind));
 }
 
 QCoro::Task<void> UnSync::managedPaymentSync()
@@ -245,7 +243,7 @@ QCoro::Task<void> UnSync::managedPaymentSync()
         return s.paymentRecordUpSync(std::vector<PaymentRecordObject>{p});
     };
     kind.mark = uploadPayment;
-    return managedSync(QPointer<UnSync>(this), std::move(kind));
+    return managedSync(this, std::move(kind));
 }
 
 void UnSync::markTicketAsSyncedAndExportData(const TicketsObject &ticket)
@@ -270,5 +268,5 @@ void UnSync::syncToggle(bool value)
 {
     if (Sync *sync = Get::find<Sync>()) sync->paused = value;
     else qCWarning(lcUnSync) << "offline Sync: no sync scheduler here, the switch has no effect";
-    Q_EMIT changed();
+    notifyChanged();
 }

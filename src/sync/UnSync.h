@@ -3,8 +3,9 @@
 // still unsent, and the uploads staff start by hand. It changes no record
 // itself: the per-kind uploads of SyncController mark what the cloud takes.
 // The cloud client and the scheduler are the locator's (SyncController, Sync).
+#include "shell/ScreenController.h"
+
 #include <QCoro/QCoroTask>
-#include <QObject>
 #include <QString>
 #include <memory>
 
@@ -25,7 +26,7 @@ private:
     std::shared_ptr<bool> m_open;
 };
 
-class UnSync : public QObject {
+class UnSync : public ScreenController {
     Q_OBJECT
 public:
     // Reads the counts once it is made (getData).
@@ -57,9 +58,6 @@ public:
     void exportAllUnsyncedTickets() {}
     // Sets the scheduler's pause; with no scheduler it says so and does nothing.
     void syncToggle(bool value);
-
-Q_SIGNALS:
-    void changed();
 
 private:
     qint64 m_allTickets = 0;

@@ -2,10 +2,14 @@
 // its screen.
 #include "data/DataTestSupport.h"
 #include "platform/Clock.h"
+#include "platform/Get.h"
 #include "platform/Timing.h"
 #include "platform/ui/TouchButton.h"
+#include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
+#include "shell/ui/UiUtil.h"
 #include "support/FakeBackend.h"
+#include "support/Screenshot.h"
 #include "support/TestEnv.h"
 #include "sync/LoopedController.h"
 #include "sync/SyncController.h"
@@ -172,6 +176,8 @@ private slots:
         // 250 tickets at 100 a page.
         serveStage(kTickets, {rows("T", 1, 100), rows("T", 101, 100), rows("T", 201, 50)}, 250, 3);
         serveLaterStages();
+        // A second modifier page, so the first one's progress is seen before the run completes.
+        serveStage(kModifiers, {rows("M", 1, 3), rows("M", 4, 1)}, 400, 2);
         QStringList seen;
         QObject watcher;
         connect(looped.get(), &LoopedController::changed, &watcher, [&] {
@@ -183,10 +189,12 @@ private slots:
         if (picked.isValid()) date = picked;
         runTask(looped->start(date));
 
-        QCOMPARE(seen, QStringList({"TICKET 0/0 0", "TICKET 1/2 40", "TICKET 2/2 80", "TICKET 3/2 120", "ORDERS 3/2 120",
-                                    "ORDERS 1/0 120",  // a total of 0 measures nothing
-                                    "PAYMENT 1/0 120", // nor does a missing one
-                                    "ORDERMODIFIER 1/0 120", "ORDERMODIFIER 1/4 25", "COMPLETED 1/4 0"}));
+        // One state a turn: a stage's last page and the next stage's start come together.
+        QTRY_COMPARE(seen, QStringList({"TICKET 0/0 0", "TICKET 1/2 40", "TICKET 2/2 80",
+                                        "ORDERS 3/2 120",        // the last page may give more than 100
+                                        "PAYMENT 1/0 120",       // the orders' total of 0 measures nothing
+                                        "ORDERMODIFIER 1/0 120", // nor does the payments' missing one
+                                        "ORDERMODIFIER 1/4 25", "COMPLETED 2/4 0"}));
         QStringList paths;
         for (const auto &request : backend->requests()) {
             paths << request.path;
@@ -195,11 +203,11 @@ private slots:
             QCOMPARE(request.header("Authorization"), "Bearer " + kToken);
         }
         QCOMPARE(paths, QStringList({pagePath(kTickets, 1), pagePath(kTickets, 2), pagePath(kTickets, 3), pagePath(kOrders, 1),
-                                     pagePath(kPayments, 1), pagePath(kModifiers, 1)}));
+                                     pagePath(kPayments, 1), pagePath(kModifiers, 1), pagePath(kModifiers, 2)}));
         QCOMPARE(db->tickets->count(), qint64(250));
         QCOMPARE(db->orders->count(), qint64(2));
         QCOMPARE(db->paymentRecord->count(), qint64(1));
-        QCOMPARE(db->orderModifier->count(), qint64(3));
+        QCOMPARE(db->orderModifier->count(), qint64(4));
         QVERIFY(db->tickets->query(TicketsObject_::ticketId.equals("T250")).build().findFirst());
         QCOMPARE(Pref::getPrefBool(LoopedController::kCompleteKey), true);
         QCOMPARE(looped->estimatedEnd(), qint64(0));
@@ -302,8 +310,18 @@ private slots:
         QCOMPARE(LoopedController::remainingText(ms), text);
     }
 
+    void screenShowsStagePagesAndTimeLeft_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
     void screenShowsStagePagesAndTimeLeft()
     {
+        QFETCH(bool, dark);
+        Get::lazyPut<GlobalStateController>([] { return new GlobalStateController(); });
+        runTask(Get::find<GlobalStateController>()->setTheme(dark));
+        const QString theme = dark ? "dark" : "light";
         Timing::setScale(0.01);
         const qint64 t0 = QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
         Clock::setFixedMs(t0);
@@ -321,6 +339,9 @@ private slots:
         auto *individual = screen.findChild<QProgressBar *>("loopedApi.stageProgress");
         auto *pick = screen.findChild<TouchButton *>("loopedApi.pickDate");
         QVERIFY(stage && pages && remaining && total && individual && pick);
+        saveScreenshot(&screen, "loopedApi-idle-" + theme);
+        QCOMPARE(screen.palette().color(QPalette::Window), UiUtil::theme().pageBackground);
+        QCOMPARE(screen.findChild<QWidget *>("loopedApi.title")->palette().color(QPalette::Window), UiUtil::theme().appBar);
         QCOMPARE(stage->text(), QString("Data : "));
         QVERIFY(remaining->isHidden() && pages->isHidden());
         QCOMPARE(pick->text(), QString("Pick a Date"));
@@ -329,6 +350,7 @@ private slots:
         QTest::mouseClick(pick, Qt::LeftButton);
         QCalendarWidget *calendar = nullptr;
         QTRY_VERIFY((calendar = screen.findChild<QCalendarWidget *>("loopedApi.datePicker.calendar")) && calendar->isVisible());
+        saveScreenshot(&screen, "loopedApi-picker-" + theme);
         QCOMPARE(calendar->selectedDate(), QDate(2024, 6, 1));
         QCOMPARE(calendar->maximumDate(), QDate(2025, 1, 1));
         QTest::mouseClick(screen.findChild<TouchButton *>("loopedApi.datePicker.ok"), Qt::LeftButton);
@@ -342,6 +364,7 @@ private slots:
         QCOMPARE(stage->text(), QString("Data : TICKET"));
         QCOMPARE(remaining->text(), QString("Remaining : 00:30"));
         QVERIFY(remaining->isVisible() && pages->isVisible());
+        saveScreenshot(&screen, "loopedApi-running-" + theme);
         QCOMPARE(total->value(), total->maximum() / 4);
         QCOMPARE(individual->value(), individual->maximum() / 10);  // 100 x 1 / 1000
 

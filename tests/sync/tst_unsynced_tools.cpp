@@ -11,8 +11,10 @@
 #include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/UiUtil.h"
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"
+#include "support/Screenshot.h"
 #include "support/TestEnv.h"
 #include "sync/ReuploadController.h"
 #include "sync/Sync.h"
@@ -119,6 +121,18 @@ class UnsyncedToolsTest : public QObject {
         else seedPayment("P0", true);
     }
 
+    static void useTheme(bool dark)
+    {
+        Get::lazyPut<GlobalStateController>([] { return new GlobalStateController(); });
+        runTask(Get::find<GlobalStateController>()->setTheme(dark));
+    }
+    // The screen in the theme's colours: its page and its title bar.
+    static void checkThemeColours(QWidget *screen, const QString &titleBar)
+    {
+        QCOMPARE(screen->palette().color(QPalette::Window), UiUtil::theme().pageBackground);
+        QCOMPARE(child(screen, titleBar)->palette().color(QPalette::Window), UiUtil::theme().appBar);
+    }
+
     Navigator *openWindow()
     {
         Get::lazyPut<GlobalStateController>([] { return new GlobalStateController(); });
@@ -158,8 +172,16 @@ private Q_SLOTS:
         host = nullptr;
     }
 
+    void countsOnTheScreen_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
     void countsOnTheScreen()
     {
+        QFETCH(bool, dark);
+        useTheme(dark);
         seedTicket("T1");
         seedTicket("T2");
         seedTicket("T3", true);
@@ -173,6 +195,10 @@ private Q_SLOTS:
             {"syncInfo.paymentRecords.total", "Total 4"}, {"syncInfo.paymentRecords.unsynced", "Unsynced 3"},
         };
         for (const auto &[name, text] : expected) QTRY_COMPARE(child<QLabel>(&screen, name)->text(), text);
+        screen.resize(1280, 800);
+        screen.show();
+        saveScreenshot(&screen, QStringLiteral("syncInfo-") + (dark ? "dark" : "light"));
+        checkThemeColours(&screen, "syncInfo.title");
         QCOMPARE(child<QLabel>(&screen, "syncInfo.title.text")->text(), QString("Sync Info"));
         QCOMPARE(child<QLabel>(&screen, "syncInfo.paymentRecords.name")->text(), QString("PaymentRecords"));
         QCOMPARE(child<QPushButton>(&screen, "syncInfo.orders.managedSync")->text(), QString("Managed Sync"));
@@ -409,8 +435,17 @@ private Q_SLOTS:
         }
     }
 
+    void reuploadDateIsTheLocalMidnight_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
     void reuploadDateIsTheLocalMidnight()
     {
+        QFETCH(bool, dark);
+        const QString theme = dark ? "dark" : "light";
+        useTheme(dark);
         // Far from UTC, so a UTC midnight would pick other records.
         const QByteArray zone = qgetenv("TZ");
         qputenv("TZ", "Pacific/Auckland");
@@ -432,9 +467,12 @@ private Q_SLOTS:
         auto *date = child<QPushButton>(screen, "reupload.date");
         QCOMPARE(date->text(), QString("Select date"));
         QCOMPARE(child<QLabel>(screen, "reupload.customers")->text(), QString("Customers 3"));
+        saveScreenshot(window.get(), "reupload-" + theme);
+        checkThemeColours(screen, "reupload.title");
 
         QTest::mouseClick(date, Qt::LeftButton);
         QTRY_VERIFY(nav->isDialogOpen());
+        saveScreenshot(window.get(), "reupload-picker-" + theme);
         auto *calendar = child<QCalendarWidget>(nav->topRoute(), "reupload.picker.calendar");
         QCOMPARE(calendar->minimumDate(), QDate(2015, 8, 1));
         QCOMPARE(calendar->maximumDate(), QDate(2101, 1, 1));

@@ -1,124 +1,65 @@
 #include "sync/ui/LoopedApi.h"
 
-#include "shell/ui/DatePicker.h"
-
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "platform/Timing.h"
-#include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
-#include "shell/ui/UiUtil.h"
+#include "shell/ui/DatePicker.h"
 #include "sync/LoopedController.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <QStyle>
-#include <QToolButton>
 #include <QVBoxLayout>
-#include <tuple>
 
 namespace {
-constexpr int kBarHeight = 56;  // the title bar
 constexpr int kTextSize = 20;
 
-QLabel *text(const QString &content, QWidget *parent, const QString &name = {})
-{
-    auto *label = new QLabel(content, parent);
-    if (!name.isEmpty()) label->setObjectName(name);
-    QFont font = label->font();
-    font.setPixelSize(kTextSize);
-    label->setFont(font);
-    return label;
-}
-
-QProgressBar *bar(const QString &name, QWidget *parent)
+QProgressBar *bar(QWidget *parent)
 {
     auto *progress = new QProgressBar(parent);
-    progress->setObjectName(name);
     progress->setRange(0, 1000);
     progress->setTextVisible(false);
     progress->setFixedHeight(10);
     return progress;
 }
-
 }  // namespace
 
 LoopedApi::LoopedApi(LoopedController *controller, QWidget *parent)
-    : QWidget(parent), m_controller(controller ? controller : Get::find<LoopedController>())
+    : Page(QStringLiteral("loopedApi"), parent), m_controller(controller ? controller : Get::find<LoopedController>())
 {
-    setObjectName(QStringLiteral("loopedApi"));
-    const UiUtil::ThemeColors theme = UiUtil::theme();
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, theme.pageBackground);
-    pal.setColor(QPalette::WindowText, theme.text);
-    setPalette(pal);
-
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-
-    // The title bar holds no title, only the way back.
-    auto *titleBar = new QWidget(this);
-    titleBar->setObjectName(QStringLiteral("loopedApi.titleBar"));
-    titleBar->setFixedHeight(kBarHeight);
-    titleBar->setAutoFillBackground(true);
-    QPalette barPalette = titleBar->palette();
-    barPalette.setColor(QPalette::Window, theme.appBar);
-    titleBar->setPalette(barPalette);
-    auto *barLayout = new QHBoxLayout(titleBar);
-    barLayout->setContentsMargins(8, 0, 8, 0);
-    auto *back = new QToolButton(titleBar);
-    back->setObjectName(QStringLiteral("loopedApi.back"));
-    back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    back->setIconSize(QSize(28, 28));
-    back->setAutoRaise(true);
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (Navigator *nav = Navigator::of(this); nav && nav->contains(this)) nav->removeRoute(this);
-    });
-    barLayout->addWidget(back);
-    barLayout->addStretch(1);
-    outer->addWidget(titleBar);
-
-    // A centred panel half the screen wide.
-    auto *row = new QHBoxLayout();
+    // The title bar holds no title, only the way back. Below it, a centred
+    // panel half the screen wide.
+    auto *row = new QHBoxLayout(content());
     row->setContentsMargins(0, 24, 0, 24);
-    auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("loopedApi.panel"));
+    QWidget *panel = name(new QWidget(content()), QStringLiteral("panel"));
     row->addStretch(1);
-    row->addWidget(panel, 2);
+    row->addWidget(panel, 2, Qt::AlignTop);
     row->addStretch(1);
-    outer->addLayout(row);
-    outer->addStretch(1);
 
     auto *column = new QVBoxLayout(panel);
     column->setSpacing(12);
     auto *stageRow = new QHBoxLayout();
-    m_stage = text(LoopedApiTexts::data, panel, QStringLiteral("loopedApi.stage"));
-    m_pickDate = new TouchButton(LoopedApiTexts::pickDate, panel);
-    m_pickDate->setObjectName(QStringLiteral("loopedApi.pickDate"));
-    UiUtil::getButtonStyle().applyTo(m_pickDate);
+    m_stage = label(LoopedApiTexts::data, kTextSize, QStringLiteral("stage"), panel);
+    m_pickDate = button(LoopedApiTexts::pickDate, QStringLiteral("pickDate"), panel);
     stageRow->addWidget(m_stage);
     stageRow->addStretch(1);
     stageRow->addWidget(m_pickDate);
     column->addLayout(stageRow);
 
-    column->addWidget(text(LoopedApiTexts::totalProgress, panel));
-    m_total = bar(QStringLiteral("loopedApi.totalProgress"), panel);
+    column->addWidget(label(LoopedApiTexts::totalProgress, kTextSize, {}, panel));
+    m_total = name(bar(panel), QStringLiteral("totalProgress"));
     column->addWidget(m_total);
-    column->addWidget(text(LoopedApiTexts::stageProgress, panel));
-    m_individual = bar(QStringLiteral("loopedApi.stageProgress"), panel);
+    column->addWidget(label(LoopedApiTexts::stageProgress, kTextSize, {}, panel));
+    m_individual = name(bar(panel), QStringLiteral("stageProgress"));
     column->addWidget(m_individual);
-    m_remaining = text(QString(), panel, QStringLiteral("loopedApi.remaining"));
-    m_pages = text(QString(), panel, QStringLiteral("loopedApi.pages"));
+    m_remaining = label(QString(), kTextSize, QStringLiteral("remaining"), panel);
+    m_pages = label(QString(), kTextSize, QStringLiteral("pages"), panel);
     column->addWidget(m_remaining);
     column->addWidget(m_pages);
 
-    m_start = new TouchButton(LoopedApiTexts::start, panel);
-    m_start->setObjectName(QStringLiteral("loopedApi.start"));
-    UiUtil::getButtonStyle().applyTo(m_start);
+    m_start = button(LoopedApiTexts::start, QStringLiteral("start"), panel);
     column->addWidget(m_start, 0, Qt::AlignHCenter);
 
     connect(m_pickDate, &QPushButton::clicked, this, &LoopedApi::pickDate);
@@ -168,7 +109,8 @@ void LoopedApi::startRun()
     if (!m_controller) return;
     std::optional<QDateTime> from;
     if (m_picked) from = QDateTime(*m_picked, QTime(0, 0), Qt::LocalTime);
-    spawn(m_controller->start(from), QStringLiteral("LoopedApi.start"));
+    // The run belongs to the controller: it goes on when this page closes.
+    m_controller->spawn(m_controller->start(from), QStringLiteral("start"));
 }
 
 void LoopedApi::pickDate()

@@ -2,18 +2,17 @@
 // The paged history download screen: the stage, the progress of the run and
 // of its stage, the time and pages left, a date to download from and
 // "Start". It shows LoopedController and forwards the two buttons.
+#include "shell/ui/Page.h"
+
 #include <QDate>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
-#include <QWidget>
 #include <chrono>
 #include <optional>
 
 class LoopedController;
-class QLabel;
 class QProgressBar;
-class TouchButton;
 
 namespace LoopedApiTexts {
 inline const QString data = QStringLiteral("Data : ");
@@ -26,7 +25,7 @@ inline const QString pages = QStringLiteral("Pages : ");
 inline const QString start = QStringLiteral("Start");
 }  // namespace LoopedApiTexts
 
-class LoopedApi : public QWidget {
+class LoopedApi : public Page {
     Q_OBJECT
 public:
     // Shows the given controller, else the locator's.

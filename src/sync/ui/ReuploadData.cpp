@@ -3,10 +3,8 @@
 #include "platform/Spawn.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/ui/DatePicker.h"
-#include "shell/ui/UiUtil.h"
 #include "sync/ReuploadController.h"
 #include "sync/UnSyncTexts.h"
-#include "sync/ui/UnSyncWidgets.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -14,22 +12,17 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-using namespace UnSyncWidgets;
-
-ReuploadData::ReuploadData(QWidget *parent) : QWidget(parent), m_state(new ReuploadController(this))
+ReuploadData::ReuploadData(QWidget *parent) : Page(QStringLiteral("reupload"), parent), m_state(new ReuploadController(this))
 {
-    setObjectName(QStringLiteral("reupload"));
-    auto *page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->addWidget(titleBar(QString(), QStringLiteral("reupload.title"), this));
-    page->addStretch(1);
+    // One centred column under an empty title bar.
+    auto *column = new QVBoxLayout(content());
+    column->addStretch(1);
 
-    m_date = button(QString(), QStringLiteral("reupload.date"), this);
+    m_date = button(QString(), QStringLiteral("date"));
     connect(m_date, &QPushButton::clicked, this, &ReuploadData::pickDate);
-    page->addWidget(m_date, 0, Qt::AlignHCenter);
+    column->addWidget(m_date, 0, Qt::AlignHCenter);
 
-    m_loaded = new QWidget(this);
-    m_loaded->setObjectName(QStringLiteral("reupload.loaded"));
+    m_loaded = name(new QWidget(content()), QStringLiteral("loaded"));
     auto *loaded = new QVBoxLayout(m_loaded);
     auto *cards = new QHBoxLayout();
     cards->setSpacing(12);
@@ -38,7 +31,7 @@ ReuploadData::ReuploadData(QWidget *parent) : QWidget(parent), m_state(new Reupl
         frame->setFrameShape(QFrame::StyledPanel);
         auto *inner = new QVBoxLayout(frame);
         inner->setContentsMargins(16, 12, 16, 12);
-        QLabel *text = label(QString(), 18, QStringLiteral("reupload.") + id, frame);
+        QLabel *text = label(QString(), 18, id, frame);
         inner->addWidget(text);
         cards->addWidget(frame);
         return text;
@@ -49,11 +42,11 @@ ReuploadData::ReuploadData(QWidget *parent) : QWidget(parent), m_state(new Reupl
     m_modifiers = card(QStringLiteral("orderModifiers"));
     m_orders = card(QStringLiteral("orderObjects"));
     loaded->addLayout(cards);
-    TouchButton *upload = button(UnSyncTexts::uploadData, QStringLiteral("reupload.upload"), m_loaded);
-    connect(upload, &QPushButton::clicked, this, [this] { spawn(m_state->uploadData(), QStringLiteral("ReuploadData.uploadData")); });
+    TouchButton *upload = button(UnSyncTexts::uploadData, QStringLiteral("upload"), m_loaded);
+    connect(upload, &QPushButton::clicked, this, [this] { m_state->spawn(m_state->uploadData(), QStringLiteral("uploadData")); });
     loaded->addWidget(upload, 0, Qt::AlignHCenter);
-    page->addWidget(m_loaded, 0, Qt::AlignHCenter);
-    page->addStretch(1);
+    column->addWidget(m_loaded, 0, Qt::AlignHCenter);
+    column->addStretch(1);
 
     connect(m_state, &ReuploadController::changed, this, &ReuploadData::render);
     render();

@@ -2,15 +2,11 @@
 // The re-upload screen: the sales records changed since a chosen date (all
 // of them without one), counted per kind, and "Upload Data" that sends them
 // again in slices. Opened by the admin tools.
-#include <QDate>
-#include <QWidget>
-#include <optional>
+#include "shell/ui/Page.h"
 
-class QLabel;
 class ReuploadController;
-class TouchButton;
 
-class ReuploadData : public QWidget {
+class ReuploadData : public Page {
     Q_OBJECT
 public:
     explicit ReuploadData(QWidget *parent = nullptr);

@@ -1,10 +1,8 @@
 #include "sync/ui/SyncInfo.h"
 
-#include "platform/Spawn.h"
 #include "platform/ui/TouchButton.h"
 #include "sync/UnSync.h"
 #include "sync/UnSyncTexts.h"
-#include "sync/ui/UnSyncWidgets.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -12,27 +10,27 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-using namespace UnSyncWidgets;
-
-SyncInfo::SyncInfo(QWidget *parent) : QWidget(parent), m_state(new UnSync(this))
+SyncInfo::SyncInfo(QWidget *parent) : Page(QStringLiteral("syncInfo"), parent), m_state(new UnSync(this))
 {
-    setObjectName(QStringLiteral("syncInfo"));
-    auto *page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->addWidget(titleBar(UnSyncTexts::syncInfoTitle, QStringLiteral("syncInfo.title"), this));
+    setTitle(UnSyncTexts::syncInfoTitle);
+    auto *column = new QVBoxLayout(content());
+    column->setContentsMargins(0, 0, 0, 0);
 
     auto *top = new QHBoxLayout();
     top->setContentsMargins(16, 8, 16, 8);
     top->addStretch(1);
     // The "Export" buttons do nothing: no export format or destination exists yet.
-    top->addWidget(button(UnSyncTexts::exportLabel, QStringLiteral("syncInfo.export"), this));
+    top->addWidget(button(UnSyncTexts::exportLabel, QStringLiteral("export")));
     top->addSpacing(16);
-    top->addWidget(label(UnSyncTexts::offlineSync, 18, QStringLiteral("syncInfo.offlineSyncLabel"), this));
-    m_switch = new QCheckBox(this);
-    m_switch->setObjectName(QStringLiteral("syncInfo.offlineSync"));
-    connect(m_switch, &QCheckBox::toggled, this, [this](bool on) { m_state->syncToggle(on); });
+    top->addWidget(label(UnSyncTexts::offlineSync, 18, QStringLiteral("offlineSyncLabel")));
+    m_switch = name(new QCheckBox(content()), QStringLiteral("offlineSync"));
+    connect(m_switch, &QCheckBox::toggled, this, [this](bool on) {
+        m_state->syncToggle(on);
+        // At once: with nothing to pause, the switch springs back under the finger.
+        render();
+    });
     top->addWidget(m_switch);
-    page->addLayout(top);
+    column->addLayout(top);
 
     m_cards = new QVBoxLayout();
     m_cards->setContentsMargins(16, 8, 16, 8);
@@ -40,40 +38,38 @@ SyncInfo::SyncInfo(QWidget *parent) : QWidget(parent), m_state(new UnSync(this))
     m_tickets = addCard(QStringLiteral("tickets"), UnSyncTexts::tickets, &SyncInfo::runTickets);
     m_orders = addCard(QStringLiteral("orders"), UnSyncTexts::orders, &SyncInfo::runOrders);
     m_payments = addCard(QStringLiteral("paymentRecords"), UnSyncTexts::paymentRecords, &SyncInfo::runPayments);
-    page->addLayout(m_cards);
-    page->addStretch(1);
+    column->addLayout(m_cards);
+    column->addStretch(1);
 
     connect(m_state, &UnSync::changed, this, &SyncInfo::render);
     render();
 }
 
-SyncInfo::Card SyncInfo::addCard(const QString &id, const QString &name, void (SyncInfo::*managed)())
+SyncInfo::Card SyncInfo::addCard(const QString &id, const QString &kindName, void (SyncInfo::*managed)())
 {
-    const QString base = QStringLiteral("syncInfo.") + id;
-    auto *card = new QFrame(this);
-    card->setObjectName(base);
+    auto *card = name(new QFrame(content()), id);
     card->setFrameShape(QFrame::StyledPanel);
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(16, 12, 16, 12);
     row->setSpacing(24);
-    row->addWidget(label(name, 20, base + QStringLiteral(".name"), card));
+    row->addWidget(label(kindName, 20, id + QStringLiteral(".name"), card));
     Card c;
-    c.total = label(QString(), 18, base + QStringLiteral(".total"), card);
-    c.unsynced = label(QString(), 18, base + QStringLiteral(".unsynced"), card);
+    c.total = label(QString(), 18, id + QStringLiteral(".total"), card);
+    c.unsynced = label(QString(), 18, id + QStringLiteral(".unsynced"), card);
     row->addWidget(c.total);
     row->addWidget(c.unsynced);
     row->addStretch(1);
-    TouchButton *sync = button(UnSyncTexts::managedSync, base + QStringLiteral(".managedSync"), card);
+    TouchButton *sync = button(UnSyncTexts::managedSync, id + QStringLiteral(".managedSync"), card);
     connect(sync, &QPushButton::clicked, this, managed);
     row->addWidget(sync);
-    row->addWidget(button(UnSyncTexts::exportLabel, base + QStringLiteral(".export"), card));
+    row->addWidget(button(UnSyncTexts::exportLabel, id + QStringLiteral(".export"), card));
     m_cards->addWidget(card);
     return c;
 }
 
-void SyncInfo::runTickets() { spawn(m_state->managedTicketSync(), QStringLiteral("SyncInfo.managedTicketSync")); }
-void SyncInfo::runOrders() { spawn(m_state->managedOrderSync(), QStringLiteral("SyncInfo.managedOrderSync")); }
-void SyncInfo::runPayments() { spawn(m_state->managedPaymentSync(), QStringLiteral("SyncInfo.managedPaymentSync")); }
+void SyncInfo::runTickets() { m_state->spawn(m_state->managedTicketSync(), QStringLiteral("managedTicketSync")); }
+void SyncInfo::runOrders() { m_state->spawn(m_state->managedOrderSync(), QStringLiteral("managedOrderSync")); }
+void SyncInfo::runPayments() { m_state->spawn(m_state->managedPaymentSync(), QStringLiteral("managedPaymentSync")); }
 
 void SyncInfo::render()
 {

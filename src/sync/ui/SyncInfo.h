@@ -2,14 +2,13 @@
 // The unsynced-data screen: the totals and unsynced counts of tickets, order
 // lines and payment records, a managed upload per kind, and the "offline
 // Sync" switch that pauses the periodic up-sync. Opened by the admin tools.
-#include <QWidget>
+#include "shell/ui/Page.h"
 
 class QCheckBox;
-class QLabel;
 class QVBoxLayout;
 class UnSync;
 
-class SyncInfo : public QWidget {
+class SyncInfo : public Page {
     Q_OBJECT
 public:
     explicit SyncInfo(QWidget *parent = nullptr);
@@ -20,7 +19,7 @@ private:
         QLabel *total = nullptr;
         QLabel *unsynced = nullptr;
     };
-    Card addCard(const QString &id, const QString &name, void (SyncInfo::*managed)());
+    Card addCard(const QString &id, const QString &kindName, void (SyncInfo::*managed)());
     void runTickets();
     void runOrders();
     void runPayments();

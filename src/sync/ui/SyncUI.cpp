@@ -2,6 +2,7 @@
 
 #include "platform/EventBus.h"
 #include "platform/Spawn.h"
+#include "platform/ui/DisplayText.h"
 #include "platform/ui/Navigator.h"
 #include "shell/ui/UiUtil.h"
 #include "sync/ProgressEventSync.h"
@@ -20,16 +21,10 @@ constexpr int kBarSteps = 1000;  // tenths of a percent
 
 QLabel *label(QWidget *parent, const QString &name, int pixelSize, Qt::Alignment alignment)
 {
-    auto *l = new QLabel(parent);
+    DisplayText shown;
+    shown.alignment = alignment;
+    QLabel *l = createLabel(shown, pixelSize, UiUtil::theme().text, parent);
     l->setObjectName(name);
-    QFont f = l->font();
-    f.setPixelSize(pixelSize);
-    l->setFont(f);
-    l->setAlignment(alignment);
-    l->setWordWrap(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, UiUtil::theme().text);
-    l->setPalette(p);
     return l;
 }
 }  // namespace

@@ -1,0 +1,87 @@
+#include "shell/ui/Page.h"
+
+#include "platform/ui/DisplayText.h"
+#include "platform/ui/Navigator.h"
+#include "platform/ui/TouchButton.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+Page::Page(const QString &screen, QWidget *parent) : QWidget(parent), m_colors(UiUtil::theme())
+{
+    setObjectName(screen);
+    // The whole palette, so a page shown outside the main window looks as it does inside.
+    setPalette(UiUtil::palette(m_colors));
+    setAutoFillBackground(true);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    m_bar = name(new QWidget(this), QStringLiteral("title"));
+    m_bar->setFixedHeight(kBarHeight);
+    m_bar->setAutoFillBackground(true);
+    QPalette barPalette = m_bar->palette();
+    barPalette.setColor(QPalette::Window, m_colors.appBar);
+    m_bar->setPalette(barPalette);
+    m_barRow = new QHBoxLayout(m_bar);
+    m_barRow->setContentsMargins(8, 0, 16, 0);
+    m_barRow->setSpacing(8);
+
+    m_back = name(new QToolButton(m_bar), QStringLiteral("back"));
+    m_back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    m_back->setIconSize(QSize(28, 28));
+    m_back->setFixedSize(kTouchHeight, kTouchHeight);
+    m_back->setAutoRaise(true);
+    connect(m_back, &QToolButton::clicked, this, &Page::back);
+    m_barRow->addWidget(m_back);
+
+    m_title = label(QString(), kTitleSize, QStringLiteral("title.text"), m_bar);
+    m_barRow->addWidget(m_title);
+    m_barRow->addStretch(1);
+    column->addWidget(m_bar);
+
+    m_content = name(new QWidget(this), QStringLiteral("content"));
+    column->addWidget(m_content, 1);
+}
+
+QString Page::nameOf(const QString &element) const { return objectName() + QLatin1Char('.') + element; }
+
+void Page::setTitle(const QString &title) { m_title->setText(title); }
+
+void Page::setBackVisible(bool visible) { m_back->setVisible(visible); }
+
+void Page::addTrailing(QWidget *action)
+{
+    action->setParent(m_bar);
+    m_barRow->addWidget(action);
+}
+
+QLabel *Page::label(const QString &text, int pixelSize, const QString &element, QWidget *parent) const
+{
+    DisplayText shown(text);
+    shown.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QLabel *l = createLabel(shown, pixelSize, m_colors.text, parent ? parent : m_content);
+    // One line: a label in a row of widgets keeps to its text's width.
+    l->setWordWrap(false);
+    if (!element.isEmpty()) l->setObjectName(nameOf(element));
+    return l;
+}
+
+TouchButton *Page::button(const QString &text, const QString &element, QWidget *parent) const
+{
+    auto *b = new TouchButton(text, parent ? parent : m_content);
+    b->setObjectName(nameOf(element));
+    b->setMinimumHeight(kTouchHeight);
+    b->setFontPixelSize(18);
+    UiUtil::getButtonStyle().applyTo(b);
+    return b;
+}
+
+void Page::back()
+{
+    if (Navigator *nav = Navigator::of(this); nav && nav->contains(this)) nav->removeRoute(this);
+}
