@@ -11,6 +11,8 @@
 #include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/NavigatorRoutes.h"
+#include "shell/ui/WidgetDialogHost.h"
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TestEnv.h"
@@ -146,6 +148,7 @@ private Q_SLOTS:
         controller = Get::putReplaceable<SyncController>(new SyncController());
         host = new FailingDialogHost();
         Get::putReplaceable<DialogHost>(host);
+        Get::put<WindowRoutes>(new NavigatorRoutes());
     }
     void cleanup()
     {
@@ -308,7 +311,7 @@ private Q_SLOTS:
 
     void realDialogsCloseBehindEachUpload()
     {
-        Get::remove<DialogHost>();
+        Get::putReplaceable<DialogHost>(new WidgetDialogHost());  // the real dialogs
         host = nullptr;
         Navigator *nav = openWindow();
         seedTicket("T1");
@@ -329,7 +332,7 @@ private Q_SLOTS:
 
     void realErrorDialogWithoutACloudClient()
     {
-        Get::remove<DialogHost>();
+        Get::putReplaceable<DialogHost>(new WidgetDialogHost());  // the real dialogs
         Get::remove<SyncController>();
         host = nullptr;
         controller = nullptr;
