@@ -1,3 +1,3 @@
-#include "shell/Startup.h"
+#include "app/Startup.h"
 
 int main(int argc, char *argv[]) { return runTerminal(argc, argv); }

@@ -1,8 +1,8 @@
 #include "cart/OrderModel.h"
 
 #include "sales/SalesReadModel.h"
+#include "shell/colors.h"
 #include "shell/Pref.h"
-#include "shell/ui/utils.h"
 
 namespace {
 

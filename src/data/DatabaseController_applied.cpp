@@ -7,6 +7,7 @@
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "shell/Config.h"
+#include "shell/TerminalFlags.h"
 #include "shell/TerminalHelpers.h"
 
 #include <QtDebug>

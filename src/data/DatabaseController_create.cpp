@@ -14,12 +14,11 @@
 #include "platform/IdSource.h"
 #include "platform/Money.h"
 #include "platform/Spawn.h"
-#include "platform/ui/Navigator.h"
+#include "shell/AlertBox.h"
+#include "shell/dialogs.h"
 #include "shell/PaymentIds.h"
 #include "shell/Pref.h"
-#include "shell/TerminalHelpers.h"
-#include "shell/ui/AlertBox.h"
-#include "shell/ui/utils.h"
+#include "shell/TerminalFlags.h"
 
 #include <QPointer>
 #include <QtDebug>
@@ -178,7 +177,7 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
 
     // 4. A dine-in ticket without a table.
     if (orderType == texts::dining && !tableId) {
-        if (Navigator *nav = Navigator::root(); nav && nav->isDialogOpen()) utils::closeOnce();
+        utils::closeOpenDialog();
         if (!options.ticketId || !options.ticketId->contains(texts::onlineTicketMark)) {
             auto *picker = Get::find<TablePicker>();
             if (!picker) qInfo() << "createTicket: no table picker on this terminal";

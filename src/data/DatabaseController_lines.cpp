@@ -12,6 +12,7 @@
 #include "platform/Timing.h"
 #include "shell/PaymentIds.h"
 #include "shell/Pref.h"
+#include "shell/TerminalFlags.h"
 #include "shell/TerminalHelpers.h"
 
 #include <QCoro/QCoroSignal>

@@ -4,6 +4,7 @@
 #include "data/DatabaseController.h"
 
 #include "shell/Pref.h"
+#include "shell/TerminalFlags.h"
 #include "shell/TerminalHelpers.h"
 
 #include <QHash>

@@ -7,7 +7,7 @@
 #include "platform/Timing.h"
 
 #include <QPointer>
-#include "shell/TerminalHelpers.h"
+#include "shell/TerminalFlags.h"
 
 namespace {
 constexpr std::chrono::milliseconds kRelayReadBack{100};

@@ -13,11 +13,11 @@
 #include "platform/Money.h"
 #include "platform/Spawn.h"
 #include "platform/Timing.h"
+#include "shell/AlertBox.h"
 #include "shell/PaymentIds.h"
 #include "shell/Pref.h"
-#include "shell/TerminalHelpers.h"
-#include "shell/ui/AlertBox.h"
-#include "shell/ui/Toast.h"
+#include "shell/TerminalFlags.h"
+#include "shell/Toast.h"
 
 #include <QPointer>
 #include <QtDebug>

@@ -3,7 +3,7 @@
 // payment, the failed-card record and the refund.
 #include "platform/Clock.h"
 #include "sales/PaymentRecordObject.h"
-#include "shell/TerminalHelpers.h"
+#include "shell/TerminalFlags.h"
 
 inline PaymentRecordObject tenderRecord(const QString &tenderName, double amount, std::optional<QString> ticketId,
                                         qint64 terminal, qint64 userId, qint64 credit, qint64 refund)

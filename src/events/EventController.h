@@ -10,7 +10,7 @@
 // subscribe on socket() directly.
 #include "events/EventChannels.h"
 #include "platform/JobQueue.h"
-#include "shell/ui/UiSeams.h"
+#include "shell/UiSeams.h"
 
 #include <QObject>
 #include <QPointer>

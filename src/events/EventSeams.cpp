@@ -1,7 +1,5 @@
 #include "events/EventSeams.h"
 
-#include "events/ui/WidgetEventScreens.h"
-
 #include <QLoggingCategory>
 #include <QSet>
 
@@ -16,9 +14,20 @@ void EventSeams::notHere(const char *feature)
     qCInfo(lcEventSeams, "%s is not on this terminal: the event is dropped", feature);
 }
 
+namespace {
+// No window on this process: as the real screens do without a navigator.
+class NoEventScreens : public EventScreens {
+public:
+    bool isMounted() override { return false; }
+    QCoro::Task<bool> commandPrompt(QString, std::shared_ptr<DialogLink>) override { co_return false; }
+    QCoro::Task<void> noNetworkDialog(std::shared_ptr<DialogLink>) override { co_return; }
+    void openLogin() override { qCInfo(lcEventSeams, "no window to open the login on"); }
+};
+}  // namespace
+
 EventScreens &EventScreens::current()
 {
     if (auto *registered = Get::find<EventScreens>()) return *registered;
-    static WidgetEventScreens widgets;
-    return widgets;
+    static NoEventScreens none;
+    return none;
 }

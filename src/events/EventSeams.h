@@ -127,8 +127,8 @@ private:
     bool m_open = false;
 };
 
-// The screens the event channels and the connectivity watch open. Without
-// one registered, the real ones open on the top-level navigator.
+// The screens the event channels and the connectivity watch open; the widget
+// side registers the real ones at start-up. Without them nothing opens.
 class EventScreens {
 public:
     virtual ~EventScreens() = default;

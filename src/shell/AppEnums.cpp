@@ -1,11 +1,5 @@
 #include "shell/AppEnums.h"
 
-#include <QWidget>
-
-App::App(const QWidget *widget) : _width(widget ? widget->window()->width() / 100.0 : 0.0) {}
-
-App::App(double logicalWidth) : _width(logicalWidth / 100.0) {}
-
 QString toString(DeviceScreenType value)
 {
     switch (value) {

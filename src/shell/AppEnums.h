@@ -1,22 +1,6 @@
 #pragma once
-// The screen-size utility and two small enumerations shared by screens.
+// Two small enumerations shared by screens (the screen-size utility is shell/ui/App.h).
 #include <QString>
-
-class QWidget;
-
-// One hundredth of the window's logical width, read once when made: a screen
-// makes a new App each time it lays itself out.
-class App {
-public:
-    explicit App(const QWidget *widget);  // the widget's window
-    explicit App(double logicalWidth);
-
-    // `percent` percent of the window's logical width.
-    double appWidth(double percent) const { return _width * percent; }
-
-private:
-    double _width;
-};
 
 enum class DeviceScreenType { Mobile, Tablet, Desktop };
 

@@ -2,6 +2,11 @@
 
 #include "shell/Pref.h"
 
+GlobalStateController::GlobalStateController()
+{
+    connect(Pref::notifier(), &PrefNotifier::staffIdWritten, this, &GlobalStateController::setStaffId);
+}
+
 void GlobalStateController::setStaffId(qint64 id)
 {
     if (m_staffId == id) return;

@@ -11,7 +11,8 @@ class GlobalStateController : public QObject {
     Q_PROPERTY(bool isDark READ isDark NOTIFY isDarkChanged)
     Q_PROPERTY(qint64 staffId READ staffId WRITE setStaffId NOTIFY staffIdChanged)
 public:
-    GlobalStateController() = default;
+    // Follows the staff written to the settings from here on.
+    GlobalStateController();
     void onInit() {}
 
     bool isDark() const { return m_isDark; }

@@ -98,15 +98,3 @@ bool modulePermission(const QString &module)
 }
 
 }  // namespace utils
-
-namespace UiUtil {
-
-bool checkPrefForGlobalSetting()
-{
-    const auto *map = permissionMap();
-    if (!map || !map->is_object()) return false;
-    const auto it = map->find("BYPASS_PRODUCT_MODIFICATION");
-    return it != map->end() && it->is_boolean() && it->get<bool>();
-}
-
-}  // namespace UiUtil

@@ -32,8 +32,3 @@ namespace utils {
 // "TERMINALS"; anything else, including values of the wrong type, is off.
 bool modulePermission(const QString &module);
 }  // namespace utils
-
-namespace UiUtil {
-// True only when the map holds "BYPASS_PRODUCT_MODIFICATION" as the boolean true.
-bool checkPrefForGlobalSetting();
-}  // namespace UiUtil

@@ -4,7 +4,6 @@
 
 #include "platform/Clock.h"
 #include "platform/Get.h"
-#include "shell/GlobalStateController.h"
 #include "shell/PreferenceControllder.h"
 
 #include <QDateTime>
@@ -81,11 +80,17 @@ QCoro::Task<void> Pref::setPref(const QString &key, const QString &value)
         const qint64 staff = value.toLongLong(&ok);
         if (!ok) {
             qWarning() << "STAFF_ID written with a value that is not a whole number; the current staff stays";
-        } else if (auto *state = Get::find<GlobalStateController>()) {
-            state->setStaffId(staff);
+        } else {
+            emit notifier()->staffIdWritten(staff);
         }
     }
     return write(key, value.toStdString());
+}
+
+PrefNotifier *Pref::notifier()
+{
+    static PrefNotifier instance;
+    return &instance;
 }
 
 QCoro::Task<void> Pref::setPrefBool(const QString &key, bool value) { return write(key, value); }

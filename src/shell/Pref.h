@@ -3,10 +3,19 @@
 // write changes the value in memory at once and returns the completion of its
 // write to disk (callers may ignore it).
 #include <QCoro/QCoroTask>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <nlohmann/json.hpp>
 #include <optional>
+
+// What settings writes tell those who keep a copy, at the write itself.
+class PrefNotifier : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    // "STAFF_ID" was written with a whole number.
+    void staffIdWritten(qint64 staffId);
+};
 
 class Pref {
 public:
@@ -44,4 +53,6 @@ public:
     // Whole number stored as text (ids, counters); an unparsable text gives the
     // default and logs the key.
     static qint64 getPrefInt(const QString &key, qint64 def);
+
+    static PrefNotifier *notifier();
 };

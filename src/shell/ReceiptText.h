@@ -1,14 +1,8 @@
 #pragma once
-// Text helpers shared by the print layouts. Each reads the print options from
-// the settings at every call.
+// The printer bytes and text filters shared by the print layouts. Each reads
+// the print options from the settings at every call.
 #include <QByteArray>
 #include <QString>
-#include <optional>
-
-enum class PrintLetterFormatOptions { NONE, ALL_CAPS, CAMEL_CASE };
-
-// The option whose name is exactly `name`; nullopt for any other text.
-std::optional<PrintLetterFormatOptions> printLetterFormatFromName(const QString &name);
 
 namespace utils {
 // The bytes that end a printout: a feed and the cut chosen by
@@ -21,17 +15,3 @@ QString itemMultiplierCharachter();
 // text counts as "".
 QString filterString(const QString &text);
 }  // namespace utils
-
-namespace UiUtil {
-// "CONTAINS_CHINEESE": printed text goes through the GBK code page.
-bool containsChineese();
-}  // namespace UiUtil
-
-namespace Utils {
-// The text in the letter case of "PRINT_LETTER_FORMAT"; an unknown value
-// leaves it unchanged.
-QString printFomat(const QString &text);
-// Every blank-separated word with its first character in upper case, each
-// followed by one blank. Runs of blanks are kept as they are.
-QString firstCharacterUpper(const QString &text);
-}  // namespace Utils

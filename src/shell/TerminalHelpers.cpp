@@ -1,6 +1,7 @@
 #include "shell/TerminalHelpers.h"
 
 #include "shell/Pref.h"
+#include "shell/TerminalFlags.h"
 #include "store/TableModelObject.h"
 
 #include <QDebug>
@@ -62,37 +63,3 @@ std::vector<TableModelObject> &sortTable(std::vector<TableModelObject> &tables)
 }
 
 }  // namespace utils
-
-namespace UiUtil {
-
-qint64 getUser() { return Pref::getPrefInt(QStringLiteral("USER_ID"), 0); }
-
-QString getCurrentTerminalName() { return Pref::getPref(QStringLiteral("termoinal_name"), QString()); }
-
-bool isClusterHead() { return Pref::getPrefBool(QStringLiteral("CLUSTER_HEAD"), false); }
-
-bool isLocalSyncEnabled() { return Pref::getPrefBool(QStringLiteral("LOCAL_SYNC"), false); }
-
-bool trainingMode() { return Pref::getPrefBool(QStringLiteral("TRAINING_MODE"), false); }
-
-QList<qint64> getExcludedTerminals()
-{
-    const QString key = QStringLiteral("SELECTED_EXCLUSION_TERMINALS");
-    if (Pref::getPref(key, QString()).isEmpty()) return {};
-    QList<qint64> out;
-    for (const QString &part : parts(key)) {
-        const auto id = parseDecimal(part);
-        if (!id) {
-            qWarning() << "setting" << key << "holds a part that is not a whole number; no terminal is excluded";
-            return {};
-        }
-        out.append(*id);
-    }
-    return out;
-}
-
-bool dynamicTableView() { return Pref::getPrefBool(QStringLiteral("DynamicTableView"), false); }
-
-CancelToken tokenCheck(const CancelToken &) { return CancelToken(); }
-
-}  // namespace UiUtil

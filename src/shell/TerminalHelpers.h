@@ -1,10 +1,9 @@
 #pragma once
-// Who this terminal and its account are, its part in the LAN cluster, and the
-// table plan's order, all read from the settings at every call so a changed
-// setting counts from the next call on.
+// Which terminal this is, the main terminal and the ones cash-up skips, whose
+// customers it keeps, and the table plan's order, all read from the settings at
+// every call so a changed setting counts from the next call on.
 #include <QList>
 #include <QString>
-#include <memory>
 #include <vector>
 
 struct TableModelObject;
@@ -12,18 +11,6 @@ struct TableModelObject;
 // Posted on the shared event bus after table, floor or ticket data changed
 // outside the current screen; listeners reload.
 struct TableChangedEvent {};
-
-// The token the back-end client keeps for each request. Copies share one state.
-class CancelToken {
-public:
-    CancelToken() : m_cancelled(std::make_shared<bool>(false)) {}
-    void cancel() { *m_cancelled = true; }
-    bool isCancelled() const { return *m_cancelled; }
-    bool sameAs(const CancelToken &other) const { return m_cancelled == other.m_cancelled; }
-
-private:
-    std::shared_ptr<bool> m_cancelled;
-};
 
 namespace utils {
 // "TERMINAL_ID": missing gives 0, a text that is not a decimal number gives 1.
@@ -44,24 +31,3 @@ qint64 getCustomerOwnership();
 std::vector<TableModelObject> &sortTable(std::vector<TableModelObject> &tables);
 }  // namespace utils
 
-namespace UiUtil {
-// "USER_ID" (the account id); missing, or a text that is not a decimal
-// number (logged), gives 0.
-qint64 getUser();
-// "termoinal_name".
-QString getCurrentTerminalName();
-// "CLUSTER_HEAD".
-bool isClusterHead();
-// "LOCAL_SYNC": this terminal takes part in the LAN cluster.
-bool isLocalSyncEnabled();
-// "TRAINING_MODE".
-bool trainingMode();
-// "SELECTED_EXCLUSION_TERMINALS" split at ","; empty when unset. A part that
-// is not a decimal number makes the whole list unreadable: it is logged and
-// the list is empty.
-QList<qint64> getExcludedTerminals();
-// "DynamicTableView": the free-form table plan with its background picture.
-bool dynamicTableView();
-// A fresh token for the next request; the one passed in is left as it is.
-CancelToken tokenCheck(const CancelToken &token = CancelToken());
-}  // namespace UiUtil

@@ -100,14 +100,3 @@ double getProductPriceByPriceTag(std::optional<qint64> priceTagId, const Product
 }
 
 }  // namespace utils
-
-namespace UiUtil {
-
-QString currencyRound(const QString &tenderKind, double amount)
-{
-    if (tenderKind == QLatin1String("Cash"))
-        amount = std::round(amount / 0.1) * 0.1;
-    return utils::fixed2(amount);
-}
-
-}  // namespace UiUtil

@@ -1,10 +1,9 @@
 #pragma once
 // The money helpers that several screens share: the till's running total, the
-// price of a stored ticket, the automatic surcharge of the day, a product's
-// price under a price tag and the cash rounding of an amount. Their
+// price of a stored ticket, the automatic surcharge of the day, and a product's
+// price under a price tag (the cash rounding is shell/CurrencyRound.h). Their
 // floating-point steps are kept operation for operation, so that totals made on
-// different terminals and in different places agree to the cent (12.35 cash-
-// rounds to 12.30 because 12.35 / 0.1 is just below 123.5).
+// different terminals and in different places agree to the cent.
 #include "cart/OrderModel.h"
 #include "catalogue/ProductObject.h"
 #include "sales/TicketsObject.h"
@@ -40,9 +39,3 @@ double getProductPriceByPriceTag(std::optional<qint64> priceTagId, const Product
 QString fixed2(double value);
 
 }  // namespace utils
-
-namespace UiUtil {
-// "Cash" rounds to the nearest 0.10; any other tender kind keeps the amount.
-// Exactly 2 decimals.
-QString currencyRound(const QString &tenderKind, double amount);
-}  // namespace UiUtil

@@ -9,7 +9,7 @@
 #include "platform/Spawn.h"
 #include "platform/Timing.h"
 #include "shell/Pref.h"
-#include "shell/TerminalHelpers.h"
+#include "shell/TerminalFlags.h"
 #include "sync/SyncController.h"
 
 #include <QDateTime>

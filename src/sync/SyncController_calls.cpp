@@ -1,13 +1,13 @@
 // The one-off back-end calls that other subsystems make. Every value that
 // goes into an address is percent-encoded (BackendUrls); answers are not
 // logged (they hold customers' and orders' data).
+#include "shell/TerminalFlags.h"
 #include "sync/SyncController.h"
 
 #include "events/EventSeams.h"
 #include "platform/Spawn.h"
+#include "shell/DialogHost.h"
 #include "shell/Pref.h"
-#include "shell/TerminalHelpers.h"
-#include "shell/ui/DialogHost.h"
 #include "sync/BackendUrls.h"
 
 #include <QLoggingCategory>

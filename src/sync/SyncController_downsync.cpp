@@ -1,6 +1,7 @@
 // The per-entity down-syncs: one record kind per request. A kind's rows are
 // stored, and the store has taken them, before its last-sync time moves on,
 // so a failed write asks again next time instead of losing those rows.
+#include "shell/TerminalFlags.h"
 #include "sync/SyncController.h"
 
 #include "data/DatabaseController.h"

@@ -1,9 +1,8 @@
 #include "sync/SyncServiceAdapter.h"
 
-#include "platform/ui/Navigator.h"
+#include "platform/Get.h"
 #include "sync/Sync.h"
 #include "sync/SyncController.h"
-#include "sync/ui/SyncUI.h"
 
 #include <QLoggingCategory>
 
@@ -49,10 +48,6 @@ QCoro::Task<bool> SyncServiceAdapter::logout(bool mayAsk)
 
 void SyncServiceAdapter::openSyncProgress()
 {
-    Navigator *navigator = Navigator::root();
-    if (!navigator || !m_sync) {
-        qCWarning(lcSyncAdapter) << "sync progress not shown: no window";
-        return;
-    }
-    SyncUI::open(navigator, false, false, m_sync);
+    auto *screen = Get::find<SyncProgressScreen>();
+    if (!screen || !m_sync || !screen->open(m_sync)) qCWarning(lcSyncAdapter) << "sync progress not shown: no window";
 }

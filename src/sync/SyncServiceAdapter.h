@@ -5,9 +5,16 @@
 
 #include <QPointer>
 
-class Navigator;
 class Sync;
 class SyncController;
+
+// The full-sync progress dialog: the widget side registers it at start-up.
+class SyncProgressScreen {
+public:
+    virtual ~SyncProgressScreen() = default;
+    // Opens it on the main window's navigator over `sync`; false without a window.
+    virtual bool open(Sync *sync) = 0;
+};
 
 class SyncServiceAdapter : public SyncService {
 public:
@@ -24,7 +31,7 @@ public:
     QCoro::Task<bool> sync(bool force, bool dropTables, bool mayAsk) override;
     QCoro::Task<void> downSync() override;
     QCoro::Task<bool> logout(bool mayAsk) override;
-    // On the main window's navigator (the top-level one); nothing without one.
+    // Through the registered SyncProgressScreen; nothing without one or a window.
     void openSyncProgress() override;
 
 private:

@@ -1,15 +1,15 @@
 // The full sync: every per-entity download in a fixed order, with its progress.
+#include "shell/TerminalFlags.h"
 #include "sync/Sync.h"
 
 #include "data/DatabaseController.h"
-#include "platform/EventBus.h"
 #include "platform/Clock.h"
+#include "platform/EventBus.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
-#include "shell/TerminalHelpers.h"
-#include "shell/ui/Toast.h"
+#include "shell/Toast.h"
 #include "sync/ProgressEventSync.h"
 #include "sync/SyncController.h"
 #include "sync/SyncTexts.h"

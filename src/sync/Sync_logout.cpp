@@ -1,13 +1,13 @@
 // Logout and the reset of the last-sync keys, and the guard both logout and
 // a full sync with table drop pass before they wipe anything.
+#include "shell/TerminalFlags.h"
 #include "sync/Sync.h"
 
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
+#include "shell/AlertBox.h"
 #include "shell/Config.h"
 #include "shell/Pref.h"
-#include "shell/TerminalHelpers.h"
-#include "shell/ui/AlertBox.h"
 #include "sync/SyncTexts.h"
 
 #include <QLoggingCategory>

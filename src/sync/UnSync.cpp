@@ -4,9 +4,8 @@
 #include "platform/CrashReporter.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
-#include "platform/ui/Navigator.h"
-#include "shell/ui/DialogHost.h"
-#include "shell/ui/utils.h"
+#include "shell/DialogHost.h"
+#include "shell/dialogs.h"
 #include "sync/Sync.h"
 #include "sync/SyncController.h"
 #include "sync/UnSyncTexts.h"
@@ -56,8 +55,7 @@ DatabaseController *gateway() { return Get::find<DatabaseController>(); }
 // "Closes the open dialog": only one that is still there.
 void closeOpenDialog()
 {
-    Navigator *nav = Navigator::root();
-    if (nav && nav->isDialogOpen()) utils::closeOnce();
+    utils::closeOpenDialog();
 }
 
 // Starts one upload without waiting; nothing when there is no cloud client.

@@ -1,6 +1,6 @@
 #include "shell/Config.h"
 #include "shell/Pref.h"
-#include "shell/Startup.h"
+#include "app/Startup.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>

@@ -2,6 +2,7 @@
 #include "FakeSalesReadModel.h"
 
 #include "platform/Clock.h"
+#include "shell/CurrencyRound.h"
 #include "shell/Totals.h"
 #include "support/TestEnv.h"
 

@@ -1,4 +1,5 @@
 #include "shell/AppEnums.h"
+#include "shell/ui/App.h"
 #include "support/TestEnv.h"
 
 #include <QTest>

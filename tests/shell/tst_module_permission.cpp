@@ -1,5 +1,6 @@
 #include "platform/Get.h"
 #include "shell/GlobalStateController.h"
+#include "shell/GlobalSetting.h"
 #include "shell/ModulePermission.h"
 #include "shell/Pref.h"
 #include "store/RecordJson.h"

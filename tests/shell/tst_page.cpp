@@ -4,7 +4,7 @@
 #include "platform/ui/TouchButton.h"
 #include "shell/GlobalStateController.h"
 #include "shell/ui/Page.h"
-#include "support/Screenshot.h"
+#include "support/ui/Screenshots.h"
 #include "support/TestEnv.h"
 
 #include <QLabel>
@@ -122,7 +122,7 @@ private Q_SLOTS:
         column->addStretch(1);
         page.resize(800, 480);
         page.show();
-        saveScreenshot(&page, QStringLiteral("page-") + (dark ? "dark" : "light"));
+        shoot(&page, QStringLiteral("page-") + (dark ? "dark" : "light"));
 
         QCOMPARE(page.colors().dark, dark);
         QCOMPARE(page.palette().color(QPalette::Window), theme.pageBackground);

@@ -1,5 +1,7 @@
 #include "shell/Pref.h"
 #include "shell/ReceiptText.h"
+#include "shell/LetterCase.h"
+#include "shell/PrintCodePage.h"
 #include "support/TestEnv.h"
 
 #include <QTest>

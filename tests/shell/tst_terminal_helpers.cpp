@@ -1,5 +1,7 @@
 #include "shell/Pref.h"
 #include "shell/TerminalHelpers.h"
+#include "shell/CancelToken.h"
+#include "shell/TerminalFlags.h"
 #include "store/TableModelObject.h"
 #include "support/TestEnv.h"
 

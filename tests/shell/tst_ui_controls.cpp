@@ -8,10 +8,11 @@
 #include "shell/ui/CustomKeyBoardFixTextField.h"
 #include "shell/ui/KeyPad.h"
 #include "shell/ui/OnlineWidget.h"
-#include "shell/ui/UiSeams.h"
 #include "shell/ui/UiUtil.h"
 #include "shell/ui/UnavailableWidget.h"
+#include "shell/UiSeams.h"
 #include "support/TestEnv.h"
+#include "support/ui/Screenshots.h"
 
 #include <QDir>
 #include <QIntValidator>
@@ -33,14 +34,6 @@ public:
     }
 };
 
-void shoot(QWidget *w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("KOVRA_SCREENSHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    QCoreApplication::processEvents();
-    w->grab().save(QDir(dir).filePath(name + ".png"));
-}
 }  // namespace
 
 class TestUiControls : public QObject {

@@ -4,16 +4,19 @@
 #include "platform/ui/CardDialog.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
+#include "shell/AlertBox.h"
+#include "shell/dialogs.h"
 #include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
-#include "shell/ui/AlertBox.h"
+#include "shell/Toast.h"
 #include "shell/ui/MainWindow.h"
-#include "support/ScriptedDialogHost.h"
-#include "shell/ui/Toast.h"
-#include "shell/ui/UiSeams.h"
+#include "shell/ui/NavigatorRoutes.h"
 #include "shell/ui/UiUtil.h"
-#include "shell/ui/utils.h"
+#include "shell/ui/WidgetDialogHost.h"
+#include "shell/UiSeams.h"
+#include "support/ScriptedDialogHost.h"
 #include "support/TestEnv.h"
+#include "support/ui/Screenshots.h"
 
 #include <QDir>
 #include <QLabel>
@@ -127,20 +130,16 @@ class TestUiDialogs : public QObject {
         }
     }
 
-    void shoot(const QString &name)
-    {
-        const QString dir = qEnvironmentVariable("KOVRA_SCREENSHOTS");
-        if (dir.isEmpty()) return;
-        QDir().mkpath(dir);
-        QCoreApplication::processEvents();
-        window->grab().save(QDir(dir).filePath(name + ".png"));
-    }
+    void shoot(const QString &name) { ::shoot(window.get(), name); }
 
 private Q_SLOTS:
     void init()
     {
         env = std::make_unique<TestEnv>();
         Get::lazyPut<GlobalStateController>([] { return new GlobalStateController(); });
+        // The real dialogs, as the terminal registers them; a case may replace the host.
+        Get::putReplaceable<DialogHost>(new WidgetDialogHost());
+        Get::put<WindowRoutes>(new NavigatorRoutes());
         setDark(false);
         window = std::make_unique<MainWindow>();
         window->resize(1280, 800);

@@ -3,6 +3,7 @@
 #include "platform/ui/ResponsiveScaler.h"
 #include "shell/GlobalStateController.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/colors.h"
 #include "shell/ui/UiUtil.h"
 #include "shell/ui/utils.h"
 #include "support/TestEnv.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A DialogHost for tests: records every request and answers from a script,
 // at once, without showing anything.
-#include "shell/ui/DialogHost.h"
+#include "shell/DialogHost.h"
 
 #include <deque>
 #include <vector>

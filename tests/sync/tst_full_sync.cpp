@@ -99,6 +99,7 @@ private slots:
         db = Get::putReplaceable<DatabaseController>(openGateway(*env).release());
         dialogs = new ScriptedDialogHost();
         Get::putReplaceable<DialogHost>(dialogs);
+        Get::put<SyncProgressScreen>(new SyncUIScreen());
         controller = std::make_unique<SyncController>();
         sync = std::make_unique<Sync>(controller.get());
         runTask(Pref::setPrefBool("USER_LOGGED", true));

@@ -9,7 +9,7 @@
 #include "shell/Pref.h"
 #include "shell/ui/UiUtil.h"
 #include "support/FakeBackend.h"
-#include "support/Screenshot.h"
+#include "support/ui/Screenshots.h"
 #include "support/TestEnv.h"
 #include "sync/LoopedController.h"
 #include "sync/SyncController.h"
@@ -339,7 +339,7 @@ private slots:
         auto *individual = screen.findChild<QProgressBar *>("loopedApi.stageProgress");
         auto *pick = screen.findChild<TouchButton *>("loopedApi.pickDate");
         QVERIFY(stage && pages && remaining && total && individual && pick);
-        saveScreenshot(&screen, "loopedApi-idle-" + theme);
+        shoot(&screen, "loopedApi-idle-" + theme);
         QCOMPARE(screen.palette().color(QPalette::Window), UiUtil::theme().pageBackground);
         QCOMPARE(screen.findChild<QWidget *>("loopedApi.title")->palette().color(QPalette::Window), UiUtil::theme().appBar);
         QCOMPARE(stage->text(), QString("Data : "));
@@ -350,7 +350,7 @@ private slots:
         QTest::mouseClick(pick, Qt::LeftButton);
         QCalendarWidget *calendar = nullptr;
         QTRY_VERIFY((calendar = screen.findChild<QCalendarWidget *>("loopedApi.datePicker.calendar")) && calendar->isVisible());
-        saveScreenshot(&screen, "loopedApi-picker-" + theme);
+        shoot(&screen, "loopedApi-picker-" + theme);
         QCOMPARE(calendar->selectedDate(), QDate(2024, 6, 1));
         QCOMPARE(calendar->maximumDate(), QDate(2025, 1, 1));
         QTest::mouseClick(screen.findChild<TouchButton *>("loopedApi.datePicker.ok"), Qt::LeftButton);
@@ -364,7 +364,7 @@ private slots:
         QCOMPARE(stage->text(), QString("Data : TICKET"));
         QCOMPARE(remaining->text(), QString("Remaining : 00:30"));
         QVERIFY(remaining->isVisible() && pages->isVisible());
-        saveScreenshot(&screen, "loopedApi-running-" + theme);
+        shoot(&screen, "loopedApi-running-" + theme);
         QCOMPARE(total->value(), total->maximum() / 4);
         QCOMPARE(individual->value(), individual->maximum() / 10);  // 100 x 1 / 1000
 

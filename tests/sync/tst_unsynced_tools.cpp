@@ -11,10 +11,12 @@
 #include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/NavigatorRoutes.h"
 #include "shell/ui/UiUtil.h"
+#include "shell/ui/WidgetDialogHost.h"
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"
-#include "support/Screenshot.h"
+#include "support/ui/Screenshots.h"
 #include "support/TestEnv.h"
 #include "sync/ReuploadController.h"
 #include "sync/Sync.h"
@@ -160,6 +162,7 @@ private Q_SLOTS:
         controller = Get::putReplaceable<SyncController>(new SyncController());
         host = new FailingDialogHost();
         Get::putReplaceable<DialogHost>(host);
+        Get::put<WindowRoutes>(new NavigatorRoutes());
     }
     void cleanup()
     {
@@ -197,7 +200,7 @@ private Q_SLOTS:
         for (const auto &[name, text] : expected) QTRY_COMPARE(child<QLabel>(&screen, name)->text(), text);
         screen.resize(1280, 800);
         screen.show();
-        saveScreenshot(&screen, QStringLiteral("syncInfo-") + (dark ? "dark" : "light"));
+        shoot(&screen, QStringLiteral("syncInfo-") + (dark ? "dark" : "light"));
         checkThemeColours(&screen, "syncInfo.title");
         QCOMPARE(child<QLabel>(&screen, "syncInfo.title.text")->text(), QString("Sync Info"));
         QCOMPARE(child<QLabel>(&screen, "syncInfo.paymentRecords.name")->text(), QString("PaymentRecords"));
@@ -334,7 +337,7 @@ private Q_SLOTS:
 
     void realDialogsCloseBehindEachUpload()
     {
-        Get::remove<DialogHost>();
+        Get::putReplaceable<DialogHost>(new WidgetDialogHost());  // the real dialogs
         host = nullptr;
         Navigator *nav = openWindow();
         seedTicket("T1");
@@ -355,7 +358,7 @@ private Q_SLOTS:
 
     void realErrorDialogWithoutACloudClient()
     {
-        Get::remove<DialogHost>();
+        Get::putReplaceable<DialogHost>(new WidgetDialogHost());  // the real dialogs
         Get::remove<SyncController>();
         host = nullptr;
         controller = nullptr;
@@ -467,12 +470,12 @@ private Q_SLOTS:
         auto *date = child<QPushButton>(screen, "reupload.date");
         QCOMPARE(date->text(), QString("Select date"));
         QCOMPARE(child<QLabel>(screen, "reupload.customers")->text(), QString("Customers 3"));
-        saveScreenshot(window.get(), "reupload-" + theme);
+        shoot(window.get(), "reupload-" + theme);
         checkThemeColours(screen, "reupload.title");
 
         QTest::mouseClick(date, Qt::LeftButton);
         QTRY_VERIFY(nav->isDialogOpen());
-        saveScreenshot(window.get(), "reupload-picker-" + theme);
+        shoot(window.get(), "reupload-picker-" + theme);
         auto *calendar = child<QCalendarWidget>(nav->topRoute(), "reupload.picker.calendar");
         QCOMPARE(calendar->minimumDate(), QDate(2015, 8, 1));
         QCOMPARE(calendar->maximumDate(), QDate(2101, 1, 1));

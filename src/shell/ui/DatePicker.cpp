@@ -3,7 +3,7 @@
 #include "platform/ui/CardDialog.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
-#include "shell/ui/ShellTexts.h"
+#include "shell/ShellTexts.h"
 #include "shell/ui/UiUtil.h"
 
 #include <QCalendarWidget>

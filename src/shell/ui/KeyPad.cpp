@@ -1,6 +1,6 @@
 #include "shell/ui/KeyPad.h"
 
-#include "shell/ui/ShellTexts.h"
+#include "shell/ShellTexts.h"
 #include "shell/ui/UiUtil.h"
 
 #include <QDebug>

@@ -1,7 +1,7 @@
 #include "shell/ui/OnlineWidget.h"
 
 #include "platform/Get.h"
-#include "shell/ui/UiSeams.h"
+#include "shell/UiSeams.h"
 
 #include <QDebug>
 #include <QStackedLayout>

@@ -3,11 +3,11 @@
 #include "platform/Get.h"
 #include "platform/ui/DisplayText.h"
 #include "platform/ui/TouchButton.h"
+#include "shell/AlertBox.h"
 #include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
-#include "shell/ui/AlertBox.h"
-#include "shell/ui/ShellTexts.h"
-#include "shell/ui/UiSeams.h"
+#include "shell/ShellTexts.h"
+#include "shell/UiSeams.h"
 
 #include <QDebug>
 #include <QFontDatabase>

@@ -3,12 +3,13 @@
 #include "platform/Timing.h"
 #include "platform/ui/BusyIndicator.h"
 #include "platform/ui/CardDialog.h"
+#include "platform/ui/DisplayText.h"
 #include "platform/ui/Icons.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
-#include "shell/ui/ShellTexts.h"
+#include "shell/ShellTexts.h"
+#include "shell/ui/NavigatorRoutes.h"
 #include "shell/ui/UiUtil.h"
-#include "shell/ui/utils.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -205,7 +206,10 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     }
     case DialogKind::CustomLoading:
         dialog = transparentDialog(QStringLiteral("dlg.customLoading"));
-        if (r.content) layoutOf(dialog)->addWidget(r.content.data(), 0, Qt::AlignCenter);
+        if (auto *element = qobject_cast<QWidget *>(r.content.data()))
+            layoutOf(dialog)->addWidget(element, 0, Qt::AlignCenter);
+        else if (r.content)
+            r.content->deleteLater();
         options->barrierDismissible = true;
         break;
     case DialogKind::ShowAlert: {
@@ -303,7 +307,7 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         addText(dialog, QStringLiteral("message"), r.message, kMessageSize);
         TouchButton *ok = makeButton(dialog, QStringLiteral("ok"), ShellTexts::paymentStatusOk);
         getButtonStyle().applyTo(ok);
-        QObject::connect(ok, &QPushButton::clicked, dialog, [] { utils::closeOnce(); });
+        QObject::connect(ok, &QPushButton::clicked, dialog, [] { NavigatorRoutes().closeOnce(); });
         addButtonRow(dialog, {ok}, 200);
         options->barrierDismissible = true;
         break;
@@ -375,7 +379,8 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
 
 QCoro::Task<QVariant> WidgetDialogHost::show(DialogRequest request)
 {
-    Navigator *nav = request.context ? Navigator::of(request.context) : Navigator::root();
+    auto *context = qobject_cast<QWidget *>(request.context.data());
+    Navigator *nav = context ? Navigator::of(context) : Navigator::root();
     if (!nav) {
         qWarning().noquote() << "No window to show the dialog" << dialogKindName(request.kind) << "on:" << request.message.text;
         if (request.content) request.content->deleteLater();

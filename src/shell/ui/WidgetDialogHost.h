@@ -1,6 +1,6 @@
 #pragma once
 // The DialogHost that shows the real dialogs on the window's navigator.
-#include "shell/ui/DialogHost.h"
+#include "shell/DialogHost.h"
 
 class WidgetDialogHost : public DialogHost {
 public:

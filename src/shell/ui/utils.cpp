@@ -1,80 +1,11 @@
 #include "shell/ui/utils.h"
 
-#include "platform/Spawn.h"
-#include "platform/ui/Navigator.h"
-#include "shell/ui/DialogHost.h"
-#include "shell/ui/ShellTexts.h"
+#include "shell/colors.h"
 #include "shell/ui/UiUtil.h"
 
 #include <cmath>
 
 namespace utils {
-
-QCoro::Task<void> alertAlert(QString text)
-{
-    DialogRequest r;
-    r.kind = DialogKind::AlertAlert;
-    r.message = DisplayText(std::move(text));
-    co_await DialogHost::current().show(std::move(r));
-}
-
-QCoro::Task<bool> validateClick(QString name)
-{
-    DialogRequest r;
-    r.kind = DialogKind::ValidateClick;
-    r.message = DisplayText(ShellTexts::validateClickPrefix + name + ShellTexts::validateClickSuffix, 25);
-    const QVariant answer = co_await DialogHost::current().show(std::move(r));
-    co_return answer.typeId() == QMetaType::Bool && answer.toBool();
-}
-
-void closeOnce()
-{
-    Navigator *nav = Navigator::root();
-    if (!nav || nav->previousRouteName() == ShellTexts::homeRoute) return;
-    nav->pop();
-}
-
-bool closeGetDialog()
-{
-    Navigator *nav = Navigator::root();
-    while (nav && nav->isDialogOpen() && nav->previousRouteName() != ShellTexts::homeRoute) {
-        if (!nav->pop()) break;
-    }
-    return true;
-}
-
-void showLoadingDialog(std::optional<DisplayText> text)
-{
-    DialogRequest r;
-    r.kind = DialogKind::LoadingDialog;
-    r.loadingText = std::move(text);
-    spawn(DialogHost::current().show(std::move(r)), QStringLiteral("utils.showLoadingDialog"));
-}
-
-void showCustomLoadingWidget(QWidget *element)
-{
-    DialogRequest r;
-    r.kind = DialogKind::CustomLoading;
-    r.content = element;
-    spawn(DialogHost::current().show(std::move(r)), QStringLiteral("utils.showCustomLoadingWidget"));
-}
-
-std::optional<QColor> getColor(const std::optional<QString> &text)
-{
-    if (!text || text->isEmpty()) return std::nullopt;
-    QString hex = *text;
-    if (hex.size() == 6 || hex.size() == 7) hex.prepend(QLatin1String("ff"));
-    if (const int hash = hex.indexOf(QLatin1Char('#')); hash >= 0) hex.remove(hash, 1);
-    // Up to a 64-bit number; the colour is its low 32 bits.
-    if (hex.isEmpty() || hex.size() > 16) return std::nullopt;
-    for (const QChar c : hex) {
-        if (!c.isDigit() && !(c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'))) return std::nullopt;
-    }
-    bool ok = false;
-    const qulonglong value = hex.toULongLong(&ok, 16);
-    if (!ok) return std::nullopt;
-    return QColor::fromRgba(static_cast<QRgb>(value & 0xFFFFFFFFull));
-}
 
 QColor invertColor(const QColor &color)
 {

@@ -63,6 +63,14 @@ SyncUI::SyncUI(bool force, bool dropTables, Sync *sync, QWidget *parent)
 
 SyncUI::~SyncUI() = default;
 
+bool SyncUIScreen::open(Sync *sync)
+{
+    Navigator *navigator = Navigator::root();
+    if (!navigator) return false;
+    SyncUI::open(navigator, false, false, sync);
+    return true;
+}
+
 SyncUI *SyncUI::open(Navigator *navigator, bool force, bool dropTables, Sync *sync)
 {
     if (!navigator) return nullptr;

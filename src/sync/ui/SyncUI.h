@@ -3,6 +3,7 @@
 // It starts the full sync with its flags and closes when the sync is done;
 // the back action does not close it.
 #include "platform/ui/CardDialog.h"
+#include "sync/SyncServiceAdapter.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -13,6 +14,12 @@ class QLabel;
 class QProgressBar;
 class Sync;
 struct ProgressEventSync;
+
+// Opens SyncUI for the cloud sync's callers that do not know the window.
+class SyncUIScreen : public SyncProgressScreen {
+public:
+    bool open(Sync *sync) override;
+};
 
 class SyncUI : public CardDialog {
     Q_OBJECT

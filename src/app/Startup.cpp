@@ -1,6 +1,7 @@
-#include "shell/Startup.h"
+#include "app/Startup.h"
 
 #include "data/DatabaseController.h"
+#include "events/ui/WidgetEventScreens.h"
 #include "events/EventController.h"
 #include "events/NetworkController.h"
 #include "platform/AppPaths.h"
@@ -14,11 +15,14 @@
 #include "shell/Pref.h"
 #include "shell/PreferenceControllder.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/NavigatorRoutes.h"
+#include "shell/ui/WidgetDialogHost.h"
 #include "sync/LoopedController.h"
 #include "sync/Sync.h"
 #include "sync/SyncController.h"
 #include "sync/SyncDataSeams.h"
 #include "sync/SyncServiceAdapter.h"
+#include "sync/ui/SyncUI.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTask>
@@ -42,6 +46,16 @@ void bringToFront()
     g_window->showFullScreen();
     g_window->raise();
     g_window->activateWindow();
+}
+
+// What logic asks of the window: dialogs, closing them, the event screens and
+// the sync progress. Logic finds them in the locator and never includes a screen.
+void registerScreens()
+{
+    Get::put<DialogHost>(new WidgetDialogHost());
+    Get::put<WindowRoutes>(new NavigatorRoutes());
+    Get::put<EventScreens>(new WidgetEventScreens());
+    Get::put<SyncProgressScreen>(new SyncUIScreen());
 }
 
 void registerControllers()
@@ -74,6 +88,8 @@ void showWindow()
 
 QCoro::Task<void> launchPrecheck(SingleInstance *guard)
 {
+    // Before the store: opening it may already ask.
+    registerScreens();
     Get::put(new PreferenceControllder(std::make_unique<SettingsFile>(PreferenceControllder::defaultPath())));
     // Every screen reads the store, so it opens before anything else is built.
     auto *db = Get::put(new DatabaseController());

@@ -1,10 +1,10 @@
-#include "shell/ui/AlertBox.h"
+#include "shell/AlertBox.h"
 
 #include "platform/Spawn.h"
-#include "shell/ui/DialogHost.h"
+#include "shell/DialogHost.h"
 
 namespace {
-DialogRequest request(DialogKind kind, QWidget *context, DisplayText message)
+DialogRequest request(DialogKind kind, QObject *context, DisplayText message)
 {
     DialogRequest r;
     r.kind = kind;
@@ -40,28 +40,28 @@ void AlertBox::errorAlert(const QString &message)
           QStringLiteral("AlertBox.errorAlert"));
 }
 
-QCoro::Task<std::optional<bool>> AlertBox::notify(QWidget *context, DisplayText message)
+QCoro::Task<std::optional<bool>> AlertBox::notify(QObject *context, DisplayText message)
 {
     co_return asBool(co_await DialogHost::current().show(request(DialogKind::Notify, context, std::move(message))));
 }
 
-QCoro::Task<std::optional<bool>> AlertBox::confirmAlert(QWidget *context, DisplayText message)
+QCoro::Task<std::optional<bool>> AlertBox::confirmAlert(QObject *context, DisplayText message)
 {
     co_return asBool(co_await DialogHost::current().show(request(DialogKind::ConfirmAlert, context, std::move(message))));
 }
 
-QCoro::Task<std::optional<QString>> AlertBox::confirmAlertThree(QWidget *context, DisplayText message)
+QCoro::Task<std::optional<QString>> AlertBox::confirmAlertThree(QObject *context, DisplayText message)
 {
     co_return asKeyword(
         co_await DialogHost::current().show(request(DialogKind::ConfirmAlertThree, context, std::move(message))));
 }
 
-QCoro::Task<void> AlertBox::loadingAlert(QWidget *context)
+QCoro::Task<void> AlertBox::loadingAlert(QObject *context)
 {
     co_await DialogHost::current().show(request(DialogKind::LoadingAlert, context, DisplayText()));
 }
 
-QCoro::Task<std::optional<bool>> AlertBox::paymentAlert(DisplayText message, QWidget *context, DisplayText title)
+QCoro::Task<std::optional<bool>> AlertBox::paymentAlert(DisplayText message, QObject *context, DisplayText title)
 {
     DialogRequest r = request(DialogKind::PaymentAlert, context, std::move(message));
     r.title = std::move(title);
@@ -76,22 +76,22 @@ QCoro::Task<void> AlertBox::paymentAlertWithoutConfirm(DisplayText message, Disp
     co_await DialogHost::current().show(std::move(r));
 }
 
-QCoro::Task<std::optional<QString>> AlertBox::breakAlert(QWidget *context, DisplayText message)
+QCoro::Task<std::optional<QString>> AlertBox::breakAlert(QObject *context, DisplayText message)
 {
     co_return asKeyword(co_await DialogHost::current().show(request(DialogKind::BreakAlert, context, std::move(message))));
 }
 
-QCoro::Task<std::optional<QString>> AlertBox::breakOptions(QWidget *context, DisplayText message)
+QCoro::Task<std::optional<QString>> AlertBox::breakOptions(QObject *context, DisplayText message)
 {
     co_return asKeyword(co_await DialogHost::current().show(request(DialogKind::BreakOptions, context, std::move(message))));
 }
 
-QCoro::Task<std::optional<QString>> AlertBox::breakEndAlert(QWidget *context, DisplayText message)
+QCoro::Task<std::optional<QString>> AlertBox::breakEndAlert(QObject *context, DisplayText message)
 {
     co_return asKeyword(co_await DialogHost::current().show(request(DialogKind::BreakEndAlert, context, std::move(message))));
 }
 
-QCoro::Task<std::optional<bool>> AlertBox::queryLastPrintStatus(QWidget *context)
+QCoro::Task<std::optional<bool>> AlertBox::queryLastPrintStatus(QObject *context)
 {
     co_return asBool(co_await DialogHost::current().show(request(DialogKind::QueryLastPrintStatus, context, DisplayText())));
 }

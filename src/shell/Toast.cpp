@@ -1,7 +1,7 @@
-#include "shell/ui/Toast.h"
+#include "shell/Toast.h"
 
 #include "platform/Spawn.h"
-#include "shell/ui/DialogHost.h"
+#include "shell/DialogHost.h"
 
 void Toast::show(const QString &text, int duration)
 {

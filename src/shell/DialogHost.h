@@ -1,17 +1,18 @@
 #pragma once
 // Where the shared dialogs are shown. AlertBox, Toast and the dialog helpers
 // of utils describe each dialog as a request and hand it to the DialogHost
-// found in the locator; without one, the real dialogs open on the window.
+// found in the locator. The terminal registers the one that opens the real
+// dialogs at start-up (WidgetDialogHost); logic never sees a widget.
 // Controller tests register a ScriptedDialogHost to answer for the user:
 //     Get::put<DialogHost>(new ScriptedDialogHost());
-#include "platform/ui/DisplayText.h"
+#include "platform/DisplayText.h"
 
 #include <QColor>
 #include <QCoro/QCoroTask>
 #include <QPointer>
 #include <QStringList>
 #include <QVariant>
-#include <QWidget>
+#include <QObject>
 #include <optional>
 
 enum class DialogKind {
@@ -53,9 +54,9 @@ struct DialogRequest {
     int durationSeconds = 3;        // Toast
     bool customerFacing = false;    // PaymentAlertWithoutConfirm
     std::optional<DisplayText> loadingText;  // LoadingDialog
-    QPointer<QWidget> content;      // CustomLoading: the element shown (the host takes it)
+    QPointer<QObject> content;      // CustomLoading: the element (a widget) shown; the host takes it
     QStringList buttons;            // Choice: the labels, left to right
-    QPointer<QWidget> context;      // the screen it opens from; none: the top-level navigator
+    QPointer<QObject> context;      // the screen (a widget) it opens from; none: the top-level navigator
 };
 
 class DialogHost {
@@ -65,6 +66,7 @@ public:
     // a keyword text, or an invalid QVariant for no answer.
     virtual QCoro::Task<QVariant> show(DialogRequest request) = 0;
 
-    // The registered host, else the one that shows the real dialogs.
+    // The registered host; without one, a host that logs each request and
+    // answers none.
     static DialogHost &current();
 };

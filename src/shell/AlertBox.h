@@ -5,14 +5,14 @@
 // outside a dismissible one, or a caller closing it).
 // Dialogs opened "from a screen" take that screen (any widget of it); the
 // others open on the top-level navigator.
-#include "platform/ui/DisplayText.h"
+#include "platform/DisplayText.h"
 
 #include <QColor>
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <optional>
 
-class QWidget;
+class QObject;
 
 class AlertBox {
 public:
@@ -22,27 +22,27 @@ public:
     // The standard alert dialog ("Alert", the message, no buttons); returns at once.
     static void errorAlert(const QString &message);
     // The message and an "Ok" that must be pressed: true.
-    static QCoro::Task<std::optional<bool>> notify(QWidget *context, DisplayText message);
+    static QCoro::Task<std::optional<bool>> notify(QObject *context, DisplayText message);
     // true ("Confirm"), false ("Cancel"), no answer (close cross).
-    static QCoro::Task<std::optional<bool>> confirmAlert(QWidget *context, DisplayText message);
+    static QCoro::Task<std::optional<bool>> confirmAlert(QObject *context, DisplayText message);
     // "SAVE" ("Save") or "SAVE_AND_PRINT" ("Print"); no other way out.
-    static QCoro::Task<std::optional<QString>> confirmAlertThree(QWidget *context, DisplayText message);
+    static QCoro::Task<std::optional<QString>> confirmAlertThree(QObject *context, DisplayText message);
     // A busy indicator and "Loading"; stays until the caller clears the screen.
-    static QCoro::Task<void> loadingAlert(QWidget *context);
+    static QCoro::Task<void> loadingAlert(QObject *context);
 
     // true ("Accept Payment") or false ("Decline"); not dismissible: the card
     // flows need one of the two.
-    static QCoro::Task<std::optional<bool>> paymentAlert(DisplayText message, QWidget *context, DisplayText title);
+    static QCoro::Task<std::optional<bool>> paymentAlert(DisplayText message, QObject *context, DisplayText title);
     // A payment status with "OK"; closes itself after 1 s when `customerFacing`
     // and after 3 s when the message mentions "approve".
     static QCoro::Task<void> paymentAlertWithoutConfirm(DisplayText message, DisplayText title, bool customerFacing = false);
 
     // Time-clock questions; each answers a keyword, none is dismissible.
-    static QCoro::Task<std::optional<QString>> breakAlert(QWidget *context, DisplayText message);    // "break", "clockout", "cancel"
-    static QCoro::Task<std::optional<QString>> breakOptions(QWidget *context, DisplayText message);  // "paid", "unpaid", "cancel"
-    static QCoro::Task<std::optional<QString>> breakEndAlert(QWidget *context, DisplayText message); // "break", "cancel"
+    static QCoro::Task<std::optional<QString>> breakAlert(QObject *context, DisplayText message);    // "break", "clockout", "cancel"
+    static QCoro::Task<std::optional<QString>> breakOptions(QObject *context, DisplayText message);  // "paid", "unpaid", "cancel"
+    static QCoro::Task<std::optional<QString>> breakEndAlert(QObject *context, DisplayText message); // "break", "cancel"
 
     // "Payment Update": true ("Ok"), false ("Cancel"); not dismissible: the
     // start-up check needs one of the two.
-    static QCoro::Task<std::optional<bool>> queryLastPrintStatus(QWidget *context);
+    static QCoro::Task<std::optional<bool>> queryLastPrintStatus(QObject *context);
 };

@@ -1,13 +1,26 @@
-#include "shell/ui/DialogHost.h"
+#include "shell/DialogHost.h"
 
 #include "platform/Get.h"
-#include "shell/ui/WidgetDialogHost.h"
+
+#include <QDebug>
+
+namespace {
+class NoDialogHost : public DialogHost {
+public:
+    QCoro::Task<QVariant> show(DialogRequest request) override
+    {
+        qWarning().noquote() << "No dialog host to show" << dialogKindName(request.kind) << "on:" << request.message.text;
+        if (request.content) request.content->deleteLater();
+        co_return QVariant();
+    }
+};
+}  // namespace
 
 DialogHost &DialogHost::current()
 {
     if (auto *host = Get::find<DialogHost>()) return *host;
-    static WidgetDialogHost onWindow;
-    return onWindow;
+    static NoDialogHost none;
+    return none;
 }
 
 QString dialogKindName(DialogKind kind)

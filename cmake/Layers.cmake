@@ -1,0 +1,95 @@
+# The layer rules the build keeps.
+#
+# Included by CMakeLists.txt: kovra_check_no_link(target forbidden) stops the
+# configure step when `forbidden` is in the link closure of `target`.
+#
+# Run as a script (the layers/logic test):
+#   cmake -DSOURCE_DIR=<root> -DWIDGETS_INCLUDES=<Qt6::Widgets include dirs> -P Layers.cmake
+# fails when a logic file (src/** outside ui/, app/, customer_display/ and the
+# platform's ui/) includes a ui/ header or a QtWidgets header.
+
+# The targets `target` links, directly or through others, generator
+# expressions unwrapped.
+function(_kovra_link_closure target out)
+  set(seen "")
+  set(todo ${target})
+  while(todo)
+    list(POP_FRONT todo current)
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_target_property(aliased ${current} ALIASED_TARGET)
+    if(aliased)
+      list(APPEND todo ${aliased})
+    endif()
+    set(links "")
+    get_target_property(type ${current} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(direct ${current} LINK_LIBRARIES)
+      if(direct)
+        list(APPEND links ${direct})
+      endif()
+    endif()
+    get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+    if(interface)
+      list(APPEND links ${interface})
+    endif()
+    foreach(link ${links})
+      # $<LINK_ONLY:Qt6::Gui>, $<TARGET_NAME_IF_EXISTS:...> and the like name a target inside.
+      string(REGEX REPLACE "^\\$<[A-Z_]+:(.*)>$" "\\1" link "${link}")
+      string(REGEX REPLACE "^\\$<.*:([A-Za-z0-9_:+.-]+)>$" "\\1" link "${link}")
+      if(TARGET ${link})
+        list(APPEND todo ${link})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+function(kovra_check_no_link target forbidden)
+  get_target_property(forbidden_real ${forbidden} ALIASED_TARGET)
+  _kovra_link_closure(${target} closure)
+  if(${forbidden} IN_LIST closure OR (forbidden_real AND forbidden_real IN_LIST closure))
+    message(FATAL_ERROR "${target} links ${forbidden}: logic must not depend on widgets. "
+      "Move the code that needs them into a ui/ folder and reach it through a seam.")
+  endif()
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE AND CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  cmake_policy(VERSION 3.25)
+  if(NOT SOURCE_DIR OR NOT WIDGETS_INCLUDES)
+    message(FATAL_ERROR "Layers.cmake needs SOURCE_DIR and WIDGETS_INCLUDES")
+  endif()
+  # Every header name Qt's widgets module offers, as <QLabel> or <QtWidgets/...>.
+  set(widget_headers "")
+  foreach(dir ${WIDGETS_INCLUDES})
+    if(dir MATCHES "/QtWidgets$")
+      file(GLOB names RELATIVE ${dir} ${dir}/Q*)
+      list(APPEND widget_headers ${names})
+    endif()
+  endforeach()
+  if(NOT widget_headers)
+    message(FATAL_ERROR "no QtWidgets headers found in ${WIDGETS_INCLUDES}")
+  endif()
+
+  file(GLOB_RECURSE logic ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h)
+  list(FILTER logic EXCLUDE REGEX "/src/(platform/ui|app|customer_display)/|/ui/")
+  set(faults "")
+  foreach(file ${logic})
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*" "\\1" header "${line}")
+      if(header MATCHES "(^|/)ui/" OR header MATCHES "^QtWidgets/?" OR header IN_LIST widget_headers)
+        file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
+        list(APPEND faults "${shown}: ${header}")
+      endif()
+    endforeach()
+  endforeach()
+  if(faults)
+    list(JOIN faults "\n  " listed)
+    message(FATAL_ERROR "logic includes screen or widget headers:\n  ${listed}")
+  endif()
+  list(LENGTH logic count)
+  message(STATUS "${count} logic files include no screen or widget header")
+endif()

@@ -1,0 +1,7 @@
+#include "shell/CancelToken.h"
+
+namespace UiUtil {
+
+CancelToken tokenCheck(const CancelToken &) { return CancelToken(); }
+
+}  // namespace UiUtil

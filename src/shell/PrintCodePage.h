@@ -1,0 +1,6 @@
+#pragma once
+// The code page of printed text.
+namespace UiUtil {
+// "CONTAINS_CHINEESE": printed text goes through the GBK code page.
+bool containsChineese();
+}  // namespace UiUtil

@@ -1,0 +1,44 @@
+#pragma once
+// What the shared screens need of subsystems built elsewhere, and what logic
+// needs of the window, each behind a small interface found in the locator
+// (Get::put<ConnectionStatus>(...)). With none registered, the callers say so
+// in the log and fall back.
+#include <QCoro/QCoroTask>
+#include <QObject>
+
+// The event-server connection flag (the event client's "isConnected").
+class ConnectionStatus : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    virtual bool isConnected() const = 0;
+Q_SIGNALS:
+    void isConnectedChanged(bool connected);
+};
+
+// The alert-sound player.
+class AlertSound {
+public:
+    virtual ~AlertSound() = default;
+    // Plays the payment-success sound once.
+    virtual QCoro::Task<void> successAlert() = 0;
+};
+
+// The operating system's touch keyboard.
+class TouchKeyboard {
+public:
+    virtual ~TouchKeyboard() = default;
+    virtual void show() = 0;
+};
+
+// The window's route stack, as logic may touch it: closing what it opened.
+class WindowRoutes {
+public:
+    virtual ~WindowRoutes() = default;
+    // A dialog is on top of the window.
+    virtual bool isDialogOpen() const = 0;
+    // One back step, unless the route beneath the current one is "/Home".
+    virtual void closeOnce() = 0;
+    // Closes dialogs while one is on top, stopping at one directly over "/Home".
+    virtual void closeGetDialog() = 0;
+};
