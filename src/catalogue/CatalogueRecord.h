@@ -1,7 +1,7 @@
 #pragma once
 // What every catalogue record header needs: the store model and query handles,
 // and the JSON type of its cloud form. The descriptor table behind fromJson and
-// toJson (catalogue/RecordFields.h) stays out of the headers.
+// toJson (store/RecordFields.h) stays out of the headers.
 #include "platform/objectstore/Model.h"
 #include "platform/objectstore/Query.h"
 

@@ -1,6 +1,6 @@
 #include "catalogue/ComboCategoryGroupingObject.h"
 
-#include "catalogue/RecordFields.h"
+#include "store/RecordFields.h"
 #include "shell/Availability.h"
 
 using namespace recordfields;
@@ -9,16 +9,16 @@ using namespace objectstore;
 // Cloud order: toJson writes and fromJson reads the rows in this order.
 KOVRA_RECORD_TABLE(ComboCategoryGroupingObject, IdUid{97, 0x5D4EAA90F46BD0B7ULL}, "ComboCategoryGroupingObject",
     {
-        {1, 0x57E231797536AAF4ULL, "id", &ComboCategoryGroupingObject::id, "id", Read::Required, "id", Write::Value, {}, FlagId | FlagIdSelfAssignable, {}, true},
-        {2, 0x55FDA2A73C698411ULL, "userId", &ComboCategoryGroupingObject::userId, "user_id", Read::Required, "user_id", Write::Value, {}, 0, {}, false},
-        {3, 0x505D097B4930AD75ULL, "catName", &ComboCategoryGroupingObject::catName, "cat_name", Read::Required, "cat_name", Write::Value, {}, 0, {}, false},
-        {6, 0x55DBFC61BB5D7E0FULL, "is_active", &ComboCategoryGroupingObject::is_active, "is_active", Read::Default, "is_active", Write::Value, {.integer = 1}, FlagIndexed, {48, 0x527EEA15061BEC01ULL}, true},
-        {5, 0x53705C54CF8C735EULL, "image", &ComboCategoryGroupingObject::image, "image", Read::Default, "image", Write::Value, {.text = ""}, 0, {}, false},
-        {4, 0x5A8B0584A47B6C24ULL, "isDelete", &ComboCategoryGroupingObject::isDelete, "is_delete", Read::Required, "is_delete", Write::Value, {}, 0, {}, true},
-        {7, 0x54E4036E4C30423CULL, "position", &ComboCategoryGroupingObject::position, "position", Read::Default, "position", Write::Value, {.integer = 1}, 0, {}, false},
-        {8, 0x5104292D761F5A8EULL, "createdAt", &ComboCategoryGroupingObject::createdAt, "created_at", Read::Optional, "created_at", Write::Value, {}, 0, {}, false},
-        {9, 0x578AB9A292C80313ULL, "updatedAt", &ComboCategoryGroupingObject::updatedAt, "updated_at", Read::Optional, "updated_at", Write::Value, {}, 0, {}, false},
-        {10, 0x5E93150EC94D852CULL, "availabilitys", &ComboCategoryGroupingObject::availabilitys, "availability", Read::Availability, "availability", Write::Value, {}, 0, {}, false},
+        {.property = 1, .uid = 0x57E231797536AAF4ULL, .name = "id", .member = &ComboCategoryGroupingObject::id, .key = "id", .read = Read::Required, .flags = FlagId | FlagIdSelfAssignable, .query = true},
+        {.property = 2, .uid = 0x55FDA2A73C698411ULL, .name = "userId", .member = &ComboCategoryGroupingObject::userId, .key = "user_id", .read = Read::Required},
+        {.property = 3, .uid = 0x505D097B4930AD75ULL, .name = "catName", .member = &ComboCategoryGroupingObject::catName, .key = "cat_name", .read = Read::Required},
+        {.property = 6, .uid = 0x55DBFC61BB5D7E0FULL, .name = "is_active", .member = &ComboCategoryGroupingObject::is_active, .key = "is_active", .read = Read::Default, .def = {.integer = 1}, .flags = FlagIndexed, .index = {48, 0x527EEA15061BEC01ULL}, .query = true},
+        {.property = 5, .uid = 0x53705C54CF8C735EULL, .name = "image", .member = &ComboCategoryGroupingObject::image, .key = "image", .read = Read::Default, .def = {.text = ""}},
+        {.property = 4, .uid = 0x5A8B0584A47B6C24ULL, .name = "isDelete", .member = &ComboCategoryGroupingObject::isDelete, .key = "is_delete", .read = Read::Required, .query = true},
+        {.property = 7, .uid = 0x54E4036E4C30423CULL, .name = "position", .member = &ComboCategoryGroupingObject::position, .key = "position", .read = Read::Default, .def = {.integer = 1}},
+        {.property = 8, .uid = 0x5104292D761F5A8EULL, .name = "createdAt", .member = &ComboCategoryGroupingObject::createdAt, .key = "created_at", .read = Read::Optional},
+        {.property = 9, .uid = 0x578AB9A292C80313ULL, .name = "updatedAt", .member = &ComboCategoryGroupingObject::updatedAt, .key = "updated_at", .read = Read::Optional},
+        {.property = 10, .uid = 0x5E93150EC94D852CULL, .name = "availabilitys", .member = &ComboCategoryGroupingObject::availabilitys, .key = "availability", .read = Read::Availability},
     },
     &ComboCategoryGroupingObject::id)
 

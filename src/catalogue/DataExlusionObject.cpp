@@ -1,6 +1,6 @@
 #include "catalogue/DataExlusionObject.h"
 
-#include "catalogue/RecordFields.h"
+#include "store/RecordFields.h"
 
 using namespace recordfields;
 using namespace objectstore;
@@ -8,14 +8,14 @@ using namespace objectstore;
 // Cloud order: toJson writes and fromJson reads the rows in this order.
 KOVRA_RECORD_TABLE(DataExlusionObject, IdUid{73, 0x5FFC2C345AC2E38AULL}, "DataExlusionObject",
     {
-        {1, 0x527A75757EBCB15EULL, "id", &DataExlusionObject::id, "id", Read::Required, "id", Write::Value, {}, FlagId | FlagIdSelfAssignable, {}, false},
-        {2, 0x567140EBD8E09DEAULL, "masterId", &DataExlusionObject::masterId, "master_id", Read::Required, "master_id", Write::Value, {}, 0, {}, false},
-        {3, 0x55F3D5499E20902EULL, "userId", &DataExlusionObject::userId, "user_id", Read::Required, "user_id", Write::Value, {}, FlagIndexed, {32, 0x5BF5C6383CED7285ULL}, false},
-        {4, 0x502C5DAEA0E21443ULL, "type", &DataExlusionObject::type, "type", Read::Required, "type", Write::Value, {}, 0, {}, true},
-        {5, 0x5649A5FF886F9A12ULL, "excludedId", &DataExlusionObject::excludedId, "excluded_id", Read::Required, "excluded_id", Write::Value, {}, 0, {}, false},
-        {6, 0x52BA3BCB46880E1BULL, "isDelete", &DataExlusionObject::isDelete, "is_delete", Read::Required, "is_delete", Write::Value, {}, FlagIndexed, {33, 0x5CB2184FBC6D8C96ULL}, true},
-        {7, 0x518D0A4707F4513EULL, "createdAt", &DataExlusionObject::createdAt, "created_at", Read::Required, "created_at", Write::Value, {}, 0, {}, false},
-        {8, 0x53202E283C3DD07BULL, "updatedAt", &DataExlusionObject::updatedAt, "updated_at", Read::Required, "updated_at", Write::Value, {}, 0, {}, false},
+        {.property = 1, .uid = 0x527A75757EBCB15EULL, .name = "id", .member = &DataExlusionObject::id, .key = "id", .read = Read::Required, .flags = FlagId | FlagIdSelfAssignable},
+        {.property = 2, .uid = 0x567140EBD8E09DEAULL, .name = "masterId", .member = &DataExlusionObject::masterId, .key = "master_id", .read = Read::Required},
+        {.property = 3, .uid = 0x55F3D5499E20902EULL, .name = "userId", .member = &DataExlusionObject::userId, .key = "user_id", .read = Read::Required, .flags = FlagIndexed, .index = {32, 0x5BF5C6383CED7285ULL}},
+        {.property = 4, .uid = 0x502C5DAEA0E21443ULL, .name = "type", .member = &DataExlusionObject::type, .key = "type", .read = Read::Required, .query = true},
+        {.property = 5, .uid = 0x5649A5FF886F9A12ULL, .name = "excludedId", .member = &DataExlusionObject::excludedId, .key = "excluded_id", .read = Read::Required},
+        {.property = 6, .uid = 0x52BA3BCB46880E1BULL, .name = "isDelete", .member = &DataExlusionObject::isDelete, .key = "is_delete", .read = Read::Required, .flags = FlagIndexed, .index = {33, 0x5CB2184FBC6D8C96ULL}, .query = true},
+        {.property = 7, .uid = 0x518D0A4707F4513EULL, .name = "createdAt", .member = &DataExlusionObject::createdAt, .key = "created_at", .read = Read::Required},
+        {.property = 8, .uid = 0x53202E283C3DD07BULL, .name = "updatedAt", .member = &DataExlusionObject::updatedAt, .key = "updated_at", .read = Read::Required},
     },
     &DataExlusionObject::id)
 

@@ -1,6 +1,6 @@
 #include "catalogue/ModifierCategoryObject.h"
 
-#include "catalogue/RecordFields.h"
+#include "store/RecordFields.h"
 
 using namespace recordfields;
 using namespace objectstore;
@@ -8,19 +8,19 @@ using namespace objectstore;
 // Cloud order: toJson writes and fromJson reads the rows in this order.
 KOVRA_RECORD_TABLE(ModifierCategoryObject, IdUid{87, 0x50C2E09320C850BAULL}, "ModifierCategoryObject",
     {
-        {1, 0x5F7D99E3A0F19E79ULL, "id", &ModifierCategoryObject::id, "modicat_id", Read::Required, nullptr, Write::Skip, {}, FlagId | FlagIdSelfAssignable, {}, true},
-        {2, 0x5460C0044371ADD6ULL, "modicatId", &ModifierCategoryObject::modicatId, "modicat_id", Read::Required, "modicat_id", Write::Value, {}, FlagIndexed, {44, 0x52BF57B6F392DF19ULL}, true},
-        {3, 0x5C5C8E0632ABD779ULL, "userId", &ModifierCategoryObject::userId, "user_id", Read::Required, "user_id", Write::Value, {}, 0, {}, false},
-        {4, 0x578A40DAA0484EB1ULL, "modifierscategoriesName", &ModifierCategoryObject::modifierscategoriesName, "modifierscategories_name", Read::Required, "modifierscategories_name", Write::Value, {}, 0, {}, false},
-        {5, 0x54E5E803A5C99A8FULL, "isDelete", &ModifierCategoryObject::isDelete, "is_delete", Read::Required, "is_delete", Write::Value, {}, 0, {}, true},
-        {6, 0x5DFA0B21B2FD4F04ULL, "createdAt", &ModifierCategoryObject::createdAt, "created_at", Read::Required, "created_at", Write::Value, {}, 0, {}, false},
-        {7, 0x590319785ECD9705ULL, "updatedAt", &ModifierCategoryObject::updatedAt, "updated_at", Read::Required, "updated_at", Write::Value, {}, 0, {}, false},
-        {8, 0x56E1FD7A0ECFBFD0ULL, "position", &ModifierCategoryObject::position, "position", Read::Default, "position", Write::Value, {.integer = 0}, 0, {}, false},
-        {9, 0x504A8978CBAE9017ULL, "minModifier", &ModifierCategoryObject::minModifier, "min_modifier", Read::Optional, "min_modifier", Write::Value, {}, 0, {}, false},
-        {10, 0x5C2C95D9210414A5ULL, "maxModifier", &ModifierCategoryObject::maxModifier, "max_modifier", Read::Optional, "max_modifier", Write::Value, {}, 0, {}, false},
-        {11, 0x5BD3FACEB91E2610ULL, "allowSame", &ModifierCategoryObject::allowSame, "allow_same", Read::Required, "allow_same", Write::Value, {}, 0, {}, false},
-        {12, 0x54DD0E15D698A560ULL, "isMandatory", &ModifierCategoryObject::isMandatory, "is_mandatory", Read::Required, "is_mandatory", Write::Value, {}, 0, {}, false},
-        {13, 0x5A86383EB8D5C15DULL, "hideOnline", &ModifierCategoryObject::hideOnline, "hide_online", Read::Required, "hide_online", Write::Value, {}, 0, {}, false},
+        {.property = 1, .uid = 0x5F7D99E3A0F19E79ULL, .name = "id", .member = &ModifierCategoryObject::id, .key = "modicat_id", .read = Read::Required, .write = Write::Skip, .flags = FlagId | FlagIdSelfAssignable, .query = true},
+        {.property = 2, .uid = 0x5460C0044371ADD6ULL, .name = "modicatId", .member = &ModifierCategoryObject::modicatId, .key = "modicat_id", .read = Read::Required, .flags = FlagIndexed, .index = {44, 0x52BF57B6F392DF19ULL}, .query = true},
+        {.property = 3, .uid = 0x5C5C8E0632ABD779ULL, .name = "userId", .member = &ModifierCategoryObject::userId, .key = "user_id", .read = Read::Required},
+        {.property = 4, .uid = 0x578A40DAA0484EB1ULL, .name = "modifierscategoriesName", .member = &ModifierCategoryObject::modifierscategoriesName, .key = "modifierscategories_name", .read = Read::Required},
+        {.property = 5, .uid = 0x54E5E803A5C99A8FULL, .name = "isDelete", .member = &ModifierCategoryObject::isDelete, .key = "is_delete", .read = Read::Required, .query = true},
+        {.property = 6, .uid = 0x5DFA0B21B2FD4F04ULL, .name = "createdAt", .member = &ModifierCategoryObject::createdAt, .key = "created_at", .read = Read::Required},
+        {.property = 7, .uid = 0x590319785ECD9705ULL, .name = "updatedAt", .member = &ModifierCategoryObject::updatedAt, .key = "updated_at", .read = Read::Required},
+        {.property = 8, .uid = 0x56E1FD7A0ECFBFD0ULL, .name = "position", .member = &ModifierCategoryObject::position, .key = "position", .read = Read::Default, .def = {.integer = 0}},
+        {.property = 9, .uid = 0x504A8978CBAE9017ULL, .name = "minModifier", .member = &ModifierCategoryObject::minModifier, .key = "min_modifier", .read = Read::Optional},
+        {.property = 10, .uid = 0x5C2C95D9210414A5ULL, .name = "maxModifier", .member = &ModifierCategoryObject::maxModifier, .key = "max_modifier", .read = Read::Optional},
+        {.property = 11, .uid = 0x5BD3FACEB91E2610ULL, .name = "allowSame", .member = &ModifierCategoryObject::allowSame, .key = "allow_same", .read = Read::Required},
+        {.property = 12, .uid = 0x54DD0E15D698A560ULL, .name = "isMandatory", .member = &ModifierCategoryObject::isMandatory, .key = "is_mandatory", .read = Read::Required},
+        {.property = 13, .uid = 0x5A86383EB8D5C15DULL, .name = "hideOnline", .member = &ModifierCategoryObject::hideOnline, .key = "hide_online", .read = Read::Required},
     },
     &ModifierCategoryObject::id)
 

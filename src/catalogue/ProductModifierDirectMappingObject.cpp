@@ -1,6 +1,6 @@
 #include "catalogue/ProductModifierDirectMappingObject.h"
 
-#include "catalogue/RecordFields.h"
+#include "store/RecordFields.h"
 
 using namespace recordfields;
 using namespace objectstore;
@@ -8,14 +8,14 @@ using namespace objectstore;
 // Cloud order: toJson writes and fromJson reads the rows in this order.
 KOVRA_RECORD_TABLE(ProductModifierDirectMappingObject, IdUid{92, 0x55E1A90D0EB154EFULL}, "ProductModifierDirectMappingObject",
     {
-        {1, 0x523C0A48F9347C93ULL, "id", &ProductModifierDirectMappingObject::id, "id", Read::Required, "id", Write::Value, {}, FlagId | FlagIdSelfAssignable, {}, false},
-        {2, 0x50FD19577EDE9EFAULL, "userId", &ProductModifierDirectMappingObject::userId, "user_id", Read::Required, "user_id", Write::Value, {}, 0, {}, false},
-        {3, 0x51C5742A811B553EULL, "productId", &ProductModifierDirectMappingObject::productId, "product_id", Read::Required, "product_id", Write::Value, {}, 0, {}, true},
-        {4, 0x5F5706B8552E230BULL, "modfierId", &ProductModifierDirectMappingObject::modfierId, "modfier_id", Read::Required, "modfier_id", Write::Value, {}, 0, {}, false},
-        {5, 0x5B08E41B0503BD51ULL, "isDelete", &ProductModifierDirectMappingObject::isDelete, "is_delete", Read::Required, "is_delete", Write::Value, {}, 0, {}, true},
-        {6, 0x5FB98DB31CEC6799ULL, "createdAt", &ProductModifierDirectMappingObject::createdAt, "created_at", Read::Required, "created_at", Write::Value, {}, 0, {}, false},
-        {7, 0x5A781934FDBB66F9ULL, "updatedAt", &ProductModifierDirectMappingObject::updatedAt, "updated_at", Read::Required, "updated_at", Write::Value, {}, 0, {}, false},
-        {8, 0x5C9A8C8946DE9C28ULL, "modCatId", &ProductModifierDirectMappingObject::modCatId, "mod_cat_id", Read::Required, "mod_cat_id", Write::Value, {}, 0, {}, false},
+        {.property = 1, .uid = 0x523C0A48F9347C93ULL, .name = "id", .member = &ProductModifierDirectMappingObject::id, .key = "id", .read = Read::Required, .flags = FlagId | FlagIdSelfAssignable},
+        {.property = 2, .uid = 0x50FD19577EDE9EFAULL, .name = "userId", .member = &ProductModifierDirectMappingObject::userId, .key = "user_id", .read = Read::Required},
+        {.property = 3, .uid = 0x51C5742A811B553EULL, .name = "productId", .member = &ProductModifierDirectMappingObject::productId, .key = "product_id", .read = Read::Required, .query = true},
+        {.property = 4, .uid = 0x5F5706B8552E230BULL, .name = "modfierId", .member = &ProductModifierDirectMappingObject::modfierId, .key = "modfier_id", .read = Read::Required},
+        {.property = 5, .uid = 0x5B08E41B0503BD51ULL, .name = "isDelete", .member = &ProductModifierDirectMappingObject::isDelete, .key = "is_delete", .read = Read::Required, .query = true},
+        {.property = 6, .uid = 0x5FB98DB31CEC6799ULL, .name = "createdAt", .member = &ProductModifierDirectMappingObject::createdAt, .key = "created_at", .read = Read::Required},
+        {.property = 7, .uid = 0x5A781934FDBB66F9ULL, .name = "updatedAt", .member = &ProductModifierDirectMappingObject::updatedAt, .key = "updated_at", .read = Read::Required},
+        {.property = 8, .uid = 0x5C9A8C8946DE9C28ULL, .name = "modCatId", .member = &ProductModifierDirectMappingObject::modCatId, .key = "mod_cat_id", .read = Read::Required},
     },
     &ProductModifierDirectMappingObject::id)
 

@@ -1,6 +1,6 @@
 #include "catalogue/ProductPriceTagObject.h"
 
-#include "catalogue/RecordFields.h"
+#include "store/RecordFields.h"
 
 using namespace recordfields;
 using namespace objectstore;
@@ -8,11 +8,11 @@ using namespace objectstore;
 // Cloud order: toJson writes and fromJson reads the rows in this order.
 KOVRA_RECORD_TABLE(ProductPriceTagObject, IdUid{85, 0x5B8CCA5EFD5D60F2ULL}, "ProductPriceTagObject",
     {
-        {1, 0x57755048318E68F0ULL, "id", &ProductPriceTagObject::id, "id", Read::Required, "id", Write::Value, {}, FlagId | FlagIdSelfAssignable, {}, false},
-        {2, 0x5838C8EC35E2433EULL, "userId", &ProductPriceTagObject::userId, "user_id", Read::Required, "user_id", Write::Value, {}, 0, {}, false},
-        {3, 0x5431C2BA609D5194ULL, "productId", &ProductPriceTagObject::productId, "product_id", Read::Required, "product_id", Write::Value, {}, 0, {}, true},
-        {4, 0x5C375A2DC5DA41AFULL, "pricetagsId", &ProductPriceTagObject::pricetagsId, "pricetags_id", Read::Required, "pricetags_id", Write::Value, {}, 0, {}, true},
-        {5, 0x53EBF6DEFFC37F79ULL, "price", &ProductPriceTagObject::price, "price", Read::Required, "price", Write::Value, {}, 0, {}, false},
+        {.property = 1, .uid = 0x57755048318E68F0ULL, .name = "id", .member = &ProductPriceTagObject::id, .key = "id", .read = Read::Required, .flags = FlagId | FlagIdSelfAssignable},
+        {.property = 2, .uid = 0x5838C8EC35E2433EULL, .name = "userId", .member = &ProductPriceTagObject::userId, .key = "user_id", .read = Read::Required},
+        {.property = 3, .uid = 0x5431C2BA609D5194ULL, .name = "productId", .member = &ProductPriceTagObject::productId, .key = "product_id", .read = Read::Required, .query = true},
+        {.property = 4, .uid = 0x5C375A2DC5DA41AFULL, .name = "pricetagsId", .member = &ProductPriceTagObject::pricetagsId, .key = "pricetags_id", .read = Read::Required, .query = true},
+        {.property = 5, .uid = 0x53EBF6DEFFC37F79ULL, .name = "price", .member = &ProductPriceTagObject::price, .key = "price", .read = Read::Required},
     },
     &ProductPriceTagObject::id)
 

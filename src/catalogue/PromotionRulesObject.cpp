@@ -1,6 +1,6 @@
 #include "catalogue/PromotionRulesObject.h"
 
-#include "catalogue/RecordFields.h"
+#include "store/RecordFields.h"
 
 using namespace recordfields;
 using namespace objectstore;
@@ -8,19 +8,19 @@ using namespace objectstore;
 // Cloud order: toJson writes and fromJson reads the rows in this order.
 KOVRA_RECORD_TABLE(PromotionRulesObject, IdUid{96, 0x57A1BAA9C6AC7A30ULL}, "PromotionRulesObject",
     {
-        {2, 0x5501B0006E468946ULL, "id", &PromotionRulesObject::id, "id", Read::Required, "id", Write::Value, {}, FlagId | FlagIdSelfAssignable, {}, false},
-        {3, 0x5A82BA60F6AD6B8BULL, "productId", &PromotionRulesObject::productId, "product_id", Read::Optional, "product_id", Write::Value, {}, 0, {}, false},
-        {4, 0x556DC57654BC241CULL, "productIds", &PromotionRulesObject::productIds, "product_ids", Read::Optional, "product_ids", Write::Value, {}, 0, {}, false},
-        {5, 0x535614ABAFEE6D0BULL, "promoId", &PromotionRulesObject::promoId, "promo_id", Read::Required, "promo_id", Write::Value, {}, 0, {}, true},
-        {6, 0x544FE6970DB37B51ULL, "quantity", &PromotionRulesObject::quantity, "quantity", Read::Required, "quantity", Write::Value, {}, 0, {}, false},
-        {7, 0x5A3E23FD4CE23A8FULL, "createdAt", &PromotionRulesObject::createdAt, "created_at", Read::Optional, "created_at", Write::Value, {}, 0, {}, false},
-        {8, 0x5868A02C234EE78AULL, "updatedAt", &PromotionRulesObject::updatedAt, "updated_at", Read::Optional, "updated_at", Write::Value, {}, 0, {}, false},
-        {9, 0x5F8C6D8B8DF1F7FAULL, "userId", &PromotionRulesObject::userId, "user_id", Read::Required, "user_id", Write::Value, {}, 0, {}, false},
-        {10, 0x5AD8324B06223B86ULL, "startdate", &PromotionRulesObject::startdate, "startdate", Read::DateMs, "startdate", Write::Value, {}, 0, {}, false},
-        {11, 0x5A2D5C8E8428ED7EULL, "enddate", &PromotionRulesObject::enddate, "enddate", Read::DateMs, "enddate", Write::Value, {}, 0, {}, false},
-        {12, 0x54CAEF526A3F0824ULL, "isInactive", &PromotionRulesObject::isInactive, "is_inactive", Read::Required, "is_inactive", Write::Value, {}, 0, {}, false},
-        {13, 0x56A700313EA30B98ULL, "isDelete", &PromotionRulesObject::isDelete, "is_delete", Read::Required, "is_delete", Write::Value, {}, 0, {}, true},
-        {1, 0x56E63949E95FC25CULL, "singleItemValidated", &PromotionRulesObject::singleItemValidated, nullptr, Read::Skip, nullptr, Write::Skip, {}, 0, {}, false},
+        {.property = 2, .uid = 0x5501B0006E468946ULL, .name = "id", .member = &PromotionRulesObject::id, .key = "id", .read = Read::Required, .flags = FlagId | FlagIdSelfAssignable},
+        {.property = 3, .uid = 0x5A82BA60F6AD6B8BULL, .name = "productId", .member = &PromotionRulesObject::productId, .key = "product_id", .read = Read::Optional},
+        {.property = 4, .uid = 0x556DC57654BC241CULL, .name = "productIds", .member = &PromotionRulesObject::productIds, .key = "product_ids", .read = Read::Optional},
+        {.property = 5, .uid = 0x535614ABAFEE6D0BULL, .name = "promoId", .member = &PromotionRulesObject::promoId, .key = "promo_id", .read = Read::Required, .query = true},
+        {.property = 6, .uid = 0x544FE6970DB37B51ULL, .name = "quantity", .member = &PromotionRulesObject::quantity, .key = "quantity", .read = Read::Required},
+        {.property = 7, .uid = 0x5A3E23FD4CE23A8FULL, .name = "createdAt", .member = &PromotionRulesObject::createdAt, .key = "created_at", .read = Read::Optional},
+        {.property = 8, .uid = 0x5868A02C234EE78AULL, .name = "updatedAt", .member = &PromotionRulesObject::updatedAt, .key = "updated_at", .read = Read::Optional},
+        {.property = 9, .uid = 0x5F8C6D8B8DF1F7FAULL, .name = "userId", .member = &PromotionRulesObject::userId, .key = "user_id", .read = Read::Required},
+        {.property = 10, .uid = 0x5AD8324B06223B86ULL, .name = "startdate", .member = &PromotionRulesObject::startdate, .key = "startdate", .read = Read::DateMs},
+        {.property = 11, .uid = 0x5A2D5C8E8428ED7EULL, .name = "enddate", .member = &PromotionRulesObject::enddate, .key = "enddate", .read = Read::DateMs},
+        {.property = 12, .uid = 0x54CAEF526A3F0824ULL, .name = "isInactive", .member = &PromotionRulesObject::isInactive, .key = "is_inactive", .read = Read::Required},
+        {.property = 13, .uid = 0x56A700313EA30B98ULL, .name = "isDelete", .member = &PromotionRulesObject::isDelete, .key = "is_delete", .read = Read::Required, .query = true},
+        {.property = 1, .uid = 0x56E63949E95FC25CULL, .name = "singleItemValidated", .member = &PromotionRulesObject::singleItemValidated},
     },
     &PromotionRulesObject::id)
 

@@ -27,7 +27,7 @@
 #include "catalogue/SizesObject.h"
 #include "catalogue/SubCategoryObject.h"
 #include "catalogue/SurchargeObject.h"
-#include "catalogue/RecordFields.h"
+#include "store/RecordFields.h"
 #include "platform/Clock.h"
 #include "platform/objectstore/Codec.h"
 #include "store/RecordJson.h"

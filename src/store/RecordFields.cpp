@@ -1,6 +1,4 @@
-#include "catalogue/RecordFields.h"
-
-#include "store/RecordJson.h"
+#include "store/RecordFields.h"
 
 #include <QDebug>
 #include <stdexcept>
@@ -70,7 +68,7 @@ void assign(const Field &f, const Json &v, void *record)
     case FieldKind::OptString: *f.member.in<std::optional<QString>>(record) = jsonToText(v, key); break;
     case FieldKind::Date: *f.member.in<DateValue>(record) = jsonToDate(v, key); break;
     case FieldKind::OptDate: *f.member.in<std::optional<DateValue>>(record) = jsonToDate(v, key); break;
-    case FieldKind::StringList: throw std::logic_error("no catalogue field is a list of texts");
+    case FieldKind::StringList: throw std::logic_error("a list of texts travels only through a hook");
     }
 }
 
@@ -95,7 +93,11 @@ void assignAbsent(const Field &f, void *record)
         else *f.member.in<std::optional<QString>>(record) = std::nullopt;
         break;
     case FieldKind::OptDate: *f.member.in<std::optional<DateValue>>(record) = std::nullopt; break;
-    case FieldKind::OptBool: *f.member.in<std::optional<bool>>(record) = std::nullopt; break;
+    case FieldKind::Bool: *f.member.in<bool>(record) = f.def.boolean; break;
+    case FieldKind::OptBool:
+        if (useDefault) *f.member.in<std::optional<bool>>(record) = f.def.boolean;
+        else *f.member.in<std::optional<bool>>(record) = std::nullopt;
+        break;
     default: break;  // excluded by the table check
     }
 }
@@ -131,7 +133,7 @@ Json writeValue(const Field &f, const void *record)
     }
     case FieldKind::StringList: break;
     }
-    throw std::logic_error("no catalogue field is a list of texts");
+    throw std::logic_error("a list of texts travels only through a hook");
 }
 
 // The JSON a stored text encodes; a stored text that is not JSON is written as
@@ -151,6 +153,19 @@ Json decodedText(const Field &f, const void *record)
     return decoded;
 }
 
+// The JSON a stored text encodes, which must be JSON: a broken text fails the
+// write (naming the key) rather than sending something else. No value gives
+// the row's default JSON, or null.
+Json strictlyDecoded(const Field &f, const void *record)
+{
+    void *r = const_cast<void *>(record);
+    const QString *text = nullptr;
+    if (f.member.kind == FieldKind::String) text = f.member.in<QString>(r);
+    else if (const auto &v = *f.member.in<std::optional<QString>>(r)) text = &*v;
+    if (text) return jsonDecode(*text, f.keyOut);
+    return f.def.text ? Json::parse(f.def.text) : Json(nullptr);
+}
+
 // Rules that need a particular kind of member; a mismatch is a programming error.
 void checkField(const Field &f)
 {
@@ -160,13 +175,21 @@ void checkField(const Field &f)
     case Read::Skip: break;
     case Read::Required: ok = k != FieldKind::StringList; break;
     case Read::Optional: ok = isOptional(k); break;
-    case Read::Default: ok = isInteger(k) || isText(k) || k == FieldKind::Double || k == FieldKind::OptDouble; break;
+    case Read::Default:
+        ok = isInteger(k) || isText(k) || k == FieldKind::Double || k == FieldKind::OptDouble ||
+             k == FieldKind::Bool || k == FieldKind::OptBool;
+        break;
     case Read::Availability: ok = k == FieldKind::OptString; break;
     case Read::Html:
     case Read::JsonText: ok = isText(k); break;
     case Read::DateMs: ok = isInteger(k); break;
+    case Read::Check: ok = k == FieldKind::Long; break;
+    case Read::Hook: ok = f.readWith != nullptr; break;
     }
-    if (f.write == Write::JsonValue) ok = ok && isText(k);
+    if (k == FieldKind::StringList && f.read != Read::Skip && f.read != Read::Hook) ok = false;
+    if (k == FieldKind::StringList && f.write != Write::Skip && f.write != Write::Hook) ok = false;
+    if (f.write == Write::JsonValue || f.write == Write::Decoded) ok = ok && isText(k);
+    if (f.write == Write::Hook) ok = ok && f.writeWith != nullptr;
     if (f.write == Write::Zero) ok = ok && isInteger(k);
     if ((f.read == Read::Skip) != f.keyIn.empty() || (f.write == Write::Skip) != f.keyOut.empty())
         ok = false;
@@ -183,14 +206,23 @@ RecordTable::RecordTable(objectstore::EntityDef entity, std::vector<Field> field
 
 void RecordTable::read(const Json &object, void *record) const
 {
-    if (!object.is_object()) throw JsonConversionError("", "an object expected");
+    const JsonReader reader(object);  // fails unless an object
     const Members &members = object.get_ref<const Json::object_t &>();
     std::size_t hint = 0;
     for (const Field &f : m_fields) {
         if (f.read == Read::Skip) continue;
+        if (f.read == Read::Hook) {
+            f.callRead(f.readWith, reader, record);
+            continue;
+        }
         const Json *v = lookup(members, f.keyIn, hint);
         switch (f.read) {
-        case Read::Skip: break;
+        case Read::Skip:
+        case Read::Hook: break;
+        case Read::Check:
+            if (!v) missing(f.keyIn);
+            jsonToInt(*v, f.keyIn);
+            break;
         case Read::Required:
             if (!v) missing(f.keyIn);
             assign(f, *v, record);
@@ -213,7 +245,9 @@ void RecordTable::read(const Json &object, void *record) const
             setText(f, record, std::move(text));
             break;
         }
-        case Read::JsonText: setText(f, record, v ? QString::fromStdString(v->dump()) : QString()); break;
+        case Read::JsonText:
+            setText(f, record, v ? jsonEncode(*v) : QString::fromUtf8(f.def.text ? f.def.text : ""));
+            break;
         case Read::DateMs:
             if (!v) missing(f.keyIn);
             setInteger(f, record, jsonToDate(*v, f.keyIn).epochMs());
@@ -235,6 +269,10 @@ Json RecordTable::write(const void *record) const
         case Write::Value: members.emplace_back(std::string(f.keyOut), writeValue(f, record)); break;
         case Write::Zero: members.emplace_back(std::string(f.keyOut), Json(0)); break;
         case Write::JsonValue: members.emplace_back(std::string(f.keyOut), decodedText(f, record)); break;
+        case Write::Decoded: members.emplace_back(std::string(f.keyOut), strictlyDecoded(f, record)); break;
+        case Write::Hook:
+            if (std::optional<Json> v = f.callWrite(f.writeWith, record)) members.emplace_back(std::string(f.keyOut), std::move(*v));
+            break;
         }
     }
     return out;

@@ -1,15 +1,17 @@
 #pragma once
-// One descriptor table per catalogue record: each row is one stored property
-// (id, uid, flags, index, member) together with its cloud JSON key, how
-// fromJson reads it and how toJson writes it. The store binding, the JSON
-// reader and writer and the model cross-check test all work from that table,
-// so a record's three forms cannot drift apart.
+// One descriptor table per record: each row is one stored property (id, uid,
+// flags, index, member) together with its JSON key, how fromJson reads it and
+// how toJson writes it. The store binding, the JSON reader and writer and the
+// model cross-check tests all work from that table, so a record's forms cannot
+// drift apart.
 //
 // Include this only in record sources and tests: record headers stay light.
 #include "platform/objectstore/Codec.h"
 #include "platform/objectstore/Model.h"
+#include "store/RecordJson.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -22,11 +24,13 @@ enum class Read : std::uint8_t {
     Skip,          // not read: the member keeps its initial value
     Required,      // absent or null fails; a value of another kind fails
     Optional,      // absent or null gives no value
-    Default,       // absent or null gives the row's default
+    Default,       // absent or null gives the row's default (def.boolean for a bool)
     Availability,  // absent or null: no value; else the wrapped schedule text
     Html,          // text; absent or null gives ""; "<br>" then "</br>" become line feeds
-    JsonText,      // any value as compact JSON text; absent or null gives ""
+    JsonText,      // any value as compact JSON text; absent or null gives def.text, else ""
     DateMs,        // required date text held as epoch milliseconds (an integer member)
+    Check,         // a required integer that is checked but not kept (an integer member)
+    Hook,          // the row's readWith reads it from the whole object
 };
 
 // How toJson writes a row.
@@ -35,31 +39,44 @@ enum class Write : std::uint8_t {
     Skip,       // not written
     Zero,       // the constant 0, whatever is held
     JsonValue,  // the JSON that the held text encodes; {} when empty, none or broken
+    Decoded,    // the JSON that the held text encodes, which must be JSON; none gives def.text's JSON, else null
+    Hook,       // the row's writeWith makes the value; none leaves the key out
 };
 
 struct Default {
     qint64 integer = 0;
     double real = 0.0;
     const char *text = nullptr;
+    bool boolean = false;
 };
 
-// A row as the record source writes it. Rows are listed in the order of the
-// cloud form: toJson writes and fromJson reads them in row order. Rows that
-// travel on neither side go last.
+// A record's own rule for one row, kept beside its table.
+template <class T>
+using ReadHook = void (*)(const JsonReader &object, T &record);
+template <class T>
+using WriteHook = std::optional<Json> (*)(const T &record);
+
+// A row as the record source writes it, with named fields; a row says only
+// what is particular to it. Rows are listed in the order of the JSON form:
+// toJson writes and fromJson reads them in row order. Rows that travel on
+// neither side (no key) go last.
 template <class T>
 struct Row {
-    std::uint32_t property;
-    std::uint64_t uid;
-    const char *name;
-    objectstore::FieldRef<T> member;
-    const char *keyIn;   // nullptr: not read
-    Read read;
-    const char *keyOut;  // nullptr: not written
-    Write write;
+    std::uint32_t property = 0;
+    std::uint64_t uid = 0;
+    const char *name = nullptr;
+    objectstore::FieldRef<T> member = {};
+    const char *key = nullptr;  // both ways; none: the row is neither read nor written
+    Read read = Read::Skip;
+    Write write = Write::Value;
+    const char *keyIn = nullptr;   // only where the key read differs from the key written
+    const char *keyOut = nullptr;
     Default def = {};
     std::uint32_t flags = 0;
     objectstore::IdUid index = {};
     bool query = false;  // the record's query holder has a member for it
+    ReadHook<T> readWith = nullptr;
+    WriteHook<T> writeWith = nullptr;
 };
 
 // A row with the member type erased, as the generic reader and writer use it.
@@ -73,6 +90,12 @@ struct Field {
     Write write;
     Default def;
     bool query;
+    // A record's hook, its type erased: call(fn, ...) turns fn back into the
+    // record's own function type.
+    void (*readWith)() = nullptr;
+    void (*callRead)(void (*fn)(), const JsonReader &object, void *record) = nullptr;
+    void (*writeWith)() = nullptr;
+    std::optional<Json> (*callWrite)(void (*fn)(), const void *record) = nullptr;
 };
 
 class RecordTable {
@@ -116,6 +139,24 @@ template <> struct StoreType<QStringList> { static constexpr auto type = objects
 template <class M> struct StoreType<std::optional<M>> : StoreType<M> {};
 template <class M> constexpr bool nullable = false;
 template <class M> constexpr bool nullable<std::optional<M>> = true;
+
+template <class T>
+void callRead(void (*fn)(), const JsonReader &object, void *record)
+{
+    reinterpret_cast<ReadHook<T>>(fn)(object, *static_cast<T *>(record));
+}
+template <class T>
+std::optional<Json> callWrite(void (*fn)(), const void *record)
+{
+    return reinterpret_cast<WriteHook<T>>(fn)(*static_cast<const T *>(record));
+}
+
+inline std::string_view keyOf(const char *own, const char *shared, bool used)
+{
+    if (!used) return {};
+    const char *k = own ? own : shared;
+    return k ? std::string_view(k) : std::string_view();
+}
 }  // namespace detail
 
 // Builds the table once per record type. Rows may come in any property order;
@@ -136,12 +177,21 @@ Table<T> makeTable(objectstore::IdUid entityId, const char *entityName, std::vec
                 using M = std::remove_reference_t<decltype(std::declval<T>().*pointer)>;
                 properties.at(k) = PropertyDef{{r.property, r.uid}, r.name, detail::StoreType<M>::type,
                                                r.flags, r.index, detail::nullable<M>};
-                fields.push_back(Field{r.property, r.name,
-                                       objectstore::detail::eraseMember(
-                                           pointer, static_cast<objectstore::detail::FieldKind>(r.member.index())),
-                                       r.keyIn ? std::string_view(r.keyIn) : std::string_view(), r.read,
-                                       r.keyOut ? std::string_view(r.keyOut) : std::string_view(), r.write,
-                                       r.def, r.query});
+                const Write write = r.key || r.keyOut ? r.write : Write::Skip;
+                Field f{r.property, r.name,
+                        objectstore::detail::eraseMember(
+                            pointer, static_cast<objectstore::detail::FieldKind>(r.member.index())),
+                        detail::keyOf(r.keyIn, r.key, r.read != Read::Skip), r.read,
+                        detail::keyOf(r.keyOut, r.key, write != Write::Skip), write, r.def, r.query};
+                if (r.readWith) {
+                    f.readWith = reinterpret_cast<void (*)()>(r.readWith);
+                    f.callRead = &detail::callRead<T>;
+                }
+                if (r.writeWith) {
+                    f.writeWith = reinterpret_cast<void (*)()>(r.writeWith);
+                    f.callWrite = &detail::callWrite<T>;
+                }
+                fields.push_back(f);
             },
             r.member);
         members.at(k) = r.member;
