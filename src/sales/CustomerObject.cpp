@@ -1,110 +1,47 @@
 #include "sales/CustomerObject.h"
 
+#include "store/RecordFields.h"
+
 using namespace objectstore;
+using namespace recordfields;
 
-const EntityBinding<CustomerObject> &CustomerObject::binding()
-{
-    static const EntityDef entity{
-        {63, 0x4327962A58567D15ULL},
-        "CustomerObject",
-        {23, 0x482C38EF59704843ULL},
-        {
-            {{1, 0x48C3C3EB25C66D91ULL}, "id", PropertyType::Long, FlagId | FlagIdSelfAssignable, {}, false},
-            {{2, 0x4797A678D7619405ULL}, "customerId", PropertyType::String, FlagUnique | FlagIndexHash | FlagUniqueOnConflictReplace, {17, 0x4C912ABD5477FC13ULL}, false},
-            {{3, 0x46FFBF6CBBB58836ULL}, "customerCode", PropertyType::String, FlagIndexHash, {18, 0x423526755984655CULL}, true},
-            {{4, 0x47BA478A22EA619CULL}, "userId", PropertyType::Long, 0, {}, false},
-            {{5, 0x46D22534F6446A6AULL}, "terminalId", PropertyType::Long, 0, {}, false},
-            {{6, 0x4082C8B6D5D6DB20ULL}, "tel", PropertyType::String, 0, {}, false},
-            {{7, 0x44AE420B4694E540ULL}, "cussstomerMapp", PropertyType::String, 0, {}, true},
-            {{8, 0x4B95939128ED8304ULL}, "name", PropertyType::String, FlagIndexHash, {50, 0x48328465D7104EEBULL}, false},
-            {{9, 0x4676840CBF0DA407ULL}, "addressLine1", PropertyType::String, 0, {}, true},
-            {{10, 0x4B289342C5169CFCULL}, "addressLine2", PropertyType::String, 0, {}, true},
-            {{11, 0x4553F40983D2818EULL}, "zipCode", PropertyType::String, 0, {}, true},
-            {{12, 0x42922FD553B35F28ULL}, "email", PropertyType::String, FlagIndexHash, {19, 0x4A62A8568D538D53ULL}, false},
-            {{13, 0x42B9F30E17E4374FULL}, "isDelete", PropertyType::Long, 0, {}, false},
-            {{14, 0x46BED72D1BE3D795ULL}, "createdAt", PropertyType::String, 0, {}, true},
-            {{15, 0x441E2E1C2C075B8BULL}, "updatedAt", PropertyType::String, 0, {}, true},
-            {{16, 0x441A4B54E522DDD6ULL}, "credit", PropertyType::Double, 0, {}, false},
-            {{17, 0x496CD669BB5E6AD5ULL}, "loyalitys", PropertyType::Double, 0, {}, true},
-            {{18, 0x4769387E06376A88ULL}, "membershipType", PropertyType::Long, 0, {}, true},
-            {{19, 0x4B324C3BED5E3896ULL}, "isSync", PropertyType::Long, FlagIndexed, {20, 0x4D3F1A790BCF259BULL}, false},
-            {{20, 0x4945501DDF17A269ULL}, "selected", PropertyType::Bool, 0, {}, false},
-            {{21, 0x4FBF11DC421E381CULL}, "customerPromotion", PropertyType::String, 0, {}, true},
-            {{22, 0x4A50BBEEEC6CB4C9ULL}, "customerWalletPoints", PropertyType::Long, 0, {}, true},
-            {{23, 0x482C38EF59704843ULL}, "updateAt", PropertyType::Long, 0, {}, true},
-        }};
-    using T = CustomerObject;
-    static const EntityBinding<T> binding{
-        &entity,
-        {
-            &T::id, &T::customerId, &T::customerCode, &T::userId, &T::terminalId, &T::tel,
-            &T::cussstomerMapp, &T::name, &T::addressLine1, &T::addressLine2, &T::zipCode,
-            &T::email, &T::isDelete, &T::createdAt, &T::updatedAt, &T::credit, &T::loyalitys,
-            &T::membershipType, &T::isSync, &T::selected, &T::customerPromotion,
-            &T::customerWalletPoints, &T::updateAt,
-        },
-        &T::id};
-    return binding;
-}
-
-Json CustomerObject::toJson() const
-{
-    Json j;
-    j["id"] = id;
-    j["customer_id"] = customerId;
-    j["customer_code"] = customerCode;
-    j["user_id"] = userId;
-    j["terminal_id"] = terminalId;
-    j["tel"] = tel;
-    j["name"] = name;
-    j["addressLine1"] = addressLine1;
-    j["addressLine2"] = addressLine2;
-    j["zipCode"] = zipCode;
-    j["email"] = email;
-    j["is_delete"] = isDelete;
-    j["created_at"] = createdAt;
-    j["updated_at"] = updatedAt;
-    j["credit"] = jsonReal(credit);
-    j["loyality"] = jsonReal(loyalitys);
-    j["is_sync"] = isSync;
-    j["customerPromotion"] = customerPromotion;
-    j["cussstomerMapp"] = cussstomerMapp;
-    j["creatAt"] = updateAt;
-    j["membership_type"] = membershipType;
-    return j;
-}
+// JSON order: toJson writes and fromJson reads the rows in this order.
+KOVRA_RECORD_TABLE(CustomerObject, IdUid{63, 0x4327962A58567D15ULL}, "CustomerObject",
+    {
+        {.property = 1, .uid = 0x48C3C3EB25C66D91ULL, .name = "id", .member = &CustomerObject::id, .key = "id", .read = Read::Check, .flags = FlagId | FlagIdSelfAssignable},
+        {.property = 2, .uid = 0x4797A678D7619405ULL, .name = "customerId", .member = &CustomerObject::customerId, .key = "customer_id", .read = Read::Required, .flags = FlagUnique | FlagIndexHash | FlagUniqueOnConflictReplace, .index = {17, 0x4C912ABD5477FC13ULL}},
+        {.property = 3, .uid = 0x46FFBF6CBBB58836ULL, .name = "customerCode", .member = &CustomerObject::customerCode, .key = "customer_code", .read = Read::Optional, .flags = FlagIndexHash, .index = {18, 0x423526755984655CULL}},
+        {.property = 4, .uid = 0x47BA478A22EA619CULL, .name = "userId", .member = &CustomerObject::userId, .key = "user_id", .read = Read::Required},
+        {.property = 5, .uid = 0x46D22534F6446A6AULL, .name = "terminalId", .member = &CustomerObject::terminalId, .key = "terminal_id", .read = Read::Required},
+        {.property = 6, .uid = 0x4082C8B6D5D6DB20ULL, .name = "tel", .member = &CustomerObject::tel, .key = "tel", .read = Read::Required},
+        {.property = 8, .uid = 0x4B95939128ED8304ULL, .name = "name", .member = &CustomerObject::name, .key = "name", .read = Read::Required, .flags = FlagIndexHash, .index = {50, 0x48328465D7104EEBULL}},
+        {.property = 9, .uid = 0x4676840CBF0DA407ULL, .name = "addressLine1", .member = &CustomerObject::addressLine1, .key = "addressLine1", .read = Read::Optional},
+        {.property = 10, .uid = 0x4B289342C5169CFCULL, .name = "addressLine2", .member = &CustomerObject::addressLine2, .key = "addressLine2", .read = Read::Optional},
+        {.property = 11, .uid = 0x4553F40983D2818EULL, .name = "zipCode", .member = &CustomerObject::zipCode, .key = "zipCode", .read = Read::Optional},
+        {.property = 12, .uid = 0x42922FD553B35F28ULL, .name = "email", .member = &CustomerObject::email, .key = "email", .read = Read::Required, .flags = FlagIndexHash, .index = {19, 0x4A62A8568D538D53ULL}},
+        {.property = 13, .uid = 0x42B9F30E17E4374FULL, .name = "isDelete", .member = &CustomerObject::isDelete, .key = "is_delete", .read = Read::Required},
+        {.property = 14, .uid = 0x46BED72D1BE3D795ULL, .name = "createdAt", .member = &CustomerObject::createdAt, .key = "created_at", .read = Read::Optional},
+        {.property = 15, .uid = 0x441E2E1C2C075B8BULL, .name = "updatedAt", .member = &CustomerObject::updatedAt, .key = "updated_at", .read = Read::Optional},
+        {.property = 16, .uid = 0x441A4B54E522DDD6ULL, .name = "credit", .member = &CustomerObject::credit, .key = "credit", .read = Read::Required},
+        {.property = 17, .uid = 0x496CD669BB5E6AD5ULL, .name = "loyalitys", .member = &CustomerObject::loyalitys, .key = "loyality", .read = Read::Optional},
+        {.property = 19, .uid = 0x4B324C3BED5E3896ULL, .name = "isSync", .member = &CustomerObject::isSync, .key = "is_sync", .read = Read::Default, .def = {.integer = 1}, .flags = FlagIndexed, .index = {20, 0x4D3F1A790BCF259BULL}},
+        {.property = 21, .uid = 0x4FBF11DC421E381CULL, .name = "customerPromotion", .member = &CustomerObject::customerPromotion, .key = "customerPromotion", .read = Read::Optional},
+        {.property = 7, .uid = 0x44AE420B4694E540ULL, .name = "cussstomerMapp", .member = &CustomerObject::cussstomerMapp, .key = "cussstomerMapp", .read = Read::Optional},
+        {.property = 22, .uid = 0x4A50BBEEEC6CB4C9ULL, .name = "customerWalletPoints", .member = &CustomerObject::customerWalletPoints, .key = "customer_wallet_points", .read = Read::Optional, .write = Write::Skip},
+        {.property = 23, .uid = 0x482C38EF59704843ULL, .name = "updateAt", .member = &CustomerObject::updateAt, .key = "creatAt", .read = Read::Optional},
+        {.property = 18, .uid = 0x4769387E06376A88ULL, .name = "membershipType", .member = &CustomerObject::membershipType, .key = "membership_type", .read = Read::Optional},
+        {.property = 20, .uid = 0x4945501DDF17A269ULL, .name = "selected", .member = &CustomerObject::selected},
+    },
+    &CustomerObject::id)
 
 CustomerObject CustomerObject::fromJson(const Json &json)
 {
-    const JsonReader r(json);
-    CustomerObject c;
-    r.reqInt("id");  // checked, not kept: see the header
-    c.id = 0;
-    c.customerId = r.reqText("customer_id");
-    c.customerCode = r.optText("customer_code");
-    c.userId = r.reqInt("user_id");
-    c.terminalId = r.reqInt("terminal_id");
-    c.tel = r.reqText("tel");
-    c.name = r.reqText("name");
-    c.addressLine1 = r.optText("addressLine1");
-    c.addressLine2 = r.optText("addressLine2");
-    c.zipCode = r.optText("zipCode");
-    c.email = r.reqText("email");
-    c.isDelete = r.reqInt("is_delete");
-    c.createdAt = r.optText("created_at");
-    c.updatedAt = r.optText("updated_at");
-    c.credit = r.reqReal("credit");
-    // Our own writer sends null for a customer made here; reading it back must not fail.
-    c.loyalitys = r.optReal("loyality");
-    c.isSync = r.intOr("is_sync", 1);
-    c.customerPromotion = r.optText("customerPromotion");
-    c.cussstomerMapp = r.optText("cussstomerMapp");
-    c.customerWalletPoints = r.optInt("customer_wallet_points");
-    c.updateAt = r.optInt("creatAt");
-    c.membershipType = r.optInt("membership_type");
-    c.selected = false;
-    return c;
+    CustomerObject record;
+    fieldTable().read(json, &record);
+    return record;
 }
+
+Json CustomerObject::toJson() const { return fieldTable().write(this); }
 
 CustomerObject CustomerObject::copyWith(const Changes &ch) const
 {

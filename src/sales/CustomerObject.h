@@ -32,6 +32,7 @@ struct CustomerObject {
     std::optional<qint64> updateAt;
 
     static const objectstore::EntityBinding<CustomerObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 
     // The cloud and relay form ("CUSTOMER"); "loyality" may be null, and
     // "customer_wallet_points" is read but never written.

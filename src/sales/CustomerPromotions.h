@@ -19,6 +19,7 @@ struct CustomerPromotions {
     std::optional<DateValue> expirydate;
 
     static const objectstore::EntityBinding<CustomerPromotions> &binding();
+    static const recordfields::RecordTable &fieldTable();
 
     // Object id = the back office's id. "enabled" and "is_delete" are true only
     // for the number 1; "expirydate" is an ISO date or date-time.

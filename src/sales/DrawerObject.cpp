@@ -1,69 +1,44 @@
 #include "sales/DrawerObject.h"
 
 #include "platform/IdSource.h"
+#include "store/RecordFields.h"
 
 using namespace objectstore;
+using namespace recordfields;
 
-const EntityBinding<DrawerObject> &DrawerObject::binding()
+namespace {
+// An opening sent without its key still gets a unique one.
+void readDrawerId(const JsonReader &r, DrawerObject &d)
 {
-    static const EntityDef entity{
-        {55, 0x487F6F74E358E456ULL},
-        "DrawerObject",
-        {10, 0x4C20DB7F85210FD8ULL},
-        {
-            {{1, 0x48B69F09DA492789ULL}, "id", PropertyType::Long, FlagId | FlagIdSelfAssignable, {}, false},
-            {{2, 0x43E1004A86ABE001ULL}, "drawerId", PropertyType::String, FlagUnique | FlagIndexHash | FlagUniqueOnConflictReplace, {15, 0x4A037E19FB28786AULL}, false},
-            {{3, 0x4BA0DF03EC1C35BCULL}, "terminalId", PropertyType::Long, 0, {}, false},
-            {{4, 0x46CB50C3F7C0A28DULL}, "time", PropertyType::Long, 0, {}, false},
-            {{5, 0x44E61E203CF53C1CULL}, "userId", PropertyType::Long, 0, {}, false},
-            {{6, 0x4962029B8AE945B4ULL}, "createdAt", PropertyType::String, 0, {}, true},
-            {{7, 0x4C149843006612DCULL}, "updatedAt", PropertyType::String, 0, {}, true},
-            {{8, 0x4FD5F3629A89041EULL}, "staffId", PropertyType::Long, 0, {}, false},
-            {{9, 0x47823E9CCA85D819ULL}, "isSync", PropertyType::Long, 0, {}, false},
-            {{10, 0x4C20DB7F85210FD8ULL}, "date", PropertyType::Long, 0, {}, true},
-        }};
-    using T = DrawerObject;
-    static const EntityBinding<T> binding{
-        &entity,
-        {
-            &T::id, &T::drawerId, &T::terminalId, &T::time, &T::userId, &T::createdAt,
-            &T::updatedAt, &T::staffId, &T::isSync, &T::date,
-        },
-        &T::id};
-    return binding;
+    const std::optional<QString> drawerId = r.optText("drawer_id");
+    d.drawerId = drawerId ? *drawerId : QString::number(IdSource::nextMs());
 }
+}  // namespace
 
-Json DrawerObject::toJson() const
-{
-    Json j;
-    j["id"] = id;
-    j["drawer_id"] = drawerId;
-    j["terminal_id"] = terminalId;
-    j["time"] = time;
-    j["user_id"] = userId;
-    j["created_at"] = createdAt;
-    j["updated_at"] = updatedAt;
-    j["staff_id"] = staffId;
-    j["is_sync"] = isSync;
-    return j;
-}
+// JSON order: toJson writes and fromJson reads the rows in this order.
+KOVRA_RECORD_TABLE(DrawerObject, IdUid{55, 0x487F6F74E358E456ULL}, "DrawerObject",
+    {
+        {.property = 1, .uid = 0x48B69F09DA492789ULL, .name = "id", .member = &DrawerObject::id, .key = "id", .read = Read::Required, .flags = FlagId | FlagIdSelfAssignable},
+        {.property = 2, .uid = 0x43E1004A86ABE001ULL, .name = "drawerId", .member = &DrawerObject::drawerId, .key = "drawer_id", .read = Read::Hook, .flags = FlagUnique | FlagIndexHash | FlagUniqueOnConflictReplace, .index = {15, 0x4A037E19FB28786AULL}, .readWith = &readDrawerId},
+        {.property = 3, .uid = 0x4BA0DF03EC1C35BCULL, .name = "terminalId", .member = &DrawerObject::terminalId, .key = "terminal_id", .read = Read::Required},
+        {.property = 4, .uid = 0x46CB50C3F7C0A28DULL, .name = "time", .member = &DrawerObject::time, .key = "time", .read = Read::Required},
+        {.property = 5, .uid = 0x44E61E203CF53C1CULL, .name = "userId", .member = &DrawerObject::userId, .key = "user_id", .read = Read::Required},
+        {.property = 6, .uid = 0x4962029B8AE945B4ULL, .name = "createdAt", .member = &DrawerObject::createdAt, .key = "created_at", .read = Read::Optional},
+        {.property = 7, .uid = 0x4C149843006612DCULL, .name = "updatedAt", .member = &DrawerObject::updatedAt, .key = "updated_at", .read = Read::Optional},
+        {.property = 8, .uid = 0x4FD5F3629A89041EULL, .name = "staffId", .member = &DrawerObject::staffId, .key = "staff_id", .read = Read::Default, .def = {.integer = 0}},
+        {.property = 9, .uid = 0x47823E9CCA85D819ULL, .name = "isSync", .member = &DrawerObject::isSync, .key = "is_sync", .read = Read::Default, .def = {.integer = 1}},
+        {.property = 10, .uid = 0x4C20DB7F85210FD8ULL, .name = "date", .member = &DrawerObject::date},
+    },
+    &DrawerObject::id)
 
 DrawerObject DrawerObject::fromJson(const Json &json)
 {
-    const JsonReader r(json);
-    DrawerObject d;
-    d.id = r.reqInt("id");
-    const std::optional<QString> drawerId = r.optText("drawer_id");
-    d.drawerId = drawerId ? *drawerId : QString::number(IdSource::nextMs());
-    d.terminalId = r.reqInt("terminal_id");
-    d.time = r.reqInt("time");
-    d.userId = r.reqInt("user_id");
-    d.createdAt = r.optText("created_at");
-    d.updatedAt = r.optText("updated_at");
-    d.staffId = r.intOr("staff_id", 0);
-    d.isSync = r.intOr("is_sync", 1);
-    return d;
+    DrawerObject record;
+    fieldTable().read(json, &record);
+    return record;
 }
+
+Json DrawerObject::toJson() const { return fieldTable().write(this); }
 
 DrawerObject DrawerObject::makeOpening(qint64 terminalId, qint64 userId, qint64 staffId)
 {

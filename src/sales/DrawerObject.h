@@ -19,6 +19,7 @@ struct DrawerObject {
     std::optional<qint64> date;
 
     static const objectstore::EntityBinding<DrawerObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 
     // Up-sync and audit form: nine keys; `date` is never written.
     Json toJson() const;

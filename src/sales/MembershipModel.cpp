@@ -1,36 +1,11 @@
 #include "sales/MembershipModel.h"
 
+#include "store/RecordFields.h"
+
 #include <QDebug>
 
 using namespace objectstore;
-
-const EntityBinding<MembershipModel> &MembershipModel::binding()
-{
-    static const EntityDef entity{
-        {75, 0x43D728134424FF02ULL},
-        "MembershipModel",
-        {8, 0x4FD917C24CD9048BULL},
-        {
-            {{1, 0x4352D9B0A0861022ULL}, "id", PropertyType::Long, FlagId | FlagIdSelfAssignable, {}, false},
-            {{2, 0x4DB70469C642B9F9ULL}, "name", PropertyType::String, 0, {}, true},
-            {{3, 0x423278C59BC65899ULL}, "desc", PropertyType::String, 0, {}, true},
-            {{4, 0x4D88186D950ACE90ULL}, "restaurantId", PropertyType::Long, 0, {}, true},
-            {{5, 0x4254F089741FD74AULL}, "isDelete", PropertyType::Long, 0, {}, true},
-            {{6, 0x42C4DED15B6A12CDULL}, "createdAt", PropertyType::String, 0, {}, true},
-            {{7, 0x4ABA8FC1322FB60BULL}, "updatedAt", PropertyType::String, 0, {}, true},
-            // Ours: the tier's discount rules, which the back office's model does not store.
-            {{8, 0x4FD917C24CD9048BULL}, "discount_meta", PropertyType::String, 0, {}, true},
-        }};
-    using T = MembershipModel;
-    static const EntityBinding<T> binding{
-        &entity,
-        {
-            &T::id, &T::name, &T::desc, &T::restaurantId, &T::isDelete, &T::createdAt,
-            &T::updatedAt, &T::discount_meta,
-        },
-        &T::id};
-    return binding;
-}
+using namespace recordfields;
 
 std::optional<DiscountMeta> MembershipModel::discountMeta() const
 {
@@ -49,39 +24,48 @@ void MembershipModel::setDiscountMeta(const std::optional<DiscountMeta> &meta)
     discount_meta = meta ? std::optional<QString>(QString::fromStdString(meta->toJson().dump())) : std::nullopt;
 }
 
-MembershipModel MembershipModel::fromJson(const Json &json)
+namespace {
+void readDiscountMeta(const JsonReader &r, MembershipModel &m)
 {
-    const JsonReader r(json);
-    MembershipModel m;
-    m.id = r.intOr("id", 0);
-    m.name = r.optText("name");
-    m.desc = r.optText("desc");
-    m.restaurantId = r.optInt("restaurant_id");
-    if (const Json *meta = r.get("discount_meta")) {
-        if (!meta->is_object())
-            throw JsonConversionError("discount_meta", "an object expected");
-        m.setDiscountMeta(DiscountMeta::fromJson(*meta));
-    }
-    m.isDelete = r.optInt("is_delete");
-    m.createdAt = r.optText("created_at");
-    m.updatedAt = r.optText("updated_at");
-    return m;
+    const Json *meta = r.get("discount_meta");
+    if (!meta)
+        return;
+    if (!meta->is_object())
+        throw JsonConversionError("discount_meta", "an object expected");
+    m.setDiscountMeta(DiscountMeta::fromJson(*meta));
 }
 
-Json MembershipModel::toJson() const
+// Written as a nested object, and only when there are rules.
+std::optional<Json> writeDiscountMeta(const MembershipModel &m)
 {
-    Json j;
-    j["id"] = id;
-    j["name"] = name;
-    j["desc"] = desc;
-    j["restaurant_id"] = restaurantId;
-    if (const std::optional<DiscountMeta> meta = discountMeta())
-        j["discount_meta"] = meta->toJson();
-    j["is_delete"] = isDelete;
-    j["created_at"] = createdAt;
-    j["updated_at"] = updatedAt;
-    return j;
+    if (const std::optional<DiscountMeta> meta = m.discountMeta())
+        return meta->toJson();
+    return std::nullopt;
 }
+}  // namespace
+
+// JSON order: toJson writes and fromJson reads the rows in this order.
+KOVRA_RECORD_TABLE(MembershipModel, IdUid{75, 0x43D728134424FF02ULL}, "MembershipModel",
+    {
+        {.property = 1, .uid = 0x4352D9B0A0861022ULL, .name = "id", .member = &MembershipModel::id, .key = "id", .read = Read::Default, .def = {.integer = 0}, .flags = FlagId | FlagIdSelfAssignable},
+        {.property = 2, .uid = 0x4DB70469C642B9F9ULL, .name = "name", .member = &MembershipModel::name, .key = "name", .read = Read::Optional},
+        {.property = 3, .uid = 0x423278C59BC65899ULL, .name = "desc", .member = &MembershipModel::desc, .key = "desc", .read = Read::Optional},
+        {.property = 4, .uid = 0x4D88186D950ACE90ULL, .name = "restaurantId", .member = &MembershipModel::restaurantId, .key = "restaurant_id", .read = Read::Optional},
+        {.property = 8, .uid = 0x4FD917C24CD9048BULL, .name = "discount_meta", .member = &MembershipModel::discount_meta, .key = "discount_meta", .read = Read::Hook, .write = Write::Hook, .readWith = &readDiscountMeta, .writeWith = &writeDiscountMeta},
+        {.property = 5, .uid = 0x4254F089741FD74AULL, .name = "isDelete", .member = &MembershipModel::isDelete, .key = "is_delete", .read = Read::Optional},
+        {.property = 6, .uid = 0x42C4DED15B6A12CDULL, .name = "createdAt", .member = &MembershipModel::createdAt, .key = "created_at", .read = Read::Optional},
+        {.property = 7, .uid = 0x4ABA8FC1322FB60BULL, .name = "updatedAt", .member = &MembershipModel::updatedAt, .key = "updated_at", .read = Read::Optional},
+    },
+    &MembershipModel::id)
+
+MembershipModel MembershipModel::fromJson(const Json &json)
+{
+    MembershipModel record;
+    fieldTable().read(json, &record);
+    return record;
+}
+
+Json MembershipModel::toJson() const { return fieldTable().write(this); }
 
 QList<MembershipModel> MembershipModel::listFromJson(const Json &data)
 {

@@ -22,6 +22,7 @@ struct MembershipModel {
     std::optional<QString> discount_meta;
 
     static const objectstore::EntityBinding<MembershipModel> &binding();
+    static const recordfields::RecordTable &fieldTable();
 
     // The rules decoded from the stored text; none when there are none.
     std::optional<DiscountMeta> discountMeta() const;

@@ -23,6 +23,7 @@ struct OrderModifierObject {
     bool trainingMode = false;
 
     static const objectstore::EntityBinding<OrderModifierObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 
     // The JSON form (cloud, relay "ORDER_MODIFIER", audit rows): 14 keys.
     Json toJson() const;

@@ -1,81 +1,13 @@
 #include "sales/OrderObject.h"
 
 #include "shell/TerminalHelpers.h"
+#include "store/RecordFields.h"
 
 #include "platform/Clock.h"
 #include "sales/SalesJson.h"
 
 using namespace objectstore;
-
-const EntityBinding<OrderObject> &OrderObject::binding()
-{
-    static const EntityDef entity{
-        {70, 0x49DA0318E73952D2ULL},
-        "OrderObject",
-        {44, 0x416EB264B04CBADDULL},
-        {
-            {{1, 0x445FA41814056630ULL}, "id", PropertyType::Long, FlagId | FlagIdSelfAssignable, {}, false},
-            {{2, 0x47145AD81B4210E7ULL}, "isSync", PropertyType::Long, 0, {}, false},
-            {{3, 0x482775B0630DC34AULL}, "orderId", PropertyType::String, FlagUnique | FlagIndexHash | FlagUniqueOnConflictReplace, {26, 0x473C4E00CC8D9021ULL}, false},
-            {{4, 0x4300E2134E64A93EULL}, "ticketId", PropertyType::String, FlagIndexHash, {27, 0x49DED9A324845DCAULL}, false},
-            {{5, 0x403C09E005B228EFULL}, "userId", PropertyType::Long, 0, {}, false},
-            {{6, 0x4138C60F8F2D293EULL}, "productId", PropertyType::Long, 0, {}, false},
-            {{7, 0x4158E9324FEF5ACAULL}, "tagId", PropertyType::Long, 0, {}, true},
-            {{8, 0x4C2546ED45520DFAULL}, "productCount", PropertyType::Double, 0, {}, false},
-            {{9, 0x45051B28AE256B3EULL}, "terminalId", PropertyType::Long, 0, {}, false},
-            {{10, 0x46E09C9F85212F09ULL}, "rateOfDiscount", PropertyType::Double, 0, {}, false},
-            {{11, 0x4B1BA938B79027B2ULL}, "tempRate", PropertyType::Double, 0, {}, false},
-            {{12, 0x4DEE1B59A4ED56FEULL}, "modifier", PropertyType::String, 0, {}, true},
-            {{13, 0x4C89F48E69C8A175ULL}, "voidItem", PropertyType::Long, 0, {}, false},
-            {{14, 0x43F8F1275B36D0A2ULL}, "voidReason", PropertyType::String, 0, {}, true},
-            {{15, 0x41739E65B77A3F39ULL}, "kitchenNote", PropertyType::String, 0, {}, true},
-            {{16, 0x444666F930D6E26EULL}, "notePrice", PropertyType::Double, 0, {}, true},
-            {{17, 0x4A0A73BF1F0561F7ULL}, "createBy", PropertyType::Long, 0, {}, false},
-            {{18, 0x40A87FCA11CBEC2CULL}, "createdAt", PropertyType::String, 0, {}, true},
-            {{19, 0x47BA3B3406976818ULL}, "updatedAt", PropertyType::String, 0, {}, true},
-            {{20, 0x40DD4CFF7CB11C8EULL}, "kotPrint", PropertyType::Long, 0, {}, false},
-            {{21, 0x43781D2D44F3A810ULL}, "refund", PropertyType::Long, 0, {}, true},
-            {{22, 0x43BAB0C39833E280ULL}, "refundReason", PropertyType::String, 0, {}, true},
-            {{23, 0x4CE284DF98C3C935ULL}, "sizeId", PropertyType::Long, 0, {}, true},
-            {{24, 0x48DFA04227BD1992ULL}, "size", PropertyType::String, 0, {}, true},
-            {{25, 0x40A8B2E76AA4280AULL}, "paidcount", PropertyType::Long, 0, {}, false},
-            {{26, 0x410B6F3370068ED0ULL}, "stockUpdate", PropertyType::Long, 0, {}, true},
-            {{27, 0x4946E8E479043036ULL}, "stockReflection", PropertyType::String, 0, {}, true},
-            {{28, 0x4D9D6EE2C815EBEBULL}, "updateAt", PropertyType::Long, 0, {}, false},
-            {{29, 0x4546E4B0BA2B93E1ULL}, "status", PropertyType::String, 0, {}, true},
-            {{30, 0x4EFF9F879B482A67ULL}, "batchId", PropertyType::String, 0, {}, true},
-            {{31, 0x4151C5CB680512F5ULL}, "transId", PropertyType::String, 0, {}, false},
-            {{32, 0x4062AAD04D3C5BF4ULL}, "editedTerminal", PropertyType::Long, 0, {}, false},
-            {{33, 0x4D6F3795DB44DEDEULL}, "batch", PropertyType::String, 0, {}, false},
-            {{34, 0x4A5F811815120A7AULL}, "orderPrepared", PropertyType::String, 0, {}, true},
-            {{35, 0x4E75D14F8F34E350ULL}, "promoId", PropertyType::String, 0, {}, true},
-            {{36, 0x4596AB358A959D72ULL}, "comboId", PropertyType::String, 0, {}, true},
-            {{37, 0x43F13EDAEEFA3F32ULL}, "comboBatchId", PropertyType::String, 0, {}, true},
-            {{38, 0x4F211BA6B25D1411ULL}, "marked_as_complete_by_kds", PropertyType::Bool, 0, {}, true},
-            {{39, 0x49C04F4AB3A3886FULL}, "trainingMode", PropertyType::Bool, 0, {}, false},
-            {{40, 0x4E592E6C8FC5B72DULL}, "customerPromoId", PropertyType::Long, 0, {}, true},
-            {{41, 0x4BAD58D815775BABULL}, "customerid", PropertyType::String, FlagIndexHash, {28, 0x4091FB5260817301ULL}, true},
-            {{42, 0x4BB19B415934191BULL}, "discount_reason", PropertyType::String, 0, {}, true},
-            {{43, 0x41066D21960491BDULL}, "walletPointsConsumed", PropertyType::Long, 0, {}, true},
-            {{44, 0x416EB264B04CBADDULL}, "typeOfWalletDiscount", PropertyType::Long, 0, {}, true},
-        }};
-    using T = OrderObject;
-    static const EntityBinding<T> binding{
-        &entity,
-        {
-            &T::id, &T::isSync, &T::orderId, &T::ticketId, &T::userId, &T::productId, &T::tagId,
-            &T::productCount, &T::terminalId, &T::rateOfDiscount, &T::tempRate, &T::modifier,
-            &T::voidItem, &T::voidReason, &T::kitchenNote, &T::notePrice, &T::createBy,
-            &T::createdAt, &T::updatedAt, &T::kotPrint, &T::refund, &T::refundReason, &T::sizeId,
-            &T::size, &T::paidcount, &T::stockUpdate, &T::stockReflection, &T::updateAt, &T::status,
-            &T::batchId, &T::transId, &T::editedTerminal, &T::batch, &T::orderPrepared, &T::promoId,
-            &T::comboId, &T::comboBatchId, &T::marked_as_complete_by_kds, &T::trainingMode,
-            &T::customerPromoId, &T::customerid, &T::discount_reason, &T::walletPointsConsumed,
-            &T::typeOfWalletDiscount,
-        },
-        &T::id};
-    return binding;
-}
+using namespace recordfields;
 
 // --- JSON form and copy --------------------------------------------------------
 
@@ -84,110 +16,92 @@ std::optional<qint64> getWalletTypeDisocunt(const JsonReader &r, std::string_vie
     return SalesJson::intOrIntText(r, key);
 }
 
-Json OrderObject::toJson() const
+namespace {
+// A line sent without these was edited here, in a batch of this moment.
+void readEditedTerminal(const JsonReader &r, OrderObject &o)
 {
-    Json j;
-    j["id"] = id;
-    j["order_id"] = orderId;
-    j["ticket_id"] = ticketId;
-    j["user_id"] = userId;
-    j["product_id"] = productId;
-    j["tag_id"] = tagId;
-    j["product_count"] = jsonReal(productCount);
-    j["terminal_id"] = terminalId;
-    j["rate_of_discount"] = jsonReal(rateOfDiscount);
-    j["temp_rate"] = jsonReal(tempRate);
-    j["modifier"] = modifier;
-    j["void_item"] = voidItem;
-    j["void_reason"] = voidReason;
-    j["kitchen_note"] = kitchenNote;
-    j["note_price"] = jsonReal(notePrice);
-    j["create_by"] = createBy;
-    j["created_at"] = createdAt;
-    j["updated_at"] = updatedAt;
-    j["kot_print"] = kotPrint;
-    j["refund"] = refund;
-    j["refund_reason"] = refundReason;
-    j["size_id"] = sizeId;
-    j["size"] = size;
-    j["paidcount"] = paidcount;
-    j["stock_update"] = stockUpdate;
-    j["stock_reflection"] = stockReflection;
-    j["update_at"] = updateAt;
-    j["status"] = status;
-    j["batch_id"] = batchId;
-    j["trans_id"] = transId;
-    j["customerPromoId"] = customerPromoId;
-    j["customerid"] = customerid;
-    j["edited_terminal"] = editedTerminal;
-    j["batch"] = batch;
-    j["order_prepared"] = orderPrepared;
-    j["is_sync"] = isSync;
-    j["promo_id"] = promoId;
-    j["combo_id"] = comboId;
-    j["comboBatchId"] = comboBatchId;
-    j["marked_as_complete_by_kds"] = marked_as_complete_by_kds;
-    j["trainingMode"] = trainingMode;
-    j["discount_reason"] = discount_reason;
-    j["type_of_wallet_discount"] = typeOfWalletDiscount;
-    j["wallet_point_consumed"] = walletPointsConsumed;
-    return j;
-}
-
-OrderObject OrderObject::fromJson(const Json &json)
-{
-    const JsonReader r(json);
-    OrderObject o;
-    o.id = 0;
-    o.orderId = r.reqText("order_id");
-    o.ticketId = r.reqText("ticket_id");
-    o.userId = r.reqInt("user_id");
-    o.productId = r.reqInt("product_id");
-    o.tagId = r.optInt("tag_id");
-    o.productCount = r.reqReal("product_count");
-    o.terminalId = r.reqInt("terminal_id");
-    o.rateOfDiscount = r.realOr("rate_of_discount", 0.0);
-    o.tempRate = r.reqReal("temp_rate");
-    o.modifier = r.optText("modifier");
-    o.voidItem = r.reqInt("void_item");
-    o.voidReason = r.optText("void_reason");
-    o.kitchenNote = r.optText("kitchen_note");
-    o.notePrice = r.realOr("note_price", 0.0);
-    o.createBy = r.reqInt("create_by");
-    o.createdAt = r.optText("created_at");
-    o.updatedAt = r.optText("updated_at");
-    o.kotPrint = r.reqInt("kot_print");
-    o.refund = r.optInt("refund");
-    o.refundReason = r.optText("refund_reason");
-    o.sizeId = r.optInt("size_id");
-    o.size = r.optText("size");
-    o.paidcount = r.reqInt("paidcount");
-    o.stockUpdate = r.optInt("stock_update");
-    o.stockReflection = r.optText("stock_reflection");
-    o.updateAt = r.reqInt("update_at");
-    o.status = r.optText("status");
-    o.batchId = r.optText("batch_id");
-    o.transId = r.reqText("trans_id");
-    o.customerPromoId = r.optInt("customerPromoId");
-    o.customerid = r.optText("customerid");
     const std::optional<qint64> edited = r.optInt("edited_terminal");
     o.editedTerminal = edited ? *edited : utils::getCurrentTerminal();
+}
+
+void readBatch(const JsonReader &r, OrderObject &o)
+{
     const std::optional<QString> batch = r.optText("batch");
     o.batch = batch ? *batch : SalesJson::localDateTimeText(Clock::nowUs());
-    o.orderPrepared = r.optText("order_prepared");
-    o.isSync = r.intOr("is_sync", 1);
-    o.promoId = r.optText("promo_id");
-    o.comboId = r.optText("combo_id");
+}
+
+// Older senders spell it "comboBatch".
+void readComboBatchId(const JsonReader &r, OrderObject &o)
+{
     o.comboBatchId = r.optText("comboBatch");
     if (!o.comboBatchId)
         o.comboBatchId = r.optText("comboBatchId");
-    o.marked_as_complete_by_kds = r.optBool("marked_as_complete_by_kds");
-    o.trainingMode = r.boolOr("trainingMode", false);
-    o.discount_reason = r.optText("discount_reason");
-    o.typeOfWalletDiscount = getWalletTypeDisocunt(r, "type_of_wallet_discount");
-    o.walletPointsConsumed = r.intOr("wallet_point_consumed", 0);
-    return o;
 }
+
+void readWalletDiscountType(const JsonReader &r, OrderObject &o)
+{
+    o.typeOfWalletDiscount = getWalletTypeDisocunt(r, "type_of_wallet_discount");
+}
+}  // namespace
+
+// JSON order: toJson writes and fromJson reads the rows in this order.
+KOVRA_RECORD_TABLE(OrderObject, IdUid{70, 0x49DA0318E73952D2ULL}, "OrderObject",
+    {
+        {.property = 1, .uid = 0x445FA41814056630ULL, .name = "id", .member = &OrderObject::id, .key = "id", .flags = FlagId | FlagIdSelfAssignable},
+        {.property = 3, .uid = 0x482775B0630DC34AULL, .name = "orderId", .member = &OrderObject::orderId, .key = "order_id", .read = Read::Required, .flags = FlagUnique | FlagIndexHash | FlagUniqueOnConflictReplace, .index = {26, 0x473C4E00CC8D9021ULL}},
+        {.property = 4, .uid = 0x4300E2134E64A93EULL, .name = "ticketId", .member = &OrderObject::ticketId, .key = "ticket_id", .read = Read::Required, .flags = FlagIndexHash, .index = {27, 0x49DED9A324845DCAULL}},
+        {.property = 5, .uid = 0x403C09E005B228EFULL, .name = "userId", .member = &OrderObject::userId, .key = "user_id", .read = Read::Required},
+        {.property = 6, .uid = 0x4138C60F8F2D293EULL, .name = "productId", .member = &OrderObject::productId, .key = "product_id", .read = Read::Required},
+        {.property = 7, .uid = 0x4158E9324FEF5ACAULL, .name = "tagId", .member = &OrderObject::tagId, .key = "tag_id", .read = Read::Optional},
+        {.property = 8, .uid = 0x4C2546ED45520DFAULL, .name = "productCount", .member = &OrderObject::productCount, .key = "product_count", .read = Read::Required},
+        {.property = 9, .uid = 0x45051B28AE256B3EULL, .name = "terminalId", .member = &OrderObject::terminalId, .key = "terminal_id", .read = Read::Required},
+        {.property = 10, .uid = 0x46E09C9F85212F09ULL, .name = "rateOfDiscount", .member = &OrderObject::rateOfDiscount, .key = "rate_of_discount", .read = Read::Default, .def = {.real = 0.0}},
+        {.property = 11, .uid = 0x4B1BA938B79027B2ULL, .name = "tempRate", .member = &OrderObject::tempRate, .key = "temp_rate", .read = Read::Required},
+        {.property = 12, .uid = 0x4DEE1B59A4ED56FEULL, .name = "modifier", .member = &OrderObject::modifier, .key = "modifier", .read = Read::Optional},
+        {.property = 13, .uid = 0x4C89F48E69C8A175ULL, .name = "voidItem", .member = &OrderObject::voidItem, .key = "void_item", .read = Read::Required},
+        {.property = 14, .uid = 0x43F8F1275B36D0A2ULL, .name = "voidReason", .member = &OrderObject::voidReason, .key = "void_reason", .read = Read::Optional},
+        {.property = 15, .uid = 0x41739E65B77A3F39ULL, .name = "kitchenNote", .member = &OrderObject::kitchenNote, .key = "kitchen_note", .read = Read::Optional},
+        {.property = 16, .uid = 0x444666F930D6E26EULL, .name = "notePrice", .member = &OrderObject::notePrice, .key = "note_price", .read = Read::Default, .def = {.real = 0.0}},
+        {.property = 17, .uid = 0x4A0A73BF1F0561F7ULL, .name = "createBy", .member = &OrderObject::createBy, .key = "create_by", .read = Read::Required},
+        {.property = 18, .uid = 0x40A87FCA11CBEC2CULL, .name = "createdAt", .member = &OrderObject::createdAt, .key = "created_at", .read = Read::Optional},
+        {.property = 19, .uid = 0x47BA3B3406976818ULL, .name = "updatedAt", .member = &OrderObject::updatedAt, .key = "updated_at", .read = Read::Optional},
+        {.property = 20, .uid = 0x40DD4CFF7CB11C8EULL, .name = "kotPrint", .member = &OrderObject::kotPrint, .key = "kot_print", .read = Read::Required},
+        {.property = 21, .uid = 0x43781D2D44F3A810ULL, .name = "refund", .member = &OrderObject::refund, .key = "refund", .read = Read::Optional},
+        {.property = 22, .uid = 0x43BAB0C39833E280ULL, .name = "refundReason", .member = &OrderObject::refundReason, .key = "refund_reason", .read = Read::Optional},
+        {.property = 23, .uid = 0x4CE284DF98C3C935ULL, .name = "sizeId", .member = &OrderObject::sizeId, .key = "size_id", .read = Read::Optional},
+        {.property = 24, .uid = 0x48DFA04227BD1992ULL, .name = "size", .member = &OrderObject::size, .key = "size", .read = Read::Optional},
+        {.property = 25, .uid = 0x40A8B2E76AA4280AULL, .name = "paidcount", .member = &OrderObject::paidcount, .key = "paidcount", .read = Read::Required},
+        {.property = 26, .uid = 0x410B6F3370068ED0ULL, .name = "stockUpdate", .member = &OrderObject::stockUpdate, .key = "stock_update", .read = Read::Optional},
+        {.property = 27, .uid = 0x4946E8E479043036ULL, .name = "stockReflection", .member = &OrderObject::stockReflection, .key = "stock_reflection", .read = Read::Optional},
+        {.property = 28, .uid = 0x4D9D6EE2C815EBEBULL, .name = "updateAt", .member = &OrderObject::updateAt, .key = "update_at", .read = Read::Required},
+        {.property = 29, .uid = 0x4546E4B0BA2B93E1ULL, .name = "status", .member = &OrderObject::status, .key = "status", .read = Read::Optional},
+        {.property = 30, .uid = 0x4EFF9F879B482A67ULL, .name = "batchId", .member = &OrderObject::batchId, .key = "batch_id", .read = Read::Optional},
+        {.property = 31, .uid = 0x4151C5CB680512F5ULL, .name = "transId", .member = &OrderObject::transId, .key = "trans_id", .read = Read::Required},
+        {.property = 40, .uid = 0x4E592E6C8FC5B72DULL, .name = "customerPromoId", .member = &OrderObject::customerPromoId, .key = "customerPromoId", .read = Read::Optional},
+        {.property = 41, .uid = 0x4BAD58D815775BABULL, .name = "customerid", .member = &OrderObject::customerid, .key = "customerid", .read = Read::Optional, .flags = FlagIndexHash, .index = {28, 0x4091FB5260817301ULL}},
+        {.property = 32, .uid = 0x4062AAD04D3C5BF4ULL, .name = "editedTerminal", .member = &OrderObject::editedTerminal, .key = "edited_terminal", .read = Read::Hook, .readWith = &readEditedTerminal},
+        {.property = 33, .uid = 0x4D6F3795DB44DEDEULL, .name = "batch", .member = &OrderObject::batch, .key = "batch", .read = Read::Hook, .readWith = &readBatch},
+        {.property = 34, .uid = 0x4A5F811815120A7AULL, .name = "orderPrepared", .member = &OrderObject::orderPrepared, .key = "order_prepared", .read = Read::Optional},
+        {.property = 2, .uid = 0x47145AD81B4210E7ULL, .name = "isSync", .member = &OrderObject::isSync, .key = "is_sync", .read = Read::Default, .def = {.integer = 1}},
+        {.property = 35, .uid = 0x4E75D14F8F34E350ULL, .name = "promoId", .member = &OrderObject::promoId, .key = "promo_id", .read = Read::Optional},
+        {.property = 36, .uid = 0x4596AB358A959D72ULL, .name = "comboId", .member = &OrderObject::comboId, .key = "combo_id", .read = Read::Optional},
+        {.property = 37, .uid = 0x43F13EDAEEFA3F32ULL, .name = "comboBatchId", .member = &OrderObject::comboBatchId, .key = "comboBatchId", .read = Read::Hook, .readWith = &readComboBatchId},
+        {.property = 38, .uid = 0x4F211BA6B25D1411ULL, .name = "marked_as_complete_by_kds", .member = &OrderObject::marked_as_complete_by_kds, .key = "marked_as_complete_by_kds", .read = Read::Optional},
+        {.property = 39, .uid = 0x49C04F4AB3A3886FULL, .name = "trainingMode", .member = &OrderObject::trainingMode, .key = "trainingMode", .read = Read::Default, .def = {.boolean = false}},
+        {.property = 42, .uid = 0x4BB19B415934191BULL, .name = "discount_reason", .member = &OrderObject::discount_reason, .key = "discount_reason", .read = Read::Optional},
+        {.property = 44, .uid = 0x416EB264B04CBADDULL, .name = "typeOfWalletDiscount", .member = &OrderObject::typeOfWalletDiscount, .key = "type_of_wallet_discount", .read = Read::Hook, .readWith = &readWalletDiscountType},
+        {.property = 43, .uid = 0x41066D21960491BDULL, .name = "walletPointsConsumed", .member = &OrderObject::walletPointsConsumed, .key = "wallet_point_consumed", .read = Read::Default, .def = {.integer = 0}},
+    },
+    &OrderObject::id)
+
+OrderObject OrderObject::fromJson(const Json &json)
+{
+    OrderObject record;
+    fieldTable().read(json, &record);
+    return record;
+}
+
+Json OrderObject::toJson() const { return fieldTable().write(this); }
 
 OrderObject OrderObject::copyWith(std::optional<qint64> newIsSync, const Changes &c) const
 {

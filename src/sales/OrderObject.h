@@ -53,6 +53,7 @@ struct OrderObject {
     std::optional<qint64> typeOfWalletDiscount;
 
     static const objectstore::EntityBinding<OrderObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 
     // The one JSON form (cloud, relay "ORDER", audit rows): 44 keys, nulls written.
     Json toJson() const;

@@ -27,6 +27,7 @@ struct PaymentRecordObject {
     std::optional<double> cashOut;
 
     static const objectstore::EntityBinding<PaymentRecordObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 
     // The JSON form (cloud, relay "PAYMENT_RECORD", audit rows): 18 keys.
     Json toJson() const;

@@ -15,6 +15,7 @@ struct PaymentSplitModel {
     bool selected = false;
 
     static const objectstore::EntityBinding<PaymentSplitModel> &binding();
+    static const recordfields::RecordTable &fieldTable();
 
     // The item of the relay event "PAYMENT_SPLIT": 7 keys, "selected" included.
     Json toJson() const;

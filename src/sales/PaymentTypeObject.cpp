@@ -1,59 +1,29 @@
 #include "sales/PaymentTypeObject.h"
 
-using namespace objectstore;
+#include "store/RecordFields.h"
 
-const EntityBinding<PaymentTypeObject> &PaymentTypeObject::binding()
-{
-    static const EntityDef entity{
-        {64, 0x43961DB5D8BC5882ULL},
-        "PaymentTypeObject",
-        {8, 0x4ED8532135EA9CC1ULL},
-        {
-            {{1, 0x48F779AE5418BCE0ULL}, "id", PropertyType::Long, FlagId | FlagIdSelfAssignable, {}, false},
-            {{2, 0x42DCB6499FB8D801ULL}, "userId", PropertyType::Long, 0, {}, false},
-            {{3, 0x4CE1B1CB38B2ABC0ULL}, "name", PropertyType::String, 0, {}, false},
-            {{4, 0x46BF7DC63072B872ULL}, "color", PropertyType::String, 0, {}, false},
-            {{5, 0x4C6DB86C15D9D0ABULL}, "isDelete", PropertyType::Long, 0, {}, false},
-            {{6, 0x42C00BC16A1D8154ULL}, "isPos", PropertyType::Long, 0, {}, false},
-            {{7, 0x49FF38DF193DAC05ULL}, "createdAt", PropertyType::String, 0, {}, false},
-            {{8, 0x4ED8532135EA9CC1ULL}, "updatedAt", PropertyType::String, 0, {}, false},
-        }};
-    using T = PaymentTypeObject;
-    static const EntityBinding<T> binding{
-        &entity,
-        {
-            &T::id, &T::userId, &T::name, &T::color, &T::isDelete, &T::isPos, &T::createdAt,
-            &T::updatedAt,
-        },
-        &T::id};
-    return binding;
-}
+using namespace objectstore;
+using namespace recordfields;
+
+// JSON order: toJson writes and fromJson reads the rows in this order.
+KOVRA_RECORD_TABLE(PaymentTypeObject, IdUid{64, 0x43961DB5D8BC5882ULL}, "PaymentTypeObject",
+    {
+        {.property = 1, .uid = 0x48F779AE5418BCE0ULL, .name = "id", .member = &PaymentTypeObject::id, .key = "id", .read = Read::Required, .flags = FlagId | FlagIdSelfAssignable},
+        {.property = 2, .uid = 0x42DCB6499FB8D801ULL, .name = "userId", .member = &PaymentTypeObject::userId, .key = "user_id", .read = Read::Required},
+        {.property = 3, .uid = 0x4CE1B1CB38B2ABC0ULL, .name = "name", .member = &PaymentTypeObject::name, .key = "name", .read = Read::Required},
+        {.property = 4, .uid = 0x46BF7DC63072B872ULL, .name = "color", .member = &PaymentTypeObject::color, .key = "color", .read = Read::Required},
+        {.property = 5, .uid = 0x4C6DB86C15D9D0ABULL, .name = "isDelete", .member = &PaymentTypeObject::isDelete, .key = "is_delete", .read = Read::Required},
+        {.property = 7, .uid = 0x49FF38DF193DAC05ULL, .name = "createdAt", .member = &PaymentTypeObject::createdAt, .key = "created_at", .read = Read::Required},
+        {.property = 8, .uid = 0x4ED8532135EA9CC1ULL, .name = "updatedAt", .member = &PaymentTypeObject::updatedAt, .key = "updated_at", .read = Read::Required},
+        {.property = 6, .uid = 0x42C00BC16A1D8154ULL, .name = "isPos", .member = &PaymentTypeObject::isPos, .key = "is_pos", .read = Read::Default, .def = {.integer = 1}},
+    },
+    &PaymentTypeObject::id)
 
 PaymentTypeObject PaymentTypeObject::fromJson(const Json &json)
 {
-    const JsonReader r(json);
-    PaymentTypeObject p;
-    p.id = r.reqInt("id");
-    p.userId = r.reqInt("user_id");
-    p.name = r.reqText("name");
-    p.color = r.reqText("color");
-    p.isDelete = r.reqInt("is_delete");
-    p.isPos = r.intOr("is_pos", 1);
-    p.createdAt = r.reqText("created_at");
-    p.updatedAt = r.reqText("updated_at");
-    return p;
+    PaymentTypeObject record;
+    fieldTable().read(json, &record);
+    return record;
 }
 
-Json PaymentTypeObject::toJson() const
-{
-    Json j;
-    j["id"] = id;
-    j["user_id"] = userId;
-    j["name"] = name;
-    j["color"] = color;
-    j["is_delete"] = isDelete;
-    j["created_at"] = createdAt;
-    j["updated_at"] = updatedAt;
-    j["is_pos"] = isPos;
-    return j;
-}
+Json PaymentTypeObject::toJson() const { return fieldTable().write(this); }

@@ -15,6 +15,7 @@ struct PaymentTypeObject {
     QString updatedAt;
 
     static const objectstore::EntityBinding<PaymentTypeObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 
     // Object id = the back office's id. "is_pos" missing or null is 1 (offered).
     static PaymentTypeObject fromJson(const Json &json);

@@ -1,7 +1,5 @@
 #include "sales/SalesJson.h"
 
-#include "shell/Pref.h"
-
 #include <QDateTime>
 #include <QRegularExpression>
 

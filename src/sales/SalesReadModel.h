@@ -4,7 +4,6 @@
 // registers it in the locator (Get::put<SalesReadModel>); the helpers find it
 // there when no reader is passed. With none registered they answer as an
 // empty store would (no lines, no surcharge, no tag price, no combo).
-#include "cart/OrderModel.h"
 #include "catalogue/CategoryObject.h"
 #include "catalogue/ComboObject.h"
 #include "catalogue/ModifiersObject.h"
@@ -15,6 +14,9 @@
 
 #include <QList>
 #include <optional>
+
+// The cart line stands above the records; only its name is needed here.
+struct OrderModel;
 
 class SalesReadModel {
 public:

@@ -29,6 +29,7 @@ struct TableBookingObject {
     std::optional<qint64> isSync;
 
     static const objectstore::EntityBinding<TableBookingObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 
     // Nineteen keys, nulls written, no sync mark.
     Json toJson() const;

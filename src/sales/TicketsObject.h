@@ -1,6 +1,5 @@
 #pragma once
 
-#include "cart/OrderModel.h"
 #include "platform/objectstore/Query.h"
 #include "sales/CustomerObject.h"
 #include "store/RecordJson.h"
@@ -9,6 +8,9 @@
 #include <optional>
 
 class SalesReadModel;
+// The cart line stands above the records: the members that need the whole
+// line (copies, the e-mail form) are defined with it, in cart/TicketsObject_lines.cpp.
+struct OrderModel;
 
 // Ticket (bill header). Its three text lists are the only list properties of the model.
 struct TicketsObject {
@@ -64,7 +66,15 @@ struct TicketsObject {
     std::optional<QString> onlineOrderStatus;
     std::optional<QString> customerName;
 
+    TicketsObject();
+    TicketsObject(const TicketsObject &);
+    TicketsObject(TicketsObject &&) noexcept;
+    TicketsObject &operator=(const TicketsObject &);
+    TicketsObject &operator=(TicketsObject &&) noexcept;
+    ~TicketsObject();
+
     static const objectstore::EntityBinding<TicketsObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 
     // The cloud and relay form (44 keys) and its strict reader. The reader
     // gives object id 0 whatever "id" holds: a ticket is matched by ticketId.

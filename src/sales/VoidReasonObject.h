@@ -13,6 +13,7 @@ struct VoidReasonObject {
     QString updatedAt;
 
     static const objectstore::EntityBinding<VoidReasonObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 
     // Object id = the back office's id; every key required.
     static VoidReasonObject fromJson(const Json &json);

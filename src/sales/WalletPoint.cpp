@@ -1,62 +1,30 @@
 #include "sales/WalletPoint.h"
 
-using namespace objectstore;
+#include "store/RecordFields.h"
 
-const EntityBinding<WalletPoint> &WalletPoint::binding()
-{
-    static const EntityDef entity{
-        {76, 0x4E7DBA5EDF20EDB8ULL},
-        "WalletPoint",
-        {9, 0x43870BD9D819DAA9ULL},
-        {
-            {{1, 0x42B6E70B81D29A6BULL}, "id", PropertyType::Long, FlagId | FlagIdSelfAssignable, {}, false},
-            {{2, 0x48121D097BEA83A0ULL}, "restaurantId", PropertyType::Long, 0, {}, true},
-            {{3, 0x44E5E926C68A646AULL}, "ratioPoints", PropertyType::Long, 0, {}, true},
-            {{4, 0x4DA000997FDA44E6ULL}, "orderType", PropertyType::String, FlagIndexHash, {37, 0x48BEB0714D217B94ULL}, true},
-            {{5, 0x4F3031F6C29A5C07ULL}, "maximumConsumablePoints", PropertyType::Long, 0, {}, true},
-            {{6, 0x44EAF5859575550AULL}, "minConsumablePoints", PropertyType::Long, 0, {}, true},
-            {{7, 0x4EF3388EDE449240ULL}, "isDelete", PropertyType::Long, 0, {}, true},
-            {{8, 0x4D78F887B7FB9280ULL}, "createdAt", PropertyType::String, 0, {}, true},
-            {{9, 0x43870BD9D819DAA9ULL}, "updatedAt", PropertyType::String, 0, {}, true},
-        }};
-    using T = WalletPoint;
-    static const EntityBinding<T> binding{
-        &entity,
-        {
-            &T::id, &T::restaurantId, &T::ratioPoints, &T::orderType, &T::maximumConsumablePoints,
-            &T::minConsumablePoints, &T::isDelete, &T::createdAt, &T::updatedAt,
-        },
-        &T::id};
-    return binding;
-}
+using namespace objectstore;
+using namespace recordfields;
+
+// JSON order: toJson writes and fromJson reads the rows in this order.
+KOVRA_RECORD_TABLE(WalletPoint, IdUid{76, 0x4E7DBA5EDF20EDB8ULL}, "WalletPoint",
+    {
+        {.property = 1, .uid = 0x42B6E70B81D29A6BULL, .name = "id", .member = &WalletPoint::id, .key = "id", .read = Read::Required, .flags = FlagId | FlagIdSelfAssignable},
+        {.property = 2, .uid = 0x48121D097BEA83A0ULL, .name = "restaurantId", .member = &WalletPoint::restaurantId, .key = "restaurant_id", .read = Read::Optional},
+        {.property = 3, .uid = 0x44E5E926C68A646AULL, .name = "ratioPoints", .member = &WalletPoint::ratioPoints, .key = "ratio_points", .read = Read::Optional},
+        {.property = 4, .uid = 0x4DA000997FDA44E6ULL, .name = "orderType", .member = &WalletPoint::orderType, .key = "order_type", .read = Read::Optional, .flags = FlagIndexHash, .index = {37, 0x48BEB0714D217B94ULL}},
+        {.property = 5, .uid = 0x4F3031F6C29A5C07ULL, .name = "maximumConsumablePoints", .member = &WalletPoint::maximumConsumablePoints, .key = "maximum_consumable_points", .read = Read::Optional},
+        {.property = 6, .uid = 0x44EAF5859575550AULL, .name = "minConsumablePoints", .member = &WalletPoint::minConsumablePoints, .key = "min_consumable_points", .read = Read::Optional},
+        {.property = 7, .uid = 0x4EF3388EDE449240ULL, .name = "isDelete", .member = &WalletPoint::isDelete, .key = "is_delete", .read = Read::Optional},
+        {.property = 8, .uid = 0x4D78F887B7FB9280ULL, .name = "createdAt", .member = &WalletPoint::createdAt, .key = "created_at", .read = Read::Optional},
+        {.property = 9, .uid = 0x43870BD9D819DAA9ULL, .name = "updatedAt", .member = &WalletPoint::updatedAt, .key = "updated_at", .read = Read::Optional},
+    },
+    &WalletPoint::id)
 
 WalletPoint WalletPoint::fromJson(const Json &json)
 {
-    const JsonReader r(json);
-    WalletPoint w;
-    w.id = r.reqInt("id");
-    w.restaurantId = r.optInt("restaurant_id");
-    w.ratioPoints = r.optInt("ratio_points");
-    w.orderType = r.optText("order_type");
-    w.maximumConsumablePoints = r.optInt("maximum_consumable_points");
-    w.minConsumablePoints = r.optInt("min_consumable_points");
-    w.isDelete = r.optInt("is_delete");
-    w.createdAt = r.optText("created_at");
-    w.updatedAt = r.optText("updated_at");
-    return w;
+    WalletPoint record;
+    fieldTable().read(json, &record);
+    return record;
 }
 
-Json WalletPoint::toJson() const
-{
-    Json j;
-    j["id"] = id;
-    j["restaurant_id"] = restaurantId;
-    j["ratio_points"] = ratioPoints;
-    j["order_type"] = orderType;
-    j["maximum_consumable_points"] = maximumConsumablePoints;
-    j["min_consumable_points"] = minConsumablePoints;
-    j["is_delete"] = isDelete;
-    j["created_at"] = createdAt;
-    j["updated_at"] = updatedAt;
-    return j;
-}
+Json WalletPoint::toJson() const { return fieldTable().write(this); }

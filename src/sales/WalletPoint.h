@@ -18,6 +18,7 @@ struct WalletPoint {
     std::optional<QString> updatedAt;
 
     static const objectstore::EntityBinding<WalletPoint> &binding();
+    static const recordfields::RecordTable &fieldTable();
 
     // Object id = the back office's id, required; no number is converted.
     static WalletPoint fromJson(const Json &json);

@@ -1,48 +1,33 @@
 #include "sales/windcaveDataStore.h"
 
+#include "store/RecordFields.h"
+
 using namespace objectstore;
+using namespace recordfields;
 
-const EntityBinding<windcaveDataStore> &windcaveDataStore::binding()
+namespace {
+// Left out while unset.
+std::optional<Json> writeResponseCode(const windcaveDataStore &r)
 {
-    static const EntityDef entity{
-        {100, 0x48F181331FDA1AA9ULL},
-        "windcaveDataStore",
-        {8, 0x4E1E23149BAAF6B5ULL},
-        {
-            {{1, 0x48B0AE7318F5FE61ULL}, "id", PropertyType::Long, FlagId | FlagIdSelfAssignable, {}, false},
-            {{2, 0x4A0A92E2F042831FULL}, "type", PropertyType::String, 0, {}, false},
-            {{3, 0x4929DD096E7D7571ULL}, "data", PropertyType::String, 0, {}, false},
-            {{4, 0x43F52F6958D8B67CULL}, "value", PropertyType::String, 0, {}, false},
-            {{5, 0x4344A8FF914852E0ULL}, "time", PropertyType::String, 0, {}, false},
-            {{6, 0x4A07BA963A3E2190ULL}, "responseCode", PropertyType::String, 0, {}, true},
-            {{7, 0x49794FCF11C0564CULL}, "ticketId", PropertyType::String, 0, {}, false},
-            {{8, 0x4E1E23149BAAF6B5ULL}, "transactionId", PropertyType::String, 0, {}, false},
-        }};
-    using T = windcaveDataStore;
-    static const EntityBinding<T> binding{
-        &entity,
-        {
-            &T::id, &T::type, &T::data, &T::value, &T::time, &T::responseCode, &T::ticketId,
-            &T::transactionId,
-        },
-        &T::id};
-    return binding;
+    return r.responseCode ? std::optional<Json>(r.responseCode->toStdString()) : std::nullopt;
 }
+}  // namespace
 
-Json windcaveDataStore::toMap() const
-{
-    Json j;
-    j["id"] = id;
-    j["type"] = type;
-    j["data"] = data;
-    j["value"] = value;
-    j["time"] = time;
-    if (responseCode)
-        j["responseCode"] = *responseCode;
-    j["ticketId"] = ticketId;
-    j["transactionId"] = transactionId;
-    return j;
-}
+// Key order of toMap.
+KOVRA_RECORD_TABLE(windcaveDataStore, IdUid{100, 0x48F181331FDA1AA9ULL}, "windcaveDataStore",
+    {
+        {.property = 1, .uid = 0x48B0AE7318F5FE61ULL, .name = "id", .member = &windcaveDataStore::id, .key = "id", .flags = FlagId | FlagIdSelfAssignable},
+        {.property = 2, .uid = 0x4A0A92E2F042831FULL, .name = "type", .member = &windcaveDataStore::type, .key = "type"},
+        {.property = 3, .uid = 0x4929DD096E7D7571ULL, .name = "data", .member = &windcaveDataStore::data, .key = "data"},
+        {.property = 4, .uid = 0x43F52F6958D8B67CULL, .name = "value", .member = &windcaveDataStore::value, .key = "value"},
+        {.property = 5, .uid = 0x4344A8FF914852E0ULL, .name = "time", .member = &windcaveDataStore::time, .key = "time"},
+        {.property = 6, .uid = 0x4A07BA963A3E2190ULL, .name = "responseCode", .member = &windcaveDataStore::responseCode, .key = "responseCode", .write = Write::Hook, .writeWith = &writeResponseCode},
+        {.property = 7, .uid = 0x49794FCF11C0564CULL, .name = "ticketId", .member = &windcaveDataStore::ticketId, .key = "ticketId"},
+        {.property = 8, .uid = 0x4E1E23149BAAF6B5ULL, .name = "transactionId", .member = &windcaveDataStore::transactionId, .key = "transactionId"},
+    },
+    &windcaveDataStore::id)
+
+Json windcaveDataStore::toMap() const { return fieldTable().write(this); }
 
 QString windcaveDataStore::toJson() const { return QString::fromStdString(toMap().dump()); }
 

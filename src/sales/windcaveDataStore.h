@@ -18,6 +18,7 @@ struct windcaveDataStore {
     QString transactionId;
 
     static const objectstore::EntityBinding<windcaveDataStore> &binding();
+    static const recordfields::RecordTable &fieldTable();
 
     // Field names as keys; "responseCode" only when it is set.
     Json toMap() const;

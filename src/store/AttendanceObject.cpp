@@ -2,10 +2,12 @@
 
 #include "shell/PaymentIds.h"
 #include "shell/TerminalHelpers.h"
+#include "store/RecordFields.h"
 
 #include <algorithm>
 
 using namespace objectstore;
+using namespace recordfields;
 
 namespace {
 bool isRunning(const Json &entry)
@@ -35,49 +37,46 @@ void endRunning(Json &list, qint64 nowMs)
 }
 }  // namespace
 
-AttendanceObject AttendanceObject::fromJson(const Json &json)
+namespace {
+// A record sent without its terminal was made here.
+void readTerminal(const JsonReader &r, AttendanceObject &a)
 {
-    const JsonReader r(json);
-    AttendanceObject a;
-    a.id = r.reqInt("id");
-    a.attendanceId = r.reqText("attendanceId");
-    a.currentDate = r.reqText("currentDate");
-    a.checkInTime = r.reqInt("checkInTime");
-    a.total_break = r.optInt("total_break");
-    a.checkOutTime = r.optInt("checkOutTime");
-    a.userId = r.reqInt("userId");
-    a.staffId = r.reqInt("staffId");
-    a.updateAt = r.reqInt("updateAt");
-    a.createdAt = r.optText("created_at");
-    a.updatedAt = r.optText("updated_at");
     const auto terminal = r.optInt("terminal_id");
     a.terminal_id = terminal ? *terminal : utils::getCurrentTerminal();
-    a.breaks = r.optListText("breaks");
-    a.isSync = r.intOr("is_sync", 1);
-    a.notes = r.optText("notes");
-    return a;
 }
 
-Json AttendanceObject::toJson() const
+void readBreaks(const JsonReader &r, AttendanceObject &a) { a.breaks = r.optListText("breaks"); }
+}  // namespace
+
+// JSON order: toJson writes and fromJson reads the rows in this order.
+KOVRA_RECORD_TABLE(AttendanceObject, IdUid{72, 0x4E504B0535592AE7ULL}, "AttendanceObject",
+    {
+        {.property = 1, .uid = 0x4702AF64345AA3AAULL, .name = "id", .member = &AttendanceObject::id, .key = "id", .read = Read::Required, .flags = FlagId | FlagIdSelfAssignable},
+        {.property = 2, .uid = 0x4D95437B13F0E1F8ULL, .name = "attendanceId", .member = &AttendanceObject::attendanceId, .key = "attendanceId", .read = Read::Required, .flags = FlagIndexHash, .index = {31, 0x42D1DE40D0DA08C2ULL}},
+        {.property = 3, .uid = 0x4988328B2E32051FULL, .name = "currentDate", .member = &AttendanceObject::currentDate, .key = "currentDate", .read = Read::Required},
+        {.property = 4, .uid = 0x4A03E7733B82B724ULL, .name = "checkInTime", .member = &AttendanceObject::checkInTime, .key = "checkInTime", .read = Read::Required},
+        {.property = 10, .uid = 0x4153A42567341D1EULL, .name = "total_break", .member = &AttendanceObject::total_break, .key = "total_break", .read = Read::Optional},
+        {.property = 5, .uid = 0x45415A1B593209FBULL, .name = "checkOutTime", .member = &AttendanceObject::checkOutTime, .key = "checkOutTime", .read = Read::Optional},
+        {.property = 6, .uid = 0x4FB97D7C3120C385ULL, .name = "userId", .member = &AttendanceObject::userId, .key = "userId", .read = Read::Required},
+        {.property = 7, .uid = 0x43FB8C68B6C52D58ULL, .name = "staffId", .member = &AttendanceObject::staffId, .key = "staffId", .read = Read::Required},
+        {.property = 8, .uid = 0x4F09547D30D515ADULL, .name = "updateAt", .member = &AttendanceObject::updateAt, .key = "updateAt", .read = Read::Required},
+        {.property = 12, .uid = 0x4F8E88CE231FD6DEULL, .name = "createdAt", .member = &AttendanceObject::createdAt, .key = "created_at", .read = Read::Optional},
+        {.property = 13, .uid = 0x4591AE1622ADE57EULL, .name = "updatedAt", .member = &AttendanceObject::updatedAt, .key = "updated_at", .read = Read::Optional},
+        {.property = 11, .uid = 0x42B7624EF78019E2ULL, .name = "terminal_id", .member = &AttendanceObject::terminal_id, .key = "terminal_id", .read = Read::Hook, .readWith = &readTerminal},
+        {.property = 14, .uid = 0x41755A5413E998EFULL, .name = "breaks", .member = &AttendanceObject::breaks, .key = "breaks", .read = Read::Hook, .write = Write::Decoded, .def = {.text = "[]"}, .readWith = &readBreaks},
+        {.property = 9, .uid = 0x45D89FE23C8CE496ULL, .name = "isSync", .member = &AttendanceObject::isSync, .key = "is_sync", .read = Read::Default, .def = {.integer = 1}},
+        {.property = 15, .uid = 0x42B044C01AD0C9E9ULL, .name = "notes", .member = &AttendanceObject::notes, .key = "notes", .read = Read::Optional},
+    },
+    &AttendanceObject::id)
+
+AttendanceObject AttendanceObject::fromJson(const Json &json)
 {
-    Json j = Json::object();
-    j["id"] = id;
-    j["attendanceId"] = attendanceId;
-    j["currentDate"] = currentDate;
-    j["checkInTime"] = checkInTime;
-    j["total_break"] = total_break;
-    j["checkOutTime"] = checkOutTime;
-    j["userId"] = userId;
-    j["staffId"] = staffId;
-    j["updateAt"] = updateAt;
-    j["created_at"] = createdAt;
-    j["updated_at"] = updatedAt;
-    j["terminal_id"] = terminal_id;
-    j["breaks"] = breaks ? jsonDecode(*breaks, "breaks") : Json::array();
-    j["is_sync"] = isSync;
-    j["notes"] = notes;
-    return j;
+    AttendanceObject record;
+    fieldTable().read(json, &record);
+    return record;
 }
+
+Json AttendanceObject::toJson() const { return fieldTable().write(this); }
 
 AttendanceObject AttendanceObject::copyWith(const Changes &changes) const
 {
@@ -189,39 +188,4 @@ void AttendanceObject::forceClockOut(const QDateTime &chosen)
     notes = QStringLiteral("force checkout by manager @ ")
           + chosen.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
     isSync = 0;
-}
-
-const EntityBinding<AttendanceObject> &AttendanceObject::binding()
-{
-    static const EntityDef entity{
-        {72, 0x4E504B0535592AE7ULL},
-        "AttendanceObject",
-        {15, 0x42B044C01AD0C9E9ULL},
-        {
-            {{1, 0x4702AF64345AA3AAULL}, "id", PropertyType::Long, FlagId | FlagIdSelfAssignable, {}, false},
-            {{2, 0x4D95437B13F0E1F8ULL}, "attendanceId", PropertyType::String, FlagIndexHash, {31, 0x42D1DE40D0DA08C2ULL}, false},
-            {{3, 0x4988328B2E32051FULL}, "currentDate", PropertyType::String, 0, {}, false},
-            {{4, 0x4A03E7733B82B724ULL}, "checkInTime", PropertyType::Long, 0, {}, false},
-            {{5, 0x45415A1B593209FBULL}, "checkOutTime", PropertyType::Long, 0, {}, true},
-            {{6, 0x4FB97D7C3120C385ULL}, "userId", PropertyType::Long, 0, {}, false},
-            {{7, 0x43FB8C68B6C52D58ULL}, "staffId", PropertyType::Long, 0, {}, false},
-            {{8, 0x4F09547D30D515ADULL}, "updateAt", PropertyType::Long, 0, {}, false},
-            {{9, 0x45D89FE23C8CE496ULL}, "isSync", PropertyType::Long, 0, {}, false},
-            {{10, 0x4153A42567341D1EULL}, "total_break", PropertyType::Long, 0, {}, true},
-            {{11, 0x42B7624EF78019E2ULL}, "terminal_id", PropertyType::Long, 0, {}, false},
-            {{12, 0x4F8E88CE231FD6DEULL}, "createdAt", PropertyType::String, 0, {}, true},
-            {{13, 0x4591AE1622ADE57EULL}, "updatedAt", PropertyType::String, 0, {}, true},
-            {{14, 0x41755A5413E998EFULL}, "breaks", PropertyType::String, 0, {}, true},
-            {{15, 0x42B044C01AD0C9E9ULL}, "notes", PropertyType::String, 0, {}, true},
-        }};
-    using T = AttendanceObject;
-    static const EntityBinding<T> binding{
-        &entity,
-        {
-            &T::id, &T::attendanceId, &T::currentDate, &T::checkInTime, &T::checkOutTime,
-            &T::userId, &T::staffId, &T::updateAt, &T::isSync, &T::total_break, &T::terminal_id,
-            &T::createdAt, &T::updatedAt, &T::breaks, &T::notes,
-        },
-        &T::id};
-    return binding;
 }

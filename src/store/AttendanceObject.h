@@ -69,6 +69,7 @@ struct AttendanceObject {
     bool operator==(const AttendanceObject &) const = default;
 
     static const objectstore::EntityBinding<AttendanceObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct AttendanceObject_ {

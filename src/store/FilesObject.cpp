@@ -1,62 +1,30 @@
 #include "store/FilesObject.h"
 
+#include "store/RecordFields.h"
+
 using namespace objectstore;
+using namespace recordfields;
+
+// JSON order: toJson writes and fromJson reads the rows in this order.
+KOVRA_RECORD_TABLE(FilesObject, IdUid{59, 0x40B409A8322FD249ULL}, "FilesObject",
+    {
+        {.property = 1, .uid = 0x4ED0BB1D7B1DCFF4ULL, .name = "id", .member = &FilesObject::id, .key = "id", .read = Read::Required, .flags = FlagId | FlagIdSelfAssignable},
+        {.property = 2, .uid = 0x45CBA6042633864FULL, .name = "userId", .member = &FilesObject::userId, .key = "user_id", .read = Read::Optional},
+        {.property = 3, .uid = 0x4FF24FBF53D004C3ULL, .name = "type", .member = &FilesObject::type, .key = "type", .read = Read::Optional},
+        {.property = 4, .uid = 0x4EF42FD73FB772F0ULL, .name = "url", .member = &FilesObject::url, .key = "url", .read = Read::Optional},
+        {.property = 5, .uid = 0x444890B2593945B5ULL, .name = "label", .member = &FilesObject::label, .key = "label", .read = Read::Optional},
+        {.property = 6, .uid = 0x4AEDBCCEE5D0589EULL, .name = "extension", .member = &FilesObject::extension, .key = "extension", .read = Read::Optional},
+        {.property = 7, .uid = 0x470AFEBA9FCB32B9ULL, .name = "isDelete", .member = &FilesObject::isDelete, .key = "is_delete", .read = Read::Optional},
+        {.property = 8, .uid = 0x4695B30570E52EDBULL, .name = "createdAt", .member = &FilesObject::createdAt, .key = "created_at", .read = Read::Optional},
+        {.property = 9, .uid = 0x4AEE153908B992A0ULL, .name = "updatedAt", .member = &FilesObject::updatedAt, .key = "updated_at", .read = Read::Optional},
+    },
+    &FilesObject::id)
 
 FilesObject FilesObject::fromJson(const Json &json)
 {
-    const JsonReader r(json);
-    FilesObject f;
-    f.id = r.reqInt("id");
-    f.userId = r.optInt("user_id");
-    f.type = r.optText("type");
-    f.url = r.optText("url");
-    f.label = r.optText("label");
-    f.extension = r.optText("extension");
-    f.isDelete = r.optInt("is_delete");
-    f.createdAt = r.optText("created_at");
-    f.updatedAt = r.optText("updated_at");
-    return f;
+    FilesObject record;
+    fieldTable().read(json, &record);
+    return record;
 }
 
-Json FilesObject::toJson() const
-{
-    Json j = Json::object();
-    j["id"] = id;
-    j["user_id"] = userId;
-    j["type"] = type;
-    j["url"] = url;
-    j["label"] = label;
-    j["extension"] = extension;
-    j["is_delete"] = isDelete;
-    j["created_at"] = createdAt;
-    j["updated_at"] = updatedAt;
-    return j;
-}
-
-const EntityBinding<FilesObject> &FilesObject::binding()
-{
-    static const EntityDef entity{
-        {59, 0x40B409A8322FD249ULL},
-        "FilesObject",
-        {9, 0x4AEE153908B992A0ULL},
-        {
-            {{1, 0x4ED0BB1D7B1DCFF4ULL}, "id", PropertyType::Long, FlagId | FlagIdSelfAssignable, {}, false},
-            {{2, 0x45CBA6042633864FULL}, "userId", PropertyType::Long, 0, {}, true},
-            {{3, 0x4FF24FBF53D004C3ULL}, "type", PropertyType::String, 0, {}, true},
-            {{4, 0x4EF42FD73FB772F0ULL}, "url", PropertyType::String, 0, {}, true},
-            {{5, 0x444890B2593945B5ULL}, "label", PropertyType::String, 0, {}, true},
-            {{6, 0x4AEDBCCEE5D0589EULL}, "extension", PropertyType::String, 0, {}, true},
-            {{7, 0x470AFEBA9FCB32B9ULL}, "isDelete", PropertyType::Long, 0, {}, true},
-            {{8, 0x4695B30570E52EDBULL}, "createdAt", PropertyType::String, 0, {}, true},
-            {{9, 0x4AEE153908B992A0ULL}, "updatedAt", PropertyType::String, 0, {}, true},
-        }};
-    using T = FilesObject;
-    static const EntityBinding<T> binding{
-        &entity,
-        {
-            &T::id, &T::userId, &T::type, &T::url, &T::label, &T::extension, &T::isDelete,
-            &T::createdAt, &T::updatedAt,
-        },
-        &T::id};
-    return binding;
-}
+Json FilesObject::toJson() const { return fieldTable().write(this); }

@@ -24,6 +24,7 @@ struct FilesObject {
     bool operator==(const FilesObject &) const = default;
 
     static const objectstore::EntityBinding<FilesObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct FilesObject_ {

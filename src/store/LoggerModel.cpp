@@ -2,11 +2,13 @@
 
 #include "platform/objectstore/Box.h"
 #include "store/AuditRedaction.h"
+#include "store/RecordFields.h"
 
 #include <QDebug>
 #include <array>
 
 using namespace objectstore;
+using namespace recordfields;
 
 namespace {
 constexpr std::array<const char *, 3> kActions{"Insert", "Update", "Delete"};
@@ -27,22 +29,33 @@ QString name(loggerArea area) { return QString::fromLatin1(kAreas[std::size_t(ar
 QString toString(loggerAction action) { return QStringLiteral("loggerAction.") + name(action); }
 QString toString(loggerArea area) { return QStringLiteral("loggerArea.") + name(area); }
 
-Json LoggerModel::toJson() const
+namespace {
+// Passes the audit redaction once more, so an older row can never send a secret.
+std::optional<Json> writeRawData(const LoggerModel &m)
 {
-    Json j = Json::object();
-    j["id"] = id;
-    j["res_id"] = resId;
-    j["terminal_id"] = terminalId;
-    j["staff_id"] = staffId;
-    j["action"] = action;
-    j["domain"] = domain;
-    j["os"] = os;
-    j["associated_area"] = associatedArea;
-    j["raw_data_posted"] = AuditRedaction::redact(associatedArea, jsonDecode(rawData, "raw_data_posted"));
-    j["meta_data"] = metaData ? jsonDecode(*metaData, "meta_data") : Json::object();
-    j["time"] = time;
-    return j;
+    return AuditRedaction::redact(m.associatedArea, jsonDecode(m.rawData, "raw_data_posted"));
 }
+}  // namespace
+
+// JSON order: toJson writes the rows in this order.
+KOVRA_RECORD_TABLE(LoggerModel, IdUid{101, 385571269417365699ULL}, "LoggerModel",
+    {
+        {.property = 1, .uid = 0x462AD968611EEEF3ULL, .name = "id", .member = &LoggerModel::id, .key = "id", .flags = FlagId | FlagIdSelfAssignable},
+        {.property = 2, .uid = 0x418621E9A5A0E3EFULL, .name = "resId", .member = &LoggerModel::resId, .key = "res_id"},
+        {.property = 3, .uid = 0x4A9CAE9EF33BF1DAULL, .name = "terminalId", .member = &LoggerModel::terminalId, .key = "terminal_id"},
+        {.property = 4, .uid = 0x41BF51D49B221143ULL, .name = "staffId", .member = &LoggerModel::staffId, .key = "staff_id"},
+        {.property = 5, .uid = 0x494579A70AE2302AULL, .name = "action", .member = &LoggerModel::action, .key = "action"},
+        {.property = 6, .uid = 0x4A34E58D90B95741ULL, .name = "domain", .member = &LoggerModel::domain, .key = "domain"},
+        {.property = 7, .uid = 0x4CC5A51514EE11DCULL, .name = "os", .member = &LoggerModel::os, .key = "os"},
+        {.property = 8, .uid = 0x47A62B74F00FE6F6ULL, .name = "associatedArea", .member = &LoggerModel::associatedArea, .key = "associated_area"},
+        {.property = 9, .uid = 0x4E0BA23A11EE0C1FULL, .name = "rawData", .member = &LoggerModel::rawData, .key = "raw_data_posted", .write = Write::Hook, .writeWith = &writeRawData},
+        {.property = 10, .uid = 0x4E9EE4B45302CDACULL, .name = "metaData", .member = &LoggerModel::metaData, .key = "meta_data", .write = Write::Decoded, .def = {.text = "{}"}},
+        {.property = 11, .uid = 0x4856D3E64185EF19ULL, .name = "time", .member = &LoggerModel::time, .key = "time"},
+        {.property = 12, .uid = 0x471D53FDD270F68FULL, .name = "isSync", .member = &LoggerModel::isSync, .flags = FlagIndexed, .index = {53, 4781602998638971603ULL}},
+    },
+    &LoggerModel::id)
+
+Json LoggerModel::toJson() const { return fieldTable().write(this); }
 
 std::vector<LoggerModel> LoggerModel::pendingUpload(Box<LoggerModel> &box)
 {
@@ -72,35 +85,4 @@ qint64 LoggerModel::purgeOld(Box<LoggerModel> &box, qint64 nowMs)
     if (removed > 0)
         qInfo().noquote() << QStringLiteral("audit log: purged %1 old rows, %2 of them never uploaded").arg(removed).arg(unsent);
     return removed;
-}
-
-const EntityBinding<LoggerModel> &LoggerModel::binding()
-{
-    static const EntityDef entity{
-        {101, 385571269417365699ULL},
-        "LoggerModel",
-        {12, 0x471D53FDD270F68FULL},
-        {
-            {{1, 0x462AD968611EEEF3ULL}, "id", PropertyType::Long, FlagId | FlagIdSelfAssignable, {}, false},
-            {{2, 0x418621E9A5A0E3EFULL}, "resId", PropertyType::Long, 0, {}, false},
-            {{3, 0x4A9CAE9EF33BF1DAULL}, "terminalId", PropertyType::Long, 0, {}, true},
-            {{4, 0x41BF51D49B221143ULL}, "staffId", PropertyType::Long, 0, {}, true},
-            {{5, 0x494579A70AE2302AULL}, "action", PropertyType::String, 0, {}, false},
-            {{6, 0x4A34E58D90B95741ULL}, "domain", PropertyType::String, 0, {}, false},
-            {{7, 0x4CC5A51514EE11DCULL}, "os", PropertyType::String, 0, {}, false},
-            {{8, 0x47A62B74F00FE6F6ULL}, "associatedArea", PropertyType::String, 0, {}, false},
-            {{9, 0x4E0BA23A11EE0C1FULL}, "rawData", PropertyType::String, 0, {}, false},
-            {{10, 0x4E9EE4B45302CDACULL}, "metaData", PropertyType::String, 0, {}, true},
-            {{11, 0x4856D3E64185EF19ULL}, "time", PropertyType::Long, 0, {}, false},
-            {{12, 0x471D53FDD270F68FULL}, "isSync", PropertyType::Long, FlagIndexed, {53, 4781602998638971603ULL}, false},
-        }};
-    using T = LoggerModel;
-    static const EntityBinding<T> binding{
-        &entity,
-        {
-            &T::id, &T::resId, &T::terminalId, &T::staffId, &T::action, &T::domain, &T::os,
-            &T::associatedArea, &T::rawData, &T::metaData, &T::time, &T::isSync,
-        },
-        &T::id};
-    return binding;
 }

@@ -74,6 +74,7 @@ struct LoggerModel {
     bool operator==(const LoggerModel &) const = default;
 
     static const objectstore::EntityBinding<LoggerModel> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct LoggerModel_ {

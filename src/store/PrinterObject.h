@@ -75,6 +75,7 @@ struct PrinterObject {
     bool operator==(const PrinterObject &) const = default;
 
     static const objectstore::EntityBinding<PrinterObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct PrinterObject_ {

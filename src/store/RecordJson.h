@@ -21,6 +21,11 @@
 
 using Json = nlohmann::ordered_json;
 
+// The descriptor table behind a record's fromJson and toJson (store/RecordFields.h).
+namespace recordfields {
+class RecordTable;
+}
+
 // Names the key and what was wrong, never the value (it may be a secret).
 class JsonConversionError : public std::runtime_error {
 public:

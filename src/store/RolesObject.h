@@ -23,4 +23,5 @@ struct RolesObject {
     bool operator==(const RolesObject &) const = default;
 
     static const objectstore::EntityBinding<RolesObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };

@@ -1,6 +1,9 @@
 #include "store/SelfKioskImage.h"
 
+#include "store/RecordFields.h"
+
 using namespace objectstore;
+using namespace recordfields;
 
 SelfKioskImage SelfKioskImage::forPickedFile(const QString &path)
 {
@@ -9,32 +12,13 @@ SelfKioskImage SelfKioskImage::forPickedFile(const QString &path)
 
 QString SelfKioskImage::shownLabel() const { return label ? *label : defaultLabel(); }
 
-Json SelfKioskImage::toJson() const
-{
-    Json j = Json::object();
-    j["id"] = id;
-    j["imagePath"] = imagePath;
-    j["label"] = label;
-    return j;
-}
+// JSON order: toJson writes the rows in this order.
+KOVRA_RECORD_TABLE(SelfKioskImage, IdUid{62, 0x40A9779F423BD319ULL}, "SelfKioskImage",
+    {
+        {.property = 1, .uid = 0x483D76AABDE15578ULL, .name = "id", .member = &SelfKioskImage::id, .key = "id", .flags = FlagId | FlagIdSelfAssignable},
+        {.property = 2, .uid = 0x432AA64A345876CAULL, .name = "imagePath", .member = &SelfKioskImage::imagePath, .key = "imagePath"},
+        {.property = 3, .uid = 0x470EA3FBD26FB706ULL, .name = "label", .member = &SelfKioskImage::label, .key = "label"},
+    },
+    &SelfKioskImage::id)
 
-const EntityBinding<SelfKioskImage> &SelfKioskImage::binding()
-{
-    static const EntityDef entity{
-        {62, 0x40A9779F423BD319ULL},
-        "SelfKioskImage",
-        {3, 0x470EA3FBD26FB706ULL},
-        {
-            {{1, 0x483D76AABDE15578ULL}, "id", PropertyType::Long, FlagId | FlagIdSelfAssignable, {}, false},
-            {{2, 0x432AA64A345876CAULL}, "imagePath", PropertyType::String, 0, {}, false},
-            {{3, 0x470EA3FBD26FB706ULL}, "label", PropertyType::String, 0, {}, true},
-        }};
-    using T = SelfKioskImage;
-    static const EntityBinding<T> binding{
-        &entity,
-        {
-            &T::id, &T::imagePath, &T::label,
-        },
-        &T::id};
-    return binding;
-}
+Json SelfKioskImage::toJson() const { return fieldTable().write(this); }

@@ -22,4 +22,5 @@ struct SelfKioskImage {
     bool operator==(const SelfKioskImage &) const = default;
 
     static const objectstore::EntityBinding<SelfKioskImage> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };

@@ -2,37 +2,34 @@
 
 #include "platform/objectstore/Box.h"
 #include "store/PinHasher.h"
+#include "store/RecordFields.h"
 
 using namespace objectstore;
+using namespace recordfields;
+
+// JSON order: toJson writes and fromJson reads the rows in this order.
+KOVRA_RECORD_TABLE(StaffObject, IdUid{56, 0x41D43AA0AC9F3842ULL}, "StaffObject",
+    {
+        {.property = 1, .uid = 0x47224172E20DD0B8ULL, .name = "id", .member = &StaffObject::id, .key = "id", .read = Read::Required, .flags = FlagId | FlagIdSelfAssignable},
+        {.property = 2, .uid = 0x42E6DB22C537301CULL, .name = "userId", .member = &StaffObject::userId, .key = "user_id", .read = Read::Required},
+        {.property = 3, .uid = 0x45768274CACFED88ULL, .name = "name", .member = &StaffObject::name, .key = "name", .read = Read::Required},
+        {.property = 4, .uid = 0x4F13ED21D5D67EE8ULL, .name = "pin", .member = &StaffObject::pin, .key = "pin", .read = Read::Required},
+        {.property = 5, .uid = 0x49BA571565B665BEULL, .name = "role", .member = &StaffObject::role, .key = "role", .read = Read::Required},
+        {.property = 6, .uid = 0x4E903C3443724E3EULL, .name = "isDelete", .member = &StaffObject::isDelete, .key = "is_delete", .read = Read::Required},
+        {.property = 7, .uid = 0x4F40724398B64106ULL, .name = "createdAt", .member = &StaffObject::createdAt, .key = "created_at", .read = Read::Required},
+        {.property = 8, .uid = 0x4756BA201B3BFAA9ULL, .name = "updatedAt", .member = &StaffObject::updatedAt, .key = "updated_at", .read = Read::Required},
+    },
+    &StaffObject::id)
 
 StaffObject StaffObject::fromJson(const Json &json, const PinHasher &pins)
 {
-    const JsonReader r(json);
-    StaffObject s;
-    s.id = r.reqInt("id");
-    s.userId = r.reqInt("user_id");
-    s.name = r.reqText("name");
-    s.pin = pins.hash(r.reqInt("pin"));
-    s.role = r.reqText("role");
-    s.isDelete = r.reqInt("is_delete");
-    s.createdAt = r.reqText("created_at");
-    s.updatedAt = r.reqText("updated_at");
-    return s;
+    StaffObject record;
+    fieldTable().read(json, &record);
+    record.pin = pins.hash(record.pin);  // the typed PIN is never kept
+    return record;
 }
 
-Json StaffObject::toJson() const
-{
-    Json j = Json::object();
-    j["id"] = id;
-    j["user_id"] = userId;
-    j["name"] = name;
-    j["pin"] = pin;
-    j["role"] = role;
-    j["is_delete"] = isDelete;
-    j["created_at"] = createdAt;
-    j["updated_at"] = updatedAt;
-    return j;
-}
+Json StaffObject::toJson() const { return fieldTable().write(this); }
 
 std::optional<StaffObject> StaffObject::findByPin(Box<StaffObject> &box, const PinHasher &pins, qint64 typedPin)
 {
@@ -49,31 +46,4 @@ std::optional<StaffObject> StaffObject::findByTypedPin(Box<StaffObject> &box, co
     for (const QChar c : digits)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
     return findByPin(box, pins, digits.toLongLong());
-}
-
-const EntityBinding<StaffObject> &StaffObject::binding()
-{
-    static const EntityDef entity{
-        {56, 0x41D43AA0AC9F3842ULL},
-        "StaffObject",
-        {8, 0x4756BA201B3BFAA9ULL},
-        {
-            {{1, 0x47224172E20DD0B8ULL}, "id", PropertyType::Long, FlagId | FlagIdSelfAssignable, {}, false},
-            {{2, 0x42E6DB22C537301CULL}, "userId", PropertyType::Long, 0, {}, false},
-            {{3, 0x45768274CACFED88ULL}, "name", PropertyType::String, 0, {}, false},
-            {{4, 0x4F13ED21D5D67EE8ULL}, "pin", PropertyType::Long, 0, {}, false},
-            {{5, 0x49BA571565B665BEULL}, "role", PropertyType::String, 0, {}, false},
-            {{6, 0x4E903C3443724E3EULL}, "isDelete", PropertyType::Long, 0, {}, false},
-            {{7, 0x4F40724398B64106ULL}, "createdAt", PropertyType::String, 0, {}, false},
-            {{8, 0x4756BA201B3BFAA9ULL}, "updatedAt", PropertyType::String, 0, {}, false},
-        }};
-    using T = StaffObject;
-    static const EntityBinding<T> binding{
-        &entity,
-        {
-            &T::id, &T::userId, &T::name, &T::pin, &T::role, &T::isDelete, &T::createdAt,
-            &T::updatedAt,
-        },
-        &T::id};
-    return binding;
 }

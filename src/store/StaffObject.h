@@ -41,6 +41,7 @@ struct StaffObject {
     bool operator==(const StaffObject &) const = default;
 
     static const objectstore::EntityBinding<StaffObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct StaffObject_ {

@@ -25,6 +25,7 @@ struct TableGroupObject {
     bool operator==(const TableGroupObject &) const = default;
 
     static const objectstore::EntityBinding<TableGroupObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct TableGroupObject_ {

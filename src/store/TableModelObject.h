@@ -38,6 +38,7 @@ struct TableModelObject {
     bool operator==(const TableModelObject &) const = default;
 
     static const objectstore::EntityBinding<TableModelObject> &binding();
+    static const recordfields::RecordTable &fieldTable();
 };
 
 struct TableModelObject_ {
