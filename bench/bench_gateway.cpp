@@ -8,6 +8,14 @@
 //                 behind the caller), beside one durable commit of a single
 //                 small record: the floor fsync sets, paid twice here
 #include "data/DatabaseController.h"
+#include "cart/OrderModel.h"
+#include "catalogue/PriceTagObject.h"
+#include "catalogue/ProductObject.h"
+#include "sales/OrderModifierObject.h"
+#include "sales/OrderObject.h"
+#include "sales/TicketsObject.h"
+#include "sales/VoidReasonObject.h"
+#include "store/LoggerModel.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>

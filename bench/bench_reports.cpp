@@ -7,6 +7,14 @@
 //   windows   the report's set of window queries (tickets by status and pay
 //             time, per terminal and for all, drawer openings, payments)
 #include "data/DatabaseController.h"
+#include "catalogue/CategoryObject.h"
+#include "catalogue/ProductObject.h"
+#include "reports/AdvancedReportMap.h"
+#include "sales/DrawerObject.h"
+#include "sales/OrderObject.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/TicketsObject.h"
+#include "store/StaffObject.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // record goes through here. Split by concern:
 //   DatabaseController.cpp           opening, boxes, wiping
 //   DatabaseController_audit.cpp     audit-log rows
-//   DatabaseController_download.cpp  storing downloaded records
+//   DatabaseController_download.cpp  storing downloaded records, down-sync stores, catalogue up-sync bookkeeping
 //   DatabaseController_sync.cpp      up-sync queries and completions
 //   DatabaseController_relay.cpp     relays to the other terminals
 //   DatabaseController_payments.cpp  payments and settlement
@@ -13,8 +13,8 @@
 //   DatabaseController_menu.cpp      menu queries
 //   DatabaseController_lookups.cpp   lookups of catalogue, venue and people records
 //   DatabaseController_catalogue.cpp catalogue queries for order entry
-//   DatabaseController_people.cpp    attendance, housekeeping, customers, staff, printers, bookings, tables
-//   DatabaseController_downsync.cpp  down-sync stores and catalogue up-sync bookkeeping
+//   DatabaseController_housekeeping.cpp purges, training data, kitchen retries, cash, watch streams
+//   DatabaseController_shopfloor.cpp attendance, customers, staff, printers, bookings, tables, kiosk images
 //   DatabaseController_queries.cpp   combo, promotion, price, ticket and payment queries
 //   DatabaseController_create.cpp    ticket creation
 //   DatabaseController_updates.cpp   ticket updates, status changes, voids, merges, refunds, line edits, splits
@@ -22,60 +22,6 @@
 //   DatabaseController_reports.cpp   sales summary, report windows and the store back-up
 #include "store/PinHasher.h"
 #include "store/StoreHolder.h"
-
-#include "catalogue/CategoryAvailability.h"
-#include "catalogue/CategoryObject.h"
-#include "catalogue/ComboCategoryGroupingObject.h"
-#include "catalogue/ComboCategoryObject.h"
-#include "catalogue/ComboGroupObject.h"
-#include "catalogue/ComboGroupProductObject.h"
-#include "catalogue/ComboObject.h"
-#include "catalogue/ComboProductMappingObject.h"
-#include "catalogue/DataExlusionObject.h"
-#include "catalogue/DiscountObject.h"
-#include "catalogue/ModifierCategoryObject.h"
-#include "catalogue/ModifiersObject.h"
-#include "catalogue/PriceTagObject.h"
-#include "catalogue/ProModiCatObject.h"
-#include "catalogue/ProductModifierDirectMappingObject.h"
-#include "catalogue/ProductModifierObject.h"
-#include "catalogue/ProductObject.h"
-#include "catalogue/ProductPriceTagObject.h"
-#include "catalogue/ProductTagObject.h"
-#include "catalogue/ProductsComboObject.h"
-#include "catalogue/PromotionRulesObject.h"
-#include "catalogue/PromotionsObject.h"
-#include "catalogue/QuickNoteRoot.h"
-#include "catalogue/SizeExcludedModifiersObject.h"
-#include "catalogue/SizesObject.h"
-#include "catalogue/SubCategoryObject.h"
-#include "catalogue/SurchargeObject.h"
-#include "sales/CustomerObject.h"
-#include "sales/CustomerPromotions.h"
-#include "sales/DrawerObject.h"
-#include "sales/MembershipModel.h"
-#include "sales/OrderModifierObject.h"
-#include "sales/OrderObject.h"
-#include "sales/PaymentRecordObject.h"
-#include "sales/PaymentSplitModel.h"
-#include "sales/PaymentTypeObject.h"
-#include "sales/TableBookingObject.h"
-#include "sales/TicketsObject.h"
-#include "sales/VoidReasonObject.h"
-#include "sales/WalletPoint.h"
-#include "sales/windcaveDataStore.h"
-#include "store/AttendanceObject.h"
-#include "store/FilesObject.h"
-#include "store/LoggerModel.h"
-#include "store/PrinterObject.h"
-#include "store/RolesObject.h"
-#include "store/SelfKioskImage.h"
-#include "store/StaffObject.h"
-#include "store/TableGroupObject.h"
-#include "store/TableModelObject.h"
-#include "cart/OrderModel.h"
-#include "tables/TableDataModel.h"
-#include "reports/AdvancedReportMap.h"
 
 #include <QCoro/QCoroAsyncGenerator>
 #include <QCoro/QCoroTask>
@@ -86,8 +32,71 @@
 #include <QTime>
 #include <QTimeZone>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <stdexcept>
+#include <vector>
+
+// The records are only named here: a change to one rebuilds the files that
+// use it, not every file that reaches the store.
+struct AdvancedReportMap;
+struct AttendanceObject;
+struct CategoryAvailability;
+struct CategoryObject;
+struct ComboCategoryGroupingObject;
+struct ComboCategoryObject;
+struct ComboGroupObject;
+struct ComboGroupProductObject;
+struct ComboObject;
+struct ComboProductMappingObject;
+struct CustomerObject;
+struct CustomerPromotions;
+struct DataExlusionObject;
+struct DiscountObject;
+struct DrawerObject;
+struct FilesObject;
+struct LoggerModel;
+struct MembershipModel;
+struct ModifierCategoryObject;
+struct ModifierGroup;
+struct ModifierModel;
+struct ModifiersObject;
+struct OrderModel;
+struct OrderModifierObject;
+struct OrderObject;
+struct PaymentRecordObject;
+struct PaymentSplitModel;
+struct PaymentTypeObject;
+struct PriceTagObject;
+struct PrinterObject;
+struct ProductModifierDirectMappingObject;
+struct ProductModifierObject;
+struct ProductObject;
+struct ProductPriceTagObject;
+struct ProductsComboObject;
+struct ProductTagObject;
+struct ProModiCatObject;
+struct PromotionRulesObject;
+struct PromotionsObject;
+struct QuickNoteRoot;
+struct RolesObject;
+struct SelfKioskImage;
+struct SizeExcludedModifiersObject;
+struct SizesObject;
+struct StaffObject;
+struct SubCategoryObject;
+struct SurchargeObject;
+struct TableBookingObject;
+struct TableDataModel;
+struct TableGroupObject;
+struct TableModelObject;
+struct TicketsObject;
+struct VoidReasonObject;
+struct WalletPoint;
+struct windcaveDataStore;
+enum class exclusionKeys;
+enum class loggerAction;
+enum class loggerArea;
 
 class TablePlanReload;
 
@@ -289,7 +298,7 @@ public:
     std::vector<OrderModel> getTickets(const QString &ticketId);
     QCoro::Task<std::optional<ProductObject>> getUnloadedOrder(qint64 productId);
     std::vector<OrderObject> getOrdersByTicketIdsync(const QString &ticketId);
-    std::vector<OrderObject> getOrdersByTicketId(const QString &ticketId) { return getOrdersByTicketIdsync(ticketId); }
+    std::vector<OrderObject> getOrdersByTicketId(const QString &ticketId);
     QCoro::Task<std::optional<TicketsObject>> getTicketById(QString ticketId);
     QCoro::Task<std::optional<TicketsObject>> getTicketByIdAsync(QString ticketId);
     std::optional<PriceTagObject> priceTag(qint64 id);
@@ -447,7 +456,7 @@ public:
     QCoro::Task<std::vector<PaymentTypeObject>> getAllPaymentType();
     std::optional<WalletPoint> getWalletPoints(const QString &orderType);
 
-    // --- attendance, housekeeping, people, printers, bookings, tables ---------------
+    // --- attendance, housekeeping, customers, staff, printers, bookings, tables -------
     // Attendance: one record per staff member and day, "yyyy-MM-dd" of the
     // given local date. Each write is stored through updateAttendance and then
     // relayed without waiting. An id that is not stored changes nothing.
@@ -665,11 +674,11 @@ public:
     // Tickets, lines and payments for the ticket lists. Open is "UNPAID" or
     // "HOLD"; windows are epoch ms with both ends included.
     QCoro::Task<std::vector<TicketsObject>> getUnpaidTicketsbyTable(qint64 tableId);
-    QCoro::Task<std::optional<TicketsObject>> getTicketByIdSync(QString ticketId) { return getTicketById(ticketId); }
+    QCoro::Task<std::optional<TicketsObject>> getTicketByIdSync(QString ticketId);
     std::optional<TicketsObject> getlastTicket();
     // Ordered by payAt; a ticket without one sorts as the oldest.
     QCoro::Task<std::vector<TicketsObject>> getPayLaterTickets();
-    std::vector<OrderObject> getOrdersByTicketIdSync(const QString &ticketId) { return getOrdersByTicketIdsync(ticketId); }
+    std::vector<OrderObject> getOrdersByTicketIdSync(const QString &ticketId);
     QCoro::Task<qint64> getfreeOrdersCount(QString customerId);
     QCoro::Task<std::vector<PaymentRecordObject>> getPaymentRecords(QDateTime end, QDateTime start);
     std::vector<PaymentRecordObject> getPaymentRecordsByCustomer(const QString &customerId);
@@ -703,6 +712,14 @@ public:
     // The re-upload tool's records changed at or after the time (every record
     // without one), soft-deleted and training records included.
     struct AllSalesData {
+        // Defined beside the records: here they are incomplete.
+        AllSalesData();
+        AllSalesData(const AllSalesData &);
+        AllSalesData(AllSalesData &&) noexcept;
+        AllSalesData &operator=(const AllSalesData &);
+        AllSalesData &operator=(AllSalesData &&) noexcept;
+        ~AllSalesData();
+
         std::vector<CustomerObject> allCustomers;
         std::vector<TicketsObject> alltickets;
         std::vector<PaymentRecordObject> allPaymentRecords;
@@ -780,12 +797,7 @@ public:
                                             std::optional<QString> customerId, std::optional<qint64> guest,
                                             double surcharge, std::vector<OrderModel> lines,
                                             std::optional<qint64> tableId, qint64 terminalId, QString status,
-                                            QString orderType, double total, bool uberOrder, qint64 userId)
-    {
-        return createTicket(agreedDeliveryTime, std::move(note), createBy, std::move(customerId), guest, surcharge,
-                            std::move(lines), tableId, terminalId, std::move(status), std::move(orderType), total,
-                            uberOrder, userId, CreateTicketOptions{});
-    }
+                                            QString orderType, double total, bool uberOrder, qint64 userId);
     // The cart lines as order lines of the ticket, one batch for the call, in
     // one transaction.
     QCoro::Task<void> createOrders(qint64 createBy, qint64 kotPrint, std::vector<OrderModel> lines,
@@ -896,7 +908,6 @@ private:
     void forEachBox(F &&f);
 
     void startProductDownload(qint64 productId);
-    QCoro::Task<void> closeTicket(TicketsObject ticket, TicketsObject::Changes changes, const char *methodName);
 
     // order-line writes
 
@@ -960,13 +971,11 @@ private:
 
 
     // ticket updates
-    // The change stamp of a ticket or line write.
-    TicketsObject stampedTicket(const TicketsObject &stored, TicketsObject::Changes changes) const;
-    OrderObject stampedLine(const OrderObject &stored, OrderObject::Changes changes) const;
     std::optional<TicketsObject> storedTicket(const QString &ticketId);
     std::optional<OrderObject> storedLine(const QString &orderId);
     // Puts a changed ticket, audits it under `meta` and relays it.
-    void putTicketChange(const TicketsObject &ticket, const Json &meta, loggerAction action = loggerAction::Update);
+    void putTicketChange(const TicketsObject &ticket, const Json &meta);
+    void putTicketChange(const TicketsObject &ticket, const Json &meta, loggerAction action);
     // Puts a changed line, audits it under `meta` and relays it.
     void putLineChange(const OrderObject &line, const Json &meta, bool withRawData = true);
     void reloadTablePlan();

@@ -1,6 +1,14 @@
 // Storing the records that the other terminals of the venue relay over the
 // LAN. Nothing here relays again, so there is no echo between terminals.
 #include "data/DatabaseController.h"
+#include "sales/CustomerObject.h"
+#include "sales/OrderModifierObject.h"
+#include "sales/OrderObject.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/PaymentSplitModel.h"
+#include "sales/TicketsObject.h"
+#include "store/AttendanceObject.h"
+#include "store/LoggerModel.h"
 
 #include "data/AuditMeta.h"
 #include "data/DataSeams.h"

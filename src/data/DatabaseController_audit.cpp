@@ -1,6 +1,7 @@
 // The audit-log row of each gateway write. It never delays nor fails the
 // write it describes.
 #include "data/DatabaseController.h"
+#include "store/LoggerModel.h"
 
 #include "platform/Clock.h"
 #include "platform/Spawn.h"

@@ -2,6 +2,20 @@
 // search and single records, fetching from the back office what an incoming
 // order names and this terminal lacks; and the product-status writes.
 #include "data/DatabaseController.h"
+#include "cart/OrderModel.h"
+#include "catalogue/CategoryObject.h"
+#include "catalogue/DataExlusionObject.h"
+#include "catalogue/ModifierCategoryObject.h"
+#include "catalogue/ModifiersObject.h"
+#include "catalogue/ProModiCatObject.h"
+#include "catalogue/ProductModifierDirectMappingObject.h"
+#include "catalogue/ProductModifierObject.h"
+#include "catalogue/ProductObject.h"
+#include "catalogue/ProductTagObject.h"
+#include "catalogue/SizeExcludedModifiersObject.h"
+#include "catalogue/SizesObject.h"
+#include "store/FilesObject.h"
+#include "store/LoggerModel.h"
 
 #include "data/AuditMeta.h"
 #include "data/DataSeams.h"

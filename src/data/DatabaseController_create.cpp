@@ -6,6 +6,13 @@
 // and kept once it made a ticket. Two different carts with equal totals are two
 // orders and both are stored.
 #include "data/DatabaseController.h"
+#include "cart/OrderModel.h"
+#include "sales/CustomerObject.h"
+#include "sales/OrderModifierObject.h"
+#include "sales/OrderObject.h"
+#include "sales/TicketsObject.h"
+#include "store/LoggerModel.h"
+#include "store/TableModelObject.h"
 
 #include "data/AuditMeta.h"
 #include "data/DataSeams.h"
@@ -94,6 +101,16 @@ void DatabaseController::spendSubmission(const QString &key)
     m_spentSubmissions.insert(key);
     m_spentOrder.append(key);
     while (m_spentOrder.size() > kSpentSubmissionsKept) m_spentSubmissions.remove(m_spentOrder.takeFirst());
+}
+
+QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicket(
+    qint64 agreedDeliveryTime, QString note, qint64 createBy, std::optional<QString> customerId,
+    std::optional<qint64> guest, double surcharge, std::vector<OrderModel> lines, std::optional<qint64> tableId,
+    qint64 terminalId, QString status, QString orderType, double total, bool uberOrder, qint64 userId)
+{
+    return createTicket(agreedDeliveryTime, std::move(note), createBy, std::move(customerId), guest, surcharge,
+                        std::move(lines), tableId, terminalId, std::move(status), std::move(orderType), total,
+                        uberOrder, userId, CreateTicketOptions{});
 }
 
 QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicket(

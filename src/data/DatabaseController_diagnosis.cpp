@@ -3,6 +3,13 @@
 // before anything is written: it may only touch the ticket it names, its own
 // lines, their modifiers, its customer and its payment records.
 #include "data/DatabaseController.h"
+#include "cart/OrderModel.h"
+#include "sales/CustomerObject.h"
+#include "sales/OrderModifierObject.h"
+#include "sales/OrderObject.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/TicketsObject.h"
+#include "store/LoggerModel.h"
 
 #include "data/AuditMeta.h"
 #include "data/DataSeams.h"

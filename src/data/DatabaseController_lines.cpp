@@ -2,6 +2,11 @@
 // print engine: dividing and moving lines, kitchen-printed marks, and the
 // short order numbers of new tickets.
 #include "data/DatabaseController.h"
+#include "cart/OrderModel.h"
+#include "sales/OrderModifierObject.h"
+#include "sales/OrderObject.h"
+#include "sales/TicketsObject.h"
+#include "store/LoggerModel.h"
 
 #include "data/AuditMeta.h"
 #include "data/DataSeams.h"

@@ -1,6 +1,11 @@
 // The menus of the till and the kiosk: categories, sub-categories, products,
 // the category restriction per order type and the back office's exclusions.
 #include "data/DatabaseController.h"
+#include "catalogue/CategoryAvailability.h"
+#include "catalogue/CategoryObject.h"
+#include "catalogue/DataExlusionObject.h"
+#include "catalogue/ProductObject.h"
+#include "catalogue/SubCategoryObject.h"
 
 #include "platform/Clock.h"
 #include "shell/Pref.h"

@@ -1,6 +1,12 @@
 // Tenders, the ticket's money fields, the settle pass and the drawer log.
 #include "data/DatabaseController.h"
+#include "cart/OrderModel.h"
 #include "data/TenderRecord.h"
+#include "sales/DrawerObject.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/PaymentSplitModel.h"
+#include "sales/TicketsObject.h"
+#include "store/LoggerModel.h"
 
 #include "data/AuditMeta.h"
 #include "data/DataSeams.h"

@@ -1,6 +1,29 @@
 // Read-only queries of order entry and the ticket lists: combos, promotions,
 // price tags, the dialogs' short lists, tickets, lines and payments.
 #include "data/DatabaseController.h"
+#include "catalogue/ComboCategoryGroupingObject.h"
+#include "catalogue/ComboGroupObject.h"
+#include "catalogue/ComboGroupProductObject.h"
+#include "catalogue/ComboObject.h"
+#include "catalogue/DataExlusionObject.h"
+#include "catalogue/DiscountObject.h"
+#include "catalogue/PriceTagObject.h"
+#include "catalogue/ProductObject.h"
+#include "catalogue/ProductPriceTagObject.h"
+#include "catalogue/ProductsComboObject.h"
+#include "catalogue/PromotionRulesObject.h"
+#include "catalogue/PromotionsObject.h"
+#include "catalogue/QuickNoteRoot.h"
+#include "catalogue/SurchargeObject.h"
+#include "sales/CustomerObject.h"
+#include "sales/CustomerPromotions.h"
+#include "sales/MembershipModel.h"
+#include "sales/OrderModifierObject.h"
+#include "sales/OrderObject.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/TicketsObject.h"
+#include "sales/VoidReasonObject.h"
+#include "sales/windcaveDataStore.h"
 
 #include "shell/Pref.h"
 #include "shell/TerminalHelpers.h"
@@ -400,6 +423,13 @@ QCoro::Task<std::vector<TicketsObject>> DatabaseController::getTableSideTickets(
         .build()
         .find();
 }
+
+DatabaseController::AllSalesData::AllSalesData() = default;
+DatabaseController::AllSalesData::AllSalesData(const AllSalesData &) = default;
+DatabaseController::AllSalesData::AllSalesData(AllSalesData &&) noexcept = default;
+DatabaseController::AllSalesData &DatabaseController::AllSalesData::operator=(const AllSalesData &) = default;
+DatabaseController::AllSalesData &DatabaseController::AllSalesData::operator=(AllSalesData &&) noexcept = default;
+DatabaseController::AllSalesData::~AllSalesData() = default;
 
 DatabaseController::AllSalesData DatabaseController::getAllData(std::optional<qint64> sinceMs)
 {

@@ -1,6 +1,11 @@
 // Relays a record just written to the other terminals of the venue. The record
 // is read back after a short pause, so the frame carries what is stored then.
 #include "data/DatabaseController.h"
+#include "sales/CustomerObject.h"
+#include "sales/OrderModifierObject.h"
+#include "sales/OrderObject.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/TicketsObject.h"
 
 #include "data/DataSeams.h"
 #include "platform/Get.h"

@@ -1,6 +1,14 @@
 // The sales summary, the terminal report's window queries and the store
 // back-up. Everything is computed on demand; nothing is kept between calls.
 #include "data/DatabaseController.h"
+#include "catalogue/CategoryObject.h"
+#include "catalogue/ProductObject.h"
+#include "reports/AdvancedReportMap.h"
+#include "sales/DrawerObject.h"
+#include "sales/OrderObject.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/TicketsObject.h"
+#include "store/StaffObject.h"
 
 #include "platform/Money.h"
 

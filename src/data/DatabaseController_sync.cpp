@@ -1,6 +1,16 @@
 // Up-sync bookkeeping: which records go up, and marking them once the
 // back-end has taken them.
 #include "data/DatabaseController.h"
+#include "sales/CustomerObject.h"
+#include "sales/DrawerObject.h"
+#include "sales/OrderModifierObject.h"
+#include "sales/OrderObject.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/TableBookingObject.h"
+#include "sales/TicketsObject.h"
+#include "store/AttendanceObject.h"
+#include "store/LoggerModel.h"
+#include "store/PrinterObject.h"
 
 #include "data/AuditMeta.h"
 #include "data/DataSeams.h"

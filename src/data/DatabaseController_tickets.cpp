@@ -1,5 +1,12 @@
 // Stored tickets and their lines as the cart lines every screen works with.
 #include "data/DatabaseController.h"
+#include "cart/OrderModel.h"
+#include "catalogue/PriceTagObject.h"
+#include "catalogue/ProductObject.h"
+#include "sales/OrderModifierObject.h"
+#include "sales/OrderObject.h"
+#include "sales/TicketsObject.h"
+#include "store/LoggerModel.h"
 
 #include "data/DataSeams.h"
 #include "platform/Get.h"
@@ -50,6 +57,16 @@ ProductObject standInProduct(const OrderObject &line)
 std::vector<OrderObject> DatabaseController::getOrdersByTicketIdsync(const QString &ticketId)
 {
     return orders->query(OrderObject_::ticketId.equals(ticketId)).build().find();
+}
+
+std::vector<OrderObject> DatabaseController::getOrdersByTicketId(const QString &ticketId)
+{
+    return getOrdersByTicketIdsync(ticketId);
+}
+
+std::vector<OrderObject> DatabaseController::getOrdersByTicketIdSync(const QString &ticketId)
+{
+    return getOrdersByTicketIdsync(ticketId);
 }
 
 std::optional<PriceTagObject> DatabaseController::priceTag(qint64 id)
@@ -166,6 +183,11 @@ QCoro::Task<std::optional<ProductObject>> DatabaseController::getUnloadedOrder(q
 QCoro::Task<std::optional<TicketsObject>> DatabaseController::getTicketById(QString ticketId)
 {
     co_return tickets->query(TicketsObject_::ticketId.equals(ticketId)).build().findFirst();
+}
+
+QCoro::Task<std::optional<TicketsObject>> DatabaseController::getTicketByIdSync(QString ticketId)
+{
+    return getTicketById(std::move(ticketId));
 }
 
 QCoro::Task<std::optional<TicketsObject>> DatabaseController::getTicketByIdAsync(QString ticketId)

@@ -1,6 +1,15 @@
 // How much the cloud has not taken yet: asked before anything that would wipe
 // the store (logout, a full sync that drops the tables).
 #include "data/DatabaseController.h"
+#include "sales/CustomerObject.h"
+#include "sales/DrawerObject.h"
+#include "sales/OrderModifierObject.h"
+#include "sales/OrderObject.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/TableBookingObject.h"
+#include "sales/TicketsObject.h"
+#include "store/AttendanceObject.h"
+#include "store/PrinterObject.h"
 
 DatabaseController::UnsentCounts DatabaseController::countUnsent() const
 {

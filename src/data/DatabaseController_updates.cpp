@@ -3,7 +3,16 @@
 // stamped (fresh transId, this terminal, now, isSync 0) so that the cloud and
 // the other terminals can tell versions apart.
 #include "data/DatabaseController.h"
+#include "cart/OrderModel.h"
+#include "catalogue/ProductObject.h"
 #include "data/TenderRecord.h"
+#include "sales/OrderModifierObject.h"
+#include "sales/OrderObject.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/PaymentSplitModel.h"
+#include "sales/TicketsObject.h"
+#include "store/LoggerModel.h"
+#include "store/TableModelObject.h"
 
 #include "data/AuditMeta.h"
 #include "data/DataSeams.h"
@@ -41,11 +50,9 @@ Json splitPlanJson(const std::vector<PaymentSplitModel> &parts)
     for (const PaymentSplitModel &p : parts) data.push_back(p.toJson());
     return Json{{"data", std::move(data)}};
 }
-}  // namespace
 
-// --- shared steps ------------------------------------------------------------------
-
-TicketsObject DatabaseController::stampedTicket(const TicketsObject &stored, TicketsObject::Changes c) const
+// The change stamp of a ticket or line write.
+TicketsObject stampedTicket(const TicketsObject &stored, TicketsObject::Changes c)
 {
     if (!c.editedTerminal) c.editedTerminal = thisTerminal();
     c.isSync = 0;
@@ -54,13 +61,16 @@ TicketsObject DatabaseController::stampedTicket(const TicketsObject &stored, Tic
     return stored.copyWith(c);
 }
 
-OrderObject DatabaseController::stampedLine(const OrderObject &stored, OrderObject::Changes c) const
+OrderObject stampedLine(const OrderObject &stored, OrderObject::Changes c)
 {
     c.editedTerminal = thisTerminal();
     c.transId = UiUtil::getUniqueTransactionId();
     c.updateAt = Clock::nowMs();
     return stored.copyWith(0, c);
 }
+}  // namespace
+
+// --- shared steps ------------------------------------------------------------------
 
 std::optional<TicketsObject> DatabaseController::storedTicket(const QString &ticketId)
 {
@@ -70,6 +80,11 @@ std::optional<TicketsObject> DatabaseController::storedTicket(const QString &tic
 std::optional<OrderObject> DatabaseController::storedLine(const QString &orderId)
 {
     return orders->query(OrderObject_::orderId.equals(orderId)).build().findFirst();
+}
+
+void DatabaseController::putTicketChange(const TicketsObject &ticket, const Json &meta)
+{
+    putTicketChange(ticket, meta, loggerAction::Update);
 }
 
 void DatabaseController::putTicketChange(const TicketsObject &ticket, const Json &meta, loggerAction action)

@@ -1,4 +1,8 @@
 #include "sync/LoopedController.h"
+#include "sales/OrderModifierObject.h"
+#include "sales/OrderObject.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/TicketsObject.h"
 
 #include "data/DatabaseController.h"
 #include "platform/Clock.h"

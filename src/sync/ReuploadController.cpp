@@ -1,4 +1,9 @@
 #include "sync/ReuploadController.h"
+#include "sales/CustomerObject.h"
+#include "sales/OrderModifierObject.h"
+#include "sales/OrderObject.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/TicketsObject.h"
 
 #include "platform/Get.h"
 #include "sync/SyncController.h"

@@ -1,7 +1,13 @@
 #include "sync/Sync.h"
+#include "store/LoggerModel.h"
+#include "store/PrinterObject.h"
 
 #include "data/DataSeams.h"
 #include "data/DatabaseController.h"
+#include "catalogue/CategoryObject.h"
+#include "catalogue/ModifiersObject.h"
+#include "catalogue/ProductObject.h"
+#include "sales/TicketsObject.h"
 #include "events/EventSeams.h"
 #include "events/EventController.h"
 #include "platform/EventBus.h"

@@ -2,6 +2,19 @@
 // what the cloud took is marked sent. Nothing here is shown to the user; a
 // failure leaves the rows unsent for the next run.
 #include "sync/SyncController.h"
+#include "catalogue/CategoryObject.h"
+#include "catalogue/ModifiersObject.h"
+#include "catalogue/ProductObject.h"
+#include "sales/CustomerObject.h"
+#include "sales/DrawerObject.h"
+#include "sales/OrderModifierObject.h"
+#include "sales/OrderObject.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/TableBookingObject.h"
+#include "sales/TicketsObject.h"
+#include "store/AttendanceObject.h"
+#include "store/LoggerModel.h"
+#include "store/PrinterObject.h"
 
 #include "data/DatabaseController.h"
 #include "platform/Get.h"

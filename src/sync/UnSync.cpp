@@ -1,4 +1,7 @@
 #include "sync/UnSync.h"
+#include "sales/OrderObject.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/TicketsObject.h"
 
 #include "data/DatabaseController.h"
 #include "platform/CrashReporter.h"

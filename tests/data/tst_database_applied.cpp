@@ -1,4 +1,8 @@
 #include "DataTestSupport.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/PaymentSplitModel.h"
+#include "sales/TicketsObject.h"
+#include "store/LoggerModel.h"
 
 #include "platform/Timing.h"
 #include "shell/Config.h"

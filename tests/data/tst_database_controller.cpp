@@ -1,4 +1,8 @@
 #include "DataTestSupport.h"
+#include "sales/TicketsObject.h"
+#include "sales/windcaveDataStore.h"
+#include "store/LoggerModel.h"
+#include "store/PrinterObject.h"
 
 #include "platform/Clock.h"
 #include "shell/Pref.h"

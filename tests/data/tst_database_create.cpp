@@ -1,4 +1,11 @@
 #include "DataTestSupport.h"
+#include "cart/OrderModel.h"
+#include "sales/CustomerObject.h"
+#include "sales/OrderModifierObject.h"
+#include "sales/OrderObject.h"
+#include "sales/TicketsObject.h"
+#include "store/LoggerModel.h"
+#include "store/TableModelObject.h"
 
 #include "platform/Timing.h"
 #include "shell/Pref.h"

@@ -1,4 +1,11 @@
 #include "DataTestSupport.h"
+#include "cart/OrderModel.h"
+#include "catalogue/ProductObject.h"
+#include "sales/CustomerObject.h"
+#include "sales/OrderModifierObject.h"
+#include "sales/OrderObject.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/TicketsObject.h"
 
 #include "platform/Clock.h"
 #include "platform/Timing.h"

@@ -1,4 +1,12 @@
 #include "DataTestSupport.h"
+#include "catalogue/CategoryAvailability.h"
+#include "catalogue/CategoryObject.h"
+#include "catalogue/ModifierCategoryObject.h"
+#include "catalogue/ProductObject.h"
+#include "catalogue/SurchargeObject.h"
+#include "store/LoggerModel.h"
+#include "store/PrinterObject.h"
+#include "store/StaffObject.h"
 
 #include "platform/Timing.h"
 

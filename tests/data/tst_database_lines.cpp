@@ -1,4 +1,10 @@
 #include "DataTestSupport.h"
+#include "cart/OrderModel.h"
+#include "catalogue/ProductObject.h"
+#include "sales/OrderModifierObject.h"
+#include "sales/OrderObject.h"
+#include "sales/TicketsObject.h"
+#include "store/LoggerModel.h"
 
 #include "platform/Clock.h"
 #include "platform/IdSource.h"

@@ -1,4 +1,18 @@
 #include "DataTestSupport.h"
+#include "catalogue/ComboGroupObject.h"
+#include "catalogue/ComboGroupProductObject.h"
+#include "catalogue/ComboObject.h"
+#include "catalogue/DataExlusionObject.h"
+#include "catalogue/ProductObject.h"
+#include "catalogue/ProductPriceTagObject.h"
+#include "catalogue/PromotionsObject.h"
+#include "catalogue/SurchargeObject.h"
+#include "sales/CustomerObject.h"
+#include "sales/MembershipModel.h"
+#include "sales/OrderModifierObject.h"
+#include "sales/OrderObject.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/TicketsObject.h"
 
 #include "shell/Pref.h"
 

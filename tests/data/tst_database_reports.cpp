@@ -1,4 +1,10 @@
 #include "DataTestSupport.h"
+#include "catalogue/CategoryObject.h"
+#include "catalogue/ProductObject.h"
+#include "reports/AdvancedReportMap.h"
+#include "sales/OrderObject.h"
+#include "sales/TicketsObject.h"
+#include "store/StaffObject.h"
 
 #include "platform/Money.h"
 

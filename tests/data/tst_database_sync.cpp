@@ -1,4 +1,11 @@
 #include "DataTestSupport.h"
+#include "sales/CustomerObject.h"
+#include "sales/OrderModifierObject.h"
+#include "sales/OrderObject.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/TicketsObject.h"
+#include "store/AttendanceObject.h"
+#include "store/PrinterObject.h"
 
 #include "platform/Timing.h"
 #include "shell/Pref.h"

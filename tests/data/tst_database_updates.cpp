@@ -1,4 +1,12 @@
 #include "DataTestSupport.h"
+#include "cart/OrderModel.h"
+#include "catalogue/ProductObject.h"
+#include "sales/OrderModifierObject.h"
+#include "sales/OrderObject.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/PaymentSplitModel.h"
+#include "sales/TicketsObject.h"
+#include "store/LoggerModel.h"
 
 #include "platform/Clock.h"
 #include "platform/Timing.h"

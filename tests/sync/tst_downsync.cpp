@@ -1,19 +1,25 @@
 // The per-entity and grouped down-syncs against the fake back-end and a real store.
 #include "data/DataTestSupport.h"
+#include "catalogue/CategoryObject.h"
+#include "catalogue/ProductObject.h"
+#include "data/DataSeams.h"
 #include "data/DatabaseController.h"
 #include "data/DatabaseHelper.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
+#include "sales/CustomerObject.h"
+#include "sales/TicketsObject.h"
 #include "shell/Pref.h"
 #include "shell/TerminalHelpers.h"
+#include "store/StaffObject.h"
+#include "store/TableModelObject.h"
 #include "support/FakeBackend.h"
 #include "support/TestEnv.h"
 #include "sync/DownloadEnvelopes.h"
 #include "sync/ProgressEventSync.h"
 #include "sync/Sync.h"
-#include "sync/SyncDataSeams.h"
-#include "data/DataSeams.h"
 #include "sync/SyncController.h"
+#include "sync/SyncDataSeams.h"
 
 #include <QTest>
 #include <sqlite3.h>

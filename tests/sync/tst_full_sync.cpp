@@ -1,12 +1,14 @@
 // The full sync, its progress dialog and the sync service of the event
 // channels, against the fake back-end and a real store.
 #include "data/DataTestSupport.h"
+#include "catalogue/CategoryObject.h"
 #include "data/DatabaseController.h"
 #include "platform/EventBus.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
+#include "sales/TicketsObject.h"
 #include "shell/Pref.h"
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"

@@ -4,6 +4,8 @@
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/TicketsObject.h"
 #include "shell/Config.h"
 #include "shell/Pref.h"
 #include "support/FakeBackend.h"

@@ -1,4 +1,9 @@
 #include "sync/ui/ReuploadData.h"
+#include "sales/CustomerObject.h"
+#include "sales/OrderModifierObject.h"
+#include "sales/OrderObject.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/TicketsObject.h"
 
 #include "platform/Spawn.h"
 #include "platform/ui/TouchButton.h"

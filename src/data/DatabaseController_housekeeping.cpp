@@ -1,0 +1,305 @@
+// Housekeeping of the store: the daily purges of old sales and audit rows,
+// training data, kitchen-print retries, cash in and out of the drawer, and
+// the one-shot watch streams.
+#include "data/DatabaseController.h"
+#include "sales/OrderModifierObject.h"
+#include "sales/OrderObject.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/TicketsObject.h"
+#include "store/LoggerModel.h"
+
+#include "data/DataSeams.h"
+#include "platform/Clock.h"
+#include "platform/DailyScheduler.h"
+#include "platform/Get.h"
+#include "platform/Spawn.h"
+#include "platform/Timing.h"
+#include "shell/Pref.h"
+#include "shell/TerminalHelpers.h"
+
+#include <QPointer>
+#include <QtDebug>
+#include <unordered_map>
+
+namespace {
+using Json = nlohmann::ordered_json;
+
+constexpr qint64 kDayMs = 24LL * 60 * 60 * 1000;
+// Kitchen retry window: lines changed between 5 h and 120 s ago.
+constexpr qint64 kUnprintedOldestMs = 18000LL * 1000;
+constexpr qint64 kUnprintedNewestMs = 120LL * 1000;
+// Keys per IN (...) list: well below SQLite's bound-parameter limit.
+constexpr qsizetype kKeyChunk = 500;
+const QTime kDailyPurgeAt(6, 0);
+
+template <class F>
+void forChunks(const QStringList &keys, F &&f)
+{
+    for (qsizetype i = 0; i < keys.size(); i += kKeyChunk) f(keys.mid(i, kKeyChunk));
+}
+
+// What the purge keeps past the cutoff.
+struct PurgeRules {
+    qint64 cutoff = 0;
+    qint64 unsentCutoff = 0;
+    // This terminal uploads its sales: what the cloud has not taken yet is
+    // kept (up to unsentCutoff).
+    bool keepUnsent = false;
+
+    bool removable(qint64 time, bool unsent, bool training) const
+    {
+        if (time >= cutoff) return false;
+        if (!keepUnsent || training || !unsent) return true;
+        return time < unsentCutoff;
+    }
+    bool neverUploaded(bool unsent, bool training) const { return keepUnsent && unsent && !training; }
+};
+}  // namespace
+
+// --- housekeeping -------------------------------------------------------------
+
+void DatabaseController::deleteOldDataInDb(qint64 days)
+{
+    if (days <= 0) return;
+    spawn(purgeOldSales(days), QStringLiteral("sales purge"));
+}
+
+QCoro::Task<DatabaseController::SalesPurge> DatabaseController::purgeOldSales(qint64 days)
+{
+    SalesPurge out;
+    if (days <= 0) co_return out;
+    const qint64 now = Clock::nowMs();
+    PurgeRules rules;
+    rules.cutoff = now - days * kDayMs;
+    rules.unsentCutoff = now - kKeepUnsentSalesMs;
+    // A LAN member's sales reach the cloud through the cluster head and stay
+    // unsent here: for it the time alone decides.
+    rules.keepUnsent = UiUtil::isClusterHead() || !UiUtil::isLocalSyncEnabled();
+
+    store().write([&] {
+        // 1. Tickets by their own time, unless something of theirs is unsent.
+        const std::vector<TicketsObject> old = tickets->query(TicketsObject_::updateAt.less(rules.cutoff)).build().find();
+        QSet<QString> withUnsentParts;
+        if (rules.keepUnsent) {
+            QStringList guarded;  // old tickets that the unsent rule could keep
+            for (const TicketsObject &t : old)
+                if (!t.trainingMode && t.updateAt >= rules.unsentCutoff) guarded << t.ticketId;
+            forChunks(guarded, [&](const QStringList &ids) {
+                std::unordered_map<QString, QString> ticketOfLine;
+                for (const OrderObject &line : orders->query(OrderObject_::ticketId.oneOf(ids)).build().find()) {
+                    ticketOfLine.emplace(line.orderId, line.ticketId);
+                    if (line.isSync == 0 && !line.trainingMode) withUnsentParts.insert(line.ticketId);
+                }
+                for (const PaymentRecordObject &p :
+                     paymentRecord->query(PaymentRecordObject_::ticketId.oneOf(ids) & PaymentRecordObject_::isSync.equals(0)).build().find())
+                    if (!p.trainingMode && p.ticketId) withUnsentParts.insert(*p.ticketId);
+                QStringList lineIds;
+                for (const auto &entry : ticketOfLine) lineIds << entry.first;
+                forChunks(lineIds, [&](const QStringList &lines) {
+                    for (const OrderModifierObject &m :
+                         orderModifier->query(OrderModifierObject_::orderId.oneOf(lines) & OrderModifierObject_::isSync.equals(0)).build().find())
+                        if (!m.trainingMode) withUnsentParts.insert(ticketOfLine[m.orderId]);
+                });
+            });
+        }
+        QStringList gone;
+        for (const TicketsObject &t : old) {
+            const bool unsent = t.isSync.value_or(0) == 0 || withUnsentParts.contains(t.ticketId);
+            if (!rules.removable(t.updateAt, unsent, t.trainingMode)) continue;
+            gone << t.ticketId;
+            if (rules.neverUploaded(t.isSync.value_or(0) == 0, t.trainingMode)) ++out.neverUploaded;
+        }
+        // 2. Their lines, the lines' modifiers and their payments go with them.
+        forChunks(gone, [&](const QStringList &ids) {
+            const std::vector<OrderObject> lines = orders->query(OrderObject_::ticketId.oneOf(ids)).build().find();
+            QStringList lineIds;
+            std::vector<qint64> rowIds;
+            for (const OrderObject &line : lines) {
+                lineIds << line.orderId;
+                rowIds.push_back(line.id);
+                if (rules.neverUploaded(line.isSync == 0, line.trainingMode)) ++out.neverUploaded;
+            }
+            out.orders += orders->removeMany(rowIds);
+            forChunks(lineIds, [&](const QStringList &l) {
+                if (rules.keepUnsent)
+                    out.neverUploaded += orderModifier->query(OrderModifierObject_::orderId.oneOf(l)
+                                                              & OrderModifierObject_::isSync.equals(0)
+                                                              & OrderModifierObject_::trainingMode.equals(false))
+                                             .build()
+                                             .count();
+                out.modifiers += orderModifier->query(OrderModifierObject_::orderId.oneOf(l)).build().remove();
+            });
+            if (rules.keepUnsent)
+                out.neverUploaded += paymentRecord->query(PaymentRecordObject_::ticketId.oneOf(ids)
+                                                          & PaymentRecordObject_::isSync.equals(0)
+                                                          & PaymentRecordObject_::trainingMode.equals(false))
+                                         .build()
+                                         .count();
+            out.payments += paymentRecord->query(PaymentRecordObject_::ticketId.oneOf(ids)).build().remove();
+            out.tickets += tickets->query(TicketsObject_::ticketId.oneOf(ids)).build().remove();
+        });
+
+        // 3. What belongs to no stored ticket (or line) goes by its own time.
+        auto storedTickets = [&](const QStringList &ids) {
+            QSet<QString> found;
+            forChunks(ids, [&](const QStringList &chunk) {
+                for (const TicketsObject &t : tickets->query(TicketsObject_::ticketId.oneOf(chunk)).build().find())
+                    found.insert(t.ticketId);
+            });
+            return found;
+        };
+        {
+            const std::vector<OrderObject> lines = orders->query(OrderObject_::updateAt.less(rules.cutoff)).build().find();
+            QSet<QString> ticketIds;
+            for (const OrderObject &line : lines) ticketIds.insert(line.ticketId);
+            const QSet<QString> present = storedTickets(QStringList(ticketIds.begin(), ticketIds.end()));
+            std::vector<qint64> rowIds;
+            for (const OrderObject &line : lines) {
+                if (present.contains(line.ticketId)) continue;
+                const bool unsent = line.isSync == 0;
+                if (!rules.removable(line.updateAt, unsent, line.trainingMode)) continue;
+                rowIds.push_back(line.id);
+                if (rules.neverUploaded(unsent, line.trainingMode)) ++out.neverUploaded;
+            }
+            out.orders += orders->removeMany(rowIds);
+        }
+        {
+            const std::vector<OrderModifierObject> mods =
+                orderModifier->query(OrderModifierObject_::createAt.less(rules.cutoff)).build().find();
+            QSet<QString> lineIds;
+            for (const OrderModifierObject &m : mods) lineIds.insert(m.orderId);
+            QSet<QString> present;
+            forChunks(QStringList(lineIds.begin(), lineIds.end()), [&](const QStringList &chunk) {
+                for (const OrderObject &line : orders->query(OrderObject_::orderId.oneOf(chunk)).build().find())
+                    present.insert(line.orderId);
+            });
+            std::vector<qint64> rowIds;
+            for (const OrderModifierObject &m : mods) {
+                if (present.contains(m.orderId)) continue;
+                const bool unsent = m.isSync == 0;
+                if (!rules.removable(m.createAt, unsent, m.trainingMode)) continue;
+                rowIds.push_back(m.id);
+                if (rules.neverUploaded(unsent, m.trainingMode)) ++out.neverUploaded;
+            }
+            out.modifiers += orderModifier->removeMany(rowIds);
+        }
+        {
+            // Cash in and out, voucher sales, account entries: no ticket.
+            const std::vector<PaymentRecordObject> records =
+                paymentRecord->query(PaymentRecordObject_::date.less(rules.cutoff)).build().find();
+            QSet<QString> ticketIds;
+            for (const PaymentRecordObject &p : records)
+                if (p.ticketId && !p.ticketId->isEmpty()) ticketIds.insert(*p.ticketId);
+            const QSet<QString> present = storedTickets(QStringList(ticketIds.begin(), ticketIds.end()));
+            std::vector<qint64> rowIds;
+            for (const PaymentRecordObject &p : records) {
+                if (p.ticketId && present.contains(*p.ticketId)) continue;
+                const bool unsent = p.isSync == 0;
+                if (!rules.removable(p.date.value_or(0), unsent, p.trainingMode)) continue;
+                rowIds.push_back(p.id);
+                if (rules.neverUploaded(unsent, p.trainingMode)) ++out.neverUploaded;
+            }
+            out.payments += paymentRecord->removeMany(rowIds);
+        }
+    });
+    if (out.neverUploaded > 0)
+        qWarning().noquote() << QStringLiteral("sales purge: %1 records older than 30 days were never uploaded and are removed")
+                                    .arg(out.neverUploaded);
+    if (out.tickets > 0 && tableController) tableController->reloadTables();
+    co_return out;
+}
+
+void DatabaseController::deleteOldLogs()
+{
+    QPointer<DatabaseController> self(this);
+    spawn([](QPointer<DatabaseController> db) -> QCoro::Task<void> {
+        co_await Timing::sleep(std::chrono::milliseconds(0));
+        if (!db) co_return;
+        LoggerModel::purgeOld(*db->loggerModel, Clock::nowMs());
+    }(self), QStringLiteral("audit log purge"));
+}
+
+void DatabaseController::deleteOldData()
+{
+    bool ok = false;
+    const qint64 days = Pref::getPref(QStringLiteral("dataKeepDuration"), QStringLiteral("7")).trimmed().toLongLong(&ok);
+    if (ok && days != 0) deleteOldDataInDb(days);
+    deleteOldLogs();
+}
+
+void DatabaseController::startHousekeeping()
+{
+    if (m_purgeSchedule) return;
+    m_purgeSchedule = new DailyScheduler(kDailyPurgeAt, [this] { deleteOldData(); }, this);
+    m_purgeSchedule->start();
+    deleteOldData();
+}
+
+QCoro::Task<void> DatabaseController::deleteTrainingData()
+{
+    tickets->query(TicketsObject_::trainingMode.equals(true)).build().remove();
+    orders->query(OrderObject_::trainingMode.equals(true)).build().remove();
+    paymentRecord->query(PaymentRecordObject_::trainingMode.equals(true)).build().remove();
+    orderModifier->query(OrderModifierObject_::trainingMode.equals(true)).build().remove();
+    if (tableController) tableController->reloadTables();
+    co_return;
+}
+
+QCoro::Task<std::vector<std::optional<TicketsObject>>> DatabaseController::getUnPrintedOrders()
+{
+    const qint64 now = Clock::nowMs();
+    const std::vector<OrderObject> lines =
+        orders
+            ->query(OrderObject_::kotPrint.equals(0)
+                    & OrderObject_::updateAt.between(now - kUnprintedOldestMs, now - kUnprintedNewestMs))
+            .build()
+            .find();
+    QStringList ticketIds;
+    for (const OrderObject &line : lines)
+        if (!ticketIds.contains(line.ticketId)) ticketIds << line.ticketId;
+    if (Pref::getPrefBool(QStringLiteral("AutoReTryForkitchenPrint"), false)) {
+        if (auto *printer = Get::find<KitchenPrint>())
+            for (const QString &id : ticketIds) spawn(printer->printToKitchen(id, false, true), QStringLiteral("kitchen retry"));
+    }
+    std::vector<std::optional<TicketsObject>> out;
+    out.reserve(std::size_t(ticketIds.size()));
+    for (const QString &id : ticketIds)
+        out.push_back(tickets->query(TicketsObject_::ticketId.equals(id)).build().findFirst());
+    co_return out;
+}
+
+QCoro::Task<void> DatabaseController::withdrawCash(QString reason, double amount)
+{
+    PaymentRecordObject r;
+    r.terminalId = Pref::getPrefInt(QStringLiteral("TERMINAL_ID"), 0);
+    r.recordId = PaymentRecordObject::makeCashInOutRecordId(r.terminalId);
+    r.name = PaymentRecordKind::cashInOutName;
+    r.amount = amount;
+    r.userId = Pref::getPrefInt(QStringLiteral("USER_ID"), 0);
+    r.staffId = Pref::getPrefInt(QStringLiteral("STAFF_ID"), 0);
+    r.date = Clock::nowMs();
+    r.credit = 0;
+    r.refund = 0;
+    r.isSync = 0;
+    r.reason = reason;
+    r.trainingMode = UiUtil::trainingMode();
+    co_await insertPaymentRecord(r);
+}
+
+QCoro::AsyncGenerator<OrderObject> DatabaseController::watchOrder(qint64 from, qint64 to)
+{
+    // Both ends excluded. Read at the first pull, so the stream sees the
+    // store as it is when the caller starts reading.
+    std::vector<OrderObject> lines =
+        orders->query(OrderObject_::updateAt.greater(from) & OrderObject_::updateAt.less(to)).build().find();
+    for (OrderObject &line : lines) co_yield line;
+}
+
+QCoro::AsyncGenerator<TicketsObject> DatabaseController::getunpaidTicketWatchQuery()
+{
+    // The unpaid list re-reads its tickets for each item; order types are
+    // never "UNPAID", so this ends at once and the list relies on its reloads.
+    std::vector<TicketsObject> found =
+        tickets->query(TicketsObject_::ticketType.equals(QStringLiteral("UNPAID"))).build().find();
+    for (TicketsObject &t : found) co_yield t;
+}
