@@ -15,6 +15,7 @@
 #include "platform/Spawn.h"
 #include "platform/Timing.h"
 #include "shell/Pref.h"
+#include "shell/TerminalFlags.h"
 #include "shell/TerminalHelpers.h"
 
 #include <QPointer>

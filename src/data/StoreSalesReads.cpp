@@ -1,6 +1,8 @@
 #include "data/StoreSalesReads.h"
 
 #include "data/DatabaseController.h"
+#include "cart/OrderModel.h"
+#include "sales/OrderObject.h"
 
 namespace {
 template <class T>
