@@ -4,6 +4,7 @@
 #include "catalogue/ComboObject.h"
 #include "catalogue/DataExlusionObject.h"
 #include "catalogue/ProductObject.h"
+#include "catalogue/PriceTagObject.h"
 #include "catalogue/ProductPriceTagObject.h"
 #include "catalogue/PromotionsObject.h"
 #include "catalogue/SurchargeObject.h"
