@@ -113,7 +113,7 @@ int main(int argc, char **argv)
         floorRead.push_back(timer.nsecsElapsed());
     }
     std::printf("ticket read (30 lines)        gateway %8.3f ms   line records alone %8.3f ms   ratio %.2f\n",
-                medianMs(read), medianMs(floorRead), medianMs(read) / medianMs(floorRead));
+        medianMs(read), medianMs(floorRead), medianMs(read) / medianMs(floorRead));
 
     constexpr int kSends = 500;
     std::vector<qint64> sent, caller, commit;
@@ -138,8 +138,8 @@ int main(int argc, char **argv)
         options.cartToken = QStringLiteral("cart-%1").arg(s);
         timer.start();
         const auto created = QCoro::waitFor(db.createTicket(0, QString(), 1, std::nullopt, 1, 0, cart, 3, 1,
-                                                            QStringLiteral("UNPAID"), QStringLiteral("takeaway"),
-                                                            150.0 + s, false, 1, options));
+            QStringLiteral("UNPAID"), QStringLiteral("takeaway"),
+            150.0 + s, false, 1, options));
         if (!created.created()) std::abort();
         caller.push_back(timer.nsecsElapsed());
         // The audit rows are written behind the caller; wait for them too.
@@ -155,7 +155,7 @@ int main(int argc, char **argv)
     const double sentMs = medianMs(sent), commitMs = medianMs(commit);
     std::printf("sent ticket (20 lines, audit) gateway %8.3f ms   one durable commit %8.3f ms   "
                 "beyond its 2 commits %.3f ms (budget 2 ms)\n",
-                sentMs, commitMs, sentMs - 2 * commitMs);
+        sentMs, commitMs, sentMs - 2 * commitMs);
     std::printf("  of which the caller waits %.3f ms (the audit rows follow behind it)\n", medianMs(caller));
     std::printf("(checksum %zu)\n", sink);
     return 0;

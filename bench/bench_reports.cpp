@@ -150,7 +150,7 @@ int main(int argc, char **argv)
         const QDateTime e = dayEnd, s = dayStart;
         std::size_t n = 0;
         for (const QStringList &st : {QStringList{"UNPAID", "PAID", "LATER", "HOLD"}, QStringList{"UNPAID", "HOLD"},
-                                      QStringList{"VOID"}, QStringList{"LATER"}})
+                 QStringList{"VOID"}, QStringList{"LATER"}})
             n += QCoro::waitFor(db->filterTicketsByDate(e, s, st, 1)).size();
         const QStringList all{"UNPAID", "PAID", "LATER", "REFUND", "HOLD"};
         n += QCoro::waitFor(db->filterTicketsByDateAllTickets(e, s, all)).size();
@@ -167,7 +167,7 @@ int main(int argc, char **argv)
     // The floors, on the same file through a connection of their own.
     sqlite3 *raw = nullptr;
     sqlite3_open_v2(QDir(env.dir()).filePath("obj/objects.db").toUtf8().constData(), &raw, SQLITE_OPEN_READONLY,
-                    nullptr);
+        nullptr);
     const qint64 lo = dayStart.toMSecsSinceEpoch(), hi = dayEnd.toMSecsSinceEpoch();
     const double summaryFloor =
         bestMs([&] { rawBlobs(raw, "SELECT data FROM \"OrderObject\" WHERE \"p28\" BETWEEN ?1 AND ?2", lo, hi); });
@@ -181,10 +181,10 @@ int main(int argc, char **argv)
     sqlite3_close(raw);
 
     std::printf("sales summary, %d lines (%zu product rows): %8.2f ms   (raw SQLite blobs %6.2f ms, x%.1f) budget 200 ms %s\n",
-                kTickets * kLinesPerTicket, rows, summary, summaryFloor, summary / summaryFloor,
-                summary < 200 ? "ok" : "OVER");
+        kTickets * kLinesPerTicket, rows, summary, summaryFloor, summary / summaryFloor,
+        summary < 200 ? "ok" : "OVER");
     std::printf("report windows, %zu rows:            %8.2f ms   (raw SQLite blobs %6.2f ms, x%.1f) budget 200 ms %s\n",
-                windowRows, window, windowFloor, window / windowFloor, window < 200 ? "ok" : "OVER");
+        windowRows, window, windowFloor, window / windowFloor, window < 200 ? "ok" : "OVER");
     db.reset();
     return 0;
 }

@@ -147,8 +147,7 @@ Figures measureReference(const QString &dir, const QUrl &url, double seconds, in
     QProcess p;
     p.setWorkingDirectory(dir);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(nodePath(), {"bench_client.js", "--url", url.toString(), "--seconds", QString::number(seconds), "--burst",
-                         QString::number(burst)});
+    p.start(nodePath(), {"bench_client.js", "--url", url.toString(), "--seconds", QString::number(seconds), "--burst", QString::number(burst)});
     if (!p.waitForFinished(static_cast<int>(seconds * 1000) + 60000) || p.exitCode() != 0)
         fail("the reference client failed");
     const json out = json::parse(p.readAllStandardOutput().toStdString(), nullptr, false);
@@ -194,14 +193,14 @@ int main(int argc, char **argv)
     const Figures ref2 = measureReference(dir, url, seconds, burst);
     const auto best = [](const Figures &a, const Figures &b) {
         return Figures{std::max(a.roundTripsPerSecond, b.roundTripsPerSecond),
-                       std::min(a.cpuUsPerRoundTrip, b.cpuUsPerRoundTrip), std::min(a.burstMs, b.burstMs),
-                       std::min(a.burstCpuMs, b.burstCpuMs)};
+            std::min(a.cpuUsPerRoundTrip, b.cpuUsPerRoundTrip), std::min(a.burstMs, b.burstMs),
+            std::min(a.burstCpuMs, b.burstCpuMs)};
     };
     const Figures ours = best(ours1, ours2);
     const Figures ref = best(ref1, ref2);
 
     std::printf("socket.io clients against one socket.io 4 server on loopback: %g s of round trips, a burst of %d events\n",
-                seconds, burst);
+        seconds, burst);
     std::printf("%-36s %10s %17s %13s\n", "", "ours", "socket.io-client", "ours better");
     const auto row = [](const char *what, double mine, double theirs, bool higherIsBetter) {
         std::printf("%-36s %10.1f %17.1f %12.2fx\n", what, mine, theirs, higherIsBetter ? mine / theirs : theirs / mine);
@@ -211,8 +210,8 @@ int main(int argc, char **argv)
     row("burst, ms to the server's count", ours.burstMs, ref.burstMs, false);
     row("client CPU for the burst, ms", ours.burstCpuMs, ref.burstCpuMs, false);
     std::printf("(runs: ours %.0f, %.0f round trips/s, %.1f, %.1f ms; socket.io-client %.0f, %.0f round trips/s, %.1f, %.1f ms)\n",
-                ours1.roundTripsPerSecond, ours2.roundTripsPerSecond, ours1.burstMs, ours2.burstMs,
-                ref1.roundTripsPerSecond, ref2.roundTripsPerSecond, ref1.burstMs, ref2.burstMs);
+        ours1.roundTripsPerSecond, ours2.roundTripsPerSecond, ours1.burstMs, ours2.burstMs,
+        ref1.roundTripsPerSecond, ref2.roundTripsPerSecond, ref1.burstMs, ref2.burstMs);
 
     server.kill();
     server.waitForFinished(5000);

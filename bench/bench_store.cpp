@@ -49,15 +49,15 @@ const EntityDef &benchEntity()
         auto add = [&](const char *name, PropertyType type, std::uint32_t flags = 0, std::uint32_t index = 0) {
             const std::uint32_t id = next++;
             d.properties.push_back({{id, 65000 + id}, name, type, flags, index ? IdUid{index, 69000 + index} : IdUid{},
-                                    false});
+                false});
         };
         add("id", PropertyType::Long, FlagId | FlagIdSelfAssignable);
         add("ticketId", PropertyType::String, FlagUniqueOnConflictReplace | FlagIndexHash | FlagUnique, 1);
         for (const char *n : {"ticketStatus"})
             add(n, PropertyType::String, FlagIndexHash, 2);
         for (const char *n : {"ticketType", "terminalId", "staffName", "customerName", "customerId", "tableName",
-                              "orderNote", "transId", "createdAt", "updatedAt", "paymentType", "currency",
-                              "deviceName", "shortId", "orderState", "discountType"})
+                 "orderNote", "transId", "createdAt", "updatedAt", "paymentType", "currency",
+                 "deviceName", "shortId", "orderState", "discountType"})
             add(n, PropertyType::String);
         for (const char *n : {"userId", "staffId", "tableId", "covers"})
             add(n, PropertyType::Long);
@@ -65,7 +65,7 @@ const EntityDef &benchEntity()
         add("isDelete", PropertyType::Long);
         add("payAt", PropertyType::Long, FlagIndexed, 4);
         for (const char *n : {"createAt", "updateAt", "printCount", "voidCount", "itemCount", "shiftId", "drawerId",
-                              "kitchenState"})
+                 "kitchenState"})
             add(n, PropertyType::Long);
         for (const char *n : {"total", "subTotal", "tax", "discount", "gratuity", "surcharge"})
             add(n, PropertyType::Double);
@@ -82,14 +82,14 @@ const EntityBinding<BenchTicket> &BenchTicket::binding()
     using T = BenchTicket;
     static const EntityBinding<T> b{
         &benchEntity(),
-        {&T::id,         &T::ticketId,  &T::ticketStatus, &T::ticketType,  &T::terminalId,  &T::staffName,
-         &T::customerName, &T::customerId, &T::tableName, &T::orderNote,   &T::transId,     &T::createdAt,
-         &T::updatedAt,  &T::paymentType, &T::currency,   &T::deviceName,  &T::shortId,     &T::orderState,
-         &T::discountType, &T::userId,  &T::staffId,      &T::tableId,     &T::covers,      &T::isSync,
-         &T::isDelete,   &T::payAt,     &T::createAt,     &T::updateAt,    &T::printCount,  &T::voidCount,
-         &T::itemCount,  &T::shiftId,   &T::drawerId,     &T::kitchenState, &T::total,      &T::subTotal,
-         &T::tax,        &T::discount,  &T::gratuity,     &T::surcharge,   &T::isTraining,  &T::readKds,
-         &T::writeKds,   &T::markOrder},
+        {&T::id, &T::ticketId, &T::ticketStatus, &T::ticketType, &T::terminalId, &T::staffName,
+            &T::customerName, &T::customerId, &T::tableName, &T::orderNote, &T::transId, &T::createdAt,
+            &T::updatedAt, &T::paymentType, &T::currency, &T::deviceName, &T::shortId, &T::orderState,
+            &T::discountType, &T::userId, &T::staffId, &T::tableId, &T::covers, &T::isSync,
+            &T::isDelete, &T::payAt, &T::createAt, &T::updateAt, &T::printCount, &T::voidCount,
+            &T::itemCount, &T::shiftId, &T::drawerId, &T::kitchenState, &T::total, &T::subTotal,
+            &T::tax, &T::discount, &T::gratuity, &T::surcharge, &T::isTraining, &T::readKds,
+            &T::writeKds, &T::markOrder},
         &T::id};
     return b;
 }
@@ -167,9 +167,9 @@ struct Raw {
         sqlite3 *store = nullptr;
         sqlite3_open_v2(storeDb.toUtf8().constData(), &store, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_prepare_v2(store,
-                           "SELECT sql FROM sqlite_master WHERE tbl_name = 'BenchTicket' AND sql IS NOT NULL "
-                           "ORDER BY type DESC",
-                           -1, &s, nullptr);
+            "SELECT sql FROM sqlite_master WHERE tbl_name = 'BenchTicket' AND sql IS NOT NULL "
+            "ORDER BY type DESC",
+            -1, &s, nullptr);
         while (!exists && sqlite3_step(s) == SQLITE_ROW)
             exec(db, reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
         sqlite3_finalize(s);
@@ -186,10 +186,10 @@ struct Raw {
         const std::string sql = "INSERT INTO BenchTicket(" + names + ") VALUES(" + marks + ")";
         check(sqlite3_prepare_v2(db, sql.c_str(), -1, &insert, nullptr), db, "prepare insert");
         check(sqlite3_prepare_v2(db, "SELECT id, data FROM BenchTicket WHERE p2 = ? ORDER BY id LIMIT 1", -1, &lookup,
-                                 nullptr),
-              db, "prepare lookup");
+                  nullptr),
+            db, "prepare lookup");
         check(sqlite3_prepare_v2(db, "SELECT id, data FROM BenchTicket WHERE p9 = ? ORDER BY id", -1, &scan, nullptr),
-              db, "prepare scan");
+            db, "prepare scan");
     }
     ~Raw()
     {
@@ -250,7 +250,7 @@ qint64 best(int runs, F &&f)
 void report(const char *what, double ours, double raw, const char *unit, double aim)
 {
     std::printf("%-34s store %10.3f %s   raw %10.3f %s   ratio %.2f (aim <= %.1f)\n", what, ours, unit, raw, unit,
-                ours / raw, aim);
+        ours / raw, aim);
 }
 
 }  // namespace
@@ -271,7 +271,7 @@ int main(int argc, char **argv)
     for (const BenchTicket &t : records)
         blobs.push_back(encodeRecord(t));
     std::printf("record: %d properties, blob %lld bytes\n", int(benchEntity().properties.size()),
-                static_cast<long long>(blobs[0].size()));
+        static_cast<long long>(blobs[0].size()));
 
     const ModelDef model{{&benchEntity()}, {65, 650}, {4, 69004}};
     qint64 oursMany = std::numeric_limits<qint64>::max(), rawMany = oursMany;
@@ -383,7 +383,7 @@ int main(int argc, char **argv)
         while (sqlite3_step(raw.scan) == SQLITE_ROW) {
             BenchTicket t;
             detail::decodeBlob(binding, static_cast<const std::uint8_t *>(sqlite3_column_blob(raw.scan, 1)),
-                               std::size_t(sqlite3_column_bytes(raw.scan, 1)), &t);
+                std::size_t(sqlite3_column_bytes(raw.scan, 1)), &t);
             t.id = sqlite3_column_int64(raw.scan, 0);
             out.push_back(std::move(t));
         }

@@ -120,7 +120,7 @@ OrderModel OrderModel::fromJson(const Json &json)
     m.size = r.optText("size");
     if (const Json *tag = r.get("tag")) {
         const bool none = (tag->is_string() && tag->get_ref<const std::string &>().empty())
-                          || (tag->is_object() && tag->empty());
+            || (tag->is_object() && tag->empty());
         if (!none) {
             if (!tag->is_object()) throw JsonConversionError("tag", "an object expected");
             m.tag = PriceTagObject::fromJson(*tag);

@@ -26,7 +26,7 @@ struct ModifierModel {
     qint64 quantity = 0;
     std::optional<qint64> categoryId;
     QString name;
-    double price = 0.0;  // one unit
+    double price = 0.0;                      // one unit
     std::optional<QString> ordermodifierId;  // key of its stored row, when read from the store
 
     // {"id", "quantity", "name", "price"}: the category and the stored key stay behind.
@@ -83,7 +83,7 @@ struct OrderModel {
     bool isFreeProduct = false;  // set by the caller; not carried by copyWith
     std::optional<QString> customerId;
     std::optional<QStringList> consumedEligibleProducts;  // not carried by copyWith
-    std::optional<QString> discountReason;  // not carried by copyWith
+    std::optional<QString> discountReason;                // not carried by copyWith
     std::optional<qint64> typeOfWalletDiscount;
     std::optional<qint64> walletPointsConsumed;
 

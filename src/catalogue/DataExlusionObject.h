@@ -4,7 +4,16 @@
 #include "catalogue/CatalogueRecord.h"
 
 // The kinds a data exclusion can name; a value's name is the stored `type`.
-enum class exclusionKeys { CATEGORY, SUB_CATEGORY, PRODUCT, MODIFIER_CATEGORY, MODIFIERS, COMBOS, COMBO_CATEGORY, SURCHARGE };
+enum class exclusionKeys {
+    CATEGORY,
+    SUB_CATEGORY,
+    PRODUCT,
+    MODIFIER_CATEGORY,
+    MODIFIERS,
+    COMBOS,
+    COMBO_CATEGORY,
+    SURCHARGE
+};
 
 // "PRODUCT" for exclusionKeys::PRODUCT.
 QString exclusionKeyName(exclusionKeys key);

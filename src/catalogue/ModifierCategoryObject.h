@@ -17,7 +17,6 @@ struct ModifierCategoryObject {
     qint64 isMandatory = 0;
     qint64 hideOnline = 0;
 
-
     // Kiosk page state, never stored: the group shows opened.
     qint64 isExpanded = 1;
 

@@ -20,7 +20,6 @@ struct ModifiersObject {
     qint64 is_sync = 0;
     std::optional<QString> color;
 
-
     // Kiosk page state, never stored: how often it is chosen on the line.
     qint64 selectedCount = 0;
 

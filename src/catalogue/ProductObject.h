@@ -42,7 +42,6 @@ struct ProductObject {
     std::optional<QString> inactive_reason;
     std::optional<QString> availabilitys;
 
-
     // Working state of the kiosk screens; never stored, never in JSON.
     qint64 selectedCount = 0;
     QList<ModifiersObject> selectedModifiers;

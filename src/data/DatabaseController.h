@@ -130,7 +130,8 @@ private:
     const char *m_name;
 };
 
-#define KOVRA_BOX(Type, field) BoxField<Type> field{#field}
+#define KOVRA_BOX(Type, field) \
+    BoxField<Type> field { #field }
 
 class DatabaseController : public QObject {
     Q_OBJECT
@@ -308,14 +309,14 @@ public:
     // of its stored payment records. Gives 1, or 0 when the ticket is not stored
     // (the payment records are stored all the same: the money was taken).
     QCoro::Task<int> updateTicketPayment(std::optional<double> cashOut, QString tenderName, QString ticketId,
-                                         QString status, double discount, double gratuity, double paid,
-                                         double amount, double subtotal, double surcharge, qint64 credit = 1,
-                                         std::optional<QString> customerId = std::nullopt);
+        QString status, double discount, double gratuity, double paid,
+        double amount, double subtotal, double surcharge, qint64 credit = 1,
+        std::optional<QString> customerId = std::nullopt);
     QCoro::Task<qint64> insertPaymentRecord(PaymentRecordObject record);
     QCoro::Task<std::vector<PaymentRecordObject>> getPaymentRecordByTicket(QString ticketId);
     QCoro::Task<int> updateTicketParams(std::optional<QString> discountReason, QString ticketId, double discount,
-                                        double gratuity, double surcharge, std::optional<double> paid = std::nullopt,
-                                        std::optional<double> subtotal = std::nullopt);
+        double gratuity, double surcharge, std::optional<double> paid = std::nullopt,
+        std::optional<double> subtotal = std::nullopt);
     QCoro::Task<void> updateTicketPrice(QString ticketId, double subtotal);
     // Closes the open tickets whose payment records cover what is due.
     QCoro::Task<void> settleTickets();
@@ -354,7 +355,6 @@ public:
     QCoro::Task<void> updateOrder(OrderObject line);
     QCoro::Task<void> updateticketSingle(TicketsObject ticket);
 
-
     // --- diagnosis repairs -------------------------------------------------------
     // A repair naming a record of another ticket (or line), or holding a value
     // of the wrong type, is refused whole with this error: nothing is written.
@@ -375,7 +375,6 @@ public:
     QCoro::Task<void> updateCustomerFromDiagnosis(QString customerId, CustomerObject customer);
     QCoro::Task<void> updatePaymentRecordsFromDiagnosis(std::vector<PaymentRecordObject> records);
 
-
     // --- menu queries --------------------------------------------------------------
     // The till's category bar (live, not excluded, by position with none as
     // 999) or, with selfkiosk, the kiosk's: also shown on the menu and open now.
@@ -388,7 +387,7 @@ public:
     std::vector<SubCategoryObject> getSubCategory(std::optional<qint64> categoryId);
     // Of the sub-category when one is given (its category then not tested), else of the category.
     QCoro::Task<std::vector<ProductObject>> getFoodMenuOfCategoryOrSubcategory(qint64 categoryId,
-                                                                              std::optional<qint64> subCategoryId);
+        std::optional<qint64> subCategoryId);
     // The live exclusions of one kind, read afresh (duplicates kept).
     std::vector<qint64> getExclusions(exclusionKeys kind);
     // Names ending in "UBER" exactly; deleted ones included.
@@ -422,7 +421,7 @@ public:
     std::vector<ProductTagObject> getTags(qint64 productId);
     QCoro::Task<std::optional<FilesObject>> getFilesObjectById(qint64 id);
     std::vector<ModifierGroup> getModifierGroups(qint64 categoryId, qint64 productId, std::optional<qint64> sizeId,
-                                                 bool forKiosk = false);
+        bool forKiosk = false);
     // Live sizes, less those named in "SIZES_TO_HIDE".
     QCoro::Task<std::vector<SizesObject>> getSizeByProduct(qint64 productId);
     // The stored product, else the back office's, stored on the way; none when neither has it.
@@ -553,7 +552,7 @@ public:
     std::vector<TableBookingObject> getallTableBookingsAfterTodays();
     std::vector<TableBookingObject> getTableBookingsByDate(const QString &date);
     std::vector<TableBookingObject> getTableBookingsByDateAndTableId(const QString &date, qint64 tableId,
-                                                                      qint64 from, qint64 to);
+        qint64 from, qint64 to);
     QCoro::Task<void> updateBookingStatus(QString reservationId, QString status);
     QCoro::Task<void> updateTableBooking(TableBookingObject booking);
     QCoro::Task<std::vector<TableModelObject>> getAllTables();
@@ -566,7 +565,6 @@ public:
     // written only once the change is stored.
     qint64 updateSelfKiosk(SelfKioskImage image);
     QCoro::Task<void> deleteSelfKioskImage(qint64 id);
-
 
     // --- down-sync stores and catalogue up-sync bookkeeping --------------------------
     // Each list is stored in one transaction with one audit row after it: a
@@ -631,7 +629,6 @@ public:
     // meanwhile stay gone. True when they are being marked.
     bool markAsSynced(std::vector<LoggerModel> rows, int httpStatus, const QByteArray &body);
 
-
     // --- order-entry, combo, promotion, price, ticket, payment and report queries -----
     // Combos, promotions, price tags and the short lists of order entry.
     // "Live" is isDelete 0; exclusions are read afresh on every call.
@@ -646,7 +643,7 @@ public:
     // Blank text (white space only) is no text; isHidden keeps only active
     // combos, and only when neither text nor category is given.
     std::vector<ComboObject> getComboCoreFilteredWithCategory(const QString &search, std::optional<qint64> categoryId,
-                                                              bool isHidden = false);
+        bool isHidden = false);
     // A group's products, less those whose product is soft-deleted; a product
     // not stored here keeps its row.
     std::vector<ComboGroupProductObject> groupProductCategoryObjects(qint64 groupId);
@@ -663,7 +660,7 @@ public:
     std::optional<PriceTagObject> getSinglePriceTag(qint64 id);
     QCoro::Task<std::vector<ProductPriceTagObject>> getProductPriceTagByTagId(qint64 priceTagId);
     QCoro::Task<std::optional<ProductPriceTagObject>> getProductPriceTagByTagIdAndProductId(qint64 priceTagId,
-                                                                                            qint64 productId);
+        qint64 productId);
     std::optional<ProductPriceTagObject> getProductPriceTagByTagIdSingle(qint64 priceTagId, qint64 productId);
     QCoro::Task<std::vector<DiscountObject>> getDiscounts();
     std::vector<SurchargeObject> getSurchargesOther();
@@ -693,16 +690,16 @@ public:
     std::vector<TicketsObject> getAllUnpaidTicketsType(const QString &ticketType);
     QCoro::Task<std::vector<TicketsObject>> getAllUnpaidOnlineTickets();
     QCoro::Task<std::vector<TicketsObject>> getAcceptedTicketsByStatus(QDateTime end, QDateTime start,
-                                                                       QString orderState, QStringList orderTypes);
+        QString orderState, QStringList orderTypes);
     // Online tickets without a kitchen state; "dining" is dropped from the
     // types (the caller's list is left as it is).
     QCoro::Task<std::vector<TicketsObject>> getAcceptedTicketsByStatusNull(QDateTime end, QDateTime start,
-                                                                           QStringList orderTypes);
+        QStringList orderTypes);
     // Statuses: "VOID" with voided, "REFUND" with refunded, "PAID" and
     // "LATER" with paid; none set gives nothing. Newest payment first.
     QCoro::Task<std::vector<TicketsObject>> getAllPaidTickets(QDateTime start, QDateTime end, QString customerText,
-                                                              QString ticketText, bool voided, bool refunded,
-                                                              bool paid);
+        QString ticketText, bool voided, bool refunded,
+        bool paid);
     // Pay-later tickets of the customers matching the text, oldest payment first.
     QCoro::Task<std::vector<TicketsObject>> getLaterTicketsByCustomers(QString customerText);
     // The same within start..end, in store order.
@@ -735,17 +732,16 @@ public:
     // The report's window queries: end first, both ends included, soft-delete
     // and training marks not looked at; no terminal means every terminal.
     QCoro::Task<std::vector<TicketsObject>> filterTicketsByDate(QDateTime end, QDateTime start, QStringList statuses,
-                                                                std::optional<qint64> terminal);
+        std::optional<qint64> terminal);
     QCoro::Task<std::vector<TicketsObject>> filterTicketsByDateAllTickets(QDateTime end, QDateTime start,
-                                                                          QStringList statuses);
+        QStringList statuses);
     QCoro::Task<std::vector<TicketsObject>> filterTicketsByDateAllTicketsDeffered(QDateTime end, QDateTime start,
-                                                                                  QStringList statuses);
+        QStringList statuses);
     QCoro::Task<std::vector<DrawerObject>> getDrawerRecord(QDateTime end, QDateTime start);
     QCoro::Task<std::vector<PaymentRecordObject>> filterPaymentsByDate(QDateTime end, QDateTime start);
     // The back-up to upload: a consistent copy of the open store, written as
     // one SQLite database file at path; fails with the store's error.
     void backupStore(const QString &path);
-
 
     // --- ticket creation -----------------------------------------------------------------
     // Why createTicket stored nothing, or that it stored the ticket.
@@ -788,40 +784,39 @@ public:
     // transaction; then audit rows, the table plan reload and the relays.
     // Store errors reach the caller (and nothing is stored).
     QCoro::Task<CreatedTicket> createTicket(qint64 agreedDeliveryTime, QString note, qint64 createBy,
-                                            std::optional<QString> customerId, std::optional<qint64> guest,
-                                            double surcharge, std::vector<OrderModel> lines,
-                                            std::optional<qint64> tableId, qint64 terminalId, QString status,
-                                            QString orderType, double total, bool uberOrder, qint64 userId,
-                                            CreateTicketOptions options);
+        std::optional<QString> customerId, std::optional<qint64> guest,
+        double surcharge, std::vector<OrderModel> lines,
+        std::optional<qint64> tableId, qint64 terminalId, QString status,
+        QString orderType, double total, bool uberOrder, qint64 userId,
+        CreateTicketOptions options);
     QCoro::Task<CreatedTicket> createTicket(qint64 agreedDeliveryTime, QString note, qint64 createBy,
-                                            std::optional<QString> customerId, std::optional<qint64> guest,
-                                            double surcharge, std::vector<OrderModel> lines,
-                                            std::optional<qint64> tableId, qint64 terminalId, QString status,
-                                            QString orderType, double total, bool uberOrder, qint64 userId);
+        std::optional<QString> customerId, std::optional<qint64> guest,
+        double surcharge, std::vector<OrderModel> lines,
+        std::optional<qint64> tableId, qint64 terminalId, QString status,
+        QString orderType, double total, bool uberOrder, qint64 userId);
     // The cart lines as order lines of the ticket, one batch for the call, in
     // one transaction.
     QCoro::Task<void> createOrders(qint64 createBy, qint64 kotPrint, std::vector<OrderModel> lines,
-                                   qint64 terminalId, QString ticketId, qint64 userId);
+        qint64 terminalId, QString ticketId, qint64 userId);
     // Submissions remembered after they created their ticket (double taps
     // arriving late); the oldest is forgotten first.
     static constexpr int kSpentSubmissionsKept = 256;
 
-
     // --- ticket updates, status changes, voids, merges, refunds, line edits, splits -----------
     // Ticket writes find the ticket by ticketId and stamp it for up-sync and relay.
     QCoro::Task<void> updateTicket(std::optional<QString> note, qint64 staffId, std::optional<QString> customerId,
-                                   std::optional<qint64> guest, std::vector<OrderModel> addedLines,
-                                   std::optional<qint64> tableId, qint64 terminalId, QString ticketId, double total,
-                                   qint64 accountId);
+        std::optional<qint64> guest, std::vector<OrderModel> addedLines,
+        std::optional<qint64> tableId, qint64 terminalId, QString ticketId, double total,
+        qint64 accountId);
     // Whether a ticket copy differs from the stored one in what is worth storing
     // (total, customer, note, table; not the guest count).
     static bool _computeChangeToTicket(const TicketsObject &copy, const TicketsObject &stored);
     QCoro::Task<void> updateTicketTicketTypeAndTableIdAndSeatCount(std::optional<qint64> guest,
-                                                                   std::optional<qint64> tableId, QString ticketId,
-                                                                   QString ticketType);
+        std::optional<qint64> tableId, QString ticketId,
+        QString ticketType);
     // No customer keeps the stored one.
     QCoro::Task<void> updateTicketStatus(std::optional<QString> customerId, QString status, TicketsObject ticket,
-                                         qint64 paid_from_customer_account = 0);
+        qint64 paid_from_customer_account = 0);
     // No customer clears it.
     QCoro::Task<int> updateTicketCustomer(std::optional<QString> customerId, QString ticketId);
     // The kitchen state ("ready", "completed"); the ticket status stays.
@@ -853,7 +848,7 @@ public:
     // as asked (the card may already have paid it out) and logged: callers
     // refuse it before the money moves.
     QCoro::Task<std::optional<int>> refundTickets(TicketsObject ticket, RefundCounts counts,
-                                                  std::vector<OrderModel> lines, QString tenderName, double amount);
+        std::vector<OrderModel> lines, QString tenderName, double amount);
     QCoro::Task<void> setOrderRefundCount(QString orderId, qint64 count);
     QCoro::Task<void> setOrderRefund(QString orderId, double count);
     QCoro::Task<std::optional<OrderModel>> getOrderById(QString orderId);
@@ -864,7 +859,7 @@ public:
     // Rewrites each stored line from its cart line (refund count, promotions
     // and discount reason are not carried).
     QCoro::Task<void> UpdateOrders(qint64 staffId, qint64 kotPrint, std::vector<OrderModel> lines,
-                                   qint64 terminalId, QString ticketId, qint64 accountId);
+        qint64 terminalId, QString ticketId, qint64 accountId);
     // Per cart line, the units paid now (in the caller's order).
     using PaidCounts = std::vector<std::pair<OrderModel, double>>;
     QCoro::Task<void> updateToSplit(PaidCounts paidNow);
@@ -874,7 +869,6 @@ public:
     QCoro::Task<void> updatepaymentSplitIntoDb(std::vector<PaymentSplitModel> parts);
     QCoro::Task<int> deleteAllPaymentSplitFromDB(QString ticketId);
     QCoro::Task<void> relaySplitPaymentToOtherPos(QString ticketId);
-
 
     // --- applying records relayed by other terminals ------------------------------------------
     // Each stores one record another terminal relayed, without relaying it
@@ -911,9 +905,7 @@ private:
 
     // order-line writes
 
-
     // diagnosis repairs
-
 
     // menu queries and lookups
     // A mapped modifier category as a group, by position; none when the category is not offered.
@@ -929,20 +921,17 @@ private:
     QCoro::Task<void> changeCustomerCredit(QString customerId, double amount, const char *methodName);
     class DailyScheduler *m_purgeSchedule = nullptr;  // owned as a child
 
-
     // down-sync
     template <class T>
     void storeDownloaded(BoxField<T> &box, std::vector<T> &rows, loggerArea area, const char *methodName);
     void updatePrinterCategories(const std::vector<CategoryObject> &rows, const QSet<qint64> &known);
-
 
     // queries
     // The ids of the live customers whose name, e-mail or telephone contains the text.
     QCoro::Task<QStringList> customerIdsMatching(QString text);
     std::vector<ComboGroupProductObject> liveGroupProducts(qint64 groupId, bool excludeHidden);
     std::vector<TicketsObject> ticketsInPayWindow(const QDateTime &end, const QDateTime &start,
-                                                  const QStringList &statuses, std::optional<qint64> terminal);
-
+        const QStringList &statuses, std::optional<qint64> terminal);
 
     // ticket creation
     struct NewLines {
@@ -952,23 +941,22 @@ private:
     // The order record of a cart line as sent: unsent, unpaid, not voided, not
     // done in the kitchen, a new transaction id. The caller sets orderId and batch.
     static OrderObject sentLine(const OrderModel &line, const QString &ticketId, qint64 accountId,
-                                qint64 terminalId, qint64 staffId, qint64 kotPrint, bool training);
+        qint64 terminalId, qint64 staffId, qint64 kotPrint, bool training);
     NewLines buildOrders(qint64 createBy, qint64 kotPrint, const std::vector<OrderModel> &lines,
-                         qint64 terminalId, const QString &ticketId, qint64 userId) const;
+        qint64 terminalId, const QString &ticketId, qint64 userId) const;
     void putOrders(const NewLines &rows);
     void announceOrders(const NewLines &rows);
     QCoro::Task<CreatedTicket> createTicketGuarded(qint64 agreedDeliveryTime, QString note, qint64 createBy,
-                                                   std::optional<QString> customerId, std::optional<qint64> guest,
-                                                   double surcharge, std::vector<OrderModel> lines,
-                                                   std::optional<qint64> tableId, qint64 terminalId,
-                                                   QString status, QString orderType, double total,
-                                                   bool uberOrder, qint64 userId, CreateTicketOptions options);
+        std::optional<QString> customerId, std::optional<qint64> guest,
+        double surcharge, std::vector<OrderModel> lines,
+        std::optional<qint64> tableId, qint64 terminalId,
+        QString status, QString orderType, double total,
+        bool uberOrder, qint64 userId, CreateTicketOptions options);
     bool isSubmissionBusy(const QString &key) const;
     void spendSubmission(const QString &key);
     QSet<QString> m_submissionsInFlight;
     QSet<QString> m_spentSubmissions;
     QStringList m_spentOrder;  // oldest first
-
 
     // ticket updates
     std::optional<TicketsObject> storedTicket(const QString &ticketId);
@@ -980,9 +968,7 @@ private:
     void putLineChange(const OrderObject &line, const Json &meta, bool withRawData = true);
     void reloadTablePlan();
 
-
     // relayed records
-
 
     bool m_isDbReady = false;
     QSet<qint64> m_productDownloads;  // one download per missing product at a time

@@ -65,7 +65,7 @@ QCoro::Task<void> DatabaseController::updateOrderModifierSLocalSync(OrderModifie
     modifier.id = 0;
     co_await orderModifier->putAsync(modifier);
     insertLog(loggerAction::Update, loggerArea::OrderModifier, method("updateOrderModifiersLocalSync", kLocalSync),
-              modifier.toJson());
+        modifier.toJson());
 }
 
 QCoro::Task<void> DatabaseController::updatePaymentRecordFromLocalSync(PaymentRecordObject record)
@@ -73,7 +73,7 @@ QCoro::Task<void> DatabaseController::updatePaymentRecordFromLocalSync(PaymentRe
     record.id = 0;
     co_await paymentRecord->putAsync(record);
     insertLog(loggerAction::Update, loggerArea::PaymentRecord, method("updatePaymentRecordFromLocalSync", kLocalSync),
-              record.toJson());
+        record.toJson());
 }
 
 QCoro::Task<void> DatabaseController::updateCustomerFromLocalSync(CustomerObject customer)
@@ -81,7 +81,7 @@ QCoro::Task<void> DatabaseController::updateCustomerFromLocalSync(CustomerObject
     customer.id = 0;
     co_await this->customer->putAsync(customer);
     insertLog(loggerAction::Update, loggerArea::Customer, method("updateCustomerFromLocalSync", kLocalSync),
-              customer.toJson());
+        customer.toJson());
 }
 
 QCoro::Task<void> DatabaseController::updateAttendanceFromLocalSync(AttendanceObject row)
@@ -102,7 +102,7 @@ QCoro::Task<void> DatabaseController::updatepaymentSplitIntoDbFromLocalSync(std:
     Json data = Json::array();
     for (const PaymentSplitModel &part : parts) data.push_back(part.toJson());
     insertLog(loggerAction::Update, loggerArea::PaymentSplit,
-              method("updatepaymentSplitIntoDbFromLocalSync", kLocalSync), Json{{"data", data}});
+        method("updatepaymentSplitIntoDbFromLocalSync", kLocalSync), Json{{"data", data}});
     co_return;
 }
 
@@ -153,7 +153,7 @@ QCoro::Task<std::vector<TicketsObject>> DatabaseController::getTicketsForHim(qin
 {
     co_return co_await tickets
         ->query(TicketsObject_::updateAt.greaterOrEqual(since)
-                & TicketsObject_::editedTerminal.greaterOrEqual(utils::getCurrentTerminal()))
+            & TicketsObject_::editedTerminal.greaterOrEqual(utils::getCurrentTerminal()))
         .build()
         .findAsync();
 }
@@ -162,8 +162,8 @@ QCoro::Task<std::vector<PaymentRecordObject>> DatabaseController::otherPaymentRe
 {
     co_return co_await paymentRecord
         ->query((PaymentRecordObject_::recordId.startsWith(QStringLiteral("3234"))
-                 | PaymentRecordObject_::reason.equals(QStringLiteral("Voucher Transaction")))
-                & PaymentRecordObject_::date.greaterOrEqual(since))
+                    | PaymentRecordObject_::reason.equals(QStringLiteral("Voucher Transaction")))
+            & PaymentRecordObject_::date.greaterOrEqual(since))
         .build()
         .findAsync();
 }

@@ -31,7 +31,7 @@ qint64 currentTerminalForAudit()
 }  // namespace
 
 void DatabaseController::insertLog(loggerAction action, loggerArea area, const Json &description,
-                                   const Json &rawData)
+    const Json &rawData)
 {
     try {
         LoggerModel row;

@@ -45,7 +45,7 @@ std::optional<ModifierCategoryObject> DatabaseController::getModifierCategoriesB
 {
     return modifierCategory
         ->query(ModifierCategoryObject_::isDelete.equals(0) & ModifierCategoryObject_::modicatId.equals(modicatId)
-                & ModifierCategoryObject_::id.notOneOf(getExclusions(exclusionKeys::MODIFIER_CATEGORY)))
+            & ModifierCategoryObject_::id.notOneOf(getExclusions(exclusionKeys::MODIFIER_CATEGORY)))
         .build()
         .findFirst();
 }
@@ -55,11 +55,11 @@ std::vector<ModifiersObject> DatabaseController::getModifiersByCategoryId(qint64
     std::vector<ModifiersObject> list =
         modifiers
             ->query(ModifiersObject_::isDelete.equals(0) & ModifiersObject_::modifiersCategoryId.equals(modicatId)
-                    & ModifiersObject_::id.notOneOf(getExclusions(exclusionKeys::MODIFIERS)))
+                & ModifiersObject_::id.notOneOf(getExclusions(exclusionKeys::MODIFIERS)))
             .build()
             .find();
     std::stable_sort(list.begin(), list.end(),
-                     [](const ModifiersObject &a, const ModifiersObject &b) { return a.position < b.position; });
+        [](const ModifiersObject &a, const ModifiersObject &b) { return a.position < b.position; });
     return list;
 }
 
@@ -92,7 +92,7 @@ std::vector<ModifiersObject> DatabaseController::loadModifiers()
 {
     return modifiers
         ->query(ModifiersObject_::isDelete.equals(0)
-                & ModifiersObject_::id.notOneOf(getExclusions(exclusionKeys::MODIFIERS)))
+            & ModifiersObject_::id.notOneOf(getExclusions(exclusionKeys::MODIFIERS)))
         .build()
         .find();
 }
@@ -101,7 +101,7 @@ QCoro::Task<std::vector<ProductObject>> DatabaseController::loadAllProducts()
 {
     co_return products
         ->query(ProductObject_::isDelete.equals(0)
-                & ProductObject_::id.notOneOf(getExclusions(exclusionKeys::PRODUCT)))
+            & ProductObject_::id.notOneOf(getExclusions(exclusionKeys::PRODUCT)))
         .build()
         .find();
 }
@@ -112,10 +112,10 @@ QCoro::Task<std::vector<ProductObject>> DatabaseController::filterProducts(QStri
     // The store binds the text and escapes its wildcards: it is matched literally.
     co_return products
         ->query(ProductObject_::isDelete.equals(0)
-                & (ProductObject_::name.contains(text, Case::Insensitive)
-                   | ProductObject_::shortName.contains(text, Case::Insensitive)
-                   | ProductObject_::code.contains(text, Case::Insensitive))
-                & ProductObject_::id.notOneOf(getExclusions(exclusionKeys::PRODUCT)))
+            & (ProductObject_::name.contains(text, Case::Insensitive)
+                | ProductObject_::shortName.contains(text, Case::Insensitive)
+                | ProductObject_::code.contains(text, Case::Insensitive))
+            & ProductObject_::id.notOneOf(getExclusions(exclusionKeys::PRODUCT)))
         .build()
         .find();
 }
@@ -124,7 +124,7 @@ std::vector<ProductObject> DatabaseController::getAllProductsSortedByCategroy()
 {
     return products
         ->query(ProductObject_::isDelete.equals(0) & ProductObject_::isHidden.equals(0)
-                & ProductObject_::id.notOneOf(getExclusions(exclusionKeys::PRODUCT)))
+            & ProductObject_::id.notOneOf(getExclusions(exclusionKeys::PRODUCT)))
         .order(ProductObject_::categoryId)
         .build()
         .find();
@@ -170,14 +170,14 @@ std::optional<ModifierGroup> DatabaseController::mappedModifierGroup(qint64 modi
 }
 
 std::vector<ModifierGroup> DatabaseController::getModifierGroups(qint64 categoryId, qint64 productId,
-                                                                 std::optional<qint64> sizeId, bool forKiosk)
+    std::optional<qint64> sizeId, bool forKiosk)
 {
     std::vector<ModifierGroup> groups;
     for (const ProModiCatObject &m :
-         productModifierNew
-             ->query(ProModiCatObject_::productId.equals(productId) & ProModiCatObject_::isDelete.equals(0))
-             .build()
-             .find())
+        productModifierNew
+            ->query(ProModiCatObject_::productId.equals(productId) & ProModiCatObject_::isDelete.equals(0))
+            .build()
+            .find())
         if (std::optional<ModifierGroup> g = mappedModifierGroup(m.modfiercatId)) groups.push_back(std::move(*g));
     for (const ProductModifierObject &m : getProductModifierMapping(categoryId)) {
         if (std::optional<ModifierGroup> g = mappedModifierGroup(m.modifierscategoriesId)) {
@@ -206,11 +206,11 @@ std::vector<ModifierGroup> DatabaseController::getModifierGroups(qint64 category
     QList<qint64> directCategories;
     QHash<qint64, std::vector<qint64>> directModifiers;
     for (const ProductModifierDirectMappingObject &m :
-         productModifierDirectMappingObject
-             ->query(ProductModifierDirectMappingObject_::productId.equals(productId)
-                     & ProductModifierDirectMappingObject_::isDelete.equals(0))
-             .build()
-             .find()) {
+        productModifierDirectMappingObject
+            ->query(ProductModifierDirectMappingObject_::productId.equals(productId)
+                & ProductModifierDirectMappingObject_::isDelete.equals(0))
+            .build()
+            .find()) {
         if (!directModifiers.contains(m.modCatId)) directCategories.append(m.modCatId);
         directModifiers[m.modCatId].push_back(m.modfierId);
     }
@@ -218,7 +218,7 @@ std::vector<ModifierGroup> DatabaseController::getModifierGroups(qint64 category
         std::optional<ModifierCategoryObject> category =
             modifierCategory
                 ->query(ModifierCategoryObject_::modicatId.equals(modCatId)
-                        & ModifierCategoryObject_::id.notOneOf(getExclusions(exclusionKeys::MODIFIER_CATEGORY)))
+                    & ModifierCategoryObject_::id.notOneOf(getExclusions(exclusionKeys::MODIFIER_CATEGORY)))
                 .build()
                 .findFirst();
         // Every caller reads the group's bounds and name from its category.
@@ -230,7 +230,7 @@ std::vector<ModifierGroup> DatabaseController::getModifierGroups(qint64 category
         std::vector<ModifiersObject> list =
             modifiers
                 ->query(ModifiersObject_::id.oneOf(directModifiers.value(modCatId))
-                        & ModifiersObject_::id.notOneOf(getExclusions(exclusionKeys::MODIFIERS)))
+                    & ModifiersObject_::id.notOneOf(getExclusions(exclusionKeys::MODIFIERS)))
                 .build()
                 .find();
         ModifierGroup group;
@@ -297,8 +297,8 @@ std::vector<ProductObject> DatabaseController::productSearch(const QString &text
     std::vector<ProductObject> found =
         products
             ->query(ProductObject_::isDelete.equals(0) & ProductObject_::isHidden.equals(0)
-                    & ProductObject_::name.contains(text, objectstore::Case::Insensitive)
-                    & ProductObject_::id.notOneOf(getExclusions(exclusionKeys::PRODUCT)))
+                & ProductObject_::name.contains(text, objectstore::Case::Insensitive)
+                & ProductObject_::id.notOneOf(getExclusions(exclusionKeys::PRODUCT)))
             .order(ProductObject_::categoryId)
             .build()
             .find();

@@ -80,7 +80,7 @@ private:
 };
 
 QCoro::Task<DatabaseController::CreatedTicket> refuse(DatabaseController::TicketCreation why, QString message,
-                                                      std::optional<QString> title)
+    std::optional<QString> title)
 {
     if (title)
         co_await AlertBox::showAlert(DisplayText(message), DisplayText(*title));
@@ -109,8 +109,8 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicket(
     qint64 terminalId, QString status, QString orderType, double total, bool uberOrder, qint64 userId)
 {
     return createTicket(agreedDeliveryTime, std::move(note), createBy, std::move(customerId), guest, surcharge,
-                        std::move(lines), tableId, terminalId, std::move(status), std::move(orderType), total,
-                        uberOrder, userId, CreateTicketOptions{});
+        std::move(lines), tableId, terminalId, std::move(status), std::move(orderType), total,
+        uberOrder, userId, CreateTicketOptions{});
 }
 
 QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicket(
@@ -142,9 +142,9 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicket(
     const QPointer<DatabaseController> self(this);
     SubmissionHold hold(m_submissionsInFlight, self, keys);
     CreatedTicket result = co_await createTicketGuarded(agreedDeliveryTime, std::move(note), createBy,
-                                                        std::move(customerId), guest, surcharge, std::move(lines),
-                                                        tableId, terminalId, std::move(status), std::move(orderType),
-                                                        total, uberOrder, userId, std::move(options));
+        std::move(customerId), guest, surcharge, std::move(lines),
+        tableId, terminalId, std::move(status), std::move(orderType),
+        total, uberOrder, userId, std::move(options));
     if (self && result.created())
         for (const QString &k : hold.keys()) spendSubmission(k);
     co_return result;
@@ -170,19 +170,17 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
         if (!self) co_return gone;
         if (!picked || (Pref::getPrefBool(mandatory + QStringLiteral("Name"), false) && picked->name.isEmpty()))
             co_return co_await refuse(TicketCreation::CustomerMissing, texts::selectCustomer, texts::alertTitle);
-        if (Pref::getPrefBool(mandatory + QStringLiteral("Address"), false) && picked->addressLine1 &&
-            picked->addressLine1->isEmpty())
+        if (Pref::getPrefBool(mandatory + QStringLiteral("Address"), false) && picked->addressLine1 && picked->addressLine1->isEmpty())
             co_return co_await refuse(TicketCreation::CustomerAddressMissing, texts::customerAddress,
-                                      texts::alertTitle);
+                texts::alertTitle);
         if (Pref::getPrefBool(mandatory + QStringLiteral("Telephone"), false) && picked->tel.isEmpty())
             co_return co_await refuse(TicketCreation::CustomerTelephoneMissing, texts::customerTelephone,
-                                      texts::alertTitle);
+                texts::alertTitle);
         customerId = picked->customerId;
     }
 
     // 2. Zero values, unless the order came in online.
-    if (!orderType.toLower().contains(QStringLiteral("online")) &&
-        !Pref::getPrefBool(QStringLiteral("CAN_PROCESS_ZERO_ORDER"), true)) {
+    if (!orderType.toLower().contains(QStringLiteral("online")) && !Pref::getPrefBool(QStringLiteral("CAN_PROCESS_ZERO_ORDER"), true)) {
         if (Money::isZero(total))
             co_return co_await refuse(TicketCreation::ZeroValueOrder, texts::zeroOrder, texts::zeroTitle);
         for (const OrderModel &line : lines)
@@ -213,9 +211,9 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
             }
         } else {
             std::optional<TableModelObject> temp = co_await table
-                ->query(TableModelObject_::name.contains(texts::tempTable, objectstore::Case::Insensitive))
-                .build()
-                .findFirstAsync();
+                                                       ->query(TableModelObject_::name.contains(texts::tempTable, objectstore::Case::Insensitive))
+                                                       .build()
+                                                       .findFirstAsync();
             if (!self) co_return gone;
             if (!temp) temp = co_await table->query(TableModelObject_::isDelete.equals(0)).build().findFirstAsync();
             if (!self) co_return gone;
@@ -226,9 +224,7 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
 
     // 5. Ids and the short order number.
     TicketsObject ticket;
-    ticket.ticketId = options.prefix + (options.ticketId ? *options.ticketId
-                                                         : QString::number(terminalId) +
-                                                               QString::number(IdSource::nextMs()));
+    ticket.ticketId = options.prefix + (options.ticketId ? *options.ticketId : QString::number(terminalId) + QString::number(IdSource::nextMs()));
     if (options.shortId) {
         ticket.shortId = options.shortId;
     } else {
@@ -290,9 +286,9 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
 }
 
 DatabaseController::NewLines DatabaseController::buildOrders(qint64 createBy, qint64 kotPrint,
-                                                             const std::vector<OrderModel> &lines,
-                                                             qint64 terminalId, const QString &ticketId,
-                                                             qint64 userId) const
+    const std::vector<OrderModel> &lines,
+    qint64 terminalId, const QString &ticketId,
+    qint64 userId) const
 {
     NewLines rows;
     const QString batch = QString::number(IdSource::nextUs());
@@ -329,7 +325,7 @@ DatabaseController::NewLines DatabaseController::buildOrders(qint64 createBy, qi
 }
 
 OrderObject DatabaseController::sentLine(const OrderModel &line, const QString &ticketId, qint64 accountId,
-                                         qint64 terminalId, qint64 staffId, qint64 kotPrint, bool training)
+    qint64 terminalId, qint64 staffId, qint64 kotPrint, bool training)
 {
     OrderObject o;
     o.ticketId = ticketId;
@@ -381,7 +377,7 @@ void DatabaseController::announceOrders(const NewLines &rows)
 }
 
 QCoro::Task<void> DatabaseController::createOrders(qint64 createBy, qint64 kotPrint, std::vector<OrderModel> lines,
-                                                   qint64 terminalId, QString ticketId, qint64 userId)
+    qint64 terminalId, QString ticketId, qint64 userId)
 {
     const NewLines rows = buildOrders(createBy, kotPrint, lines, terminalId, ticketId, userId);
     store().write([&] { putOrders(rows); });

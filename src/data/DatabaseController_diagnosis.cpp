@@ -47,9 +47,9 @@ void planTicket(Repair &repair, const QString &ticketId, const TicketsObject &re
     // Full marks: a repaired ticket must not pass for one already uploaded
     // under its old trans id.
     repair.ticket = received.copyWith({.editedTerminal = thisTerminal(),
-                                       .isSync = 0,
-                                       .transId = UiUtil::getUniqueTransactionId(),
-                                       .updateAt = Clock::nowMs()});
+        .isSync = 0,
+        .transId = UiUtil::getUniqueTransactionId(),
+        .updateAt = Clock::nowMs()});
 }
 
 // A received modifier that names a stored row must name a row of its own line.
@@ -65,7 +65,7 @@ void checkModifiersBelong(DatabaseController &db, const QString &orderId, const 
 }
 
 void planModifiers(DatabaseController &db, Repair &repair, const QString &orderId,
-                   const QList<ModifierModel> &received)
+    const QList<ModifierModel> &received)
 {
     checkModifiersBelong(db, orderId, received);
     const std::vector<OrderModifierObject> rows =
@@ -74,11 +74,11 @@ void planModifiers(DatabaseController &db, Repair &repair, const QString &orderI
     const auto repaired = [&](std::size_t i, const ModifierModel &m) {
         matched[i] = true;
         repair.modifiers.push_back(rows[i].copyWith({.ordermodifierId = m.ordermodifierId.value_or(rows[i].ordermodifierId),
-                                                     .modifierId = m.id,
-                                                     .modifierCount = m.quantity,
-                                                     .price = m.price,
-                                                     .modifier = m.name,
-                                                     .isSync = 0}));
+            .modifierId = m.id,
+            .modifierCount = m.quantity,
+            .price = m.price,
+            .modifier = m.name,
+            .isSync = 0}));
     };
     // Keyed ones first, so that an unkeyed one cannot take a row that a keyed
     // one names further down the list.
@@ -138,7 +138,7 @@ void planLines(DatabaseController &db, Repair &repair, const QString &ticketId, 
     }
     for (const OrderObject &stored : db.getOrdersByTicketIdsync(ticketId)) {
         const auto r = std::find_if(received.begin(), received.end(),
-                                    [&](const OrderModel &m) { return m.id == stored.orderId; });
+            [&](const OrderModel &m) { return m.id == stored.orderId; });
         if (r == received.end()) continue;
         repair.lines.push_back(repairedLine(stored, *r));
         planModifiers(db, repair, stored.orderId, r->modifiers);
@@ -157,7 +157,7 @@ void planCustomer(DatabaseController &db, Repair &repair, const QString &custome
 }
 
 void planPayments(DatabaseController &db, Repair &repair, std::optional<QString> ticketId,
-                  const std::vector<PaymentRecordObject> &received)
+    const std::vector<PaymentRecordObject> &received)
 {
     repair.paymentsGiven = true;
     if (!ticketId && !received.empty()) ticketId = received.front().ticketId;
@@ -187,7 +187,7 @@ void apply(DatabaseController &db, Repair &repair)
     if (repair.ticket) {
         spawn(db.relayTicketToOtherPos(repair.ticket->ticketId), QStringLiteral("ticket relay"));
         db.insertLog(loggerAction::Update, loggerArea::Tickets, method("updateTicketFromDiagnosis", "Diagnosis"),
-                     repair.received->toJson());
+            repair.received->toJson());
         if (db.tableController) db.tableController->reloadTables();
     }
     for (const OrderObject &l : repair.lines) {
@@ -199,11 +199,11 @@ void apply(DatabaseController &db, Repair &repair)
     if (repair.customer) {
         spawn(db.relayCustomerToOtherPos(repair.customer->customerId), QStringLiteral("customer relay"));
         db.insertLog(loggerAction::Update, loggerArea::Customer, method("updateCustomerFromDiagnosis", "Diagnosis"),
-                     repair.customer->toJson());
+            repair.customer->toJson());
     }
     if (repair.paymentsGiven)
         db.insertLog(loggerAction::Update, loggerArea::PaymentRecord,
-                     method("updatePaymentRecordsFromDiagnosis", "Diagnosis"), Json::object());
+            method("updatePaymentRecordsFromDiagnosis", "Diagnosis"), Json::object());
 }
 
 template <class Read>

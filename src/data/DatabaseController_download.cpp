@@ -84,7 +84,7 @@ bool downloadedTicketWins(const TicketsObject &stored, const TicketsObject &down
 // row here: take the local id of the row with the same business key, or none.
 template <class T>
 void resolveLocalIds(objectstore::Box<T> &box, std::vector<T> &records, QString T::*key,
-                     const objectstore::StringProperty<T> &property)
+    const objectstore::StringProperty<T> &property)
 {
     for (T &record : records) {
         const std::vector<qint64> ids = box.query(property.equals(record.*key)).build().findIds();
@@ -188,7 +188,7 @@ QCoro::Task<void> DatabaseController::insertOrUpdatePaymentRecord(std::vector<Pa
 {
     store().write([&] {
         resolveLocalIds(*paymentRecord, records, &PaymentRecordObject::recordId,
-                                                      PaymentRecordObject_::recordId);
+            PaymentRecordObject_::recordId);
         paymentRecord->putMany(records);
     });
     insertLog(loggerAction::Insert, loggerArea::PaymentRecord, method("insertOrUpdatePaymentRecords"), Json::object());
@@ -199,7 +199,7 @@ QCoro::Task<void> DatabaseController::insetAllOrderModifiers(std::vector<OrderMo
 {
     store().write([&] {
         resolveLocalIds(*orderModifier, modifiers, &OrderModifierObject::ordermodifierId,
-                                                      OrderModifierObject_::ordermodifierId);
+            OrderModifierObject_::ordermodifierId);
         orderModifier->putMany(modifiers);
     });
     insertLog(loggerAction::Insert, loggerArea::OrderModifier, method("insertAllOrderModifiers"), Json::object());
@@ -210,7 +210,7 @@ QCoro::Task<void> DatabaseController::insertTableBookings(std::vector<TableBooki
 {
     tableBookingObjects->putMany(bookings);
     insertLog(loggerAction::Insert, loggerArea::TableBooking, method("insertTableBookings", "Down Sync"),
-              Json::object());
+        Json::object());
     co_return;
 }
 
@@ -221,7 +221,7 @@ QCoro::Task<void> DatabaseController::insetAllCustomers(std::vector<CustomerObje
     // One write for the list; waited for so that a failure reaches the caller.
     store().write([&] {
         resolveLocalIds(*customer, list, &CustomerObject::customerId,
-                                                 CustomerObject_::customerId);
+            CustomerObject_::customerId);
         customer->putMany(list);
     });
     co_return;
@@ -261,7 +261,7 @@ QCoro::Task<void> DatabaseController::updateAttendance(AttendanceObject row)
 
 template <class T>
 void DatabaseController::storeDownloaded(BoxField<T> &box, std::vector<T> &rows, loggerArea area,
-                                         const char *methodName)
+    const char *methodName)
 {
     store().write([&] { box->putMany(rows); });
     insertLog(loggerAction::Insert, area, method(methodName, kDownSync), Json::object());
@@ -356,7 +356,7 @@ QCoro::Task<void> DatabaseController::insertOrUpdateModifierCategory(std::vector
         }
     });
     insertLog(loggerAction::Insert, loggerArea::ModifierCateGory, method("insertOrUpdateModifierCategory", kDownSync),
-              Json::object());
+        Json::object());
     co_return;
 }
 
@@ -374,14 +374,14 @@ QCoro::Task<void> DatabaseController::insertOrUpdateProductModifierDirectMapping
     std::vector<ProductModifierDirectMappingObject> rows)
 {
     storeDownloaded(productModifierDirectMappingObject, rows, loggerArea::ProductModifierDirectMapping,
-                    "insertOrUpdateProductModifierDirectMapping");
+        "insertOrUpdateProductModifierDirectMapping");
     co_return;
 }
 
 void DatabaseController::insertExcludedModifiers(std::vector<SizeExcludedModifiersObject> rows)
 {
     insertLog(loggerAction::Insert, loggerArea::SizeExcludedModifier, method("insertExl=cludedModifiers", kDownSync),
-              Json::object());
+        Json::object());
     store().write([&] { sizeExcludedModifiers->putMany(rows); });
 }
 
@@ -423,13 +423,13 @@ QCoro::Task<void> DatabaseController::insertOrUpdateComboProduct(std::vector<Com
 QCoro::Task<void> DatabaseController::insertOrUpdateComboProductsMapping(std::vector<ProductsComboObject> rows)
 {
     storeDownloaded(productComboMappingObject, rows, loggerArea::ProductsComboObject,
-                    "insertOrUpdateComboProductsMapping");
+        "insertOrUpdateComboProductsMapping");
     co_return;
 }
 QCoro::Task<void> DatabaseController::insertComboCategoryGrouping(std::vector<ComboCategoryGroupingObject> rows)
 {
     storeDownloaded(comboCategoryGroupingObject, rows, loggerArea::ComboCategoryGrouping,
-                    "insertComboCategoryGrouping");
+        "insertComboCategoryGrouping");
     co_return;
 }
 
@@ -441,7 +441,7 @@ void DatabaseController::insertCategoryAvalability(std::vector<CategoryAvailabil
         categoryAvailabilty->putMany(rows);
     });
     insertLog(loggerAction::Insert, loggerArea::CategoryAvailability, method("insertCategoryAvailability", kDownSync),
-              Json::object());
+        Json::object());
 }
 
 QCoro::Task<void> DatabaseController::insertPromotions(std::vector<PromotionsObject> rows)
@@ -590,14 +590,14 @@ QCoro::Task<void> DatabaseController::completeCategoryUpSync(std::vector<Categor
 {
     markSent(store(), *categoryBox, sent);
     insertLog(loggerAction::Update, loggerArea::Category, method("completeCategoryUpSync", kCompleteUpSync),
-              Json::object());
+        Json::object());
     co_return;
 }
 QCoro::Task<void> DatabaseController::completeModifierUpSync(std::vector<ModifiersObject> sent)
 {
     markSent(store(), *modifiers, sent);
     insertLog(loggerAction::Update, loggerArea::Modifiers, method("completeModifierSync", kCompleteUpSync),
-              Json::object());
+        Json::object());
     co_return;
 }
 
@@ -622,6 +622,7 @@ bool DatabaseController::markAsSynced(std::vector<LoggerModel> rows, int httpSta
             } catch (const std::exception &) {
             }
         }
-    }(self, std::move(rows)), QStringLiteral("audit log marks"));
+    }(self, std::move(rows)),
+        QStringLiteral("audit log marks"));
     return true;
 }

@@ -92,13 +92,13 @@ QCoro::Task<DatabaseController::SalesPurge> DatabaseController::purgeOldSales(qi
                     if (line.isSync == 0 && !line.trainingMode) withUnsentParts.insert(line.ticketId);
                 }
                 for (const PaymentRecordObject &p :
-                     paymentRecord->query(PaymentRecordObject_::ticketId.oneOf(ids) & PaymentRecordObject_::isSync.equals(0)).build().find())
+                    paymentRecord->query(PaymentRecordObject_::ticketId.oneOf(ids) & PaymentRecordObject_::isSync.equals(0)).build().find())
                     if (!p.trainingMode && p.ticketId) withUnsentParts.insert(*p.ticketId);
                 QStringList lineIds;
                 for (const auto &entry : ticketOfLine) lineIds << entry.first;
                 forChunks(lineIds, [&](const QStringList &lines) {
                     for (const OrderModifierObject &m :
-                         orderModifier->query(OrderModifierObject_::orderId.oneOf(lines) & OrderModifierObject_::isSync.equals(0)).build().find())
+                        orderModifier->query(OrderModifierObject_::orderId.oneOf(lines) & OrderModifierObject_::isSync.equals(0)).build().find())
                         if (!m.trainingMode) withUnsentParts.insert(ticketOfLine[m.orderId]);
                 });
             });
@@ -124,16 +124,16 @@ QCoro::Task<DatabaseController::SalesPurge> DatabaseController::purgeOldSales(qi
             forChunks(lineIds, [&](const QStringList &l) {
                 if (rules.keepUnsent)
                     out.neverUploaded += orderModifier->query(OrderModifierObject_::orderId.oneOf(l)
-                                                              & OrderModifierObject_::isSync.equals(0)
-                                                              & OrderModifierObject_::trainingMode.equals(false))
+                                                          & OrderModifierObject_::isSync.equals(0)
+                                                          & OrderModifierObject_::trainingMode.equals(false))
                                              .build()
                                              .count();
                 out.modifiers += orderModifier->query(OrderModifierObject_::orderId.oneOf(l)).build().remove();
             });
             if (rules.keepUnsent)
                 out.neverUploaded += paymentRecord->query(PaymentRecordObject_::ticketId.oneOf(ids)
-                                                          & PaymentRecordObject_::isSync.equals(0)
-                                                          & PaymentRecordObject_::trainingMode.equals(false))
+                                                      & PaymentRecordObject_::isSync.equals(0)
+                                                      & PaymentRecordObject_::trainingMode.equals(false))
                                          .build()
                                          .count();
             out.payments += paymentRecord->query(PaymentRecordObject_::ticketId.oneOf(ids)).build().remove();
@@ -217,7 +217,8 @@ void DatabaseController::deleteOldLogs()
         co_await Timing::sleep(std::chrono::milliseconds(0));
         if (!db) co_return;
         LoggerModel::purgeOld(*db->loggerModel, Clock::nowMs());
-    }(self), QStringLiteral("audit log purge"));
+    }(self),
+        QStringLiteral("audit log purge"));
 }
 
 void DatabaseController::deleteOldData()
@@ -231,7 +232,8 @@ void DatabaseController::deleteOldData()
 void DatabaseController::startHousekeeping()
 {
     if (m_purgeSchedule) return;
-    m_purgeSchedule = new DailyScheduler(kDailyPurgeAt, [this] { deleteOldData(); }, this);
+    m_purgeSchedule = new DailyScheduler(
+        kDailyPurgeAt, [this] { deleteOldData(); }, this);
     m_purgeSchedule->start();
     deleteOldData();
 }
@@ -252,7 +254,7 @@ QCoro::Task<std::vector<std::optional<TicketsObject>>> DatabaseController::getUn
     const std::vector<OrderObject> lines =
         orders
             ->query(OrderObject_::kotPrint.equals(0)
-                    & OrderObject_::updateAt.between(now - kUnprintedOldestMs, now - kUnprintedNewestMs))
+                & OrderObject_::updateAt.between(now - kUnprintedOldestMs, now - kUnprintedNewestMs))
             .build()
             .find();
     QStringList ticketIds;

@@ -76,7 +76,7 @@ ModifierShare restOf(qint64 quantity, double price, double kept, double whole)
 }
 
 void announceLine(DatabaseController &db, loggerAction action, loggerArea area, const char *methodName,
-                  const OrderObject &line)
+    const OrderObject &line)
 {
     db.insertLog(action, area, method(methodName), line.toJson());
     spawn(db.relayOrderToOtherPos(line.orderId), QStringLiteral("order relay"));
@@ -246,7 +246,7 @@ QCoro::Task<void> DatabaseController::createNewOrderUpdate(OrderModel line, doub
 
     std::vector<OrderModifierObject> rows;
     for (const OrderModifierObject &row :
-         orderModifier->query(OrderModifierObject_::orderId.equals(stored->orderId)).build().find()) {
+        orderModifier->query(OrderModifierObject_::orderId.equals(stored->orderId)).build().find()) {
         const ModifierShare keep = shareOf(row.modifierCount, row.price, count, stored->productCount);
         if (keep.quantity == row.modifierCount && keep.price == row.price) continue;
         rows.push_back(row.copyWith({.modifierCount = keep.quantity, .price = keep.price, .isSync = 0}));

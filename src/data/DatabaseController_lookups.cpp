@@ -71,9 +71,9 @@ QCoro::Task<std::vector<TableDataModel>> DatabaseController::getTableDataModelBy
     // floors or without a table land in no entry.
     QHash<qint64, QList<TicketsObject>> openByTable;
     for (TicketsObject &t :
-         tickets->query(TicketsObject_::ticketStatus.oneOf({QStringLiteral("UNPAID"), QStringLiteral("HOLD")}))
-             .build()
-             .find())
+        tickets->query(TicketsObject_::ticketStatus.oneOf({QStringLiteral("UNPAID"), QStringLiteral("HOLD")}))
+            .build()
+            .find())
         if (t.tableId) openByTable[*t.tableId].append(std::move(t));
 
     std::vector<TableDataModel> entries;
@@ -90,7 +90,7 @@ std::vector<SurchargeObject> DatabaseController::getSurcharges()
 {
     return surchargeBox
         ->query(SurchargeObject_::isAutomatic.equals(1) & SurchargeObject_::isDelete.equals(0)
-                & SurchargeObject_::id.notOneOf(getExclusions(exclusionKeys::SURCHARGE)))
+            & SurchargeObject_::id.notOneOf(getExclusions(exclusionKeys::SURCHARGE)))
         .build()
         .find();
 }

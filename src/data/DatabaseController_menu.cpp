@@ -58,10 +58,10 @@ std::vector<qint64> DatabaseController::getExclusions(exclusionKeys kind)
 {
     std::vector<qint64> ids;
     for (const DataExlusionObject &row :
-         dataExlusionObject
-             ->query(DataExlusionObject_::isDelete.equals(0) & DataExlusionObject_::type.equals(exclusionKeyName(kind)))
-             .build()
-             .find())
+        dataExlusionObject
+            ->query(DataExlusionObject_::isDelete.equals(0) & DataExlusionObject_::type.equals(exclusionKeyName(kind)))
+            .build()
+            .find())
         ids.push_back(row.excludedId);
     return ids;
 }
@@ -82,11 +82,11 @@ std::vector<CategoryObject> DatabaseController::getAllCategory(bool selfkiosk)
     for (const CategoryObject &c : list) ids.push_back(c.catId);
     QHash<qint64, std::vector<CategoryAvailability>> windows;
     for (CategoryAvailability &row :
-         categoryAvailabilty
-             ->query(CategoryAvailability_::catId.oneOf(ids) & CategoryAvailability_::isActive.equals(1)
-                     & CategoryAvailability_::isDelete.equals(0))
-             .build()
-             .find())
+        categoryAvailabilty
+            ->query(CategoryAvailability_::catId.oneOf(ids) & CategoryAvailability_::isActive.equals(1)
+                & CategoryAvailability_::isDelete.equals(0))
+            .build()
+            .find())
         windows[row.catId].push_back(std::move(row));
     const int weekday = now.date().dayOfWeek();
     std::erase_if(list, [&](const CategoryObject &c) {
@@ -97,7 +97,7 @@ std::vector<CategoryObject> DatabaseController::getAllCategory(bool selfkiosk)
 }
 
 bool DatabaseController::isOpenNow(const std::vector<CategoryAvailability> &rows, int weekday,
-                                   const QDateTime &now) const
+    const QDateTime &now) const
 {
     // Hours and minutes; the seconds do not count, so 09:00:30 is not after 09:00.
     const double at = toDouble(now.time());
@@ -117,7 +117,8 @@ bool DatabaseController::isOpenNow(const std::vector<CategoryAvailability> &rows
         const double from = toDouble(*start);
         const double to = toDouble(*end);
         // A window whose end comes before its start passes midnight.
-        const bool open = from < to ? (from < at && at < to) : from > to ? (at > from || at < to) : false;
+        const bool open = from < to ? (from < at && at < to) : from > to ? (at > from || at < to)
+                                                                         : false;
         if (open) return true;
     }
     return !hasWindowToday;
@@ -149,7 +150,7 @@ std::vector<SubCategoryObject> DatabaseController::getSubCategory(std::optional<
     std::vector<SubCategoryObject> list =
         subCategory
             ->query(SubCategoryObject_::isDelete.equals(0) & SubCategoryObject_::categoryId.equals(*categoryId)
-                    & SubCategoryObject_::subId.notOneOf(getExclusions(exclusionKeys::SUB_CATEGORY)))
+                & SubCategoryObject_::subId.notOneOf(getExclusions(exclusionKeys::SUB_CATEGORY)))
             .build()
             .find();
     sortByPosition(list, 0);
@@ -164,11 +165,11 @@ QCoro::Task<std::vector<ProductObject>> DatabaseController::getFoodMenuOfCategor
     std::vector<ProductObject> list =
         products
             ->query(ProductObject_::isDelete.equals(0) & owner
-                    & ProductObject_::id.notOneOf(getExclusions(exclusionKeys::PRODUCT)))
+                & ProductObject_::id.notOneOf(getExclusions(exclusionKeys::PRODUCT)))
             .build()
             .find();
     std::stable_sort(list.begin(), list.end(),
-                     [](const ProductObject &a, const ProductObject &b) { return a.position < b.position; });
+        [](const ProductObject &a, const ProductObject &b) { return a.position < b.position; });
     co_return list;
 }
 

@@ -24,7 +24,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 using auditmeta::method;
 
-
 // The terminal, staff and account ids as this part of the gateway reads them.
 qint64 thisTerminal() { return Pref::getPrefInt(QStringLiteral("TERMINAL_ID"), 1); }
 qint64 staffId(qint64 def) { return Pref::getPrefInt(QStringLiteral("STAFF_ID"), def); }
@@ -33,8 +32,7 @@ qint64 accountId() { return Pref::getPrefInt(QStringLiteral("USER_ID"), 1); }
 double lineValue(const OrderModel &line)
 {
     // Kept operation for operation: terminals must agree to the cent.
-    double v = line.tempRate * line.count - line.rateOfDiscount.value_or(0) * (line.tempRate * line.count) / 100 +
-               line.notePrice.value_or(0);
+    double v = line.tempRate * line.count - line.rateOfDiscount.value_or(0) * (line.tempRate * line.count) / 100 + line.notePrice.value_or(0);
     for (const ModifierModel &m : line.modifiers) v += m.price * m.quantity;
     return v;
 }
@@ -44,7 +42,7 @@ QCoro::Task<qint64> DatabaseController::insertPaymentRecord(PaymentRecordObject 
 {
     spawn(relayPaymentRecordToOtherPos(record.recordId), QStringLiteral("payment record relay"));
     insertLog(loggerAction::Insert, loggerArea::PaymentRecord,
-              Json{{"method", "insertPaymentRecord"}, {"name", "insertPaymentRecord"}}, record.toJson());
+        Json{{"method", "insertPaymentRecord"}, {"name", "insertPaymentRecord"}}, record.toJson());
     co_return paymentRecord->put(record);
 }
 
@@ -54,10 +52,10 @@ QCoro::Task<std::vector<PaymentRecordObject>> DatabaseController::getPaymentReco
 }
 
 QCoro::Task<int> DatabaseController::updateTicketPayment(std::optional<double> cashOut, QString tenderName,
-                                                         QString ticketId, QString status, double discount,
-                                                         double gratuity, double /*paid*/, double amount,
-                                                         double subtotal, double surcharge, qint64 credit,
-                                                         std::optional<QString> customerId)
+    QString ticketId, QString status, double discount,
+    double gratuity, double /*paid*/, double amount,
+    double subtotal, double surcharge, qint64 credit,
+    std::optional<QString> customerId)
 {
     const qint64 terminal = thisTerminal();
     const qint64 payBy = staffId(1);
@@ -81,18 +79,18 @@ QCoro::Task<int> DatabaseController::updateTicketPayment(std::optional<double> c
         for (const PaymentRecordObject &r : co_await getPaymentRecordByTicket(ticketId)) paidSoFar += r.amount;
         const qint64 now = Clock::nowMs();
         TicketsObject t = stored->copyWith({.discount = discount,
-                                            .editedTerminal = terminal,
-                                            .gratuity = gratuity,
-                                            .isSync = 0,
-                                            .paid = paidSoFar,
-                                            .payAt = now,
-                                            .payBy = payBy,
-                                            .subtotal = subtotal,
-                                            .surcharge = surcharge,
-                                            .terminalId = terminal,
-                                            .ticketStatus = status,
-                                            .transId = UiUtil::getUniqueTransactionId(),
-                                            .updateAt = now});
+            .editedTerminal = terminal,
+            .gratuity = gratuity,
+            .isSync = 0,
+            .paid = paidSoFar,
+            .payAt = now,
+            .payBy = payBy,
+            .subtotal = subtotal,
+            .surcharge = surcharge,
+            .terminalId = terminal,
+            .ticketStatus = status,
+            .transId = UiUtil::getUniqueTransactionId(),
+            .updateAt = now});
         tickets->put(t);
         insertLog(loggerAction::Update, loggerArea::Tickets, method("updateTicketPayment"), t.toJson());
         spawn(relayTicketToOtherPos(ticketId), QStringLiteral("ticket relay"));
@@ -102,24 +100,24 @@ QCoro::Task<int> DatabaseController::updateTicketPayment(std::optional<double> c
 }
 
 QCoro::Task<int> DatabaseController::updateTicketParams(std::optional<QString> discountReason, QString ticketId,
-                                                        double discount, double gratuity, double surcharge,
-                                                        std::optional<double> paid, std::optional<double> subtotal)
+    double discount, double gratuity, double surcharge,
+    std::optional<double> paid, std::optional<double> subtotal)
 {
     const qint64 terminal = thisTerminal();
     if (auto stored = tickets->query(TicketsObject_::ticketId.equals(ticketId)).build().findFirst()) {
         const qint64 now = Clock::nowMs();
         TicketsObject t = stored->copyWith({.discount = discount,
-                                            .discountReason = discountReason,
-                                            .editedTerminal = terminal,
-                                            .gratuity = gratuity,
-                                            .isSync = 0,
-                                            .paid = paid.value_or(stored->paid),
-                                            .payAt = now,
-                                            .subtotal = subtotal.value_or(stored->subtotal),
-                                            .surcharge = surcharge,
-                                            .terminalId = terminal,
-                                            .transId = UiUtil::getUniqueTransactionId(),
-                                            .updateAt = now});
+            .discountReason = discountReason,
+            .editedTerminal = terminal,
+            .gratuity = gratuity,
+            .isSync = 0,
+            .paid = paid.value_or(stored->paid),
+            .payAt = now,
+            .subtotal = subtotal.value_or(stored->subtotal),
+            .surcharge = surcharge,
+            .terminalId = terminal,
+            .transId = UiUtil::getUniqueTransactionId(),
+            .updateAt = now});
         tickets->put(t);
         insertLog(loggerAction::Update, loggerArea::Tickets, method("updateTicketParams"), t.toJson());
     }
@@ -134,11 +132,11 @@ QCoro::Task<void> DatabaseController::updateTicketPrice(QString ticketId, double
     if (!stored) co_return;
     const qint64 now = Clock::nowMs();
     TicketsObject t = stored->copyWith({.editedTerminal = thisTerminal(),
-                                        .isSync = 0,
-                                        .payAt = now,
-                                        .subtotal = subtotal,
-                                        .transId = UiUtil::getUniqueTransactionId(),
-                                        .updateAt = now});
+        .isSync = 0,
+        .payAt = now,
+        .subtotal = subtotal,
+        .transId = UiUtil::getUniqueTransactionId(),
+        .updateAt = now});
     tickets->put(t);
     insertLog(loggerAction::Update, loggerArea::Tickets, method("updateTicketPrice"), t.toJson());
     spawn(relayTicketToOtherPos(ticketId), QStringLiteral("ticket relay"));
@@ -175,7 +173,7 @@ QCoro::Task<void> DatabaseController::settleTickets()
         const double due = lineTotal * (1 + (t.surcharge + t.gratuity - t.discount) / 100) - paid;
         if (std::isnan(due) || Money::greater(due, 0)) continue;
         co_await updateTicketPayment(std::nullopt, QStringLiteral("FORCE_CLOSE"), t.ticketId, QStringLiteral("PAID"),
-                                     t.discount, t.gratuity, paid, 0, lineTotal, t.surcharge, 1, t.customerId);
+            t.discount, t.gratuity, paid, 0, lineTotal, t.surcharge, 1, t.customerId);
     }
 }
 
@@ -183,8 +181,7 @@ std::vector<PaymentRecordObject> DatabaseController::withdrawCashRecord(const QD
 {
     std::vector<PaymentRecordObject> found =
         paymentRecord
-            ->query(PaymentRecordObject_::recordId.startsWith(PaymentRecordKind::cashInOutPrefix) &
-                    PaymentRecordObject_::date.between(start.toMSecsSinceEpoch(), end.toMSecsSinceEpoch()))
+            ->query(PaymentRecordObject_::recordId.startsWith(PaymentRecordKind::cashInOutPrefix) & PaymentRecordObject_::date.between(start.toMSecsSinceEpoch(), end.toMSecsSinceEpoch()))
             .build()
             .find();
     std::erase_if(found, [](const PaymentRecordObject &r) { return !r.isCashInOut(); });

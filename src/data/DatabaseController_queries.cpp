@@ -42,7 +42,7 @@ const objectstore::IntegerProperty<ComboObject> comboIsActive{13};
 
 const QStringList openStatuses{QStringLiteral("UNPAID"), QStringLiteral("HOLD")};
 const QStringList onlineTypes{QStringLiteral("ONLINE_DELIVERY"), QStringLiteral("ONLINE_TAKE_AWAY"),
-                              QStringLiteral("ONLINE_ORDER"), QStringLiteral("ONLINE_PICKUP")};
+    QStringLiteral("ONLINE_ORDER"), QStringLiteral("ONLINE_PICKUP")};
 
 constexpr qint64 openTicketListLimit = 100;
 // A ticket without payAt sorts as the oldest.
@@ -57,8 +57,7 @@ QCoro::Task<std::vector<ComboCategoryGroupingObject>> DatabaseController::getCom
 {
     using P = ComboCategoryGroupingObject_;
     co_return comboCategoryGroupingObject
-        ->query(P::isDelete.equals(0) & P::is_active.equals(1) &
-                P::id.notOneOf(getExclusions(exclusionKeys::COMBO_CATEGORY)))
+        ->query(P::isDelete.equals(0) & P::is_active.equals(1) & P::id.notOneOf(getExclusions(exclusionKeys::COMBO_CATEGORY)))
         .build()
         .find();
 }
@@ -106,8 +105,8 @@ std::optional<ComboObject> DatabaseController::getcomboById(qint64 comboId)
 }
 
 std::vector<ComboObject> DatabaseController::getComboCoreFilteredWithCategory(const QString &search,
-                                                                              std::optional<qint64> categoryId,
-                                                                              bool isHidden)
+    std::optional<qint64> categoryId,
+    bool isHidden)
 {
     using P = ComboObject_;
     const QString text = search.trimmed();
@@ -212,11 +211,10 @@ DatabaseController::getProductPriceTagByTagIdAndProductId(qint64 priceTagId, qin
 }
 
 std::optional<ProductPriceTagObject> DatabaseController::getProductPriceTagByTagIdSingle(qint64 priceTagId,
-                                                                                         qint64 productId)
+    qint64 productId)
 {
     return productPriceTag
-        ->query(ProductPriceTagObject_::pricetagsId.equals(priceTagId) &
-                ProductPriceTagObject_::productId.equals(productId))
+        ->query(ProductPriceTagObject_::pricetagsId.equals(priceTagId) & ProductPriceTagObject_::productId.equals(productId))
         .build()
         .findFirst();
 }
@@ -230,8 +228,7 @@ std::vector<SurchargeObject> DatabaseController::getSurchargesOther()
 {
     using P = SurchargeObject_;
     return surchargeBox
-        ->query(P::isAutomatic.equals(0) & P::isDelete.equals(0) &
-                P::id.notOneOf(getExclusions(exclusionKeys::SURCHARGE)))
+        ->query(P::isAutomatic.equals(0) & P::isDelete.equals(0) & P::id.notOneOf(getExclusions(exclusionKeys::SURCHARGE)))
         .build()
         .find();
 }
@@ -328,49 +325,42 @@ std::vector<TicketsObject> DatabaseController::getAllUnpaidTicketsType(const QSt
 QCoro::Task<std::vector<TicketsObject>> DatabaseController::getAllUnpaidOnlineTickets()
 {
     co_return tickets
-        ->query(TicketsObject_::ticketStatus.equals(QStringLiteral("UNPAID")) &
-                TicketsObject_::ticketType.oneOf(onlineTypes))
+        ->query(TicketsObject_::ticketStatus.equals(QStringLiteral("UNPAID")) & TicketsObject_::ticketType.oneOf(onlineTypes))
         .order(TicketsObject_::payAt)
         .build()
         .find();
 }
 
 QCoro::Task<std::vector<TicketsObject>> DatabaseController::getAcceptedTicketsByStatus(QDateTime end,
-                                                                                       QDateTime start,
-                                                                                       QString orderState,
-                                                                                       QStringList orderTypes)
+    QDateTime start,
+    QString orderState,
+    QStringList orderTypes)
 {
     using P = TicketsObject_;
     co_return tickets
-        ->query(P::ticketType.oneOf(orderTypes) & P::order_state.equals(orderState) &
-                P::ticketId.startsWith(QStringLiteral("OOT"), Case::Insensitive) &
-                P::createAt.between(ms(start), ms(end)))
+        ->query(P::ticketType.oneOf(orderTypes) & P::order_state.equals(orderState) & P::ticketId.startsWith(QStringLiteral("OOT"), Case::Insensitive) & P::createAt.between(ms(start), ms(end)))
         .build()
         .find();
 }
 
 QCoro::Task<std::vector<TicketsObject>> DatabaseController::getAcceptedTicketsByStatusNull(QDateTime end,
-                                                                                           QDateTime start,
-                                                                                           QStringList orderTypes)
+    QDateTime start,
+    QStringList orderTypes)
 {
     using P = TicketsObject_;
     // Our own copy: the caller keeps "dining" in its list.
     orderTypes.removeAll(QStringLiteral("dining"));
-    const auto online = P::ticketType.contains(QStringLiteral("online"), Case::Insensitive) |
-                        P::ticketType.contains(QStringLiteral("uber"), Case::Insensitive) |
-                        P::ticketType.contains(QStringLiteral("OOT"), Case::Insensitive) |
-                        P::ticketType.oneOf(orderTypes);
+    const auto online = P::ticketType.contains(QStringLiteral("online"), Case::Insensitive) | P::ticketType.contains(QStringLiteral("uber"), Case::Insensitive) | P::ticketType.contains(QStringLiteral("OOT"), Case::Insensitive) | P::ticketType.oneOf(orderTypes);
     co_return tickets
-        ->query(online & P::createAt.between(ms(start), ms(end)) &
-                (P::order_state.isNull() | P::order_state.equals(QString())))
+        ->query(online & P::createAt.between(ms(start), ms(end)) & (P::order_state.isNull() | P::order_state.equals(QString())))
         .build()
         .find();
 }
 
 QCoro::Task<std::vector<TicketsObject>> DatabaseController::getAllPaidTickets(QDateTime start, QDateTime end,
-                                                                              QString customerText,
-                                                                              QString ticketText, bool voided,
-                                                                              bool refunded, bool paid)
+    QString customerText,
+    QString ticketText, bool voided,
+    bool refunded, bool paid)
 {
     using P = TicketsObject_;
     QStringList statuses;
@@ -402,13 +392,13 @@ QCoro::Task<std::vector<TicketsObject>> DatabaseController::getLaterTicketsByCus
 }
 
 QCoro::Task<std::vector<TicketsObject>> DatabaseController::getLaterTickets(QDateTime start, QDateTime end,
-                                                                            QString customerText)
+    QString customerText)
 {
     using P = TicketsObject_;
     const QStringList ids = co_await customerIdsMatching(customerText);
     co_return tickets
         ->query(P::ticketStatus.equals(QStringLiteral("LATER")) & P::customerId.oneOf(ids)
-                & P::payAt.between(ms(start), ms(end)))
+            & P::payAt.between(ms(start), ms(end)))
         .build()
         .find();
 }
@@ -418,8 +408,7 @@ QCoro::Task<std::vector<TicketsObject>> DatabaseController::getTableSideTickets(
     if (Pref::getPref(QStringLiteral("TERMINAL_ID"), QStringLiteral("1")) == u"1") co_return {};
     using P = TicketsObject_;
     co_return tickets
-        ->query(P::ticketStatus.equals(QStringLiteral("UNPAID")) & P::terminalId.equals(utils::getCurrentTerminal()) &
-                P::ticketId.contains(QStringLiteral("TAB")))
+        ->query(P::ticketStatus.equals(QStringLiteral("UNPAID")) & P::terminalId.equals(utils::getCurrentTerminal()) & P::ticketId.contains(QStringLiteral("TAB")))
         .build()
         .find();
 }

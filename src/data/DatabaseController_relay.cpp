@@ -21,7 +21,7 @@ constexpr std::chrono::milliseconds kRelayReadBack{100};
 // test's teardown) just ends.
 template <class T>
 QCoro::Task<void> relay(QPointer<DatabaseController> db, BoxField<T> DatabaseController::*box,
-                        const objectstore::StringProperty<T> &key, QString value, QString event)
+    const objectstore::StringProperty<T> &key, QString value, QString event)
 {
     // No relay on this terminal: no timer and no read for every line written.
     if (!Get::find<SlaveRelay>()) co_return;
@@ -49,7 +49,7 @@ QCoro::Task<void> DatabaseController::relayOrderModifiersToOtherPos(QString orde
 {
     if (UiUtil::trainingMode()) co_return;
     co_await relay(QPointer<DatabaseController>(this), &DatabaseController::orderModifier, OrderModifierObject_::ordermodifierId, ordermodifierId,
-                   QStringLiteral("ORDER_MODIFIER"));
+        QStringLiteral("ORDER_MODIFIER"));
 }
 
 QCoro::Task<void> DatabaseController::relayPaymentRecordToOtherPos(QString recordId)

@@ -51,7 +51,7 @@ private:
 class Groups {
 public:
     void add(const QString &key, const QString &name, qint64 cents, double count,
-             const std::optional<QString> &note = std::nullopt)
+        const std::optional<QString> &note = std::nullopt)
     {
         auto it = m_index.constFind(key);
         if (it == m_index.cend()) {
@@ -100,7 +100,7 @@ template <class Key>
 void sortDescending(std::vector<AdvancedReportMap> &rows, Key key)
 {
     std::stable_sort(rows.begin(), rows.end(),
-                     [&](const AdvancedReportMap &a, const AdvancedReportMap &b) { return key(a) > key(b); });
+        [&](const AdvancedReportMap &a, const AdvancedReportMap &b) { return key(a) > key(b); });
 }
 
 // The unit price after the line discount, times the quantity (modifiers and
@@ -112,7 +112,7 @@ double soldValue(const OrderObject &l)
 }  // namespace
 
 QMap<QString, std::vector<AdvancedReportMap>> DatabaseController::salesSummary(const QDateTime &start,
-                                                                                 const QDateTime &end)
+    const QDateTime &end)
 {
     // One read of the period's lines and batched look-ups of what they name,
     // instead of a product, category and staff look-up per line.
@@ -151,8 +151,7 @@ QMap<QString, std::vector<AdvancedReportMap>> DatabaseController::salesSummary(c
             v.note = l.voidReason ? *l.voidReason : QStringLiteral("-");
             v.amount = Money::fromCents(Money::toCents(l.tempRate * l.productCount));
             v.count = l.productCount;
-            v.detail = staffName.value(l.createBy) + QStringLiteral(" - ") +
-                       c.toString(QDateTime::fromMSecsSinceEpoch(l.updateAt), QStringLiteral("dd/MM hh:mm AP"));
+            v.detail = staffName.value(l.createBy) + QStringLiteral(" - ") + c.toString(QDateTime::fromMSecsSinceEpoch(l.updateAt), QStringLiteral("dd/MM hh:mm AP"));
             voids.push_back(std::move(v));
             continue;
         }
@@ -174,7 +173,7 @@ QMap<QString, std::vector<AdvancedReportMap>> DatabaseController::salesSummary(c
             // Grouped by product and the whole reason; the row shows the reason as it is.
             const QString reason = l.discount_reason.value_or(QString());
             discounts.add(QString::number(product->id) + QLatin1Char(',') + reason, product->name,
-                          Money::toCents(l.tempRate * l.rateOfDiscount / 100), l.productCount, reason);
+                Money::toCents(l.tempRate * l.rateOfDiscount / 100), l.productCount, reason);
         }
     }
 
@@ -194,8 +193,8 @@ QMap<QString, std::vector<AdvancedReportMap>> DatabaseController::salesSummary(c
 }
 
 std::vector<TicketsObject> DatabaseController::ticketsInPayWindow(const QDateTime &end, const QDateTime &start,
-                                                                  const QStringList &statuses,
-                                                                  std::optional<qint64> terminal)
+    const QStringList &statuses,
+    std::optional<qint64> terminal)
 {
     using P = TicketsObject_;
     auto condition = P::ticketStatus.oneOf(statuses) & P::payAt.between(ms(start), ms(end));
@@ -204,15 +203,15 @@ std::vector<TicketsObject> DatabaseController::ticketsInPayWindow(const QDateTim
 }
 
 QCoro::Task<std::vector<TicketsObject>> DatabaseController::filterTicketsByDate(QDateTime end, QDateTime start,
-                                                                                QStringList statuses,
-                                                                                std::optional<qint64> terminal)
+    QStringList statuses,
+    std::optional<qint64> terminal)
 {
     co_return ticketsInPayWindow(end, start, statuses, terminal);
 }
 
 QCoro::Task<std::vector<TicketsObject>> DatabaseController::filterTicketsByDateAllTickets(QDateTime end,
-                                                                                          QDateTime start,
-                                                                                          QStringList statuses)
+    QDateTime start,
+    QStringList statuses)
 {
     co_return ticketsInPayWindow(end, start, statuses, std::nullopt);
 }
@@ -229,7 +228,7 @@ QCoro::Task<std::vector<DrawerObject>> DatabaseController::getDrawerRecord(QDate
 }
 
 QCoro::Task<std::vector<PaymentRecordObject>> DatabaseController::filterPaymentsByDate(QDateTime end,
-                                                                                       QDateTime start)
+    QDateTime start)
 {
     co_return paymentRecord->query(PaymentRecordObject_::date.between(ms(start), ms(end))).build().find();
 }

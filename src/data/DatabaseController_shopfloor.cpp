@@ -53,8 +53,8 @@ QCoro::Task<void> DatabaseController::changeAttendance(QString attendanceId, Mut
 QCoro::Task<AttendanceObject> DatabaseController::checkinStaff(qint64 staffId, QDateTime day)
 {
     AttendanceObject row = AttendanceObject::clockIn(staffId, dayText(day), Clock::nowMs(),
-                                                     Pref::getPrefInt(QStringLiteral("USER_ID"), 1),
-                                                     Pref::getPrefInt(QStringLiteral("TERMINAL_ID"), 0));
+        Pref::getPrefInt(QStringLiteral("USER_ID"), 1),
+        Pref::getPrefInt(QStringLiteral("TERMINAL_ID"), 0));
     co_await updateAttendance(row);
     // updateAttendance stored a copy: read the id the store gave it.
     if (auto stored = attendance->query(AttendanceObject_::attendanceId.equals(row.attendanceId)).build().findFirst())
@@ -67,7 +67,7 @@ QCoro::Task<void> DatabaseController::logBreakIn(QString attendanceId, QString b
 {
     try {
         co_await changeAttendance(attendanceId,
-                                  [&](AttendanceObject &a) { return a.startBreak(Clock::nowMs(), breakType); });
+            [&](AttendanceObject &a) { return a.startBreak(Clock::nowMs(), breakType); });
     } catch (const std::exception &e) {
         qWarning().noquote() << "break start not stored:" << e.what();
     }
@@ -142,11 +142,11 @@ QCoro::Task<std::optional<AttendanceObject>> DatabaseController::getCurrentDayLa
 }
 
 std::optional<AttendanceObject> DatabaseController::attendanceController(const QString &attendanceId,
-                                                                         const QDateTime &day)
+    const QDateTime &day)
 {
     return attendance
         ->query(AttendanceObject_::attendanceId.equals(attendanceId)
-                & AttendanceObject_::currentDate.equals(dayText(day)))
+            & AttendanceObject_::currentDate.equals(dayText(day)))
         .build()
         .findFirst();
 }
@@ -251,9 +251,9 @@ QCoro::Task<std::vector<CustomerObject>> DatabaseController::filterCustomer(QStr
 {
     co_return customer
         ->query(CustomerObject_::isDelete.equals(0)
-                & (CustomerObject_::name.contains(text, Case::Insensitive)
-                   | CustomerObject_::email.contains(text, Case::Insensitive)
-                   | CustomerObject_::tel.contains(text, Case::Insensitive)))
+            & (CustomerObject_::name.contains(text, Case::Insensitive)
+                | CustomerObject_::email.contains(text, Case::Insensitive)
+                | CustomerObject_::tel.contains(text, Case::Insensitive)))
         .build()
         .find();
 }
@@ -262,8 +262,8 @@ std::vector<CustomerObject> DatabaseController::getCustomersForVoucher(const QSt
 {
     return customer
         ->query(CustomerObject_::name.contains(field, Case::Insensitive)
-                & CustomerObject_::tel.contains(field, Case::Insensitive)
-                & CustomerObject_::addressLine1.contains(field, Case::Insensitive))
+            & CustomerObject_::tel.contains(field, Case::Insensitive)
+            & CustomerObject_::addressLine1.contains(field, Case::Insensitive))
         .build()
         .find();
 }
@@ -352,12 +352,12 @@ std::vector<TableBookingObject> DatabaseController::getTableBookingsByDate(const
 }
 
 std::vector<TableBookingObject> DatabaseController::getTableBookingsByDateAndTableId(const QString &date, qint64 tableId,
-                                                                                     qint64 from, qint64 to)
+    qint64 from, qint64 to)
 {
     return tableBookingObjects
         ->query(TableBookingObject_::reservationDate.equals(date) & TableBookingObject_::tableId.equals(tableId)
-                & TableBookingObject_::reservationFrom.between(from, to)
-                & TableBookingObject_::reservationStatus.equals(QStringLiteral("ACCEPT")))
+            & TableBookingObject_::reservationFrom.between(from, to)
+            & TableBookingObject_::reservationStatus.equals(QStringLiteral("ACCEPT")))
         .build()
         .find();
 }

@@ -23,7 +23,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 using auditmeta::method;
 
-
 template <class T>
 QCoro::Task<std::vector<T>> unsentInBackground(objectstore::Box<T> &box, const objectstore::IntegerProperty<T> &isSync)
 {
@@ -114,7 +113,7 @@ QCoro::Task<void> DatabaseController::completeTicketSync(Json transIds)
         });
     }
     insertLog(loggerAction::Update, loggerArea::Table, method("completeTableSync", "Complete Up Sync"),
-              Json::object());
+        Json::object());
     if (tableController) tableController->reloadTables();
     co_return;
 }
@@ -131,7 +130,7 @@ QCoro::Task<void> DatabaseController::completeOrderSync(Json transIds)
         });
     }
     insertLog(loggerAction::Update, loggerArea::OrderObject, method("completeOrderSync", "Complete Up Sync"),
-              Json::object());
+        Json::object());
     co_return;
 }
 
@@ -156,7 +155,7 @@ QCoro::Task<void> DatabaseController::completePaymentRecordSync(std::vector<Paym
         }
     });
     insertLog(loggerAction::Update, loggerArea::PaymentRecord,
-              method("completePaymentRecordSync", "Complete Up Sync"), Json::object());
+        method("completePaymentRecordSync", "Complete Up Sync"), Json::object());
     co_return;
 }
 
@@ -176,7 +175,7 @@ QCoro::Task<void> DatabaseController::completeCustomerSync(std::vector<CustomerO
         }
     });
     insertLog(loggerAction::Update, loggerArea::Customer, method("completeCustomerSync", "Complete Up Sync"),
-              Json::object());
+        Json::object());
     co_return;
 }
 
@@ -203,7 +202,7 @@ QCoro::Task<void> DatabaseController::completeDrawerSync(std::vector<DrawerObjec
         }
     });
     insertLog(loggerAction::Update, loggerArea::Drawer, method("completeDrawerSync", "Complete Up Sync"),
-              Json::object());
+        Json::object());
     co_return;
 }
 
@@ -218,7 +217,7 @@ QCoro::Task<void> DatabaseController::completeTableBookingSync(std::vector<Table
         }
     });
     insertLog(loggerAction::Update, loggerArea::TableBooking,
-              method("completeTableBookingSync", "Complete Up Sync"), Json::object());
+        method("completeTableBookingSync", "Complete Up Sync"), Json::object());
     co_return;
 }
 

@@ -95,7 +95,7 @@ std::vector<OrderModel> DatabaseController::getTickets(const QString &ticketId)
     }
     QHash<QString, QList<ModifierModel>> modifiersByLine;
     for (const OrderModifierObject &row :
-         orderModifier->query(OrderModifierObject_::orderId.oneOf(orderIds)).build().find())
+        orderModifier->query(OrderModifierObject_::orderId.oneOf(orderIds)).build().find())
         modifiersByLine[row.orderId].append(cartModifier(row));
     QHash<qint64, ProductObject> productsById;
     for (auto &p : products->getMany(productIds))

@@ -110,23 +110,18 @@ void DatabaseController::reloadTablePlan()
 
 bool DatabaseController::_computeChangeToTicket(const TicketsObject &copy, const TicketsObject &stored)
 {
-    return !Money::equal(copy.subtotal, stored.subtotal) || copy.customerId != stored.customerId ||
-           copy.co_ref_note != stored.co_ref_note || copy.tableId != stored.tableId;
+    return !Money::equal(copy.subtotal, stored.subtotal) || copy.customerId != stored.customerId || copy.co_ref_note != stored.co_ref_note || copy.tableId != stored.tableId;
 }
 
 QCoro::Task<void> DatabaseController::updateTicket(std::optional<QString> note, qint64 staffId,
-                                                   std::optional<QString> customerId, std::optional<qint64> guest,
-                                                   std::vector<OrderModel> addedLines, std::optional<qint64> tableId,
-                                                   qint64 terminalId, QString ticketId, double total,
-                                                   qint64 accountId)
+    std::optional<QString> customerId, std::optional<qint64> guest,
+    std::vector<OrderModel> addedLines, std::optional<qint64> tableId,
+    qint64 terminalId, QString ticketId, double total,
+    qint64 accountId)
 {
     const QPointer<DatabaseController> self(this);
     if (auto stored = storedTicket(ticketId)) {
-        TicketsObject copy = stampedTicket(*stored, {.co_ref_note = note,
-                                                     .customerId = customerId,
-                                                     .guest = guest,
-                                                     .subtotal = total,
-                                                     .tableId = tableId});
+        TicketsObject copy = stampedTicket(*stored, {.co_ref_note = note, .customerId = customerId, .guest = guest, .subtotal = total, .tableId = tableId});
         if (!addedLines.empty()) {
             // The kitchen displays show the ticket again for the new lines.
             copy.marked_as_complete_by_kds = false;
@@ -140,27 +135,24 @@ QCoro::Task<void> DatabaseController::updateTicket(std::optional<QString> note, 
 }
 
 QCoro::Task<void> DatabaseController::updateTicketTicketTypeAndTableIdAndSeatCount(std::optional<qint64> guest,
-                                                                                   std::optional<qint64> tableId,
-                                                                                   QString ticketId,
-                                                                                   QString ticketType)
+    std::optional<qint64> tableId,
+    QString ticketId,
+    QString ticketType)
 {
     auto stored = storedTicket(ticketId);
     if (!stored) co_return;
     putTicketChange(stampedTicket(*stored, {.guest = guest, .tableId = tableId, .ticketType = ticketType}),
-                    method("updateTicketTicketTypeAndTableIdAndSeatCount"));
+        method("updateTicketTicketTypeAndTableIdAndSeatCount"));
     reloadTablePlan();
 }
 
 QCoro::Task<void> DatabaseController::updateTicketStatus(std::optional<QString> customerId, QString status,
-                                                         TicketsObject ticket, qint64 paid_from_customer_account)
+    TicketsObject ticket, qint64 paid_from_customer_account)
 {
     auto stored = storedTicket(ticket.ticketId);
     if (!stored) co_return;
-    putTicketChange(stampedTicket(*stored, {.customerId = customerId,
-                                            .paid_from_customer_account = paid_from_customer_account,
-                                            .payAt = Clock::nowMs(),
-                                            .ticketStatus = status}),
-                    method("updateTicketStatus"));
+    putTicketChange(stampedTicket(*stored, {.customerId = customerId, .paid_from_customer_account = paid_from_customer_account, .payAt = Clock::nowMs(), .ticketStatus = status}),
+        method("updateTicketStatus"));
     reloadTablePlan();
 }
 
@@ -184,24 +176,18 @@ void DatabaseController::changeTicketStatus(QString ticketId, QString kitchenSta
         Toast::show(QStringLiteral("Ticket not found"));
         return;
     }
-    putTicketChange(stampedTicket(*stored, {.editedTerminal = thisTerminal(0),
-                                            .order_state = kitchenState,
-                                            .payAt = Clock::nowMs()}),
-                    method("changeTicketStatus", "Down Sync"));
+    putTicketChange(stampedTicket(*stored, {.editedTerminal = thisTerminal(0), .order_state = kitchenState, .payAt = Clock::nowMs()}),
+        method("changeTicketStatus", "Down Sync"));
     reloadTablePlan();
 }
 
 QCoro::Task<int> DatabaseController::updateFailedTicketPayment(QString ticketId, QString status, double paid,
-                                                               double cardAmount)
+    double cardAmount)
 {
     const qint64 terminal = thisTerminal();
     if (auto stored = storedTicket(ticketId)) {
-        putTicketChange(stampedTicket(*stored, {.paid = paid,
-                                                .payAt = Clock::nowMs(),
-                                                .payBy = staffSetting(),
-                                                .terminalId = terminal,
-                                                .ticketStatus = status}),
-                        method("updateFailedTicketPayment"));
+        putTicketChange(stampedTicket(*stored, {.paid = paid, .payAt = Clock::nowMs(), .payBy = staffSetting(), .terminalId = terminal, .ticketStatus = status}),
+            method("updateFailedTicketPayment"));
     }
     // The card took the money whatever became of the ticket.
     if (Money::greater(cardAmount, 0)) {
@@ -219,7 +205,7 @@ QCoro::Task<void> DatabaseController::updateTicketNew(TicketsObject ticket)
     if (!stored) co_return;
     // Not stamped: the kitchen marks reach the others by relay, not by upload.
     putTicketChange(stored->copyWith({.markOrder = ticket.markOrder, .writeKds = ticket.writeKds}),
-                    method("updateTicketNew"));
+        method("updateTicketNew"));
 }
 
 QCoro::Task<void> DatabaseController::witeTicket(TicketsObject ticket)
@@ -342,15 +328,15 @@ QCoro::Task<std::optional<OrderModel>> DatabaseController::createNewVoidOrder(Or
     }
 
     co_return line.copyWith({.id = Replace<QString>(n.orderId),
-                             .count = count,
-                             .modifiers = modifiers,
-                             .refund = Replace<qint64>(0),
-                             .promoId = setNull<QString>(),
-                             .comboId = setNull<QString>(),
-                             .comboBatch = setNull<QString>(),
-                             .comboCombinedPrice = setNull<double>(),
-                             .selectedComboCore = setNull<OrderModel::ComboChoices>(),
-                             .customerPromoId = setNull<qint64>()});
+        .count = count,
+        .modifiers = modifiers,
+        .refund = Replace<qint64>(0),
+        .promoId = setNull<QString>(),
+        .comboId = setNull<QString>(),
+        .comboBatch = setNull<QString>(),
+        .comboCombinedPrice = setNull<double>(),
+        .selectedComboCore = setNull<OrderModel::ComboChoices>(),
+        .customerPromoId = setNull<qint64>()});
 }
 
 QCoro::Task<void> DatabaseController::UnvoidTicket(QString ticketId)
@@ -377,7 +363,7 @@ QCoro::Task<void> DatabaseController::UnvoidOrder(std::optional<QString> orderId
     if (!stored) co_return;
     // kotPrint 1: the kitchen has the line already.
     putLineChange(stampedLine(*stored, {.kotPrint = 1, .voidItem = 0, .voidReason = QString()}),
-                  method("updateOrder"));
+        method("updateOrder"));
 }
 
 QCoro::Task<void> DatabaseController::mergedTicket(QString ticketId)
@@ -432,8 +418,8 @@ QCoro::Task<void> DatabaseController::confirmVoid()
 // --- refunds ----------------------------------------------------------------------------------
 
 QCoro::Task<std::optional<int>> DatabaseController::refundTickets(TicketsObject ticket, RefundCounts counts,
-                                                                  std::vector<OrderModel> lines, QString tenderName,
-                                                                  double amount)
+    std::vector<OrderModel> lines, QString tenderName,
+    double amount)
 {
     auto stored = storedTicket(ticket.ticketId);
     if (!stored) co_return std::nullopt;
@@ -445,12 +431,7 @@ QCoro::Task<std::optional<int>> DatabaseController::refundTickets(TicketsObject 
     if (Money::greater(amount, stored->paid))
         qWarning().noquote() << "refund of" << Money::text(amount) << "on ticket" << stored->ticketId
                              << "exceeds its paid" << Money::text(stored->paid) << "- stored as given";
-    const TicketsObject t = stampedTicket(*stored, {.paid = whole ? 0.0 : stored->paid - amount,
-                                                    .payAt = Clock::nowMs(),
-                                                    .payBy = staffSetting(),
-                                                    .terminalId = terminal,
-                                                    .ticketStatus = whole ? std::optional<QString>(QStringLiteral("REFUND"))
-                                                                          : stored->ticketStatus});
+    const TicketsObject t = stampedTicket(*stored, {.paid = whole ? 0.0 : stored->paid - amount, .payAt = Clock::nowMs(), .payBy = staffSetting(), .terminalId = terminal, .ticketStatus = whole ? std::optional<QString>(QStringLiteral("REFUND")) : stored->ticketStatus});
     putTicketChange(t, method("refundTickets"));
 
     if (!counts.empty()) {
@@ -537,7 +518,7 @@ QCoro::Task<void> DatabaseController::discountOrder(QString orderId, QString rea
     auto stored = storedLine(orderId);
     if (!stored) co_return;
     putLineChange(stampedLine(*stored, {.discount_reason = reason, .rateOfDiscount = percent}),
-                  method("discountOrder", "Discount"));
+        method("discountOrder", "Discount"));
 }
 
 QCoro::Task<void> DatabaseController::orderUpdateDiscount(OrderModel line)
@@ -548,7 +529,7 @@ QCoro::Task<void> DatabaseController::orderUpdateDiscount(OrderModel line)
 }
 
 QCoro::Task<void> DatabaseController::UpdateOrders(qint64 staffId, qint64 kotPrint, std::vector<OrderModel> lines,
-                                                   qint64 terminalId, QString ticketId, qint64 accountId)
+    qint64 terminalId, QString ticketId, qint64 accountId)
 {
     const bool training = UiUtil::trainingMode();
     for (const OrderModel &c : lines) {
@@ -571,7 +552,7 @@ QCoro::Task<void> DatabaseController::updateToSplit(PaidCounts paidNow)
         if (!stored) continue;
         const qint64 units = std::isfinite(n) ? static_cast<qint64>(std::ceil(n)) : 0;
         putLineChange(stampedLine(*stored, {.paidcount = line.paidCount + units, .voidItem = 0}),
-                      method("updateOrder"));
+            method("updateOrder"));
     }
     co_return;
 }

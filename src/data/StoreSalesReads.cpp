@@ -30,7 +30,7 @@ QList<SurchargeObject> StoreSalesReads::getSurcharges() const
 }
 
 std::optional<ProductPriceTagObject> StoreSalesReads::getProductPriceTagByTagIdSingle(qint64 priceTagId,
-                                                                                      qint64 productId) const
+    qint64 productId) const
 {
     return m_gateway ? m_gateway->getProductPriceTagByTagIdSingle(priceTagId, productId) : std::nullopt;
 }

@@ -16,7 +16,7 @@ public:
     QList<OrderModel> getTickets(const QString &ticketId) const override;
     QList<SurchargeObject> getSurcharges() const override;
     std::optional<ProductPriceTagObject> getProductPriceTagByTagIdSingle(qint64 priceTagId,
-                                                                         qint64 productId) const override;
+        qint64 productId) const override;
     std::optional<ComboObject> comboCoreSingle(const QString &comboId) const override;
     std::optional<CategoryObject> getCategoryByCategoryId(qint64 categoryId) const override;
     std::optional<SubCategoryObject> getSubCategoryById(qint64 subCategoryId) const override;

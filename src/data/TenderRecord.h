@@ -6,7 +6,7 @@
 #include "shell/TerminalFlags.h"
 
 inline PaymentRecordObject tenderRecord(const QString &tenderName, double amount, std::optional<QString> ticketId,
-                                        qint64 terminal, qint64 userId, qint64 credit, qint64 refund)
+    qint64 terminal, qint64 userId, qint64 credit, qint64 refund)
 {
     PaymentRecordObject r;
     r.recordId = PaymentRecordObject::makeRecordId(terminal);

@@ -7,7 +7,15 @@
 #include <memory>
 #include <optional>
 
-enum class ConnectionKind { None, Wifi, Ethernet, Mobile, Vpn, Bluetooth, Other };
+enum class ConnectionKind {
+    None,
+    Wifi,
+    Ethernet,
+    Mobile,
+    Vpn,
+    Bluetooth,
+    Other
+};
 
 class ConnectivitySource : public QObject {
     Q_OBJECT

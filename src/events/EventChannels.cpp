@@ -60,10 +60,12 @@ QString EventChannels::name(Channel channel, const ChannelIds &ids)
 QList<ChannelName> EventChannels::listening(const ChannelIds &ids, bool selfKiosk, bool printRelayMaster)
 {
     static const Channel kOrder[] = {
+        // clang-format off
         Channel::Announcement, Channel::WaiterAction, Channel::KtoDisplay,     Channel::OrderEmitted,
         Channel::PermissionChanged, Channel::TableReserved, Channel::RelayedOrders, Channel::KioskOrder,
         Channel::TotalRefresh, Channel::Diagnosis,    Channel::Shift,          Channel::UpdateApp,
         Channel::UpdateAppForMe, Channel::FileExport, Channel::ClusterHead,    Channel::Cashup,
+        // clang-format on
         Channel::PrefRefresh,
     };
     QList<ChannelName> out;
@@ -86,8 +88,7 @@ QString EventChannels::cashupRequest(const QString &targetTerminal)
 
 QString EventChannels::cashupResponse()
 {
-    return Pref::getPref(userId, QString()) + EventTexts::cashupResponse +
-           QString::number(ChannelIds::fromSettings().terminalNumber);
+    return Pref::getPref(userId, QString()) + EventTexts::cashupResponse + QString::number(ChannelIds::fromSettings().terminalNumber);
 }
 
 QString EventChannels::diagnosisResponse()

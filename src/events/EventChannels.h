@@ -30,10 +30,10 @@ enum class Channel {
 
 // The ids the names are built from, as the settings hold them at one moment.
 struct ChannelIds {
-    QString account;                     // A: "USER_ID" as stored, default "0"
-    QString terminal;                    // T: "TERMINAL_ID" as stored, default "0"
-    qint64 terminalNumber = 1;           // t: T as an integer, 1 when it is none
-    std::optional<qint64> accountNumber; // a: A as an integer, none when it is none
+    QString account;                      // A: "USER_ID" as stored, default "0"
+    QString terminal;                     // T: "TERMINAL_ID" as stored, default "0"
+    qint64 terminalNumber = 1;            // t: T as an integer, 1 when it is none
+    std::optional<qint64> accountNumber;  // a: A as an integer, none when it is none
 
     static ChannelIds fromSettings();
     // Built from the given texts, with the same rules.
@@ -55,11 +55,11 @@ public:
     static QString name(Channel channel, const ChannelIds &ids);
 
     // Names this terminal sends on.
-    static QString clusterHeadAnnouncement();       // A (default "") + "CLUSTER_HEAD"
+    static QString clusterHeadAnnouncement();                     // A (default "") + "CLUSTER_HEAD"
     static QString cashupRequest(const QString &targetTerminal);  // A (default "") + "Cashup" + target
-    static QString cashupResponse();                // A (default "") + "CashupResponse" + t
-    static QString diagnosisResponse();             // A + t + "DIAGANOSIS_RESPONSE"
-    static QString kioskOrderForMainTerminal();     // A + "_" + main terminal + "KIOSK_ORDER"
+    static QString cashupResponse();                              // A (default "") + "CashupResponse" + t
+    static QString diagnosisResponse();                           // A + t + "DIAGANOSIS_RESPONSE"
+    static QString kioskOrderForMainTerminal();                   // A + "_" + main terminal + "KIOSK_ORDER"
 
     // The integer value of a text, as the channel rules read one.
     static std::optional<qint64> integerOf(const QString &text);

@@ -34,7 +34,7 @@ bool expect(bool ok, const QString &channel, const char *expected, const json &d
 {
     if (!ok)
         qCWarning(lcEvents).noquote() << "ignored an event on" << channel << "that is" << data.type_name()
-                                       << "instead of" << expected;
+                                      << "instead of" << expected;
     return ok;
 }
 }  // namespace
@@ -220,7 +220,7 @@ void EventController::requestForLastTickets()
     if (!awakeAt || *awakeAt == 0) return;
     if (auto *state = EventSeams::find<CentralState>("The LAN relay"))
         state->emitSocketDataForSlaves(nowIAmAwake,
-                                       json{{"awakeAt", *awakeAt}, {"me", ChannelIds::fromSettings().terminalNumber}});
+            json{{"awakeAt", *awakeAt}, {"me", ChannelIds::fromSettings().terminalNumber}});
 }
 
 // --- senders ---------------------------------------------------------------------

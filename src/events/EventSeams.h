@@ -100,8 +100,8 @@ public:
 class EventAlerts {
 public:
     virtual ~EventAlerts() = default;
-    virtual void waiterAction(nlohmann::ordered_json data) = 0;   // any data: sound, dialog for an object
-    virtual void orderReady(nlohmann::ordered_json data) = 0;     // an object
+    virtual void waiterAction(nlohmann::ordered_json data) = 0;  // any data: sound, dialog for an object
+    virtual void orderReady(nlohmann::ordered_json data) = 0;    // an object
     virtual void kioskOrder(const QString &text) = 0;
     virtual void tableReserved(nlohmann::ordered_json data) = 0;  // unchecked, its alert reads it
 };

@@ -43,7 +43,7 @@ inline const QString newOrder = QStringLiteral("NEW_ORDER");
 
 // The lifecycle events of the client that startListing logs.
 inline const QStringList lifecycle = {QStringLiteral("connect_error"), QStringLiteral("disconnect"),
-                                      QStringLiteral("connect")};
+    QStringLiteral("connect")};
 
 // Sync announcements (channel A): the first keyword found wins.
 inline const QString ticketUpdate = QStringLiteral("TICKETUPDATE");
@@ -68,7 +68,7 @@ inline const QString loginRoute = QStringLiteral("/login");
 
 // Settings push: keys the back office never overwrites (compared exactly).
 inline const QStringList protectedKeys = {QStringLiteral("token"), QStringLiteral("TOKEN"), QStringLiteral("USER_ID"),
-                                          QStringLiteral("USER_LOGGED"), QStringLiteral("last_refresh")};
+    QStringLiteral("USER_LOGGED"), QStringLiteral("last_refresh")};
 inline const QStringList protectedPrefixes = {QStringLiteral("cache"), QStringLiteral("TABLE")};
 
 // LAN relay.

@@ -86,8 +86,10 @@ QCoro::Task<void> RemoteCommands::fireSync(QString text)
         co_return;
     }
     const Kind kinds[] = {
-        {orders, &SyncService::orderDownSync},       {modifiers, &SyncService::orderModifierDownSync},
-        {customers, &SyncService::customerDownSync}, {payments, &SyncService::paymentRecordDownSync},
+        {orders, &SyncService::orderDownSync},
+        {modifiers, &SyncService::orderModifierDownSync},
+        {customers, &SyncService::customerDownSync},
+        {payments, &SyncService::paymentRecordDownSync},
         {attendance, &SyncService::attendanceDownSync},
     };
     for (const Kind &kind : kinds) {
@@ -138,8 +140,7 @@ QCoro::Task<void> RemoteCommands::reloadTicket(QString ticketId)
         co_return;
     }
     json answer = json::parse(reply->readAll().toStdString(), nullptr, false);
-    if (!answer.is_object() || !answer.contains("status") || !answer["status"].is_boolean() ||
-        !answer.contains("orders") || !answer["orders"].is_array()) {
+    if (!answer.is_object() || !answer.contains("status") || !answer["status"].is_boolean() || !answer.contains("orders") || !answer["orders"].is_array()) {
         qCWarning(lcRemote) << "ignored a ticket reload answer without a boolean \"status\" and a list \"orders\"";
         co_return;
     }
@@ -172,11 +173,12 @@ QCoro::Task<void> RemoteCommands::runCommand(QString command, bool prompt)
     auto cancelled = std::make_shared<bool>(false);
     auto link = std::make_shared<DialogLink>();
     if (prompt) {
-        const QString &message = command == totalRefresh ? refreshPrompt : command == killApp ? closePrompt : logoutPrompt;
+        const QString &message = command == totalRefresh ? refreshPrompt : command == killApp ? closePrompt
+                                                                                              : logoutPrompt;
         start([](QString message, std::shared_ptr<DialogLink> link, std::shared_ptr<bool> cancelled) -> QCoro::Task<void> {
             if (co_await EventScreens::current().commandPrompt(message, link)) *cancelled = true;
         }(message, link, cancelled),
-              "EventController.remoteCommandPrompt");
+            "EventController.remoteCommandPrompt");
     }
     co_await Timing::sleep(kCommandDelay);
     if (!self) co_return;

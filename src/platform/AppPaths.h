@@ -6,4 +6,4 @@
 namespace AppPaths {
 QString appSupportDir();
 void setAppSupportDirForTest(const QString &dir);  // empty restores the platform's
-}
+}  // namespace AppPaths

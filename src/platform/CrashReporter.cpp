@@ -29,10 +29,10 @@ void post(const QString &message, const QString &place, const QVariantMap &hints
     auto *nam = manager();
     if (!nam) return;
     QJsonObject body{{"message", message},
-                     {"place", place},
-                     {"hints", QJsonObject::fromVariantMap(hints)},
-                     {"timestamp", static_cast<double>(Clock::nowMs()) / 1000.0},
-                     {"application", QCoreApplication::applicationName()}};
+        {"place", place},
+        {"hints", QJsonObject::fromVariantMap(hints)},
+        {"timestamp", static_cast<double>(Clock::nowMs()) / 1000.0},
+        {"application", QCoreApplication::applicationName()}};
     QNetworkRequest request{QUrl(g_url)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     request.setRawHeader("X-Report-Key", g_key.toUtf8());

@@ -115,7 +115,7 @@ QString DateValue::toIso() const
     const QTime t = dt.time();
     const int y = d.year();
     QString year = (y >= 0 && y <= 9999) ? QString::number(y).rightJustified(4, '0')
-                                          : (y < 0 ? "-" : "+") + QString::number(qAbs(y)).rightJustified(6, '0');
+                                         : (y < 0 ? "-" : "+") + QString::number(qAbs(y)).rightJustified(6, '0');
     QString out = QStringLiteral("%1-%2-%3T%4:%5:%6.%7")
                       .arg(year)
                       .arg(d.month(), 2, 10, QChar('0'))

@@ -13,7 +13,7 @@ struct DisplayText {
     Qt::Alignment alignment = Qt::AlignCenter;
 
     DisplayText() = default;
-    DisplayText(QString t) : text(std::move(t)) {}  // NOLINT: plain texts convert
+    DisplayText(QString t) : text(std::move(t)) {}              // NOLINT: plain texts convert
     DisplayText(const char *t) : text(QString::fromUtf8(t)) {}  // NOLINT
     DisplayText(QString t, int size, QColor c = QColor(), bool isBold = false)
         : text(std::move(t)), fontSize(size), color(std::move(c)), bold(isBold) {}

@@ -13,7 +13,11 @@
 
 class Get {
 public:
-    enum class Kind { Permanent, Replaceable, Lazy };
+    enum class Kind {
+        Permanent,
+        Replaceable,
+        Lazy
+    };
 
     template <class T>
     static T *put(T *instance) { return static_cast<T *>(store(key<T>(), Kind::Permanent, instance, deleter<T>(), initHook<T>(), name<T>())); }
@@ -24,7 +28,8 @@ public:
     template <class T>
     static void lazyPut(std::function<T *()> factory)
     {
-        storeLazy(key<T>(), [f = std::move(factory)]() -> void * { return f(); }, deleter<T>(), initHook<T>(), name<T>());
+        storeLazy(
+            key<T>(), [f = std::move(factory)]() -> void * { return f(); }, deleter<T>(), initHook<T>(), name<T>());
     }
 
     // The instance, building a lazy one on first use; nullptr when the type is not registered.
@@ -50,11 +55,13 @@ private:
     template <class T>
     static const char *name() { return typeid(T).name(); }
     template <class T>
+    // clang-format off
     static Deleter deleter() { return [](void *p) { delete static_cast<T *>(p); }; }
+    // clang-format on
     template <class T>
     static InitHook initHook()
     {
-        if constexpr (requires(T &t) { t.onInit(); })
+        if constexpr (requires(T & t) { t.onInit(); })
             return [](void *p) { static_cast<T *>(p)->onInit(); };
         else
             return nullptr;

@@ -50,8 +50,10 @@ std::vector<double> split(double total, int parts)
     out.reserve(static_cast<size_t>(parts));
     for (int i = 0; i < parts; ++i) {
         qint64 part = base;
+        // clang-format off
         if (rest > 0) { ++part; --rest; }
         else if (rest < 0) { --part; ++rest; }
+        // clang-format on
         out.push_back(fromCents(part));
     }
     return out;

@@ -145,6 +145,7 @@ void SettingsFile::scheduleFlush()
         m_scheduled = gen;
         QByteArray bytes = serialize();
         QPointer<SettingsFile> self(this);
+        // clang-format off
         QMetaObject::invokeMethod(m_writer, [self, path = m_path, bytes = std::move(bytes), gen] {
             writeAtomically(path, bytes);
             if (!self) return;
@@ -152,6 +153,7 @@ void SettingsFile::scheduleFlush()
                 if (self) self->markPersisted(gen);
             }, Qt::QueuedConnection);
         }, Qt::QueuedConnection);
+        // clang-format on
     });
 }
 
@@ -166,9 +168,11 @@ void SettingsFile::markPersisted(quint64 generation)
     });
     // Resumed later, so a waiter never runs inside a flush (or this destructor).
     if (!ready.empty())
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [ready] {
-            for (std::coroutine_handle<> h : ready) h.resume();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [ready] {
+                for (std::coroutine_handle<> h : ready) h.resume();
+            },
+            Qt::QueuedConnection);
     emit persisted(m_persistedGen);
 }
 
@@ -190,7 +194,8 @@ void SettingsFile::flushNow()
 {
     if (m_persistedGen >= m_generation) return;
     // Finish what the writer has, then write the latest state here.
-    QMetaObject::invokeMethod(m_writer, [] {}, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_writer, [] {}, Qt::BlockingQueuedConnection);
     if (m_persistedGen < m_generation) {
         writeAtomically(m_path, serialize());
         m_scheduled = m_generation;

@@ -68,10 +68,10 @@ private:
     QString m_damagedCopy;
     std::unordered_map<std::string, Json> m_values;
     std::vector<std::string> m_order;
-    quint64 m_generation = 0;       // bumped on every change
-    quint64 m_scheduled = 0;        // generation handed to the writer
-    quint64 m_persistedGen = 0;     // generation known to be on disk
+    quint64 m_generation = 0;    // bumped on every change
+    quint64 m_scheduled = 0;     // generation handed to the writer
+    quint64 m_persistedGen = 0;  // generation known to be on disk
     bool m_flushPending = false;
     QThread *m_thread = nullptr;
-    QObject *m_writer = nullptr;    // lives on m_thread
+    QObject *m_writer = nullptr;  // lives on m_thread
 };

@@ -97,7 +97,7 @@ void SingleInstance::onFinished(QLocalSocket *socket)
     socket->deleteLater();
     if (buffer.isEmpty()) return;
     const auto value = nlohmann::ordered_json::parse(buffer.constBegin(), buffer.constEnd(), nullptr,
-                                                     /*allow_exceptions=*/false);
+        /*allow_exceptions=*/false);
     if (value.is_discarded()) {
         qWarning() << "single-instance message is not JSON; ignored";
         return;

@@ -18,7 +18,10 @@ class QLocalSocket;
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    enum class Role { Primary, Secondary };
+    enum class Role {
+        Primary,
+        Secondary
+    };
 
     explicit SingleInstance(QObject *parent = nullptr);
     ~SingleInstance() override;
@@ -29,7 +32,7 @@ public:
     // answered and this object now listens on `name` (also when listening
     // failed: a broken guard must not stop the terminal from starting).
     Role tryBecomePrimary(const QString &name = QStringLiteral("KOVRA"),
-                          const QByteArray &message = QByteArrayLiteral("[]"));
+        const QByteArray &message = QByteArrayLiteral("[]"));
 
     bool isListening() const;
     QString serverName() const;

@@ -49,7 +49,7 @@ bool PaymentRecordObject::isCashInOut() const
 QString PaymentRecordObject::makeRecordId(qint64 terminalId)
 {
     return QString::number(terminalId) + QString::number(IdSource::nextMs())
-           + QString::number(QRandomGenerator::global()->bounded(9999));
+        + QString::number(QRandomGenerator::global()->bounded(9999));
 }
 
 QString PaymentRecordObject::makeCashInOutRecordId(qint64 terminalId)

@@ -36,7 +36,7 @@ QString windcaveDataStore::toString() const
     return QStringLiteral("windcaveDataStore(id: %1, type: %2, data: %3, value: %4, time: %5, responseCode: %6, "
                           "ticketId: %7, transactionId: %8)")
         .arg(QString::number(id), type, data, value, time, responseCode.value_or(QStringLiteral("null")), ticketId,
-             transactionId);
+            transactionId);
 }
 
 size_t qHash(const windcaveDataStore &r, size_t seed)
@@ -44,5 +44,5 @@ size_t qHash(const windcaveDataStore &r, size_t seed)
     // A null code hashes apart from the empty text, as they compare apart.
     const size_t code = r.responseCode ? qHash(*r.responseCode) : size_t(0x9e3779b97f4a7c15ULL);
     return seed ^ qHash(r.id) ^ qHash(r.type) ^ qHash(r.data) ^ qHash(r.value) ^ qHash(r.time) ^ code
-           ^ qHash(r.ticketId) ^ qHash(r.transactionId);
+        ^ qHash(r.ticketId) ^ qHash(r.transactionId);
 }

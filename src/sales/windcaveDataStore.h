@@ -29,7 +29,7 @@ struct windcaveDataStore {
     friend bool operator==(const windcaveDataStore &a, const windcaveDataStore &b)
     {
         return a.id == b.id && a.type == b.type && a.data == b.data && a.value == b.value && a.time == b.time
-               && a.responseCode == b.responseCode && a.ticketId == b.ticketId && a.transactionId == b.transactionId;
+            && a.responseCode == b.responseCode && a.ticketId == b.ticketId && a.transactionId == b.transactionId;
     }
     friend bool operator!=(const windcaveDataStore &a, const windcaveDataStore &b) { return !(a == b); }
 };

@@ -37,7 +37,7 @@ QCoro::Task<void> AlertBox::showAlert(DisplayText message, DisplayText title, QC
 void AlertBox::errorAlert(const QString &message)
 {
     spawn(DialogHost::current().show(request(DialogKind::ErrorAlert, nullptr, DisplayText(message))),
-          QStringLiteral("AlertBox.errorAlert"));
+        QStringLiteral("AlertBox.errorAlert"));
 }
 
 QCoro::Task<std::optional<bool>> AlertBox::notify(QObject *context, DisplayText message)

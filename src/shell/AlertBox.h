@@ -38,9 +38,9 @@ public:
     static QCoro::Task<void> paymentAlertWithoutConfirm(DisplayText message, DisplayText title, bool customerFacing = false);
 
     // Time-clock questions; each answers a keyword, none is dismissible.
-    static QCoro::Task<std::optional<QString>> breakAlert(QObject *context, DisplayText message);    // "break", "clockout", "cancel"
-    static QCoro::Task<std::optional<QString>> breakOptions(QObject *context, DisplayText message);  // "paid", "unpaid", "cancel"
-    static QCoro::Task<std::optional<QString>> breakEndAlert(QObject *context, DisplayText message); // "break", "cancel"
+    static QCoro::Task<std::optional<QString>> breakAlert(QObject *context, DisplayText message);     // "break", "clockout", "cancel"
+    static QCoro::Task<std::optional<QString>> breakOptions(QObject *context, DisplayText message);   // "paid", "unpaid", "cancel"
+    static QCoro::Task<std::optional<QString>> breakEndAlert(QObject *context, DisplayText message);  // "break", "cancel"
 
     // "Payment Update": true ("Ok"), false ("Cancel"); not dismissible: the
     // start-up check needs one of the two.

@@ -65,7 +65,7 @@ const Base &nodeBase(Flavor f)
 const Base &eventBase(Flavor f) { return f == Flavor::FENDO ? kBrandEventServer : kMainEventServer; }
 
 const char *const kNames[] = {"KOVRA", "KOVRA_RETAIL", "KOVRA_DEV", "KOVRA_RETAIL_DEV", "KOVRA_PRO_DEV_", "FENDO",
-                              "KOVRA_ONLINE_ORDERING", "KIOSK", "STAGING", "KDS", "HAND_HELD", "TIME_CLOCK"};
+    "KOVRA_ONLINE_ORDERING", "KIOSK", "STAGING", "KDS", "HAND_HELD", "TIME_CLOCK"};
 }  // namespace
 
 QString flavorName(Flavor f) { return QLatin1String(kNames[static_cast<int>(f)]); }
@@ -159,12 +159,10 @@ bool Config::timeSheet() { return flavor() == Flavor::TIME_CLOCK; }
 QStringList Config::hostSettingKeys()
 {
     return {"HOST_API", "HOST_DEV_API", "HOST_WEB", "HOST_BRAND_WEB", "HOST_NODE", "HOST_DEV_NODE", "HOST_BRAND_NODE",
-            "HOST_EVENT_SERVER", "HOST_BRAND_EVENT_SERVER"};
+        "HOST_EVENT_SERVER", "HOST_BRAND_EVENT_SERVER"};
 }
 
 QStringList Config::deploymentSettingKeys()
 {
-    return hostSettingKeys() + QStringList{QStringLiteral("RAZORPAY_KEY_ID"),    QStringLiteral("RAZORPAY_KEY_SECRET"),
-                                           QStringLiteral("HOST_PAYMENT_CHECK"), QStringLiteral("HOST_RAZORPAY_API"),
-                                           QStringLiteral("DELETE_AUTH_HEADER"), QStringLiteral("CRASH_REPORT_DSN")};
+    return hostSettingKeys() + QStringList{QStringLiteral("RAZORPAY_KEY_ID"), QStringLiteral("RAZORPAY_KEY_SECRET"), QStringLiteral("HOST_PAYMENT_CHECK"), QStringLiteral("HOST_RAZORPAY_API"), QStringLiteral("DELETE_AUTH_HEADER"), QStringLiteral("CRASH_REPORT_DSN")};
 }

@@ -25,10 +25,10 @@ enum class Flavor {
     TIME_CLOCK,
 };
 
-QString flavorName(Flavor f);      // "KOVRA_RETAIL"
-QString toString(Flavor f);        // "Flavor.KOVRA_RETAIL"
+QString flavorName(Flavor f);                               // "KOVRA_RETAIL"
+QString toString(Flavor f);                                 // "Flavor.KOVRA_RETAIL"
 std::optional<Flavor> flavorFromName(const QString &name);  // exact, case-sensitive
-const QList<Flavor> &allFlavors(); // declaration order
+const QList<Flavor> &allFlavors();                          // declaration order
 
 class Config {
 public:
@@ -53,7 +53,7 @@ public:
     static QColor primaryColorDark();
     static QColor OnlineprimaryColor();
     static QColor OnlineprimaryColorDark();
-    static QString razorKey();    // setting "RAZORPAY_KEY_ID"
+    static QString razorKey();        // setting "RAZORPAY_KEY_ID"
     static QString crashReportDsn();  // setting "CRASH_REPORT_DSN"
 
     static QStringList getOrderTypes();  // a new list on each call

@@ -6,7 +6,10 @@
 #include <unordered_map>
 
 namespace {
-enum class BaseKind { Api, Node };
+enum class BaseKind {
+    Api,
+    Node
+};
 
 // Node-based, so references handed out stay valid as the map grows.
 std::unordered_map<std::string, QString> &fixedValues()
@@ -41,12 +44,16 @@ const QString &endpoint(const char *name, const char *path, BaseKind kind)
 }
 }  // namespace
 
+// clang-format off
 const QString &Constants::END_POINT_V2() { return fixAtFirstUse("END_POINT_V2", [] { return Config::endPoint(); }); }
 const QString &Constants::CURRENCY() { return fixAtFirstUse("CURRENCY", [] { return Config::currency(); }); }
+// clang-format on
 
 #define KOVRA_ENDPOINT(name, path, base) \
     const QString &Constants::name() { return endpoint(#name, path, BaseKind::base); }
 #include "shell/Endpoints.def"
 #undef KOVRA_ENDPOINT
 
+// clang-format off
 void Constants::resetForTest() { fixedValues().clear(); }
+// clang-format on

@@ -50,13 +50,13 @@ struct DialogRequest {
     DialogKind kind = DialogKind::AlertAlert;
     DisplayText message;
     DisplayText title;
-    QColor textColor;               // ShowAlert: the "Close" label
-    int durationSeconds = 3;        // Toast
-    bool customerFacing = false;    // PaymentAlertWithoutConfirm
+    QColor textColor;                        // ShowAlert: the "Close" label
+    int durationSeconds = 3;                 // Toast
+    bool customerFacing = false;             // PaymentAlertWithoutConfirm
     std::optional<DisplayText> loadingText;  // LoadingDialog
-    QPointer<QObject> content;      // CustomLoading: the element (a widget) shown; the host takes it
-    QStringList buttons;            // Choice: the labels, left to right
-    QPointer<QObject> context;      // the screen (a widget) it opens from; none: the top-level navigator
+    QPointer<QObject> content;               // CustomLoading: the element (a widget) shown; the host takes it
+    QStringList buttons;                     // Choice: the labels, left to right
+    QPointer<QObject> context;               // the screen (a widget) it opens from; none: the top-level navigator
 };
 
 class DialogHost {

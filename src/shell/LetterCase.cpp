@@ -25,7 +25,7 @@ QString camelCase(const QString &text)
 {
     if (text.trimmed().isEmpty()) return QString();
     static const QRegularExpression separators(QStringLiteral(R"([\s_"!@#<>?:`~;\[\]\\|=+)(*&^%-]+)"),
-                                               QRegularExpression::UseUnicodePropertiesOption);
+        QRegularExpression::UseUnicodePropertiesOption);
     // A separator at either end gives an empty piece, which adds nothing.
     QString joined;
     const QStringList pieces = text.split(separators, Qt::SkipEmptyParts);
@@ -49,7 +49,7 @@ namespace Utils {
 QString printFomat(const QString &text)
 {
     const auto format = printLetterFormatFromName(Pref::getPref(QStringLiteral("PRINT_LETTER_FORMAT"),
-                                                                QStringLiteral("NONE")));
+        QStringLiteral("NONE")));
     if (!format) return text;
     switch (*format) {
     case PrintLetterFormatOptions::NONE: return text;

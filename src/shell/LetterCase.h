@@ -4,7 +4,11 @@
 #include <QString>
 #include <optional>
 
-enum class PrintLetterFormatOptions { NONE, ALL_CAPS, CAMEL_CASE };
+enum class PrintLetterFormatOptions {
+    NONE,
+    ALL_CAPS,
+    CAMEL_CASE
+};
 
 // The option whose name is exactly `name`; nullopt for any other text.
 std::optional<PrintLetterFormatOptions> printLetterFormatFromName(const QString &name);

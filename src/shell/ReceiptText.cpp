@@ -5,11 +5,11 @@
 #include <QStringList>
 
 namespace {
-const QByteArray kFeed2("\x1b\x64\x02", 3);                    // ESC d 2
-const QByteArray kCutTail("\x0a\x0a\x0a\x0a\x0a", 5);          // five line feeds before GS V
-const QByteArray kFullCut("\x1d\x56\x30", 3);                  // GS V 0
-const QByteArray kPartialCut("\x1d\x56\x31", 3);               // GS V 1
-const QByteArray kCancelDoubleByte("\x1c\x2e", 2);             // FS .
+const QByteArray kFeed2("\x1b\x64\x02", 3);            // ESC d 2
+const QByteArray kCutTail("\x0a\x0a\x0a\x0a\x0a", 5);  // five line feeds before GS V
+const QByteArray kFullCut("\x1d\x56\x30", 3);          // GS V 0
+const QByteArray kPartialCut("\x1d\x56\x31", 3);       // GS V 1
+const QByteArray kCancelDoubleByte("\x1c\x2e", 2);     // FS .
 
 QByteArray raw(const QByteArray &bytes) { return kCancelDoubleByte + bytes; }
 
@@ -50,8 +50,7 @@ QString filterString(const QString &text)
     out.reserve(text.size());
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        const bool keep = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
-                          u == u'.' || u == u'/' || c.isSpace();
+        const bool keep = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'.' || u == u'/' || c.isSpace();
         if (keep) out.append(c);
     }
     return out;

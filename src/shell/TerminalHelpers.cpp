@@ -57,7 +57,7 @@ std::vector<TableModelObject> &sortTable(std::vector<TableModelObject> &tables)
         });
     } else {
         std::stable_sort(tables.begin(), tables.end(),
-                         [](const TableModelObject &a, const TableModelObject &b) { return a.id < b.id; });
+            [](const TableModelObject &a, const TableModelObject &b) { return a.id < b.id; });
     }
     return tables;
 }

@@ -30,4 +30,3 @@ qint64 getCustomerOwnership();
 // id; sorts in place and returns the same list.
 std::vector<TableModelObject> &sortTable(std::vector<TableModelObject> &tables);
 }  // namespace utils
-

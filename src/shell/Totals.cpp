@@ -43,7 +43,7 @@ QString getTotalSum(const QList<OrderModel> &first, const QList<OrderModel> &sec
 }
 
 double ticketPrice(const TicketsObject &ticket, const std::optional<QList<OrderModel>> &lines, bool withoutCharges,
-                   const SalesReadModel *store)
+    const SalesReadModel *store)
 {
     QList<OrderModel> stored;
     if (!lines) {
@@ -86,7 +86,7 @@ double getSurcharge(const SalesReadModel *store)
 }
 
 double getProductPriceByPriceTag(std::optional<qint64> priceTagId, const ProductObject &product,
-                                 const SalesReadModel *store)
+    const SalesReadModel *store)
 {
     if (!priceTagId)
         return product.salePrice;

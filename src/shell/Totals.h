@@ -24,7 +24,7 @@ QString getTotalSum(const QList<OrderModel> &first, const QList<OrderModel> &sec
 // ones included), plus gratuity + surcharge - discount percent unless
 // `withoutCharges`; rounded to 2 decimals, halves away from zero.
 double ticketPrice(const TicketsObject &ticket, const std::optional<QList<OrderModel>> &lines = std::nullopt,
-                   bool withoutCharges = false, const SalesReadModel *store = nullptr);
+    bool withoutCharges = false, const SalesReadModel *store = nullptr);
 
 // The percent of the first automatic surcharge whose active days hold today
 // (Monday 1 .. Sunday 7, local time), else 0.
@@ -32,7 +32,7 @@ double getSurcharge(const SalesReadModel *store = nullptr);
 
 // The product's price under the tag when one is stored and not exactly 0, else its sale price.
 double getProductPriceByPriceTag(std::optional<qint64> priceTagId, const ProductObject &product,
-                                 const SalesReadModel *store = nullptr);
+    const SalesReadModel *store = nullptr);
 
 // A double as text with exactly 2 decimals, rounded from its exact binary
 // value, exact halves away from zero (1.125 -> "1.13", 1.005 -> "1.00").

@@ -24,7 +24,7 @@ QCoro::Task<bool> validateClick(QString name)
     r.kind = DialogKind::ValidateClick;
     r.message = DisplayText(ShellTexts::validateClickPrefix + name + ShellTexts::validateClickSuffix, 25);
     const QVariant answer = co_await DialogHost::current().show(std::move(r));
-    co_return answer.typeId() == QMetaType::Bool && answer.toBool();
+    co_return answer.typeId() == QMetaType::Bool &&answer.toBool();
 }
 
 // Without a window there is nothing to close.

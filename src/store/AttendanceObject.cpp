@@ -91,7 +91,7 @@ AttendanceObject AttendanceObject::copyWith(const Changes &changes) const
 QString AttendanceObject::newAttendanceId() { return UiUtil::getUniqueTransactionId(); }
 
 AttendanceObject AttendanceObject::clockIn(qint64 staffId, const QString &day, qint64 nowMs, qint64 userId,
-                                           qint64 terminalId)
+    qint64 terminalId)
 {
     AttendanceObject a;
     a.attendanceId = newAttendanceId();
@@ -186,6 +186,6 @@ void AttendanceObject::forceClockOut(const QDateTime &chosen)
 {
     checkOutTime = chosen.toMSecsSinceEpoch();
     notes = QStringLiteral("force checkout by manager @ ")
-          + chosen.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        + chosen.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
     isSync = 0;
 }

@@ -8,7 +8,12 @@
 #include <optional>
 
 // Where a member's day stands, read from the day's record.
-enum class AttendanceState { NotClockedIn, ClockedIn, OnBreak, ClockedOut };
+enum class AttendanceState {
+    NotClockedIn,
+    ClockedIn,
+    OnBreak,
+    ClockedOut
+};
 
 // Clock-in, clock-out and break record of a staff member.
 struct AttendanceObject {
@@ -48,7 +53,7 @@ struct AttendanceObject {
     static QString newAttendanceId();
     // The day's new record at a first clock-in.
     static AttendanceObject clockIn(qint64 staffId, const QString &day, qint64 nowMs, qint64 userId,
-                                    qint64 terminalId);
+        qint64 terminalId);
 
     static AttendanceState stateOf(const std::optional<AttendanceObject> &dayRecord);
     bool hasRunningBreak() const;

@@ -7,7 +7,7 @@ namespace {
 // secret: the QR payment service's payment secret; RAZORPAY_KEY_SECRET: the web
 // checkout's key secret; DELETE_AUTH_HEADER: the back-end's delete credential.
 constexpr std::array<std::string_view, 6> kSecretKeys{"TOKEN", "token", "KEY", "secret", "RAZORPAY_KEY_SECRET",
-                                                      "DELETE_AUTH_HEADER"};
+    "DELETE_AUTH_HEADER"};
 
 void dropSecrets(Json &value)
 {

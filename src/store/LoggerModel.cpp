@@ -13,6 +13,7 @@ using namespace recordfields;
 namespace {
 constexpr std::array<const char *, 3> kActions{"Insert", "Update", "Delete"};
 constexpr std::array<const char *, 48> kAreas{
+    // clang-format off
     "Attendance", "Category", "CategoryAvailability", "Combo", "ComboCategoryGrouping", "ComboGroupObject",
     "ComboGroupProduct", "ComboProductGroupingObject", "Customer", "CustomerPromotion", "DataExclusion",
     "Discounts", "Drawer", "Files", "MemberShip", "ModifierCateGory", "Modifiers", "OrderModel", "OrderModifier",
@@ -20,6 +21,7 @@ constexpr std::array<const char *, 48> kAreas{
     "ProductModifier", "ProductModifierDirectMapping", "ProductPriceTag", "ProductTag", "ProductsComboObject",
     "PromotionRules", "Promotions", "QiuckNoteRoot", "Roles", "SelfKioskImage", "Size", "SizeExcludedModifier",
     "Staff", "Subcategory", "Surcharge", "Table", "TableBooking", "TableGroup", "Tickets", "VoidReason", "WalletPoint",
+    // clang-format on
 };
 static_assert(kAreas.size() == std::size_t(loggerArea::WalletPoint) + 1);
 }  // namespace
@@ -74,7 +76,7 @@ bool LoggerModel::uploadAccepted(int httpStatus, const QByteArray &body)
 Condition<LoggerModel> LoggerModel::purgeCondition(qint64 nowMs)
 {
     return (LoggerModel_::isSync.notEquals(0) & LoggerModel_::time.less(nowMs - kKeepUploadedMs))
-         | (LoggerModel_::isSync.equals(0) & LoggerModel_::time.less(nowMs - kKeepUnsentMs));
+        | (LoggerModel_::isSync.equals(0) & LoggerModel_::time.less(nowMs - kKeepUnsentMs));
 }
 
 qint64 LoggerModel::purgeOld(Box<LoggerModel> &box, qint64 nowMs)

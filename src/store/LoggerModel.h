@@ -11,11 +11,16 @@ template <class T> class Box;
 }
 
 // What an audit row records; only the bare name is stored and sent.
-enum class loggerAction { Insert, Update, Delete };
+enum class loggerAction {
+    Insert,
+    Update,
+    Delete
+};
 
 // The kind of record an audit row is about; only the bare name is stored and
 // sent (its odd spellings included).
 enum class loggerArea {
+    // clang-format off
     Attendance, Category, CategoryAvailability, Combo, ComboCategoryGrouping, ComboGroupObject,
     ComboGroupProduct, ComboProductGroupingObject, Customer, CustomerPromotion, DataExclusion,
     Discounts, Drawer, Files, MemberShip, ModifierCateGory, Modifiers, OrderModel, OrderModifier,
@@ -23,6 +28,7 @@ enum class loggerArea {
     ProductModifier, ProductModifierDirectMapping, ProductPriceTag, ProductTag, ProductsComboObject,
     PromotionRules, Promotions, QiuckNoteRoot, Roles, SelfKioskImage, Size, SizeExcludedModifier,
     Staff, Subcategory, Surcharge, Table, TableBooking, TableGroup, Tickets, VoidReason, WalletPoint,
+    // clang-format on
 };
 
 // "Insert", "Staff", ...: the stored and sent form.

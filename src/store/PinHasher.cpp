@@ -35,7 +35,7 @@ QByteArray newKey()
 {
     QByteArray key(PinHasher::kKeyBytes, Qt::Uninitialized);
     QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(key.data()),
-                                         reinterpret_cast<quint32 *>(key.data() + key.size()));
+        reinterpret_cast<quint32 *>(key.data() + key.size()));
     return key;
 }
 

@@ -37,8 +37,7 @@ bool isText(FieldKind k) { return k == FieldKind::String || k == FieldKind::OptS
 bool isInteger(FieldKind k) { return k == FieldKind::Long || k == FieldKind::OptLong; }
 bool isOptional(FieldKind k)
 {
-    return k == FieldKind::OptBool || k == FieldKind::OptLong || k == FieldKind::OptDouble ||
-           k == FieldKind::OptString || k == FieldKind::OptDate;
+    return k == FieldKind::OptBool || k == FieldKind::OptLong || k == FieldKind::OptDouble || k == FieldKind::OptString || k == FieldKind::OptDate;
 }
 
 void setText(const Field &f, void *record, QString text)
@@ -176,8 +175,7 @@ void checkField(const Field &f)
     case Read::Required: ok = k != FieldKind::StringList; break;
     case Read::Optional: ok = isOptional(k); break;
     case Read::Default:
-        ok = isInteger(k) || isText(k) || k == FieldKind::Double || k == FieldKind::OptDouble ||
-             k == FieldKind::Bool || k == FieldKind::OptBool;
+        ok = isInteger(k) || isText(k) || k == FieldKind::Double || k == FieldKind::OptDouble || k == FieldKind::Bool || k == FieldKind::OptBool;
         break;
     case Read::Availability: ok = k == FieldKind::OptString; break;
     case Read::Html:
@@ -295,7 +293,7 @@ QString wrapAvailability(const Json &value)
 
 namespace detail {
 objectstore::EntityDef makeEntity(objectstore::IdUid id, const char *name,
-                                  std::vector<objectstore::PropertyDef> properties)
+    std::vector<objectstore::PropertyDef> properties)
 {
     for (const auto &p : properties)
         if (!p.name) throw std::logic_error(std::string("record table: a property id is missing in ") + name);

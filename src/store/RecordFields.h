@@ -69,7 +69,7 @@ struct Row {
     const char *key = nullptr;  // both ways; none: the row is neither read nor written
     Read read = Read::Skip;
     Write write = Write::Value;
-    const char *keyIn = nullptr;   // only where the key read differs from the key written
+    const char *keyIn = nullptr;  // only where the key read differs from the key written
     const char *keyOut = nullptr;
     Default def = {};
     std::uint32_t flags = 0;
@@ -84,7 +84,7 @@ struct Field {
     std::uint32_t property;
     const char *name;
     objectstore::detail::ErasedField member;
-    std::string_view keyIn;   // empty: not read
+    std::string_view keyIn;  // empty: not read
     Read read;
     std::string_view keyOut;  // empty: not written
     Write write;
@@ -127,15 +127,17 @@ QString wrapAvailability(const Json &value);
 
 namespace detail {
 objectstore::EntityDef makeEntity(objectstore::IdUid id, const char *name,
-                                  std::vector<objectstore::PropertyDef> properties);
+    std::vector<objectstore::PropertyDef> properties);
 
 template <class M> struct StoreType;
+// clang-format off
 template <> struct StoreType<bool> { static constexpr auto type = objectstore::PropertyType::Bool; };
 template <> struct StoreType<qint64> { static constexpr auto type = objectstore::PropertyType::Long; };
 template <> struct StoreType<double> { static constexpr auto type = objectstore::PropertyType::Double; };
 template <> struct StoreType<QString> { static constexpr auto type = objectstore::PropertyType::String; };
 template <> struct StoreType<DateValue> { static constexpr auto type = objectstore::PropertyType::Date; };
 template <> struct StoreType<QStringList> { static constexpr auto type = objectstore::PropertyType::StringVector; };
+// clang-format on
 template <class M> struct StoreType<std::optional<M>> : StoreType<M> {};
 template <class M> constexpr bool nullable = false;
 template <class M> constexpr bool nullable<std::optional<M>> = true;
@@ -163,7 +165,7 @@ inline std::string_view keyOf(const char *own, const char *shared, bool used)
 // the entity lists them by property id. Call from a function-local static.
 template <class T>
 Table<T> makeTable(objectstore::IdUid entityId, const char *entityName, std::vector<Row<T>> rows,
-                   qint64 T::*idField)
+    qint64 T::*idField)
 {
     using namespace objectstore;
     std::vector<PropertyDef> properties(rows.size());
@@ -176,13 +178,13 @@ Table<T> makeTable(objectstore::IdUid entityId, const char *entityName, std::vec
             [&](auto pointer) {
                 using M = std::remove_reference_t<decltype(std::declval<T>().*pointer)>;
                 properties.at(k) = PropertyDef{{r.property, r.uid}, r.name, detail::StoreType<M>::type,
-                                               r.flags, r.index, detail::nullable<M>};
+                    r.flags, r.index, detail::nullable<M>};
                 const Write write = r.key || r.keyOut ? r.write : Write::Skip;
                 Field f{r.property, r.name,
-                        objectstore::detail::eraseMember(
-                            pointer, static_cast<objectstore::detail::FieldKind>(r.member.index())),
-                        detail::keyOf(r.keyIn, r.key, r.read != Read::Skip), r.read,
-                        detail::keyOf(r.keyOut, r.key, write != Write::Skip), write, r.def, r.query};
+                    objectstore::detail::eraseMember(
+                        pointer, static_cast<objectstore::detail::FieldKind>(r.member.index())),
+                    detail::keyOf(r.keyIn, r.key, r.read != Read::Skip), r.read,
+                    detail::keyOf(r.keyOut, r.key, write != Write::Skip), write, r.def, r.query};
                 if (r.readWith) {
                     f.readWith = reinterpret_cast<void (*)()>(r.readWith);
                     f.callRead = &detail::callRead<T>;
@@ -197,7 +199,7 @@ Table<T> makeTable(objectstore::IdUid entityId, const char *entityName, std::vec
         members.at(k) = r.member;
     }
     Table<T> t{RecordTable(detail::makeEntity(entityId, entityName, std::move(properties)), std::move(fields)),
-               EntityBinding<T>{nullptr, std::move(members), idField}};
+        EntityBinding<T>{nullptr, std::move(members), idField}};
     return t;
 }
 
@@ -212,12 +214,12 @@ const Table<T> &fixBinding(Table<T> &t)
 }  // namespace recordfields
 
 // In a record source: the table and the store binding it gives.
-#define KOVRA_RECORD_TABLE(T, ...)                                                        \
-    static const recordfields::Table<T> &T##Table()                                      \
-    {                                                                                    \
-        static recordfields::Table<T> t = recordfields::makeTable<T>(__VA_ARGS__);       \
-        static const recordfields::Table<T> &fixed = recordfields::fixBinding(t);        \
-        return fixed;                                                                    \
-    }                                                                                    \
-    const objectstore::EntityBinding<T> &T::binding() { return T##Table().binding; }     \
+#define KOVRA_RECORD_TABLE(T, ...) \
+    static const recordfields::Table<T> &T##Table() \
+    { \
+        static recordfields::Table<T> t = recordfields::makeTable<T>(__VA_ARGS__); \
+        static const recordfields::Table<T> &fixed = recordfields::fixBinding(t); \
+        return fixed; \
+    } \
+    const objectstore::EntityBinding<T> &T::binding() { return T##Table().binding; } \
     const recordfields::RecordTable &T::fieldTable() { return T##Table().table; }

@@ -36,7 +36,9 @@ QString realText(double d)
     // Shortest form that reads back the same double.
     for (int precision = 1; precision <= 17; ++precision) {
         const QString candidate = QString::number(d, 'g', precision);
+        // clang-format off
         if (candidate.toDouble() == d) { s = candidate; break; }
+        // clang-format on
     }
     if (!s.contains('.') && !s.contains('e') && !s.contains("inf")) s += QStringLiteral(".0");
     return s;

@@ -40,7 +40,7 @@ std::optional<StaffObject> StaffObject::findByPin(Box<StaffObject> &box, const P
 }
 
 std::optional<StaffObject> StaffObject::findByTypedPin(Box<StaffObject> &box, const PinHasher &pins,
-                                                       const QString &digits)
+    const QString &digits)
 {
     if (digits.isEmpty() || digits.size() > 18) return std::nullopt;
     for (const QChar c : digits)

@@ -32,11 +32,11 @@ struct StaffObject {
 
     // The first live member, by lowest id, whose PIN is the typed one.
     static std::optional<StaffObject> findByPin(objectstore::Box<StaffObject> &box, const PinHasher &pins,
-                                                qint64 typedPin);
+        qint64 typedPin);
     // The same for the typed digits ("0042" is PIN 42); anything but 1 to 18
     // digits finds nobody.
     static std::optional<StaffObject> findByTypedPin(objectstore::Box<StaffObject> &box, const PinHasher &pins,
-                                                     const QString &digits);
+        const QString &digits);
 
     bool operator==(const StaffObject &) const = default;
 

@@ -13,7 +13,6 @@ const Json *present(const Json &object, const char *key)
     return it == object.end() ? nullptr : &*it;
 }
 
-
 std::optional<bool> readStatus(const Json &object, bool required)
 {
     const Json *v = present(object, "status");
@@ -113,7 +112,7 @@ const std::vector<T> &ListEnvelope<T, Shape>::rows() const
     return data ? *data : none;
 }
 
-#define KOVRA_ENVELOPE(Envelope, decoder, Record, Shape)          \
+#define KOVRA_ENVELOPE(Envelope, decoder, Record, Shape) \
     template struct ListEnvelope<Record, EnvelopeShape::Shape>; \
     Envelope decoder(const QByteArray &text) { return Envelope::fromText(text); }
 #include "sync/DownloadEnvelopes.def"

@@ -67,9 +67,9 @@ enum class EnvelopeShape {
 
 template <class T, EnvelopeShape Shape>
 struct ListEnvelope {
-    std::optional<bool> status;             // absent only where the shape allows it
-    std::optional<std::vector<T>> data;     // absent only in the optional shape
-    Json lastUpdatedTime;                   // null when absent; a string in the text shapes
+    std::optional<bool> status;          // absent only where the shape allows it
+    std::optional<std::vector<T>> data;  // absent only in the optional shape
+    Json lastUpdatedTime;                // null when absent; a string in the text shapes
 
     static ListEnvelope fromJson(const Json &json);
     // Parses the JSON text; an empty text, not JSON or not an object fails.
@@ -151,7 +151,7 @@ struct GroupSyncModel {
         std::vector<TableBookingObject> table_bookings;  // absent reads as none
         static Data fromJson(const Json &json);
     };
-    bool status = false;   // absent reads as false
+    bool status = false;  // absent reads as false
     Data data;
     QString lastUpdatedTime;  // absent reads as ""
     static GroupSyncModel fromJson(const Json &json);

@@ -43,8 +43,7 @@ int defaultPort(const QUrl &url) { return url.scheme().compare(QLatin1String("ht
 // Scheme, host and port: where the bearer token may go.
 bool sameOrigin(const QUrl &a, const QUrl &b)
 {
-    return a.isValid() && b.isValid() && !a.host().isEmpty() && a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
-           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(defaultPort(a)) == b.port(defaultPort(b));
+    return a.isValid() && b.isValid() && !a.host().isEmpty() && a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(defaultPort(a)) == b.port(defaultPort(b));
 }
 
 // For the log: never the path or query, which may carry a secret.
@@ -163,7 +162,7 @@ QCoro::Task<void> LoopedController::looperTickets(QString address, QDateTime dat
         const QUrl next(*page->next_page_url, QUrl::StrictMode);
         if (!sameOrigin(next, QUrl(Config::endPoint()))) {
             qCWarning(lcPagedHistory).noquote() << "paged history: the next page of" << stage << "lies on" << originOf(next)
-                                           << "and not on the back-end's host; run stopped";
+                                                << "and not on the back-end's host; run stopped";
             co_return;
         }
         address = *page->next_page_url;

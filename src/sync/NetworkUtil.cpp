@@ -42,9 +42,7 @@ const QByteArray kJson = "application/json";
 bool isSecretName(const QString &name)
 {
     const QString n = name.toLower();
-    return n.contains(QLatin1String("token")) || n.contains(QLatin1String("secret")) ||
-           n.contains(QLatin1String("password")) || n == QLatin1String("pin") || n == QLatin1String("key") ||
-           n.endsWith(QLatin1String("_key")) || n.endsWith(QLatin1String("apikey"));
+    return n.contains(QLatin1String("token")) || n.contains(QLatin1String("secret")) || n.contains(QLatin1String("password")) || n == QLatin1String("pin") || n == QLatin1String("key") || n.endsWith(QLatin1String("_key")) || n.endsWith(QLatin1String("apikey"));
 }
 
 ApiError makeError(ApiError::Kind kind, QString message, int status = 0)
@@ -69,8 +67,8 @@ std::optional<ApiError> checkUrl(const QString &url, const QUrl &parsed)
         if (Config::appFlavor) missing = Config::missingHostSetting();
         if (url.trimmed().isEmpty() || parsed.scheme().isEmpty())
             return makeError(ApiError::Kind::NotConfigured,
-                             missing.isEmpty() ? QStringLiteral("the back-end address is not configured")
-                                               : QStringLiteral("the back-end address is not configured (setting %1 is empty)").arg(missing));
+                missing.isEmpty() ? QStringLiteral("the back-end address is not configured")
+                                  : QStringLiteral("the back-end address is not configured (setting %1 is empty)").arg(missing));
         return makeError(ApiError::Kind::InvalidRequest, QStringLiteral("not a complete URL: %1").arg(NetworkUtil::redactedUrl(url)));
     }
     if (!parsed.isValid() || (parsed.scheme() != QLatin1String("http") && parsed.scheme() != QLatin1String("https")))
@@ -284,7 +282,7 @@ QCoro::Task<ApiResult<Json>> NetworkUtil::postFormData(QList<QPair<QString, QStr
     while (host.endsWith('/')) host.chop(1);
     if (host.isEmpty())
         co_return makeError(ApiError::Kind::NotConfigured,
-                            QStringLiteral("the payment check service is not configured (setting %1 is empty)").arg(QLatin1String(kPaymentCheckHostKey)));
+            QStringLiteral("the payment check service is not configured (setting %1 is empty)").arg(QLatin1String(kPaymentCheckHostKey)));
     const QString url = host + '/' + QLatin1String(kPaymentCheckPath);
     Headers headers;
     headers.append({QByteArray("content-type"), QByteArray("application/x-www-form-urlencoded")});

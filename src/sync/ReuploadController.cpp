@@ -23,7 +23,7 @@ namespace {
 // the message closed when it is still showing. No message for an empty kind.
 template <class Row>
 QCoro::Task<void> uploadSlices(QString prefix, std::vector<Row> rows,
-                               std::function<QCoro::Task<void>(SyncController &, std::vector<Row>)> upload)
+    std::function<QCoro::Task<void>(SyncController &, std::vector<Row>)> upload)
 {
     const int slices = int((rows.size() + ReuploadController::kSlice - 1) / ReuploadController::kSlice);
     for (int i = 0; i < slices; ++i) {
@@ -96,12 +96,12 @@ QCoro::Task<void> ReuploadController::uploadData()
     // inside co_await), and made only when its turn comes: tasks start at once.
     {
         auto kind = uploadSlices<CustomerObject>(UnSyncTexts::uploadingCustomers, records.allCustomers,
-                                                 [](SyncController &s, std::vector<CustomerObject> rows) { return s.customerUpSync(std::move(rows)); });
+            [](SyncController &s, std::vector<CustomerObject> rows) { return s.customerUpSync(std::move(rows)); });
         co_await std::move(kind);
     }
     {
         auto kind = uploadSlices<TicketsObject>(UnSyncTexts::uploadingTickets, records.alltickets,
-                                                [](SyncController &s, std::vector<TicketsObject> rows) { return s.ticketUpSync(std::move(rows)); });
+            [](SyncController &s, std::vector<TicketsObject> rows) { return s.ticketUpSync(std::move(rows)); });
         co_await std::move(kind);
     }
     {
@@ -118,7 +118,7 @@ QCoro::Task<void> ReuploadController::uploadData()
     }
     {
         auto kind = uploadSlices<OrderObject>(UnSyncTexts::uploadingOrderLines, records.allOrderObects,
-                                              [](SyncController &s, std::vector<OrderObject> rows) { return s.orderUpSync(std::move(rows)); });
+            [](SyncController &s, std::vector<OrderObject> rows) { return s.orderUpSync(std::move(rows)); });
         co_await std::move(kind);
     }
 }

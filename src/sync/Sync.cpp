@@ -77,7 +77,8 @@ void Sync::initSync()
             if (!self || !self->m_controller) co_return;
             co_await self->m_controller->prefUpSync();
             if (self) co_await self->printerUpSync();
-        }(this), QStringLiteral("Sync.settings"));
+        }(this),
+            QStringLiteral("Sync.settings"));
     });
 }
 

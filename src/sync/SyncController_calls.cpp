@@ -33,17 +33,17 @@ QString accountId() { return QString::number(UiUtil::getUser()); }
 Json onlineStatusBody(const QString &orderId, const QString &status, const QString &responseText, const QString &shortId, const QString &datetime)
 {
     return Json{{"order_id", orderId.toStdString()},
-                {"status", status.toStdString()},
-                {"response_text", responseText.toStdString()},
-                {"short_id", shortId.toStdString()},
-                {"datetime", datetime.toStdString()}};
+        {"status", status.toStdString()},
+        {"response_text", responseText.toStdString()},
+        {"short_id", shortId.toStdString()},
+        {"datetime", datetime.toStdString()}};
 }
 }  // namespace
 
 // --- online and delivery-platform orders ----------------------------------------
 
 QCoro::Task<ApiResult<Json>> SyncController::acceptRejectOnlineOrder(QString status, QString orderId, QString responseText, QString shortId,
-                                                                     QDateTime moment)
+    QDateTime moment)
 {
     QPointer<SyncController> self(this);
     const QString datetime = moment.toUTC().toString(Qt::ISODateWithMs);
@@ -52,7 +52,7 @@ QCoro::Task<ApiResult<Json>> SyncController::acceptRejectOnlineOrder(QString sta
     if (notBuilt(answer)) {
         // Staff may send it again; this call goes on without waiting for them.
         spawn([](QPointer<SyncController> controller, QString status, QString orderId, QString responseText, QString shortId,
-                 QDateTime moment) -> QCoro::Task<void> {
+                  QDateTime moment) -> QCoro::Task<void> {
             DialogRequest request;
             request.kind = DialogKind::ConfirmAlert;
             request.message = DisplayText(QStringLiteral("Order Accepting failed for ") + orderId);
@@ -60,7 +60,7 @@ QCoro::Task<ApiResult<Json>> SyncController::acceptRejectOnlineOrder(QString sta
             if (controller && confirmed.toBool())
                 (void)co_await controller->acceptRejectOnlineOrder(status, orderId, responseText, shortId, moment);
         }(self, status, orderId, responseText, shortId, moment),
-              QStringLiteral("SyncController.acceptRejectOnlineOrder"));
+            QStringLiteral("SyncController.acceptRejectOnlineOrder"));
     }
     if (auto *intake = EventSeams::find<OnlineOrderIntake>("Online orders")) intake->checkPendingOrder();
     co_return answer;
@@ -125,7 +125,7 @@ QCoro::Task<ApiResult<Json>> SyncController::recheckStripePaymentStatus(QString 
 QCoro::Task<ApiResult<Json>> SyncController::rejectUber(QString orderId, QString details)
 {
     return NetworkUtil::post(node(S("uber/rejectOrder"), {{S("orderId"), orderId}}),
-                                         Json{{"reason", "Reject"}, {"details", details.toStdString()}});
+        Json{{"reason", "Reject"}, {"details", details.toStdString()}});
 }
 
 QCoro::Task<ApiResult<Json>> SyncController::updatePickupTime(QString orderId, QString readyTime)
@@ -166,10 +166,7 @@ QCoro::Task<ApiResult<ListVouchers>> SyncController::getVoucherViaCode(QString v
 
 QCoro::Task<ApiResult<Json>> SyncController::createVouchers(QString voucherCode, QString customerId, QString paymentId, double value)
 {
-    return NetworkUtil::post(api(S("vouchers/create")), Json{{"voucherCode", voucherCode.toStdString()},
-                                                                        {"value", value},
-                                                                        {"cusId", customerId.toStdString()},
-                                                                        {"paymentId", paymentId.toStdString()}});
+    return NetworkUtil::post(api(S("vouchers/create")), Json{{"voucherCode", voucherCode.toStdString()}, {"value", value}, {"cusId", customerId.toStdString()}, {"paymentId", paymentId.toStdString()}});
 }
 
 QCoro::Task<ApiResult<Json>> SyncController::claimVoucher(Json map) { return NetworkUtil::post(api(S("vouchers/claim")), std::move(map)); }
@@ -192,7 +189,7 @@ QCoro::Task<ApiResult<Json>> SyncController::checkPayment(QString providerOrderI
     while (host.endsWith('/')) host.chop(1);
     if (host.isEmpty())
         co_return ApiError{ApiError::Kind::NotConfigured, 0,
-                           QStringLiteral("the payment gateway's address is not configured (setting %1 is empty)").arg(QLatin1String(kRazorOrdersHostKey))};
+            QStringLiteral("the payment gateway's address is not configured (setting %1 is empty)").arg(QLatin1String(kRazorOrdersHostKey))};
     co_return co_await NetworkUtil::getRazor(host + S("/v1/orders/") + NetworkUtil::segment(providerOrderId));
 }
 
@@ -208,7 +205,7 @@ QCoro::Task<ApiResult<Json>> SyncController::acceptOrRejectTableBooking(QString 
     // The local reservation takes the new status through the gateway's booking
     // update once that exists; the answer is handed back either way.
     return NetworkUtil::post(api(S("acceptOrRejectTableBooking")),
-                                         Json{{"reservation_id", reservationId.toStdString()}, {"status", status.toStdString()}});
+        Json{{"reservation_id", reservationId.toStdString()}, {"status", status.toStdString()}});
 }
 
 QCoro::Task<ApiResult<OpeningHours>> SyncController::getOpeningHours()

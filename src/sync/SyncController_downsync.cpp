@@ -112,70 +112,70 @@ void announce(const std::optional<Outcome> &outcome, bool needsTime, auto event)
 }  // namespace
 
 // The members that follow the common steps with nothing of their own.
-#define KOVRA_DOWNSYNC(op, Envelope, store, ...)                                                     \
-    QCoro::Task<void> SyncController::op()                                                           \
-    {                                                                                                \
-        static const Kind kind{#op, __VA_ARGS__};                                                    \
-        co_await download<Envelope>(kind, store);                                                    \
+#define KOVRA_DOWNSYNC(op, Envelope, store, ...) \
+    QCoro::Task<void> SyncController::op() \
+    { \
+        static const Kind kind{#op, __VA_ARGS__}; \
+        co_await download<Envelope>(kind, store); \
     }
 
 KOVRA_DOWNSYNC(walletPointRatioDownSync, WalletPointsResponseRoot, &DatabaseController::insertWalletPoints,
-               EndpointPath::WALLET_POINT_DOWNSYNC, "WALLET_POINT_TIME", true)
+    EndpointPath::WALLET_POINT_DOWNSYNC, "WALLET_POINT_TIME", true)
 KOVRA_DOWNSYNC(categoryDownSync, CategoryModel, &DatabaseController::insertCategory, EndpointPath::CATEGORY_API, "CATEGORY_TIME")
 KOVRA_DOWNSYNC(subcategoryDownSync, SubCategoryModel, &DatabaseController::insertSubCategory, EndpointPath::SUBCATEGORY_API, "SUBCATEGORY_TIME")
 KOVRA_DOWNSYNC(modifierDownSync, ModifiersRoot, &DatabaseController::insertOrUpdateModifier, EndpointPath::MODIFIER_API, "MODIFIER_TIME")
 KOVRA_DOWNSYNC(modifierCategoryDownSync, ModifiersCategoryRoot, &DatabaseController::insertOrUpdateModifierCategory,
-               EndpointPath::MODIFIER_CATEGORY_API, "MODIFIERCATEGORY_TIME")
+    EndpointPath::MODIFIER_CATEGORY_API, "MODIFIERCATEGORY_TIME")
 KOVRA_DOWNSYNC(productModifierDownSync, ProductModifierMapping, &DatabaseController::insertOrUpdateProductModifier,
-               EndpointPath::PRODUCT_MODIFIER_API, "PRODUCTMODIFIER_TIME")
+    EndpointPath::PRODUCT_MODIFIER_API, "PRODUCTMODIFIER_TIME")
 KOVRA_DOWNSYNC(voidReasonDownSync, VoidReasonResponseRoot, &DatabaseController::insertOrUpdateVoidReason, EndpointPath::VOID_REASON_API, "VOIDREASON_TIME")
 KOVRA_DOWNSYNC(priceTagDownSync, PriceTagResponseRoot, &DatabaseController::insertOrUpdatePriceTag, EndpointPath::PRICETAG_API, "PRICETAG_TIME")
 KOVRA_DOWNSYNC(orderDownSync, OrderResponseRoot, &DatabaseController::insetAllOrders, EndpointPath::ORDER_UP_SYNC, "ORDER_TIME", false, "terminal_id")
 KOVRA_DOWNSYNC(orderModifierDownSync, OrderModifierRoot, &DatabaseController::insetAllOrderModifiers, EndpointPath::ORDERMODIFIER_UP_SYNC,
-               "ORDERMODIFIER_TIME")
+    "ORDERMODIFIER_TIME")
 KOVRA_DOWNSYNC(customerDownSync, CustomerResponseRoot, &DatabaseController::insetAllCustomers, EndpointPath::CUSTOMER_UP_SYNC, "CUSTOMER_TIME")
 KOVRA_DOWNSYNC(productPriceTagDownSync, ProductPriceTagRoot, &DatabaseController::insertOrUpdateProductPriceTAg, EndpointPath::PRODUCTPRICETAG_API,
-               "PRODUCTPRICETAG_TIME")
+    "PRODUCTPRICETAG_TIME")
 KOVRA_DOWNSYNC(modifiersToProductDirectMapping, ProductModifierDirectMapping,
-               &DatabaseController::insertOrUpdateProductModifierDirectMapping, "modifier_map_to_products_getapp",
-               "PRODUC_MODIFIER_DIRECT_MAPPING_TIME")
+    &DatabaseController::insertOrUpdateProductModifierDirectMapping, "modifier_map_to_products_getapp",
+    "PRODUC_MODIFIER_DIRECT_MAPPING_TIME")
 KOVRA_DOWNSYNC(paymentTypeDownSync, PaymentTypesResponseRoot, &DatabaseController::insertOrUpdatePaymentType, EndpointPath::PAYMENTTYPE_API,
-               "PAYMENTTYPE_TIME")
+    "PAYMENTTYPE_TIME")
 KOVRA_DOWNSYNC(paymentRecordDownSync, PaymentRecordModel, &DatabaseController::insertOrUpdatePaymentRecord, EndpointPath::PAYMENTRECORD_API,
-               "PAYMENTRECORD_TIME")
+    "PAYMENTRECORD_TIME")
 KOVRA_DOWNSYNC(modCatNewDownSync, ProModiCat, &DatabaseController::insertOrUpdateModCatNew, EndpointPath::PRO_MOD_MAP_NEW, "MODCATNEW_TIME")
 KOVRA_DOWNSYNC(sizeDownSync, SizesResponseRoot, &DatabaseController::insertOrUpdateSize, EndpointPath::PRODUCTSIZE_API, "PRODUCTSIZE_TIME")
 KOVRA_DOWNSYNC(discountDownSync, DiscountResponseRoot, &DatabaseController::insertOrUpdateDiscounts, EndpointPath::DISCOUNT_SYNC, "DISCOUNT_TIME")
 KOVRA_DOWNSYNC(roleDownSync, RoleResponseRoot, &DatabaseController::insertOrUpdateRole, EndpointPath::ROLE_SYNC, "ROLE_TIME")
 KOVRA_DOWNSYNC(promosDownSync, Promotions, &DatabaseController::insertPromotions, EndpointPath::PROMO_API, "PROMO_TIME")
 KOVRA_DOWNSYNC(promosRulsDownSync, PromotionRules, &DatabaseController::insertPromotionRules, EndpointPath::PROMOS_RULES_API,
-               "PROMOS_RULES_TIME")
+    "PROMOS_RULES_TIME")
 KOVRA_DOWNSYNC(comboDownSync, Combos, &DatabaseController::insertOrUpdateCombo, EndpointPath::DOWN_SYNC_COMBO_CORE, "COMBO_CORE_TIME")
 KOVRA_DOWNSYNC(attendanceDownSync, AttendanceResponseRoot, &DatabaseController::insertOrUpdateAttendance, EndpointPath::ATTENDANCE_API, "ATTENDACE_TIME")
 KOVRA_DOWNSYNC(comboProd, ComboProductMapping, &DatabaseController::insertOrUpdateComboProduct, EndpointPath::DOWN_SYNC_COMBO_PROD, "COMBO_PROD_TIME")
 KOVRA_DOWNSYNC(comboGroupDownSync, ComboGroup, &DatabaseController::insertOrUpdateComboGroup, EndpointPath::COMBO_GROUP_GET,
-               "COMBO_GROUP_TIME", false, nullptr, true)
+    "COMBO_GROUP_TIME", false, nullptr, true)
 KOVRA_DOWNSYNC(comboGroupProducts, ComboGroupProducts, &DatabaseController::insertOrUpdateComboGroupProducts,
-               EndpointPath::COMBO_GROUP_PRODUCTS_GET, "COMBO_GROUP_PRODUCTS_TIME")
+    EndpointPath::COMBO_GROUP_PRODUCTS_GET, "COMBO_GROUP_PRODUCTS_TIME")
 KOVRA_DOWNSYNC(quickNoteDownSync, QucikNote, &DatabaseController::insertquickNote, EndpointPath::QUICK_NOTE, "QUIKNOTE_TIME")
 KOVRA_DOWNSYNC(comboProductsMappingDownSync, ProductsCombo, &DatabaseController::insertOrUpdateComboProductsMapping,
-               EndpointPath::DOWN_SYNC_COMBO_PRODUCT_MAPPING, "PRODUCT_COMBO_MAPPING_TIME")
+    EndpointPath::DOWN_SYNC_COMBO_PRODUCT_MAPPING, "PRODUCT_COMBO_MAPPING_TIME")
 KOVRA_DOWNSYNC(categoryAvailablityDownSync, CategoryAvailablity, &DatabaseController::insertCategoryAvalability, EndpointPath::CATEGORY_AVAILABILITY,
-               "CATEGORY_AVAILABILITY_TIME", true)
+    "CATEGORY_AVAILABILITY_TIME", true)
 KOVRA_DOWNSYNC(excludedModifiersDownSync, SizeExcludedModifiers, &DatabaseController::insertExcludedModifiers,
-               "get_productsize_excluded", "EXLCUDED_SIZE_TIME")
+    "get_productsize_excluded", "EXLCUDED_SIZE_TIME")
 KOVRA_DOWNSYNC(productTags, ProductTags, &DatabaseController::productTags, EndpointPath::PRODUCT_TAG, "PRODUCT_TAG_TIME")
 KOVRA_DOWNSYNC(membershipDownSync, MembershipResponseRoot, &DatabaseController::insertAllMembership,
-               EndpointPath::MEMBERSHIP_DOWNSYNC, "MEMBERSHIP_SYNC_TIME")
+    EndpointPath::MEMBERSHIP_DOWNSYNC, "MEMBERSHIP_SYNC_TIME")
 KOVRA_DOWNSYNC(filesDownSync, FilesRoot, &DatabaseController::insertOrUpdateFiles, EndpointPath::FILES_API, "FILES_TIME")
 KOVRA_DOWNSYNC(dataExclusionDownSync, DataExclusions, &DatabaseController::insertDataExclusionObjects, "dataexclusions",
-               "DATA_EXCLUSION_TIME")
+    "DATA_EXCLUSION_TIME")
 KOVRA_DOWNSYNC(downSyncSurcharge, Surcharge, &DatabaseController::insertSurcharge, "get_surcharge_mobile", "SURCHARGE_TIME", false,
-               nullptr, true)
+    nullptr, true)
 KOVRA_DOWNSYNC(downSyncCustomerPromotions, CustomerPromotionsDownSync, &DatabaseController::insertCustomerPromotions,
-               "down-sync-customer-promotion", "CUSTOMER_PROMO_TIME", false, nullptr, true)
+    "down-sync-customer-promotion", "CUSTOMER_PROMO_TIME", false, nullptr, true)
 KOVRA_DOWNSYNC(tableBookingDownSync, TableBookingModel, &DatabaseController::insertTableBookings, EndpointPath::TABLE_BOOKING_DOWN_SYNC_API,
-               "TABLE_BOOKING_SYNC_TIME")
+    "TABLE_BOOKING_SYNC_TIME")
 #undef KOVRA_DOWNSYNC
 
 QCoro::Task<void> SyncController::tableDownSync()
@@ -226,14 +226,14 @@ QCoro::Task<void> SyncController::comboCategoryGrouping()
     const auto outcome = co_await download<ComboCategory>(kind, &DatabaseController::insertComboCategoryGrouping);
     if (!outcome)
         CrashReporter::captureMessage(QStringLiteral("comboCategoryGrouping: the download failed"), QStringLiteral("SyncController"),
-                                      {{QStringLiteral("method"), QStringLiteral("comboCategoryGrouping")}});
+            {{QStringLiteral("method"), QStringLiteral("comboCategoryGrouping")}});
 }
 
 QCoro::Task<void> SyncController::printerDownSync()
 {
     const QString url = NetworkUtil::apiUrl(Config::endPoint() + QLatin1String(EndpointPath::PRINTER_SYNC),
-                                            {{QStringLiteral("timestamp"), getLastSyncTime(QStringLiteral("PRINTER_TIME"))},
-                                             {QStringLiteral("terminalId"), terminalId()}});
+        {{QStringLiteral("timestamp"), getLastSyncTime(QStringLiteral("PRINTER_TIME"))},
+            {QStringLiteral("terminalId"), terminalId()}});
     const ApiResult<Json> answer = co_await NetworkUtil::get(url);
     if (!answer.ok()) co_return;
     QPointer<DatabaseController> db = Get::find<DatabaseController>();
@@ -338,7 +338,7 @@ QCoro::Task<void> SyncController::totalDownSync()
     qCInfo(lcDownSync).noquote() << "DownSync API Called";
     qCInfo(lcDownSync).noquote() << "time stamp Total Down Sync " + since;
     const QString url = NetworkUtil::apiUrl(Config::endPoint() + QLatin1String(EndpointPath::ALL_DOWN_SYNC_API),
-                                            {{QStringLiteral("timestamp"), since}, {QStringLiteral("terminal_id"), terminalId()}});
+        {{QStringLiteral("timestamp"), since}, {QStringLiteral("terminal_id"), terminalId()}});
     const ApiResult<QByteArray> body = co_await NetworkUtil::getBytes(url);
     if (!body.ok()) co_return;
     QPointer<DatabaseController> db = Get::find<DatabaseController>();

@@ -43,9 +43,9 @@ QCoro::Task<void> SyncController::prefDownSync()
     }
     // The values go in percent-encoded: a stored text must not add query keys.
     const QString url = NetworkUtil::apiUrl(base + QStringLiteral("pref"),
-                                            {{QStringLiteral("timestamp"), getLastSyncTime(kPrefTime)},
-                                             {QStringLiteral("terminalId"),
-                                              Pref::getPref(QStringLiteral("TERMINAL_ID"), QStringLiteral("0"))}});
+        {{QStringLiteral("timestamp"), getLastSyncTime(kPrefTime)},
+            {QStringLiteral("terminalId"),
+                Pref::getPref(QStringLiteral("TERMINAL_ID"), QStringLiteral("0"))}});
     const ApiResult<Json> answer = co_await NetworkUtil::get(url);
     if (!answer.ok()) co_return;  // the client has logged the exchange
     const Json &body = answer.value();

@@ -44,5 +44,5 @@ QCoro::Task<ApiResult<Json>> SyncController::tokenUpdate()
 {
     const QString base = Config::endPoint();
     return NetworkUtil::post(base.isEmpty() ? QString() : base + QStringLiteral("token_update"),
-                                         Json{{"terminal_id", utils::getCurrentTerminal()}, {"fcm_token", ""}});
+        Json{{"terminal_id", utils::getCurrentTerminal()}, {"fcm_token", ""}});
 }

@@ -192,10 +192,10 @@ QCoro::Task<void> SyncController::ticketUpSync(std::vector<TicketsObject> rows)
 QCoro::Task<void> SyncController::ticketUpSyncOne(TicketsObject row)
 {
     return uploadKind(QStringLiteral("ticket"), Constants::TICKET_UP_SYNC_SINGLE(), jsonList(std::vector<TicketsObject>{row}),
-                      [](const Json &answer) -> QCoro::Task<void> {
-                          const Json *ids = transIds(answer, "trans_ids");
-                          if (ids && gateway()) co_await gateway()->completeTicketSync(*ids);
-                      });
+        [](const Json &answer) -> QCoro::Task<void> {
+            const Json *ids = transIds(answer, "trans_ids");
+            if (ids && gateway()) co_await gateway()->completeTicketSync(*ids);
+        });
 }
 
 QCoro::Task<void> SyncController::orderUpSync(std::vector<OrderObject> rows)
@@ -207,14 +207,14 @@ QCoro::Task<void> SyncController::orderUpSync(std::vector<OrderObject> rows)
 }
 
 // The kinds marked from the list sent.
-#define KOVRA_SENT_LIST_UPLOAD(function, Type, label, url, completion)                                                   \
-    QCoro::Task<void> SyncController::function(std::vector<Type> rows)                                                    \
-    {                                                                                                                      \
-        Json list = jsonList(rows);                                                                                        \
+#define KOVRA_SENT_LIST_UPLOAD(function, Type, label, url, completion) \
+    QCoro::Task<void> SyncController::function(std::vector<Type> rows) \
+    { \
+        Json list = jsonList(rows); \
         return uploadKind(QStringLiteral(label), url, std::move(list), [rows = std::move(rows)](const Json &) -> QCoro::Task<void> { \
-            if (auto *db = gateway()) return db->completion(rows);                                                         \
-            return []() -> QCoro::Task<void> { co_return; }();                                                             \
-        });                                                                                                                \
+            if (auto *db = gateway()) return db->completion(rows); \
+            return []() -> QCoro::Task<void> { co_return; }(); \
+        }); \
     }
 
 KOVRA_SENT_LIST_UPLOAD(orderModifierUpSync, OrderModifierObject, "order modifier", Constants::ORDERMODIFIER_UP_SYNC(), completeOrderModifierSync)

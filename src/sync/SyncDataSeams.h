@@ -6,4 +6,4 @@ class SyncController;
 namespace SyncDataSeams {
 // Registers the gateway's download seams on the controller (not owned).
 void registerIn(SyncController *controller);
-}
+}  // namespace SyncDataSeams

@@ -21,9 +21,11 @@ namespace {
 QString unsentList(const DatabaseController::UnsentCounts &c)
 {
     const std::pair<qint64, const char *> kinds[] = {
+        // clang-format off
         {c.tickets, "ticket"},           {c.orders, "order line"},    {c.orderModifiers, "order modifier"},
         {c.paymentRecords, "payment record"}, {c.customers, "customer"}, {c.attendance, "attendance record"},
         {c.drawers, "drawer opening"},   {c.printers, "printer"},     {c.tableBookings, "table booking"},
+        // clang-format on
     };
     QStringList parts;
     for (const auto &[count, name] : kinds)
@@ -46,6 +48,7 @@ bool Sync::uploadsItsOwnSales() { return UiUtil::isClusterHead() || !UiUtil::isL
 const QStringList &Sync::lastSyncKeys()
 {
     static const QStringList keys{
+        // clang-format off
         "TICKET_TIME", "ORDER_TIME", "ORDERMODIFIER_TIME", "CUSTOMER_TIME", "PAYMENTRECORD_TIME", "ATTENDACE_TIME",
         "PRINTER_TIME", "TABLE_BOOKING_SYNC_TIME", "CUSTOMER_PROMO_TIME", "CATEGORY_TIME", "SUBCATEGORY_TIME",
         "PRODUCT_TIME", "PRODUCTSIZE_TIME", "PRODUCTPRICETAG_TIME", "PRICETAG_TIME", "MODIFIER_TIME",
@@ -55,6 +58,7 @@ const QStringList &Sync::lastSyncKeys()
         "PRODUCT_COMBO_MAPPING_TIME", "CATEGORY_AVAILABILITY_TIME", "DATA_EXCLUSION_TIME", "FILES_TIME",
         "MEMBERSHIP_SYNC_TIME", "PRODUCT_TAG_TIME", "QUIKNOTE_TIME", "VOIDREASON_TIME", "PAYMENTTYPE_TIME", "ROLE_TIME",
         "STAFF_TIME", "TABLE_TIME", "TABLEGROUP_TIME", "PREF_TIME",
+        // clang-format on
     };
     return keys;
 }
@@ -115,4 +119,3 @@ QCoro::Task<bool> Sync::logout(bool mayAsk)
     co_await resetTime();
     co_return true;
 }
-

@@ -39,7 +39,7 @@ ProgressMessage ProgressMessage::show(const QString &text)
         }
         *open = false;
     }(std::move(shown), message.m_open),
-          QStringLiteral("ProgressMessage"));
+        QStringLiteral("ProgressMessage"));
     return message;
 }
 
@@ -85,7 +85,7 @@ void uploadOrder(const OrderObject &order)
 void uploadPayment(const PaymentRecordObject &record)
 {
     startUpload(QStringLiteral("paymentRecordUpSync"),
-                [record](SyncController &s) { return s.paymentRecordUpSync(std::vector<PaymentRecordObject>{record}); });
+        [record](SyncController &s) { return s.paymentRecordUpSync(std::vector<PaymentRecordObject>{record}); });
 }
 
 // What differs between the kinds of a managed upload.

@@ -7,7 +7,12 @@
 #include <QList>
 #include <QRectF>
 
-enum class TableFlip { none, horizontal, vertical, diagonal };
+enum class TableFlip {
+    none,
+    horizontal,
+    vertical,
+    diagonal
+};
 
 struct TableDataModel {
     TableModelObject table;

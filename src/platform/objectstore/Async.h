@@ -77,19 +77,19 @@ template <class R, class... Args>
 class FunctionRef<R(Args...)> {
 public:
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, FunctionRef>)
-    FunctionRef(F &&f)  // implicit on purpose, like a function pointer
-        : m_object(const_cast<void *>(static_cast<const void *>(std::addressof(f))))
-        , m_call([](void *o, Args... args) -> R {
-            return (*static_cast<std::remove_reference_t<F> *>(o))(std::forward<Args>(args)...);
-        })
+    requires(!std::is_same_v<std::remove_cvref_t<F>, FunctionRef>)
+        FunctionRef(F &&f)  // implicit on purpose, like a function pointer
+        : m_object(const_cast<void *>(static_cast<const void *>(std::addressof(f)))), m_call([](void *o, Args... args) -> R {
+              return (*static_cast<std::remove_reference_t<F> *>(o))(std::forward<Args>(args)...);
+          })
     {
     }
     R operator()(Args... args) const { return m_call(m_object, std::forward<Args>(args)...); }
 
 private:
     void *m_object;
-    R (*m_call)(void *, Args...);
+    R (*m_call)
+    (void *, Args...);
 };
 
 }  // namespace objectstore::detail

@@ -40,10 +40,9 @@ void Store::backupTo(const QString &path) const
         }
         std::error_code ec;
         std::filesystem::rename(std::filesystem::path(part.toStdU16String()),
-                                std::filesystem::path(path.toStdU16String()), ec);
+            std::filesystem::path(path.toStdU16String()), ec);
         if (ec)
-            throw StoreError(StoreError::Open, QStringLiteral("cannot put the back-up at %1: %2")
-                                                   .arg(path, QString::fromStdString(ec.message())));
+            throw StoreError(StoreError::Open, QStringLiteral("cannot put the back-up at %1: %2").arg(path, QString::fromStdString(ec.message())));
     } catch (...) {
         removeWithSideFiles(part);
         throw;

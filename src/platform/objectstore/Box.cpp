@@ -18,7 +18,7 @@ struct BoxBase::Statements {
 namespace {
 
 detail::Statement &prepared(detail::Connection &conn, std::unique_ptr<detail::Statement> &slot,
-                            const std::string &sql)
+    const std::string &sql)
 {
     if (!slot)
         slot = conn.prepare(sql, true);
@@ -99,8 +99,10 @@ qint64 BoxBase::putBlob(std::uint8_t *blob, std::size_t size, qint64 id, PutMode
             m_core.markChanged(entityId());
     }
 
-    auto &slot = mode == PutMode::Insert ? m_stmts->insert : mode == PutMode::Update ? m_stmts->update : m_stmts->upsert;
-    const std::string &sql = mode == PutMode::Insert ? e.insertSql : mode == PutMode::Update ? e.updateSql : e.upsertSql;
+    auto &slot = mode == PutMode::Insert ? m_stmts->insert : mode == PutMode::Update ? m_stmts->update
+                                                                                     : m_stmts->upsert;
+    const std::string &sql = mode == PutMode::Insert ? e.insertSql : mode == PutMode::Update ? e.updateSql
+                                                                                             : e.upsertSql;
     StatementUse s(prepared(conn, slot, sql));
     s->bindInteger(1, assigned);
     s->bindBlob(2, blob, size);
@@ -110,11 +112,10 @@ qint64 BoxBase::putBlob(std::uint8_t *blob, std::size_t size, qint64 id, PutMode
     if (rc != SQLITE_DONE) {
         if (rc == SQLITE_CONSTRAINT_PRIMARYKEY)
             throw StoreError(StoreError::IdTaken,
-                             QStringLiteral("%1: id %2 is taken (insert)").arg(e.name).arg(assigned));
+                QStringLiteral("%1: id %2 is taken (insert)").arg(e.name).arg(assigned));
         if (rc == SQLITE_CONSTRAINT_UNIQUE)
             throw StoreError(StoreError::UniqueViolation,
-                             QStringLiteral("%1 id %2: %3").arg(e.name).arg(assigned)
-                                 .arg(QString::fromUtf8(sqlite3_errmsg(conn.handle()))));
+                QStringLiteral("%1 id %2: %3").arg(e.name).arg(assigned).arg(QString::fromUtf8(sqlite3_errmsg(conn.handle()))));
         s->fail(rc);
     }
     if (mode == PutMode::Update && conn.changes() == 0)
@@ -138,7 +139,7 @@ qint64 BoxBase::putRecord(void *record, bool writeBack, PutMode mode)
 }
 
 std::vector<qint64> BoxBase::putRecords(void *first, std::size_t stride, std::size_t count, bool writeBack,
-                                        PutMode mode)
+    PutMode mode)
 {
     m_core.checkWritable();
     std::vector<qint64> ids;
@@ -165,7 +166,7 @@ void BoxBase::queuePut(const void *record, PutMode mode, std::shared_ptr<detail:
     void *rec = const_cast<void *>(record);
     const auto bytes = m_core.writer.write(m_binding, rec);
     m_core.enqueue({this, std::vector<std::uint8_t>(bytes.begin(), bytes.end()), *m_binding.id.in<qint64>(rec), mode,
-                    std::move(state)});
+        std::move(state)});
 }
 
 qint64 BoxBase::count() const
@@ -230,7 +231,7 @@ namespace {
 // Aligns a row's blob and checks it; a damaged one is reported and skipped.
 template <class F>
 bool withVerifiedRow(const detail::StoreCore &core, const detail::EntityInfo &e, qint64 id, const std::uint8_t *blob,
-                     std::size_t size, F &&use)
+    std::size_t size, F &&use)
 {
     thread_local std::vector<std::uint64_t> aligned;
     if (reinterpret_cast<std::uintptr_t>(blob) % alignof(std::uint64_t) != 0) {
@@ -256,7 +257,7 @@ bool BoxBase::getRecord(qint64 id, void *record) const
     if (!s->step())
         return false;
     return withVerifiedRow(m_core, m_entity, id, s->columnBlob(0), s->columnBytes(0),
-                           [&](const std::uint8_t *blob) { readRow(id, blob, record); });
+        [&](const std::uint8_t *blob) { readRow(id, blob, record); });
 }
 
 void BoxBase::forEach(detail::RowFn row) const
@@ -266,7 +267,7 @@ void BoxBase::forEach(detail::RowFn row) const
     while (s->step()) {
         const qint64 id = s->columnInteger(0);
         withVerifiedRow(m_core, m_entity, id, s->columnBlob(1), s->columnBytes(1),
-                        [&](const std::uint8_t *blob) { row(id, blob, 0); });
+            [&](const std::uint8_t *blob) { row(id, blob, 0); });
     }
 }
 
@@ -279,7 +280,7 @@ void BoxBase::readRow(qint64 id, const std::uint8_t *blob, void *record) const
 bool BoxBase::decodeRow(qint64 id, const std::uint8_t *blob, std::size_t size, void *record) const
 {
     return withVerifiedRow(m_core, m_entity, id, blob, size,
-                           [&](const std::uint8_t *aligned) { readRow(id, aligned, record); });
+        [&](const std::uint8_t *aligned) { readRow(id, aligned, record); });
 }
 
 std::shared_ptr<const detail::CompiledQuery> BoxBase::compile(const detail::QueryShape &shape) const
@@ -292,7 +293,7 @@ void BoxBase::select(const detail::CompiledQuery &query, bool first, detail::Row
     m_core.checkThread();
     detail::runSelect(*m_core.conn, query, first, [&](qint64 id, const std::uint8_t *blob, std::size_t size) {
         return withVerifiedRow(m_core, m_entity, id, blob, size,
-                               [&](const std::uint8_t *aligned) { row(id, aligned, size); });
+            [&](const std::uint8_t *aligned) { row(id, aligned, size); });
     });
 }
 
@@ -320,13 +321,13 @@ qint64 BoxBase::removeMatching(const detail::CompiledQuery &query)
 }
 
 void BoxBase::selectInBackground(std::shared_ptr<const detail::CompiledQuery> query, bool first,
-                                 std::function<bool(qint64, const std::uint8_t *, std::size_t)> onRow,
-                                 std::function<void(std::exception_ptr)> done) const
+    std::function<bool(qint64, const std::uint8_t *, std::size_t)> onRow,
+    std::function<void(std::exception_ptr)> done) const
 {
     m_core.checkThread();
     QObject *owner = m_core.owner;
     m_core.worker().post([query = std::move(query), first, onRow = std::move(onRow), done = std::move(done),
-                          owner](detail::Connection *conn) {
+                             owner](detail::Connection *conn) {
         std::exception_ptr error;
         try {
             if (!conn)
@@ -335,7 +336,8 @@ void BoxBase::selectInBackground(std::shared_ptr<const detail::CompiledQuery> qu
         } catch (...) {
             error = std::current_exception();
         }
-        QMetaObject::invokeMethod(owner, [done, error] { done(error); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            owner, [done, error] { done(error); }, Qt::QueuedConnection);
     });
 }
 

@@ -18,7 +18,11 @@ template <class T> class Query;
 
 // Put: insert or overwrite by object id. Insert: fails (IdTaken) when a record
 // with that id is stored. Update: fails (NotFound) when none is.
-enum class PutMode { Put, Insert, Update };
+enum class PutMode {
+    Put,
+    Insert,
+    Update
+};
 
 namespace detail {
 class StoreCore;
@@ -57,7 +61,7 @@ protected:
 
     qint64 putRecord(void *record, bool writeBack, PutMode mode);
     std::vector<qint64> putRecords(void *first, std::size_t stride, std::size_t count, bool writeBack,
-                                   PutMode mode);
+        PutMode mode);
     void queuePut(const void *record, PutMode mode, std::shared_ptr<detail::AsyncState<qint64>> state);
 
     // Reads verified rows; a damaged row is reported once and skipped.
@@ -76,8 +80,8 @@ protected:
     // Runs the query on the store's reading thread; onRow runs there for each
     // row (true when it took the row), done runs on the store's thread afterwards.
     void selectInBackground(std::shared_ptr<const detail::CompiledQuery> query, bool first,
-                            std::function<bool(qint64, const std::uint8_t *, std::size_t)> onRow,
-                            std::function<void(std::exception_ptr)> done) const;
+        std::function<bool(qint64, const std::uint8_t *, std::size_t)> onRow,
+        std::function<void(std::exception_ptr)> done) const;
 
     class ReadScope {
     public:

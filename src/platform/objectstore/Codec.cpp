@@ -41,11 +41,13 @@ PropertyType typeOf(detail::FieldKind kind)
 {
     using K = detail::FieldKind;
     switch (kind) {
+    // clang-format off
     case K::Bool: case K::OptBool: return PropertyType::Bool;
     case K::Long: case K::OptLong: return PropertyType::Long;
     case K::Double: case K::OptDouble: return PropertyType::Double;
     case K::String: case K::OptString: return PropertyType::String;
     case K::Date: case K::OptDate: return PropertyType::Date;
+    // clang-format on
     case K::StringList: return PropertyType::StringVector;
     }
     return PropertyType::Long;
@@ -57,7 +59,6 @@ bool isOptional(detail::FieldKind kind)
     return kind == K::OptBool || kind == K::OptLong || kind == K::OptDouble || kind == K::OptString
         || kind == K::OptDate;
 }
-
 
 QString textAt(const flatbuffers::Table *table, voffset_t vo)
 {
@@ -194,7 +195,8 @@ void readRecord(const ErasedBinding &binding, const std::uint8_t *data, void *re
             break;
         case FieldKind::OptBool: {
             auto &v = *f.in<std::optional<bool>>(record);
-            if (table->CheckField(vo)) v = table->GetField<std::uint8_t>(vo, 0) != 0; else v.reset();
+            if (table->CheckField(vo)) v = table->GetField<std::uint8_t>(vo, 0) != 0;
+            else v.reset();
             break;
         }
         case FieldKind::Long:
@@ -202,7 +204,8 @@ void readRecord(const ErasedBinding &binding, const std::uint8_t *data, void *re
             break;
         case FieldKind::OptLong: {
             auto &v = *f.in<std::optional<qint64>>(record);
-            if (table->CheckField(vo)) v = table->GetField<std::int64_t>(vo, 0); else v.reset();
+            if (table->CheckField(vo)) v = table->GetField<std::int64_t>(vo, 0);
+            else v.reset();
             break;
         }
         case FieldKind::Double:
@@ -210,7 +213,8 @@ void readRecord(const ErasedBinding &binding, const std::uint8_t *data, void *re
             break;
         case FieldKind::OptDouble: {
             auto &v = *f.in<std::optional<double>>(record);
-            if (table->CheckField(vo)) v = table->GetField<double>(vo, 0.0); else v.reset();
+            if (table->CheckField(vo)) v = table->GetField<double>(vo, 0.0);
+            else v.reset();
             break;
         }
         case FieldKind::String:
@@ -218,7 +222,8 @@ void readRecord(const ErasedBinding &binding, const std::uint8_t *data, void *re
             break;
         case FieldKind::OptString: {
             auto &v = *f.in<std::optional<QString>>(record);
-            if (table->CheckField(vo)) v = textAt(table, vo); else v.reset();
+            if (table->CheckField(vo)) v = textAt(table, vo);
+            else v.reset();
             break;
         }
         case FieldKind::Date:

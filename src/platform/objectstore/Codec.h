@@ -16,8 +16,10 @@ namespace detail {
 
 // One kind per FieldRef alternative, in the variant's order.
 enum class FieldKind : std::uint8_t {
+    // clang-format off
     Bool, OptBool, Long, OptLong, Double, OptDouble,
     String, OptString, Date, OptDate, StringList,
+    // clang-format on
 };
 
 // A record field reached without knowing the record type: the member pointer
@@ -157,7 +159,7 @@ std::optional<T> decodeRecord(QByteArrayView bytes)
 {
     T record{};
     if (!detail::decodeBlob(detail::erasedBinding<T>(), reinterpret_cast<const std::uint8_t *>(bytes.data()),
-                            std::size_t(bytes.size()), &record))
+            std::size_t(bytes.size()), &record))
         return std::nullopt;
     return record;
 }

@@ -41,17 +41,17 @@ struct IdUid {
 };
 
 struct PropertyDef {
-    IdUid id;              // property id k lives in FlatBuffers slot k-1
-    const char *name;      // spelt as the record field
+    IdUid id;          // property id k lives in FlatBuffers slot k-1
+    const char *name;  // spelt as the record field
     PropertyType type;
-    std::uint32_t flags;   // PropertyFlag bits
-    IdUid index;           // zero when the property has no index
-    bool nullable;         // a null value leaves the slot out; reads back as null
+    std::uint32_t flags;  // PropertyFlag bits
+    IdUid index;          // zero when the property has no index
+    bool nullable;        // a null value leaves the slot out; reads back as null
 };
 
 struct EntityDef {
     IdUid id;
-    const char *name;      // the record type's name, also the SQLite table name
+    const char *name;  // the record type's name, also the SQLite table name
     IdUid lastProperty;
     std::vector<PropertyDef> properties;  // ascending property id, 1..N without gaps
 };

@@ -14,18 +14,31 @@ namespace objectstore {
 
 // Text conditions compare exactly unless asked to ignore case; ignoring case
 // folds full Unicode case (Émile == émile), not just ASCII.
-enum class Case { Sensitive, Insensitive };
+enum class Case {
+    Sensitive,
+    Insensitive
+};
 
-enum class Order { Ascending, Descending };
+enum class Order {
+    Ascending,
+    Descending
+};
 
 namespace detail {
 
-enum class ValueKind : std::uint8_t { Integer, Double, Bool, String };
+enum class ValueKind : std::uint8_t {
+    Integer,
+    Double,
+    Bool,
+    String
+};
 
 enum class Op : std::uint8_t {
+    // clang-format off
     Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, Between,
     OneOf, NotOneOf, StartsWith, EndsWith, Contains, IsNull, NotNull,
     And, Or,
+    // clang-format on
 };
 
 using QueryValue = std::variant<qint64, double, QString>;
@@ -41,7 +54,7 @@ struct ConditionNode {
 using ConditionPtr = std::shared_ptr<const ConditionNode>;
 
 ConditionPtr leaf(ValueKind kind, std::uint32_t propertyId, Op op,
-                  std::vector<QueryValue> values = {}, Case textCase = Case::Sensitive);
+    std::vector<QueryValue> values = {}, Case textCase = Case::Sensitive);
 ConditionPtr join(Op op, const ConditionPtr &a, const ConditionPtr &b);
 
 }  // namespace detail
@@ -76,8 +89,8 @@ struct PropertyHandle {
 
 protected:
     Condition<T> make(detail::ValueKind kind, detail::Op op,
-                      std::vector<detail::QueryValue> values = {},
-                      Case textCase = Case::Sensitive) const
+        std::vector<detail::QueryValue> values = {},
+        Case textCase = Case::Sensitive) const
     {
         return Condition<T>(detail::leaf(kind, propertyId, op, std::move(values), textCase));
     }
@@ -113,7 +126,7 @@ private:
     Condition<T> list(detail::Op op, const L &values) const
     {
         return this->make(detail::ValueKind::Integer, op,
-                          std::vector<detail::QueryValue>(values.begin(), values.end()));
+            std::vector<detail::QueryValue>(values.begin(), values.end()));
     }
 };
 
@@ -179,7 +192,7 @@ private:
     Condition<T> list(detail::Op op, const QStringList &values, Case c) const
     {
         return this->make(detail::ValueKind::String, op,
-                          std::vector<detail::QueryValue>(values.begin(), values.end()), c);
+            std::vector<detail::QueryValue>(values.begin(), values.end()), c);
     }
 };
 

@@ -79,8 +79,7 @@ public:
         const std::string expr = fold ? "os_fold(" + col + ")" : col;
         auto need = [&](std::size_t count) {
             if (n.values.size() != count)
-                badQuery(m_e, QStringLiteral("a condition on %1 has %2 values").arg(QString::fromUtf8(p.name))
-                                  .arg(n.values.size()));
+                badQuery(m_e, QStringLiteral("a condition on %1 has %2 values").arg(QString::fromUtf8(p.name)).arg(n.values.size()));
         };
 
         switch (n.op) {
@@ -183,7 +182,7 @@ std::shared_ptr<const CompiledQuery> compileQuery(const EntityInfo &entity, cons
     // query: a bound LIMIT makes SQLite assume few rows are wanted and walk the
     // whole table in id order rather than read the matches through an index.
     const std::string window = q->windowed ? order + " LIMIT " + std::to_string(q->limit > 0 ? q->limit : -1)
-                                                 + " OFFSET " + std::to_string(q->offset)
+            + " OFFSET " + std::to_string(q->offset)
                                            : order;
     q->selectSql = "SELECT id, data" + from + window;
     q->idsSql = "SELECT id" + from + window;
@@ -206,7 +205,7 @@ int bindQuery(Statement &stmt, const CompiledQuery &query)
 }
 
 void runSelect(Connection &conn, const CompiledQuery &query, bool first,
-               FunctionRef<bool(qint64, const std::uint8_t *, std::size_t)> row)
+    FunctionRef<bool(qint64, const std::uint8_t *, std::size_t)> row)
 {
     auto s = conn.statement(query.selectSql);
     bindQuery(*s, query);

@@ -65,13 +65,14 @@ std::string columnDefinition(const PropertyDef &p)
     std::string def = columnName(p.id.id) + " " + sqlType(p.type);
     if (!p.nullable)
         def += p.type == PropertyType::String ? " DEFAULT ''" : p.type == PropertyType::Double ? " DEFAULT 0.0"
-                                                                                             : " DEFAULT 0";
+                                                                                               : " DEFAULT 0";
     return def;
 }
 
 std::string defaultLiteral(const PropertyDef &p)
 {
-    return p.type == PropertyType::String ? "''" : p.type == PropertyType::Double ? "0.0" : "0";
+    return p.type == PropertyType::String ? "''" : p.type == PropertyType::Double ? "0.0"
+                                                                                  : "0";
 }
 
 struct StoredProperty {
@@ -95,9 +96,9 @@ struct StoredModel {
     bool hasModelTables = false;
     int formatVersion = 0;
     QHash<std::uint64_t, StoredEntity> entities;
-    QHash<QString, QString> tables;                 // lower-case name -> name
-    QHash<QString, QSet<QString>> columns;          // lower-case table -> column names
-    QHash<QString, QSet<QString>> indexes;          // lower-case table -> our index names
+    QHash<QString, QString> tables;         // lower-case name -> name
+    QHash<QString, QSet<QString>> columns;  // lower-case table -> column names
+    QHash<QString, QSet<QString>> indexes;  // lower-case table -> our index names
 };
 
 StoredModel readStoredModel(Connection &conn)
@@ -178,15 +179,15 @@ struct Plan {
 void addEntityRow(Plan &plan, const EntityDef &e)
 {
     plan.add("INSERT OR REPLACE INTO _os_entities(uid, id, name) VALUES(?, ?, ?)",
-             {asSql(e.id.uid), std::int64_t(e.id.id), QByteArray(e.name)});
+        {asSql(e.id.uid), std::int64_t(e.id.id), QByteArray(e.name)});
 }
 
 void addPropertyRow(Plan &plan, const EntityDef &e, const PropertyDef &p)
 {
     plan.add("INSERT OR REPLACE INTO _os_properties(entity_uid, uid, id, name, type, flags, nullable, index_uid) "
              "VALUES(?, ?, ?, ?, ?, ?, ?, ?)",
-             {asSql(e.id.uid), asSql(p.id.uid), std::int64_t(p.id.id), QByteArray(p.name), std::int64_t(p.type),
-              std::int64_t(p.flags), std::int64_t(p.nullable ? 1 : 0), asSql(p.index.uid)});
+        {asSql(e.id.uid), asSql(p.id.uid), std::int64_t(p.id.id), QByteArray(p.name), std::int64_t(p.type),
+            std::int64_t(p.flags), std::int64_t(p.nullable ? 1 : 0), asSql(p.index.uid)});
 }
 
 void planIndexes(Plan &plan, const EntityDef &e, const QString &table, const QSet<QString> &existing)
@@ -201,7 +202,7 @@ void planIndexes(Plan &plan, const EntityDef &e, const QString &table, const QSe
             continue;
         plan.add(QStringLiteral("CREATE %1INDEX %2 ON %3(%4)")
                      .arg(isUnique(p) ? QStringLiteral("UNIQUE ") : QString(), quoteIdentifier(name),
-                          quoteIdentifier(table), QString::fromStdString(columnName(p.id.id)))
+                         quoteIdentifier(table), QString::fromStdString(columnName(p.id.id)))
                      .toStdString());
         plan.changes << QStringLiteral("index on %1").arg(propertyLabel(e, p));
     }
@@ -230,7 +231,7 @@ Plan planMigration(const StoredModel &stored, const ModelDef &model)
 {
     if (stored.formatVersion > kFormatVersion)
         throw StoreError(StoreError::ModelConflict,
-                         QStringLiteral("the store was written by a newer engine (format %1)").arg(stored.formatVersion));
+            QStringLiteral("the store was written by a newer engine (format %1)").arg(stored.formatVersion));
     Plan plan;
     if (!stored.hasModelTables) {
         plan.add("CREATE TABLE IF NOT EXISTS _os_entities(uid INTEGER PRIMARY KEY, id INTEGER NOT NULL, "
@@ -253,7 +254,8 @@ Plan planMigration(const StoredModel &stored, const ModelDef &model)
         if (sit == stored.entities.constEnd()) {
             if (const StoredEntity *other = storedById.value(e->id.id))
                 conflict(QStringLiteral("entity id %1 of %2 belongs to %3 (another uid) in the store")
-                             .arg(e->id.id).arg(name, other->name));
+                             .arg(e->id.id)
+                             .arg(name, other->name));
             if (stored.tables.contains(name.toLower()))
                 conflict(QStringLiteral("a table %1 exists that is not this entity's").arg(name));
             planNewTable(plan, *e);
@@ -265,7 +267,10 @@ Plan planMigration(const StoredModel &stored, const ModelDef &model)
         const StoredEntity &se = *sit;
         if (se.id != e->id.id)
             conflict(QStringLiteral("entity %1 (uid %2) has id %3 in the store, %4 here")
-                         .arg(name).arg(e->id.uid).arg(se.id).arg(e->id.id));
+                         .arg(name)
+                         .arg(e->id.uid)
+                         .arg(se.id)
+                         .arg(e->id.id));
 
         QHash<std::uint32_t, const StoredProperty *> propById;
         for (const StoredProperty &sp : se.properties)
@@ -275,7 +280,8 @@ Plan planMigration(const StoredModel &stored, const ModelDef &model)
             if (pit == se.properties.constEnd()) {
                 if (const StoredProperty *other = propById.value(p.id.id))
                     conflict(QStringLiteral("property id %1 of %2 belongs to %3 (another uid) in the store")
-                                 .arg(p.id.id).arg(propertyLabel(*e, p), other->name));
+                                 .arg(p.id.id)
+                                 .arg(propertyLabel(*e, p), other->name));
                 if (p.flags & FlagId)
                     conflict(QStringLiteral("the object id of %1 is not the stored one").arg(name));
                 continue;
@@ -283,10 +289,15 @@ Plan planMigration(const StoredModel &stored, const ModelDef &model)
             const StoredProperty &sp = *pit;
             if (sp.id != p.id.id)
                 conflict(QStringLiteral("property %1 (uid %2) has id %3 in the store, %4 here")
-                             .arg(propertyLabel(*e, p)).arg(p.id.uid).arg(sp.id).arg(p.id.id));
+                             .arg(propertyLabel(*e, p))
+                             .arg(p.id.uid)
+                             .arg(sp.id)
+                             .arg(p.id.id));
             if (sp.type != int(p.type))
                 conflict(QStringLiteral("property %1 was stored with type %2, is type %3 here")
-                             .arg(propertyLabel(*e, p)).arg(sp.type).arg(int(p.type)));
+                             .arg(propertyLabel(*e, p))
+                             .arg(sp.type)
+                             .arg(int(p.type)));
             if ((sp.flags & FlagId) != (p.flags & FlagId))
                 conflict(QStringLiteral("property %1 changed whether it is the object id").arg(propertyLabel(*e, p)));
         }
@@ -314,15 +325,13 @@ Plan planMigration(const StoredModel &stored, const ModelDef &model)
                 const QString col = QStringLiteral("p%1").arg(p.id.id);
                 if (!cols.contains(col)) {
                     plan.add(QStringLiteral("ALTER TABLE %1 ADD COLUMN ").arg(quoteIdentifier(table)).toStdString()
-                             + columnDefinition(p));
+                        + columnDefinition(p));
                     plan.changes << QStringLiteral("new property %1").arg(propertyLabel(*e, p));
                 } else if (auto pit = se.properties.constFind(p.id.uid);
                            pit != se.properties.constEnd() && pit->nullable && !p.nullable) {
                     // A field that may no longer be null reads its default; so must its column.
-                    plan.add(QStringLiteral("UPDATE %1 SET %2 = ").arg(quoteIdentifier(table),
-                                                                       QString::fromStdString(columnName(p.id.id)))
-                                 .toStdString()
-                             + defaultLiteral(p) + " WHERE " + columnName(p.id.id) + " IS NULL");
+                    plan.add(QStringLiteral("UPDATE %1 SET %2 = ").arg(quoteIdentifier(table), QString::fromStdString(columnName(p.id.id))).toStdString()
+                        + defaultLiteral(p) + " WHERE " + columnName(p.id.id) + " IS NULL");
                 }
             }
             planIndexes(plan, *e, table, stored.indexes.value(se.name.toLower()));
@@ -348,7 +357,7 @@ void execute(Connection &conn, const Plan &plan)
             }
         } catch (const StoreError &e) {
             throw StoreError(StoreError::ModelConflict,
-                             QStringLiteral("cannot bring the store to this model: ") + e.message());
+                QStringLiteral("cannot bring the store to this model: ") + e.message());
         }
     }
 }
@@ -477,8 +486,8 @@ void openSchema(Connection &conn, const ModelDef &model, bool readOnly, Presence
         if (plan.empty())
             return;
         throw StoreError(StoreError::StoreInUse,
-                         QStringLiteral("the store in %1 is open in another process; its model cannot change now (%2)")
-                             .arg(conn.path(), plan.changes.join(", ")));
+            QStringLiteral("the store in %1 is open in another process; its model cannot change now (%2)")
+                .arg(conn.path(), plan.changes.join(", ")));
     }
     try {
         conn.exec("BEGIN IMMEDIATE");

@@ -71,10 +71,9 @@ QString quoteIdentifier(const QString &name)
 Statement::Statement(sqlite3 *db, const std::string &sql, bool persistent) : m_db(db), m_sql(sql)
 {
     const int rc = sqlite3_prepare_v3(db, sql.c_str(), int(sql.size()), persistent ? SQLITE_PREPARE_PERSISTENT : 0,
-                                      &m_stmt, nullptr);
+        &m_stmt, nullptr);
     if (rc != SQLITE_OK) {
-        const QString msg = QStringLiteral("cannot prepare %1: %2").arg(QString::fromStdString(sql),
-                                                                         QString::fromUtf8(sqlite3_errmsg(db)));
+        const QString msg = QStringLiteral("cannot prepare %1: %2").arg(QString::fromStdString(sql), QString::fromUtf8(sqlite3_errmsg(db)));
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
         throw StoreError(StoreError::Sql, msg);
@@ -145,10 +144,7 @@ QString Statement::columnText(int column) const
 
 void Statement::fail(int rc) const
 {
-    throw StoreError(StoreError::Sql, QStringLiteral("%1 (SQLite %2) in: %3")
-                                          .arg(QString::fromUtf8(sqlite3_errmsg(m_db)))
-                                          .arg(rc)
-                                          .arg(QString::fromStdString(m_sql)));
+    throw StoreError(StoreError::Sql, QStringLiteral("%1 (SQLite %2) in: %3").arg(QString::fromUtf8(sqlite3_errmsg(m_db))).arg(rc).arg(QString::fromStdString(m_sql)));
 }
 
 StatementUse::~StatementUse()
@@ -171,7 +167,7 @@ Connection::Connection(const QString &path, Mode mode) : m_path(path)
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     sqlite3_create_function_v2(m_db, "os_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
-                               &foldFunction, nullptr, nullptr, nullptr);
+        &foldFunction, nullptr, nullptr, nullptr);
 }
 
 Connection::~Connection()
@@ -221,9 +217,7 @@ std::int64_t Connection::changes() const { return sqlite3_changes64(m_db); }
 
 void Connection::fail(const char *context, int rc) const
 {
-    throw StoreError(StoreError::Sql, QStringLiteral("%1: %2 (SQLite %3)")
-                                          .arg(QString::fromUtf8(context), QString::fromUtf8(sqlite3_errmsg(m_db)))
-                                          .arg(rc));
+    throw StoreError(StoreError::Sql, QStringLiteral("%1: %2 (SQLite %3)").arg(QString::fromUtf8(context), QString::fromUtf8(sqlite3_errmsg(m_db))).arg(rc));
 }
 
 }  // namespace objectstore::detail

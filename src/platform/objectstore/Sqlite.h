@@ -75,7 +75,10 @@ private:
 
 class Connection {
 public:
-    enum Mode { ReadWrite, ReadOnly };
+    enum Mode {
+        ReadWrite,
+        ReadOnly
+    };
     Connection(const QString &path, Mode mode);
     ~Connection();
     Connection(const Connection &) = delete;

@@ -88,9 +88,9 @@ Box<T> &Store::box()
 {
     const detail::ErasedBinding &binding = detail::erasedBinding<T>();
     BoxBase &b = findOrAddBox(std::type_index(typeid(T)), *binding.entity,
-                              [&](detail::StoreCore &core, const detail::EntityInfo &entity) {
-                                  return std::unique_ptr<BoxBase>(new Box<T>(core, entity, binding));
-                              });
+        [&](detail::StoreCore &core, const detail::EntityInfo &entity) {
+            return std::unique_ptr<BoxBase>(new Box<T>(core, entity, binding));
+        });
     return static_cast<Box<T> &>(b);
 }
 

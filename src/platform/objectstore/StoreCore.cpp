@@ -154,7 +154,7 @@ void StoreCore::checkThread() const
 {
     if (QThread::currentThread() != thread)
         throw StoreError(StoreError::WrongThread,
-                         QStringLiteral("the store in %1 is used from a thread that did not open it").arg(directory));
+            QStringLiteral("the store in %1 is used from a thread that did not open it").arg(directory));
 }
 
 void StoreCore::checkWritable() const
@@ -169,7 +169,7 @@ const EntityInfo &StoreCore::entityFor(const EntityDef &def) const
     const EntityInfo *info = entityByUid.value(def.id.uid);
     if (!info)
         throw StoreError(StoreError::BindingMismatch,
-                         QStringLiteral("%1 is not an entity of the store's model").arg(QString::fromUtf8(def.name)));
+            QStringLiteral("%1 is not an entity of the store's model").arg(QString::fromUtf8(def.name)));
     if (info->def == &def)
         return *info;
     // The same entity described by another copy of the model (an attached
@@ -184,8 +184,8 @@ const EntityInfo &StoreCore::entityFor(const EntityDef &def) const
     }
     if (!same)
         throw StoreError(StoreError::BindingMismatch,
-                         QStringLiteral("the binding of %1 describes another entity than the store's model")
-                             .arg(QString::fromUtf8(def.name)));
+            QStringLiteral("the binding of %1 describes another entity than the store's model")
+                .arg(QString::fromUtf8(def.name)));
     return *info;
 }
 
@@ -235,7 +235,7 @@ void StoreCore::rollbackWrite()
     if (m_writeDepth > 1) {
         const std::string name = "os_" + std::to_string(m_writeDepth - 1);
         sqlite3_exec(conn->handle(), ("ROLLBACK TO " + name + "; RELEASE " + name).c_str(), nullptr, nullptr,
-                     nullptr);
+            nullptr);
         --m_writeDepth;
         m_changed.pop_back();
         return;
@@ -330,7 +330,7 @@ void StoreCore::reportDamaged(const EntityInfo &entity, qint64 id) const
         return;
     m_reported.insert({entity.def->id.id, id});
     qWarning("object store: the stored %s with id %lld is damaged and reads as absent", qPrintable(entity.name),
-             static_cast<long long>(id));
+        static_cast<long long>(id));
 }
 
 void StoreCore::enqueue(PendingPut put)
@@ -339,7 +339,8 @@ void StoreCore::enqueue(PendingPut put)
     if (m_drainScheduled)
         return;
     m_drainScheduled = true;
-    QMetaObject::invokeMethod(owner, [this] { drainQueue(false); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        owner, [this] { drainQueue(false); }, Qt::QueuedConnection);
 }
 
 void StoreCore::drainQueue(bool closing)

@@ -150,7 +150,7 @@ std::shared_ptr<const CompiledQuery> compileQuery(const EntityInfo &entity, cons
 // Rows in the query's order; the callback tells whether it took the row, and
 // with first set the run stops at the first row taken.
 void runSelect(Connection &conn, const CompiledQuery &query, bool first,
-               FunctionRef<bool(qint64, const std::uint8_t *, std::size_t)> row);
+    FunctionRef<bool(qint64, const std::uint8_t *, std::size_t)> row);
 // Binds the query's values from position 1 on; gives the next free position.
 int bindQuery(Statement &stmt, const CompiledQuery &query);
 std::vector<qint64> runIds(Connection &conn, const CompiledQuery &query);

@@ -75,7 +75,7 @@ Client::Client(const QUrl &server, Options options, QObject *parent)
     for (QTimer *t : {&m_pingTimer, &m_connectTimer, &m_retryTimer}) t->setSingleShot(true);
     QObject::connect(&m_pingTimer, &QTimer::timeout, this, &Client::checkPing);
     QObject::connect(&m_connectTimer, &QTimer::timeout, this,
-                     [this] { attemptFailed(errorArgs(QStringLiteral("timeout")), true); });
+        [this] { attemptFailed(errorArgs(QStringLiteral("timeout")), true); });
     QObject::connect(&m_retryTimer, &QTimer::timeout, this, &Client::onReconnectTimer);
 
     // Sends wait in the socket's buffer until the event loop comes round;
@@ -188,7 +188,7 @@ void Client::openTransport()
     QObject::connect(m_socket, &QWebSocket::textMessageReceived, this, &Client::onTextMessage);
     QObject::connect(m_socket, &QWebSocket::binaryMessageReceived, this, &Client::onBinaryMessage);
     QObject::connect(m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
-                     &Client::onSocketError);
+        &Client::onSocketError);
     QObject::connect(m_socket, &QWebSocket::disconnected, this, &Client::onSocketDisconnected);
     m_connectTimer.start(Timing::scaled(m_options.timeout));
     m_socket->open(m_url);
@@ -244,7 +244,7 @@ void Client::onTextMessage(const QString &message)
     m_lastReceived.start();
     if (message.size() > m_options.maxMessageSize) {
         qCWarning(lcSocketIo, "ignored a frame of %lld characters (at most %lld)", static_cast<qint64>(message.size()),
-                  m_options.maxMessageSize);
+            m_options.maxMessageSize);
         return;
     }
     if (message.isEmpty()) {
@@ -270,7 +270,7 @@ void Client::onTextMessage(const QString &message)
     case wire::Message: onMessage(body); break;
     default:
         qCWarning(lcSocketIo, "ignored a frame of unknown type '%c' (%lld characters)",
-                  message.front().toLatin1() ? message.front().toLatin1() : '?', static_cast<qint64>(message.size()));
+            message.front().toLatin1() ? message.front().toLatin1() : '?', static_cast<qint64>(message.size()));
     }
 }
 
@@ -283,7 +283,7 @@ void Client::onHandshake(QStringView text)
     const json open = wire::parseJson(text);
     if (!open.is_object()) {
         qCWarning(lcSocketIo, "ignored an open packet that is not a JSON object (%lld characters)",
-                  static_cast<qint64>(text.size()));
+            static_cast<qint64>(text.size()));
         return;
     }
     const qint64 interval = std::clamp<qint64>(integerOr(open, "pingInterval", kDefaultPingInterval), 0, kLongestPingWait);
@@ -356,7 +356,7 @@ void Client::onEvent(QStringView payload)
     }
     if (!args.is_array() || args.empty() || !args.front().is_string()) {
         qCWarning(lcSocketIo, "ignored an event that is not an array starting with its name (%lld characters)",
-                  static_cast<qint64>(payload.size()));
+            static_cast<qint64>(payload.size()));
         return;
     }
     std::string &name = args.front().get_ref<std::string &>();

@@ -104,7 +104,12 @@ signals:
     void connectedChanged(bool connected);
 
 private:
-    enum class State { Idle, Opening, Waiting, Connected };
+    enum class State {
+        Idle,
+        Opening,
+        Waiting,
+        Connected
+    };
 
     bool sendEvent(QStringView name, const nlohmann::ordered_json *data);
     void writeFrame(const std::string &frame);

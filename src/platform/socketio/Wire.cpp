@@ -9,8 +9,10 @@ namespace socketio::wire {
 namespace {
 // The client's own events, plus "disconnecting", which the server keeps.
 constexpr std::array<std::string_view, 12> kReserved = {
+    // clang-format off
     "connect", "connect_error", "disconnect", "disconnecting", "newListener", "removeListener",
     "reconnect", "reconnect_attempt", "reconnect_error", "reconnect_failed", "error", "ping",
+    // clang-format on
 };
 
 bool isDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }

@@ -29,8 +29,8 @@ struct RouteOptions {
     // Route name. Empty: a page opened by type is named "/" + its class name, a
     // dialog stays unnamed.
     QString name;
-    bool opaque = true;              // pages
-    bool barrierDismissible = true;  // dialogs
+    bool opaque = true;                          // pages
+    bool barrierDismissible = true;              // dialogs
     QColor barrierColor = QColor(0, 0, 0, 138);  // dialogs
 };
 
@@ -117,7 +117,7 @@ private:
     struct Entry {
         const QObject *key = nullptr;  // identity, valid while the widget is being destroyed
         QPointer<QWidget> widget;
-        QPointer<NavigatorBarrier> barrier;  // dialogs only
+        QPointer<NavigatorBarrier> barrier;     // dialogs only
         QPointer<NavigatorRouteHandle> handle;  // pages only
         QString name;
         bool dialog = false;
@@ -126,7 +126,11 @@ private:
         std::shared_ptr<QVariant> result;
         QPointer<QWidget> focus;  // where the focus was when this route was covered
     };
-    enum class Mode { Push, Replace, RemoveAll };
+    enum class Mode {
+        Push,
+        Replace,
+        RemoveAll
+    };
 
     QCoro::Task<QVariant> pushPage(QWidget *page, RouteOptions options, Mode mode);
     QWidget *build(const QString &name) const;

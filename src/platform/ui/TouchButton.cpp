@@ -116,7 +116,7 @@ QSize TouchButton::sizeHint() const
     if (m_preferred.isValid()) return m_preferred;
     const QSize label = labelSize(labelFont(m_fontPixels));
     return QSize(label.width() + m_padding.left() + m_padding.right(),
-                 qMax(kMinTouchHeight, label.height() + m_padding.top() + m_padding.bottom()));
+        qMax(kMinTouchHeight, label.height() + m_padding.top() + m_padding.bottom()));
 }
 
 QSize TouchButton::minimumSizeHint() const

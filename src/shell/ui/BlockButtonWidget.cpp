@@ -3,7 +3,7 @@
 #include "shell/ui/UiUtil.h"
 
 BlockButtonWidget::BlockButtonWidget(const QColor &background, const DisplayText &label, std::function<void()> onTap,
-                                     QWidget *parent)
+    QWidget *parent)
     : TouchButton(label.text, parent)
 {
     setObjectName(QStringLiteral("blockButton.") + label.text);

@@ -9,5 +9,5 @@ class BlockButtonWidget : public TouchButton {
     Q_OBJECT
 public:
     BlockButtonWidget(const QColor &background, const DisplayText &label, std::function<void()> onTap,
-                      QWidget *parent = nullptr);
+        QWidget *parent = nullptr);
 };

@@ -8,7 +8,7 @@
 using namespace UiUtil;
 
 ButtonMaker::ButtonMaker(const QIcon &icon, const QString &label, std::function<void()> onTap,
-                         std::function<void()> onLongPress, QWidget *parent)
+    std::function<void()> onLongPress, QWidget *parent)
     : TouchButton(QString(), parent), m_label(label), m_onLongPress(std::move(onLongPress))
 {
     setObjectName(QStringLiteral("buttonMaker.") + label);

@@ -12,7 +12,7 @@ class ButtonMaker : public TouchButton {
     Q_OBJECT
 public:
     ButtonMaker(const QIcon &icon, const QString &label, std::function<void()> onTap,
-                std::function<void()> onLongPress = {}, QWidget *parent = nullptr);
+        std::function<void()> onLongPress = {}, QWidget *parent = nullptr);
 
     bool isLandscape() const { return m_landscape; }
     QString label() const { return m_label; }

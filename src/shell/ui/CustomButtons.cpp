@@ -22,7 +22,7 @@ int sizeOf(const nlohmann::ordered_json &entry, const char *key)
 }  // namespace
 
 CustomButtons::CustomButtons(const nlohmann::ordered_json &entry,
-                             std::function<void(const QString &type, qint64 id)> onTap, QWidget *parent)
+    std::function<void(const QString &type, qint64 id)> onTap, QWidget *parent)
     : TouchButton(QString(), parent)
 {
     const nlohmann::ordered_json e = entry.is_object() ? entry : nlohmann::ordered_json::object();

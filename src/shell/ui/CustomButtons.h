@@ -11,7 +11,7 @@ class CustomButtons : public TouchButton {
     Q_OBJECT
 public:
     CustomButtons(const nlohmann::ordered_json &entry, std::function<void(const QString &type, qint64 id)> onTap,
-                  QWidget *parent = nullptr);
+        QWidget *parent = nullptr);
 
     QString type() const { return m_type; }
     qint64 id() const { return m_id; }

@@ -13,4 +13,4 @@ namespace DatePicker {
 // Opens over the context's navigator (or on its own without one). The picked
 // day, or nothing on "Cancel", a tap beside it, or a context that went away.
 QCoro::Task<std::optional<QDate>> pick(QWidget *context, QDate start, QDate first, QDate last, QString objectName);
-}
+}  // namespace DatePicker

@@ -72,8 +72,8 @@ KeyPad::KeyPad(KeyCallback onKey, QWidget *parent) : QWidget(parent)
             QRgb background = Colors::grey100;
             if (dark) {
                 background = label == ShellTexts::keyClear ? Colors::keyClear
-                             : label == ShellTexts::keySave ? Colors::keySave
-                                                            : Colors::keyDark;
+                    : label == ShellTexts::keySave         ? Colors::keySave
+                                                           : Colors::keyDark;
             }
             auto *key = new NumberKey(label, color(background), onKey, this);
             key->setObjectName(QStringLiteral("dlg.keypad.") + keyId(label));

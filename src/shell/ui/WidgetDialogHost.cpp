@@ -315,17 +315,19 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     case DialogKind::BreakAlert:
     case DialogKind::BreakOptions:
     case DialogKind::BreakEndAlert: {
-        struct Choice { QString id, label, answer; };
+        struct Choice {
+            QString id, label, answer;
+        };
         QList<Choice> choices;
         QString name;
         if (r.kind == DialogKind::BreakAlert) {
             name = QStringLiteral("dlg.break");
             choices = {{QStringLiteral("break"), ShellTexts::breakLabel, ShellTexts::answerBreak},
-                       {QStringLiteral("clockout"), ShellTexts::clockOut, ShellTexts::answerClockout}};
+                {QStringLiteral("clockout"), ShellTexts::clockOut, ShellTexts::answerClockout}};
         } else if (r.kind == DialogKind::BreakOptions) {
             name = QStringLiteral("dlg.breakOptions");
             choices = {{QStringLiteral("paid"), ShellTexts::paidBreak, ShellTexts::answerPaid},
-                       {QStringLiteral("unpaid"), ShellTexts::unpaidBreak, ShellTexts::answerUnpaid}};
+                {QStringLiteral("unpaid"), ShellTexts::unpaidBreak, ShellTexts::answerUnpaid}};
         } else {
             name = QStringLiteral("dlg.breakEnd");
             choices = {{QStringLiteral("break"), ShellTexts::endBreak, ShellTexts::answerBreak}};

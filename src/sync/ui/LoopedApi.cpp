@@ -124,5 +124,5 @@ void LoopedApi::pickDate()
         self->m_picked = date;
         self->render();
     }(this),
-          QStringLiteral("LoopedApi.pickDate"));
+        QStringLiteral("LoopedApi.pickDate"));
 }

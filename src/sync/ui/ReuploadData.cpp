@@ -62,11 +62,11 @@ void ReuploadData::pickDate()
     spawn([](QPointer<ReuploadData> self) -> QCoro::Task<void> {
         const QDate start = self->m_state->pickerStart();
         const std::optional<QDate> date = co_await DatePicker::pick(self, start, ReuploadController::firstDate(),
-                                                                    ReuploadController::lastDate(), QStringLiteral("reupload.picker"));
+            ReuploadController::lastDate(), QStringLiteral("reupload.picker"));
         // Cancelling clears the chosen date.
         if (self) self->m_state->setChosenDate(date);
     }(QPointer<ReuploadData>(this)),
-          QStringLiteral("ReuploadData.pickDate"));
+        QStringLiteral("ReuploadData.pickDate"));
 }
 
 void ReuploadData::render()

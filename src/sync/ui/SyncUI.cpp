@@ -100,7 +100,7 @@ void SyncUI::startSync()
         // or failed; after the events it posted have been shown.
         if (self) QMetaObject::invokeMethod(self.data(), &SyncUI::finish, Qt::QueuedConnection);
     }(this, m_sync, m_force, m_dropTables),
-          QStringLiteral("SyncUI.sync"));
+        QStringLiteral("SyncUI.sync"));
 }
 
 void SyncUI::finish()
