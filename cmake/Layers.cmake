@@ -6,7 +6,9 @@
 # Run as a script (the layers/logic test):
 #   cmake -DSOURCE_DIR=<root> -DWIDGETS_INCLUDES=<Qt6::Widgets include dirs> -P Layers.cmake
 # fails when a logic file (src/** outside ui/, app/, customer_display/ and the
-# platform's ui/) includes a ui/ header or a QtWidgets header.
+# platform's ui/) includes a ui/ header or a QtWidgets header, or a record
+# (src/catalogue, src/sales, src/store) includes anything of the project but
+# the platform and other records.
 
 # The targets `target` links, directly or through others, generator
 # expressions unwrapped.
@@ -56,6 +58,17 @@ function(kovra_check_no_link target forbidden)
   endif()
 endfunction()
 
+# The headers `file` includes, as written between the quotes or brackets.
+function(_kovra_included file out)
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  set(headers "")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*" "\\1" header "${line}")
+    list(APPEND headers ${header})
+  endforeach()
+  set(${out} ${headers} PARENT_SCOPE)
+endfunction()
+
 if(CMAKE_SCRIPT_MODE_FILE AND CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   cmake_policy(VERSION 3.25)
   if(NOT SOURCE_DIR OR NOT WIDGETS_INCLUDES)
@@ -77,9 +90,8 @@ if(CMAKE_SCRIPT_MODE_FILE AND CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST
   list(FILTER logic EXCLUDE REGEX "/src/(platform/ui|app|customer_display)/|/ui/")
   set(faults "")
   foreach(file ${logic})
-    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
-    foreach(line ${includes})
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*" "\\1" header "${line}")
+    _kovra_included(${file} headers)
+    foreach(header ${headers})
       if(header MATCHES "(^|/)ui/" OR header MATCHES "^QtWidgets/?" OR header IN_LIST widget_headers)
         file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
         list(APPEND faults "${shown}: ${header}")
@@ -90,6 +102,24 @@ if(CMAKE_SCRIPT_MODE_FILE AND CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST
     list(JOIN faults "\n  " listed)
     message(FATAL_ERROR "logic includes screen or widget headers:\n  ${listed}")
   endif()
+
+  # Records sit below the settings, the gateway and the cart: what they need of
+  # those comes through store/RecordSettings or as arguments.
+  file(GLOB_RECURSE records ${SOURCE_DIR}/src/catalogue/*.cpp ${SOURCE_DIR}/src/catalogue/*.h
+    ${SOURCE_DIR}/src/sales/*.cpp ${SOURCE_DIR}/src/sales/*.h ${SOURCE_DIR}/src/store/*.cpp ${SOURCE_DIR}/src/store/*.h)
+  foreach(file ${records})
+    _kovra_included(${file} headers)
+    foreach(header ${headers})
+      if(header MATCHES "^[a-z_]+/.*\\.h$" AND NOT header MATCHES "^(platform|store|catalogue|sales)/")
+        file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
+        list(APPEND faults "${shown}: ${header}")
+      endif()
+    endforeach()
+  endforeach()
+  if(faults)
+    list(JOIN faults "\n  " listed)
+    message(FATAL_ERROR "records include layers above them:\n  ${listed}")
+  endif()
   list(LENGTH logic count)
-  message(STATUS "${count} logic files include no screen or widget header")
+  message(STATUS "${count} logic files include no screen or widget header; the records stay below the settings")
 endif()

@@ -13,6 +13,7 @@
 #include "shell/Config.h"
 #include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
+#include "shell/PrefRecordSettings.h"
 #include "shell/PreferenceControllder.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/NavigatorRoutes.h"
@@ -91,6 +92,7 @@ QCoro::Task<void> launchPrecheck(SingleInstance *guard)
     // Before the store: opening it may already ask.
     registerScreens();
     Get::put(new PreferenceControllder(std::make_unique<SettingsFile>(PreferenceControllder::defaultPath())));
+    Get::put<RecordSettings>(new PrefRecordSettings());
     // Every screen reads the store, so it opens before anything else is built.
     auto *db = Get::put(new DatabaseController());
     try {

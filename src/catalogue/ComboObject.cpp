@@ -1,7 +1,7 @@
 #include "catalogue/ComboObject.h"
 
 #include "store/RecordFields.h"
-#include "shell/Availability.h"
+#include "catalogue/Availability.h"
 
 using namespace recordfields;
 using namespace objectstore;

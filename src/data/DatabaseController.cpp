@@ -1,4 +1,5 @@
 #include "data/DatabaseController.h"
+#include "data/StaffPinKey.h"
 #include "catalogue/CategoryAvailability.h"
 #include "catalogue/CategoryObject.h"
 #include "catalogue/ComboCategoryGroupingObject.h"
@@ -134,7 +135,7 @@ void DatabaseController::setBoxes()
         using T = typename std::remove_reference_t<decltype(field)>::RecordType;
         field.set(s.template box<T>());
     });
-    pinHasher = PinHasher::openForStore(s);
+    pinHasher = StaffPinKey::openForStore(s);
 }
 
 QCoro::Task<void> DatabaseController::deleteDb()

@@ -23,7 +23,7 @@
 #include "platform/Spawn.h"
 #include "shell/AlertBox.h"
 #include "shell/dialogs.h"
-#include "shell/PaymentIds.h"
+#include "platform/PaymentIds.h"
 #include "shell/Pref.h"
 #include "shell/TerminalFlags.h"
 

@@ -15,7 +15,7 @@
 #include "data/DataSeams.h"
 #include "platform/Clock.h"
 #include "platform/Spawn.h"
-#include "shell/PaymentIds.h"
+#include "platform/PaymentIds.h"
 #include "shell/Pref.h"
 
 #include <QSet>

@@ -15,7 +15,7 @@
 #include "platform/IdSource.h"
 #include "platform/Spawn.h"
 #include "platform/Timing.h"
-#include "shell/PaymentIds.h"
+#include "platform/PaymentIds.h"
 #include "shell/Pref.h"
 #include "shell/TerminalFlags.h"
 #include "shell/TerminalHelpers.h"

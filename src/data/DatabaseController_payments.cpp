@@ -14,7 +14,7 @@
 #include "platform/IdSource.h"
 #include "platform/Money.h"
 #include "platform/Spawn.h"
-#include "shell/PaymentIds.h"
+#include "platform/PaymentIds.h"
 #include "shell/Pref.h"
 #include "shell/TerminalHelpers.h"
 

@@ -23,7 +23,7 @@
 #include "platform/Spawn.h"
 #include "platform/Timing.h"
 #include "shell/AlertBox.h"
-#include "shell/PaymentIds.h"
+#include "platform/PaymentIds.h"
 #include "shell/Pref.h"
 #include "shell/TerminalFlags.h"
 #include "shell/Toast.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "customers/DiscountMeta.h"
+#include "sales/DiscountMeta.h"
 #include "platform/objectstore/Model.h"
 #include "store/RecordJson.h"
 

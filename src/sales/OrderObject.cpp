@@ -1,6 +1,6 @@
 #include "sales/OrderObject.h"
 
-#include "shell/TerminalHelpers.h"
+#include "store/RecordSettings.h"
 #include "store/RecordFields.h"
 
 #include "platform/Clock.h"
@@ -21,7 +21,7 @@ namespace {
 void readEditedTerminal(const JsonReader &r, OrderObject &o)
 {
     const std::optional<qint64> edited = r.optInt("edited_terminal");
-    o.editedTerminal = edited ? *edited : utils::getCurrentTerminal();
+    o.editedTerminal = edited ? *edited : RecordSettings::terminal();
 }
 
 void readBatch(const JsonReader &r, OrderObject &o)

@@ -1,7 +1,7 @@
 #include "store/AttendanceObject.h"
 
-#include "shell/PaymentIds.h"
-#include "shell/TerminalHelpers.h"
+#include "platform/PaymentIds.h"
+#include "store/RecordSettings.h"
 #include "store/RecordFields.h"
 
 #include <algorithm>
@@ -42,7 +42,7 @@ namespace {
 void readTerminal(const JsonReader &r, AttendanceObject &a)
 {
     const auto terminal = r.optInt("terminal_id");
-    a.terminal_id = terminal ? *terminal : utils::getCurrentTerminal();
+    a.terminal_id = terminal ? *terminal : RecordSettings::terminal();
 }
 
 void readBreaks(const JsonReader &r, AttendanceObject &a) { a.breaks = r.optListText("breaks"); }

@@ -1,11 +1,5 @@
 #include "store/PinHasher.h"
 
-#include "platform/Spawn.h"
-#include "platform/objectstore/Store.h"
-#include "shell/Pref.h"
-#include "shell/PreferenceControllder.h"
-#include "store/StaffObject.h"
-
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -51,11 +45,6 @@ bool writeKey(const QString &path, const QByteArray &key)
 }
 }  // namespace
 
-QString PinHasher::defaultKeyPath()
-{
-    return QFileInfo(PreferenceControllder::defaultPath()).dir().filePath(QStringLiteral("pin.key"));
-}
-
 PinHasher::PinHasher(QByteArray key, bool keyCreated) : m_key(std::move(key)), m_created(keyCreated) {}
 
 PinHasher PinHasher::open(const QString &keyPath)
@@ -66,18 +55,6 @@ PinHasher PinHasher::open(const QString &keyPath)
     if (!writeKey(keyPath, key))
         qWarning() << "PIN key file" << keyPath << "could not be written; staff download again at the next start";
     return PinHasher(std::move(key), true);
-}
-
-PinHasher PinHasher::openForStore(objectstore::Store &store, const QString &keyPath)
-{
-    PinHasher hasher = open(keyPath);
-    if (hasher.keyCreated()) {
-        const qint64 removed = store.box<StaffObject>().removeAll();
-        // The in-memory value counts at once; the disk write finishes on its own.
-        spawn(Pref::setPref(QStringLiteral("STAFF_TIME"), QStringLiteral("0")), QStringLiteral("PinHasher.openForStore"));
-        qInfo() << "new PIN key: cleared" << removed << "staff records; staff download again";
-    }
-    return hasher;
 }
 
 qint64 PinHasher::hash(qint64 pin) const

@@ -1,4 +1,5 @@
 #include "platform/Clock.h"
+#include "catalogue/Availability.h"
 #include "shell/Availability.h"
 #include "shell/Config.h"
 #include "shell/Pref.h"

@@ -1,5 +1,6 @@
 #include "shell/Pref.h"
 #include "store/PinHasher.h"
+#include "data/StaffPinKey.h"
 #include "store/StaffObject.h"
 #include "store/StoreHolder.h"
 #include "support/TestEnv.h"
@@ -58,7 +59,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, typed);
         QFETCH(qint64, expected);
-        const PinHasher pins = PinHasher::openForStore(*holder->store);
+        const PinHasher pins = StaffPinKey::openForStore(*holder->store);
         member(10, 42, 0, pins);
         member(20, 1234, 0, pins);
         member(40, 7777, 0, pins);
@@ -72,7 +73,7 @@ private Q_SLOTS:
 
     void storedFormIsAKeyedHash()
     {
-        const PinHasher pins = PinHasher::open();
+        const PinHasher pins = PinHasher::open(StaffPinKey::defaultKeyPath());
         const StaffObject s = member(10, 1234, 0, pins);
         QVERIFY(s.pin != 1234);
         QCOMPARE(s.pin, pins.hash(1234));
@@ -83,14 +84,14 @@ private Q_SLOTS:
 
     void keyFileIsKeptAndOwnerOnly()
     {
-        const QString path = PinHasher::defaultKeyPath();
+        const QString path = StaffPinKey::defaultKeyPath();
         QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(env->settingsPath()).absolutePath());
-        const PinHasher first = PinHasher::open();
+        const PinHasher first = PinHasher::open(StaffPinKey::defaultKeyPath());
         QVERIFY(first.keyCreated());
         const auto perms = QFile::permissions(path);
         QVERIFY(perms.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QCOMPARE(int(perms & 0x00FF), 0);  // nothing for group or others
-        const PinHasher second = PinHasher::open();
+        const PinHasher second = PinHasher::open(StaffPinKey::defaultKeyPath());
         QVERIFY(!second.keyCreated());
         QCOMPARE(second.hash(42), first.hash(42));
     }
@@ -104,15 +105,15 @@ private Q_SLOTS:
     void renewedKeyClearsStaff()
     {
         QFETCH(QByteArray, damage);
-        const PinHasher pins = PinHasher::openForStore(*holder->store);
+        const PinHasher pins = StaffPinKey::openForStore(*holder->store);
         member(10, 42, 0, pins);
         runTask(Pref::setPref("STAFF_TIME", "2026-12-01 10:00:00"));
         // An existing key keeps the staff.
-        PinHasher::openForStore(*holder->store);
+        StaffPinKey::openForStore(*holder->store);
         QCOMPARE(staff().count(), qint64(1));
         QCOMPARE(Pref::getPref("STAFF_TIME"), QString("2026-12-01 10:00:00"));
 
-        const QString path = PinHasher::defaultKeyPath();
+        const QString path = StaffPinKey::defaultKeyPath();
         if (damage == "remove") {
             QVERIFY(QFile::remove(path));
         } else {
@@ -120,7 +121,7 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(damage);
         }
-        const PinHasher renewed = PinHasher::openForStore(*holder->store);
+        const PinHasher renewed = StaffPinKey::openForStore(*holder->store);
         QVERIFY(renewed.keyCreated());
         QCOMPARE(staff().count(), qint64(0));
         QCOMPARE(Pref::getPref("STAFF_TIME"), QString("0"));

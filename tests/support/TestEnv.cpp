@@ -6,6 +6,7 @@
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "shell/Constants.h"
+#include "shell/PrefRecordSettings.h"
 #include "shell/PreferenceControllder.h"
 
 #include <QStandardPaths>
@@ -38,6 +39,7 @@ QString TestEnv::settingsPath() const { return PreferenceControllder::defaultPat
 void TestEnv::openSettings()
 {
     Get::put(new PreferenceControllder(std::make_unique<SettingsFile>(settingsPath())));
+    Get::put<RecordSettings>(new PrefRecordSettings());
 }
 
 void TestEnv::restart()

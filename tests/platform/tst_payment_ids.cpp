@@ -1,5 +1,5 @@
 #include "platform/Clock.h"
-#include "shell/PaymentIds.h"
+#include "platform/PaymentIds.h"
 #include "support/TestEnv.h"
 
 #include <QRegularExpression>

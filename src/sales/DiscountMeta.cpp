@@ -1,4 +1,4 @@
-#include "customers/DiscountMeta.h"
+#include "sales/DiscountMeta.h"
 
 namespace {
 // One list of (key, member) serves both directions, so they cannot drift apart.

@@ -1,4 +1,4 @@
-#include "shell/PaymentIds.h"
+#include "platform/PaymentIds.h"
 
 #include "platform/IdSource.h"
 
