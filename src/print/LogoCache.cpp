@@ -34,7 +34,10 @@ Cache &cache()
 
 QImage decode(const QString &base64, LogoForm form)
 {
-    const auto decoded = QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    // Line breaks of a wrapped base64 text are not errors; anything else outside the alphabet is.
+    QByteArray text = base64.toLatin1();
+    text.removeIf([](char c) { return c == '\n' || c == '\r' || c == ' ' || c == '\t'; });
+    const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.isEmpty()) {
         qCWarning(lcLogo) << "logo is not base64; left out";
         return {};

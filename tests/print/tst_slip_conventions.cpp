@@ -317,6 +317,9 @@ private Q_SLOTS:
         QTest::newRow("PNG on the bill: 300 wide") << png << int(LogoForm::Bill) << 304 << 100;
         QTest::newRow("PNG in the kitchen: 150") << png << int(LogoForm::Kitchen) << 152 << 50;
         QTest::newRow("banner 150 x 25") << png << int(LogoForm::KitchenBanner) << 152 << 25;
+        QString wrapped = png;
+        for (qsizetype at = 76; at < wrapped.size(); at += 78) wrapped.insert(at, QStringLiteral("\r\n"));
+        QTest::newRow("base64 wrapped in lines") << wrapped << int(LogoForm::Bill) << 304 << 100;
         QTest::newRow("JPEG in the kitchen") << jpeg << int(LogoForm::Kitchen) << 152 << 50;
         QTest::newRow("JPEG not on the bill") << jpeg << int(LogoForm::Bill) << 0 << 0;
         QTest::newRow("bad base64") << "@@not base64@@" << int(LogoForm::Kitchen) << 0 << 0;
