@@ -93,6 +93,24 @@ private Q_SLOTS:
         QVERIFY(slip.lines[0].spans[0].chinese);
     }
 
+    // The decoder the other tests lean on refuses what it cannot read, naming where.
+    void decoderNamesBadBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("truncated feed") << bytes({'a', 10, 27, 100}) << "truncated ESC d at offset 2";
+        QTest::newRow("unknown ESC") << bytes({27, 64, 27, 0x07}) << "unknown command ESC 0x07 at offset 2";
+        QTest::newRow("stray control byte") << bytes({'a', 0x10, 0x04}) << "unknown control byte 0x10 at offset 1";
+        QTest::newRow("truncated raster") << bytes({29, 118, 48, 0, 1, 0, 2, 0, 0xff}) << "truncated GS v 0 data at offset 0";
+        QTest::newRow("GBK lead at the end") << bytes({28, 38, 0xd6}) << "truncated GBK character at offset 2";
+    }
+    void decoderNamesBadBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        QCOMPARE(decodeEscPos(bytes).error, error);
+    }
+
     void rowsOnTheGrid_data()
     {
         QTest::addColumn<int>("width");
