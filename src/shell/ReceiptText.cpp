@@ -1,18 +1,11 @@
 #include "shell/ReceiptText.h"
 
+#include "print/escpos/EscPosCommands.h"
 #include "shell/Pref.h"
 
 #include <QStringList>
 
 namespace {
-const QByteArray kFeed2("\x1b\x64\x02", 3);            // ESC d 2
-const QByteArray kCutTail("\x0a\x0a\x0a\x0a\x0a", 5);  // five line feeds before GS V
-const QByteArray kFullCut("\x1d\x56\x30", 3);          // GS V 0
-const QByteArray kPartialCut("\x1d\x56\x31", 3);       // GS V 1
-const QByteArray kCancelDoubleByte("\x1c\x2e", 2);     // FS .
-
-QByteArray raw(const QByteArray &bytes) { return kCancelDoubleByte + bytes; }
-
 QByteArray alternativeCutBytes()
 {
     QByteArray bytes;
@@ -31,12 +24,13 @@ namespace utils {
 QByteArray cutCommand()
 {
     const QString kind = Pref::getPref(QStringLiteral("PAPER_CUT_COMMAND"), QString());
-    if (kind.isEmpty() || kind == QLatin1String("FULL")) return kFeed2 + kCutTail + kFullCut;
-    if (kind == QLatin1String("PARTIAL")) return kFeed2 + kCutTail + kPartialCut;
-    if (kind == QLatin1String("1") || kind == QLatin1String("RAW")) return kFeed2 + raw(QByteArray("\x1b\x6d", 2));
-    if (kind == QLatin1String("OTHER")) return kFeed2 + raw(alternativeCutBytes());
-    if (kind == QLatin1String("STAR")) return QByteArray("\x1b\x64\x00", 3);
-    return kFeed2;
+    const QByteArray feed = escpos::feed(2);
+    if (kind.isEmpty() || kind == QLatin1String("FULL")) return feed + escpos::kFullCut.toByteArray();
+    if (kind == QLatin1String("PARTIAL")) return feed + escpos::kPartialCut.toByteArray();
+    if (kind == QLatin1String("1") || kind == QLatin1String("RAW")) return feed + escpos::raw(QByteArrayView("\x1b\x6d", 2));  // ESC m
+    if (kind == QLatin1String("OTHER")) return feed + escpos::raw(alternativeCutBytes());
+    if (kind == QLatin1String("STAR")) return escpos::feed(0);
+    return feed;
 }
 
 QString itemMultiplierCharachter()

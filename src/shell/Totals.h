@@ -35,7 +35,8 @@ double getProductPriceByPriceTag(std::optional<qint64> priceTagId, const Product
     const SalesReadModel *store = nullptr);
 
 // A double as text with exactly 2 decimals, rounded from its exact binary
-// value, exact halves away from zero (1.125 -> "1.13", 1.005 -> "1.00").
+// value, of two equally near the larger (1.125 -> "1.13", -1.125 -> "-1.12",
+// 1.005 -> "1.00").
 QString fixed2(double value);
 
 }  // namespace utils

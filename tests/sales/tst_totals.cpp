@@ -112,7 +112,10 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("expected");
         QTest::newRow("exact half up") << 1.125 << "1.13";
-        QTest::newRow("exact half negative") << -1.125 << "-1.13";
+        // Of two equally near, the larger: -1.12, not -1.13.
+        QTest::newRow("exact half negative") << -1.125 << "-1.12";
+        QTest::newRow("exact half negative, below one") << -0.125 << "-0.12";
+        QTest::newRow("exact half, below one") << 0.125 << "0.13";
         QTest::newRow("just below half") << 1.005 << "1.00";
         QTest::newRow("plain") << 29.5 << "29.50";
     }
