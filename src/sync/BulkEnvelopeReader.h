@@ -21,7 +21,9 @@ class RecordTable;
 
 class BulkEnvelopeReader {
 public:
-    // Where the rows of one list go.
+    // Where the rows of one list go. A record is read by key only when its table
+    // has no hook rows; a record whose fromJson does more than its table must
+    // therefore do it in a hook row, or the two readings would part.
     struct RowSink {
         const recordfields::RecordTable *table = nullptr;           // read by key when it can be
         void *list = nullptr;                                       // a std::vector of the record
