@@ -2,6 +2,9 @@
 // modifier each and one payment per ticket), keeping 7 days, against raw
 // SQLite deleting the same rows by id in one transaction on an identical copy.
 #include "data/DataTestSupport.h"
+#include "sales/OrderModifierObject.h"
+#include "sales/OrderObject.h"
+#include "sales/PaymentRecordObject.h"
 
 #include "platform/Clock.h"
 

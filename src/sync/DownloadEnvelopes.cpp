@@ -28,9 +28,37 @@ std::optional<bool> readStatus(const Json &object, bool required)
     return v->get<bool>();
 }
 
+// The parser keeps its own stack, but printing or copying a value recurses
+// once per level: an answer nested deeper than any real one is refused before
+// it is read.
+constexpr int kMaxAnswerDepth = 512;
+
+bool nestsTooDeep(const QByteArray &text)
+{
+    int depth = 0;
+    bool inString = false;
+    for (const char *c = text.constData(), *end = c + text.size(); c != end; ++c) {
+        if (inString) {
+            if (*c == '\\') {
+                if (++c == end) break;
+            } else if (*c == '"') {
+                inString = false;
+            }
+        } else if (*c == '"') {
+            inString = true;
+        } else if (*c == '[' || *c == '{') {
+            if (++depth > kMaxAnswerDepth) return true;
+        } else if (*c == ']' || *c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 Json parseObject(const QByteArray &text)
 {
     if (text.trimmed().isEmpty()) throw JsonConversionError("", "the answer is empty");
+    if (nestsTooDeep(text)) throw JsonConversionError("", "the answer nests deeper than 512 levels");
     Json value = Json::parse(text.constData(), text.constData() + text.size(), nullptr, false);
     if (value.is_discarded()) throw JsonConversionError("", "the answer is not JSON");
     if (!value.is_object()) throw JsonConversionError("", "the answer is not a JSON object");
