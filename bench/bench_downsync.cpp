@@ -64,7 +64,9 @@ int main(int argc, char **argv)
     if (db.products->count() != kProducts) std::abort();
     std::printf("products down-sync (%d rows, %.1f MB)\n", kProducts, bytes.size() / 1e6);
     std::printf("  bare parse       ordered tree %8.1f ms   plain tree %8.1f ms\n", medianMs(ordered), medianMs(plain));
-    std::printf("  bytes to stored  %8.1f ms (read %6.1f ms + store %6.1f ms)   budget 400 ms   %.2fx the ordered parse\n",
-        medianMs(total), medianMs(decode), medianMs(stored), medianMs(total) / medianMs(ordered));
+    const double ratio = medianMs(total) / medianMs(ordered);
+    std::printf("  bytes to stored  %8.1f ms (read %6.1f ms + store %6.1f ms)   budget 400 ms   %.2fx the ordered parse "
+                "(floor: at most 1.00x) %s\n",
+        medianMs(total), medianMs(decode), medianMs(stored), ratio, ratio <= 1.0 ? "ok" : "OVER");
     return sink == 0;
 }

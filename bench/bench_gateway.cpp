@@ -3,10 +3,10 @@
 //   ticket read   getTickets of a 30-line ticket (lines, modifiers, products,
 //                 price tags), beside the bare read of its 30 line records
 //   sent ticket   createTicket of a 20-line cart with 40 modifiers (ticket,
-//                 lines and modifiers in one transaction, the short order
-//                 number from the settings), then its 62 audit rows (written
-//                 behind the caller), beside one durable commit of a single
-//                 small record: the floor fsync sets, paid twice here
+//                 lines, modifiers and their 62 audit rows in one transaction,
+//                 the short order number from the settings), beside one
+//                 durable commit of a single small record: the floor fsync
+//                 sets (the caller may wait that plus 0.5 ms)
 #include "data/DatabaseController.h"
 #include "cart/OrderModel.h"
 #include "catalogue/PriceTagObject.h"
@@ -142,7 +142,7 @@ int main(int argc, char **argv)
             150.0 + s, false, 1, options));
         if (!created.created()) std::abort();
         caller.push_back(timer.nsecsElapsed());
-        // The audit rows are written behind the caller; wait for them too.
+        // Anything still written behind the caller (nothing, when the audit rows share the commit).
         QCoro::waitFor(db.loggerModel->putAsync(LoggerModel{}));
         sent.push_back(timer.nsecsElapsed());
 
@@ -152,11 +152,11 @@ int main(int argc, char **argv)
         db.voidReasons->put(tiny);
         commit.push_back(timer.nsecsElapsed());
     }
-    const double sentMs = medianMs(sent), commitMs = medianMs(commit);
-    std::printf("sent ticket (20 lines, audit) gateway %8.3f ms   one durable commit %8.3f ms   "
-                "beyond its 2 commits %.3f ms (budget 2 ms)\n",
-        sentMs, commitMs, sentMs - 2 * commitMs);
-    std::printf("  of which the caller waits %.3f ms (the audit rows follow behind it)\n", medianMs(caller));
+    const double callerMs = medianMs(caller), commitMs = medianMs(commit);
+    std::printf("sent ticket (20 lines, audit) caller waits %8.3f ms   floor: one durable commit %8.3f ms   "
+                "beyond it %.3f ms (at most 0.5 ms) %s\n",
+        callerMs, commitMs, callerMs - commitMs, callerMs - commitMs <= 0.5 ? "ok" : "OVER");
+    std::printf("  with a second commit after it %.3f ms\n", medianMs(sent));
     std::printf("(checksum %zu)\n", sink);
     return 0;
 }

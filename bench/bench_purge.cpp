@@ -2,6 +2,9 @@
 // modifier each and one payment per ticket), keeping 7 days, against raw
 // SQLite deleting the same rows by id in one transaction on an identical copy.
 #include "data/DataTestSupport.h"
+#include "sales/OrderModifierObject.h"
+#include "sales/OrderObject.h"
+#include "sales/PaymentRecordObject.h"
 
 #include "platform/Clock.h"
 
@@ -131,7 +134,7 @@ int main(int argc, char **argv)
     std::printf("sales purge, %d days of %d tickets, keep 7: %lld tickets, %lld lines, %lld modifiers, %lld payments\n",
         kDays, kTicketsPerDay, static_cast<long long>(purged.tickets), static_cast<long long>(purged.orders),
         static_cast<long long>(purged.modifiers), static_cast<long long>(purged.payments));
-    std::printf("  gateway purge   %8.1f ms\n  raw SQLite floor %7.1f ms (same rows by id)\n  ratio            %7.2fx\n",
+    std::printf("  gateway purge   %8.1f ms\n  raw SQLite floor %7.1f ms (same rows by id)\n  ratio            %7.2fx (at most 1.50x)\n",
         ms, floorMs, ms / floorMs);
     Clock::reset();
     return purged.tickets == static_cast<qint64>(rows.back().second.size()) ? 0 : 1;

@@ -180,10 +180,10 @@ int main(int argc, char **argv)
     });
     sqlite3_close(raw);
 
-    std::printf("sales summary, %d lines (%zu product rows): %8.2f ms   (raw SQLite blobs %6.2f ms, x%.1f) budget 200 ms %s\n",
+    std::printf("sales summary, %d lines (%zu product rows): %8.2f ms   (raw SQLite blobs %6.2f ms, x%.1f, floor: at most x2) budget 200 ms %s\n",
         kTickets * kLinesPerTicket, rows, summary, summaryFloor, summary / summaryFloor,
         summary < 200 ? "ok" : "OVER");
-    std::printf("report windows, %zu rows:            %8.2f ms   (raw SQLite blobs %6.2f ms, x%.1f) budget 200 ms %s\n",
+    std::printf("report windows, %zu rows:            %8.2f ms   (raw SQLite blobs %6.2f ms, x%.1f, floor: at most x2) budget 200 ms %s\n",
         windowRows, window, windowFloor, window / windowFloor, window < 200 ? "ok" : "OVER");
     db.reset();
     return 0;

@@ -1,5 +1,6 @@
 // The audit-log row of each gateway write. It never delays nor fails the
 // write it describes.
+#include "data/AuditRows.h"
 #include "data/DatabaseController.h"
 #include "store/LoggerModel.h"
 
@@ -30,7 +31,7 @@ qint64 currentTerminalForAudit()
 }
 }  // namespace
 
-void DatabaseController::insertLog(loggerAction action, loggerArea area, const Json &description,
+std::optional<LoggerModel> AuditRows::make(loggerAction action, loggerArea area, const Json &description,
     const Json &rawData)
 {
     try {
@@ -38,7 +39,6 @@ void DatabaseController::insertLog(loggerAction action, loggerArea area, const J
         // A damaged staff or account setting must not lose the row: the default
         // is used and the key is logged by the settings reader.
         row.staffId = Pref::getPrefInt(QStringLiteral("STAFF_ID"), 1);
-        objectstore::Box<LoggerModel> &box = loggerModel.get();
         row.resId = Pref::getPrefInt(QStringLiteral("USER_ID"), 0);
         row.terminalId = currentTerminalForAudit();
         row.action = name(action);
@@ -49,7 +49,20 @@ void DatabaseController::insertLog(loggerAction action, loggerArea area, const J
         row.time = Clock::nowUs() / 1000;
         row.metaData = QString::fromStdString(description.dump());
         row.isSync = 0;
-        spawn(storeRow(box, std::move(row)), QStringLiteral("audit log"));
+        return row;
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "audit row not written:" << e.what();
+    }
+    return std::nullopt;
+}
+
+void DatabaseController::insertLog(loggerAction action, loggerArea area, const Json &description,
+    const Json &rawData)
+{
+    try {
+        objectstore::Box<LoggerModel> &box = loggerModel.get();
+        if (std::optional<LoggerModel> row = AuditRows::make(action, area, description, rawData))
+            spawn(storeRow(box, std::move(*row)), QStringLiteral("audit log"));
     } catch (const std::exception &e) {
         qWarning().noquote() << "audit row not written:" << e.what();
     }

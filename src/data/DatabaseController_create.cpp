@@ -15,6 +15,7 @@
 #include "store/TableModelObject.h"
 
 #include "data/AuditMeta.h"
+#include "data/AuditRows.h"
 #include "data/DataSeams.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
@@ -53,6 +54,27 @@ qint64 editedTerminal() { return Pref::getPrefInt(QStringLiteral("TERMINAL_ID"),
 QString lineKey(qint64 terminalId, int index)
 {
     return QString::number(terminalId) + QString::number(IdSource::nextMs()) + QString::number(index);
+}
+
+// The audit rows of new lines and their modifiers, in order. (What insertData
+// does for each modifier after its put.)
+template <class Rows, class Log>
+void forEachOrderAudit(const Rows &rows, Log &&log)
+{
+    for (const OrderObject &line : rows.lines)
+        log(loggerAction::Insert, loggerArea::OrderObject, method("createOrders"), line.toJson());
+    for (const OrderModifierObject &m : rows.modifiers)
+        log(loggerAction::Update, loggerArea::OrderModifier, method("updateOrderModifierS"), m.toJson());
+}
+
+// New lines and modifiers go to the other terminals.
+template <class Rows>
+void relayOrders(DatabaseController &db, const Rows &rows)
+{
+    for (const OrderObject &line : rows.lines)
+        spawn(db.relayOrderToOtherPos(line.orderId), QStringLiteral("order relay"));
+    for (const OrderModifierObject &m : rows.modifiers)
+        spawn(db.relayOrderModifiersToOtherPos(m.ordermodifierId), QStringLiteral("order modifier relay"));
 }
 
 // Holds a submission key while its createTicket runs; the key is given back
@@ -265,23 +287,36 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
     ticket.trainingMode = UiUtil::trainingMode();
     ticket.paid_from_customer_account = 0;
 
-    // 6.-7. The ticket, its lines and their modifiers in one commit: a ticket
-    // is never left on disk with half its lines.
+    // 6.-7. The ticket, its lines, their modifiers and its audit rows in one
+    // commit: a ticket is never left on disk with half its lines, and the
+    // caller waits for one fsync. The audit rows have a savepoint of their
+    // own, so one that cannot be stored never fails the ticket.
     const NewLines rows = buildOrders(createBy, 0, lines, terminalId, ticket.ticketId, userId);
     store().write([&] {
         tickets->put(ticket);
         putOrders(rows);
+        const Json ticketJson = ticket.toJson();
+        std::vector<LoggerModel> audit;
+        const auto add = [&audit](loggerAction action, loggerArea area, const Json &description, const Json &raw) {
+            if (std::optional<LoggerModel> row = AuditRows::make(action, area, description, raw))
+                audit.push_back(std::move(*row));
+        };
+        add(loggerAction::Insert, loggerArea::Tickets, method("createTicket"), ticketJson);
+        forEachOrderAudit(rows, add);
+        add(loggerAction::Update, loggerArea::Tickets, method("createTicket", "Insert Ticket"), ticketJson);
+        try {
+            store().write([&] { loggerModel->putMany(audit); });
+        } catch (const std::exception &e) {
+            qWarning().noquote() << "audit rows not stored:" << e.what();
+        }
     });
-    const Json ticketJson = ticket.toJson();
-    insertLog(loggerAction::Insert, loggerArea::Tickets, method("createTicket"), ticketJson);
-    announceOrders(rows);
+    relayOrders(*this, rows);
 
     lastCreatedTicketTotal = total;
 
     // 8.-11.
     if (tableController) tableController->reloadTables();
     spawn(relayTicketToOtherPos(ticket.ticketId), QStringLiteral("ticket relay"));
-    insertLog(loggerAction::Update, loggerArea::Tickets, method("createTicket", "Insert Ticket"), ticketJson);
     co_return CreatedTicket{TicketCreation::Created, ticket.ticketId};
 }
 
@@ -365,15 +400,10 @@ void DatabaseController::putOrders(const NewLines &rows)
 
 void DatabaseController::announceOrders(const NewLines &rows)
 {
-    for (const OrderObject &line : rows.lines) {
-        spawn(relayOrderToOtherPos(line.orderId), QStringLiteral("order relay"));
-        insertLog(loggerAction::Insert, loggerArea::OrderObject, method("createOrders"), line.toJson());
-    }
-    // What insertData does for each modifier after its put.
-    for (const OrderModifierObject &m : rows.modifiers) {
-        insertLog(loggerAction::Update, loggerArea::OrderModifier, method("updateOrderModifierS"), m.toJson());
-        spawn(relayOrderModifiersToOtherPos(m.ordermodifierId), QStringLiteral("order modifier relay"));
-    }
+    relayOrders(*this, rows);
+    forEachOrderAudit(rows, [this](loggerAction action, loggerArea area, const Json &description, const Json &raw) {
+        insertLog(action, area, description, raw);
+    });
 }
 
 QCoro::Task<void> DatabaseController::createOrders(qint64 createBy, qint64 kotPrint, std::vector<OrderModel> lines,

@@ -1,6 +1,8 @@
 #include "store/RecordFields.h"
+#include "store/RecordKeyedRead.h"
 
 #include <QDebug>
+#include <algorithm>
 #include <stdexcept>
 
 using objectstore::detail::FieldKind;
@@ -202,6 +204,50 @@ RecordTable::RecordTable(objectstore::EntityDef entity, std::vector<Field> field
     for (const Field &f : m_fields) checkField(f);
 }
 
+namespace {
+// One row read from its value (nullptr: absent or null); both readers use it.
+void readField(const Field &f, const Json *v, void *record)
+{
+    switch (f.read) {
+    case Read::Skip:
+    case Read::Hook: break;
+    case Read::Check:
+        if (!v) missing(f.keyIn);
+        jsonToInt(*v, f.keyIn);
+        break;
+    case Read::Required:
+        if (!v) missing(f.keyIn);
+        assign(f, *v, record);
+        break;
+    case Read::Optional:
+    case Read::Default:
+        if (v) assign(f, *v, record);
+        else assignAbsent(f, record);
+        break;
+    case Read::Availability:
+        *f.member.in<std::optional<QString>>(record) =
+            v ? std::optional<QString>(wrapAvailability(*v)) : std::nullopt;
+        break;
+    case Read::Html: {
+        QString text = v ? jsonToText(*v, f.keyIn) : QString();
+        if (text.contains(u'<')) {
+            text.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
+            text.replace(QStringLiteral("</br>"), QStringLiteral("\n"));
+        }
+        setText(f, record, std::move(text));
+        break;
+    }
+    case Read::JsonText:
+        setText(f, record, v ? jsonEncode(*v) : QString::fromUtf8(f.def.text ? f.def.text : ""));
+        break;
+    case Read::DateMs:
+        if (!v) missing(f.keyIn);
+        setInteger(f, record, jsonToDate(*v, f.keyIn).epochMs());
+        break;
+    }
+}
+}  // namespace
+
 void RecordTable::read(const Json &object, void *record) const
 {
     const JsonReader reader(object);  // fails unless an object
@@ -213,44 +259,48 @@ void RecordTable::read(const Json &object, void *record) const
             f.callRead(f.readWith, reader, record);
             continue;
         }
-        const Json *v = lookup(members, f.keyIn, hint);
-        switch (f.read) {
-        case Read::Skip:
-        case Read::Hook: break;
-        case Read::Check:
-            if (!v) missing(f.keyIn);
-            jsonToInt(*v, f.keyIn);
-            break;
-        case Read::Required:
-            if (!v) missing(f.keyIn);
-            assign(f, *v, record);
-            break;
-        case Read::Optional:
-        case Read::Default:
-            if (v) assign(f, *v, record);
-            else assignAbsent(f, record);
-            break;
-        case Read::Availability:
-            *f.member.in<std::optional<QString>>(record) =
-                v ? std::optional<QString>(wrapAvailability(*v)) : std::nullopt;
-            break;
-        case Read::Html: {
-            QString text = v ? jsonToText(*v, f.keyIn) : QString();
-            if (text.contains(u'<')) {
-                text.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
-                text.replace(QStringLiteral("</br>"), QStringLiteral("\n"));
-            }
-            setText(f, record, std::move(text));
-            break;
+        readField(f, lookup(members, f.keyIn, hint), record);
+    }
+}
+
+KeyedRead::KeyedRead(const RecordTable &table) : m_table(table)
+{
+    m_keyOfField.reserve(table.fields().size());
+    for (const Field &f : table.fields()) {
+        if (f.read == Read::Hook) m_possible = false;
+        int index = -1;
+        if (f.read != Read::Skip) {
+            const auto it = std::find(m_keys.begin(), m_keys.end(), f.keyIn);
+            index = int(it - m_keys.begin());
+            if (it == m_keys.end()) m_keys.push_back(f.keyIn);
         }
-        case Read::JsonText:
-            setText(f, record, v ? jsonEncode(*v) : QString::fromUtf8(f.def.text ? f.def.text : ""));
-            break;
-        case Read::DateMs:
-            if (!v) missing(f.keyIn);
-            setInteger(f, record, jsonToDate(*v, f.keyIn).epochMs());
-            break;
+        m_keyOfField.push_back(index);
+    }
+}
+
+int KeyedRead::keyIndex(std::string_view key, std::size_t &hint) const
+{
+    const std::size_t n = m_keys.size();
+    for (std::size_t step = 0; step < n; ++step) {
+        std::size_t i = hint + step;
+        if (i >= n) i -= n;
+        if (m_keys[i] == key) {
+            hint = i + 1;
+            return int(i);
         }
+    }
+    return -1;
+}
+
+void KeyedRead::read(const Json *values, void *record) const
+{
+    if (!m_possible) throw std::logic_error("record table: hook rows read from the whole object");
+    const std::vector<Field> &fields = m_table.fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const Field &f = fields[i];
+        if (f.read == Read::Skip) continue;
+        const Json &v = values[m_keyOfField[i]];
+        readField(f, v.is_null() ? nullptr : &v, record);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "sync/DownloadEnvelopes.h"
 
+#include "sync/BulkEnvelopeReader.h"
+
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -25,9 +28,37 @@ std::optional<bool> readStatus(const Json &object, bool required)
     return v->get<bool>();
 }
 
+// The parser keeps its own stack, but printing or copying a value recurses
+// once per level: an answer nested deeper than any real one is refused before
+// it is read.
+constexpr int kMaxAnswerDepth = 512;
+
+bool nestsTooDeep(const QByteArray &text)
+{
+    int depth = 0;
+    bool inString = false;
+    for (const char *c = text.constData(), *end = c + text.size(); c != end; ++c) {
+        if (inString) {
+            if (*c == '\\') {
+                if (++c == end) break;
+            } else if (*c == '"') {
+                inString = false;
+            }
+        } else if (*c == '"') {
+            inString = true;
+        } else if (*c == '[' || *c == '{') {
+            if (++depth > kMaxAnswerDepth) return true;
+        } else if (*c == ']' || *c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 Json parseObject(const QByteArray &text)
 {
     if (text.trimmed().isEmpty()) throw JsonConversionError("", "the answer is empty");
+    if (nestsTooDeep(text)) throw JsonConversionError("", "the answer nests deeper than 512 levels");
     Json value = Json::parse(text.constData(), text.constData() + text.size(), nullptr, false);
     if (value.is_discarded()) throw JsonConversionError("", "the answer is not JSON");
     if (!value.is_object()) throw JsonConversionError("", "the answer is not a JSON object");
@@ -47,6 +78,12 @@ std::string envelopeProblem(const JsonConversionError &e)
 template <class T, EnvelopeShape Shape>
 ListEnvelope<T, Shape> ListEnvelope<T, Shape>::fromJson(const Json &json)
 {
+    return fromParts(json, nullptr);
+}
+
+template <class T, EnvelopeShape Shape>
+ListEnvelope<T, Shape> ListEnvelope<T, Shape>::fromParts(const Json &json, std::vector<T> *rows)
+{
     if (!json.is_object()) throw JsonConversionError("", "the envelope must be a JSON object");
     ListEnvelope envelope;
     envelope.status = readStatus(json, statusRequired(Shape));
@@ -56,7 +93,8 @@ ListEnvelope<T, Shape> ListEnvelope<T, Shape>::fromJson(const Json &json)
         // no list at all
     } else {
         if (!data || data->is_null()) throw JsonConversionError("data", "is required");
-        envelope.data = readRecordList<T>(*data, "data");
+        if (rows && data->is_array()) envelope.data = std::move(*rows);
+        else envelope.data = readRecordList<T>(*data, "data");
     }
 
     const Json *time = present(json, "lastUpdatedTime");
@@ -79,6 +117,16 @@ ListEnvelope<T, Shape> ListEnvelope<T, Shape>::fromJson(const Json &json)
 template <class T, EnvelopeShape Shape>
 ListEnvelope<T, Shape> ListEnvelope<T, Shape>::fromText(const QByteArray &text)
 {
+    std::vector<T> rows;
+    BulkEnvelopeReader::ListMember list{"data", BulkEnvelopeReader::sinkFor(rows)};
+    Json shell;
+    if (BulkEnvelopeReader::read(text, {&list, 1}, false, shell)) {
+        try {
+            return fromParts(shell, list.read ? &rows : nullptr);
+        } catch (const std::exception &) {
+            // the ordinary reading below names the fault
+        }
+    }
     return fromJson(parseObject(text));
 }
 
@@ -163,7 +211,10 @@ ModifiersRootOne ModifiersRootOne::fromJson(const Json &json)
 
 Json ModifiersRootOne::toJson() const { return Json{{"status", status}, {"data", data.toJson()}}; }
 
-GroupSyncModel::Data GroupSyncModel::Data::fromJson(const Json &json)
+GroupSyncModel::Data GroupSyncModel::Data::fromJson(const Json &json) { return fromParts(json, nullptr, {}); }
+
+GroupSyncModel::Data GroupSyncModel::Data::fromParts(const Json &json, Data *pre,
+    const std::vector<std::string> &preRead)
 {
     if (!json.is_object()) throw JsonConversionError("data", "must be an object");
     auto required = [&json](const char *key) -> const Json & {
@@ -171,23 +222,39 @@ GroupSyncModel::Data GroupSyncModel::Data::fromJson(const Json &json)
         if (!list || list->is_null()) throw JsonConversionError(key, "is required");
         return *list;
     };
+    auto list = [&](auto member, const char *key, const Json &value) {
+        using Rows = std::remove_reference_t<decltype(std::declval<Data &>().*member)>;
+        if (pre && value.is_array() && std::find(preRead.begin(), preRead.end(), key) != preRead.end())
+            return Rows(std::move((*pre).*member));
+        return readRecordList<typename Rows::value_type>(value, key);
+    };
     Data d;
-    d.payment_record = readRecordList<PaymentRecordObject>(required("payment_record"), "payment_record");
-    d.ticket = readRecordList<TicketsObject>(required("ticket"), "ticket");
-    d.orders = readRecordList<OrderObject>(required("orders"), "orders");
-    d.ordermodifier = readRecordList<OrderModifierObject>(required("ordermodifier"), "ordermodifier");
-    d.attendance = readRecordList<AttendanceObject>(required("attendance"), "attendance");
-    d.printer = readRecordList<PrinterObject>(required("printer"), "printer");
-    d.customer = readRecordList<CustomerObject>(required("customer"), "customer");
+    d.payment_record = list(&Data::payment_record, "payment_record", required("payment_record"));
+    d.ticket = list(&Data::ticket, "ticket", required("ticket"));
+    d.orders = list(&Data::orders, "orders", required("orders"));
+    d.ordermodifier = list(&Data::ordermodifier, "ordermodifier", required("ordermodifier"));
+    d.attendance = list(&Data::attendance, "attendance", required("attendance"));
+    d.printer = list(&Data::printer, "printer", required("printer"));
+    d.customer = list(&Data::customer, "customer", required("customer"));
     // Read so that a broken opening fails the answer; a terminal keeps only its own openings.
-    readRecordList<DrawerObject>(required("open_drawer"), "open_drawer");
+    const Json &openings = required("open_drawer");
+    if (!pre || std::find(preRead.begin(), preRead.end(), "open_drawer") == preRead.end() || !openings.is_array())
+        readRecordList<DrawerObject>(openings, "open_drawer");
     if (const Json *bookings = present(json, "table_bookings"); bookings && !bookings->is_null())
-        d.table_bookings = readRecordList<TableBookingObject>(*bookings, "table_bookings");
+        d.table_bookings = list(&Data::table_bookings, "table_bookings", *bookings);
     return d;
 }
 
-GroupSyncModel GroupSyncModel::fromJson(const Json &json)
+namespace {
+GroupSyncModel groupFromParts(const Json &json, GroupSyncModel::Data *pre, const std::vector<std::string> &preRead);
+}
+
+GroupSyncModel GroupSyncModel::fromJson(const Json &json) { return groupFromParts(json, nullptr, {}); }
+
+namespace {
+GroupSyncModel groupFromParts(const Json &json, GroupSyncModel::Data *pre, const std::vector<std::string> &preRead)
 {
+    using Data = GroupSyncModel::Data;
     if (!json.is_object()) throw JsonConversionError("", "the answer must be a JSON object");
     GroupSyncModel model;
     if (const Json *status = present(json, "status"); status && !status->is_null()) {
@@ -197,7 +264,7 @@ GroupSyncModel GroupSyncModel::fromJson(const Json &json)
     const Json *data = present(json, "data");
     if (!data || data->is_null()) throw JsonConversionError("data", "is required");
     try {
-        model.data = Data::fromJson(*data);
+        model.data = Data::fromParts(*data, pre, preRead);
     } catch (const JsonConversionError &e) {
         if (e.key().rfind("data", 0) == 0) throw;
         throw JsonConversionError("data." + e.key(), envelopeProblem(e));
@@ -208,5 +275,33 @@ GroupSyncModel GroupSyncModel::fromJson(const Json &json)
     }
     return model;
 }
+}  // namespace
 
-GroupSyncModel groupSyncModelFromJson(const QByteArray &text) { return GroupSyncModel::fromJson(parseObject(text)); }
+GroupSyncModel groupSyncModelFromJson(const QByteArray &text)
+{
+    GroupSyncModel::Data pre;
+    std::vector<DrawerObject> drawers;  // read for their faults only
+    BulkEnvelopeReader::ListMember all[] = {
+        {"payment_record", BulkEnvelopeReader::sinkFor(pre.payment_record)},
+        {"ticket", BulkEnvelopeReader::sinkFor(pre.ticket)},
+        {"orders", BulkEnvelopeReader::sinkFor(pre.orders)},
+        {"ordermodifier", BulkEnvelopeReader::sinkFor(pre.ordermodifier)},
+        {"attendance", BulkEnvelopeReader::sinkFor(pre.attendance)},
+        {"printer", BulkEnvelopeReader::sinkFor(pre.printer)},
+        {"customer", BulkEnvelopeReader::sinkFor(pre.customer)},
+        {"table_bookings", BulkEnvelopeReader::sinkFor(pre.table_bookings)},
+        {"open_drawer", BulkEnvelopeReader::sinkFor(drawers)},
+    };
+    Json shell;
+    if (BulkEnvelopeReader::read(text, all, true, shell)) {
+        std::vector<std::string> preRead;
+        for (const auto &l : all)
+            if (l.read) preRead.emplace_back(l.key);
+        try {
+            return groupFromParts(shell, &pre, preRead);
+        } catch (const std::exception &) {
+            // the ordinary reading below names the fault
+        }
+    }
+    return GroupSyncModel::fromJson(parseObject(text));
+}

@@ -73,7 +73,11 @@ struct ListEnvelope {
 
     static ListEnvelope fromJson(const Json &json);
     // Parses the JSON text; an empty text, not JSON or not an object fails.
+    // The rows go straight from the bytes into the records where they can.
     static ListEnvelope fromText(const QByteArray &text);
+    // fromJson over an envelope whose data list was read already (rows), or
+    // still stands in json (no rows).
+    static ListEnvelope fromParts(const Json &json, std::vector<T> *rows);
     Json toJson() const;
 
     // The value to keep as the kind's last-sync time: the text, another value
@@ -150,6 +154,8 @@ struct GroupSyncModel {
         std::vector<CustomerObject> customer;
         std::vector<TableBookingObject> table_bookings;  // absent reads as none
         static Data fromJson(const Json &json);
+        // fromJson, taking each list found in pre instead of reading it from json.
+        static Data fromParts(const Json &json, Data *pre, const std::vector<std::string> &preRead);
     };
     bool status = false;  // absent reads as false
     Data data;
