@@ -62,7 +62,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     TestEnv env;
-    Timing::setScale(0);
+    Timing::setScale(1e-6);  // every wait at its 1 ms floor
     auto db = std::make_unique<DatabaseController>();
     QCoro::waitFor(db->initialiseDbsIn(QDir(env.dir()).filePath("obj")));
     CatalogueFixture catalogue(*db);

@@ -26,7 +26,7 @@ struct CartWorld {
 
     CartWorld()
     {
-        Timing::setScale(0);
+        Timing::setScale(1e-6);  // every wait at its 1 ms floor
         dialogs = static_cast<ScriptedDialogHost *>(Get::put<DialogHost>(new ScriptedDialogHost));
         db = std::make_unique<DatabaseController>();
         runTask(db->initialiseDbsIn(QDir(env.dir()).filePath("obj")));
