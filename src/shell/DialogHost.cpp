@@ -45,6 +45,11 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::QueryLastPrintStatus: return QStringLiteral("queryLastPrintStatus");
     case DialogKind::Message: return QStringLiteral("message");
     case DialogKind::Choice: return QStringLiteral("choice");
+    case DialogKind::AskPrice: return QStringLiteral("AskPrice");
+    case DialogKind::Weight: return QStringLiteral("WeightDialog");
+    case DialogKind::Size: return QStringLiteral("ProductSizeDialog");
+    case DialogKind::KitchenNote: return QStringLiteral("Note");
+    case DialogKind::PriceTag: return QStringLiteral("PriceTagDialog");
     }
     return QString();
 }

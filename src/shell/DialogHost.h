@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 #include <QObject>
 #include <optional>
 
@@ -42,6 +43,13 @@ enum class DialogKind {
     // A title, a message and one button per label of `buttons`; not closed by
     // a tap beside it. Answers the index (int) of the button pressed.
     Choice,
+    // The cart's order-entry dialogs: what each shows is in `arguments`, and
+    // cart/CartPrompts reads their answers (the forms are told there).
+    AskPrice,
+    Weight,
+    Size,
+    KitchenNote,
+    PriceTag,
 };
 
 QString dialogKindName(DialogKind kind);
@@ -56,6 +64,7 @@ struct DialogRequest {
     std::optional<DisplayText> loadingText;  // LoadingDialog
     QPointer<QObject> content;               // CustomLoading: the element (a widget) shown; the host takes it
     QStringList buttons;                     // Choice: the labels, left to right
+    QVariantMap arguments;                   // the cart's dialogs: what they show
     QPointer<QObject> context;               // the screen (a widget) it opens from; none: the top-level navigator
 };
 

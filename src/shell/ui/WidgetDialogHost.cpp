@@ -374,6 +374,14 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         if (!buttons.isEmpty()) addButtonRow(dialog, buttons, 500);
         break;
     }
+    // The cart's order-entry dialogs are not drawn yet; nothing opens them
+    // until the till screen does.
+    case DialogKind::AskPrice:
+    case DialogKind::Weight:
+    case DialogKind::Size:
+    case DialogKind::KitchenNote:
+    case DialogKind::PriceTag:
+        break;
     }
     return dialog;
 }
@@ -390,5 +398,9 @@ QCoro::Task<QVariant> WidgetDialogHost::show(DialogRequest request)
     }
     RouteOptions options;
     CardDialog *dialog = build(request, &options);
+    if (!dialog) {
+        qWarning().noquote() << "No dialog drawn for" << dialogKindName(request.kind);
+        co_return QVariant();
+    }
     co_return co_await nav->showDialog(dialog, options);
 }

@@ -1,0 +1,128 @@
+#pragma once
+// The till's cart without its widgets: the unsent and submitted lines, adding
+// products (sizes, asked prices, weights, scale labels, merging), the
+// modifiers of new lines, the cart-wide and per-line price tags, and the
+// attached customer's purchase counts for customer promotions.
+//
+// Lines are held by identity: the same std::shared_ptr in every list and
+// selection. Every operation that waits (a dialog, a timer) checks afterwards
+// that the controller still lives and that the line it works on is still in
+// the cart.
+#include "cart/CatalogPort.h"
+#include "cart/CartPrompts.h"
+#include "cart/OrderModel.h"
+#include "cart/PurchaseLedger.h"
+#include "shell/ScreenController.h"
+
+#include <QList>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CartController : public ScreenController {
+    Q_OBJECT
+public:
+    using Line = std::shared_ptr<OrderModel>;
+
+    // A new line's feedback, the pause before the cart scrolls to it, and the
+    // hold before the last redraw: together about 1.4 s.
+    static constexpr std::chrono::milliseconds kAddFeedbackPause{300};
+    static constexpr std::chrono::milliseconds kScrollDelay{100};
+    static constexpr std::chrono::milliseconds kRedrawHold{1000};
+
+    // `type` is the ticket's order type, `ticketId` the stored ticket opened
+    // (none for a new cart). The default price tag of the order type is
+    // chosen here.
+    CartController(CatalogPort &catalog, QString type, std::optional<QString> ticketId = std::nullopt,
+        QObject *parent = nullptr);
+
+    // --- state, under the till's names ----------------------------------------
+    const QString type;
+    QList<Line> unorderedList;                                    // unsent lines
+    QList<Line> orderedList;                                      // submitted lines, as the store gives them
+    std::vector<std::pair<QString, QList<Line>>> orderedByBatch;  // by batch, in line order
+    int lineCounter = 0;
+    std::optional<QString> ticketId;
+    std::optional<TicketsObject> ticket;
+    std::optional<CustomerObject> customer;
+    QString note;
+    std::optional<qint64> guest;
+    Line selectedOrder;  // the unsent line in the line editor
+    std::vector<ModifierGroup> modifierGroups;
+    std::optional<ModifierGroup> selectedModifierGroup;
+    bool mergeOrder = false;
+    bool autoModifier = false;
+    bool newProductView = false;
+    int cartTab = 0;  // 0 "New", 1 "Submitted"
+    std::optional<qint64> priceTagId;
+    QString priceTagName;
+    std::optional<PriceTagObject> priceTag;
+    PurchaseLedger customerPurchaseMap;
+    // Names this cart's submission for createTicket, so that a second tap on
+    // Send cannot store it twice. Made when the cart opens.
+    QString cartToken;
+
+    // --- adding products --------------------------------------------------------
+    // None when the add was cancelled, merged into a line or the cart closed.
+    QCoro::Task<Line> addToUnorderedList(ProductObject product);
+    QCoro::Task<Line> addNewOrder(ProductObject product, double count = 1, double price = 0,
+        std::optional<qint64> sizeId = std::nullopt, std::optional<QString> sizeName = std::nullopt);
+    // A price label of a scale: the product in characters 3-6, the value in
+    // 8-11 (four digits, cents). Starts the add and returns at once.
+    void weightScale(const QString &code);
+    QCoro::Task<std::optional<SizeChoice>> showSize(std::vector<SizesObject> sizes);
+    QCoro::Task<void> cartAnimation();
+
+    // --- modifiers --------------------------------------------------------------
+    QCoro::Task<void> loadModifier();
+    void addModifier(const ModifiersObject &modifier);
+    // False after showing the first line that breaks a mandatory group's bounds.
+    QCoro::Task<bool> modifierValidation();
+
+    // --- price tags ---------------------------------------------------------------
+    void loadPriceTag();
+    QCoro::Task<void> openPriceTag();
+    QCoro::Task<void> selectPriceTag();
+    // The unit price a line had before a tag priced it; a manual price change
+    // forgets it.
+    std::optional<double> priceBeforeTag(const Line &line) const;
+    void forgetPriceBeforeTag(const Line &line);
+
+    // --- the ticket and its customer ---------------------------------------------
+    // The ticket part of the load: the unsent lines emptied (clearData), the
+    // cart settings, the stored ticket with its lines, price tag and customer.
+    QCoro::Task<void> loadTicket(bool clearData = true);
+    // The customer chosen for the ticket; its stored purchase counts replace
+    // those taken in before.
+    void attachCustomer(CustomerObject chosen);
+    // Writes the purchase counts into the attached customer's record.
+    QCoro::Task<void> updateCustomerPromotion();
+
+    // --- shared with the other cart operations ----------------------------------
+    // Marks the line free when the customer's reward gives its product and the
+    // purchases that pay for it are still there; uses them up. False: an
+    // ordinary line.
+    bool takeCustomerReward(const Line &line);
+    QCoro::Task<void> newOrderPromotionMatch(Line line, bool override = false);
+    // The unsent lines, then the submitted ones, to the customer display (when on).
+    void sendCustomerDisplay() const;
+    bool holds(const Line &line) const { return unorderedList.contains(line); }
+
+Q_SIGNALS:
+    void addFeedback();  // a short haptic pulse where the device has one
+    void scrollToEnd();  // the cart list to its end
+
+private:
+    std::optional<CustomerPromoReward> rewardFor(qint64 productId);
+    void countPurchase(qint64 productId, const Line &countedBy);
+    Line mergeCandidate(qint64 productId) const;
+    QCoro::Task<Line> weighingMode(ProductObject product);
+    std::vector<ModifierGroup> groupsOf(const OrderModel &line);
+    void rememberPriceBeforeTag(const Line &line);
+    void clearPriceTag();
+
+    CatalogPort &m_catalog;
+    std::map<std::weak_ptr<const OrderModel>, double, std::owner_less<>> m_priceBeforeTag;
+};

@@ -1,0 +1,117 @@
+#include "cart/CartPrompts.h"
+
+#include "cart/CartTexts.h"
+#include "shell/DialogHost.h"
+#include "shell/Pref.h"
+
+#include <QVariantList>
+
+namespace {
+bool on(const std::optional<qint64> &flag) { return flag == 2; }
+
+bool isText(const QVariant &v) { return v.typeId() == QMetaType::QString; }
+
+bool isInteger(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: return true;
+    default: return false;
+    }
+}
+
+bool isNumber(const QVariant &v) { return isInteger(v) || v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float; }
+
+QCoro::Task<QVariant> ask(DialogKind kind, QVariantMap arguments)
+{
+    DialogRequest request;
+    request.kind = kind;
+    request.arguments = std::move(arguments);
+    co_return co_await DialogHost::current().show(std::move(request));
+}
+}  // namespace
+
+namespace CartPrompts {
+
+QCoro::Task<std::optional<AskPriceAnswer>> askPrice(ProductObject product)
+{
+    // Named first: GCC 12 mishandles a braced list inside co_await.
+    QVariantMap shown;
+    shown.insert(QStringLiteral("askprice"), on(product.askprice));
+    shown.insert(QStringLiteral("askqty"), on(product.askqty));
+    shown.insert(QStringLiteral("weight"), on(product.weight));
+    shown.insert(QStringLiteral("scale"), Pref::getPrefBool(CartSettings::scale));
+    const QVariant answer = co_await ask(DialogKind::AskPrice, shown);
+    if (answer.typeId() != QMetaType::QVariantMap) co_return std::nullopt;
+    const QVariantMap map = answer.toMap();
+    co_return AskPriceAnswer{map.value("price").toString(), map.value("quantity").toString(), map.value("weight").toString()};
+}
+
+QCoro::Task<std::optional<double>> askWeight(double price)
+{
+    QVariantMap shown;
+    shown.insert(QStringLiteral("price"), price);
+    const QVariant answer = co_await ask(DialogKind::Weight, shown);
+    if (!isNumber(answer)) co_return std::nullopt;
+    co_return answer.toDouble();
+}
+
+QCoro::Task<std::optional<SizeChoice>> showSize(std::vector<SizesObject> sizes)
+{
+    QVariantList offered;
+    for (const SizesObject &s : sizes)
+        offered.append(QVariantMap{{"id", s.id}, {"sizeName", s.sizeName}, {"sizeAmount", s.sizeAmount}});
+    QVariantMap shown;
+    shown.insert(QStringLiteral("sizes"), offered);
+    const QVariant answer = co_await ask(DialogKind::Size, shown);
+    if (answer.typeId() != QMetaType::QVariantMap) co_return std::nullopt;
+    const QVariantMap map = answer.toMap();
+    const QVariant amount = map.value("amount"), id = map.value("id"), name = map.value("name");
+    if (amount.typeId() != QMetaType::Double || !isInteger(id) || !isText(name)) co_return std::nullopt;
+    co_return SizeChoice{amount.toDouble(), id.toLongLong(), name.toString()};
+}
+
+QCoro::Task<std::optional<NoteAnswer>> kitchenNote(std::optional<QString> initialNote, std::optional<double> initialPrice)
+{
+    QVariantMap arguments;
+    arguments.insert(QStringLiteral("lineNote"), true);
+    if (initialNote) arguments.insert("initialNote", *initialNote);
+    if (initialPrice) arguments.insert("initialPrice", *initialPrice);
+    const QVariant answer = co_await ask(DialogKind::KitchenNote, arguments);
+    if (answer.typeId() != QMetaType::QVariantMap) co_return std::nullopt;
+    const QVariantMap map = answer.toMap();
+    NoteAnswer note;
+    if (map.contains("note") && isText(map.value("note"))) note.note = map.value("note").toString();
+    note.price = map.value("price").toString();
+    co_return note;
+}
+
+QCoro::Task<PriceTagAnswer> pickPriceTag(std::vector<PriceTagObject> tags)
+{
+    QVariantList offered;
+    for (const PriceTagObject &t : tags) offered.append(QVariantMap{{"id", t.id}, {"tagName", t.tagName}});
+    QVariantMap shown;
+    shown.insert(QStringLiteral("tags"), offered);
+    const QVariant answer = co_await ask(DialogKind::PriceTag, shown);
+    if (isInteger(answer) && answer.toLongLong() == 0) co_return PriceTagAnswer{PriceTagAnswer::Kind::Reset, {}};
+    if (answer.typeId() == QMetaType::QVariantMap) {
+        const qint64 id = answer.toMap().value("id").toLongLong();
+        for (const PriceTagObject &t : tags)
+            if (t.id == id) co_return PriceTagAnswer{PriceTagAnswer::Kind::Chosen, t};
+    }
+    co_return PriceTagAnswer{};
+}
+
+QCoro::Task<void> showAlert(QString text, QString title)
+{
+    DialogRequest request;
+    request.kind = DialogKind::ShowAlert;
+    request.message = text;
+    request.title = title;
+    request.textColor = Qt::black;
+    co_await DialogHost::current().show(std::move(request));
+}
+
+}  // namespace CartPrompts

@@ -1,0 +1,25 @@
+#pragma once
+// The cart's own texts and setting keys, byte for byte.
+#include <QString>
+
+namespace CartTexts {
+inline const QString priceTagCaption = QStringLiteral("Price Tag");
+inline const QString freeProduct = QStringLiteral("Free Product");
+inline const QString alertTitle = QStringLiteral("Alert");
+
+// Modifier validation: "Select <product> exeeds ... <n> in modifier group <group>".
+inline const QString select = QStringLiteral("Select ");
+inline const QString exceedsMaximum = QStringLiteral(" exeeds maximum modifier count of ");
+inline const QString lacksMinimum = QStringLiteral(" exeeds lacks minimum modifier count of ");
+inline const QString inModifierGroup = QStringLiteral(" in modifier group ");
+}  // namespace CartTexts
+
+namespace CartSettings {
+inline const QString mergeOrder = QStringLiteral("MERGE_ORDER");
+inline const QString autoModifier = QStringLiteral("AUTO_MODIFIER");
+inline const QString newProductView = QStringLiteral("NewProductView");
+inline const QString scale = QStringLiteral("SCALE");
+inline const QString customerDisplay = QStringLiteral("CUSTOMER_DISPLAY");
+inline const QString modifierValidation = QStringLiteral("MODIFIER_VALIDATION");
+inline const QString priceTagDefault = QStringLiteral("PRICETAG_DEFAULT");
+}  // namespace CartSettings

@@ -1,0 +1,67 @@
+#pragma once
+// A cart over a real gateway on the test's own store, with scripted dialogs
+// and every wait at its shortest.
+#include "cart/CartController.h"
+#include "data/DatabaseController.h"
+#include "data/StoreCatalogPort.h"
+#include "platform/Get.h"
+#include "platform/Timing.h"
+#include "shell/Pref.h"
+#include "shell/Totals.h"
+#include "support/CatalogueFixture.h"
+#include "support/ScriptedDialogHost.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+struct CartWorld {
+    TestEnv env;
+    ScriptedDialogHost *dialogs = nullptr;
+    std::unique_ptr<DatabaseController> db;
+    std::unique_ptr<StoreCatalogPort> port;
+    std::unique_ptr<CatalogueFixture> catalogue;
+
+    CartWorld()
+    {
+        Timing::setScale(1e-6);  // every wait at its 1 ms floor
+        dialogs = static_cast<ScriptedDialogHost *>(Get::put<DialogHost>(new ScriptedDialogHost));
+        db = std::make_unique<DatabaseController>();
+        runTask(db->initialiseDbsIn(QDir(env.dir()).filePath("obj")));
+        port = std::make_unique<StoreCatalogPort>(*db);
+        catalogue = std::make_unique<CatalogueFixture>(*db);
+    }
+    ~CartWorld() { QTest::qWait(20); }  // lets detached writes finish before the store closes
+
+    std::unique_ptr<CartController> cart(const QString &type = QStringLiteral("retail"),
+        std::optional<QString> ticketId = std::nullopt)
+    {
+        auto c = std::make_unique<CartController>(*port, type, ticketId);
+        runTask(c->loadTicket());
+        return c;
+    }
+    void set(const QString &key, const QString &value) { runTask(Pref::setPref(key, value)); }
+};
+
+inline QList<OrderModel> values(const QList<CartController::Line> &lines)
+{
+    QList<OrderModel> out;
+    for (const auto &l : lines) out.append(*l);
+    return out;
+}
+
+inline QList<double> counts(const QList<CartController::Line> &lines)
+{
+    QList<double> out;
+    for (const auto &l : lines) out.append(l->count);
+    return out;
+}
+
+inline QList<double> rates(const QList<CartController::Line> &lines)
+{
+    QList<double> out;
+    for (const auto &l : lines) out.append(l->tempRate);
+    return out;
+}

@@ -1,0 +1,112 @@
+#include "support/CatalogueFixture.h"
+
+#include "catalogue/ProModiCatObject.h"
+#include "catalogue/ProductPriceTagObject.h"
+#include "catalogue/SizesObject.h"
+#include "data/DatabaseController.h"
+
+ProductObject CatalogueFixture::product(qint64 id, double salePrice, Flags flags, std::optional<qint64> categoryId,
+    std::optional<QString> code)
+{
+    ProductObject p;
+    p.id = id;
+    p.name = QStringLiteral("Product %1").arg(id);
+    p.salePrice = salePrice;
+    p.categoryId = categoryId;
+    p.askprice = flags.askprice;
+    p.askqty = flags.askqty;
+    p.weight = flags.weight;
+    p.kitchennote = flags.kitchennote;
+    p.code = code;
+    p.isDelete = 0;
+    m_db.products->put(p);
+    return p;
+}
+
+void CatalogueFixture::size(qint64 id, qint64 productId, const QString &name, double amount)
+{
+    SizesObject s;
+    s.id = id;
+    s.productId = productId;
+    s.sizeName = name;
+    s.sizeAmount = amount;
+    m_db.sizes->put(s);
+}
+
+PriceTagObject CatalogueFixture::priceTag(qint64 id, const QString &name)
+{
+    PriceTagObject t;
+    t.id = id;
+    t.tagName = name;
+    m_db.priceTags->put(t);
+    return t;
+}
+
+void CatalogueFixture::tagPrice(qint64 tagId, qint64 productId, double price)
+{
+    ProductPriceTagObject p;
+    p.pricetagsId = tagId;
+    p.productId = productId;
+    p.price = price;
+    m_db.productPriceTag->put(p);
+}
+
+ModifierCategoryObject CatalogueFixture::modifierGroup(qint64 modicatId, qint64 productId, const QString &name,
+    std::optional<qint64> min, std::optional<qint64> max, bool mandatory, qint64 position)
+{
+    ModifierCategoryObject c;
+    c.id = modicatId;
+    c.modicatId = modicatId;
+    c.modifierscategoriesName = name;
+    c.minModifier = min;
+    c.maxModifier = max;
+    c.isMandatory = mandatory ? 1 : 0;
+    c.position = position;
+    m_db.modifierCategory->put(c);
+    ProModiCatObject link;
+    link.productId = productId;
+    link.modfiercatId = modicatId;
+    m_db.productModifierNew->put(link);
+    return c;
+}
+
+ModifiersObject CatalogueFixture::modifier(qint64 id, qint64 modicatId, const QString &name, double price, bool preselect)
+{
+    ModifiersObject m;
+    m.id = id;
+    m.modifiersCategoryId = modicatId;
+    m.modifiersName = name;
+    m.price = price;
+    m.preselect = preselect ? 1 : 0;
+    m.isDelete = 0;
+    m.position = QString::number(id);
+    m_db.modifiers->put(m);
+    return m;
+}
+
+CustomerPromotions CatalogueFixture::customerPromotion(qint64 id, const QString &ruleSet, qint64 ruleCount,
+    const QString &resultSet, const QString &name, bool live)
+{
+    CustomerPromotions p;
+    p.id = id;
+    p.rule_set = ruleSet;
+    p.rule_count = ruleCount;
+    p.result_set = resultSet;
+    p.name = name;
+    p.enabled = live;
+    p.is_delete = false;
+    m_db.customerPromotionBox->put(p);
+    return p;
+}
+
+CustomerObject CatalogueFixture::customer(const QString &customerId, std::optional<QString> counts, qint64 isSync)
+{
+    CustomerObject c;
+    c.customerId = customerId;
+    c.name = QStringLiteral("Customer ") + customerId;
+    c.cussstomerMapp = std::move(counts);
+    c.isSync = isSync;
+    c.credit = 12.5;
+    m_db.customer->put(c);
+    return c;
+}
