@@ -22,42 +22,74 @@ QString randomUnits(quint32 seed, int length, quint32 alphabet = 65536)
 
 QString ticketJson(qsizetype bytes) { return QString::fromStdString(wakeUpPayload(bytes).dump()); }
 
+struct Row {
+    QString name;
+    QString text;
+};
+
+QList<Row> packageRows()
+{
+    QList<Row> rows = {
+        {QStringLiteral("empty"), QString()},
+        {QStringLiteral("one character"), QStringLiteral("A")},
+        {QStringLiteral("ascii"), QStringLiteral("The quick brown fox jumps over the lazy dog; the lazy dog sleeps.")},
+        {QStringLiteral("one unit repeated"), QString(5000, u'a')},
+        {QStringLiteral("above latin-1"), QStringLiteral("拉面 Ramen, Crème brûlée, Smørrebrød, ΑΒΓ, 拉面 again")},
+        {QStringLiteral("emoji and other non-BMP"), QStringLiteral("🍕🍔🍟 𝄞 𠀋 table 🍕 for 𝄞 two 🍕")},
+        {QStringLiteral("lone high surrogate"), QStringLiteral("before ") + QChar(char16_t(0xD83C)) + QStringLiteral(" after")},
+        {QStringLiteral("lone low surrogate at end"), QStringLiteral("x") + QChar(char16_t(0xDF55))},
+        {QStringLiteral("100 KB ticket JSON"), ticketJson(100 * 1024)},
+        {QStringLiteral("random over two units"), randomUnits(9, 60000, 2)},
+    };
+    for (quint32 seed : {1u, 2u, 3u})
+        rows.append({QStringLiteral("random units, seed %1").arg(seed), randomUnits(seed, 3000 * int(seed))});
+    return rows;
+}
+
 }  // namespace
 
 class TestLzString : public QObject {
     Q_OBJECT
+    // The package's answers for every row, asked in two runs of Node.
+    QHash<QString, QString> m_theirs;
+    QHash<QString, std::optional<QString>> m_theirReading;
+    QString m_peerError;
+
 private Q_SLOTS:
+    void initTestCase()
+    {
+        const QList<Row> rows = packageRows();
+        QStringList texts, ours;
+        for (const Row &row : rows) {
+            texts << row.text;
+            ours << compressToBase64(row.text);
+        }
+        const auto theirs = LzStringPeer::compress(texts, m_peerError);
+        if (!theirs) return;
+        const auto reading = LzStringPeer::decompress(ours, m_peerError);
+        if (!reading) return;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            m_theirs[rows[i].name] = theirs->at(i);
+            m_theirReading[rows[i].name] = reading->at(i);
+        }
+    }
+
     void matchesPackage_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("empty") << QString();
-        QTest::newRow("one character") << QStringLiteral("A");
-        QTest::newRow("ascii") << QStringLiteral("The quick brown fox jumps over the lazy dog; the lazy dog sleeps.");
-        QTest::newRow("one unit repeated") << QString(5000, u'a');
-        QTest::newRow("above latin-1") << QStringLiteral("拉面 Ramen, Crème brûlée, Smørrebrød, ΑΒΓ, 拉面 again");
-        QTest::newRow("emoji and other non-BMP") << QStringLiteral("🍕🍔🍟 𝄞 𠀋 table 🍕 for 𝄞 two 🍕");
-        QTest::newRow("lone high surrogate") << (QStringLiteral("before ") + QChar(char16_t(0xD83C)) + QStringLiteral(" after"));
-        QTest::newRow("lone low surrogate at end") << (QStringLiteral("x") + QChar(char16_t(0xDF55)));
-        QTest::newRow("100 KB ticket JSON") << ticketJson(100 * 1024);
-        for (quint32 seed : {1u, 2u, 3u})
-            QTest::newRow(qPrintable(QStringLiteral("random units, seed %1").arg(seed))) << randomUnits(seed, 3000 * int(seed));
-        QTest::newRow("random over two units") << randomUnits(9, 60000, 2);
+        for (const Row &row : packageRows()) QTest::newRow(qPrintable(row.name)) << row.text;
     }
     void matchesPackage()
     {
         QFETCH(QString, text);
-        QString error;
-        const auto theirs = LzStringPeer::compress({text}, error);
-        QVERIFY2(theirs, qPrintable(error));
-        const QString ours = compressToBase64(text);
-        QCOMPARE(ours, theirs->at(0));
+        QVERIFY2(m_peerError.isEmpty(), qPrintable(m_peerError));
+        const QString row = QString::fromUtf8(QTest::currentDataTag());
+        QCOMPARE(compressToBase64(text), m_theirs.value(row));
 
-        const auto back = LzStringPeer::decompress({ours}, error);
-        QVERIFY2(back, qPrintable(error));
-        QVERIFY(back->at(0).has_value());
-        QVERIFY(*back->at(0) == text);
+        QVERIFY(m_theirReading.value(row).has_value());
+        QVERIFY(*m_theirReading.value(row) == text);
 
-        const Result<QString> read = decompressFromBase64(theirs->at(0));
+        const Result<QString> read = decompressFromBase64(m_theirs.value(row));
         QVERIFY2(read.ok(), qPrintable(read.error()));
         QVERIFY(read.value() == text);
     }

@@ -12,6 +12,7 @@
 #include <QPromise>
 #include <QThreadPool>
 #include <exception>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,12 @@ ChunkedPayload::Result<Json> parseUtf8Object(const compression::Result<QByteArra
     if (!text) return Error{text.error()};
     if (!compression::isValidUtf8(text.value())) return Error{QStringLiteral("payload: invalid UTF-8")};
     return parseObject(text.value().constData(), text.value().constData() + text.value().size());
+}
+
+// The prefix and the URL-safe base64 of a compressed stream; empty when making it failed.
+QByteArray base64Candidate(char prefix, const compression::Result<QByteArray> &stream)
+{
+    return stream ? prefix + compression::toBase64Url(stream.value()) : QByteArray();
 }
 
 // Runs `work` on the global pool and resumes the caller on its own thread.
@@ -104,10 +111,17 @@ ChunkedPayload::Result<Json> ChunkedPayload::encode(const Json &payload)
     const QString text = QString::fromUtf8(bytes);
 
     // The compressed candidates are ASCII: kept as bytes, counted in bytes.
+    // They are made side by side: bzip2 alone takes most of a second on 5 MB.
     std::array<QByteArray, CandidateCount> packed;
-    packed[LzString] = QByteArray(1, '!') + compression::compressToBase64(text).toLatin1();
-    if (const auto bz = compression::bzip2Compress(bytes)) packed[Bzip2] = QByteArray(1, '@') + compression::toBase64Url(bz.value());
-    if (const auto gz = compression::gzipCompress(bytes)) packed[Gzip] = QByteArray(1, '*') + compression::toBase64Url(gz.value());
+    try {
+        auto lz = std::async(std::launch::async, [&] { return '!' + compression::compressToBase64(text).toLatin1(); });
+        auto gz = std::async(std::launch::async, [&] { return base64Candidate('*', compression::gzipCompress(bytes)); });
+        packed[Bzip2] = base64Candidate('@', compression::bzip2Compress(bytes));
+        packed[LzString] = lz.get();
+        packed[Gzip] = gz.get();
+    } catch (const std::exception &e) {  // no thread or no memory to be had
+        return Error{QStringLiteral("payload: cannot compress: ") + QString::fromUtf8(e.what())};
+    }
 
     std::array<std::optional<qsizetype>, CandidateCount> lengths;
     lengths[Plain] = text.size();
