@@ -129,15 +129,10 @@ ChunkedPayload::Result<Json> ChunkedPayload::encode(const Json &payload)
         if (!packed[c].isEmpty()) lengths[c] = packed[c].size();
     const Candidate chosen = choose(lengths);
 
+    // The compressed texts are ASCII, so only the plain one can hold a pair to keep whole.
+    const QStringList pieces = cut(chosen == Plain ? text : QString::fromLatin1(packed[chosen]));
     Json data = Json::object();
-    if (chosen == Plain) {
-        const QStringList pieces = cut(text);
-        for (qsizetype i = 0; i < pieces.size(); ++i) data[pieceKey(i)] = pieces[i].toStdString();
-    } else {
-        const QByteArray &chosenText = packed[chosen];
-        for (qsizetype from = 0, i = 0; from < chosenText.size(); from += kPieceUnits, ++i)
-            data[pieceKey(i)] = chosenText.mid(from, kPieceUnits).toStdString();
-    }
+    for (qsizetype i = 0; i < pieces.size(); ++i) data[pieceKey(i)] = pieces[i].toStdString();
     return data;
 }
 
