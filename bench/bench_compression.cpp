@@ -6,9 +6,9 @@
 // Each figure is the best of N rounds.
 // Usage: bench_compression [--mb 5] [--rounds 3]
 // The peer folder is <source>/tests/peers/lzstring; it needs `npm ci` once.
-#include "platform/compression/bzip2.h"
-#include "platform/compression/gzip.h"
-#include "platform/compression/lzstring.h"
+#include "platform/compression/Bzip2.h"
+#include "platform/compression/Gzip.h"
+#include "platform/compression/LzString.h"
 #include "shell/relay/ChunkedPayload.h"
 #include "support/LzStringPeer.h"
 #include "support/WakeUpPayload.h"

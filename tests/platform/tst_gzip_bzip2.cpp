@@ -1,10 +1,10 @@
 // gzip and bzip2 against the gzip and bzip2 tools (each reads what the other
 // writes), their damaged and oversized inputs, and the URL-safe base64 and
 // UTF-8 checks the relay payload reads them through.
-#include "platform/compression/base64url.h"
-#include "platform/compression/bzip2.h"
-#include "platform/compression/gzip.h"
-#include "platform/compression/utf8.h"
+#include "platform/compression/Base64Url.h"
+#include "platform/compression/Bzip2.h"
+#include "platform/compression/Gzip.h"
+#include "platform/compression/Utf8.h"
 #include "support/WakeUpPayload.h"
 
 #include <QProcess>

@@ -1,7 +1,7 @@
 // Our LZ-string codec against the npm lz-string 1.5.0 package run by Node
 // (tests/peers/lzstring): the same base64 text, character for character, and
 // each side reads the other's output back to the original UTF-16 units.
-#include "platform/compression/lzstring.h"
+#include "platform/compression/LzString.h"
 #include "support/LzStringPeer.h"
 #include "support/WakeUpPayload.h"
 

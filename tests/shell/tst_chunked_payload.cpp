@@ -1,10 +1,10 @@
 // The chunked payload of bulk relay frames: which candidate travels, how it is
 // cut into "_k0", "_k1", ..., and that every kind reads back, also from frames
 // written by hand in the wire format, damaged ones included.
-#include "platform/compression/base64url.h"
-#include "platform/compression/bzip2.h"
-#include "platform/compression/gzip.h"
-#include "platform/compression/lzstring.h"
+#include "platform/compression/Base64Url.h"
+#include "platform/compression/Bzip2.h"
+#include "platform/compression/Gzip.h"
+#include "platform/compression/LzString.h"
 #include "shell/relay/ChunkedPayload.h"
 #include "support/TestEnv.h"
 #include "support/WakeUpPayload.h"

@@ -1,10 +1,10 @@
 #include "shell/relay/ChunkedPayload.h"
 
-#include "platform/compression/base64url.h"
-#include "platform/compression/bzip2.h"
-#include "platform/compression/gzip.h"
-#include "platform/compression/lzstring.h"
-#include "platform/compression/utf8.h"
+#include "platform/compression/Base64Url.h"
+#include "platform/compression/Bzip2.h"
+#include "platform/compression/Gzip.h"
+#include "platform/compression/LzString.h"
+#include "platform/compression/Utf8.h"
 
 #include <QCoro/QCoroFuture>
 #include <QFuture>

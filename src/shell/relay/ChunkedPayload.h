@@ -4,7 +4,7 @@
 // one-character prefix ("!" LZ-string, "@" bzip2, "*" gzip, the last two in
 // URL-safe base64), cut into pieces of 8192 UTF-16 units under "_k0", "_k1",
 // ... Every terminal of the venue reads what the others write.
-#include "platform/compression/result.h"
+#include "platform/compression/CompressionResult.h"
 
 #include <QCoro/QCoroTask>
 #include <QStringList>

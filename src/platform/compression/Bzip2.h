@@ -1,7 +1,7 @@
 #pragma once
 // bzip2 of byte arrays, through libbz2. The reader takes the concatenated
 // streams the bzip2 tool itself accepts.
-#include "platform/compression/result.h"
+#include "platform/compression/CompressionResult.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,4 +1,4 @@
-#include "platform/compression/gzip.h"
+#include "platform/compression/Gzip.h"
 
 #include "platform/compression/BoundedOutput.h"
 

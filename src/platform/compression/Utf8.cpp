@@ -1,4 +1,4 @@
-#include "platform/compression/utf8.h"
+#include "platform/compression/Utf8.h"
 
 #include <cstdint>
 

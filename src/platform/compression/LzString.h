@@ -4,7 +4,7 @@
 // padding. Other terminals of the venue read and write this form, so its
 // output must match theirs character for character. Any UTF-16 sequence
 // round-trips, lone surrogates included.
-#include "platform/compression/result.h"
+#include "platform/compression/CompressionResult.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,4 +1,4 @@
-#include "platform/compression/bzip2.h"
+#include "platform/compression/Bzip2.h"
 
 #include "platform/compression/BoundedOutput.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // URL-safe base64 ("-" and "_"), written with "=" padding and read with or
 // without it.
-#include "platform/compression/result.h"
+#include "platform/compression/CompressionResult.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

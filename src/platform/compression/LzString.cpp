@@ -1,4 +1,4 @@
-#include "platform/compression/lzstring.h"
+#include "platform/compression/LzString.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 // gzip (RFC 1952) of byte arrays, through zlib. The reader takes the
 // concatenated members the gzip tool itself accepts.
-#include "platform/compression/result.h"
+#include "platform/compression/CompressionResult.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

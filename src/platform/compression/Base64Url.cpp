@@ -1,4 +1,4 @@
-#include "platform/compression/base64url.h"
+#include "platform/compression/Base64Url.h"
 
 namespace compression {
 
