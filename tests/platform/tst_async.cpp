@@ -84,10 +84,12 @@ private Q_SLOTS:
         QVERIFY(!lock.tryLock().has_value());
 
         bool waiterRan = false;
-        auto waiter = [&]() -> QCoro::Task<void> {
+        // Named, so the captures outlive the coroutine that reads them.
+        auto waitForLock = [&]() -> QCoro::Task<void> {
             auto guard = co_await lock.lock();
             waiterRan = true;
-        }();
+        };
+        auto waiter = waitForLock();
         held->unlock();
         // Handed over, not yet resumed: still taken.
         QVERIFY(lock.isLocked());
