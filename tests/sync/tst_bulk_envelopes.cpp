@@ -1,6 +1,7 @@
 // The bulk down-syncs read straight from the bytes: well-formed answers read
 // exactly as the ordinary reading does, and malformed ones store nothing and
 // keep the kind's last-sync time.
+#include "sync/DownSyncTerminal.h"
 #include "data/DataTestSupport.h"
 #include "catalogue/ModifiersObject.h"
 #include "catalogue/ProductObject.h"
@@ -87,32 +88,12 @@ qint64 storedRows(DatabaseController &db)
 }
 }  // namespace
 
-class BulkEnvelopesTest : public QObject {
+class BulkEnvelopesTest : public QObject, DownSyncTerminal {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
-    std::unique_ptr<FakeBackend> backend;
-    std::unique_ptr<SyncController> controller;
-    DatabaseController *db = nullptr;
 
 private slots:
-    void init()
-    {
-        env = std::make_unique<TestEnv>();
-        Timing::setScale(0.05);
-        backend = std::make_unique<FakeBackend>();
-        runTask(backend->configureTerminal());
-        runTask(Pref::setPref("TERMINAL_ID", "7"));
-        db = Get::putReplaceable<DatabaseController>(openGateway(*env).release());
-        controller = std::make_unique<SyncController>();
-    }
-    void cleanup()
-    {
-        controller.reset();
-        Get::remove<DatabaseController>();
-        db = nullptr;
-        backend.reset();
-        env.reset();
-    }
+    void init() { start(); }
+    void cleanup() { stop(); }
 
     // The fast reading gives the very records the ordinary reading gives,
     // including where JSON allows more than one spelling of the same thing.

@@ -1,4 +1,5 @@
 // The per-entity and grouped down-syncs against the fake back-end and a real store.
+#include "sync/DownSyncTerminal.h"
 #include "data/DataTestSupport.h"
 #include "catalogue/CategoryObject.h"
 #include "catalogue/ProductObject.h"
@@ -102,12 +103,8 @@ Json ticketRow(qint64 id, const std::string &ticketId)
 }
 }  // namespace
 
-class DownSyncTest : public QObject {
+class DownSyncTest : public QObject, DownSyncTerminal {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
-    std::unique_ptr<FakeBackend> backend;
-    std::unique_ptr<SyncController> controller;
-    DatabaseController *db = nullptr;
 
     // The store's file refuses every insert into one table.
     void refuseInserts(const char *table)
@@ -134,24 +131,8 @@ class DownSyncTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        env = std::make_unique<TestEnv>();
-        Timing::setScale(0.05);
-        backend = std::make_unique<FakeBackend>();
-        runTask(backend->configureTerminal());
-        runTask(Pref::setPref("TERMINAL_ID", "7"));
-        db = Get::putReplaceable<DatabaseController>(openGateway(*env).release());
-        controller = std::make_unique<SyncController>();
-    }
-    void cleanup()
-    {
-        controller.reset();
-        Get::remove<DatabaseController>();
-        db = nullptr;
-        backend.reset();
-        env.reset();
-    }
+    void init() { start(); }
+    void cleanup() { stop(); }
 
     void everyMemberAsksFromItsTimeAndMovesIt_data()
     {
