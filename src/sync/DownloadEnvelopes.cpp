@@ -1,14 +1,9 @@
-#include "sync/DownloadEnvelopes.h"
-
-#include "sync/BulkEnvelopeReader.h"
+#include "sync/DownloadEnvelopesImpl.h"
 
 #include <algorithm>
 #include <string>
 
-namespace {
-constexpr bool timeRequiredText(EnvelopeShape s) { return s == EnvelopeShape::Strict; }
-constexpr bool timeAnyValue(EnvelopeShape s) { return s == EnvelopeShape::StrictAnyTime || s == EnvelopeShape::StrictAnyTimeText; }
-constexpr bool statusRequired(EnvelopeShape s) { return s != EnvelopeShape::Products && s != EnvelopeShape::Optional; }
+namespace envelope_detail {
 
 const Json *present(const Json &object, const char *key)
 {
@@ -31,9 +26,9 @@ std::optional<bool> readStatus(const Json &object, bool required)
 // The parser keeps its own stack, but printing or copying a value recurses
 // once per level: an answer nested deeper than any real one is refused before
 // it is read.
-constexpr int kMaxAnswerDepth = 512;
+static constexpr int kMaxAnswerDepth = 512;
 
-bool nestsTooDeep(const QByteArray &text)
+static bool nestsTooDeep(const QByteArray &text)
 {
     int depth = 0;
     bool inString = false;
@@ -65,8 +60,13 @@ Json parseObject(const QByteArray &text)
     return value;
 }
 
+}  // namespace envelope_detail
+
+namespace {
 Json optionalText(const std::optional<QString> &text) { return text ? Json(text->toStdString()) : Json(nullptr); }
 }  // namespace
+
+using namespace envelope_detail;
 
 std::string envelopeProblem(const JsonConversionError &e)
 {
@@ -74,97 +74,6 @@ std::string envelopeProblem(const JsonConversionError &e)
     const std::string prefix = "\"" + e.key() + "\": ";
     return what.rfind(prefix, 0) == 0 ? what.substr(prefix.size()) : what;
 }
-
-template <class T, EnvelopeShape Shape>
-ListEnvelope<T, Shape> ListEnvelope<T, Shape>::fromJson(const Json &json)
-{
-    return fromParts(json, nullptr);
-}
-
-template <class T, EnvelopeShape Shape>
-ListEnvelope<T, Shape> ListEnvelope<T, Shape>::fromParts(const Json &json, std::vector<T> *rows)
-{
-    if (!json.is_object()) throw JsonConversionError("", "the envelope must be a JSON object");
-    ListEnvelope envelope;
-    envelope.status = readStatus(json, statusRequired(Shape));
-
-    const Json *data = present(json, "data");
-    if (Shape == EnvelopeShape::Optional && !data) {
-        // no list at all
-    } else {
-        if (!data || data->is_null()) throw JsonConversionError("data", "is required");
-        if (rows && data->is_array()) envelope.data = std::move(*rows);
-        else envelope.data = readRecordList<T>(*data, "data");
-    }
-
-    const Json *time = present(json, "lastUpdatedTime");
-    if constexpr (timeAnyValue(Shape)) {
-        if (time && !time->is_null())
-            envelope.lastUpdatedTime = Shape == EnvelopeShape::StrictAnyTimeText ? Json(jsonAnyText(*time).toStdString()) : *time;
-    } else {
-        if (!time || time->is_null()) {
-            if (timeRequiredText(Shape)) throw JsonConversionError("lastUpdatedTime", "is required");
-            if (time) throw JsonConversionError("lastUpdatedTime", "must be a text, not null");
-        } else if (!time->is_string()) {
-            throw JsonConversionError("lastUpdatedTime", "must be a text");
-        } else {
-            envelope.lastUpdatedTime = *time;
-        }
-    }
-    return envelope;
-}
-
-template <class T, EnvelopeShape Shape>
-ListEnvelope<T, Shape> ListEnvelope<T, Shape>::fromText(const QByteArray &text)
-{
-    std::vector<T> rows;
-    BulkEnvelopeReader::ListMember list{"data", BulkEnvelopeReader::sinkFor(rows)};
-    Json shell;
-    if (BulkEnvelopeReader::read(text, {&list, 1}, false, shell)) {
-        try {
-            return fromParts(shell, list.read ? &rows : nullptr);
-        } catch (const std::exception &) {
-            // the ordinary reading below names the fault
-        }
-    }
-    return fromJson(parseObject(text));
-}
-
-template <class T, EnvelopeShape Shape>
-Json ListEnvelope<T, Shape>::toJson() const
-{
-    Json out = Json::object();
-    out["status"] = status ? Json(*status) : Json(nullptr);
-    if (data) {
-        Json rows = Json::array();
-        for (const T &row : *data) rows.push_back(row.toJson());
-        out["data"] = std::move(rows);
-    } else {
-        out["data"] = nullptr;
-    }
-    out["lastUpdatedTime"] = lastUpdatedTime;
-    return out;
-}
-
-template <class T, EnvelopeShape Shape>
-std::optional<QString> ListEnvelope<T, Shape>::lastUpdatedText() const
-{
-    if (lastUpdatedTime.is_null()) return std::nullopt;
-    return jsonAnyText(lastUpdatedTime);
-}
-
-template <class T, EnvelopeShape Shape>
-const std::vector<T> &ListEnvelope<T, Shape>::rows() const
-{
-    static const std::vector<T> none;
-    return data ? *data : none;
-}
-
-#define KOVRA_ENVELOPE(Envelope, decoder, Record, Shape) \
-    template struct ListEnvelope<Record, EnvelopeShape::Shape>; \
-    Envelope decoder(const QByteArray &text) { return Envelope::fromText(text); }
-#include "sync/DownloadEnvelopes.def"
-#undef KOVRA_ENVELOPE
 
 ProductModelN ProductModelN::fromJson(const Json &json)
 {

@@ -13,6 +13,7 @@
 #include "shell/Pref.h"
 #include "shell/TerminalHelpers.h"
 #include "store/PrinterObject.h"
+#include "sync/DownSyncRun.h"
 #include "sync/DownloadEnvelopes.h"
 #include "sync/NetworkUtil.h"
 #include "sync/ProgressEventSync.h"
@@ -26,26 +27,9 @@
 Q_LOGGING_CATEGORY(lcDownSync, "kovra.sync.down")
 
 namespace {
-// How one kind is asked for and when its last-sync time moves.
-struct Kind {
-    const char *name;  // the operation, for the log
-    const char *path;
-    const char *timeKey;
-    bool fromZero = false;              // asks for every row on every run
-    const char *terminalKey = nullptr;  // the query key that carries TERMINAL_ID
-    bool absentTimeStoresZero = false;  // else an absent time keeps the old one
-    bool timeOnlyWithData = false;      // an envelope without rows keeps the time
-};
-
-// What a run stored: how many rows, and whether the time moved.
-struct Outcome {
-    std::size_t rows = 0;
-    bool timeStored = false;
-};
-
 QString terminalId() { return Pref::getPref(QStringLiteral("TERMINAL_ID"), QStringLiteral("0")); }
 
-QString kindUrl(const Kind &kind)
+QString kindUrl(const downsync::Kind &kind)
 {
     const QString since = kind.fromZero ? QStringLiteral("0") : SyncController::getLastSyncTime(QString::fromLatin1(kind.timeKey));
     QList<QPair<QString, QString>> query{{QStringLiteral("timestamp"), since}};
@@ -53,45 +37,22 @@ QString kindUrl(const Kind &kind)
     return NetworkUtil::apiUrl(Config::endPoint() + QString::fromLatin1(kind.path), query);
 }
 
-// Store operations are tasks or, for a few, plain calls; both throw on failure.
-template <class Store, class Rows>
-QCoro::Task<void> storeRows(Store store, DatabaseController *db, Rows rows)
-{
-    if constexpr (std::is_void_v<std::invoke_result_t<Store, DatabaseController *, Rows>>)
-        std::invoke(store, db, std::move(rows));
-    else
-        co_await std::invoke(store, db, std::move(rows));
-}
+}  // namespace
 
-// One run of one kind. Nothing when the run failed (already logged, or
-// reported as the kind asks); the caller reports nothing further.
-template <class Envelope, class Store>
-QCoro::Task<std::optional<Outcome>> download(Kind kind, Store store)
+namespace downsync {
+// The answer of one run of a kind; none when the request failed (the client
+// logged the exchange).
+QCoro::Task<std::optional<QByteArray>> fetchKind(Kind kind)
 {
     const QString url = kindUrl(kind);
     const ApiResult<QByteArray> body = co_await NetworkUtil::getBytes(url);
-    if (!body.ok()) co_return std::nullopt;  // the client logged the exchange
-    QPointer<DatabaseController> db = Get::find<DatabaseController>();
-    Outcome outcome;
-    std::optional<QString> time;
-    QString failure;
-    try {
-        Envelope envelope = Envelope::fromText(body.value());
-        time = envelope.lastUpdatedText();
-        const bool hasRows = envelope.data.has_value();
-        if (hasRows) {
-            if (!db) throw StoreNotInitialised("DatabaseController");
-            outcome.rows = envelope.data->size();
-            co_await storeRows(store, db.data(), std::move(*envelope.data));
-        }
-        if (kind.timeOnlyWithData && !hasRows) co_return outcome;
-    } catch (const std::exception &e) {
-        failure = QString::fromUtf8(e.what());
-    }
-    if (!failure.isEmpty()) {
-        qCWarning(lcDownSync).noquote() << kind.name << "stored nothing new, its time is kept:" << failure;
-        co_return std::nullopt;
-    }
+    if (!body.ok()) co_return std::nullopt;
+    co_return body.value();
+}
+
+// Moves the kind's last-sync time on once its rows are stored.
+QCoro::Task<Outcome> storeTime(Kind kind, std::optional<QString> time, Outcome outcome)
+{
     const QString key = QString::fromLatin1(kind.timeKey);
     if (time) {
         const Json value(time->toStdString());
@@ -105,71 +66,29 @@ QCoro::Task<std::optional<Outcome>> download(Kind kind, Store store)
     co_return outcome;
 }
 
-void announce(const std::optional<Outcome> &outcome, bool needsTime, auto event)
+void logFailure(const Kind &kind, const QString &failure)
 {
-    if (outcome && outcome->rows > 0 && (outcome->timeStored || !needsTime)) DatabaseHelper::databaseEvents().post(event);
+    qCWarning(lcDownSync).noquote() << kind.name << "stored nothing new, its time is kept:" << failure;
 }
-}  // namespace
 
-// The members that follow the common steps with nothing of their own.
-#define KOVRA_DOWNSYNC(op, Envelope, store, ...) \
-    QCoro::Task<void> SyncController::op() \
-    { \
-        static const Kind kind{#op, __VA_ARGS__}; \
-        co_await download<Envelope>(kind, store); \
-    }
+}  // namespace downsync
+
+using namespace downsync;
 
 KOVRA_DOWNSYNC(walletPointRatioDownSync, WalletPointsResponseRoot, &DatabaseController::insertWalletPoints,
     EndpointPath::WALLET_POINT_DOWNSYNC, "WALLET_POINT_TIME", true)
-KOVRA_DOWNSYNC(categoryDownSync, CategoryModel, &DatabaseController::insertCategory, EndpointPath::CATEGORY_API, "CATEGORY_TIME")
-KOVRA_DOWNSYNC(subcategoryDownSync, SubCategoryModel, &DatabaseController::insertSubCategory, EndpointPath::SUBCATEGORY_API, "SUBCATEGORY_TIME")
-KOVRA_DOWNSYNC(modifierDownSync, ModifiersRoot, &DatabaseController::insertOrUpdateModifier, EndpointPath::MODIFIER_API, "MODIFIER_TIME")
-KOVRA_DOWNSYNC(modifierCategoryDownSync, ModifiersCategoryRoot, &DatabaseController::insertOrUpdateModifierCategory,
-    EndpointPath::MODIFIER_CATEGORY_API, "MODIFIERCATEGORY_TIME")
-KOVRA_DOWNSYNC(productModifierDownSync, ProductModifierMapping, &DatabaseController::insertOrUpdateProductModifier,
-    EndpointPath::PRODUCT_MODIFIER_API, "PRODUCTMODIFIER_TIME")
-KOVRA_DOWNSYNC(voidReasonDownSync, VoidReasonResponseRoot, &DatabaseController::insertOrUpdateVoidReason, EndpointPath::VOID_REASON_API, "VOIDREASON_TIME")
-KOVRA_DOWNSYNC(priceTagDownSync, PriceTagResponseRoot, &DatabaseController::insertOrUpdatePriceTag, EndpointPath::PRICETAG_API, "PRICETAG_TIME")
 KOVRA_DOWNSYNC(orderDownSync, OrderResponseRoot, &DatabaseController::insetAllOrders, EndpointPath::ORDER_UP_SYNC, "ORDER_TIME", false, "terminal_id")
 KOVRA_DOWNSYNC(orderModifierDownSync, OrderModifierRoot, &DatabaseController::insetAllOrderModifiers, EndpointPath::ORDERMODIFIER_UP_SYNC,
     "ORDERMODIFIER_TIME")
 KOVRA_DOWNSYNC(customerDownSync, CustomerResponseRoot, &DatabaseController::insetAllCustomers, EndpointPath::CUSTOMER_UP_SYNC, "CUSTOMER_TIME")
-KOVRA_DOWNSYNC(productPriceTagDownSync, ProductPriceTagRoot, &DatabaseController::insertOrUpdateProductPriceTAg, EndpointPath::PRODUCTPRICETAG_API,
-    "PRODUCTPRICETAG_TIME")
-KOVRA_DOWNSYNC(modifiersToProductDirectMapping, ProductModifierDirectMapping,
-    &DatabaseController::insertOrUpdateProductModifierDirectMapping, "modifier_map_to_products_getapp",
-    "PRODUC_MODIFIER_DIRECT_MAPPING_TIME")
 KOVRA_DOWNSYNC(paymentTypeDownSync, PaymentTypesResponseRoot, &DatabaseController::insertOrUpdatePaymentType, EndpointPath::PAYMENTTYPE_API,
     "PAYMENTTYPE_TIME")
 KOVRA_DOWNSYNC(paymentRecordDownSync, PaymentRecordModel, &DatabaseController::insertOrUpdatePaymentRecord, EndpointPath::PAYMENTRECORD_API,
     "PAYMENTRECORD_TIME")
-KOVRA_DOWNSYNC(modCatNewDownSync, ProModiCat, &DatabaseController::insertOrUpdateModCatNew, EndpointPath::PRO_MOD_MAP_NEW, "MODCATNEW_TIME")
-KOVRA_DOWNSYNC(sizeDownSync, SizesResponseRoot, &DatabaseController::insertOrUpdateSize, EndpointPath::PRODUCTSIZE_API, "PRODUCTSIZE_TIME")
-KOVRA_DOWNSYNC(discountDownSync, DiscountResponseRoot, &DatabaseController::insertOrUpdateDiscounts, EndpointPath::DISCOUNT_SYNC, "DISCOUNT_TIME")
 KOVRA_DOWNSYNC(roleDownSync, RoleResponseRoot, &DatabaseController::insertOrUpdateRole, EndpointPath::ROLE_SYNC, "ROLE_TIME")
-KOVRA_DOWNSYNC(promosDownSync, Promotions, &DatabaseController::insertPromotions, EndpointPath::PROMO_API, "PROMO_TIME")
-KOVRA_DOWNSYNC(promosRulsDownSync, PromotionRules, &DatabaseController::insertPromotionRules, EndpointPath::PROMOS_RULES_API,
-    "PROMOS_RULES_TIME")
-KOVRA_DOWNSYNC(comboDownSync, Combos, &DatabaseController::insertOrUpdateCombo, EndpointPath::DOWN_SYNC_COMBO_CORE, "COMBO_CORE_TIME")
 KOVRA_DOWNSYNC(attendanceDownSync, AttendanceResponseRoot, &DatabaseController::insertOrUpdateAttendance, EndpointPath::ATTENDANCE_API, "ATTENDACE_TIME")
-KOVRA_DOWNSYNC(comboProd, ComboProductMapping, &DatabaseController::insertOrUpdateComboProduct, EndpointPath::DOWN_SYNC_COMBO_PROD, "COMBO_PROD_TIME")
-KOVRA_DOWNSYNC(comboGroupDownSync, ComboGroup, &DatabaseController::insertOrUpdateComboGroup, EndpointPath::COMBO_GROUP_GET,
-    "COMBO_GROUP_TIME", false, nullptr, true)
-KOVRA_DOWNSYNC(comboGroupProducts, ComboGroupProducts, &DatabaseController::insertOrUpdateComboGroupProducts,
-    EndpointPath::COMBO_GROUP_PRODUCTS_GET, "COMBO_GROUP_PRODUCTS_TIME")
-KOVRA_DOWNSYNC(quickNoteDownSync, QucikNote, &DatabaseController::insertquickNote, EndpointPath::QUICK_NOTE, "QUIKNOTE_TIME")
-KOVRA_DOWNSYNC(comboProductsMappingDownSync, ProductsCombo, &DatabaseController::insertOrUpdateComboProductsMapping,
-    EndpointPath::DOWN_SYNC_COMBO_PRODUCT_MAPPING, "PRODUCT_COMBO_MAPPING_TIME")
-KOVRA_DOWNSYNC(categoryAvailablityDownSync, CategoryAvailablity, &DatabaseController::insertCategoryAvalability, EndpointPath::CATEGORY_AVAILABILITY,
-    "CATEGORY_AVAILABILITY_TIME", true)
-KOVRA_DOWNSYNC(excludedModifiersDownSync, SizeExcludedModifiers, &DatabaseController::insertExcludedModifiers,
-    "get_productsize_excluded", "EXLCUDED_SIZE_TIME")
-KOVRA_DOWNSYNC(productTags, ProductTags, &DatabaseController::productTags, EndpointPath::PRODUCT_TAG, "PRODUCT_TAG_TIME")
 KOVRA_DOWNSYNC(membershipDownSync, MembershipResponseRoot, &DatabaseController::insertAllMembership,
     EndpointPath::MEMBERSHIP_DOWNSYNC, "MEMBERSHIP_SYNC_TIME")
-KOVRA_DOWNSYNC(filesDownSync, FilesRoot, &DatabaseController::insertOrUpdateFiles, EndpointPath::FILES_API, "FILES_TIME")
-KOVRA_DOWNSYNC(dataExclusionDownSync, DataExclusions, &DatabaseController::insertDataExclusionObjects, "dataexclusions",
-    "DATA_EXCLUSION_TIME")
 KOVRA_DOWNSYNC(downSyncSurcharge, Surcharge, &DatabaseController::insertSurcharge, "get_surcharge_mobile", "SURCHARGE_TIME", false,
     nullptr, true)
 KOVRA_DOWNSYNC(downSyncCustomerPromotions, CustomerPromotionsDownSync, &DatabaseController::insertCustomerPromotions,
