@@ -10,6 +10,8 @@
 #include "platform/SingleInstance.h"
 #include "platform/Spawn.h"
 #include "platform/TrustStore.h"
+#include "print/PrintController.h"
+#include "print/PrintSeams.h"
 #include "shell/Config.h"
 #include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
@@ -72,6 +74,8 @@ void registerControllers()
     auto *sync = Get::put(new Sync(syncController));
     Get::put<SyncService>(new SyncServiceAdapter(syncController, sync));
     SyncDataSeams::registerIn(syncController);
+    // Finds the store gateway and the event server at each print.
+    PrintSeams::registerIn(new PrintController());
     // Finds the sync controller and the store gateway when first used.
     Get::lazyPut<LoopedController>([] { return new LoopedController(); });
 }
@@ -116,6 +120,7 @@ QCoro::Task<void> launchPrecheck(SingleInstance *guard)
     showWindow();
     // The root screen's step: the periodic sync jobs start once the window is up.
     Get::find<Sync>()->initSync();
+    spawn(Get::find<PrintService>()->init(), QStringLiteral("PrintController.init"));
 
     // A missing or rejected certificate is ignored: HTTPS then relies on the system roots.
     if (const QString cert = assetPath(QStringLiteral("assets/ca/lets-encrypt-r3.pem")); !cert.isEmpty())

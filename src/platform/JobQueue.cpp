@@ -19,6 +19,7 @@ void JobQueue::add(Job job)
 {
     if (!job) return;
     m_jobs.push_back(std::move(job));
+    emit countChanged(count());
     if (m_running) return;
     m_running = true;
     // The runner holds only a guarded pointer: the queue may be destroyed while
@@ -33,6 +34,7 @@ QCoro::Task<void> JobQueue::run(QPointer<JobQueue> self)
         // coroutine lambda reads its captures through the closure.
         Job job = std::move(self->m_jobs.front());
         self->m_jobs.pop_front();
+        self->m_inProgress = true;
         const QString place = self->m_place;
         try {
             co_await job();
@@ -45,6 +47,9 @@ QCoro::Task<void> JobQueue::run(QPointer<JobQueue> self)
         }
         if (!self) co_return;
         co_await Timing::sleep(self->m_gap);
+        if (!self) co_return;
+        self->m_inProgress = false;
+        emit self->countChanged(self->count());
     }
     if (!self) co_return;
     self->m_running = false;

@@ -28,8 +28,12 @@ public:
     int pending() const { return static_cast<int>(m_jobs.size()); }
     // A job or its pause is in progress.
     bool isRunning() const { return m_running; }
+    // Waiting plus running jobs; a job counts until its pause is over.
+    int count() const { return pending() + (m_inProgress ? 1 : 0); }
 
 signals:
+    // count() after a job was added and after each job's pause.
+    void countChanged(int count);
     // The last job and its pause are over and nothing is waiting.
     void idle();
 
@@ -40,4 +44,5 @@ private:
     QString m_place;
     std::deque<Job> m_jobs;
     bool m_running = false;
+    bool m_inProgress = false;
 };

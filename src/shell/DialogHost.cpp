@@ -50,6 +50,7 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::Size: return QStringLiteral("ProductSizeDialog");
     case DialogKind::KitchenNote: return QStringLiteral("Note");
     case DialogKind::PriceTag: return QStringLiteral("PriceTagDialog");
+    case DialogKind::PrintFailed: return QStringLiteral("PrinterDialog");
     }
     return QString();
 }

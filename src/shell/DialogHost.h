@@ -50,6 +50,11 @@ enum class DialogKind {
     Size,
     KitchenNote,
     PriceTag,
+    // The print-failure dialog (print/PrinterDialog): `message`, and in
+    // `arguments` "retry" (bool: a ticket to print again) and "backups" (a
+    // list of {"id", "name"}). Answers "retry", the id (qint64) of the backup
+    // printer chosen, or none when closed.
+    PrintFailed,
 };
 
 QString dialogKindName(DialogKind kind);

@@ -7,6 +7,7 @@
 #include "platform/ui/Icons.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
+#include "print/ui/PrintFailedDialog.h"
 #include "shell/ShellTexts.h"
 #include "shell/ui/NavigatorRoutes.h"
 #include "shell/ui/UiUtil.h"
@@ -381,6 +382,9 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     case DialogKind::Size:
     case DialogKind::KitchenNote:
     case DialogKind::PriceTag:
+        break;
+    case DialogKind::PrintFailed:
+        dialog = PrintFailedDialog::build(r, options);
         break;
     }
     return dialog;

@@ -1,0 +1,103 @@
+#pragma once
+// The one print controller: takes a slip's bytes with a printer record and
+// delivers them by the printer's connection kind (PrinterKinds), runs network
+// prints through its print queue one at a time with a 2 s pause, marks the
+// lines a print carried as sent to the kitchen, opens the drawer, relays
+// prints between terminals and opens the print-failure dialog.
+//   PrintController.cpp          delivery (sentPrint, sentPrintFinal, the kinds)
+//   PrintController_relays.cpp   the three relay frames
+//   PrintController_drawer.cpp   the cash drawer
+//   PrintController_layouts.cpp  the layout entry points
+#include "print/PrintService.h"
+#include "print/transports/PrinterTransports.h"
+
+#include <QObject>
+#include <QSet>
+#include <chrono>
+
+class JobQueue;
+class DatabaseController;
+
+namespace escpos {
+class EscPosBuilder;
+}
+
+class PrintController : public QObject, public PrintService {
+    Q_OBJECT
+    Q_PROPERTY(int queueCount READ queueCount NOTIFY queueCountChanged)
+public:
+    explicit PrintController(print::PrinterTransports transports = print::PrinterTransports::system(),
+        QObject *parent = nullptr);
+    ~PrintController() override;
+
+    static constexpr std::chrono::milliseconds kQueueGap{2000};
+    static constexpr std::chrono::milliseconds kConnectTimeout{5000};
+    static constexpr std::chrono::milliseconds kBluetoothTimeout{10000};
+    static constexpr std::chrono::milliseconds kRelayDelay{4000};
+    static constexpr std::chrono::milliseconds kDrawerSettle{500};
+    static constexpr int kMaxRelayBytes = 1024 * 1024;
+
+    QCoro::Task<void> init() override;
+    int queueCount() const override { return m_queueCount; }
+    JobQueue &queue() { return *m_queue; }
+    // The connectors; tests swap one at a time.
+    print::PrinterTransports &transports() { return m_transports; }
+
+    QCoro::Task<void> sentPrint(PrinterObject printer, QByteArray bytes, std::optional<bool> reprintKot,
+        std::optional<TicketsObject> ticket, std::optional<OrderLines> lines, bool autoPrint = false) override;
+    QCoro::Task<bool> sentPrintFinal(PrinterObject printer, QByteArray bytes, std::optional<OrderLines> lines,
+        std::optional<TicketsObject> ticket, std::optional<bool> reprintKot, bool autoPrint = false) override;
+    // The beep the printer's meta_data "beep_count" asks for: ESC B n 9, n at most 9.
+    static QByteArray generateBEEP(const PrinterObject &printer, escpos::EscPosBuilder &builder);
+
+    QCoro::Task<void> openDrawer(bool log) override;
+
+    void printToSlave(bool fromRelayPos, nlohmann::ordered_json payload) override;
+    void sentPrintFromEvent(nlohmann::ordered_json data) override;
+    void relayedOrder(nlohmann::ordered_json data) override;
+
+    QCoro::Task<void> printToKitchen(std::optional<QString> ticketId, KitchenPrintOptions options) override;
+    QCoro::Task<void> printToPrinter(TicketsObject ticket, std::optional<PrinterObject> printerObject) override;
+    QCoro::Task<void> reportPrint(QByteArray bytes, bool receipt) override;
+    QCoro::Task<void> messagePrint(QString text) override;
+    QCoro::Task<void> sendMessageToKitchen(QString text) override;
+    QCoro::Task<bool> printLabel(ProductObject item, QVariantMap labelValues) override;
+    QCoro::Task<void> printSmartPosReceipt(QString text) override;
+    QCoro::Task<void> printWincavePosReceipt(QString text) override;
+    QCoro::Task<bool> printAlert(DisplayText content, std::optional<double> cashOut,
+        std::optional<TicketsObject> ticket, DisplayText title, std::function<void()> click) override;
+    QCoro::Task<void> printVoucher(nlohmann::ordered_json voucher) override;
+    QCoro::Task<void> printSingle(PaymentRecordObject record, double totalCredits) override;
+
+    // Used by the layouts of later prints.
+    QString lastTerminalReceipt;
+
+signals:
+    void queueCountChanged(int count);
+
+private:
+    struct Delivery {
+        PrinterObject printer;
+        QByteArray bytes;
+        std::optional<OrderLines> lines;
+        std::optional<TicketsObject> ticket;
+        std::optional<bool> reprintKot;
+        bool autoPrint = false;
+    };
+    // One copy by the printer's kind: the failure, if any. Sets `result` once.
+    QCoro::Task<void> deliverCopy(Delivery d, std::optional<bool> &result);
+    QCoro::Task<print::SendResult> sendDirect(const Delivery &d);
+    void queueTcp(Delivery d);
+    QCoro::Task<void> markPrinted(const std::optional<OrderLines> &lines);
+    QCoro::Task<void> drawerStep(const PrinterObject &printer);
+    static QCoro::Task<void> showFailure(const Delivery &d);
+    QCoro::Task<void> relaySlaveCopy(const Delivery &d);
+    // Logs, once a run of the terminal, that an entry point's layout is not here yet.
+    void notOnThisTerminal(const char *entryPoint);
+
+    print::PrinterTransports m_transports;
+    JobQueue *m_queue;
+    int m_queueCount = 0;
+    bool m_initialised = false;
+    QSet<QString> m_loggedMissing;
+};

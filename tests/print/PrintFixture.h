@@ -1,0 +1,73 @@
+#pragma once
+// A print controller on a real store, with scripted connectors and dialogs:
+// one ticket "T1" with one unprinted line "L1", and printers added per case.
+#include "data/DatabaseController.h"
+#include "platform/Get.h"
+#include "platform/JobQueue.h"
+#include "platform/Timing.h"
+#include "print/PrintController.h"
+#include "print/PrintSeams.h"
+#include "sales/OrderObject.h"
+#include "support/FakeTransports.h"
+#include "support/ScriptedDialogHost.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QTest>
+
+struct PrintFixture {
+    TestEnv env;
+    FakeTransports fakes;
+    DatabaseController *db = nullptr;
+    ScriptedDialogHost *dialogs = nullptr;
+    PrintController *print = nullptr;
+
+    explicit PrintFixture(DialogHost *host = nullptr)
+    {
+        db = Get::put(new DatabaseController());
+        runTask(db->initialiseDbsIn(QDir(env.dir()).filePath("obj")));
+        if (host) {
+            Get::put<DialogHost>(host);
+        } else {
+            dialogs = new ScriptedDialogHost();
+            Get::put<DialogHost>(dialogs);
+        }
+        print = new PrintController(fakes.transports());
+        PrintSeams::registerIn(print);
+        runTask(print->init());
+        OrderObject line;
+        line.orderId = "L1";
+        line.ticketId = "T1";
+        db->orders->put(line);
+    }
+
+    PrinterObject addPrinter(const QString &name, const QString &mech, const QString &address,
+                             const QString &type = "PRINTER_KITCHEN", const QString &copies = "1")
+    {
+        PrinterObject p;
+        p.printerName = name;
+        p.printerMech = mech;
+        p.ipAddress = address;
+        p.printerType = type;
+        p.copies = copies;
+        db->printerBox->put(p);
+        return p;
+    }
+    static OrderLines lines()
+    {
+        OrderModel l;
+        l.id = "L1";
+        return {l};
+    }
+    qint64 kotPrint() { return db->orders->query(OrderObject_::orderId.equals(QString("L1"))).build().findFirst()->kotPrint; }
+    int failureDialogs() const
+    {
+        int n = 0;
+        for (const DialogRequest &r : dialogs->requests) n += r.kind == DialogKind::PrintFailed;
+        return n;
+    }
+    void waitQueueIdle()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!print->queue().isRunning(), 15000);
+    }
+};
