@@ -50,6 +50,7 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::Size: return QStringLiteral("ProductSizeDialog");
     case DialogKind::KitchenNote: return QStringLiteral("Note");
     case DialogKind::PriceTag: return QStringLiteral("PriceTagDialog");
+    case DialogKind::PromoPicker: return QStringLiteral("PromoPicker");
     }
     return QString();
 }

@@ -50,6 +50,9 @@ enum class DialogKind {
     Size,
     KitchenNote,
     PriceTag,
+    // The cart's promotion picker: the text in `message`, a button per label
+    // of `buttons`; a tap outside dismisses it. Answers the index (int).
+    PromoPicker,
 };
 
 QString dialogKindName(DialogKind kind);

@@ -381,6 +381,7 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     case DialogKind::Size:
     case DialogKind::KitchenNote:
     case DialogKind::PriceTag:
+    case DialogKind::PromoPicker:
         break;
     }
     return dialog;
