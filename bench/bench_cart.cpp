@@ -7,12 +7,22 @@
 //   add (work)   the add from the tap to its last step, less the three
 //                waits it sleeps (measured alone in the same run)
 //   until first wait   what runs before the add first yields to the event loop
+//
+// Then a cart change with promotions: a fresh copy of a 100-line cart over 30
+// products, 20 live promotions of every kind on them; a line is appended, the
+// match runs with the picker answered at once (a different button each round)
+// and the total is taken. Beside it, the bare total of the same cart and a
+// raw SQLite read of the live rules and promotions. "cold" is the same change
+// on a port that has not read the promotions yet (the first match after the
+// back office changed them).
 #include "cart/CartController.h"
 #include "data/DatabaseController.h"
 #include "data/StoreCatalogPort.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
+#include "shell/DialogHost.h"
 #include "shell/Pref.h"
+#include "shell/Totals.h"
 #include "support/CatalogueFixture.h"
 #include "support/TestEnv.h"
 
@@ -48,6 +58,75 @@ std::size_t rows(sqlite3 *db, const char *sql, std::initializer_list<qint64> arg
     while (sqlite3_step(s) == SQLITE_ROW) n += std::size_t(sqlite3_column_bytes(s, 0)) + 1;
     sqlite3_finalize(s);
     return n;
+}
+
+constexpr int kPromoProducts = 30;
+constexpr int kPromotions = 20;
+
+// Presses one of the picker's buttons at once, the next one each time.
+class InstantPicker : public DialogHost {
+public:
+    QCoro::Task<QVariant> show(DialogRequest request) override
+    {
+        if (request.kind != DialogKind::PromoPicker || request.buttons.isEmpty()) co_return QVariant();
+        co_return QVariant(int(m_next++ % request.buttons.size()));
+    }
+
+private:
+    qint64 m_next = 0;
+};
+
+// 20 promotions over products 1..30, every kind about three times.
+void storePromotions(CatalogueFixture &catalogue)
+{
+    const char *kinds[] = {"FIXED_DISCOUNT", "PERCENTAGE_DISCOUNT", "COMBO_OFF", "GROUPED_DISCOUNT",
+        "GROUP_SELECT_FIXED_PRICE", "COMBO_FREE", "BUY_N_GET_M_FREE"};
+    qint64 rule = 1;
+    for (int i = 0; i < kPromotions; ++i) {
+        const QString kind = QString::fromLatin1(kinds[i % 7]);
+        const qint64 a = 1 + (i * 3) % kPromoProducts, b = 1 + (i * 3 + 1) % kPromoProducts;
+        QString clause = QStringLiteral("1.5");
+        if (kind == "GROUP_SELECT_FIXED_PRICE") clause = QStringLiteral(R"({"count": 3, "price": 7})");
+        if (kind == "COMBO_FREE" || kind == "BUY_N_GET_M_FREE")
+            clause = QStringLiteral(R"([{"productid": "%1", "quantity": 1}])").arg(1 + (i * 3 + 2) % kPromoProducts);
+        catalogue.promotion(100 + i, kind, clause);
+        if (kind == "GROUPED_DISCOUNT") {
+            catalogue.promotionRule(rule++, 100 + i, std::nullopt, 3, QStringLiteral("%1,%2").arg(a).arg(b));
+        } else {
+            catalogue.promotionRule(rule++, 100 + i, a, 1);
+            if (kind != "FIXED_DISCOUNT" && kind != "PERCENTAGE_DISCOUNT") catalogue.promotionRule(rule++, 100 + i, b, 1);
+        }
+    }
+}
+
+QList<OrderModel> values(const QList<CartController::Line> &lines)
+{
+    QList<OrderModel> out;
+    out.reserve(lines.size());
+    for (const CartController::Line &l : lines) out.append(*l);
+    return out;
+}
+
+// A copy of every line, so that a round's match cannot see the last one's marks.
+QList<CartController::Line> freshCopy(const QList<CartController::Line> &lines)
+{
+    QList<CartController::Line> out;
+    for (const CartController::Line &l : lines) out.append(std::make_shared<OrderModel>(*l));
+    return out;
+}
+
+// Appends a line of the product, matches and totals: the cart change measured.
+QString changeAndTotal(CartController &cart, const ProductObject &product)
+{
+    auto line = std::make_shared<OrderModel>();
+    line->menu = product;
+    line->count = 1;
+    line->tempRate = product.salePrice;
+    line->rateOfDiscount = 0.0;
+    line->id = QString::number(cart.lineCounter++);
+    cart.unorderedList.append(line);
+    QCoro::waitFor(cart.newOrderPromotionMatch(line));
+    return utils::getTotalSum(values(cart.unorderedList), {});
 }
 
 QCoro::Task<void> waitsAlone()
@@ -127,5 +206,58 @@ int main(int argc, char **argv)
                 "raw SQLite same reads %7.3f ms   budget 1 ms %s\n",
         kCartLines, workMs, medianMs(firstPart), medianMs(floor), workMs < 1.0 ? "ok" : "OVER");
     std::printf("(waits alone %.3f ms; checksum %zu)\n", medianMs(waits), sink);
+
+    // --- a cart change with promotions ---------------------------------------------
+    Get::put<DialogHost>(new InstantPicker);
+    storePromotions(catalogue);
+    QList<CartController::Line> base;
+    for (int l = 0; l < kCartLines; ++l) {
+        auto line = std::make_shared<OrderModel>();
+        line->menu = *db->getFoodById(1 + l % kPromoProducts);
+        line->count = 1 + l % 3;
+        line->tempRate = line->menu.salePrice;
+        line->rateOfDiscount = 0.0;
+        line->id = QString::number(l);
+        base.append(line);
+    }
+    std::vector<qint64> change, cold, bare, rawRules;
+    std::size_t marked = 0;
+    CartController promoCart(port, QStringLiteral("retail"));
+    for (int i = 0; i < kRuns; ++i) {
+        const ProductObject added = *db->getFoodById(1 + i % kPromoProducts);
+        promoCart.unorderedList = freshCopy(base);
+        promoCart.lineCounter = kCartLines;
+        timer.start();
+        sink += std::size_t(changeAndTotal(promoCart, added).size());
+        change.push_back(timer.nsecsElapsed());
+        for (const CartController::Line &l : promoCart.unorderedList) marked += l->promoId.has_value();
+
+        StoreCatalogPort freshPort(*db);
+        CartController coldCart(freshPort, QStringLiteral("retail"));
+        coldCart.unorderedList = freshCopy(base);
+        coldCart.lineCounter = kCartLines;
+        timer.start();
+        sink += std::size_t(changeAndTotal(coldCart, added).size());
+        cold.push_back(timer.nsecsElapsed());
+
+        const QList<CartController::Line> same = freshCopy(promoCart.unorderedList);
+        timer.start();
+        sink += std::size_t(utils::getTotalSum(values(same), {}).size());
+        bare.push_back(timer.nsecsElapsed());
+    }
+    sqlite3_open_v2(QDir(env.dir()).filePath("obj/objects.db").toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    for (int i = 0; i < kRuns; ++i) {
+        timer.start();
+        sink += rows(raw, "SELECT data FROM \"PromotionRulesObject\" WHERE \"p13\" = 0", {});
+        sink += rows(raw, "SELECT data FROM \"PromotionsObject\" WHERE \"p7\" = 0 AND \"p8\" = 0", {});
+        rawRules.push_back(timer.nsecsElapsed());
+    }
+    sqlite3_close(raw);
+    const double changeMs = medianMs(change);
+    std::printf("cart change with promotions, %d lines, %d promotions over %d products: add + match + total %7.3f ms "
+                "(cold %7.3f ms)   bare total %7.3f ms   raw SQLite live rules + promotions %7.3f ms   budget 1 ms %s\n",
+        kCartLines, kPromotions, kPromoProducts, changeMs, medianMs(cold), medianMs(bare), medianMs(rawRules),
+        changeMs < 1.0 ? "ok" : "OVER");
+    std::printf("(%zu lines marked over %d rounds; checksum %zu)\n", marked, kRuns, sink);
     return 0;
 }

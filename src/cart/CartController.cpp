@@ -273,8 +273,12 @@ void CartController::countPurchase(qint64 productId, const Line &countedBy)
     }
 }
 
-// The promotion engine: it matches nothing until promotions are offered.
-QCoro::Task<void> CartController::newOrderPromotionMatch(Line, bool) { co_return; }
+QCoro::Task<void> CartController::newOrderPromotionMatch(Line line, bool override)
+{
+    const auto live = alive();
+    const bool changed = co_await m_promotions.match(std::move(line), override);
+    if (live && changed) notifyChanged();
+}
 
 void CartController::sendCustomerDisplay() const
 {

@@ -11,6 +11,7 @@
 #include "cart/CatalogPort.h"
 #include "cart/CartPrompts.h"
 #include "cart/OrderModel.h"
+#include "cart/PromotionEngine.h"
 #include "cart/PurchaseLedger.h"
 #include "shell/ScreenController.h"
 
@@ -60,6 +61,11 @@ public:
     QString priceTagName;
     std::optional<PriceTagObject> priceTag;
     PurchaseLedger customerPurchaseMap;
+    // The promotion being applied: its fixed amount ("FIXED_DISCOUNT",
+    // "GROUPED_DISCOUNT") or its percentage ("PERCENTAGE_DISCOUNT"); both
+    // set to 0 each time a promotion is picked.
+    double promoFixedValue = 0.0;
+    double promoPercentValue = 0.0;
     // Names this cart's submission for createTicket, so that a second tap on
     // Send cannot store it twice. Made when the cart opens.
     QString cartToken;
@@ -105,6 +111,10 @@ public:
     // purchases that pay for it are still there; uses them up. False: an
     // ordinary line.
     bool takeCustomerReward(const Line &line);
+    // Matches the unsent lines against the promotions, asks which one to apply
+    // and applies it (cart/PromotionEngine). `line`, the line just added or
+    // changed, serves the size gate; `override` runs it with automatic
+    // promotions switched off.
     QCoro::Task<void> newOrderPromotionMatch(Line line, bool override = false);
     // The unsent lines, then the submitted ones, to the customer display (when on).
     void sendCustomerDisplay() const;
@@ -124,5 +134,6 @@ private:
     void clearPriceTag();
 
     CatalogPort &m_catalog;
+    PromotionEngine m_promotions{*this, m_catalog};
     std::map<std::weak_ptr<const OrderModel>, double, std::owner_less<>> m_priceBeforeTag;
 };

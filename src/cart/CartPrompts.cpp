@@ -104,6 +104,19 @@ QCoro::Task<PriceTagAnswer> pickPriceTag(std::vector<PriceTagObject> tags)
     co_return PriceTagAnswer{};
 }
 
+QCoro::Task<std::optional<PromotionsObject>> pickPromotion(std::vector<PromotionsObject> candidates)
+{
+    DialogRequest request;
+    request.kind = DialogKind::PromoPicker;
+    request.message = CartTexts::selectPromo;
+    for (const PromotionsObject &p : candidates) request.buttons << p.promoName;
+    const QVariant answer = co_await DialogHost::current().show(std::move(request));
+    if (!isInteger(answer)) co_return std::nullopt;
+    const qint64 index = answer.toLongLong();
+    if (index < 0 || index >= qint64(candidates.size())) co_return std::nullopt;
+    co_return std::move(candidates[std::size_t(index)]);
+}
+
 QCoro::Task<void> showAlert(QString text, QString title)
 {
     DialogRequest request;

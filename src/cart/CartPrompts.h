@@ -9,9 +9,12 @@
 //   Size         {"amount": double, "id": int, "name": text}; none: no choice
 //   KitchenNote  {"note": text, "price": text}; none: closed
 //   PriceTag     {"id": the chosen tag's id}, the integer 0 ("Reset"); none: "Cancel"
+//   PromoPicker  the index (int) of the button pressed, one button per entry
+//                of `buttons`; none: dismissed by a tap outside
 // The alerts of the cart are the shared ShowAlert.
 #include "catalogue/PriceTagObject.h"
 #include "catalogue/ProductObject.h"
+#include "catalogue/PromotionsObject.h"
 #include "catalogue/SizesObject.h"
 
 #include <QCoro/QCoroTask>
@@ -56,5 +59,9 @@ QCoro::Task<std::optional<SizeChoice>> showSize(std::vector<SizesObject> sizes);
 QCoro::Task<std::optional<NoteAnswer>> kitchenNote(std::optional<QString> initialNote, std::optional<double> initialPrice);
 // Offers the tags given; an id that is not among them is no choice.
 QCoro::Task<PriceTagAnswer> pickPriceTag(std::vector<PriceTagObject> tags);
+// "Please Select Promo To Apply", a button per candidate labelled with its
+// promoName; opened even for one. None: dismissed, or an answer that names
+// no button.
+QCoro::Task<std::optional<PromotionsObject>> pickPromotion(std::vector<PromotionsObject> candidates);
 QCoro::Task<void> showAlert(QString text, QString title);
 }  // namespace CartPrompts

@@ -6,6 +6,7 @@ namespace CartTexts {
 inline const QString priceTagCaption = QStringLiteral("Price Tag");
 inline const QString freeProduct = QStringLiteral("Free Product");
 inline const QString alertTitle = QStringLiteral("Alert");
+inline const QString selectPromo = QStringLiteral("Please Select Promo To Apply");
 
 // Modifier validation: "Select <product> exeeds ... <n> in modifier group <group>".
 inline const QString select = QStringLiteral("Select ");
@@ -22,4 +23,6 @@ inline const QString scale = QStringLiteral("SCALE");
 inline const QString customerDisplay = QStringLiteral("CUSTOMER_DISPLAY");
 inline const QString modifierValidation = QStringLiteral("MODIFIER_VALIDATION");
 inline const QString priceTagDefault = QStringLiteral("PRICETAG_DEFAULT");
+inline const QString promoAutoApplyOff = QStringLiteral("PROMO_AUTO_APPLY_OFF");
+inline const QString promoExclusions = QStringLiteral("PROMO_EXCLUSIONS");
 }  // namespace CartSettings

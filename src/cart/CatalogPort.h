@@ -8,6 +8,8 @@
 #include "catalogue/PriceTagObject.h"
 #include "catalogue/ProductObject.h"
 #include "catalogue/ProductPriceTagObject.h"
+#include "catalogue/PromotionRulesObject.h"
+#include "catalogue/PromotionsObject.h"
 #include "catalogue/SizesObject.h"
 #include "sales/CustomerObject.h"
 #include "sales/CustomerPromotions.h"
@@ -26,6 +28,8 @@ public:
     virtual QCoro::Task<std::vector<SizesObject>> getSizeByProduct(qint64 productId) = 0;
     // The first product whose code is exactly the text.
     virtual std::optional<ProductObject> findProductByCode(const QString &code) = 0;
+    // The product with that id, deleted or not.
+    virtual std::optional<ProductObject> getFoodById(qint64 productId) = 0;
     virtual QCoro::Task<std::optional<ProductPriceTagObject>> getProductPriceTagByTagIdAndProductId(qint64 priceTagId,
         qint64 productId) = 0;
     // The product's groups, by category position, with the size's exclusions.
@@ -38,6 +42,14 @@ public:
     virtual QCoro::Task<std::vector<PriceTagObject>> getPriceTags() = 0;
     virtual std::optional<PriceTagObject> getSinglePriceTag(qint64 id) = 0;
     virtual QCoro::Task<std::vector<ProductPriceTagObject>> getProductPriceTagByTagId(qint64 priceTagId) = 0;
+
+    // Promotions, as a fresh read of the store gives them.
+    // Every rule not deleted, of every promotion, in store order.
+    virtual std::vector<PromotionRulesObject> getPromoForTheProduct() = 0;
+    // The promotions with those ids that are neither inactive nor deleted, in store order.
+    virtual std::vector<PromotionsObject> promoCore(const std::vector<qint64> &promotionIds) = 0;
+    // The promotion's rules not deleted, in store order.
+    virtual std::vector<PromotionRulesObject> getPromoRules(qint64 promotionId) = 0;
 
     // Customer promotions: enabled, not deleted, in store order.
     virtual std::vector<CustomerPromotions> getAllLiveCustomerPromotions() = 0;

@@ -86,6 +86,9 @@ struct OrderModel {
     std::optional<QString> discountReason;                // not carried by copyWith
     std::optional<qint64> typeOfWalletDiscount;
     std::optional<qint64> walletPointsConsumed;
+    // The promotion that added this line free; in memory only: not in JSON or
+    // the store, not carried by copyWith.
+    std::optional<qint64> addedByPromotion;
 
     // tempRate x count: before discount, note price and modifiers.
     double baseAmount() const { return tempRate * count; }
@@ -132,8 +135,8 @@ struct OrderModel {
         Replace<qint64> walletPointsConsumed = {};
     };
     // A new line with its own modifier list (editing the copy never edits the
-    // source). isFreeProduct, consumedEligibleProducts and discountReason are
-    // not carried: false, null and null.
+    // source). isFreeProduct, consumedEligibleProducts, discountReason and
+    // addedByPromotion are not carried: false, null, null and null.
     OrderModel copyWith(const Changes &changes) const;
     OrderModel copyWith() const { return copyWith(Changes{}); }
     OrderModel copyWithCount(double newCount) const;

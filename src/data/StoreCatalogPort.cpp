@@ -1,6 +1,59 @@
 #include "data/StoreCatalogPort.h"
 
+#include "catalogue/PromotionRulesObject.h"
+#include "catalogue/PromotionsObject.h"
 #include "data/DatabaseController.h"
+
+#include <algorithm>
+
+StoreCatalogPort::~StoreCatalogPort() { QObject::disconnect(m_watch); }
+
+const StoreCatalogPort::LivePromotions &StoreCatalogPort::livePromotions()
+{
+    objectstore::Store &store = m_db.store();
+    if (m_watched != &store) {
+        // A store opened again starts with nothing kept.
+        QObject::disconnect(m_watch);
+        m_live.reset();
+        const quint32 promotionBox = m_db.promotions->entityId();
+        const quint32 ruleBox = m_db.promotionRules->entityId();
+        // The signal comes synchronously after each commit, so no match can
+        // see a list older than the store.
+        m_watch = QObject::connect(&store, &objectstore::Store::changed, &store, [this, promotionBox, ruleBox](quint32 box) {
+            if (box == promotionBox || box == ruleBox) m_live.reset();
+        });
+        m_watched = &store;
+    }
+    if (!m_live) {
+        using P = PromotionsObject_;
+        LivePromotions live;
+        live.rules = m_db.getPromoForTheProduct();
+        live.promotions = m_db.promotions->query(P::isInactive.equals(0) & P::isDelete.equals(0)).build().find();
+        for (const PromotionRulesObject &rule : live.rules) live.rulesOf[rule.promoId].push_back(rule);
+        m_live = std::move(live);
+    }
+    return *m_live;
+}
+
+std::vector<PromotionRulesObject> StoreCatalogPort::getPromoForTheProduct() { return livePromotions().rules; }
+
+std::vector<PromotionsObject> StoreCatalogPort::promoCore(const std::vector<qint64> &promotionIds)
+{
+    std::vector<PromotionsObject> found;
+    for (const PromotionsObject &promotion : livePromotions().promotions)
+        if (std::find(promotionIds.begin(), promotionIds.end(), promotion.id) != promotionIds.end())
+            found.push_back(promotion);
+    return found;
+}
+
+std::vector<PromotionRulesObject> StoreCatalogPort::getPromoRules(qint64 promotionId)
+{
+    const LivePromotions &live = livePromotions();
+    const auto it = live.rulesOf.find(promotionId);
+    return it == live.rulesOf.end() ? std::vector<PromotionRulesObject>() : it->second;
+}
+
+std::optional<ProductObject> StoreCatalogPort::getFoodById(qint64 productId) { return m_db.getFoodById(productId); }
 
 QCoro::Task<std::vector<SizesObject>> StoreCatalogPort::getSizeByProduct(qint64 productId)
 {

@@ -51,6 +51,7 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::KitchenNote: return QStringLiteral("Note");
     case DialogKind::PriceTag: return QStringLiteral("PriceTagDialog");
     case DialogKind::PrintFailed: return QStringLiteral("PrinterDialog");
+    case DialogKind::PromoPicker: return QStringLiteral("PromoPicker");
     }
     return QString();
 }

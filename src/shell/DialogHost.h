@@ -55,6 +55,9 @@ enum class DialogKind {
     // list of {"id", "name"}). Answers "retry", the id (qint64) of the backup
     // printer chosen, or none when closed.
     PrintFailed,
+    // The cart's promotion picker: the text in `message`, a button per label
+    // of `buttons`; a tap outside dismisses it. Answers the index (int).
+    PromoPicker,
 };
 
 QString dialogKindName(DialogKind kind);

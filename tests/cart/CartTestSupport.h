@@ -24,10 +24,12 @@ struct CartWorld {
     std::unique_ptr<StoreCatalogPort> port;
     std::unique_ptr<CatalogueFixture> catalogue;
 
-    CartWorld()
+    // `host` answers the dialogs in place of a script (dialogs is then none).
+    explicit CartWorld(DialogHost *host = nullptr)
     {
         Timing::setScale(1e-6);  // every wait at its 1 ms floor
-        dialogs = static_cast<ScriptedDialogHost *>(Get::put<DialogHost>(new ScriptedDialogHost));
+        if (host) Get::put<DialogHost>(host);
+        else dialogs = static_cast<ScriptedDialogHost *>(Get::put<DialogHost>(new ScriptedDialogHost));
         db = std::make_unique<DatabaseController>();
         runTask(db->initialiseDbsIn(QDir(env.dir()).filePath("obj")));
         port = std::make_unique<StoreCatalogPort>(*db);

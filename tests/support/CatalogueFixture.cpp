@@ -84,6 +84,36 @@ ModifiersObject CatalogueFixture::modifier(qint64 id, qint64 modicatId, const QS
     return m;
 }
 
+PromotionsObject CatalogueFixture::promotion(qint64 id, const QString &type, const QString &clause,
+    std::optional<QString> name, qint64 isInactive, qint64 isDelete)
+{
+    PromotionsObject p;
+    p.id = id;
+    p.userId = 1;
+    p.promoName = name.value_or(QStringLiteral("Promo %1").arg(id));
+    p.promoType = type;
+    p.ruleClause = clause;
+    p.isInactive = isInactive;
+    p.isDelete = isDelete;
+    m_db.promotions->put(p);
+    return p;
+}
+
+PromotionRulesObject CatalogueFixture::promotionRule(qint64 id, qint64 promoId, std::optional<qint64> productId,
+    qint64 quantity, std::optional<QString> productIds, qint64 isDelete)
+{
+    PromotionRulesObject r;
+    r.id = id;
+    r.promoId = promoId;
+    r.productId = productId;
+    r.productIds = std::move(productIds);
+    r.quantity = quantity;
+    r.userId = 1;
+    r.isDelete = isDelete;
+    m_db.promotionRules->put(r);
+    return r;
+}
+
 CustomerPromotions CatalogueFixture::customerPromotion(qint64 id, const QString &ruleSet, qint64 ruleCount,
     const QString &resultSet, const QString &name, bool live)
 {

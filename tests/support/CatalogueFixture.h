@@ -7,6 +7,8 @@
 #include "catalogue/ModifiersObject.h"
 #include "catalogue/PriceTagObject.h"
 #include "catalogue/ProductObject.h"
+#include "catalogue/PromotionRulesObject.h"
+#include "catalogue/PromotionsObject.h"
 #include "sales/CustomerObject.h"
 #include "sales/CustomerPromotions.h"
 
@@ -40,6 +42,13 @@ public:
     ModifierCategoryObject modifierGroup(qint64 modicatId, qint64 productId, const QString &name,
         std::optional<qint64> min, std::optional<qint64> max, bool mandatory = false, qint64 position = 0);
     ModifiersObject modifier(qint64 id, qint64 modicatId, const QString &name, double price, bool preselect = false);
+
+    // A promotion named "Promo <id>" unless told, live and active unless told.
+    PromotionsObject promotion(qint64 id, const QString &type, const QString &clause, std::optional<QString> name = std::nullopt,
+        qint64 isInactive = 0, qint64 isDelete = 0);
+    // A rule asking `quantity` of one product, or of a group (productIds).
+    PromotionRulesObject promotionRule(qint64 id, qint64 promoId, std::optional<qint64> productId, qint64 quantity,
+        std::optional<QString> productIds = std::nullopt, qint64 isDelete = 0);
 
     CustomerPromotions customerPromotion(qint64 id, const QString &ruleSet, qint64 ruleCount, const QString &resultSet,
         const QString &name = QStringLiteral("Coffee Club"), bool live = true);

@@ -382,6 +382,7 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     case DialogKind::Size:
     case DialogKind::KitchenNote:
     case DialogKind::PriceTag:
+    case DialogKind::PromoPicker:
         break;
     case DialogKind::PrintFailed:
         dialog = PrintFailedDialog::build(r, options);
