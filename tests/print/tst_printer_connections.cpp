@@ -19,6 +19,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace print;
 using namespace std::chrono_literals;
@@ -309,6 +312,27 @@ private Q_SLOTS:
         const SendResult result = runTask(usb.send(attached.at(0), "x"));
         QCOMPARE(result.failure, SendFailure::WriteFailed);
         QVERIFY(!QFile::exists(tree.deviceRoot() + "/usb/lp0"));
+    }
+
+    // A printer that stops taking bytes (out of paper, off) holds only its own
+    // send, and only until the time-out: the device is a pipe nobody reads.
+    void usbStalledPrinterFailsAfterTheWriteTimeout()
+    {
+        UsbTree tree;
+        tree.add("lp0", "TM-T20II", {}, "usb/lp0");
+        const QByteArray node = QFile::encodeName(tree.deviceRoot() + "/usb/lp0");
+        QVERIFY(QFile::remove(QString::fromLocal8Bit(node)));
+        QCOMPARE(::mkfifo(node.constData(), 0600), 0);
+        const int reader = ::open(node.constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        SysfsUsbPrinters usb(tree.classRoot(), tree.deviceRoot(), 200ms);
+        const QList<UsbPrinter> attached = usb.list();
+        QCOMPARE(attached.size(), 1);
+        const qint64 before = FakePrinter::now();
+        const SendResult result = runTask(usb.send(attached.at(0), QByteArray(1 << 20, 'x')));
+        ::close(reader);
+        QCOMPARE(result.failure, SendFailure::WriteFailed);
+        QVERIFY(FakePrinter::now() - before >= 200);
     }
 
     void usbModelOfDeviceId_data()
