@@ -17,6 +17,8 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fcntl.h>
@@ -191,6 +193,26 @@ private Q_SLOTS:
         QCOMPARE(printer.connections().size(), 1);
         QCOMPARE(printer.connections().at(0).bytes.size(), job.size());
         QVERIFY(printer.connections().at(0).bytes == job);
+    }
+
+    // Some printers hang up as soon as the job is in: that is a delivery, not a failure.
+    void tcpPrinterClosingAfterTheLastByteIsASuccess()
+    {
+        const QByteArray job(200 * 1024, 'k');
+        QTcpServer printer;
+        QVERIFY(printer.listen(QHostAddress::LocalHost, 0));
+        QByteArray received;
+        connect(&printer, &QTcpServer::newConnection, this, [&] {
+            QTcpSocket *socket = printer.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [&, socket] {
+                received += socket->readAll();
+                if (received.size() >= job.size()) socket->close();
+            });
+        });
+        SocketConnector tcp;
+        const SendResult result = runTask(tcp.send({"127.0.0.1", printer.serverPort()}, job, TcpOptions{}));
+        QVERIFY2(result.ok(), qPrintable(result.detail));
+        QCOMPARE(received, job);
     }
 
     void tcpRefusedPortFails()

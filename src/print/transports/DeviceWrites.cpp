@@ -27,13 +27,15 @@ QCoro::Task<SendResult> writeAll(QIODevice &device, QByteArray bytes, QDeadlineT
         co_return SendResult::failed(SendFailure::WriteFailed, QStringLiteral("the write was refused: %1").arg(device.errorString()));
     const qint64 total = bytes.size();
     for (;;) {
-        if (!open())
-            co_return SendResult::failed(SendFailure::WriteFailed, QStringLiteral("the printer closed the connection"));
+        // Done is looked at before open: a printer may close its end as soon
+        // as it has taken the last byte.
         const qint64 buffered = device.bytesToWrite();
         const qint64 inKernel = buffered == 0 && unacknowledged ? unacknowledged() : 0;
         if (buffered == 0 && inKernel == 0) co_return SendResult::sent();
+        if (inKernel < 0 || (buffered > 0 && !open()))
+            co_return SendResult::failed(SendFailure::WriteFailed, QStringLiteral("the printer closed the connection before it took every byte"));
         if (deadline.hasExpired()) {
-            const qint64 pending = buffered + inKernel;
+            const qint64 pending = buffered + std::max<qint64>(inKernel, 0);
             co_return SendResult::failed(SendFailure::WriteFailed,
                 QStringLiteral("%1 of %2 bytes not taken in time").arg(pending).arg(total));
         }

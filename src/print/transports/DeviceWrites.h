@@ -29,8 +29,9 @@ QCoro::Task<bool> reachState(Socket &socket, State wanted, State unconnected, QD
 }
 
 // Writes the bytes and waits until the device has handed all of them on and
-// `unacknowledged` (what the kernel still holds for the peer, where it can
-// tell) is 0. Fails as WriteFailed when `open` turns false or the deadline
+// `unacknowledged` (what the kernel still holds for the peer; -1 when some of
+// it can never arrive) is 0. Fails as WriteFailed when the device closes with
+// bytes still in its buffer, when some can never arrive, or when the deadline
 // passes first.
 QCoro::Task<SendResult> writeAll(QIODevice &device, QByteArray bytes, QDeadlineTimer deadline, std::function<bool()> open,
     std::function<qint64()> unacknowledged = {});

@@ -5,6 +5,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <nlohmann/json.hpp>
 
 namespace print {
@@ -33,18 +34,27 @@ QCoro::Task<SendResult> HttpPrintService::post(QString ip, std::optional<QString
 {
     QNetworkRequest request(m_base);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    request.setTransferTimeout(static_cast<int>(m_timeout.count()));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     const QByteArray payload = body(ip, port, bytes);
     std::unique_ptr<QNetworkReply> reply(m_network->post(request, payload));
+    // One time-out for the whole exchange, on a precise timer: a print that
+    // waits longer than promised holds its caller's dialog back.
+    bool timedOut = false;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    timeout.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timeout, &QTimer::timeout, reply.get(), [&timedOut, &reply] {
+        timedOut = true;
+        reply->abort();
+    });
+    timeout.start(m_timeout);
     co_await qCoro(reply.get()).waitForFinished();
+    timeout.stop();
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QString where = m_base.toString();
     if (status == 0) {
-        const QString why = reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError
-            ? QStringLiteral("no answer within %1 ms").arg(m_timeout.count())
-            : reply->errorString();
+        const QString why = timedOut ? QStringLiteral("no answer within %1 ms").arg(m_timeout.count()) : reply->errorString();
         co_return SendResult::failed(SendFailure::ConnectFailed, QStringLiteral("%1: %2").arg(where, why));
     }
     if (status < 200 || status > 299)

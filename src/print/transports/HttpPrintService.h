@@ -14,7 +14,7 @@ namespace print {
 class HttpPrintService final : public LocalPrintService {
 public:
     static inline const char *kDefaultBase = "http://127.0.0.1:4014";
-    // No connection, or no byte of the answer, within this ends the request.
+    // No complete answer within this ends the request.
     static constexpr std::chrono::milliseconds kTimeout{10000};
 
     explicit HttpPrintService(QUrl base = QUrl(QString::fromLatin1(kDefaultBase)), std::chrono::milliseconds timeout = kTimeout);
