@@ -7,8 +7,10 @@ namespace print {
 
 namespace {
 // How often the kernel's queue is looked at once Qt's buffer is empty: there
-// is no signal for the peer's acknowledgement.
-constexpr std::chrono::milliseconds kAckPoll{5};
+// is no signal for the peer's acknowledgement. A printer that reads at once
+// is seen within a millisecond; a slow one costs a look every 8 ms.
+constexpr std::chrono::milliseconds kAckPollFirst{1};
+constexpr std::chrono::milliseconds kAckPollMost{8};
 // A connection that drops while its bytes wait raises no bytesWritten, so the
 // wait is cut into slices that look again.
 constexpr std::chrono::milliseconds kWriteSlice{100};
@@ -26,6 +28,7 @@ QCoro::Task<SendResult> writeAll(QIODevice &device, QByteArray bytes, QDeadlineT
     if (device.write(bytes) != bytes.size())
         co_return SendResult::failed(SendFailure::WriteFailed, QStringLiteral("the write was refused: %1").arg(device.errorString()));
     const qint64 total = bytes.size();
+    std::chrono::milliseconds poll = kAckPollFirst;
     for (;;) {
         // Done is looked at before open: a printer may close its end as soon
         // as it has taken the last byte.
@@ -43,7 +46,8 @@ QCoro::Task<SendResult> writeAll(QIODevice &device, QByteArray bytes, QDeadlineT
             const std::chrono::milliseconds wait = std::min(kWriteSlice, remaining(deadline));
             co_await qCoro(&device, &QIODevice::bytesWritten, wait);
         } else {
-            const std::chrono::milliseconds wait = std::min(kAckPoll, remaining(deadline));
+            const std::chrono::milliseconds wait = std::min(poll, remaining(deadline));
+            poll = std::min(poll * 2, kAckPollMost);
             co_await QCoro::sleepFor(wait);
         }
     }
