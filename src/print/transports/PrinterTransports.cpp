@@ -1,5 +1,11 @@
 #include "print/transports/PrinterTransports.h"
 
+#include "print/transports/BridgeConnectors.h"
+#include "print/transports/HttpPrintService.h"
+#include "print/transports/RfcommConnector.h"
+#include "print/transports/SocketConnector.h"
+#include "print/transports/SysfsUsbPrinters.h"
+
 #include <QStringList>
 
 namespace print {
@@ -32,34 +38,11 @@ std::optional<UsbPrinter> findUsbPrinter(const QString &address, const QList<Usb
     return std::nullopt;
 }
 
-namespace {
-
-// Stands in for a connection this build does not have yet.
-class Unavailable final : public TcpConnector,
-                          public UsbPrinters,
-                          public BluetoothConnector,
-                          public LocalPrintService,
-                          public SpoolerConnector,
-                          public IminConnector,
-                          public ScalePrintConnector {
-public:
-    static SendResult none() { return SendResult::failed(SendFailure::Unavailable, QStringLiteral("not available")); }
-    QCoro::Task<SendResult> send(TcpTarget, QByteArray, TcpOptions) override { co_return none(); }
-    QList<UsbPrinter> list() override { return {}; }
-    QCoro::Task<SendResult> send(UsbPrinter, QByteArray) override { co_return none(); }
-    QCoro::Task<SendResult> send(QString, QByteArray, std::chrono::milliseconds) override { co_return none(); }
-    QCoro::Task<SendResult> post(QString, std::optional<QString>, QByteArray) override { co_return none(); }
-    QCoro::Task<QString> printRaw(QString, QString, QByteArray) override { co_return QString(); }
-    QCoro::Task<SendResult> printAndCut(QByteArray) override { co_return none(); }
-    QCoro::Task<SendResult> print(QByteArray) override { co_return none(); }
-};
-
-}  // namespace
-
 PrinterTransports PrinterTransports::system()
 {
-    auto none = std::make_shared<Unavailable>();
-    return {none, none, none, none, none, none, none};
+    return {std::make_shared<SocketConnector>(), std::make_shared<SysfsUsbPrinters>(), std::make_shared<RfcommConnector>(),
+        std::make_shared<HttpPrintService>(), std::make_shared<SpoolerBridge>(), std::make_shared<IminBridge>(),
+        std::make_shared<ScaleChannelPrint>()};
 }
 
 }  // namespace print
