@@ -8,6 +8,7 @@
 #include "print/PrintController.h"
 #include "print/PrintSeams.h"
 #include "sales/OrderObject.h"
+#include "print/transports/SocketConnector.h"
 #include "support/FakeTransports.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TestEnv.h"
@@ -22,7 +23,8 @@ struct PrintFixture {
     ScriptedDialogHost *dialogs = nullptr;
     PrintController *print = nullptr;
 
-    explicit PrintFixture(DialogHost *host = nullptr)
+    // realTcp: "IP" prints go over real sockets (to a FakePrinter), the other kinds stay scripted.
+    explicit PrintFixture(DialogHost *host = nullptr, bool realTcp = false)
     {
         db = Get::put(new DatabaseController());
         runTask(db->initialiseDbsIn(QDir(env.dir()).filePath("obj")));
@@ -32,7 +34,9 @@ struct PrintFixture {
             dialogs = new ScriptedDialogHost();
             Get::put<DialogHost>(dialogs);
         }
-        print = new PrintController(fakes.transports());
+        print::PrinterTransports transports = fakes.transports();
+        if (realTcp) transports.tcp = std::make_shared<print::SocketConnector>();
+        print = new PrintController(transports);
         PrintSeams::registerIn(print);
         runTask(print->init());
         OrderObject line;

@@ -7,6 +7,7 @@
 #include "shell/DrawerHelpers.h"
 #include "shell/Pref.h"
 #include "support/FakeBackend.h"
+#include "support/FakePrinter.h"
 #include "platform/CrashReporter.h"
 
 #include <QElapsedTimer>
@@ -205,6 +206,52 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(f->fakes.tcp.size(), 2, 5000);
         QVERIFY(f->fakes.tcp.at(1).atMs - f->fakes.tcp.at(0).atMs >= 2000);
         QTRY_COMPARE_WITH_TIMEOUT(f->print->queueCount(), 0, 5000);
+    }
+
+    // "IP" over a real socket: the print answers at once, the job's outcome
+    // comes when it runs.
+    void realPrinter_data()
+    {
+        QTest::addColumn<int>("mode");  // FakePrinter::Mode
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("autoPrint");
+        QTest::addColumn<bool>("delivered");
+        QTest::addColumn<int>("dialogs");
+        QTest::addColumn<int>("atLeastMs");  // the job's failure comes no sooner
+        QTest::newRow("200 KB arrives whole") << int(FakePrinter::Mode::Accept) << 200 * 1024 << false << true << 0 << 0;
+        QTest::newRow("refused port") << int(FakePrinter::Mode::Refuse) << 64 << false << false << 1 << 0;
+        QTest::newRow("refused port, unattended") << int(FakePrinter::Mode::Refuse) << 64 << true << false << 0 << 0;
+        QTest::newRow("never answers: the real 5 s") << int(FakePrinter::Mode::Hang) << 64 << false << false << 1 << 5000;
+    }
+    void realPrinter()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, size);
+        QFETCH(bool, autoPrint);
+        QFETCH(bool, delivered);
+        QFETCH(int, dialogs);
+        QFETCH(int, atLeastMs);
+        f.reset();
+        f = std::make_unique<PrintFixture>(nullptr, true);
+        setBool("CASH_DRAWER_VIA_RECEIPT_PRINTER", true);
+        FakePrinter printer(static_cast<FakePrinter::Mode>(mode));
+        PrinterObject record = f->addPrinter("Grill", "IP", FakePrinter::host());
+        record.portNum = QString::number(printer.port());
+        QByteArray job(size, '\0');
+        for (int i = 0; i < size; ++i) job[i] = char(i * 7 + i / 251);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(runTask(f->print->sentPrintFinal(record, job, PrintFixture::lines(), std::nullopt, false, autoPrint)));
+        QVERIFY(clock.elapsed() < 1000);  // queued, not waited for
+        QCOMPARE(f->kotPrint(), qint64(0));
+        QTRY_VERIFY_WITH_TIMEOUT(!f->print->queue().isRunning(), 20000);
+        if (delivered) {
+            QVERIFY(printer.waitForClosed(1));
+            QCOMPARE(printer.connections().at(0).bytes, job);
+        }
+        QCOMPARE(f->kotPrint(), qint64(delivered ? 1 : 0));
+        QCOMPARE(f->failureDialogs(), dialogs);
+        if (dialogs) QVERIFY(clock.elapsed() >= atLeastMs);
     }
 
     void queueCountFollowsTheQueue()
