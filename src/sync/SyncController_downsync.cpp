@@ -89,10 +89,10 @@ KOVRA_DOWNSYNC(roleDownSync, RoleResponseRoot, &DatabaseController::insertOrUpda
 KOVRA_DOWNSYNC(attendanceDownSync, AttendanceResponseRoot, &DatabaseController::insertOrUpdateAttendance, EndpointPath::ATTENDANCE_API, "ATTENDACE_TIME")
 KOVRA_DOWNSYNC(membershipDownSync, MembershipResponseRoot, &DatabaseController::insertAllMembership,
     EndpointPath::MEMBERSHIP_DOWNSYNC, "MEMBERSHIP_SYNC_TIME")
-KOVRA_DOWNSYNC(downSyncSurcharge, Surcharge, &DatabaseController::insertSurcharge, "get_surcharge_mobile", "SURCHARGE_TIME", false,
+KOVRA_DOWNSYNC(downSyncSurcharge, Surcharge, &DatabaseController::insertSurcharge, EndpointPath::SURCHARGE_SYNC, "SURCHARGE_TIME", false,
     nullptr, true)
 KOVRA_DOWNSYNC(downSyncCustomerPromotions, CustomerPromotionsDownSync, &DatabaseController::insertCustomerPromotions,
-    "down-sync-customer-promotion", "CUSTOMER_PROMO_TIME", false, nullptr, true)
+    EndpointPath::CUSTOMER_PROMOTION_DOWN_SYNC, "CUSTOMER_PROMO_TIME", false, nullptr, true)
 KOVRA_DOWNSYNC(tableBookingDownSync, TableBookingModel, &DatabaseController::insertTableBookings, EndpointPath::TABLE_BOOKING_DOWN_SYNC_API,
     "TABLE_BOOKING_SYNC_TIME")
 #undef KOVRA_DOWNSYNC

@@ -15,7 +15,7 @@ KOVRA_DOWNSYNC(priceTagDownSync, PriceTagResponseRoot, &DatabaseController::inse
 KOVRA_DOWNSYNC(productPriceTagDownSync, ProductPriceTagRoot, &DatabaseController::insertOrUpdateProductPriceTAg, EndpointPath::PRODUCTPRICETAG_API,
     "PRODUCTPRICETAG_TIME")
 KOVRA_DOWNSYNC(modifiersToProductDirectMapping, ProductModifierDirectMapping,
-    &DatabaseController::insertOrUpdateProductModifierDirectMapping, "modifier_map_to_products_getapp",
+    &DatabaseController::insertOrUpdateProductModifierDirectMapping, EndpointPath::MODIFIER_DIRECT_MAPPING_SYNC,
     "PRODUC_MODIFIER_DIRECT_MAPPING_TIME")
 KOVRA_DOWNSYNC(modCatNewDownSync, ProModiCat, &DatabaseController::insertOrUpdateModCatNew, EndpointPath::PRO_MOD_MAP_NEW, "MODCATNEW_TIME")
 KOVRA_DOWNSYNC(sizeDownSync, SizesResponseRoot, &DatabaseController::insertOrUpdateSize, EndpointPath::PRODUCTSIZE_API, "PRODUCTSIZE_TIME")
@@ -35,9 +35,9 @@ KOVRA_DOWNSYNC(comboProductsMappingDownSync, ProductsCombo, &DatabaseController:
 KOVRA_DOWNSYNC(categoryAvailablityDownSync, CategoryAvailablity, &DatabaseController::insertCategoryAvalability, EndpointPath::CATEGORY_AVAILABILITY,
     "CATEGORY_AVAILABILITY_TIME", true)
 KOVRA_DOWNSYNC(excludedModifiersDownSync, SizeExcludedModifiers, &DatabaseController::insertExcludedModifiers,
-    "get_productsize_excluded", "EXLCUDED_SIZE_TIME")
+    EndpointPath::SIZE_EXCLUDED_MODIFIERS_SYNC, "EXLCUDED_SIZE_TIME")
 KOVRA_DOWNSYNC(productTags, ProductTags, &DatabaseController::productTags, EndpointPath::PRODUCT_TAG, "PRODUCT_TAG_TIME")
 KOVRA_DOWNSYNC(filesDownSync, FilesRoot, &DatabaseController::insertOrUpdateFiles, EndpointPath::FILES_API, "FILES_TIME")
-KOVRA_DOWNSYNC(dataExclusionDownSync, DataExclusions, &DatabaseController::insertDataExclusionObjects, "dataexclusions",
+KOVRA_DOWNSYNC(dataExclusionDownSync, DataExclusions, &DatabaseController::insertDataExclusionObjects, EndpointPath::DATA_EXCLUSION_SYNC,
     "DATA_EXCLUSION_TIME")
 #undef KOVRA_DOWNSYNC
