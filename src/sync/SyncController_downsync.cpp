@@ -184,7 +184,7 @@ QCoro::Task<void> SyncController::ticketDownSyncLater()
 {
     const QString laterSynced = QStringLiteral("laterSynced");
     if (Pref::getPrefBool(laterSynced, false)) co_return;
-    const QString url = NetworkUtil::apiUrl(Config::endPoint() + QStringLiteral("ticket_unpaid_later"));
+    const QString url = NetworkUtil::apiUrl(Config::endPoint() + QLatin1String(EndpointPath::UNPAID_LATER_TICKETS));
     const ApiResult<QByteArray> body = co_await NetworkUtil::getBytes(url);
     if (!body.ok()) co_return;
     QPointer<DatabaseController> db = Get::find<DatabaseController>();
@@ -208,7 +208,7 @@ QCoro::Task<void> SyncController::ticketDownSyncLater()
 
 QCoro::Task<void> SyncController::customerDownSyncOne(QString customerKey)
 {
-    const QString url = NetworkUtil::apiUrl(Config::endPoint() + QStringLiteral("customers_one"), {{QStringLiteral("customer_id"), customerKey}});
+    const QString url = NetworkUtil::apiUrl(Config::endPoint() + QLatin1String(EndpointPath::SINGLE_CUSTOMER), {{QStringLiteral("customer_id"), customerKey}});
     const ApiResult<QByteArray> body = co_await NetworkUtil::getBytes(url);
     if (!body.ok()) co_return;
     QPointer<DatabaseController> db = Get::find<DatabaseController>();

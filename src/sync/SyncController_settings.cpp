@@ -2,6 +2,7 @@
 #include "sync/SyncController.h"
 
 #include "shell/Config.h"
+#include "shell/Constants.h"
 #include "shell/Pref.h"
 #include "sync/NetworkUtil.h"
 
@@ -42,7 +43,7 @@ QCoro::Task<void> SyncController::prefDownSync()
         co_return;
     }
     // The values go in percent-encoded: a stored text must not add query keys.
-    const QString url = NetworkUtil::apiUrl(base + QStringLiteral("pref"),
+    const QString url = NetworkUtil::apiUrl(base + QLatin1String(EndpointPath::SETTINGS_DOWN_SYNC),
         {{QStringLiteral("timestamp"), getLastSyncTime(kPrefTime)},
             {QStringLiteral("terminalId"),
                 Pref::getPref(QStringLiteral("TERMINAL_ID"), QStringLiteral("0"))}});

@@ -1,6 +1,7 @@
 // Token renewal and the release of the push token.
 #include "sync/SyncController.h"
 
+#include "shell/Constants.h"
 #include "shell/Pref.h"
 #include "shell/TerminalHelpers.h"
 #include "sync/BackendUrls.h"
@@ -43,6 +44,6 @@ QCoro::Task<ApiResult<Json>> SyncController::reInintToken()
 QCoro::Task<ApiResult<Json>> SyncController::tokenUpdate()
 {
     const QString base = Config::endPoint();
-    return NetworkUtil::post(base.isEmpty() ? QString() : base + QStringLiteral("token_update"),
+    return NetworkUtil::post(base.isEmpty() ? QString() : base + QLatin1String(EndpointPath::TOKEN_UPDATE),
         Json{{"terminal_id", utils::getCurrentTerminal()}, {"fcm_token", ""}});
 }

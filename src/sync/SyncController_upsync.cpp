@@ -19,6 +19,7 @@
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
 #include "shell/Config.h"
+#include "shell/Constants.h"
 #include "shell/Pref.h"
 #include "sync/BackendUrls.h"
 #include "sync/NetworkUtil.h"
@@ -246,7 +247,7 @@ QCoro::Task<ApiResult<Json>> SyncController::upsyncLogger(std::vector<LoggerMode
     // Built outside the co_await: GCC 12 releases a conditional's temporary
     // twice when it is an argument there.
     QString url;
-    if (!base.isEmpty()) url = base + QStringLiteral("upsync_loggers");
+    if (!base.isEmpty()) url = base + QLatin1String(EndpointPath::LOGGER_UP_SYNC);
     ApiResult<Json> answer = co_await NetworkUtil::post(url, std::move(body));
     // The answer's status and size only: its body may echo the rows.
     if (answer.ok()) qCInfo(lcUpsync) << "audit upload answered" << answer.status() << "for" << rows.size() << "rows";
