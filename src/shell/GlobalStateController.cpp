@@ -1,5 +1,8 @@
 #include "shell/GlobalStateController.h"
 
+#include "sales/TicketsObject.h"
+#include "settings/TerminalObject.h"
+
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "platform/Timing.h"

@@ -6,8 +6,6 @@
 // refresh on their NOTIFY signals, or on changed() for the state as a whole.
 // The old-record purge is the store gateway's (DatabaseController::startHousekeeping).
 #include "events/EventSeams.h"
-#include "sales/TicketsObject.h"
-#include "settings/TerminalObject.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -22,6 +20,10 @@
 class QTimer;
 class TextInputController;
 class UpdateChecker;
+// Kept out of this header, which most screens include: the records' JSON
+// conversions would reach every file that includes it.
+struct TerminalObject;
+struct TicketsObject;
 
 class GlobalStateController : public QObject, public CentralState {
     Q_OBJECT

@@ -1,5 +1,7 @@
 // The update check and the unprinted kitchen tickets.
 #include "shell/GlobalStateController.h"
+#include "settings/TerminalObject.h"
+#include "sales/TicketsObject.h"
 
 #include "data/DatabaseController.h"
 #include "platform/Get.h"

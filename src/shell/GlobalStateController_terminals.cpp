@@ -1,5 +1,7 @@
 // The account's terminals and this terminal's ping.
 #include "shell/GlobalStateController.h"
+#include "settings/TerminalObject.h"
+#include "sales/TicketsObject.h"
 
 #include "platform/Spawn.h"
 #include "shell/Constants.h"

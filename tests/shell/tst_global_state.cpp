@@ -7,6 +7,8 @@
 #include "print/PrintService.h"
 #include "shell/Constants.h"
 #include "shell/GlobalStateController.h"
+#include "settings/TerminalObject.h"
+#include "sales/TicketsObject.h"
 #include "shell/GlobalStateControllerSeams.h"
 #include "shell/Pref.h"
 #include "shell/TextInputController.h"
