@@ -66,6 +66,7 @@ void registerControllers()
     // The registration order is binding: a controller comes after every
     // controller it looks up while being built. The rest join as they exist.
     Get::lazyPut<GlobalStateController>([] { return new GlobalStateController(); });
+    GlobalStateController::registerSeams();
     Get::put(new NetworkController());
     // Reads the effective flavour's event server, so it comes after the flavour.
     EventController::registerInLocator();

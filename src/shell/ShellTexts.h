@@ -47,6 +47,9 @@ inline const QString keyDelete = QStringLiteral("<");
 inline const QString keyClear = QStringLiteral("Clear");
 inline const QString keySave = QStringLiteral("Save");
 
+// The back-end's operator alert.
+inline const QString acknowledge = QStringLiteral("Acknowledge");
+
 // The route of the home screen: dialogs directly over it are left open by the shared close helpers.
 inline const QString homeRoute = QStringLiteral("/Home");
 

@@ -1,4 +1,5 @@
 #include "sync/Sync.h"
+
 #include "store/LoggerModel.h"
 #include "store/PrinterObject.h"
 
@@ -16,6 +17,7 @@
 #include "platform/Timing.h"
 #include "shell/Pref.h"
 #include "shell/TerminalFlags.h"
+#include "shifts/CheckUser.h"
 #include "sync/SyncController.h"
 
 #include <QDateTime>
@@ -33,10 +35,7 @@ QString nowText() { return QDateTime::currentDateTime().toString(QStringLiteral(
 Sync::Sync(SyncController *controller, QObject *parent) : QObject(parent), m_controller(controller) {}
 Sync::~Sync() = default;
 
-bool Sync::checkUser()
-{
-    return Pref::getPrefBool(QStringLiteral("USER_LOGGED")) && Pref::getPrefBool(QStringLiteral("TERMINAL_LOGGED"));
-}
+bool Sync::checkUser() { return CheckUser::checkUser(); }
 
 EventBus &Sync::syncEventBus()
 {

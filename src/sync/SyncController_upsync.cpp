@@ -94,14 +94,13 @@ const Json *transIds(const Json &answer, const char *key)
     return it != answer.end() && it->is_array() ? &*it : nullptr;
 }
 
-// The settings kept out of every upload, besides the name rules of the upload itself.
+// The settings kept out of every upload and download, besides the upload's name
+// rules: the whole deployment list, and the account's own secrets.
 const QStringList &privateSettings()
 {
     static const QStringList keys = [] {
-        QStringList k = Config::hostSettingKeys();
-        k << QStringLiteral("CRASH_REPORT_DSN") << QLatin1String(NetworkUtil::kPaymentCheckHostKey) << QLatin1String(NetworkUtil::kRazorSecretKey)
-          << QLatin1String(NetworkUtil::kDeleteAuthKey) << QLatin1String(SyncController::kRazorOrdersHostKey) << QStringLiteral("RAZORPAY_KEY_ID")
-          << QStringLiteral("RAZORPAY_ACCOUNT_ID") << QStringLiteral("WINDCAVE_AUTHORIZATION") << QStringLiteral("ADMIN_ACCESS_CODE")
+        QStringList k = Config::deploymentSettingKeys();
+        k << QStringLiteral("RAZORPAY_ACCOUNT_ID") << QStringLiteral("WINDCAVE_AUTHORIZATION") << QStringLiteral("ADMIN_ACCESS_CODE")
           << QStringLiteral("DEMO_LOGIN_EMAIL") << QStringLiteral("DEMO_LOGIN_PASSWORD");
         return k;
     }();

@@ -2,6 +2,7 @@
 #include "shell/Constants.h"
 #include "shell/Pref.h"
 #include "support/TestEnv.h"
+#include "sync/SyncController.h"
 
 #include <QTest>
 
@@ -98,6 +99,14 @@ private Q_SLOTS:
         QCOMPARE(Config::currency(), QString("$"));
         QCOMPARE(Config::primaryColorDark().rgba(), 0xFFFF8100u);
         QCOMPARE(Config::primaryColor(), QColor(254, 191, 1));
+    }
+
+    // One list: what a logout keeps and a push never writes is what no upload or download carries.
+    void deploymentKeysStayOnTheTerminal()
+    {
+        const QStringList keys = Config::deploymentSettingKeys();
+        QVERIFY(keys.contains("local_sync_key"));
+        for (const QString &key : keys) QVERIFY2(SyncController::isPrivateSetting(key), qPrintable(key));
     }
 
     void flavourNames()
