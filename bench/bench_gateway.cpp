@@ -6,7 +6,10 @@
 //                 lines, modifiers and their 62 audit rows in one transaction,
 //                 the short order number from the settings), beside one
 //                 durable commit of a single small record: the floor fsync
-//                 sets (the caller may wait that plus 0.5 ms)
+//                 sets (the caller may wait that plus 0.5 ms); and beside raw
+//                 SQLite writing the very rows of one sent ticket (table rows
+//                 and index entries, audit rows with their text) in one durable
+//                 commit, into a copy of the four tables' schema
 #include "data/DatabaseController.h"
 #include "cart/OrderModel.h"
 #include "catalogue/PriceTagObject.h"
@@ -23,6 +26,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
+#include <sqlite3.h>
 
 namespace {
 using Json = nlohmann::ordered_json;
@@ -31,11 +35,13 @@ constexpr int kProducts = 2000;
 constexpr int kTickets = 1000;
 constexpr int kLinesPerTicket = 30;
 
-double medianMs(std::vector<qint64> ns)
+double percentileMs(std::vector<qint64> ns, double share)
 {
     std::sort(ns.begin(), ns.end());
-    return double(ns[ns.size() / 2]) / 1e6;
+    return double(ns[std::min(ns.size() - 1, std::size_t(double(ns.size()) * share))]) / 1e6;
 }
+
+double medianMs(std::vector<qint64> ns) { return percentileMs(std::move(ns), 0.5); }
 
 OrderObject line(const QString &ticketId, int t, int l)
 {
@@ -61,6 +67,59 @@ OrderModifierObject modifier(const OrderObject &o, int m)
     r.modifierCount = 1;
     r.price = 0.5;
     return r;
+}
+
+// The tables one sent ticket writes to.
+constexpr const char *kSentTables[] = {"TicketsObject", "OrderObject", "OrderModifierObject", "LoggerModel"};
+
+qint64 maxId(sqlite3 *db, const char *table)
+{
+    sqlite3_stmt *s = nullptr;
+    sqlite3_prepare_v2(db, (std::string("SELECT max(id) FROM src.\"") + table + "\"").c_str(), -1, &s, nullptr);
+    const qint64 id = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : 0;
+    sqlite3_finalize(s);
+    return id;
+}
+
+// A scratch database with the four tables' schema (indexes included) and the
+// store attached as "src", durable as the store is.
+sqlite3 *openFloorCopy(const QString &scratch, const QString &storeFile)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(scratch.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+    const std::string attach = "ATTACH '" + storeFile.toStdString() + "' AS src";
+    sqlite3_exec(db, attach.c_str(), nullptr, nullptr, nullptr);
+    for (const char *table : kSentTables) {
+        sqlite3_stmt *s = nullptr;
+        sqlite3_prepare_v2(db, "SELECT sql FROM src.sqlite_master WHERE tbl_name = ?1 AND sql IS NOT NULL ORDER BY type DESC",
+            -1, &s, nullptr);
+        sqlite3_bind_text(s, 1, table, -1, SQLITE_STATIC);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            sqlite3_exec(db, reinterpret_cast<const char *>(sqlite3_column_text(s, 0)), nullptr, nullptr, nullptr);
+        sqlite3_finalize(s);
+    }
+    return db;
+}
+
+// Writes the rows above the given ids of each table in one durable commit; gives its time.
+qint64 rawSend(sqlite3 *db, const std::vector<qint64> &above, qint64 &rows)
+{
+    const qint64 before = sqlite3_total_changes64(db);
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (std::size_t i = 0; i < std::size(kSentTables); ++i) {
+        const std::string sql = std::string("INSERT INTO main.\"") + kSentTables[i] + "\" SELECT * FROM src.\""
+            + kSentTables[i] + "\" WHERE id > " + std::to_string(above[i]);
+        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    const qint64 ns = timer.nsecsElapsed();
+    rows = sqlite3_total_changes64(db) - before;
+    for (const char *table : kSentTables)
+        sqlite3_exec(db, (std::string("DELETE FROM main.\"") + table + "\"").c_str(), nullptr, nullptr, nullptr);
+    return ns;
 }
 }  // namespace
 
@@ -152,10 +211,32 @@ int main(int argc, char **argv)
         db.voidReasons->put(tiny);
         commit.push_back(timer.nsecsElapsed());
     }
-    const double callerMs = medianMs(caller), commitMs = medianMs(commit);
+    // The floor of the rows themselves: one more ticket sent, then its rows
+    // written by raw SQLite, many times over.
+    sqlite3 *raw = openFloorCopy(QDir(env.dir()).filePath("floor.db"), QDir(env.dir()).filePath("obj/objects.db"));
+    std::vector<qint64> above;
+    for (const char *table : kSentTables) above.push_back(maxId(raw, table));
+    {
+        DatabaseController::CreateTicketOptions options;
+        options.cartToken = QStringLiteral("cart-floor");
+        const auto created = QCoro::waitFor(db.createTicket(0, QString(), 1, std::nullopt, 1, 0, cart, 3, 1,
+            QStringLiteral("UNPAID"), QStringLiteral("takeaway"), 1.0, false, 1, options));
+        if (!created.created()) std::abort();
+    }
+    std::vector<qint64> rawRows;
+    qint64 rowsWritten = 0;
+    for (int s = 0; s < kSends; ++s) rawRows.push_back(rawSend(raw, above, rowsWritten));
+    sqlite3_close(raw);
+
+    const double callerMs = medianMs(caller), commitMs = medianMs(commit), rowsMs = medianMs(rawRows);
     std::printf("sent ticket (20 lines, audit) caller waits %8.3f ms   floor: one durable commit %8.3f ms   "
                 "beyond it %.3f ms (at most 0.5 ms) %s\n",
         callerMs, commitMs, callerMs - commitMs, callerMs - commitMs <= 0.5 ? "ok" : "OVER");
+    std::printf("  raw SQLite writing the same %lld rows in one durable commit %.3f ms   the gateway beyond it %.3f ms "
+                "(x%.2f)\n",
+        static_cast<long long>(rowsWritten), rowsMs, callerMs - rowsMs, callerMs / rowsMs);
+    std::printf("  the caller's slowest sends: 95th percentile %.3f ms, 99th %.3f ms\n", percentileMs(caller, 0.95),
+        percentileMs(caller, 0.99));
     std::printf("  with a second commit after it %.3f ms\n", medianMs(sent));
     std::printf("(checksum %zu)\n", sink);
     return 0;

@@ -394,8 +394,8 @@ OrderObject DatabaseController::sentLine(const OrderModel &line, const QString &
 
 void DatabaseController::putOrders(const NewLines &rows)
 {
-    for (OrderObject line : rows.lines) orders->put(line);
-    for (OrderModifierObject m : rows.modifiers) orderModifier->put(m);
+    orders->putMany(rows.lines);
+    orderModifier->putMany(rows.modifiers);
 }
 
 void DatabaseController::announceOrders(const NewLines &rows)

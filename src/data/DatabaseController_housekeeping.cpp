@@ -55,6 +55,22 @@ struct PurgeRules {
     }
     bool neverUploaded(bool unsent, bool training) const { return keepUnsent && unsent && !training; }
 };
+
+struct OldTicket {
+    QString ticketId;
+    qint64 updateAt;
+    std::optional<qint64> isSync;
+    bool trainingMode;
+};
+
+// A line, modifier or payment past the cutoff: what decides whether it goes.
+struct OldRow {
+    qint64 id;
+    QString owner;  // its ticket (lines, payments) or line (modifiers)
+    qint64 time;
+    bool unsent;
+    bool trainingMode;
+};
 }  // namespace
 
 // --- housekeeping -------------------------------------------------------------
@@ -79,32 +95,40 @@ QCoro::Task<DatabaseController::SalesPurge> DatabaseController::purgeOldSales(qi
 
     store().write([&] {
         // 1. Tickets by their own time, unless something of theirs is unsent.
-        const std::vector<TicketsObject> old = tickets->query(TicketsObject_::updateAt.less(rules.cutoff)).build().find();
+        // (Every pass keeps only the few fields it decides by, not the records.)
+        std::vector<OldTicket> old;
+        tickets->query(TicketsObject_::updateAt.less(rules.cutoff)).build().forEach([&](const TicketsObject &t) {
+            old.push_back({t.ticketId, t.updateAt, t.isSync, t.trainingMode});
+        });
         QSet<QString> withUnsentParts;
         if (rules.keepUnsent) {
             QStringList guarded;  // old tickets that the unsent rule could keep
-            for (const TicketsObject &t : old)
+            for (const OldTicket &t : old)
                 if (!t.trainingMode && t.updateAt >= rules.unsentCutoff) guarded << t.ticketId;
             forChunks(guarded, [&](const QStringList &ids) {
                 std::unordered_map<QString, QString> ticketOfLine;
-                for (const OrderObject &line : orders->query(OrderObject_::ticketId.oneOf(ids)).build().find()) {
+                orders->query(OrderObject_::ticketId.oneOf(ids)).build().forEach([&](const OrderObject &line) {
                     ticketOfLine.emplace(line.orderId, line.ticketId);
                     if (line.isSync == 0 && !line.trainingMode) withUnsentParts.insert(line.ticketId);
-                }
-                for (const PaymentRecordObject &p :
-                    paymentRecord->query(PaymentRecordObject_::ticketId.oneOf(ids) & PaymentRecordObject_::isSync.equals(0)).build().find())
-                    if (!p.trainingMode && p.ticketId) withUnsentParts.insert(*p.ticketId);
+                });
+                paymentRecord->query(PaymentRecordObject_::ticketId.oneOf(ids) & PaymentRecordObject_::isSync.equals(0))
+                    .build()
+                    .forEach([&](const PaymentRecordObject &p) {
+                        if (!p.trainingMode && p.ticketId) withUnsentParts.insert(*p.ticketId);
+                    });
                 QStringList lineIds;
                 for (const auto &entry : ticketOfLine) lineIds << entry.first;
                 forChunks(lineIds, [&](const QStringList &lines) {
-                    for (const OrderModifierObject &m :
-                        orderModifier->query(OrderModifierObject_::orderId.oneOf(lines) & OrderModifierObject_::isSync.equals(0)).build().find())
-                        if (!m.trainingMode) withUnsentParts.insert(ticketOfLine[m.orderId]);
+                    orderModifier->query(OrderModifierObject_::orderId.oneOf(lines) & OrderModifierObject_::isSync.equals(0))
+                        .build()
+                        .forEach([&](const OrderModifierObject &m) {
+                            if (!m.trainingMode) withUnsentParts.insert(ticketOfLine[m.orderId]);
+                        });
                 });
             });
         }
         QStringList gone;
-        for (const TicketsObject &t : old) {
+        for (const OldTicket &t : old) {
             const bool unsent = t.isSync.value_or(0) == 0 || withUnsentParts.contains(t.ticketId);
             if (!rules.removable(t.updateAt, unsent, t.trainingMode)) continue;
             gone << t.ticketId;
@@ -112,14 +136,13 @@ QCoro::Task<DatabaseController::SalesPurge> DatabaseController::purgeOldSales(qi
         }
         // 2. Their lines, the lines' modifiers and their payments go with them.
         forChunks(gone, [&](const QStringList &ids) {
-            const std::vector<OrderObject> lines = orders->query(OrderObject_::ticketId.oneOf(ids)).build().find();
             QStringList lineIds;
             std::vector<qint64> rowIds;
-            for (const OrderObject &line : lines) {
+            orders->query(OrderObject_::ticketId.oneOf(ids)).build().forEach([&](const OrderObject &line) {
                 lineIds << line.orderId;
                 rowIds.push_back(line.id);
                 if (rules.neverUploaded(line.isSync == 0, line.trainingMode)) ++out.neverUploaded;
-            }
+            });
             out.orders += orders->removeMany(rowIds);
             forChunks(lineIds, [&](const QStringList &l) {
                 if (rules.keepUnsent)
@@ -144,61 +167,67 @@ QCoro::Task<DatabaseController::SalesPurge> DatabaseController::purgeOldSales(qi
         auto storedTickets = [&](const QStringList &ids) {
             QSet<QString> found;
             forChunks(ids, [&](const QStringList &chunk) {
-                for (const TicketsObject &t : tickets->query(TicketsObject_::ticketId.oneOf(chunk)).build().find())
+                tickets->query(TicketsObject_::ticketId.oneOf(chunk)).build().forEach([&](const TicketsObject &t) {
                     found.insert(t.ticketId);
+                });
             });
             return found;
         };
         {
-            const std::vector<OrderObject> lines = orders->query(OrderObject_::updateAt.less(rules.cutoff)).build().find();
+            std::vector<OldRow> lines;
+            orders->query(OrderObject_::updateAt.less(rules.cutoff)).build().forEach([&](const OrderObject &line) {
+                lines.push_back({line.id, line.ticketId, line.updateAt, line.isSync == 0, line.trainingMode});
+            });
             QSet<QString> ticketIds;
-            for (const OrderObject &line : lines) ticketIds.insert(line.ticketId);
+            for (const OldRow &line : lines) ticketIds.insert(line.owner);
             const QSet<QString> present = storedTickets(QStringList(ticketIds.begin(), ticketIds.end()));
             std::vector<qint64> rowIds;
-            for (const OrderObject &line : lines) {
-                if (present.contains(line.ticketId)) continue;
-                const bool unsent = line.isSync == 0;
-                if (!rules.removable(line.updateAt, unsent, line.trainingMode)) continue;
+            for (const OldRow &line : lines) {
+                if (present.contains(line.owner)) continue;
+                if (!rules.removable(line.time, line.unsent, line.trainingMode)) continue;
                 rowIds.push_back(line.id);
-                if (rules.neverUploaded(unsent, line.trainingMode)) ++out.neverUploaded;
+                if (rules.neverUploaded(line.unsent, line.trainingMode)) ++out.neverUploaded;
             }
             out.orders += orders->removeMany(rowIds);
         }
         {
-            const std::vector<OrderModifierObject> mods =
-                orderModifier->query(OrderModifierObject_::createAt.less(rules.cutoff)).build().find();
+            std::vector<OldRow> mods;
+            orderModifier->query(OrderModifierObject_::createAt.less(rules.cutoff)).build().forEach([&](const OrderModifierObject &m) {
+                mods.push_back({m.id, m.orderId, m.createAt, m.isSync == 0, m.trainingMode});
+            });
             QSet<QString> lineIds;
-            for (const OrderModifierObject &m : mods) lineIds.insert(m.orderId);
+            for (const OldRow &m : mods) lineIds.insert(m.owner);
             QSet<QString> present;
             forChunks(QStringList(lineIds.begin(), lineIds.end()), [&](const QStringList &chunk) {
-                for (const OrderObject &line : orders->query(OrderObject_::orderId.oneOf(chunk)).build().find())
+                orders->query(OrderObject_::orderId.oneOf(chunk)).build().forEach([&](const OrderObject &line) {
                     present.insert(line.orderId);
+                });
             });
             std::vector<qint64> rowIds;
-            for (const OrderModifierObject &m : mods) {
-                if (present.contains(m.orderId)) continue;
-                const bool unsent = m.isSync == 0;
-                if (!rules.removable(m.createAt, unsent, m.trainingMode)) continue;
+            for (const OldRow &m : mods) {
+                if (present.contains(m.owner)) continue;
+                if (!rules.removable(m.time, m.unsent, m.trainingMode)) continue;
                 rowIds.push_back(m.id);
-                if (rules.neverUploaded(unsent, m.trainingMode)) ++out.neverUploaded;
+                if (rules.neverUploaded(m.unsent, m.trainingMode)) ++out.neverUploaded;
             }
             out.modifiers += orderModifier->removeMany(rowIds);
         }
         {
             // Cash in and out, voucher sales, account entries: no ticket.
-            const std::vector<PaymentRecordObject> records =
-                paymentRecord->query(PaymentRecordObject_::date.less(rules.cutoff)).build().find();
+            std::vector<OldRow> records;
+            paymentRecord->query(PaymentRecordObject_::date.less(rules.cutoff)).build().forEach([&](const PaymentRecordObject &p) {
+                records.push_back({p.id, p.ticketId.value_or(QString()), p.date.value_or(0), p.isSync == 0, p.trainingMode});
+            });
             QSet<QString> ticketIds;
-            for (const PaymentRecordObject &p : records)
-                if (p.ticketId && !p.ticketId->isEmpty()) ticketIds.insert(*p.ticketId);
+            for (const OldRow &p : records)
+                if (!p.owner.isEmpty()) ticketIds.insert(p.owner);
             const QSet<QString> present = storedTickets(QStringList(ticketIds.begin(), ticketIds.end()));
             std::vector<qint64> rowIds;
-            for (const PaymentRecordObject &p : records) {
-                if (p.ticketId && present.contains(*p.ticketId)) continue;
-                const bool unsent = p.isSync == 0;
-                if (!rules.removable(p.date.value_or(0), unsent, p.trainingMode)) continue;
+            for (const OldRow &p : records) {
+                if (present.contains(p.owner)) continue;  // never the empty text: no ticket
+                if (!rules.removable(p.time, p.unsent, p.trainingMode)) continue;
                 rowIds.push_back(p.id);
-                if (rules.neverUploaded(unsent, p.trainingMode)) ++out.neverUploaded;
+                if (rules.neverUploaded(p.unsent, p.trainingMode)) ++out.neverUploaded;
             }
             out.payments += paymentRecord->removeMany(rowIds);
         }

@@ -103,9 +103,23 @@ void sortDescending(std::vector<AdvancedReportMap> &rows, Key key)
         [&](const AdvancedReportMap &a, const AdvancedReportMap &b) { return key(a) > key(b); });
 }
 
+// What the summary needs of a line: the period's lines are read one by one
+// and only this much of each is kept.
+struct SoldLine {
+    qint64 productId = 0;
+    qint64 voidItem = 0;
+    qint64 createBy = 0;
+    qint64 updateAt = 0;
+    double tempRate = 0;
+    double productCount = 0;
+    double rateOfDiscount = 0;
+    std::optional<QString> voidReason;
+    std::optional<QString> discountReason;
+};
+
 // The unit price after the line discount, times the quantity (modifiers and
 // note price are not part of the summary).
-double soldValue(const OrderObject &l)
+double soldValue(const SoldLine &l)
 {
     return (l.tempRate - l.tempRate / 100 * l.rateOfDiscount) * l.productCount;
 }
@@ -116,17 +130,27 @@ QMap<QString, std::vector<AdvancedReportMap>> DatabaseController::salesSummary(c
 {
     // One read of the period's lines and batched look-ups of what they name,
     // instead of a product, category and staff look-up per line.
-    std::vector<OrderObject> lines;
+    std::vector<SoldLine> lines;
     QHash<qint64, ProductObject> productById;
     QHash<qint64, CategoryObject> categoryById;
     QHash<qint64, QString> staffName;
     store().read([&] {
-        lines = orders->query(OrderObject_::updateAt.between(ms(start), ms(end))).build().find();
         QSet<qint64> productIds, staffIds;
-        for (const OrderObject &l : lines) {
+        orders->query(OrderObject_::updateAt.between(ms(start), ms(end))).build().forEach([&](const OrderObject &o) {
+            SoldLine l;
+            l.productId = o.productId;
+            l.voidItem = o.voidItem;
+            l.createBy = o.createBy;
+            l.updateAt = o.updateAt;
+            l.tempRate = o.tempRate;
+            l.productCount = o.productCount;
+            l.rateOfDiscount = o.rateOfDiscount;
+            if (o.voidItem == 1) l.voidReason = o.voidReason;
+            else if (o.rateOfDiscount > 0.0) l.discountReason = o.discount_reason;
             productIds.insert(l.productId);
             if (l.voidItem == 1) staffIds.insert(l.createBy);
-        }
+            lines.push_back(std::move(l));
+        });
         for (auto &p : products->getMany(std::vector<qint64>(productIds.begin(), productIds.end())))
             if (p) productById.insert(p->id, std::move(*p));
         QSet<qint64> categoryIds;
@@ -142,7 +166,7 @@ QMap<QString, std::vector<AdvancedReportMap>> DatabaseController::salesSummary(c
     std::vector<AdvancedReportMap> voids;
     LocalHours localHours;
     const QLocale c = QLocale::c();
-    for (const OrderObject &l : lines) {
+    for (const SoldLine &l : lines) {
         const auto product = productById.constFind(l.productId);
         const bool hasProduct = product != productById.cend();
         if (l.voidItem == 1) {
@@ -171,7 +195,7 @@ QMap<QString, std::vector<AdvancedReportMap>> DatabaseController::salesSummary(c
 
         if (hasProduct && l.rateOfDiscount > 0.0) {
             // Grouped by product and the whole reason; the row shows the reason as it is.
-            const QString reason = l.discount_reason.value_or(QString());
+            const QString reason = l.discountReason.value_or(QString());
             discounts.add(QString::number(product->id) + QLatin1Char(',') + reason, product->name,
                 Money::toCents(l.tempRate * l.rateOfDiscount / 100), l.productCount, reason);
         }
@@ -199,7 +223,8 @@ std::vector<TicketsObject> DatabaseController::ticketsInPayWindow(const QDateTim
     using P = TicketsObject_;
     auto condition = P::ticketStatus.oneOf(statuses) & P::payAt.between(ms(start), ms(end));
     if (terminal) condition = condition & P::terminalId.equals(*terminal);
-    return tickets->query(condition).build().find();
+    // The window is what narrows the tickets down; the statuses only filter.
+    return tickets->query(condition).viaIndexOf(P::payAt).build().find();
 }
 
 QCoro::Task<std::vector<TicketsObject>> DatabaseController::filterTicketsByDate(QDateTime end, QDateTime start,

@@ -33,6 +33,35 @@ void dropPin(Json &staff)
 {
     if (staff.is_object()) staff.erase("pin");
 }
+
+// Whether dropSecrets would change the value: most rows hold no secret and are
+// written as they are, without a copy.
+bool holdsSecret(const Json &value)
+{
+    if (value.is_array()) {
+        for (const Json &element : value)
+            if (holdsSecret(element)) return true;
+        return false;
+    }
+    if (!value.is_object()) return false;
+    const auto named = value.find("key");
+    if (named != value.end() && named->is_string() && AuditRedaction::isSecretKey(named->get_ref<const std::string &>())
+        && value.contains("value"))
+        return true;
+    for (auto it = value.begin(); it != value.end(); ++it)
+        if (AuditRedaction::isSecretKey(it.key()) || holdsSecret(it.value())) return true;
+    return false;
+}
+
+bool holdsPin(const Json &staff)
+{
+    if (staff.is_array()) {
+        for (const Json &s : staff)
+            if (s.is_object() && s.contains("pin")) return true;
+        return false;
+    }
+    return staff.is_object() && staff.contains("pin");
+}
 }  // namespace
 
 namespace AuditRedaction {
@@ -57,6 +86,10 @@ Json redact(const QString &area, Json raw)
     return raw;
 }
 
-QString rawDataText(const QString &area, Json raw) { return jsonEncode(redact(area, std::move(raw))); }
+QString rawDataText(const QString &area, const Json &raw)
+{
+    if ((area == QLatin1String("Staff") && holdsPin(raw)) || holdsSecret(raw)) return jsonEncode(redact(area, raw));
+    return jsonEncode(raw);
+}
 
 }  // namespace AuditRedaction

@@ -15,5 +15,5 @@ bool isSecretKey(std::string_view key);
 // each record of a list).
 Json redact(const QString &area, Json raw);
 // The text to store as the row's raw data.
-QString rawDataText(const QString &area, Json raw);
+QString rawDataText(const QString &area, const Json &raw);
 }  // namespace AuditRedaction

@@ -103,6 +103,8 @@ private slots:
     void queryOperators_data();
     void queryOperators();
     void defaultOrderIsAscendingId();
+    void indexedMatchesComeInIdOrder_data();
+    void indexedMatchesComeInIdOrder();
     void orderOffsetLimit();
     void queryRemoveAndCount();
     void queryRejectsForeignProperty();
@@ -431,6 +433,15 @@ void TestObjectStore::queryOperators()
         got << t.id;
     QCOMPARE(got, ids);
     QCOMPARE(box.query(condition()).build().count(), qint64(ids.size()));
+
+    // The same matches read one by one, and found through another index.
+    QList<qint64> visited;
+    box.query(condition()).build().forEach([&](const Ticket &t) { visited << t.id; });
+    QCOMPARE(visited, ids);
+    got.clear();
+    for (const Ticket &t : box.query(condition()).viaIndexOf(Ticket_::isDelete).build().find())
+        got << t.id;
+    QCOMPARE(got, ids);
 }
 
 void TestObjectStore::defaultOrderIsAscendingId()
@@ -446,6 +457,55 @@ void TestObjectStore::defaultOrderIsAscendingId()
     QCOMPARE(q.findFirst()->id, qint64(10));
     QCOMPARE(tickets().getAll().front().id, qint64(10));
     QVERIFY(!tickets().query(Ticket_::status.equals("none")).build().findFirst());
+}
+
+void TestObjectStore::indexedMatchesComeInIdOrder_data()
+{
+    QTest::addColumn<TicketCondition>("condition");
+    QTest::addColumn<bool>("viaSeats");
+    QTest::addColumn<QList<qint64>>("ids");
+
+    using T = Ticket_;
+    auto row = [](const char *name, TicketCondition c, bool via, QList<qint64> ids) {
+        QTest::newRow(name) << c << via << ids;
+    };
+    // Ids 1..6 whose status and isDelete run against the id order (filled in the test).
+    row("list of statuses", [] { return T::status.oneOf({"PAID", "HOLD", "VOID"}); }, false, {1, 2, 3, 4, 5});
+    row("range of an index", [] { return T::isDelete.between(1, 5); }, false, {1, 2, 3, 4, 5});
+    row("or", [] { return T::status.equals("VOID") | T::isDelete.equals(2); }, false, {1, 4});
+    row("range with a list", [] { return T::status.oneOf({"PAID", "HOLD"}) & T::isDelete.greater(1); }, false,
+        {2, 3, 4});
+    row("via another property", [] { return T::status.oneOf({"PAID", "HOLD"}) & T::isDelete.greater(1); }, true,
+        {2, 3, 4});
+    row("no index use", [] { return T::status.notEquals("UNPAID"); }, false, {1, 2, 3, 4, 5});
+}
+
+void TestObjectStore::indexedMatchesComeInIdOrder()
+{
+    QFETCH(TicketCondition, condition);
+    QFETCH(bool, viaSeats);
+    QFETCH(QList<qint64>, ids);
+
+    const char *statuses[] = {"VOID", "PAID", "HOLD", "PAID", "HOLD", "UNPAID"};
+    std::vector<Ticket> ts;
+    for (int i = 0; i < 6; ++i) {
+        Ticket t = ticket(QString::number(i + 1), statuses[i]);
+        t.isDelete = 5 - i;  // 5, 4, .. 0
+        t.seats = i;
+        ts.push_back(t);
+    }
+    tickets().putMany(ts);
+
+    auto builder = tickets().query(condition());
+    if (viaSeats) builder.viaIndexOf(Ticket_::seats);
+    const auto query = builder.build();
+    QList<qint64> got;
+    for (const Ticket &t : query.find())
+        got << t.id;
+    QCOMPARE(got, ids);
+    QCOMPARE(query.findIds(), std::vector<qint64>(ids.begin(), ids.end()));
+    QCOMPARE(query.findFirst()->id, ids.front());
+    QCOMPARE(query.count(), qint64(ids.size()));
 }
 
 void TestObjectStore::orderOffsetLimit()

@@ -33,7 +33,8 @@ struct QueryShape {
     ConditionPtr condition;  // null: every record
     std::vector<std::pair<std::uint32_t, Order>> orders;
     qint64 offset = 0;
-    qint64 limit = 0;  // 0: no limit
+    qint64 limit = 0;              // 0: no limit
+    std::uint32_t viaIndexOf = 0;  // 0: SQLite picks the index
 };
 
 using RowFn = FunctionRef<void(qint64 id, const std::uint8_t *blob, std::size_t size)>;
@@ -129,6 +130,15 @@ public:
         m_shape.limit = n;
         return *this;
     }
+    // Finds the matches through this property's index only; the conditions on
+    // other properties then filter them. For a condition whose selective part
+    // the caller knows (a day of tickets among a few statuses): without table
+    // statistics SQLite would walk the index of a list of values instead.
+    QueryBuilder &viaIndexOf(const PropertyHandle<T> &property)
+    {
+        m_shape.viaIndexOf = property.propertyId;
+        return *this;
+    }
     Query<T> build() const;
 
 private:
@@ -150,6 +160,17 @@ public:
             m_box->readRow(id, blob, &out.back());
         });
         return out;
+    }
+    // Hands each match to use in the query's order, read into one record that
+    // is reused: for a pass over many rows that keeps none of them.
+    template <class F>
+    void forEach(F &&use) const
+    {
+        T record{};
+        m_box->select(*m_query, false, [&](qint64 id, const std::uint8_t *blob, std::size_t) {
+            m_box->readRow(id, blob, &record);
+            use(std::as_const(record));
+        });
     }
     // The first match in the query's order (the lowest id without one).
     std::optional<T> findFirst() const

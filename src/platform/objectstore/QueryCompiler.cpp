@@ -52,9 +52,42 @@ bool kindFits(ValueKind kind, PropertyType type)
     return false;
 }
 
+bool isIndexed(const EntityInfo &e, std::uint32_t propertyId)
+{
+    return propertyId > 0 && propertyId <= e.def->properties.size()
+        && (e.def->properties[propertyId - 1].flags & (FlagIndexed | FlagIndexHash | FlagUnique | FlagUniqueOnConflictReplace)) != 0;
+}
+
+// True when SQLite may find the matches through an index that does not give
+// them in id order: a range or a list of values on an indexed column, or an OR.
+// (One value of one index comes in id order already.)
+bool mayNeedIdSort(const EntityInfo &e, const ConditionNode &n)
+{
+    switch (n.op) {
+    case Op::And:
+        for (const auto &c : n.children)
+            if (c && mayNeedIdSort(e, *c))
+                return true;
+        return false;
+    case Op::Or: return true;
+    case Op::Less:
+    case Op::LessOrEqual:
+    case Op::Greater:
+    case Op::GreaterOrEqual:
+    case Op::Between:
+        return isIndexed(e, n.propertyId);
+    case Op::OneOf: return n.values.size() > 1 && isIndexed(e, n.propertyId);
+    default: return false;
+    }
+}
+
 class Emitter {
 public:
-    Emitter(const EntityInfo &e, std::vector<SqlParam> &params) : m_e(e), m_params(params) {}
+    // viaIndexOf: the one property whose index may serve the query (0: any).
+    Emitter(const EntityInfo &e, std::vector<SqlParam> &params, std::uint32_t viaIndexOf = 0)
+        : m_e(e), m_params(params), m_viaIndexOf(viaIndexOf)
+    {
+    }
 
     std::string sql(const ConditionNode &n)
     {
@@ -66,7 +99,11 @@ public:
             const std::string right = sql(*n.children[1]);
             return "(" + left + (n.op == Op::And ? " AND " : " OR ") + right + ")";
         }
-        const std::string &col = columnFor(m_e, n.propertyId);
+        // A unary plus keeps SQLite from using the column's index; the values
+        // compared are of the column's own type, so its affinity is not needed.
+        const std::string col = m_viaIndexOf != 0 && n.propertyId != m_viaIndexOf
+            ? "+" + columnFor(m_e, n.propertyId)
+            : columnFor(m_e, n.propertyId);
         if (n.op == Op::IsNull)
             return col + " IS NULL";
         if (n.op == Op::NotNull)
@@ -158,6 +195,7 @@ private:
 
     const EntityInfo &m_e;
     std::vector<SqlParam> &m_params;
+    std::uint32_t m_viaIndexOf;
 };
 
 }  // namespace
@@ -167,8 +205,10 @@ std::shared_ptr<const CompiledQuery> compileQuery(const EntityInfo &entity, cons
     auto q = std::make_shared<CompiledQuery>();
     q->entity = &entity;
     std::string where;
+    if (shape.viaIndexOf != 0)
+        columnFor(entity, shape.viaIndexOf);
     if (shape.condition)
-        where = Emitter(entity, q->params).sql(*shape.condition);
+        where = Emitter(entity, q->params, shape.viaIndexOf).sql(*shape.condition);
     std::string order = " ORDER BY ";
     for (const auto &[propertyId, direction] : shape.orders)
         order += columnFor(entity, propertyId) + (direction == Order::Descending ? " DESC, " : " ASC, ");
@@ -184,7 +224,12 @@ std::shared_ptr<const CompiledQuery> compileQuery(const EntityInfo &entity, cons
     const std::string window = q->windowed ? order + " LIMIT " + std::to_string(q->limit > 0 ? q->limit : -1)
             + " OFFSET " + std::to_string(q->offset)
                                            : order;
-    q->selectSql = "SELECT id, data" + from + window;
+    // Matches found through an index that gives them out of id order are sorted
+    // by id alone and then read, rather than sorting whole rows with their data.
+    if (!q->windowed && shape.orders.empty() && shape.condition && mayNeedIdSort(entity, *shape.condition))
+        q->selectSql = "SELECT id, data FROM " + entity.table + " WHERE id IN (SELECT id" + from + ") ORDER BY id";
+    else
+        q->selectSql = "SELECT id, data" + from + window;
     q->idsSql = "SELECT id" + from + window;
     if (q->windowed) {
         q->countSql = "SELECT count(*) FROM (SELECT id" + from + window + ")";
