@@ -21,8 +21,6 @@
 
 Q_LOGGING_CATEGORY(lcKitchen, "kovra.print.kitchen")
 
-using escpos::Align;
-
 namespace kitchen {
 
 namespace {
@@ -207,6 +205,41 @@ void onlineAndTag(SlipBuilder &slip, const TicketsObject &ticket, const OrderLin
         slip.text(Pref::getPref(QStringLiteral("KIOSK_BUFFER_LABEL"), QStringLiteral("Aprox Ready Time@")) + timeText(buffer),
             centre);
     priceTag(slip, lines, z);
+}
+
+void upperBlocks(SlipBuilder &slip, const PrinterObject &printer, const TicketsObject &ticket, const OrderLines &lines,
+    const TicketFacts &facts, const Sizes &z, const TopForm &form)
+{
+    const bool departmentInBottom = Pref::getPrefBool(QStringLiteral("DEPARTMENT_NAME_IN_BOTTOM"), false);
+    if (printer.orderTypeVisibility && !departmentInBottom) {
+        const escpos::TextStyle dept = style(true, Align::Center, z.deptH, z.deptW);
+        if (ticket.ticketType == QLatin1String("dining")) {
+            slip.text((printer.departmentVisibility ? form.diningLabel : QString()) + facts.tableName, dept, 1);
+            const escpos::TextStyle guests = style(true, Align::Left, 1, 1);
+            slip.row({{4, QStringLiteral("Guests :"), guests},
+                {4, ticket.guest ? QString::number(*ticket.guest) : QString(), guests}, {4, QString(), guests}});
+        } else if (printer.departmentVisibility && !isOnline(ticket.ticketType)) {
+            QString type = ticket.ticketType;
+            type.replace(u'_', u' ');
+            slip.text(form.camelCaseType ? Utils::camelCase(type) : type.toUpper(), dept, 1);
+        }
+    }
+    if (Pref::getPrefBool(QStringLiteral("PAYMENT_STATUS_IN_KIOSK_PRINT"), false) && !isOnline(ticket.ticketType))
+        paymentRow(slip, ticket, z);
+    onlineAndTag(slip, ticket, lines, z);
+    if (printer.customerDetailsVisibility && facts.customer) {
+        const CustomerObject &c = *facts.customer;
+        slip.text(c.name, style(true, form.nameAlign, 2, 2));
+        const escpos::TextStyle big = style(false, Align::Left, 2, 2);
+        if (!c.tel.isEmpty()) slip.text(c.tel, big);
+        const QString &type = ticket.ticketType;
+        const bool pickup = type == QLatin1String("ONLINE_TAKE_AWAY") || type == QLatin1String("ONLINE_PICKUP") || (type == QLatin1String("PICKUP") && !form.addressOnPickup);
+        if (!pickup) {
+            if (c.addressLine1 && !c.addressLine1->isEmpty()) slip.text(utils::filterString(*c.addressLine1), big);
+            if (c.addressLine2 && !c.addressLine2->isEmpty()) slip.text(utils::filterString(*c.addressLine2), big);
+            slip.rule();
+        }
+    }
 }
 
 void ticketFacts(SlipBuilder &slip, const PrinterObject &printer, const TicketsObject &ticket,

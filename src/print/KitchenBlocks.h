@@ -16,6 +16,8 @@ class SlipBuilder;
 
 namespace kitchen {
 
+using escpos::Align;
+
 // The printer's size pairs, height first.
 struct Sizes {
     int deptH = 1, deptW = 1;
@@ -57,6 +59,19 @@ void paymentRow(SlipBuilder &slip, const TicketsObject &ticket, const Sizes &siz
 // The online block, ready time and price tag of the kitchen ticket.
 void onlineAndTag(SlipBuilder &slip, const TicketsObject &ticket, const OrderLines &lines, const Sizes &sizes);
 void priceTag(SlipBuilder &slip, const OrderLines &lines, const Sizes &sizes);
+
+// The kitchen ticket's two kinds of one block: how the dining heading starts,
+// how another order type prints, whether a pickup keeps its address.
+struct TopForm {
+    QString diningLabel;         // "DINE IN : " or "DINING : "
+    bool camelCaseType = false;  // takeout; else TAKEOUT
+    Align nameAlign = escpos::Align::Center;
+    bool addressOnPickup = false;
+};
+// The order type at the top, the payment row, the online block, ready time,
+// price tag and the customer block.
+void upperBlocks(SlipBuilder &slip, const PrinterObject &printer, const TicketsObject &ticket, const OrderLines &lines,
+    const TicketFacts &facts, const Sizes &sizes, const TopForm &form);
 // Invoice, date, served by, paid by and notes (no closing rule).
 void ticketFacts(SlipBuilder &slip, const PrinterObject &printer, const TicketsObject &ticket,
     const TicketFacts &facts, const Sizes &sizes);

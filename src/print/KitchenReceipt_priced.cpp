@@ -41,35 +41,15 @@ QCoro::Task<QByteArray> KitchenReceipt::getKitchenBillReceipt(PrinterObject prin
 
     SlipBuilder slip(printer, escpos::EscPosBuilder::kKitchenGap);
     const Sizes z = sizesOf(slip, printer);
-    const escpos::TextStyle dept = style(true, Align::Center, z.deptH, z.deptW);
     header(slip, printer, ticket, false);
     banner(slip, ticket, reprint);
 
-    if (printer.orderTypeVisibility && !departmentInBottom) {
-        if (ticket.ticketType == QLatin1String("dining")) {
-            slip.text((printer.departmentVisibility ? QStringLiteral("DINING : ") : QString()) + facts.tableName, dept, 1);
-            const escpos::TextStyle guests = style(true, Align::Left, 1, 1);
-            slip.row({{4, QStringLiteral("Guests :"), guests},
-                {4, ticket.guest ? QString::number(*ticket.guest) : QString(), guests}, {4, QString(), guests}});
-        } else if (printer.departmentVisibility && !isOnline(ticket.ticketType)) {
-            QString type = ticket.ticketType;
-            slip.text(Utils::camelCase(type.replace(u'_', u' ')), dept, 1);
-        }
-    }
-    if (pref("PAYMENT_STATUS_IN_KIOSK_PRINT", false) && !isOnline(ticket.ticketType)) paymentRow(slip, ticket, z);
-    onlineAndTag(slip, ticket, lines, z);
-    if (printer.customerDetailsVisibility && facts.customer) {
-        const CustomerObject &c = *facts.customer;
-        slip.text(c.name, style(true, Align::Left, 2, 2));
-        const escpos::TextStyle big = style(false, Align::Left, 2, 2);
-        if (!c.tel.isEmpty()) slip.text(c.tel, big);
-        const QString &type = ticket.ticketType;
-        if (type != QLatin1String("ONLINE_TAKE_AWAY") && type != QLatin1String("ONLINE_PICKUP")) {
-            if (c.addressLine1 && !c.addressLine1->isEmpty()) slip.text(utils::filterString(*c.addressLine1), big);
-            if (c.addressLine2 && !c.addressLine2->isEmpty()) slip.text(utils::filterString(*c.addressLine2), big);
-            slip.rule();
-        }
-    }
+    TopForm form;
+    form.diningLabel = QStringLiteral("DINING : ");
+    form.camelCaseType = true;
+    form.nameAlign = Align::Left;
+    form.addressOnPickup = true;
+    upperBlocks(slip, printer, ticket, lines, facts, z, form);
     ticketFacts(slip, printer, ticket, facts, z);
     slip.rule();
 
