@@ -75,6 +75,11 @@ QCoro::Task<bool> PrintController::sentPrintFinal(PrinterObject printer, QByteAr
     std::optional<OrderLines> lines, std::optional<TicketsObject> ticket, std::optional<bool> reprintKot, bool autoPrint)
 {
     Delivery d{std::move(printer), std::move(bytes), std::move(lines), std::move(ticket), reprintKot, autoPrint};
+    co_return co_await deliver(std::move(d));
+}
+
+QCoro::Task<bool> PrintController::deliver(Delivery d)
+{
     // The first outcome stands: a later copy's failure still shows its dialog.
     std::optional<bool> result;
     bool failed = false;
@@ -94,6 +99,7 @@ QCoro::Task<bool> PrintController::sentPrintFinal(PrinterObject printer, QByteAr
         failed = true;
     }
     if (failed) {
+        d.settle();
         // Copies not yet made are dropped.
         if (!result) result = false;
         co_await showFailure(d);
@@ -114,8 +120,10 @@ QCoro::Task<void> PrintController::deliverCopy(Delivery d, std::optional<bool> &
     const SendResult sent = co_await sendDirect(d);
     if (sent.ok()) {
         co_await markPrinted(d.lines);
+        d.settle();
         if (!result) result = true;
     } else {
+        d.settle();
         logFailure(d.printer, sent);
         if (!result) result = false;
     }
@@ -179,8 +187,10 @@ void PrintController::queueTcp(Delivery d)
         if (!self) co_return;
         if (sent.ok()) {
             co_await self->markPrinted(d.lines);
+            d.settle();
             co_return;
         }
+        d.settle();
         logFailure(d.printer, sent);
         // Unattended: the lines stay unmarked for the next retry, and no dialog stacks.
         if (!d.autoPrint) co_await showFailure(d);
@@ -209,6 +219,7 @@ QCoro::Task<void> PrintController::showFailure(const Delivery &d)
 QCoro::Task<void> PrintController::relaySlaveCopy(const Delivery &d)
 {
     co_await markPrinted(d.lines);
+    d.settle();
     json frame{{"PRINTER_ID", d.printer.ipAddress.trimmed().toStdString()},
         {"PRINTER_PORT", d.printer.portNum ? json(d.printer.portNum->toStdString()) : json(nullptr)},
         {"BYTES", byteList(d.bytes)}};

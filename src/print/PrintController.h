@@ -8,13 +8,18 @@
 //   PrintController_relays.cpp   the three relay frames
 //   PrintController_drawer.cpp   the cash drawer
 //   PrintController_layouts.cpp  the layout entry points
+//   PrintController_kitchen.cpp  kitchen routing and the relayed order
 #include "print/PrintService.h"
 #include "print/transports/PrinterTransports.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <chrono>
+#include <map>
+#include <memory>
 
+class AsyncLock;
 class JobQueue;
 class DatabaseController;
 
@@ -72,10 +77,17 @@ public:
     // Used by the layouts of later prints.
     QString lastTerminalReceipt;
 
+    // Lines a kitchen print handed to a printer whose delivery has neither
+    // marked them nor failed yet.
+    int kitchenLinesInFlight() const;
+
 signals:
     void queueCountChanged(int count);
 
 private:
+    // Held by a kitchen print's delivery until its outcome is known (or the
+    // delivery is gone): then its lines may be handed to that printer again.
+    class KitchenHandOver;
     struct Delivery {
         PrinterObject printer;
         QByteArray bytes;
@@ -83,7 +95,16 @@ private:
         std::optional<TicketsObject> ticket;
         std::optional<bool> reprintKot;
         bool autoPrint = false;
+        std::shared_ptr<KitchenHandOver> handOver = nullptr;
+        void settle() const;
     };
+    QCoro::Task<bool> deliver(Delivery d);
+    // sentPrint for a kitchen print, keeping its lines in flight until the outcome.
+    QCoro::Task<void> handOverKitchen(Delivery d);
+    std::shared_ptr<KitchenHandOver> holdInFlight(const QString &key, const OrderLines &lines);
+    // The printer's lines less those still in flight to it.
+    OrderLines withoutInFlight(const QString &key, OrderLines lines) const;
+    QCoro::Task<void> routeKitchen(std::optional<QString> ticketId, KitchenPrintOptions options);
     // One copy by the printer's kind: the failure, if any. Sets `result` once.
     QCoro::Task<void> deliverCopy(Delivery d, std::optional<bool> &result);
     QCoro::Task<print::SendResult> sendDirect(const Delivery &d);
@@ -100,4 +121,7 @@ private:
     int m_queueCount = 0;
     bool m_initialised = false;
     QSet<QString> m_loggedMissing;
+    // One kitchen print of a ticket at a time.
+    std::map<QString, std::shared_ptr<AsyncLock>> m_kitchenLocks;
+    QHash<QString, QHash<QString, int>> m_inFlight;
 };

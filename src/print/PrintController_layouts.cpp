@@ -1,5 +1,5 @@
-// The layout entry points. Their slips come with the kitchen routing, the bill
-// and the small prints; until they are on this terminal each says so once.
+// The layout entry points of the bill and the small prints; until they are on
+// this terminal each says so once.
 #include "print/PrintController.h"
 
 #include <QDebug>
@@ -11,14 +11,6 @@ void PrintController::notOnThisTerminal(const char *entryPoint)
     m_loggedMissing.insert(name);
     qWarning().noquote() << "PrintController." + name << "is not on this terminal yet; nothing is printed";
 }
-
-QCoro::Task<void> PrintController::printToKitchen(std::optional<QString>, KitchenPrintOptions)
-{
-    notOnThisTerminal("printToKitchen");
-    co_return;
-}
-
-void PrintController::relayedOrder(nlohmann::ordered_json) { notOnThisTerminal("relayedOrder"); }
 
 QCoro::Task<void> PrintController::printToPrinter(TicketsObject, std::optional<PrinterObject>)
 {

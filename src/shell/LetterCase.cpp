@@ -21,7 +21,7 @@ QString withFirst(const QString &piece, bool upper)
     return (upper ? first.toUpper() : first.toLower()) + piece.mid(n);
 }
 
-QString camelCase(const QString &text)
+QString toCamelCase(const QString &text)
 {
     if (text.trimmed().isEmpty()) return QString();
     static const QRegularExpression separators(QStringLiteral(R"([\s_"!@#<>?:`~;\[\]\\|=+)(*&^%-]+)"),
@@ -54,10 +54,12 @@ QString printFomat(const QString &text)
     switch (*format) {
     case PrintLetterFormatOptions::NONE: return text;
     case PrintLetterFormatOptions::ALL_CAPS: return text.toUpper();
-    case PrintLetterFormatOptions::CAMEL_CASE: return camelCase(text);
+    case PrintLetterFormatOptions::CAMEL_CASE: return toCamelCase(text);
     }
     return text;
 }
+
+QString camelCase(const QString &text) { return toCamelCase(text); }
 
 QString firstCharacterUpper(const QString &text)
 {

@@ -17,6 +17,8 @@ namespace Utils {
 // The text in the letter case of "PRINT_LETTER_FORMAT"; an unknown value
 // leaves it unchanged.
 QString printFomat(const QString &text);
+// "CAMEL_CASE" whatever the setting says: chickenBurger.
+QString camelCase(const QString &text);
 // Every blank-separated word with its first character in upper case, each
 // followed by one blank. Runs of blanks are kept as they are.
 QString firstCharacterUpper(const QString &text);

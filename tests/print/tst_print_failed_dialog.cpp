@@ -85,9 +85,19 @@ private Q_SLOTS:
         TicketsObject ticket;
         ticket.ticketId = "T1";
         failOnGrill(ticket);
-        QTest::ignoreMessage(QtWarningMsg, qPrintable("PrintController." + entryPoint + " is not on this terminal yet; nothing is printed"));
+        if (entryPoint == "printToKitchen") {
+            // The kitchen print runs for real: the printers are back and take the stored ticket's line.
+            f->db->tickets->put(ticket);
+            f->fakes.attachedUsb = {{"Grill", std::nullopt, "/dev/usb/lp0"}, {"Bar", std::nullopt, "/dev/usb/lp1"}};
+        } else {
+            QTest::ignoreMessage(QtWarningMsg, qPrintable("PrintController." + entryPoint + " is not on this terminal yet; nothing is printed"));
+        }
         tap("dlg.printFailed.retry");
         QTRY_VERIFY(!dialog());
+        if (entryPoint == "printToKitchen") {
+            QTRY_COMPARE(f->fakes.usb.size(), 2);  // both kitchen printers
+            QTRY_COMPARE(f->kotPrint(), 1);
+        }
     }
 
     void backupCopyCarriesTheHeader()
