@@ -1,11 +1,29 @@
 #include "CartTestSupport.h"
 
+#include <QCoro/QCoroSignal>
+
 // One more, one less and delete on unsent lines, with the attached
 // customer's purchase counts, on a real store.
 namespace {
 using Quantities = QList<qint64>;
 using E = PurchaseLedger::Entries;
 }  // namespace
+
+// Holds the delete question open until released, then answers "Remove Product".
+class HeldQuestion : public QObject, public DialogHost {
+    Q_OBJECT
+public:
+    int opened = 0;
+    QCoro::Task<QVariant> show(DialogRequest request) override
+    {
+        if (request.kind != DialogKind::RemoveProductOrPromo) co_return QVariant();
+        ++opened;
+        co_await qCoro(this, &HeldQuestion::released);
+        co_return QVariant(0);
+    }
+Q_SIGNALS:
+    void released();
+};
 
 class TestCartCounting : public QObject {
     Q_OBJECT
@@ -240,6 +258,28 @@ private Q_SLOTS:
         w->dialogs->answers = {answer};
         runTask(cart->deleteOrder(trigger, 0));
         QCOMPARE(describe(cart->unorderedList), answer.toInt() == 1 ? QString("11*1") : QString());
+    }
+
+    // Two deletes of one line wait on the question together: the second finds
+    // the line gone and leaves the line now at its position alone.
+    void twoDeletesWaitingRemoveOneLine()
+    {
+        w.reset();
+        auto *held = new HeldQuestion;
+        w = std::make_unique<CartWorld>(held);
+        w->catalogue->product(1, 5.0);
+        w->catalogue->product(2, 5.0);
+        auto cart = w->cart();
+        const auto promoted = append(*cart, 1, 1);
+        promoted->promoId = "1";
+        const auto other = append(*cart, 2, 1);
+        auto first = cart->deleteOrder(promoted, 0);
+        auto second = cart->deleteOrder(promoted, 0);
+        QCOMPARE(held->opened, 2);
+        Q_EMIT held->released();
+        runTask(std::move(first));
+        runTask(std::move(second));
+        QCOMPARE(cart->unorderedList, QList<CartController::Line>{other});
     }
 
     // --- purchase counts -----------------------------------------------------------
