@@ -10,6 +10,9 @@
 // the cart.
 #include "cart/CatalogPort.h"
 #include "cart/CartPrompts.h"
+#include "cart/ComboChoices.h"
+#include "cart/ComboCustomisationState.h"
+#include "cart/ComboSelectionState.h"
 #include "cart/OrderModel.h"
 #include "cart/PromotionEngine.h"
 #include "cart/PurchaseLedger.h"
@@ -70,6 +73,13 @@ public:
     // Send cannot store it twice. Made when the cart opens.
     QString cartToken;
 
+    // The combo being set up: the combo view on, the combo chosen, and for a
+    // combo of the cart re-opened, its choices and its batch.
+    bool comboView = false;
+    std::optional<ComboObject> selectedCombo;
+    std::optional<ComboChoices> editComboCore;
+    std::optional<QString> editComboBatch;
+
     // --- adding products --------------------------------------------------------
     // None when the add was cancelled, merged into a line or the cart closed.
     QCoro::Task<Line> addToUnorderedList(ProductObject product);
@@ -106,6 +116,31 @@ public:
     // Writes the purchase counts into the attached customer's record.
     QCoro::Task<void> updateCustomerPromotion();
 
+    // --- combos (CartController_combos.cpp) --------------------------------------
+    // The app bar's "Combo"/"Product" switch.
+    void openCombo();
+    // The combo list of the catalogue area, wired to this cart.
+    std::unique_ptr<ComboSelectionState> comboList(QObject *parent = nullptr);
+    // The builder for selectedCombo with the choices being edited; none
+    // without a combo chosen.
+    std::unique_ptr<ComboCustomisationState> comboBuilder(QObject *parent = nullptr);
+    // The combo list's quick pick: the lines join the cart.
+    void addComboLines(QList<Line> lines);
+    // The combo list's long press: the combo to set up.
+    void chooseComboToEdit(ComboObject combo);
+    // The builder's result, or none when it was closed. An edit replaces the
+    // lines of editComboBatch.
+    void comboSetUp(std::optional<ComboResult> result);
+    // Re-opens the combo of a cart line in the builder.
+    void comboCustomisation(const Line &line);
+
+    // --- counting and deleting unsent lines (CartController_counting.cpp) -------
+    // Each works on the line itself: one that has left the cart, also while
+    // the operation waited, is left alone.
+    QCoro::Task<void> incrementOrder(Line line);
+    void removeOrder(Line line, int position);
+    QCoro::Task<void> deleteOrder(Line line, int position);
+
     // --- shared with the other cart operations ----------------------------------
     // Marks the line free when the customer's reward gives its product and the
     // purchases that pay for it are still there; uses them up. False: an
@@ -125,6 +160,12 @@ Q_SIGNALS:
     void scrollToEnd();  // the cart list to its end
 
 private:
+    // The promotion leaves the unsent lines: the lines it added free leave
+    // the cart, the others lose its id and their discount. True when a line left.
+    bool stripPromotion(const QString &promoId);
+    // The line and its purchase memory leave the cart.
+    void dropLine(const Line &line);
+    Line freeLineThatUsed(const QString &productId, const Line &besides = nullptr) const;
     std::optional<CustomerPromoReward> rewardFor(qint64 productId);
     void countPurchase(qint64 productId, const Line &countedBy);
     Line mergeCandidate(qint64 productId) const;

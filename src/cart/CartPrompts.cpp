@@ -2,6 +2,7 @@
 
 #include "cart/CartTexts.h"
 #include "shell/DialogHost.h"
+#include "platform/Spawn.h"
 #include "shell/Pref.h"
 
 #include <QVariantList>
@@ -125,6 +126,26 @@ QCoro::Task<void> showAlert(QString text, QString title)
     request.title = title;
     request.textColor = Qt::black;
     co_await DialogHost::current().show(std::move(request));
+}
+
+void showSnackBar(QString text, QString title)
+{
+    DialogRequest request;
+    request.kind = DialogKind::SnackBar;
+    request.message = std::move(text);
+    request.title = std::move(title);
+    // Nothing to wait for: the snack bar closes by itself.
+    spawn(DialogHost::current().show(std::move(request)), QStringLiteral("showSnackBar"));
+}
+
+QCoro::Task<DeleteChoice> askRemoveProductOrPromo()
+{
+    DialogRequest request;
+    request.kind = DialogKind::RemoveProductOrPromo;
+    request.message = CartTexts::removeProductOrPromo;
+    request.buttons = QStringList{CartTexts::removeProduct, CartTexts::removePromo};
+    const QVariant answer = co_await DialogHost::current().show(std::move(request));
+    co_return isInteger(answer) && answer.toLongLong() == 1 ? DeleteChoice::RemovePromo : DeleteChoice::RemoveProduct;
 }
 
 }  // namespace CartPrompts

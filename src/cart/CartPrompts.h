@@ -11,6 +11,9 @@
 //   PriceTag     {"id": the chosen tag's id}, the integer 0 ("Reset"); none: "Cancel"
 //   PromoPicker  the index (int) of the button pressed, one button per entry
 //                of `buttons`; none: dismissed by a tap outside
+//   RemoveProductOrPromo  the index (int) of the button pressed ("Remove
+//                Product", "Remove Promo"); none: the close cross
+//   SnackBar     gives no answer
 // The alerts of the cart are the shared ShowAlert.
 #include "catalogue/PriceTagObject.h"
 #include "catalogue/ProductObject.h"
@@ -64,4 +67,14 @@ QCoro::Task<PriceTagAnswer> pickPriceTag(std::vector<PriceTagObject> tags);
 // no button.
 QCoro::Task<std::optional<PromotionsObject>> pickPromotion(std::vector<PromotionsObject> candidates);
 QCoro::Task<void> showAlert(QString text, QString title);
+// A refusal of a cart change at the bottom of the screen; nothing to answer.
+void showSnackBar(QString text, QString title);
+
+enum class DeleteChoice {
+    RemoveProduct,
+    RemovePromo
+};
+// Asked before a promotion's line is deleted; the close cross goes on as
+// "Remove Product".
+QCoro::Task<DeleteChoice> askRemoveProductOrPromo();
 }  // namespace CartPrompts

@@ -8,6 +8,20 @@ inline const QString freeProduct = QStringLiteral("Free Product");
 inline const QString alertTitle = QStringLiteral("Alert");
 inline const QString selectPromo = QStringLiteral("Please Select Promo To Apply");
 
+// Counting and deleting.
+inline const QString promoOrderCannotBeChanged = QStringLiteral("Promo order cannot be changed");
+inline const QString comboOrderCannotBeChanged = QStringLiteral("Combo order cannot be changed");
+inline const QString removeProductOrPromo = QStringLiteral("Would you like to Remove the product or Remove promo");
+inline const QString removeProduct = QStringLiteral("Remove Product");
+inline const QString removePromo = QStringLiteral("Remove Promo");
+
+// The combo builder's check: "Select at least <min> Products from <group> category".
+inline const QString selectAtLeast = QStringLiteral("Select at least ");
+inline const QString only = QStringLiteral("only ");
+inline const QString productsFrom = QStringLiteral(" Products from ");
+inline const QString category = QStringLiteral(" category");
+inline const QString noGroupName = QStringLiteral("null");
+
 // Modifier validation: "Select <product> exeeds ... <n> in modifier group <group>".
 inline const QString select = QStringLiteral("Select ");
 inline const QString exceedsMaximum = QStringLiteral(" exeeds maximum modifier count of ");
@@ -25,4 +39,7 @@ inline const QString modifierValidation = QStringLiteral("MODIFIER_VALIDATION");
 inline const QString priceTagDefault = QStringLiteral("PRICETAG_DEFAULT");
 inline const QString promoAutoApplyOff = QStringLiteral("PROMO_AUTO_APPLY_OFF");
 inline const QString promoExclusions = QStringLiteral("PROMO_EXCLUSIONS");
+inline const QString showImages = QStringLiteral("SHOW_IMAGES");
+inline const QString useDeleteComboItems = QStringLiteral("use_delete_combo_items");
+inline const QString staffId = QStringLiteral("STAFF_ID");
 }  // namespace CartSettings

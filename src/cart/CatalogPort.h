@@ -4,6 +4,10 @@
 // implementation is data/StoreCatalogPort over DatabaseController; the
 // cart's tests run that one on a temporary store.
 #include "cart/OrderModel.h"
+#include "catalogue/ComboCategoryGroupingObject.h"
+#include "catalogue/ComboGroupObject.h"
+#include "catalogue/ComboGroupProductObject.h"
+#include "catalogue/ComboObject.h"
 #include "catalogue/ModifierCategoryObject.h"
 #include "catalogue/PriceTagObject.h"
 #include "catalogue/ProductObject.h"
@@ -50,6 +54,33 @@ public:
     virtual std::vector<PromotionsObject> promoCore(const std::vector<qint64> &promotionIds) = 0;
     // The promotion's rules not deleted, in store order.
     virtual std::vector<PromotionRulesObject> getPromoRules(qint64 promotionId) = 0;
+
+    // Combos. "Not excluded" is read afresh from the terminal's data exclusions.
+    // Groupings not deleted, active, not excluded; store order.
+    virtual QCoro::Task<std::vector<ComboCategoryGroupingObject>> getComboCategoryGrouping() = 0;
+    // Groupings not deleted and not excluded, active or not; store order.
+    virtual QCoro::Task<std::vector<ComboCategoryGroupingObject>> allComboCategoryGroupingAll() = 0;
+    // Combos not deleted and not excluded, of the grouping when given, whose
+    // name contains the text (ignoring case) when it is not blank.
+    virtual std::vector<ComboObject> getComboCoreFilteredWithCategory(const QString &search,
+        std::optional<qint64> groupingId) = 0;
+    // None for none, for "null" and for a combo not stored.
+    virtual std::optional<ComboObject> comboCoreSingle(const std::optional<QString> &comboId) = 0;
+    // The combo's groups not deleted, in store order.
+    virtual std::vector<ComboGroupObject> getComboGroupbyComboId(qint64 comboId) = 0;
+    // The group with that id, deleted or not.
+    virtual QCoro::Task<std::optional<ComboGroupObject>> getComboCategorybyCategoryId(qint64 groupId) = 0;
+    // The group's products not deleted, less those whose product is deleted.
+    virtual std::vector<ComboGroupProductObject> groupProductCategoryObjects(qint64 groupId) = 0;
+    // The same less excluded products, and less hidden ones when
+    // "use_delete_combo_items" is off.
+    virtual std::vector<ComboGroupProductObject> groupProductCategoryObjectsExcludeHidden(qint64 groupId) = 0;
+    // The first row of that product in that group, deleted or not.
+    virtual std::optional<ComboGroupProductObject> getComboGroupProduct(qint64 productId, qint64 groupId) = 0;
+    // The product ids this terminal excludes.
+    virtual std::vector<qint64> getExcludedProducts() = 0;
+    // The stored product with that id, deleted or not.
+    virtual std::optional<ProductObject> productByIdSync(qint64 productId) = 0;
 
     // Customer promotions: enabled, not deleted, in store order.
     virtual std::vector<CustomerPromotions> getAllLiveCustomerPromotions() = 0;

@@ -4,6 +4,7 @@
 // 22-key JSON form is what the customer display reads, so keys and value kinds
 // are fixed. Lines have no value equality: look-ups keyed by a line use the
 // line object itself (compare addresses, never fields).
+#include "cart/ComboChoices.h"
 #include "catalogue/CategoryObject.h"
 #include "catalogue/ModifierCategoryObject.h"
 #include "catalogue/ModifiersObject.h"
@@ -52,7 +53,8 @@ template <class T>
 Replace<T> setNull() { return Replace<T>(std::in_place, std::nullopt); }
 
 struct OrderModel {
-    using ComboChoices = QMap<qint64, QMap<qint64, qint64>>;
+    // The builder's choices of the combo this line belongs to.
+    using ComboChoices = ::ComboChoices;
 
     std::optional<QString> id;
     double count = 0.0;

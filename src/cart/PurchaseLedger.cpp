@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -94,6 +95,25 @@ std::optional<QStringList> PurchaseLedger::claim(const CustomerPromoReward &rewa
     if (used.size() < reward.eligibleCount) return std::nullopt;
     for (const QString &k : used) lower(k, 1);
     return used;
+}
+
+bool PurchaseLedger::covers(const CustomerPromoReward &reward) const
+{
+    qint64 units = 0;
+    for (const auto &[k, v] : m_entries)
+        if (reward.eligibleProducts.contains(k)) units += v;
+    return units >= reward.eligibleCount;
+}
+
+qint64 PurchaseLedger::takeBack(const QString &productId, const std::shared_ptr<const OrderModel> &line, qint64 n,
+    bool keepAtZero)
+{
+    const auto it = m_countedByLine.find(line);
+    const qint64 taken = it == m_countedByLine.end() ? 0 : std::clamp<qint64>(n, 0, it->second);
+    if (taken == 0) return 0;
+    it->second -= taken;
+    lower(productId, taken, keepAtZero);
+    return taken;
 }
 
 void PurchaseLedger::giveBack(const QStringList &entries)

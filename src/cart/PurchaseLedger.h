@@ -36,10 +36,18 @@ public:
     // units of the rule products, in map order. None, and nothing used, when
     // the map holds fewer.
     std::optional<QStringList> claim(const CustomerPromoReward &reward);
+    // Whether claim would find enough purchases.
+    bool covers(const CustomerPromoReward &reward) const;
     // Purchases returned, one unit per entry (a free line taken back).
     void giveBack(const QStringList &entries);
     // n fewer purchases of the product; the key goes at 0 unless keepAtZero.
     void lower(const QString &productId, qint64 n, bool keepAtZero = false);
+
+    // Up to n of the purchases `line` counted, taken back (never more than it
+    // counted, never below 0); the key goes at 0 unless keepAtZero. Gives the
+    // number taken back.
+    qint64 takeBack(const QString &productId, const std::shared_ptr<const OrderModel> &line, qint64 n,
+        bool keepAtZero = false);
 
     // What `line` counted, and forgetting it when the line leaves the cart.
     qint64 countedBy(const std::shared_ptr<const OrderModel> &line) const;

@@ -1,5 +1,6 @@
 #include "data/StoreCatalogPort.h"
 
+#include "catalogue/DataExlusionObject.h"
 #include "catalogue/PromotionRulesObject.h"
 #include "catalogue/PromotionsObject.h"
 #include "data/DatabaseController.h"
@@ -90,6 +91,62 @@ QCoro::Task<std::vector<ProductPriceTagObject>> StoreCatalogPort::getProductPric
 {
     co_return co_await m_db.getProductPriceTagByTagId(priceTagId);
 }
+
+QCoro::Task<std::vector<ComboCategoryGroupingObject>> StoreCatalogPort::getComboCategoryGrouping()
+{
+    co_return co_await m_db.getComboCategoryGrouping();
+}
+
+QCoro::Task<std::vector<ComboCategoryGroupingObject>> StoreCatalogPort::allComboCategoryGroupingAll()
+{
+    co_return co_await m_db.allComboCategoryGroupingAll();
+}
+
+std::vector<ComboObject> StoreCatalogPort::getComboCoreFilteredWithCategory(const QString &search,
+    std::optional<qint64> groupingId)
+{
+    return m_db.getComboCoreFilteredWithCategory(search, groupingId);
+}
+
+std::optional<ComboObject> StoreCatalogPort::comboCoreSingle(const std::optional<QString> &comboId)
+{
+    try {
+        return m_db.comboCoreSingle(comboId);
+    } catch (const std::invalid_argument &) {
+        // A line's combo id that is not a number names no stored combo.
+        return std::nullopt;
+    }
+}
+
+std::vector<ComboGroupObject> StoreCatalogPort::getComboGroupbyComboId(qint64 comboId)
+{
+    return m_db.getComboGroupbyComboId(comboId);
+}
+
+QCoro::Task<std::optional<ComboGroupObject>> StoreCatalogPort::getComboCategorybyCategoryId(qint64 groupId)
+{
+    co_return co_await m_db.getComboCategorybyCategoryId(groupId);
+}
+
+std::vector<ComboGroupProductObject> StoreCatalogPort::groupProductCategoryObjects(qint64 groupId)
+{
+    return m_db.groupProductCategoryObjects(groupId);
+}
+
+std::vector<ComboGroupProductObject> StoreCatalogPort::groupProductCategoryObjectsExcludeHidden(qint64 groupId)
+{
+    return m_db.groupProductCategoryObjectsExcludeHidden(groupId);
+}
+
+std::optional<ComboGroupProductObject> StoreCatalogPort::getComboGroupProduct(qint64 productId, qint64 groupId)
+{
+    using P = ComboGroupProductObject_;
+    return m_db.comboGroupProduct->query(P::productId.equals(productId) & P::groupId.equals(groupId)).build().findFirst();
+}
+
+std::vector<qint64> StoreCatalogPort::getExcludedProducts() { return m_db.getExclusions(exclusionKeys::PRODUCT); }
+
+std::optional<ProductObject> StoreCatalogPort::productByIdSync(qint64 productId) { return m_db.productByIdSync(productId); }
 
 std::vector<CustomerPromotions> StoreCatalogPort::getAllLiveCustomerPromotions()
 {

@@ -33,6 +33,18 @@ public:
     std::vector<PromotionRulesObject> getPromoForTheProduct() override;
     std::vector<PromotionsObject> promoCore(const std::vector<qint64> &promotionIds) override;
     std::vector<PromotionRulesObject> getPromoRules(qint64 promotionId) override;
+    QCoro::Task<std::vector<ComboCategoryGroupingObject>> getComboCategoryGrouping() override;
+    QCoro::Task<std::vector<ComboCategoryGroupingObject>> allComboCategoryGroupingAll() override;
+    std::vector<ComboObject> getComboCoreFilteredWithCategory(const QString &search,
+        std::optional<qint64> groupingId) override;
+    std::optional<ComboObject> comboCoreSingle(const std::optional<QString> &comboId) override;
+    std::vector<ComboGroupObject> getComboGroupbyComboId(qint64 comboId) override;
+    QCoro::Task<std::optional<ComboGroupObject>> getComboCategorybyCategoryId(qint64 groupId) override;
+    std::vector<ComboGroupProductObject> groupProductCategoryObjects(qint64 groupId) override;
+    std::vector<ComboGroupProductObject> groupProductCategoryObjectsExcludeHidden(qint64 groupId) override;
+    std::optional<ComboGroupProductObject> getComboGroupProduct(qint64 productId, qint64 groupId) override;
+    std::vector<qint64> getExcludedProducts() override;
+    std::optional<ProductObject> productByIdSync(qint64 productId) override;
     std::vector<CustomerPromotions> getAllLiveCustomerPromotions() override;
     QCoro::Task<std::optional<TicketsObject>> getTicketById(QString ticketId) override;
     std::vector<OrderModel> getTickets(const QString &ticketId) override;

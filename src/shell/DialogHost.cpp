@@ -52,6 +52,8 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::PriceTag: return QStringLiteral("PriceTagDialog");
     case DialogKind::PrintFailed: return QStringLiteral("PrinterDialog");
     case DialogKind::PromoPicker: return QStringLiteral("PromoPicker");
+    case DialogKind::SnackBar: return QStringLiteral("SnackBar");
+    case DialogKind::RemoveProductOrPromo: return QStringLiteral("RemoveProductOrPromo");
     }
     return QString();
 }

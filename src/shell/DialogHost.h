@@ -58,6 +58,13 @@ enum class DialogKind {
     // The cart's promotion picker: the text in `message`, a button per label
     // of `buttons`; a tap outside dismisses it. Answers the index (int).
     PromoPicker,
+    // A short message at the bottom of the screen that goes by itself: the
+    // title in `title`, the text in `message`. Gives no answer.
+    SnackBar,
+    // The cart's question before a promotion's line is deleted: the text in
+    // `message`, a button per label of `buttons` and a close cross; a tap
+    // outside does not close it. Answers the index (int), none for the cross.
+    RemoveProductOrPromo,
 };
 
 QString dialogKindName(DialogKind kind);

@@ -67,3 +67,12 @@ inline QList<double> rates(const QList<CartController::Line> &lines)
     for (const auto &l : lines) out.append(l->tempRate);
     return out;
 }
+
+// "Alert / Promo order cannot be changed" for each snack bar shown, in order.
+inline QStringList snackBars(const ScriptedDialogHost &dialogs)
+{
+    QStringList out;
+    for (const DialogRequest &r : dialogs.requests)
+        if (r.kind == DialogKind::SnackBar) out << r.title.text + " / " + r.message.text;
+    return out;
+}

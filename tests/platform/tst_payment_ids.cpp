@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QUuid>
 
 class TestPaymentIds : public QObject {
     Q_OBJECT
@@ -40,6 +41,28 @@ private Q_SLOTS:
             prefixes.insert(id.left(13));
         }
         QCOMPARE(prefixes.size(), 50);
+    }
+
+    // Version 1, RFC 4122 variant, and no repeat while the clock stands still.
+    void timeUuids()
+    {
+        Clock::setFixedMs(1700000000000);
+        QSet<QString> seen;
+        for (int i = 0; i < 10000; ++i) {
+            const QString text = UiUtil::newTimeUuid();
+            QCOMPARE(text.size(), 36);
+            const QUuid uuid(text);
+            QCOMPARE(uuid.version(), QUuid::Time);
+            QCOMPARE(uuid.variant(), QUuid::DCE);
+            QVERIFY(uuid.data4[2] & 0x01);  // a made-up node, never a card's address
+            seen.insert(text);
+        }
+        QCOMPARE(seen.size(), 10000);
+        // The time field is the clock's: 100 ns steps since 15 October 1582.
+        Clock::setFixedMs(1800000000000);
+        const QUuid uuid(UiUtil::newTimeUuid());
+        const quint64 ticks = (quint64(uuid.data3 & 0x0FFF) << 48) | (quint64(uuid.data2) << 32) | uuid.data1;
+        QCOMPARE(ticks, 1800000000000ULL * 10000 + 0x01B21DD213814000ULL);
     }
 
     void randomString()

@@ -140,3 +140,50 @@ CustomerObject CatalogueFixture::customer(const QString &customerId, std::option
     m_db.customer->put(c);
     return c;
 }
+
+ComboCategoryGroupingObject CatalogueFixture::comboGrouping(qint64 id, const QString &name, qint64 isActive, qint64 isDelete)
+{
+    ComboCategoryGroupingObject g;
+    g.id = id;
+    g.catName = name;
+    g.is_active = isActive;
+    g.isDelete = isDelete;
+    m_db.comboCategoryGroupingObject->put(g);
+    return g;
+}
+
+ComboObject CatalogueFixture::combo(qint64 comboId, double price, std::optional<qint64> groupingId, std::optional<QString> name)
+{
+    ComboObject c;
+    c.comboId = comboId;
+    c.comboName = name.value_or(QStringLiteral("Combo %1").arg(comboId));
+    c.comboPrice = price;
+    c.combo_cat_id = groupingId;
+    c.isActive = 1;
+    m_db.comboCore->put(c);
+    return c;
+}
+
+ComboGroupObject CatalogueFixture::comboGroup(qint64 id, qint64 comboId, const QString &name, qint64 min, qint64 max)
+{
+    ComboGroupObject g;
+    g.id = id;
+    g.comboId = comboId;
+    g.groupName = name;
+    g.min = min;
+    g.max = max;
+    m_db.comboGroup->put(g);
+    return g;
+}
+
+ComboGroupProductObject CatalogueFixture::groupProduct(qint64 groupId, qint64 productId, bool isDefault,
+    std::optional<double> extraPrice)
+{
+    ComboGroupProductObject p;
+    p.groupId = groupId;
+    p.productId = productId;
+    p.isDefault = isDefault ? 1 : 0;
+    p.extraPricee = extraPrice;
+    m_db.comboGroupProduct->put(p);
+    return p;
+}

@@ -3,6 +3,10 @@
 // with their flags, sizes, price tags, modifier groups, customer promotions
 // and customers. Each call stores its record and gives it back.
 #include "cart/OrderModel.h"
+#include "catalogue/ComboCategoryGroupingObject.h"
+#include "catalogue/ComboGroupObject.h"
+#include "catalogue/ComboGroupProductObject.h"
+#include "catalogue/ComboObject.h"
 #include "catalogue/ModifierCategoryObject.h"
 #include "catalogue/ModifiersObject.h"
 #include "catalogue/PriceTagObject.h"
@@ -49,6 +53,15 @@ public:
     // A rule asking `quantity` of one product, or of a group (productIds).
     PromotionRulesObject promotionRule(qint64 id, qint64 promoId, std::optional<qint64> productId, qint64 quantity,
         std::optional<QString> productIds = std::nullopt, qint64 isDelete = 0);
+
+    // Combos: a grouping (a chip), a combo named "Combo <id>" at its price,
+    // its choice groups, and a group's products.
+    ComboCategoryGroupingObject comboGrouping(qint64 id, const QString &name, qint64 isActive = 1, qint64 isDelete = 0);
+    ComboObject combo(qint64 comboId, double price, std::optional<qint64> groupingId = std::nullopt,
+        std::optional<QString> name = std::nullopt);
+    ComboGroupObject comboGroup(qint64 id, qint64 comboId, const QString &name, qint64 min, qint64 max);
+    ComboGroupProductObject groupProduct(qint64 groupId, qint64 productId, bool isDefault = false,
+        std::optional<double> extraPrice = std::nullopt);
 
     CustomerPromotions customerPromotion(qint64 id, const QString &ruleSet, qint64 ruleCount, const QString &resultSet,
         const QString &name = QStringLiteral("Coffee Club"), bool live = true);

@@ -10,6 +10,7 @@ bool givesAnswer(DialogKind kind)
     case DialogKind::CustomLoading:
     case DialogKind::LoadingAlert:
     case DialogKind::Message:
+    case DialogKind::SnackBar:
         return false;
     default:
         return true;

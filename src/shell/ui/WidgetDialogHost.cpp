@@ -383,6 +383,10 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     case DialogKind::KitchenNote:
     case DialogKind::PriceTag:
     case DialogKind::PromoPicker:
+    case DialogKind::RemoveProductOrPromo:
+        break;
+    // Not drawn yet either; the start-up screens bring the snack bar.
+    case DialogKind::SnackBar:
         break;
     case DialogKind::PrintFailed:
         dialog = PrintFailedDialog::build(r, options);
