@@ -6,6 +6,9 @@
 #include <QObject>
 #include <nlohmann/json.hpp>
 
+class RelayClient;
+class RelaySocket;
+
 class GlobalStateController : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isDark READ isDark NOTIFY isDarkChanged)
@@ -39,4 +42,28 @@ private:
     bool m_isDark = false;
     qint64 m_staffId = 0;
     nlohmann::ordered_json m_permissionMap = nlohmann::ordered_json::object();
+
+    // --- LAN relay client: the link to the cluster head (shell/relay/) ------------------------
+    Q_PROPERTY(bool isLocalSyncConnected READ isLocalSyncConnected NOTIFY isLocalSyncConnectedChanged)
+public:
+    // Made at the first use; lives as long as this controller.
+    RelayClient &relay();
+    RelaySocket *localSyncSocket();
+    bool isLocalSyncConnected() const;
+    QCoro::Task<void> loacSyncInit();
+    void closeSocket();
+    QCoro::Task<void> tryConnectAgain();
+    // A frame {"event", "data"} through the relay queue.
+    void emitSocketDataForSlaves(const QString &event, nlohmann::ordered_json data);
+    // Written at once, ahead of the queue.
+    void emitCustomerDisplayLocal(nlohmann::ordered_json data);
+    void emitOrderStatus(nlohmann::ordered_json data);
+    void upSyncTableMapping();
+    QCoro::Task<void> saveTableMapping(nlohmann::ordered_json entries);
+    QCoro::Task<void> emitMyDataFrom(QString since);
+Q_SIGNALS:
+    void isLocalSyncConnectedChanged(bool connected);
+
+private:
+    RelayClient *m_relay = nullptr;
 };
