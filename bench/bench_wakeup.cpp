@@ -39,9 +39,9 @@ void fill(DatabaseController &db)
             OrderObject o;
             o.orderId = id + QStringLiteral("-%1").arg(l);
             o.ticketId = id;
-            o.productName = QStringLiteral("Flat white");
+            o.productId = 17;
             o.productCount = 1;
-            o.productPrice = 4.5;
+            o.tempRate = 4.5;
             lines.push_back(o);
             OrderModifierObject m;
             m.ordermodifierId = o.orderId + QStringLiteral("m");
@@ -92,7 +92,7 @@ int main(int argc, char **argv)
     const QString sender = QDir(env.dir()).filePath(QStringLiteral("obj"));
     const QString receiver = QDir(env.dir()).filePath(QStringLiteral("other"));
 
-    auto *db = Get::put(new DatabaseController());
+    auto *db = Get::putReplaceable(new DatabaseController());
     runTask(db->initialiseDbsIn(sender));
     fill(*db);
     const double floorMs = rawRead(QDir(sender).filePath(QStringLiteral("objects.db")));

@@ -54,7 +54,8 @@ QCoro::Task<bool> storeRelayedTicket(DatabaseController &db, TicketsObject ticke
 
 QCoro::Task<void> DatabaseController::updateTicketFromLocalSync(TicketsObject ticket)
 {
-    if (!co_await storeRelayedTicket(*this, std::move(ticket))) co_return;
+    const bool replaced = co_await storeRelayedTicket(*this, std::move(ticket));
+    if (!replaced) co_return;
     if (tableController) tableController->reloadTables();
 }
 
@@ -62,7 +63,10 @@ QCoro::Task<void> WakeUpStore::updateTicketsFromLocalSync(DatabaseController &db
 {
     // Live frames wait behind a catch-up: one floor reload for all of it, not one per ticket.
     bool anyStored = false;
-    for (TicketsObject &ticket : list) anyStored = co_await storeRelayedTicket(db, std::move(ticket)) || anyStored;
+    for (TicketsObject &ticket : list) {
+        const bool replaced = co_await storeRelayedTicket(db, std::move(ticket));
+        anyStored = anyStored || replaced;
+    }
     if (anyStored && db.tableController) db.tableController->reloadTables();
 }
 

@@ -222,12 +222,15 @@ private Q_SLOTS:
         runTask(client.loacSyncInit());
         runTask(client.tryConnectAgain());
         QTRY_COMPARE(head.receivedOf("I_AM_AWAKE").size(), 1);
-        RelaySocket *first = client.localSyncSocket();
+        QPointer<RelaySocket> first = client.localSyncSocket();
+        // The check runs every 50 ms at this scale: the flag's fall and rise come faster than polling.
+        QSignalSpy flag(&client, &RelayClient::isLocalSyncConnectedChanged);
         head.dropMembers();
-        QTRY_VERIFY(!client.isLocalSyncConnected());
         // The check replaces the socket within 5 s, and that connection asks once.
-        QTRY_VERIFY(client.isLocalSyncConnected());
-        QVERIFY(client.localSyncSocket() != first);
+        QTRY_COMPARE(flag.count(), 2);
+        QCOMPARE(flag[0][0].toBool(), false);
+        QCOMPARE(flag[1][0].toBool(), true);
+        QTRY_VERIFY(first.isNull());
         QTRY_COMPARE(head.receivedOf("I_AM_AWAKE").size(), 2);
         QTest::qWait(Timing::scaled(WakeUpExchange::kRequestDelay) * 3);
         QCOMPARE(head.receivedOf("I_AM_AWAKE").size(), 2);
@@ -275,7 +278,7 @@ private Q_SLOTS:
             settled = true;
         });
         Get::find<SlaveRelay>()->emitSocketDataForSlaves("GET_ME_SHORT_ID", Json{{"RequestedAt", 42}});
-        head.dropMembers();
+        client.closeSocket();  // the link is gone before the request's turn
         QTRY_VERIFY_WITH_TIMEOUT(settled, 1000);
         QVERIFY(!answer);
         QCOMPARE(client.pendingShortIds(), 0);

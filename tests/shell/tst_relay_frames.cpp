@@ -150,7 +150,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("first");
         QTest::newRow("not JSON") << "{not json";
         QTest::newRow("not an object") << "[1,2]";
-        QTest::newRow("rejected ticket") << frame("TICKET", Json{{"ticketId", 7}});
+        QTest::newRow("rejected ticket") << frame("TICKET", Json{{"ticket_id", 7}});
     }
     void badMessageThenGoodFrameApplies()
     {

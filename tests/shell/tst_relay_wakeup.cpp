@@ -125,7 +125,7 @@ private Q_SLOTS:
         connectNow();
         QTRY_COMPARE(head->receivedOf("WAKE_UP_DATA").size(), 1);
         const Json push = decoded(head->receivedOf("WAKE_UP_DATA")[0]);
-        QCOMPARE(ids(push["tickets"], "ticketId"), QStringList{"T1"});
+        QCOMPARE(ids(push["tickets"], "ticket_id"), QStringList{"T1"});
         QCOMPARE(push["order"].size(), std::size_t(1));
         QCOMPARE(push["order_modifiers"].size(), std::size_t(1));
         QCOMPARE(push["payment_records"].size(), std::size_t(2));  // the voucher first, then T1's payment
@@ -172,7 +172,7 @@ private Q_SLOTS:
         QTRY_COMPARE(head->receivedOf("I_AM_AWAKE_RESPONSE").size(), 1);
         const Json answer = decoded(head->receivedOf("I_AM_AWAKE_RESPONSE")[0]);
         QCOMPARE(answer["you"].get<int>(), 9);
-        QCOMPARE(ids(answer["ticketsData"], "ticketId"), QStringList{"T1"});
+        QCOMPARE(ids(answer["ticketsData"], "ticket_id"), QStringList{"T1"});
         QCOMPARE(answer["paymentRecords"].size(), std::size_t(2));
         QCOMPARE(answer["ordersData"].size(), std::size_t(1));
         QCOMPARE(answer["orderModifiers"].size(), std::size_t(1));
@@ -196,7 +196,7 @@ private Q_SLOTS:
         line.orderId = "A-1";
         line.ticketId = "A";
         // No "paymentRecords" list at all: it counts as empty.
-        const Json answer{{"you", you}, {"ticketsData", Json::array({a.toJson(), Json{{"ticketId", 5}}, b.toJson()})},
+        const Json answer{{"you", you}, {"ticketsData", Json::array({a.toJson(), Json{{"ticket_id", 5}}, b.toJson()})},
             {"ordersData", Json::array({Json("bad"), line.toJson()})}};
         client->frames().read(QString::fromStdString(Json{{"event", "I_AM_AWAKE_RESPONSE"}, {"data", ChunkedPayload::encode(answer).value()}}.dump()));
         QTRY_VERIFY(!client->frames().applyQueue().isRunning());

@@ -85,7 +85,8 @@ QCoro::Task<void> applyPayload(const Json &payload, const Keys &keys, bool lines
 {
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return;
-    co_await WakeUpStore::updateTicketsFromLocalSync(*db, readList<TicketsObject>(payload, keys.tickets));
+    std::vector<TicketsObject> tickets = readList<TicketsObject>(payload, keys.tickets);
+    co_await WakeUpStore::updateTicketsFromLocalSync(*db, std::move(tickets));
     auto lines = readList<OrderObject>(payload, keys.orders);
     auto payments = readList<PaymentRecordObject>(payload, keys.payments);
     auto modifiers = readList<OrderModifierObject>(payload, keys.modifiers);
@@ -185,7 +186,8 @@ QCoro::Task<void> WakeUpExchange::_i_am_awake(Json data)
 
 QCoro::Task<void> WakeUpExchange::_i_am_awake_response(Json data)
 {
-    if (std::optional<Json> payload = co_await decoded(std::move(data), "answer")) {
+    const std::optional<Json> payload = co_await decoded(std::move(data), "answer");
+    if (payload) {
         const std::optional<qint64> you = wholeNumber(member(*payload, "you"));
         if (you && *you == utils::getCurrentTerminal()) co_await applyPayload(*payload, kAnswerKeys, false);
     }
@@ -195,5 +197,6 @@ QCoro::Task<void> WakeUpExchange::_i_am_awake_response(Json data)
 
 QCoro::Task<void> WakeUpExchange::_wakeupDate(Json data)
 {
-    if (std::optional<Json> payload = co_await decoded(std::move(data), "push")) co_await applyPayload(*payload, kPushKeys, true);
+    const std::optional<Json> payload = co_await decoded(std::move(data), "push");
+    if (payload) co_await applyPayload(*payload, kPushKeys, true);
 }
