@@ -1,4 +1,4 @@
-#include "data/DataSeams.h"
+#include "data/DataTestSupport.h"
 #include "platform/Get.h"
 #include "platform/JobQueue.h"
 #include "platform/Timing.h"
@@ -282,6 +282,31 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(settled, 1000);
         QVERIFY(!answer);
         QCOMPARE(client.pendingShortIds(), 0);
+        QVERIFY(head.receivedOf("GET_ME_SHORT_ID").isEmpty());
+    }
+
+    void droppedRequestGivesTheStoreItsOwnNumberBeforeTheWaitEnds()
+    {
+        Timing::setScale(1);  // the queue's real gap and the real 3 s wait for the head
+        Get::lazyPut<GlobalStateController>([] { return new GlobalStateController(); });
+        RelaySeams::registerIn();
+        auto *db = Get::put(new DatabaseController());
+        runTask(db->initialiseDbsIn(QDir(env->dir()).filePath("obj")));
+        StandInHead head;
+        point(head);
+        RelayClient &client = Get::find<GlobalStateController>()->relay();
+        runTask(client.loacSyncInit());
+        QTRY_VERIFY(client.isLocalSyncConnected());
+        client.emitSocketDataForSlaves("TICKET", Json::object());  // holds the request 100 ms
+        std::optional<QString> number;
+        const auto ask = [](DatabaseController *d, std::optional<QString> *out) -> QCoro::Task<void> { *out = co_await d->getShortId(); };
+        QElapsedTimer waited;
+        waited.start();
+        auto task = ask(db, &number);
+        client.closeSocket();
+        QTRY_VERIFY_WITH_TIMEOUT(number.has_value(), 5000);
+        QVERIFY2(waited.elapsed() < DatabaseController::kShortIdWaitMs / 2, "waited for an answer that could not come");
+        QCOMPARE(*number, QString("#1"));  // this terminal's own count
         QVERIFY(head.receivedOf("GET_ME_SHORT_ID").isEmpty());
     }
 };
