@@ -17,6 +17,7 @@
 #include "shell/Pref.h"
 #include "shell/PrefRecordSettings.h"
 #include "shell/PreferenceControllder.h"
+#include "shell/relay/RelaySeams.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/NavigatorRoutes.h"
 #include "shell/ui/WidgetDialogHost.h"
@@ -67,6 +68,8 @@ void registerControllers()
     // controller it looks up while being built. The rest join as they exist.
     Get::lazyPut<GlobalStateController>([] { return new GlobalStateController(); });
     GlobalStateController::registerSeams();
+    // The store's relays and short numbers reach the central state's relay client.
+    RelaySeams::registerIn();
     Get::put(new NetworkController());
     // Reads the effective flavour's event server, so it comes after the flavour.
     EventController::registerInLocator();

@@ -51,6 +51,7 @@ public:
 };
 
 #include <functional>
+#include <optional>
 
 // The LAN relay client's side of short order numbers from the cluster head:
 // its link state and its table of pending requests. The request frame itself
@@ -60,10 +61,13 @@ public:
     virtual ~ShortIdExchange() = default;
     // Whether the relay client's link to the cluster head is up.
     virtual bool isSocketConnected() const = 0;
-    // Enters a pending request under its key. The client calls `answer` with
-    // the "batch_id" of the "GET_ME_SHORT_ID_RESPONSE" frame whose
-    // "RequestedAt" equals this key, and for no other key.
-    virtual void addPendingShortId(qint64 requestedAt, std::function<void(const QString &batchId)> answer) = 0;
+    // The head's "batch_id"; none when the request frame was dropped (no open
+    // link at its turn in the queue), so the asker takes its own number at once.
+    using ShortIdAnswer = std::function<void(std::optional<QString> batchId)>;
+    // Enters a pending request under its key. The client calls `answer` once:
+    // with the "batch_id" of the "GET_ME_SHORT_ID_RESPONSE" frame whose
+    // "RequestedAt" equals this key (and for no other key), or with none.
+    virtual void addPendingShortId(qint64 requestedAt, ShortIdAnswer answer) = 0;
     // Takes the request out of the table (answered, or given up on).
     virtual void removePendingShortId(qint64 requestedAt) = 0;
 };

@@ -12,6 +12,7 @@
 
 #include "data/AuditMeta.h"
 #include "data/DataSeams.h"
+#include "data/WakeUpStore.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "shell/Config.h"
@@ -33,18 +34,40 @@ bool reopens(const TicketsObject &stored, const TicketsObject &received)
 }
 }  // namespace
 
-QCoro::Task<void> DatabaseController::updateTicketFromLocalSync(TicketsObject ticket)
+namespace {
+// Everything of storing one relayed ticket but the table reload. False when
+// the stored copy was kept.
+QCoro::Task<bool> storeRelayedTicket(DatabaseController &db, TicketsObject ticket)
 {
     const std::optional<TicketsObject> stored =
-        co_await tickets->query(TicketsObject_::ticketId.equals(ticket.ticketId)).build().findFirstAsync();
-    if (stored && reopens(*stored, ticket)) co_return;
+        co_await db.tickets->query(TicketsObject_::ticketId.equals(ticket.ticketId)).build().findFirstAsync();
+    if (stored && reopens(*stored, ticket)) co_return false;
     ticket.id = 0;  // the unique ticketId replaces the stored row
-    co_await tickets->putAsync(ticket);
-    insertLog(loggerAction::Update, loggerArea::Tickets, method("updateTicketFromLocalSync", kLocalSync), ticket.toJson());
+    co_await db.tickets->putAsync(ticket);
+    db.insertLog(loggerAction::Update, loggerArea::Tickets, method("updateTicketFromLocalSync", kLocalSync), ticket.toJson());
     if (!stored && Config::flavor() == Flavor::KDS) {
         if (auto *kds = Get::find<KitchenOrderAnnouncer>()) co_await kds->emitOrderRelay(ticket);
     }
+    co_return true;
+}
+}  // namespace
+
+QCoro::Task<void> DatabaseController::updateTicketFromLocalSync(TicketsObject ticket)
+{
+    const bool replaced = co_await storeRelayedTicket(*this, std::move(ticket));
+    if (!replaced) co_return;
     if (tableController) tableController->reloadTables();
+}
+
+QCoro::Task<void> WakeUpStore::updateTicketsFromLocalSync(DatabaseController &db, std::vector<TicketsObject> list)
+{
+    // Live frames wait behind a catch-up: one floor reload for all of it, not one per ticket.
+    bool anyStored = false;
+    for (TicketsObject &ticket : list) {
+        const bool replaced = co_await storeRelayedTicket(db, std::move(ticket));
+        anyStored = anyStored || replaced;
+    }
+    if (anyStored && db.tableController) db.tableController->reloadTables();
 }
 
 QCoro::Task<void> DatabaseController::updateOrderFromLocalSync(OrderObject line)

@@ -125,8 +125,8 @@ QCoro::Task<std::optional<QString>> askClusterHead(ShortIdExchange &exchange, Sl
 {
     const qint64 key = shortIdRequestKey();
     auto request = std::make_unique<ShortIdRequest>(Timing::scaled(DatabaseController::kShortIdWaitMs));
-    exchange.addPendingShortId(key, [r = QPointer<ShortIdRequest>(request.get())](const QString &batchId) {
-        if (r) r->settle(batchId);
+    exchange.addPendingShortId(key, [r = QPointer<ShortIdRequest>(request.get())](std::optional<QString> batchId) {
+        if (r) r->settle(std::move(batchId));
     });
     relay.emitSocketDataForSlaves(QStringLiteral("GET_ME_SHORT_ID"), Json{{"RequestedAt", key}});
     if (!request->isSettled()) co_await qCoro(request.get(), &ShortIdRequest::settled);

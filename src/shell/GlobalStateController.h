@@ -18,6 +18,8 @@
 #include <vector>
 
 class QTimer;
+class RelayClient;
+class RelaySocket;
 class TextInputController;
 class UpdateChecker;
 // Kept out of this header, which most screens include: the records' JSON
@@ -134,10 +136,28 @@ private:
     std::vector<std::optional<TicketsObject>> m_unprintedTickets;
     std::unique_ptr<UpdateChecker> m_updateCenter;
 
-    // --- LAN relay client (GlobalStateController_relay.cpp) ---
+
+    // --- LAN relay client: the link to the cluster head (shell/relay/) ------------------------
+    Q_PROPERTY(bool isLocalSyncConnected READ isLocalSyncConnected NOTIFY isLocalSyncConnectedChanged)
 public:
+    // Made at the first use; lives as long as this controller.
+    RelayClient &relay();
+    RelaySocket *localSyncSocket();
+    bool isLocalSyncConnected() const;
     QCoro::Task<void> loacSyncInit();
+    void closeSocket();
     QCoro::Task<void> tryConnectAgain();
+    // A frame {"event", "data"} through the relay queue.
     void emitSocketDataForSlaves(const QString &event, nlohmann::ordered_json data) override;
-    void emitCustomerDisplayLocal(nlohmann::ordered_json message) override;
+    // Written at once, ahead of the queue.
+    void emitCustomerDisplayLocal(nlohmann::ordered_json data) override;
+    void emitOrderStatus(nlohmann::ordered_json data);
+    void upSyncTableMapping();
+    QCoro::Task<void> saveTableMapping(nlohmann::ordered_json entries);
+    QCoro::Task<void> emitMyDataFrom(QString since);
+Q_SIGNALS:
+    void isLocalSyncConnectedChanged(bool connected);
+
+private:
+    RelayClient *m_relay = nullptr;
 };

@@ -1,30 +1,46 @@
-// The LAN relay client's operations. Until the client is built here, a
-// cluster member logs once that it has no relay, and frames are dropped as
-// they are while the link is down.
+// The central state's LAN relay operations, carried by shell/relay/.
 #include "shell/GlobalStateController.h"
 
-#include "shell/Pref.h"
+#include "shell/relay/RelayClient.h"
+#include "shell/relay/RelayFrames.h"
+#include "shell/relay/WakeUpExchange.h"
 
-#include <QDebug>
-
-namespace {
-void relayNotHere()
+RelayClient &GlobalStateController::relay()
 {
-    static bool logged = false;
-    if (logged || !Pref::getPrefBool(QStringLiteral("LOCAL_SYNC"))) return;
-    logged = true;
-    qInfo("LOCAL_SYNC is on, but the LAN relay client is not on this terminal");
-}
-}  // namespace
-
-QCoro::Task<void> GlobalStateController::loacSyncInit()
-{
-    relayNotHere();
-    co_return;
+    if (!m_relay) {
+        m_relay = new RelayClient(this);
+        connect(m_relay, &RelayClient::isLocalSyncConnectedChanged, this, &GlobalStateController::isLocalSyncConnectedChanged);
+        connect(m_relay, &RelayClient::observersNotified, this, &GlobalStateController::update);
+        // A lost link shows the kiosk's notice again.
+        connect(m_relay, &RelayClient::connectionLost, this, [this] { setKioskNoticeDismissed(false); });
+    }
+    return *m_relay;
 }
 
-QCoro::Task<void> GlobalStateController::tryConnectAgain() { co_return; }
+RelaySocket *GlobalStateController::localSyncSocket() { return relay().localSyncSocket(); }
 
-void GlobalStateController::emitSocketDataForSlaves(const QString &, nlohmann::ordered_json) { relayNotHere(); }
+bool GlobalStateController::isLocalSyncConnected() const { return m_relay && m_relay->isLocalSyncConnected(); }
 
-void GlobalStateController::emitCustomerDisplayLocal(nlohmann::ordered_json) { relayNotHere(); }
+QCoro::Task<void> GlobalStateController::loacSyncInit() { return relay().loacSyncInit(); }
+
+void GlobalStateController::closeSocket() { relay().closeSocket(); }
+
+QCoro::Task<void> GlobalStateController::tryConnectAgain() { return relay().tryConnectAgain(); }
+
+void GlobalStateController::emitSocketDataForSlaves(const QString &event, nlohmann::ordered_json data)
+{
+    relay().emitSocketDataForSlaves(event, std::move(data));
+}
+
+void GlobalStateController::emitCustomerDisplayLocal(nlohmann::ordered_json data) { relay().emitCustomerDisplayLocal(std::move(data)); }
+
+void GlobalStateController::emitOrderStatus(nlohmann::ordered_json data) { relay().emitOrderStatus(std::move(data)); }
+
+void GlobalStateController::upSyncTableMapping() { relay().frames().upSyncTableMapping(); }
+
+QCoro::Task<void> GlobalStateController::saveTableMapping(nlohmann::ordered_json entries)
+{
+    return relay().frames().saveTableMapping(std::move(entries));
+}
+
+QCoro::Task<void> GlobalStateController::emitMyDataFrom(QString since) { return relay().wakeUp().emitMyDataFrom(std::move(since)); }

@@ -29,9 +29,9 @@ class TestDatabaseLines : public QObject {
     // The relay client's pending table as the real one keeps it.
     struct FakeHead : ShortIdExchange {
         bool connected = true;
-        QMap<qint64, std::function<void(const QString &)>> pending;
+        QMap<qint64, ShortIdAnswer> pending;
         bool isSocketConnected() const override { return connected; }
-        void addPendingShortId(qint64 key, std::function<void(const QString &)> answer) override
+        void addPendingShortId(qint64 key, ShortIdAnswer answer) override
         {
             pending.insert(key, std::move(answer));
         }

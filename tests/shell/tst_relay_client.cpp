@@ -1,0 +1,315 @@
+#include "data/DataTestSupport.h"
+#include "platform/Get.h"
+#include "platform/JobQueue.h"
+#include "platform/Timing.h"
+#include "shell/GlobalStateController.h"
+#include "shell/Pref.h"
+#include "shell/relay/RelayClient.h"
+#include "shell/relay/RelayFrames.h"
+#include "shell/relay/RelaySeams.h"
+#include "shell/relay/RelaySocket.h"
+#include "shell/relay/WakeUpExchange.h"
+#include "support/StandInHead.h"
+#include "support/TestEnv.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+using Json = nlohmann::ordered_json;
+using namespace std::chrono_literals;
+
+// The member's link to the cluster head, against a stand-in head on loopback.
+class TestRelayClient : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+
+    static void setPref(const QString &key, const QString &value) { runTask(Pref::setPref(key, value)); }
+    static void point(const StandInHead &head, const QString &key = QString())
+    {
+        runTask(Pref::setPrefBool("LOCAL_SYNC", true));
+        setPref("local_sync_endpoint", head.endpoint());
+        if (!key.isEmpty()) setPref("local_sync_key", key);
+    }
+    static quint16 refusedPort()
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        return probe.serverPort();  // closed again when probe goes
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        env = std::make_unique<TestEnv>();
+        Timing::setScale(0.01);
+    }
+    void cleanup()
+    {
+        Timing::setScale(1);
+        env.reset();
+    }
+
+    void namedPeriodsHoldTheirRealValues()
+    {
+        QCOMPARE(RelayClient::kQueueGap, 100ms);
+        QCOMPARE(RelayClient::kReconnectCheck, 5000ms);
+        QCOMPARE(RelaySocket::kAttemptLimit, 60000ms);
+        QCOMPARE(WakeUpExchange::kRequestDelay, 5000ms);
+        QCOMPARE(RelayFrames::kKitchenPrintDelay, 4000ms);
+        QCOMPARE(WakeUpExchange::kMaxAnswerPauseSeconds, 9);
+        QCOMPARE(RelaySocket::kMaxIncomingMessage, quint64(64) * 1024 * 1024);
+        // At once after the first failure, then 0, 1, 2, 3, 4 and from then on 5 s.
+        const std::chrono::milliseconds waits[] = {0ms, 0ms, 1000ms, 2000ms, 3000ms, 4000ms, 5000ms, 5000ms, 5000ms};
+        for (int failures = 1; failures <= 9; ++failures) QCOMPARE(RelaySocket::backOff(failures), waits[failures - 1]);
+    }
+
+    void connectedFlagFollowsTheLink()
+    {
+        StandInHead head;
+        point(head);
+        RelayClient client;
+        QSignalSpy lost(&client, &RelayClient::connectionLost);
+        QSignalSpy notified(&client, &RelayClient::observersNotified);
+        runTask(client.loacSyncInit());
+        QCOMPARE(notified.count(), 1);
+        QVERIFY(!client.isLocalSyncConnected());
+        QTRY_VERIFY(client.isLocalSyncConnected());
+        head.dropMembers();
+        QTRY_VERIFY(!client.isLocalSyncConnected());
+        QCOMPARE(lost.count(), 1);
+        // The socket's own retry reconnects, but the flag stays down until the check replaces it.
+        QTRY_COMPARE(client.localSyncSocket()->state(), RelaySocket::State::Reconnected);
+        QVERIFY(!client.isLocalSyncConnected());
+    }
+
+    void offOrNoEndpointMakesNoSocket_data()
+    {
+        QTest::addColumn<bool>("localSync");
+        QTest::addColumn<bool>("endpoint");
+        QTest::newRow("local sync off") << false << true;
+        QTest::newRow("no endpoint") << true << false;
+    }
+    void offOrNoEndpointMakesNoSocket()
+    {
+        QFETCH(bool, localSync);
+        QFETCH(bool, endpoint);
+        StandInHead head;
+        runTask(Pref::setPrefBool("LOCAL_SYNC", localSync));
+        if (endpoint) setPref("local_sync_endpoint", head.endpoint());
+        RelayClient client;
+        QSignalSpy notified(&client, &RelayClient::observersNotified);
+        runTask(client.tryConnectAgain());
+        runTask(client.loacSyncInit());
+        bool sent = true;
+        client.emitSocketDataForSlaves("TICKET", Json::object(), [&](bool ok) { sent = ok; });
+        QTRY_VERIFY(!sent);
+        // The check keeps trying while local sync is on, and only notifies.
+        QTest::qWait(Timing::scaled(RelayClient::kReconnectCheck) * 3);
+        QVERIFY(!client.localSyncSocket());
+        QCOMPARE(head.tcpConnections(), 0);
+        if (localSync) QVERIFY(notified.count() >= 3);
+        else QCOMPARE(notified.count(), 1);
+    }
+
+    void queuedFramesLeaveInOrderAndDirectSendsOvertake()
+    {
+        StandInHead head;
+        point(head);
+        RelayClient client;
+        runTask(client.loacSyncInit());
+        QTRY_VERIFY(client.isLocalSyncConnected());
+        for (int i = 0; i < 4; ++i) client.emitSocketDataForSlaves("TICKET", Json{{"n", i}});
+        client.emitCustomerDisplayLocal(Json{{"orders", Json::array()}, {"display", "D1"}});
+        client.emitOrderStatus(Json{{"status", "ready"}});
+        QTRY_COMPARE(head.receivedOf("TICKET").size(), 4);
+        const auto frames = head.received();
+        QCOMPARE(frames[0].event, QString("TICKET"));  // it left before the direct sends were made
+        QCOMPARE(frames[1].event, QString("CUSTOMER_DISPLAY_REFRESH"));
+        QCOMPARE(frames[2].event, QString("ORDER_STATUS_EMIT"));
+        const auto tickets = head.receivedOf("TICKET");
+        for (int i = 0; i < 4; ++i) QCOMPARE(tickets[i].data["n"].get<int>(), i);
+        for (int i = 1; i < 4; ++i) QVERIFY(tickets[i].atMs - tickets[i - 1].atMs >= Timing::scaled(RelayClient::kQueueGap) - 1);
+    }
+
+    void framesQueuedWhileDownAreNeverSentLater()
+    {
+        StandInHead head;
+        point(head);
+        head.setSilent(true);  // connecting, not connected
+        RelayClient client;
+        runTask(client.loacSyncInit());
+        bool sent = true;
+        client.emitSocketDataForSlaves("TICKET", Json{{"n", 1}}, [&](bool ok) { sent = ok; });
+        QTRY_VERIFY(!sent);
+        head.setSilent(false);
+        runTask(client.loacSyncInit());
+        QTRY_VERIFY(client.isLocalSyncConnected());
+        client.emitSocketDataForSlaves("TICKET", Json{{"n", 2}});
+        QTRY_COMPARE(head.receivedOf("TICKET").size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(head.receivedOf("TICKET").size(), 1);
+        QCOMPARE(head.receivedOf("TICKET")[0].data["n"].get<int>(), 2);
+    }
+
+    void refusedPortIsRetriedWithGrowingWaits()
+    {
+        const QUrl url(QStringLiteral("ws://127.0.0.1:%1").arg(refusedPort()));
+        RelaySocket socket(url, QString());
+        QList<RelaySocket::State> states;
+        connect(&socket, &RelaySocket::stateChanged, this, [&](RelaySocket::State s) { states.append(s); });
+        // Waits 0, 0, 10, 20, 30, 40, 50 ms at this scale: 8 attempts by 150 ms, the 9th at 200 ms.
+        QTRY_VERIFY(socket.attempts() >= 8);
+        const int atEight = socket.attempts();
+        QTest::qWait(Timing::scaled(RelaySocket::kBackOffMax) / 2);
+        QVERIFY(socket.attempts() <= atEight + 1);
+        // One "disconnected" for the failed first attempt; later failures show as retries only.
+        QCOMPARE(states.count(RelaySocket::State::Disconnected), 1);
+        QVERIFY(states.count(RelaySocket::State::Reconnecting) >= 7);
+        QVERIFY(!states.contains(RelaySocket::State::Connected));
+    }
+
+    void upgradeNeverAnsweredIsGivenUpAfterTheLimit()
+    {
+        StandInHead head;
+        head.setSilent(true);
+        RelaySocket socket(QUrl(head.endpoint()), QString());
+        QTRY_COMPARE(head.tcpConnections(), 1);
+        QTest::qWait(Timing::scaled(RelaySocket::kAttemptLimit) / 2);
+        QCOMPARE(socket.attempts(), 1);
+        QTRY_COMPARE(head.tcpConnections(), 2);
+        QCOMPARE(socket.state(), RelaySocket::State::Reconnecting);
+    }
+
+    void wrongKeyIsRefusedBeforeAnyFrame_data()
+    {
+        QTest::addColumn<QString>("memberKey");
+        QTest::newRow("wrong key") << "not-the-key";
+        QTest::newRow("no key") << "";
+    }
+    void wrongKeyIsRefusedBeforeAnyFrame()
+    {
+        QFETCH(QString, memberKey);
+        StandInHead head("head-key");
+        point(head, memberKey);
+        RelayClient client;
+        QSignalSpy refused(&client, &RelayClient::keyRefusedChanged);
+        runTask(client.loacSyncInit());
+        QTRY_VERIFY(head.upgradesRefused() >= 2);  // refused, then retried
+        QVERIFY(client.keyRefused());
+        QCOMPARE(refused.count(), 1);
+        QVERIFY(!client.isLocalSyncConnected());
+        client.emitSocketDataForSlaves("TICKET", Json::object());
+        head.sendToAll("TICKET", Json::object());
+        QTest::qWait(30);
+        QVERIFY(head.received().isEmpty());
+        QCOMPARE(head.upgradesAccepted(), 0);
+
+        // The right key: the next connection is let in and the flag clears.
+        setPref("local_sync_key", "head-key");
+        runTask(client.loacSyncInit());
+        QTRY_VERIFY(client.isLocalSyncConnected());
+        QVERIFY(!client.keyRefused());
+    }
+
+    void reconnectByRetryIsReplacedAndCatchesUpOnce()
+    {
+        StandInHead head;
+        point(head);
+        setPref("last_refresh", "1000");
+        RelayClient client;
+        client.wakeUp().setRandomSource([] { return 0; });
+        runTask(client.loacSyncInit());
+        runTask(client.tryConnectAgain());
+        QTRY_COMPARE(head.receivedOf("I_AM_AWAKE").size(), 1);
+        QPointer<RelaySocket> first = client.localSyncSocket();
+        // The check runs every 50 ms at this scale: the flag's fall and rise come faster than polling.
+        QSignalSpy flag(&client, &RelayClient::isLocalSyncConnectedChanged);
+        head.dropMembers();
+        // The check replaces the socket within 5 s, and that connection asks once.
+        QTRY_COMPARE(flag.count(), 2);
+        QCOMPARE(flag[0][0].toBool(), false);
+        QCOMPARE(flag[1][0].toBool(), true);
+        QTRY_VERIFY(first.isNull());
+        QTRY_COMPARE(head.receivedOf("I_AM_AWAKE").size(), 2);
+        QTest::qWait(Timing::scaled(WakeUpExchange::kRequestDelay) * 3);
+        QCOMPARE(head.receivedOf("I_AM_AWAKE").size(), 2);
+        QCOMPARE(head.memberCount(), 1);
+    }
+
+    void shortIdAnswerCompletesOnlyItsOwnRequest()
+    {
+        StandInHead head;
+        point(head);
+        RelayClient client;
+        runTask(client.loacSyncInit());
+        QTRY_VERIFY(client.isLocalSyncConnected());
+        QList<std::optional<QString>> mine, other;
+        client.addPendingShortId(111, [&](std::optional<QString> id) { mine.append(id); });
+        client.addPendingShortId(222, [&](std::optional<QString> id) { other.append(id); });
+        client.emitSocketDataForSlaves("GET_ME_SHORT_ID", Json{{"RequestedAt", 111}});
+        QTRY_COMPARE(mine.size(), 1);
+        QCOMPARE(*mine[0], QString("#1"));
+        QVERIFY(other.isEmpty());
+        QCOMPARE(client.pendingShortIds(), 1);
+        // A second answer for the same request is ignored.
+        head.sendToAll("GET_ME_SHORT_ID_RESPONSE", Json{{"batch_id", "#9"}, {"RequestedAt", 111}});
+        QTest::qWait(30);
+        QCOMPARE(mine.size(), 1);
+    }
+
+    void droppedShortIdRequestTakesTheLocalNumberAtOnce()
+    {
+        // Through the terminal's own wiring: the store asks the central state's relay client.
+        Get::lazyPut<GlobalStateController>([] { return new GlobalStateController(); });
+        RelaySeams::registerIn();
+        StandInHead head;
+        point(head);
+        RelayClient &client = Get::find<GlobalStateController>()->relay();
+        runTask(client.loacSyncInit());
+        QTRY_VERIFY(client.isLocalSyncConnected());
+        auto *exchange = Get::find<ShortIdExchange>();
+        QVERIFY(exchange->isSocketConnected());
+        std::optional<QString> answer = QString("unset");
+        bool settled = false;
+        client.emitSocketDataForSlaves("TICKET", Json::object());  // the request waits its turn behind this
+        exchange->addPendingShortId(42, [&](std::optional<QString> id) {
+            answer = id;
+            settled = true;
+        });
+        Get::find<SlaveRelay>()->emitSocketDataForSlaves("GET_ME_SHORT_ID", Json{{"RequestedAt", 42}});
+        client.closeSocket();  // the link is gone before the request's turn
+        QTRY_VERIFY_WITH_TIMEOUT(settled, 1000);
+        QVERIFY(!answer);
+        QCOMPARE(client.pendingShortIds(), 0);
+        QVERIFY(head.receivedOf("GET_ME_SHORT_ID").isEmpty());
+    }
+
+    void droppedRequestGivesTheStoreItsOwnNumberBeforeTheWaitEnds()
+    {
+        Timing::setScale(1);  // the queue's real gap and the real 3 s wait for the head
+        Get::lazyPut<GlobalStateController>([] { return new GlobalStateController(); });
+        RelaySeams::registerIn();
+        auto *db = Get::put(new DatabaseController());
+        runTask(db->initialiseDbsIn(QDir(env->dir()).filePath("obj")));
+        StandInHead head;
+        point(head);
+        RelayClient &client = Get::find<GlobalStateController>()->relay();
+        runTask(client.loacSyncInit());
+        QTRY_VERIFY(client.isLocalSyncConnected());
+        client.emitSocketDataForSlaves("TICKET", Json::object());  // holds the request 100 ms
+        std::optional<QString> number;
+        const auto ask = [](DatabaseController *d, std::optional<QString> *out) -> QCoro::Task<void> { *out = co_await d->getShortId(); };
+        QElapsedTimer waited;
+        waited.start();
+        auto task = ask(db, &number);
+        client.closeSocket();
+        QTRY_VERIFY_WITH_TIMEOUT(number.has_value(), 5000);
+        QVERIFY2(waited.elapsed() < DatabaseController::kShortIdWaitMs / 2, "waited for an answer that could not come");
+        QCOMPARE(*number, QString("#1"));  // this terminal's own count
+        QVERIFY(head.receivedOf("GET_ME_SHORT_ID").isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRelayClient)
+#include "tst_relay_client.moc"
