@@ -212,6 +212,9 @@ private Q_SLOTS:
         SocketConnector tcp;
         const SendResult result = runTask(tcp.send({"127.0.0.1", printer.serverPort()}, job, TcpOptions{}));
         QVERIFY2(result.ok(), qPrintable(result.detail));
+        // Delivered means the printer's side took every byte; this process
+        // reads them from its socket after the send has answered.
+        QTRY_COMPARE(received.size(), job.size());
         QCOMPARE(received, job);
     }
 
