@@ -11,3 +11,15 @@ QCoro::Task<void> RecordingWindowEffects::initialise()
     ++initialised;
     co_return;
 }
+
+QCoro::Task<void> RecordingPushPlatform::initialise()
+{
+    ++initialised;
+    co_return;
+}
+
+QCoro::Task<void> RecordingCallNotices::show(CallNotice notice)
+{
+    notices.append(std::move(notice));
+    co_return;
+}

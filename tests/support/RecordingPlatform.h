@@ -3,6 +3,7 @@
 // Register one in the locator to take this machine's place:
 //     auto *scale = new RecordingScaleBridge();
 //     Get::put<ScaleBridge>(scale);
+#include "platform/CallNotices.h"
 #include "platform/KioskLock.h"
 #include "platform/ScaleBridge.h"
 #include "platform/ScreenWakeLock.h"
@@ -34,4 +35,16 @@ class RecordingWindowEffects : public WindowEffects {
 public:
     QCoro::Task<void> initialise() override;
     int initialised = 0;
+};
+
+class RecordingPushPlatform : public PushPlatform {
+public:
+    QCoro::Task<void> initialise() override;
+    int initialised = 0;
+};
+
+class RecordingCallNotices : public CallNoticeService {
+public:
+    QCoro::Task<void> show(CallNotice notice) override;
+    QList<CallNotice> notices;
 };
