@@ -21,6 +21,8 @@
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/NavigatorRoutes.h"
 #include "shell/ui/WidgetDialogHost.h"
+#include "shifts/ShiftController.h"
+#include "shifts/ui/LockScreen.h"
 #include "sync/LoopedController.h"
 #include "sync/Sync.h"
 #include "sync/SyncController.h"
@@ -60,6 +62,7 @@ void registerScreens()
     Get::put<WindowRoutes>(new NavigatorRoutes());
     Get::put<EventScreens>(new WidgetEventScreens());
     Get::put<SyncProgressScreen>(new SyncUIScreen());
+    Get::put<LockScreenOpener>(new LockScreenPages());
 }
 
 void registerControllers()
@@ -82,6 +85,7 @@ void registerControllers()
     PrintSeams::registerIn(new PrintController());
     // Finds the sync controller and the store gateway when first used.
     Get::lazyPut<LoopedController>([] { return new LoopedController(); });
+    Get::put(new ShiftController());
 }
 
 void showWindow()
