@@ -56,6 +56,8 @@ LoginInfoDialog::LoginInfoDialog(QWidget *parent) : CardDialog(parent)
     zero->setObjectName(QStringLiteral("admin.key.0"));
     grid->addWidget(zero, 3, 1);
     grid->addWidget(textButton(ShiftTexts::clear, QStringLiteral("clear")), 3, 2);
+    for (int c = 0; c < 3; ++c) grid->setColumnStretch(c, 1);
+    for (auto *key : findChildren<KeyButton *>()) key->setMinimumWidth(80);
     column->addLayout(grid);
 
     QPointer<LoginInfoDialog> self(this);
