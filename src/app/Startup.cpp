@@ -19,6 +19,7 @@
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/NavigatorRoutes.h"
 #include "shell/ui/WidgetDialogHost.h"
+#include "shifts/ui/LockScreen.h"
 #include "sync/Sync.h"
 #include "sync/ui/SyncUI.h"
 
@@ -57,6 +58,7 @@ void registerScreens()
     Get::put<WindowRoutes>(new NavigatorRoutes());
     Get::put<EventScreens>(new WidgetEventScreens());
     Get::put<SyncProgressScreen>(new SyncUIScreen());
+    Get::put<LockScreenOpener>(new LockScreenPages());
 }
 
 // A start-up step that cannot go on: it names itself for the log and the window.

@@ -7,6 +7,7 @@
 #include "print/PrintSeams.h"
 #include "shell/GlobalStateController.h"
 #include "shell/relay/RelaySeams.h"
+#include "shifts/ShiftController.h"
 #include "sync/LoopedController.h"
 #include "sync/Sync.h"
 #include "sync/SyncController.h"
@@ -56,7 +57,8 @@ ControllerTable ControllerTable::standard()
         ControllerRow::notBuilt("OnlineOrderController", Kind::Permanent, {sync}),
         ControllerRow::notBuilt("PaymentIntegration", Kind::Replaceable),
         ControllerRow::notBuilt("SelfkioskController", Kind::Permanent, {db}),
-        ControllerRow::notBuilt("ShiftController", Kind::Permanent),
+        ControllerRow::of<ShiftController>("ShiftController", Kind::Permanent, {},
+            [] { return new ShiftController(); }),
         ControllerRow::of<Sync>("Sync", Kind::Permanent, {sync, db, "EventController"},
             [] {
                 auto *controller = Get::find<SyncController>();

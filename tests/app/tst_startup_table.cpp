@@ -80,7 +80,7 @@ private Q_SLOTS:
         QCOMPARE(table.row("GlobalStateController")->kind, Get::Kind::Lazy);
         // Not on this terminal yet: the place is kept, without a factory.
         QVERIFY(!table.row("clusterHeadServer")->hasFactory());
-        QVERIFY(!table.row("ShiftController")->hasFactory());
+        QVERIFY(table.row("ShiftController")->hasFactory());
         QVERIFY(table.row("PrintController")->hasFactory());
     }
 
@@ -94,6 +94,7 @@ private Q_SLOTS:
                                          "EventController built", "EventController onInit",
                                          "GlobalStateController built", "GlobalStateController onInit",  // during row 7
                                          "PrintController built", "PrintController onInit",
+                                         "ShiftController built", "ShiftController onInit",
                                          "Sync built", "Sync onInit",
                                          "loopedController built", "loopedController onInit"}));
         // Later lookups find the same instances.

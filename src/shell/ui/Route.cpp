@@ -1,11 +1,17 @@
 #include "shell/ui/Route.h"
 
+#include "shifts/ui/LockScreen.h"
+#include "shifts/ui/LoginWidget.h"
+
 // One line per screen, in name order:
 //     {"/name", [](const QJsonObject &arguments) -> QWidget * { return new Screen(...); }},
 // Never a placeholder: a name without its screen must stay missing, so that
 // tap entry points hide themselves (Navigator::hasRoute).
 const RouteTable &Route::route()
 {
-    static const RouteTable table{};
+    static const RouteTable table{
+        {"/LockScreen", [](const QJsonObject &) -> QWidget * { return new LockScreen(std::nullopt, false); }},
+        {"/login", [](const QJsonObject &) -> QWidget * { return new LoginWidget(); }},
+    };
     return table;
 }

@@ -8,6 +8,7 @@
 #include "shell/Pref.h"
 #include "shell/ShellTexts.h"
 #include "shell/UiSeams.h"
+#include "shifts/PinGate.h"
 
 #include <QDebug>
 #include <QFontDatabase>
@@ -172,6 +173,11 @@ void bringWindowsKeyboard()
         return;
     }
     keyboard->show();
+}
+
+QCoro::Task<bool> validateLockScreenPin(std::optional<QString> permission, std::optional<bool> force, bool signOut)
+{
+    co_return co_await PinGate::validate(std::move(permission), force, signOut);
 }
 
 }  // namespace UiUtil

@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QSizeF>
 #include <QString>
+#include <optional>
 
 class TouchButton;
 class QWidget;
@@ -102,5 +103,10 @@ QCoro::Task<bool> confirmationAlertOnFastcash(QString text, QWidget *context);
 QCoro::Task<void> successAlert();
 // Shows the operating system's touch keyboard.
 void bringWindowsKeyboard();
+
+// The PIN gate every protected action awaits: true when the action may go on
+// (shifts/PinGate has the rules). `force` absent means "AUTO_LOGOUT".
+QCoro::Task<bool> validateLockScreenPin(std::optional<QString> permission = std::nullopt,
+    std::optional<bool> force = std::nullopt, bool signOut = false);
 
 }  // namespace UiUtil
