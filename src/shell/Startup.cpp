@@ -8,6 +8,7 @@
 #include "shell/GlobalStateController.h"
 #include "shell/relay/RelaySeams.h"
 #include "shifts/ShiftController.h"
+#include "sync/ClusterHeadServer.h"
 #include "sync/LoopedController.h"
 #include "sync/Sync.h"
 #include "sync/SyncController.h"
@@ -42,7 +43,10 @@ ControllerTable ControllerTable::standard()
                 SyncDataSeams::registerIn(controller);
                 return controller;
             }),
-        ControllerRow::notBuilt("clusterHeadServer", Kind::Lazy),
+        ControllerRow::of<ClusterHeadServer>("clusterHeadServer", Kind::Lazy, {},
+            [] { return new ClusterHeadServer(); },
+            // The central state starts the head through this when `CLUSTER_HEAD` is on.
+            [] { ClusterHeadServer::registerStartSeam(); }),
         ControllerRow::notBuilt("SmartConnectController", Kind::Replaceable),
         ControllerRow::of<NetworkController>("NetworkController", Kind::Permanent, {},
             [] { return new NetworkController(); }),
