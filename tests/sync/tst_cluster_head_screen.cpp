@@ -1,9 +1,13 @@
 // The cluster head's information page with the network information injected,
 // and a head on loopback whose members come and go.
 #include "platform/Get.h"
+#include "platform/Spawn.h"
 #include "platform/Timing.h"
+#include "platform/ui/Navigator.h"
+#include "shell/GlobalStateController.h"
 #include "shell/NetworkAddress.h"
 #include "shell/Pref.h"
+#include "shell/ui/Route.h"
 #include "support/FakeNetworkInfo.h"
 #include "support/TestEnv.h"
 #include "support/ui/Screenshots.h"
@@ -97,6 +101,28 @@ private Q_SLOTS:
         // No key is made until the head starts.
         QCOMPARE(page.findChild<QLabel *>("clusterHead.key")->text(), QString());
         shoot(&page, "clusterHead-noAddress");
+    }
+
+    void bothPagesOpenByName_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("head") << "/ClusterHead" << "clusterHead";
+        QTest::newRow("key entry") << "/LocalSyncKey" << "localSyncKey";
+    }
+    void bothPagesOpenByName()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, page);
+        Get::lazyPut<ClusterHeadServer>([] { return new ClusterHeadServer(); });
+        Get::lazyPut<GlobalStateController>([] { return new GlobalStateController(); });
+        Navigator navigator;
+        navigator.resize(1280, 800);
+        navigator.setRouteTable(Route::route());
+        QVERIFY(navigator.hasRoute(route));
+        spawn(navigator.pushNamed(route), "test");
+        QTRY_COMPARE(navigator.currentRouteName(), route);
+        QCOMPARE(navigator.topRoute()->objectName(), page);
     }
 };
 

@@ -3,15 +3,15 @@
 #include "sync/ui/ClusterHead.h"
 #include "sync/ui/LocalSyncKey.h"
 
+// One line per screen, in name order:
+//     {"/name", [](const QJsonObject &arguments) -> QWidget * { return new Screen(...); }},
+// Never a placeholder: a name without its screen must stay missing, so that
+// tap entry points hide themselves (Navigator::hasRoute).
 const RouteTable &Route::route()
 {
-    // Planned names: "/table", "/login", "/customer", "/addcustomer", "/unpaid",
-    // "/settings", "/terminal", "/web"; each is added with its screen.
-    static const RouteTable table = [] {
-        RouteTable t;
-        t[QStringLiteral("/ClusterHead")] = [] { return new ClusterHead(); };
-        t[QStringLiteral("/LocalSyncKey")] = [] { return new LocalSyncKey(); };
-        return t;
-    }();
+    static const RouteTable table{
+        {QStringLiteral("/ClusterHead"), [](const QJsonObject &) -> QWidget * { return new ClusterHead(); }},
+        {QStringLiteral("/LocalSyncKey"), [](const QJsonObject &) -> QWidget * { return new LocalSyncKey(); }},
+    };
     return table;
 }
