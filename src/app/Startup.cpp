@@ -21,6 +21,7 @@
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/NavigatorRoutes.h"
 #include "shell/ui/WidgetDialogHost.h"
+#include "sync/ClusterHeadServer.h"
 #include "sync/LoopedController.h"
 #include "sync/Sync.h"
 #include "sync/SyncController.h"
@@ -82,6 +83,8 @@ void registerControllers()
     PrintSeams::registerIn(new PrintController());
     // Finds the sync controller and the store gateway when first used.
     Get::lazyPut<LoopedController>([] { return new LoopedController(); });
+    // The cluster head's servers, made when the central state first starts them.
+    ClusterHeadServer::registerIn();
 }
 
 void showWindow()

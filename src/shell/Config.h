@@ -68,7 +68,8 @@ public:
     static QStringList hostSettingKeys();
     // The machine's own configuration, set by its installer, never account
     // data: the hosts above, the crash-report DSN, the payment services' hosts
-    // and keys, the delete call's header value, the LAN relay's key. A logout
+    // and keys, the delete call's header value, the LAN relay's key, the
+    // cluster head's HTTP switch. A logout
     // keeps them, a settings push never writes them, no upload carries them.
     static QStringList deploymentSettingKeys();
 };

@@ -34,6 +34,9 @@ public:
         quint16 httpPort = kHttpPort;
     };
 
+    // Lazy: the head screen and the central state's start find one object.
+    static void registerIn();
+
     explicit ClusterHeadServer(QObject *parent = nullptr);
     explicit ClusterHeadServer(Options options, QObject *parent = nullptr);
     ~ClusterHeadServer() override;
@@ -58,6 +61,10 @@ Q_SIGNALS:
     void portsChanged();
 
 private:
+    void startRelay();
+    void startHttp();
+    void sendDatabaseRef();
+    static QCoro::Task<void> answerShortId(QPointer<ClusterHeadServer> self, QString memberId, nlohmann::ordered_json data);
     void onShortIdRequest(const QString &memberId, const nlohmann::ordered_json &data);
     void onMemberJoined(const QString &memberId);
     void onMemberLeft(const QString &memberId);
