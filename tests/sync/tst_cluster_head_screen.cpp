@@ -13,11 +13,14 @@
 #include "support/ui/Screenshots.h"
 #include "sync/ClusterHeadController.h"
 #include "sync/ClusterHeadServer.h"
+#include "sync/RelayKey.h"
 #include "sync/ui/ClusterHead.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QNetworkRequest>
 #include <QTest>
+#include <QWebSocket>
 
 namespace {
 QList<NetworkInfo::Interface> interfaces(const QString &spec) { return FakeNetworkInfo::parseInterfaces(spec); }
@@ -36,6 +39,14 @@ class TestClusterHeadScreen : public QObject {
         where.httpPort = 0;
         return std::make_unique<ClusterHeadServer>(where);
     }
+    static std::unique_ptr<QWebSocket> member(quint16 port, const QString &key)
+    {
+        auto socket = std::make_unique<QWebSocket>();
+        QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)));
+        request.setRawHeader("Authorization", "Bearer " + key.toUtf8());
+        socket->open(request);
+        return socket;
+    }
 
 private Q_SLOTS:
     void init()
@@ -44,6 +55,7 @@ private Q_SLOTS:
         Timing::setScale(0.01);
         net = std::make_shared<FakeNetworkInfo>();
         Utils::setNetworkInfo(net);
+        Get::lazyPut<GlobalStateController>([] { return new GlobalStateController(); });
     }
     void cleanup()
     {
@@ -88,6 +100,54 @@ private Q_SLOTS:
         QVERIFY(!Pref::getPrefBool("CLUSTER_HEAD_HTTP", true));
     }
 
+    void pageShowsAddressKeyAndMembers_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void pageShowsAddressKeyAndMembers()
+    {
+        QFETCH(bool, dark);
+        runTask(Get::find<GlobalStateController>()->setTheme(dark));
+        const QString theme = dark ? "dark" : "light";
+        net->list = interfaces("lo=127.0.0.1;eth0=192.168.1.20");
+        const QString key = RelayKey::generate();
+        runTask(Pref::setPref("local_sync_key", key.toLower()));
+        auto head = loopbackHead();
+        runTask(head->initServer());
+        QTRY_VERIFY(head->relayPort() != 0);
+
+        ClusterHead page(head.get());
+        page.resize(1280, 800);
+        page.show();
+        auto *address = page.findChild<QLabel *>("clusterHead.address");
+        auto *members = page.findChild<QLabel *>("clusterHead.members");
+        auto *keyLabel = page.findChild<QLabel *>("clusterHead.key");
+        auto *http = page.findChild<QCheckBox *>("clusterHead.http");
+        QVERIFY(address && members && keyLabel && http);
+        QCOMPARE(page.findChild<QLabel *>("clusterHead.title.text")->text(), QString("Kovra Cluster Head"));
+        QTRY_COMPARE(address->text(), QString("192.168.1.20"));
+        QVERIFY(address->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QCOMPARE(members->text(), QString("0"));
+        // Groups of four, in the normal form, selectable to read out or copy.
+        QCOMPARE(keyLabel->text().split('-'), (QStringList{key.mid(0, 4), key.mid(4, 4), key.mid(8, 4), key.mid(12, 4), key.mid(16, 4), key.mid(20, 4), key.mid(24)}));
+        QVERIFY(keyLabel->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QCOMPARE(http->text(), QString("Serve unpaid tickets on port 8181 (from the next start)"));
+        QVERIFY(!http->isChecked());
+        shoot(&page, "clusterHead-noMembers-" + theme);
+
+        // A member with the key joins, and the line under the address empties.
+        auto one = member(head->relayPort(), key);
+        QTRY_COMPARE(members->text(), QString());
+        QCOMPARE(head->members().size(), 1);
+        QTest::mouseClick(http, Qt::LeftButton);
+        QTRY_VERIFY(Pref::getPrefBool("CLUSTER_HEAD_HTTP"));
+        shoot(&page, "clusterHead-member-" + theme);
+        one->close();
+        QTRY_COMPARE(members->text(), QString("0"));
+    }
+
     void terminalWithoutAddressShowsAnEmptyLine()
     {
         net->list = interfaces("lo=127.0.0.1,::1");
@@ -115,7 +175,6 @@ private Q_SLOTS:
         QFETCH(QString, route);
         QFETCH(QString, page);
         Get::lazyPut<ClusterHeadServer>([] { return new ClusterHeadServer(); });
-        Get::lazyPut<GlobalStateController>([] { return new GlobalStateController(); });
         Navigator navigator;
         navigator.resize(1280, 800);
         navigator.setRouteTable(Route::route());

@@ -49,8 +49,9 @@ ClusterHead::ClusterHead(ClusterHeadServer *server, QWidget *parent)
     column->addSpacing(32);
     m_http = name(new QCheckBox(ClusterHeadTexts::http, content()), QStringLiteral("http"));
     m_http->setMinimumHeight(kTouchHeight);
-    // Big enough for a finger.
-    m_http->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 32px; height: 32px; }"));
+    // Big enough for a finger; a style sheet takes the text colour from it alone.
+    m_http->setStyleSheet(QStringLiteral("QCheckBox { color: %1; } QCheckBox::indicator { width: 32px; height: 32px; }")
+                              .arg(colors().text.name()));
     QFont httpFont = m_http->font();
     httpFont.setPixelSize(18);
     m_http->setFont(httpFont);
