@@ -17,6 +17,7 @@
 #include "shell/PreferenceControllder.h"
 #include "shell/relay/RelayClient.h"
 #include "shell/relay/RelaySeams.h"
+#include "shell/relay/RelaySocket.h"
 #include "shell/relay/WakeUpExchange.h"
 #include "sync/ClusterHeadServer.h"
 
@@ -94,6 +95,13 @@ QCoro::Task<TerminalDriver::Json> TerminalDriver::start()
     RelaySeams::registerIn();
     // Its start-up starts the head and, a moment later, the relay link.
     m_state = Get::find<GlobalStateController>();
+    // Each new link is listened to once it is up, before its first frame.
+    connect(m_state, &GlobalStateController::isLocalSyncConnectedChanged, this, [this](bool up) {
+        RelaySocket *socket = m_state->localSyncSocket();
+        if (!up || !socket || socket == m_heardSocket) return;
+        m_heardSocket = socket;
+        connect(socket, &RelaySocket::textMessageReceived, this, &TerminalDriver::hear);
+    });
     auto random = std::make_shared<QRandomGenerator>(m_options.seed);
     m_state->relay().wakeUp().setRandomSource([random] { return int(random->bounded(WakeUpExchange::kMaxAnswerPauseSeconds + 1)); });
 
@@ -146,6 +154,7 @@ QCoro::Task<TerminalDriver::Json> TerminalDriver::run(QString line)
         if (m_head) status["members"] = m_head->members().size();
         co_return status;
     }
+    if (command == QLatin1String("heard") && words.size() == 2) co_return Json{{"ok", true}, {"frames", m_heard.value(arg)}};
     if (command == QLatin1String("stop")) {
         m_stop = true;
         co_return Json{{"ok", true}};
@@ -178,6 +187,15 @@ QCoro::Task<TerminalDriver::Json> TerminalDriver::pay(QString ticketId)
     const int done = co_await m_db->updateTicketPayment(std::nullopt, QStringLiteral("Cash"), ticketId, QStringLiteral("PAID"),
         stored->discount, stored->gratuity, due, due, stored->subtotal, stored->surcharge);
     co_return Json{{"ok", done == 1}};
+}
+
+void TerminalDriver::hear(const QString &frame)
+{
+    const Json parsed = Json::parse(frame.toStdString(), nullptr, false);
+    if (!parsed.is_object() || !parsed.contains("data") || !parsed["data"].is_object()) return;
+    const Json &data = parsed["data"];
+    const auto id = data.find("ticket_id");
+    if (id != data.end() && id->is_string()) ++m_heard[QString::fromStdString(id->get<std::string>())];
 }
 
 int TerminalDriver::main(int argc, char *argv[])

@@ -11,12 +11,15 @@
 //   read <id>              the stored ticket              {"ok", "ticket"} or {"ok": false}
 //   clock <ms>|real        fixes the clock, or frees it   {"ok"}
 //   status                 the relay link                 {"ok", "connected", "members"}
+//   heard <id>             relayed frames of that ticket   {"ok", "frames"}
 //   stop                   ends the process               {"ok"}
 //
 // Once it runs it prints {"ready": true}, a head with the ports it bound
 // ("relayPort", "httpPort").
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <nlohmann/json.hpp>
 
@@ -55,10 +58,14 @@ public:
 private:
     QCoro::Task<Json> create();
     QCoro::Task<Json> pay(QString ticketId);
+    // Counts the relayed frames that name a ticket, as they arrive.
+    void hear(const QString &frame);
 
     Options m_options;
     DatabaseController *m_db = nullptr;
     GlobalStateController *m_state = nullptr;
     ClusterHeadServer *m_head = nullptr;
+    QPointer<QObject> m_heardSocket;
+    QHash<QString, int> m_heard;  // ticket id -> frames
     bool m_stop = false;
 };
