@@ -1,6 +1,7 @@
 // Three terminals in their own processes on loopback: a cluster head (which
 // is a member of its own relay too) and two members, each driven line by line.
 #include "platform/Clock.h"
+#include "support/TerminalDriverProcess.h"
 #include "support/TestEnv.h"
 #include "sync/RelayKey.h"
 
@@ -16,73 +17,11 @@
 using Json = nlohmann::ordered_json;
 
 namespace {
-constexpr int kAnswerWaitMs = 20'000;
-const char *kScale = "0.01";
-
-// One terminal process: each command gets the next JSON line it prints.
-class Terminal {
-public:
-    Terminal(QString dir, QStringList args) : m_dir(std::move(dir)), m_args(std::move(args)) {}
-    ~Terminal() { kill(); }
-
-    Json start()
-    {
-        m_process = std::make_unique<QProcess>();
-        m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process->start(QCoreApplication::applicationDirPath() + "/helper_terminal_driver", QStringList{"--dir", m_dir, "--scale", kScale} + m_args);
-        if (!m_process->waitForStarted()) return Json();
-        return nextLine();
-    }
-    void post(const QString &command) { m_process->write((command + '\n').toUtf8()); }
-    Json nextLine()
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (!m_process->canReadLine() && waited.elapsed() < kAnswerWaitMs && m_process->state() == QProcess::Running)
-            QTest::qWait(5);
-        if (!m_process->canReadLine()) return Json();
-        return Json::parse(m_process->readLine().toStdString(), nullptr, false);
-    }
-    Json ask(const QString &command)
-    {
-        post(command);
-        return nextLine();
-    }
-    // The answer to `command` once `accept` takes it, asked again until then.
-    template <class F>
-    Json askUntil(const QString &command, F accept)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        Json answer;
-        while (waited.elapsed() < kAnswerWaitMs) {
-            answer = ask(command);
-            if (accept(answer)) return answer;
-            QTest::qWait(20);
-        }
-        return answer;
-    }
-    bool stop()
-    {
-        const Json answer = ask("stop");
-        return answer.value("ok", false) && m_process->waitForFinished(kAnswerWaitMs) && m_process->exitCode() == 0;
-    }
-    void kill()
-    {
-        if (m_process && m_process->state() != QProcess::NotRunning) {
-            m_process->kill();
-            m_process->waitForFinished();
-        }
-    }
-
-private:
-    QString m_dir;
-    QStringList m_args;
-    std::unique_ptr<QProcess> m_process;
-};
-
 std::string text(const Json &answer, const char *key) { return answer.value(key, std::string()); }
 }  // namespace
+
+using Terminal = TerminalDriverProcess;
+using TerminalProcessWait::kAnswerWaitMs;
 
 class TestLanEndToEnd : public QObject {
     Q_OBJECT

@@ -1,11 +1,12 @@
-// A member's key entry, against a stand-in head on loopback that asks for a key.
+// A member's key entry, against a cluster head on loopback (a terminal of its
+// own, so the two keep their own settings).
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
 #include "shell/relay/RelayClient.h"
-#include "support/StandInHead.h"
+#include "support/TerminalDriverProcess.h"
 #include "support/TestEnv.h"
 #include "support/ui/Screenshots.h"
 #include "sync/LocalSyncKeyModel.h"
@@ -14,6 +15,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestLocalSyncKey : public QObject {
@@ -22,10 +24,10 @@ class TestLocalSyncKey : public QObject {
     GlobalStateController *state = nullptr;
 
     static QString stored() { return Pref::getPref("local_sync_key", QString()); }
-    void point(const StandInHead &head, const QString &key)
+    void point(const QString &endpoint, const QString &key)
     {
         runTask(Pref::setPrefBool("LOCAL_SYNC", true));
-        runTask(Pref::setPref("local_sync_endpoint", head.endpoint()));
+        runTask(Pref::setPref("local_sync_endpoint", endpoint));
         runTask(Pref::setPref("local_sync_key", key));
     }
     // "ABCDEFGH..." as staff might type it off the head's screen.
@@ -85,10 +87,14 @@ private Q_SLOTS:
         runTask(state->setTheme(dark));
         const QString theme = dark ? "dark" : "light";
         const QString key = RelayKey::generate();
-        StandInHead head(key);
-        point(head, RelayKey::generate());  // the head's previous key
+        QTemporaryDir headDir;
+        TerminalDriverProcess head(headDir.path(), {"--head", "--key", key});
+        const nlohmann::ordered_json ready = head.start();
+        QVERIFY(ready.value("relayPort", 0) != 0);
+        const QString relay = QStringLiteral("ws://127.0.0.1:%1").arg(ready.value("relayPort", 0));
+        point(relay, RelayKey::generate());  // the head's previous key
         runTask(state->loacSyncInit());
-        QTRY_VERIFY(head.upgradesRefused() >= 1);
+        QTRY_VERIFY(state->relay().keyRefused());
 
         LocalSyncKey page(state);
         page.resize(1280, 800);
@@ -99,7 +105,7 @@ private Q_SLOTS:
         auto *message = page.findChild<QLabel *>("localSyncKey.message");
         QVERIFY(endpoint && field && save && message);
         QCOMPARE(page.findChild<QLabel *>("localSyncKey.title.text")->text(), QString("Local Sync Key"));
-        QCOMPARE(endpoint->text(), head.endpoint());
+        QCOMPARE(endpoint->text(), relay);
         QTRY_COMPARE(message->text(), QString("The cluster head refused this key"));
         QVERIFY(message->isVisible());
         shoot(&page, "localSyncKey-refused-" + theme);
@@ -115,7 +121,7 @@ private Q_SLOTS:
         QTest::mouseClick(save, Qt::LeftButton);
         QTRY_COMPARE(stored(), key);
         QTRY_VERIFY(state->isLocalSyncConnected());
-        QVERIFY(head.upgradesAccepted() >= 1);
+        QVERIFY(!state->relay().keyRefused());
         QTRY_VERIFY(message->isHidden());
         QCOMPARE(field->text(), QString());
         shoot(&page, "localSyncKey-connected-" + theme);
