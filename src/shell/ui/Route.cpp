@@ -2,6 +2,8 @@
 
 #include "shifts/ui/LockScreen.h"
 #include "shifts/ui/LoginWidget.h"
+#include "sync/ui/ClusterHead.h"
+#include "sync/ui/LocalSyncKey.h"
 
 // One line per screen, in name order:
 //     {"/name", [](const QJsonObject &arguments) -> QWidget * { return new Screen(...); }},
@@ -10,8 +12,10 @@
 const RouteTable &Route::route()
 {
     static const RouteTable table{
-        {"/LockScreen", [](const QJsonObject &) -> QWidget * { return new LockScreen(std::nullopt, false); }},
-        {"/login", [](const QJsonObject &) -> QWidget * { return new LoginWidget(); }},
+        {QStringLiteral("/ClusterHead"), [](const QJsonObject &) -> QWidget * { return new ClusterHead(); }},
+        {QStringLiteral("/LocalSyncKey"), [](const QJsonObject &) -> QWidget * { return new LocalSyncKey(); }},
+        {QStringLiteral("/LockScreen"), [](const QJsonObject &) -> QWidget * { return new LockScreen(std::nullopt, false); }},
+        {QStringLiteral("/login"), [](const QJsonObject &) -> QWidget * { return new LoginWidget(); }},
     };
     return table;
 }
