@@ -18,7 +18,7 @@
 #include "shell/PrefRecordSettings.h"
 #include "shell/PreferenceControllder.h"
 #include "shell/relay/RelaySeams.h"
-#include "shell/ui/MainWindow.h"
+#include "shell/ui/Kovra.h"
 #include "shell/ui/NavigatorRoutes.h"
 #include "shell/ui/WidgetDialogHost.h"
 #include "sync/LoopedController.h"
@@ -86,11 +86,13 @@ void registerControllers()
 
 void showWindow()
 {
-    auto *window = new MainWindow();
+    // The root screen starts the print queue and the sync timers itself.
+    auto *window = new Kovra(&assetPath);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName("mainWindow");
     window->setWindowTitle(Config::name());
     g_window = window;
+    window->start();
     window->showFullScreen();
     window->activateWindow();
 }
@@ -122,9 +124,6 @@ QCoro::Task<void> launchPrecheck(SingleInstance *guard)
     // The window follows the central state's theme, so the controllers come first.
     registerControllers();
     showWindow();
-    // The root screen's step: the periodic sync jobs start once the window is up.
-    Get::find<Sync>()->initSync();
-    spawn(Get::find<PrintService>()->init(), QStringLiteral("PrintController.init"));
 
     // A missing or rejected certificate is ignored: HTTPS then relies on the system roots.
     if (const QString cert = assetPath(QStringLiteral("assets/ca/lets-encrypt-r3.pem")); !cert.isEmpty())

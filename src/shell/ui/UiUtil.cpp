@@ -9,6 +9,7 @@
 #include "shell/ShellTexts.h"
 #include "shell/UiSeams.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QFontDatabase>
 #include <QPointer>
@@ -99,6 +100,12 @@ QFont themeFont()
     f.setFamilies({QStringLiteral("Poppins"), QStringLiteral("DejaVu Sans")});
     f.setPixelSize(18);
     return f;
+}
+
+void applyToApplication()
+{
+    QApplication::setPalette(palette(theme()));
+    QApplication::setFont(themeFont());
 }
 
 bool isDarkTheme()
