@@ -2,6 +2,8 @@
 
 #include "events/EventController.h"
 #include "platform/Get.h"
+#include "platform/KioskLock.h"
+#include "platform/ScaleBridge.h"
 #include "platform/Timing.h"
 #include "shell/AlertBox.h"
 #include "shell/Config.h"
@@ -40,7 +42,13 @@ HomeController::HomeController(QObject *parent) : ScreenController(parent)
     connect(&m_check, &QTimer::timeout, this, [this] { spawn(checkUserLogged(), QStringLiteral("checkUserLogged")); });
 }
 
-void HomeController::start() { m_check.start(Timing::scaled(kLoginCheck)); }
+void HomeController::start()
+{
+    if (Pref::getPrefBool(QStringLiteral("SCALE"))) spawn(ScaleBridge::current().invoke(ScaleBridge::resetScale), QStringLiteral("RESET_SCALE"));
+    if (Pref::getPrefBool(QStringLiteral("A1Scale"))) spawn(ScaleBridge::current().invoke(ScaleBridge::startA0Scale), QStringLiteral("startA0Scale"));
+    m_check.start(Timing::scaled(kLoginCheck));
+    if (Pref::getPrefBool(QStringLiteral("KIOSK_MODE"))) KioskLock::current().setLocked(true);
+}
 
 QCoro::Task<void> HomeController::checkUserLogged()
 {

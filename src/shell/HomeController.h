@@ -51,7 +51,8 @@ public:
     static constexpr std::chrono::milliseconds kLoginCheck{1'000};
 
     explicit HomeController(QObject *parent = nullptr);
-    // Schedules checkUserLogged a second from now.
+    // Resets and starts the scales it is set up for, schedules checkUserLogged
+    // a second from now, and takes the kiosk lock when set.
     void start();
 
     QCoro::Task<void> checkUserLogged();

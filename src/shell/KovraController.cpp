@@ -1,6 +1,7 @@
 #include "shell/KovraController.h"
 
 #include "platform/Get.h"
+#include "platform/ScreenWakeLock.h"
 #include "platform/Timing.h"
 #include "print/PrintService.h"
 #include "shell/Config.h"
@@ -32,6 +33,7 @@ KovraController::KovraController(QObject *parent) : ScreenController(parent), m_
 void KovraController::start()
 {
     initializeTimer();
+    ScreenWakeLock::current().keepAwake();
     if (m_state) spawn(m_state->getTheme(), QStringLiteral("getTheme"));
     if (auto *print = Get::find<PrintService>()) spawn(print->init(), QStringLiteral("PrintController.init"));
     if (auto *sync = Get::find<Sync>()) sync->initSync();

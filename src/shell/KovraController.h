@@ -65,7 +65,7 @@ public:
 
     explicit KovraController(QObject *parent = nullptr);
 
-    // The theme, the print queue, the sync timers and the idle period.
+    // The idle period, the wake lock, the theme, the print queue and the sync timers.
     void start();
     // After the first frame: the open-shift dot follows the shift state every 10 s.
     void startShiftTick();

@@ -12,6 +12,7 @@
 #include "sales/TicketsObject.h"
 #include "shell/ui/Splash.h"
 #include "support/FakeBackend.h"
+#include "support/RecordingPlatform.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/SocketIoPeer.h"
 #include "support/TestEnv.h"
@@ -59,7 +60,7 @@ class TestHome : public QObject {
         RouteTable table;
         for (const QString &name : {KovraTexts::lockRoute, HomeRoutes::login, HomeRoutes::terminal, QStringLiteral("/table"),
                                     QStringLiteral("/LandingScreen"), QStringLiteral("/OnlineOrder"), QStringLiteral("/KdsHomePage")})
-            table[name] = [name] { return new StandIn(name); };
+            table[name] = [name](const QJsonObject &) { return new StandIn(name); };
         root->setRouteTable(table);
         root->resize(1280, 800);
         root->show();
@@ -177,6 +178,36 @@ private Q_SLOTS:
         QTRY_COMPARE(routes(), (QStringList{ShellTexts::homeRoute, KovraTexts::lockRoute}));
         root->navigator()->pop(true);
         QTRY_COMPARE(routes(), QStringList{first});
+    }
+
+    // The devices the home screen prepares as it starts, each only when set up.
+    void devicesPreparedAtHomeStart_data()
+    {
+        QTest::addColumn<bool>("scale");
+        QTest::addColumn<bool>("a0Scale");
+        QTest::addColumn<bool>("kioskMode");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("none") << false << false << false << QStringList{};
+        QTest::newRow("serial scale") << true << false << false << QStringList{"RESET_SCALE"};
+        QTest::newRow("both scales, kiosk") << true << true << true << QStringList{"RESET_SCALE", "startA0Scale"};
+    }
+    void devicesPreparedAtHomeStart()
+    {
+        QFETCH(bool, scale);
+        QFETCH(bool, a0Scale);
+        QFETCH(bool, kioskMode);
+        QFETCH(QStringList, calls);
+        setBool("SCALE", scale);
+        setBool("A1Scale", a0Scale);
+        setBool("KIOSK_MODE", kioskMode);
+        auto *bridge = Get::put<ScaleBridge>(new RecordingScaleBridge());
+        auto *kiosk = Get::put<KioskLock>(new RecordingKioskLock());
+        HomeController home;
+        home.start();
+        QStringList made;
+        for (const auto &call : static_cast<RecordingScaleBridge *>(bridge)->calls) made << call.first;
+        QCOMPARE(made, calls);
+        QCOMPARE(static_cast<RecordingKioskLock *>(kiosk)->states, kioskMode ? QList<bool>{true} : QList<bool>{});
     }
 
     void masterAccountLookup_data()

@@ -10,6 +10,7 @@
 #include "shell/ui/Kovra.h"
 #include "shell/ui/Splash.h"
 #include "support/ui/Screenshots.h"
+#include "support/RecordingPlatform.h"
 #include "support/StandInHead.h"
 #include "support/TestEnv.h"
 
@@ -66,7 +67,7 @@ class TestRootScreen : public QObject {
         Config::appFlavor = flavor;
         root = std::make_unique<Kovra>();
         RouteTable table;
-        table[KovraTexts::lockRoute] = [] { return new LockPage(); };
+        table[KovraTexts::lockRoute] = [](const QJsonObject &) { return new LockPage(); };
         root->setRouteTable(table);
         root->resize(1280, 800);
         root->show();
@@ -93,6 +94,14 @@ private Q_SLOTS:
         Timing::setScale(1);
         Clock::reset();
         env.reset();
+    }
+
+    void startKeepsTheScreenAwake()
+    {
+        auto *wake = Get::put<ScreenWakeLock>(new RecordingWakeLock());
+        makeRoot();
+        root->controller()->start();
+        QCOMPARE(static_cast<RecordingWakeLock *>(wake)->asked, 1);
     }
 
     void periodsHoldTheirRealValues()
@@ -321,6 +330,7 @@ private Q_SLOTS:
         QTRY_VERIFY(line->isVisible());
         QCOMPARE(line->text(), QStringLiteral("/ProductScreen is not on this terminal"));
         QCOMPARE(root->controller()->missingRouteArguments(), arguments);
+        QCOMPARE(root->navigator()->lastMissingRoute().arguments, arguments);
         shoot(root.get(), "root-missing-route");
     }
 

@@ -221,7 +221,7 @@ private Q_SLOTS:
     void namedRoutes()
     {
         int built = 0;
-        nav->setRouteTable({{"/table", [&]() -> QWidget * {
+        nav->setRouteTable({{"/table", [&](const QJsonObject &) -> QWidget * {
                                  ++built;
                                  return new TableScreen();
                              }}});

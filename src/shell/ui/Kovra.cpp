@@ -197,11 +197,11 @@ private:
         if (!m_root) return nullptr;
         const auto it = m_root->routeTable().find(name);
         if (it == m_root->routeTable().end() || !it->second) {
-            qWarning().noquote() << "no screen on this terminal for route" << name;
-            m_root->controller()->routeMissing(name, arguments);
+            // The navigator records the name and its arguments; the root shows the line.
+            spawn(m_root->navigator()->pushNamed(name, arguments), QStringLiteral("Navigator.pushNamed"));
             return nullptr;
         }
-        return it->second();
+        return it->second(arguments);
     }
     QPointer<Kovra> m_root;
 };
@@ -242,6 +242,7 @@ Kovra::Kovra(AssetLookup assets, QWidget *parent)
         m_controller->clearMissingRoute();
         raiseOverlays();
     });
+    connect(navigator(), &Navigator::routeMissing, m_controller, &KovraController::routeMissing);
     connect(m_controller, &KovraController::changed, this, &Kovra::render);
     if (auto *state = Get::find<GlobalStateController>())
         connect(state, &GlobalStateController::isDarkChanged, this, [this] {

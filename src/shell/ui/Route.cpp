@@ -1,12 +1,11 @@
 #include "shell/ui/Route.h"
 
+// One line per screen, in name order:
+//     {"/name", [](const QJsonObject &arguments) -> QWidget * { return new Screen(...); }},
+// Never a placeholder: a name without its screen must stay missing, so that
+// tap entry points hide themselves (Navigator::hasRoute).
 const RouteTable &Route::route()
 {
-    // Planned names: "/table", "/login", "/customer", "/addcustomer", "/unpaid",
-    // "/settings", "/terminal", "/web"; each is added with its screen.
-    static const RouteTable table = [] {
-        RouteTable t;
-        return t;
-    }();
+    static const RouteTable table{};
     return table;
 }
