@@ -16,7 +16,7 @@
 #include "shell/PrefRecordSettings.h"
 #include "shell/PreferenceControllder.h"
 #include "shell/Startup.h"
-#include "shell/ui/MainWindow.h"
+#include "shell/ui/Kovra.h"
 #include "shell/ui/NavigatorRoutes.h"
 #include "shell/ui/WidgetDialogHost.h"
 #include "shifts/ui/LockScreen.h"
@@ -89,11 +89,13 @@ void failStartup(const StepFailed &at, const QString &reason)
 
 void showWindow()
 {
-    auto *window = new MainWindow();
+    // The root screen starts the print queue and the sync timers itself.
+    auto *window = new Kovra(&assetPath);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName("mainWindow");
     window->setWindowTitle(Config::name());
     g_window = window;
+    window->start();
     window->showFullScreen();
     window->activateWindow();
 }
@@ -131,9 +133,6 @@ QCoro::Task<void> launchPrecheck(SingleInstance *guard)
         ControllerTable::standard().registerAll();
         at = {8, QStringLiteral("show the window")};
         showWindow();
-        // The root screen's step: the periodic sync jobs start once the window is up.
-        Get::find<Sync>()->initSync();
-        spawn(Get::find<PrintService>()->init(), QStringLiteral("PrintController.init"));
     } catch (const std::exception &e) {
         failStartup(at, QString::fromUtf8(e.what()));
         co_return;

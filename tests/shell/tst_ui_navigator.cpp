@@ -9,9 +9,13 @@
 #include <QVBoxLayout>
 
 // Pages opened by type: their route names come from their class names.
+// In a namespace of its own: the terminal's home screen is also named Home.
+namespace pages {
 class Home : public QWidget {
     Q_OBJECT
 };
+}  // namespace pages
+using pages::Home;
 class TableScreen : public QWidget {
     Q_OBJECT
 };

@@ -10,6 +10,7 @@
 #include "shell/UiSeams.h"
 #include "shifts/PinGate.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QFontDatabase>
 #include <QPointer>
@@ -100,6 +101,12 @@ QFont themeFont()
     f.setFamilies({QStringLiteral("Poppins"), QStringLiteral("DejaVu Sans")});
     f.setPixelSize(18);
     return f;
+}
+
+void applyToApplication()
+{
+    QApplication::setPalette(palette(theme()));
+    QApplication::setFont(themeFont());
 }
 
 bool isDarkTheme()

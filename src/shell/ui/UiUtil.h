@@ -73,6 +73,9 @@ ThemeColors darkTheme();
 ThemeColors theme();  // the current one
 QPalette palette(const ThemeColors &colors);
 QFont themeFont();  // "Poppins", legible at arm's length
+// The current theme's palette and font for the whole application, so windows
+// and dialogs made later start in it too.
+void applyToApplication();
 
 bool isDarkTheme();  // `isDark` is true
 bool isDark();       // the current value of `isDark`
