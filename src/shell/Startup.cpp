@@ -6,6 +6,7 @@
 #include "print/PrintController.h"
 #include "print/PrintSeams.h"
 #include "shell/GlobalStateController.h"
+#include "shell/KovraController.h"
 #include "shell/relay/RelaySeams.h"
 #include "shifts/ShiftController.h"
 #include "sync/ClusterHeadServer.h"
@@ -18,6 +19,17 @@
 #include <QDebug>
 
 using Kind = Get::Kind;
+
+namespace {
+class ShiftRunningFlag : public OpenShiftFlag {
+public:
+    bool shiftRunning() const override
+    {
+        const auto *shifts = Get::find<ShiftController>();
+        return shifts && shifts->shiftRunning();
+    }
+};
+}  // namespace
 
 ControllerTable::ControllerTable(std::vector<ControllerRow> rows, std::map<QString, std::function<bool()>> before)
     : m_rows(std::move(rows)), m_before(std::move(before))
@@ -62,7 +74,9 @@ ControllerTable ControllerTable::standard()
         ControllerRow::notBuilt("PaymentIntegration", Kind::Replaceable),
         ControllerRow::notBuilt("SelfkioskController", Kind::Permanent, {db}),
         ControllerRow::of<ShiftController>("ShiftController", Kind::Permanent, {},
-            [] { return new ShiftController(); }),
+            [] { return new ShiftController(); },
+            // The root screen's open-shift dot reads it through this.
+            [] { Get::put<OpenShiftFlag>(new ShiftRunningFlag()); }),
         ControllerRow::of<Sync>("Sync", Kind::Permanent, {sync, db, "EventController"},
             [] {
                 auto *controller = Get::find<SyncController>();

@@ -11,7 +11,7 @@
 #include "shell/ui/Splash.h"
 #include "support/ui/Screenshots.h"
 #include "support/RecordingPlatform.h"
-#include "support/StandInHead.h"
+#include "support/RelayHead.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -247,7 +247,7 @@ private Q_SLOTS:
 
     void kioskNoticeBlocksUntilLongPressAndReturnsAtTheNextLoss()
     {
-        StandInHead head;
+        auto head = std::make_unique<RelayHead>();
         setBool("LOCAL_SYNC", true);
         Timing::setScale(0.01);
         makeRoot(Flavor::KIOSK);
@@ -269,13 +269,13 @@ private Q_SLOTS:
         QCOMPARE(target, till->button);
 
         // Connected: nothing is drawn.
-        setPref("local_sync_endpoint", head.endpoint());
+        setPref("local_sync_endpoint", head->endpoint());
         runTask(state()->loacSyncInit());
         QTRY_VERIFY(state()->isLocalSyncConnected());
         QTRY_VERIFY(!overlay("kovra.kioskPassive")->isVisible());
         QVERIFY(!notice->isVisible());
         // The next loss blocks again.
-        head.dropMembers();
+        head.reset();
         QTRY_VERIFY(!state()->isLocalSyncConnected());
         QTRY_VERIFY(notice->isVisible());
     }
