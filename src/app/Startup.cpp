@@ -4,6 +4,7 @@
 #include "events/ui/WidgetEventScreens.h"
 #include "events/EventController.h"
 #include "events/NetworkController.h"
+#include "events/StoreDataGateway.h"
 #include "platform/AppPaths.h"
 #include "platform/CrashReporter.h"
 #include "platform/Get.h"
@@ -27,6 +28,7 @@
 #include "sync/SyncDataSeams.h"
 #include "sync/SyncServiceAdapter.h"
 #include "sync/ui/SyncUI.h"
+#include "tables/TableController.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTask>
@@ -103,6 +105,8 @@ QCoro::Task<void> launchPrecheck(SingleInstance *guard)
     Get::put<RecordSettings>(new PrefRecordSettings());
     // Every screen reads the store, so it opens before anything else is built.
     auto *db = Get::put(new DatabaseController());
+    TableController::registerIn();
+    Get::put<DataGateway>(new StoreDataGateway(db));
     try {
         co_await db->initialiseDbs();
         db->startHousekeeping();

@@ -56,7 +56,7 @@ QCoro::Task<void> DatabaseController::updateTicketFromLocalSync(TicketsObject ti
 {
     const bool replaced = co_await storeRelayedTicket(*this, std::move(ticket));
     if (!replaced) co_return;
-    if (tableController) tableController->reloadTables();
+    co_await reloadTablePlanAwaited();
 }
 
 QCoro::Task<void> WakeUpStore::updateTicketsFromLocalSync(DatabaseController &db, std::vector<TicketsObject> list)
@@ -67,7 +67,7 @@ QCoro::Task<void> WakeUpStore::updateTicketsFromLocalSync(DatabaseController &db
         const bool replaced = co_await storeRelayedTicket(db, std::move(ticket));
         anyStored = anyStored || replaced;
     }
-    if (anyStored && db.tableController) db.tableController->reloadTables();
+    if (anyStored) co_await db.reloadTablePlanAwaited();
 }
 
 QCoro::Task<void> DatabaseController::updateOrderFromLocalSync(OrderObject line)
