@@ -3,6 +3,8 @@
 #include "data/DatabaseController.h"
 #include "events/ui/WidgetEventScreens.h"
 #include "events/EventController.h"
+#include "events/NetworkController.h"
+#include "events/StoreDataGateway.h"
 #include "platform/AppPaths.h"
 #include "platform/CrashReporter.h"
 #include "platform/Get.h"
@@ -22,6 +24,7 @@
 #include "shifts/ui/LockScreen.h"
 #include "sync/Sync.h"
 #include "sync/ui/SyncUI.h"
+#include "tables/TableController.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTask>
@@ -111,6 +114,9 @@ QCoro::Task<void> launchPrecheck(SingleInstance *guard)
         // Every screen reads the store, so it opens before anything else is built.
         at = {4, QStringLiteral("open the store")};
         auto *db = Get::put(new DatabaseController());
+        // The table list reloads from the store's first open on.
+        TableController::registerIn();
+        Get::put<DataGateway>(new StoreDataGateway(db));
         co_await db->initialiseDbs();
         db->startHousekeeping();
 

@@ -51,7 +51,7 @@ QCoro::Task<void> DatabaseController::updateTicketFromLocalSync(TicketsObject ti
 {
     const bool replaced = co_await storeRelayedTicket(*this, std::move(ticket));
     if (!replaced) co_return;
-    if (tableController) tableController->reloadTables();
+    co_await reloadTablePlanAwaited();
 }
 
 QCoro::Task<void> DatabaseController::updateOrderFromLocalSync(OrderObject line)

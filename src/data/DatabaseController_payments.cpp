@@ -95,7 +95,7 @@ QCoro::Task<int> DatabaseController::updateTicketPayment(std::optional<double> c
         insertLog(loggerAction::Update, loggerArea::Tickets, method("updateTicketPayment"), t.toJson());
         spawn(relayTicketToOtherPos(ticketId), QStringLiteral("ticket relay"));
     }
-    if (tableController) tableController->reloadTables();
+    reloadTablePlan();
     co_return stored ? 1 : 0;
 }
 
@@ -122,7 +122,7 @@ QCoro::Task<int> DatabaseController::updateTicketParams(std::optional<QString> d
         insertLog(loggerAction::Update, loggerArea::Tickets, method("updateTicketParams"), t.toJson());
     }
     spawn(relayTicketToOtherPos(ticketId), QStringLiteral("ticket relay"));
-    if (tableController) tableController->reloadTables();
+    reloadTablePlan();
     co_return 1;
 }
 
@@ -140,7 +140,7 @@ QCoro::Task<void> DatabaseController::updateTicketPrice(QString ticketId, double
     tickets->put(t);
     insertLog(loggerAction::Update, loggerArea::Tickets, method("updateTicketPrice"), t.toJson());
     spawn(relayTicketToOtherPos(ticketId), QStringLiteral("ticket relay"));
-    if (tableController) tableController->reloadTables();
+    reloadTablePlan();
 }
 
 double DatabaseController::getTotal(const std::vector<OrderModel> &lines)

@@ -204,7 +204,7 @@ QCoro::Task<void> WakeUpStore::storeCatchUp(DatabaseController &db, CatchUp reco
     // The kitchen display announces the tickets it did not know, once they are stored.
     if (auto *kds = announces ? Get::find<KitchenOrderAnnouncer>() : nullptr)
         for (TicketsObject &ticket : announced) co_await kds->emitOrderRelay(std::move(ticket));
-    if (anyTicket && db.tableController) db.tableController->reloadTables();
+    if (anyTicket) co_await db.reloadTablePlanAwaited();
 
     if (records.linesBeforePayments) {
         co_await storeLines(db, records.lines);
