@@ -199,21 +199,6 @@ private slots:
         runTask(Pref::setPref("ADMIN_ACCESS_CODE", "2468"));
         runTask(Pref::setPref("DEMO_LOGIN_EMAIL", "demo@example.com"));
         Get::putReplaceable<DatabaseController>(openGateway(*env).release());
-        if (out) {
-            // Through the controller: on the offscreen window the page's removal
-            // after a real logout still corrupts the heap (see the report).
-            dialogs->answers.push_back(answer);
-            LockScreenController ctl;
-            QVERIFY(runTask(ctl.logout()));
-            QCOMPARE(dialogs->requests[0].message.text, ShiftTexts::confirmLogout);
-            QVERIFY(!Pref::getPrefJson("TOKEN"));
-            QCOMPARE(Pref::getPref("ADMIN_ACCESS_CODE"), QString("2468"));
-            QCOMPARE(Pref::getPref("DEMO_LOGIN_EMAIL"), QString("demo@example.com"));
-            QCOMPARE(Pref::getPref("HOST_API"), backend.baseUrl());
-            Get::remove<Sync>();
-            Get::remove<SyncController>();
-            return;
-        }
         registerPages({"/login", "/table"});
         ::spawn(nav->pushNamed("/table"), "test");
         LockScreen *page = openLockScreen();
