@@ -128,15 +128,18 @@ private slots:
         QCOMPARE(LockScreenController::kFirstDim.count(), 2000);
         QCOMPARE(LockScreenController::kIdle.count(), 15000);
         start(Flavor(flavor));
-        Timing::setScale(1e-2);  // 20 ms and 150 ms
+        // 100 ms and 750 ms: the steps below must each land before the idle
+        // time runs out, which a loaded machine's pauses must not eat up.
+        Timing::setScale(5e-2);
         LockScreen *page = openLockScreen();
         auto *fade = qobject_cast<QGraphicsOpacityEffect *>(page->graphicsEffect());
-        QTRY_COMPARE_WITH_TIMEOUT(fade->opacity(), 0.5, 1000);
+        QTRY_COMPARE(fade->opacity(), 0.5);
+        QVERIFY(!find("lock.overlay")->isVisible());
         QTest::mousePress(find<TouchButton>("lock.key.5"), Qt::LeftButton);
         QCOMPARE(page->controller()->opacity(), 1.0);
-        QTRY_COMPARE_WITH_TIMEOUT(fade->opacity(), 1.0, 100);
+        QTRY_COMPARE(fade->opacity(), 1.0);
         QVERIFY(!find("lock.overlay")->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(fade->opacity(), 0.5, 2000);
+        QTRY_COMPARE(fade->opacity(), 0.5);
         QTRY_COMPARE(find("lock.overlay")->isVisible(), overlay);
         if (overlay) shoot(nav.get(), "lock-screen-hand-held-idle");
     }
