@@ -14,6 +14,7 @@
 #include "sync/NetworkUtil.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QUrl>
@@ -200,6 +201,13 @@ QCoro::Task<void> LoginController::commonEnd(Json data)
     co_await Pref::setPrefBool(QStringLiteral("FIRST_LOGIN"), true);
     qCInfo(lcLogin) << "logged in to account" << user.id;
     if (alive) Q_EMIT loggedIn();
+}
+
+QJsonObject LoginController::terminalArguments() const
+{
+    Json arguments = Json::object();
+    arguments["terminal"] = m_terminal;
+    return QJsonDocument::fromJson(QByteArray::fromStdString(arguments.dump())).object();
 }
 
 void LoginController::backPressed()

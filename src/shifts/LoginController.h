@@ -13,6 +13,7 @@
 #include "shell/ScreenController.h"
 #include "store/RecordJson.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <QTimer>
 #include <chrono>
@@ -48,8 +49,9 @@ public:
     // The code's connection has reached the event server.
     bool isListening(const QString &code) const;
     bool accepted() const { return m_accepted; }
-    // What the login handed on for the terminal registration screen.
-    const Json &terminal() const { return m_terminal; }
+    // The terminal registration screen's route arguments: {"terminal": what
+    // the login handed on}, null when the login carried none.
+    QJsonObject terminalArguments() const;
 
     void togglePasswordHidden();
     void showEmailWay();

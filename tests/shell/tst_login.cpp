@@ -20,6 +20,7 @@
 #include "support/TestEnv.h"
 #include "support/ui/Screenshots.h"
 
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -183,7 +184,7 @@ private slots:
             QCOMPARE(Pref::getPrefBool("FIRST_LOGIN"), true);
             QCOMPARE(Json::parse(Pref::getPref("USER_DATA").toStdString()),
                 Json::parse(R"({"id":1042,"name":"Cafe","main_terminal":7})"));
-            QCOMPARE(login.terminal(), data["terminal"]);
+            QCOMPARE(login.terminalArguments(), QJsonDocument::fromJson(R"({"terminal":[{"id":7,"name":"Bar"}]})").object());
             return;
         }
         QCOMPARE(done.size(), 0);
@@ -194,6 +195,48 @@ private slots:
         QVERIFY(!login.running());
         QVERIFY(writtenLoginKeys().isEmpty());
         QVERIFY(!shown()[0].contains("s3cret") && !shown()[0].contains("account-token"));
+    }
+
+    // The page hands the login's "terminal" on to "/terminal" as its route
+    // argument; on a terminal without that screen the navigator records both.
+    void thePageOpensTheTerminalScreen_data()
+    {
+        QTest::addColumn<bool>("registered");
+        QTest::newRow("no registration screen") << false;
+        QTest::newRow("registration screen") << true;
+    }
+    void thePageOpensTheTerminalScreen()
+    {
+        QFETCH(bool, registered);
+        Json data = FakeBackend::loginData(1042, "Cafe", 7);
+        data["terminal"] = Json::array({Json{{"id", 7}, {"name", "Bar"}}, Json{{"id", 8}, {"name", "Patio"}}});
+        backend->addAccount("owner@example.com", "s3cret", data);
+        const QJsonObject expected = QJsonDocument::fromJson(R"({"terminal":[{"id":7,"name":"Bar"},{"id":8,"name":"Patio"}]})").object();
+        Navigator nav;
+        QJsonObject given;
+        if (registered) {
+            RouteTable table;
+            table["/terminal"] = [&given](const QJsonObject &arguments) -> QWidget * {
+                given = arguments;
+                return new QWidget();
+            };
+            nav.setRouteTable(std::move(table));
+        }
+        openPage(nav);
+        QTest::mouseClick(nav.findChild<TouchButton *>("login.toEmail"), Qt::LeftButton);
+        QTest::keyClicks(nav.findChild<QLineEdit *>("login.email"), "owner@example.com");
+        QTest::keyClicks(nav.findChild<QLineEdit *>("login.password"), "s3cret");
+        QTest::mouseClick(nav.findChild<TouchButton *>("login.submit"), Qt::LeftButton);
+        if (registered) {
+            QTRY_COMPARE(nav.routeNames(), QStringList{"/terminal"});
+            QCOMPARE(given, expected);
+            QCOMPARE(nav.lastMissingRoute().name, QString());
+        } else {
+            QTRY_COMPARE(nav.lastMissingRoute().name, QString("/terminal"));
+            QCOMPARE(nav.lastMissingRoute().arguments, expected);
+            QCOMPARE(nav.routeNames(), QStringList{"/login"});
+        }
+        QCOMPARE(Pref::getPref("USER_ID"), QString("1042"));
     }
 
     void noMainTerminalAsksThenLogsIn()

@@ -200,8 +200,8 @@ LoginWidget::LoginWidget(QWidget *parent) : Page(QStringLiteral("login"), parent
 
     connect(m_controller, &ScreenController::changed, this, &LoginWidget::refresh);
     connect(m_controller, &LoginController::loggedIn, this, [this] {
-        // The registration screen takes the login's "terminal" from the controller's state.
-        if (Navigator *nav = Navigator::of(this)) ::spawn(nav->replaceNamed(QStringLiteral("/terminal")), QStringLiteral("LoginWidget.terminal"));
+        if (Navigator *nav = Navigator::of(this))
+            ::spawn(nav->replaceNamed(QStringLiteral("/terminal"), m_controller->terminalArguments()), QStringLiteral("LoginWidget.terminal"));
     });
     // The countdown's seconds redraw while it runs.
     connect(&m_redraw, &QTimer::timeout, m_countdown, qOverload<>(&QWidget::update));
