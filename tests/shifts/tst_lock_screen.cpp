@@ -10,6 +10,7 @@
 #include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
 #include "shell/ui/Page.h"
+#include "shell/ui/Route.h"
 #include "shifts/LockKey.h"
 #include "shifts/LockScreenController.h"
 #include "shifts/PackageInfo.h"
@@ -148,13 +149,15 @@ private slots:
     {
         QTest::addColumn<bool>("head");
         QTest::addColumn<bool>("member");
-        QTest::addColumn<QStringList>("registered");
+        QTest::addColumn<QStringList>("registered");  // empty: the terminal's own table
         QTest::addColumn<QString>("opens");  // empty: the entry is hidden
         QTest::newRow("both off") << false << false << QStringList{"/ClusterHead", "/LocalSyncKey"} << "";
         QTest::newRow("member without its page") << false << true << QStringList{"/ClusterHead"} << "";
         QTest::newRow("member") << false << true << QStringList{"/ClusterHead", "/LocalSyncKey"} << "/LocalSyncKey";
         QTest::newRow("head") << true << false << QStringList{"/ClusterHead", "/LocalSyncKey"} << "/ClusterHead";
         QTest::newRow("head and member") << true << true << QStringList{"/ClusterHead", "/LocalSyncKey"} << "/ClusterHead";
+        QTest::newRow("the terminal's head page") << true << false << QStringList{} << "/ClusterHead";
+        QTest::newRow("the terminal's key page") << false << true << QStringList{} << "/LocalSyncKey";
     }
     void localSyncEntry()
     {
@@ -166,7 +169,8 @@ private slots:
         Timing::setScale(1e-3);
         runTask(Pref::setPrefBool("CLUSTER_HEAD", head));
         runTask(Pref::setPrefBool("LOCAL_SYNC", member));
-        registerPages(registered);
+        if (registered.isEmpty()) nav->setRouteTable(Route::route());
+        else registerPages(registered);
         openLockScreen();
         QTest::mouseClick(find<TouchButton>("lock.menu"), Qt::LeftButton);
         QTRY_VERIFY(find("lock.menu")->isVisible());
@@ -176,6 +180,7 @@ private slots:
         QTest::mouseClick(entry, Qt::LeftButton);
         QTRY_COMPARE(nav->currentRouteName(), opens);
         QVERIFY(dialogs->requests.empty());  // no PIN, no question
+        if (registered.isEmpty()) QCOMPARE(QString(nav->topRoute()->metaObject()->className()), opens.mid(1));
     }
 
     // A double tap on the menu button asks; only a logout that went through
