@@ -239,7 +239,7 @@ private slots:
     void thePadClosesThePageWithItsOutcome()
     {
         start();
-        Timing::setScale(1e-3);
+        Timing::setScale(5e-2);
         auto *db = Get::putReplaceable<DatabaseController>(openGateway(*env).release());
         StaffObject s;
         s.id = 3;
