@@ -25,6 +25,7 @@
 #include "sync/Sync.h"
 #include "sync/ui/SyncUI.h"
 #include "tables/TableController.h"
+#include "tables/ui/TablePickerDialogs.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTask>
@@ -62,6 +63,7 @@ void registerScreens()
     Get::put<EventScreens>(new WidgetEventScreens());
     Get::put<SyncProgressScreen>(new SyncUIScreen());
     Get::put<LockScreenOpener>(new LockScreenPages());
+    Get::put<TablePicker>(new TablePickerDialogs());
 }
 
 // A start-up step that cannot go on: it names itself for the log and the window.

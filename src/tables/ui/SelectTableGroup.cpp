@@ -1,0 +1,66 @@
+#include "tables/ui/SelectTableGroup.h"
+
+#include "platform/ui/Navigator.h"
+#include "platform/ui/TouchButton.h"
+#include "shell/ui/UiUtil.h"
+
+#include <QFrame>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+SelectTableGroup::SelectTableGroup(const std::vector<TableGroupObject> &floors, QWidget *parent) : CardDialog(parent)
+{
+    setObjectName(QStringLiteral("selectTableGroup"));
+    const UiUtil::ThemeColors theme = UiUtil::theme();
+    setCardColor(theme.dialogBackground);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(12, 12, 12, 12);
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *list = new QWidget(scroll);
+    list->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto *column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (int i = 0; i < static_cast<int>(floors.size()); ++i) {
+        auto *row = new TouchButton(floors[i].floorname, list);
+        row->setObjectName(QStringLiteral("selectTableGroup.floor.%1").arg(floors[i].id));
+        row->setBackground(Qt::transparent);
+        row->setLabelColor(theme.text);
+        row->setFontPixelSize(18);
+        connect(row, &QPushButton::clicked, this, [this, i] {
+            if (Navigator *nav = Navigator::of(this)) nav->removeRoute(this, i);
+        });
+        column->addWidget(row);
+        auto *divider = new QFrame(list);
+        divider->setFixedHeight(1);
+        divider->setAutoFillBackground(true);
+        QPalette pal = divider->palette();
+        pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+        divider->setPalette(pal);
+        column->addWidget(divider);
+    }
+    column->addStretch(1);
+    scroll->setWidget(list);
+    outer->addWidget(scroll);
+}
+
+void SelectTableGroup::showEvent(QShowEvent *event)
+{
+    CardDialog::showEvent(event);
+    if (QWidget *area = parentWidget()) resize(qMin(area->width() - 40, 420), qMin(area->height() - 40, 480));
+}
+
+QCoro::Task<std::optional<TableGroupObject>> SelectTableGroup::choose(QWidget *context, std::vector<TableGroupObject> floors)
+{
+    Navigator *nav = context ? Navigator::of(context) : Navigator::root();
+    if (!nav) co_return std::nullopt;
+    auto *dialog = new SelectTableGroup(floors);
+    const QVariant answer = co_await nav->showDialog(dialog);
+    bool ok = false;
+    const int i = answer.toInt(&ok);
+    if (!answer.isValid() || !ok || i < 0 || i >= static_cast<int>(floors.size())) co_return std::nullopt;
+    co_return floors[i];
+}

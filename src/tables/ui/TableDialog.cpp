@@ -1,0 +1,135 @@
+#include "tables/ui/TableDialog.h"
+
+#include "platform/Spawn.h"
+#include "platform/ui/Navigator.h"
+#include "platform/ui/TouchButton.h"
+#include "shell/ui/UiUtil.h"
+#include "tables/TableDialogs.h"
+#include "tables/ui/PlainLabel.h"
+#include "tables/ui/TableSelector.h"
+#include "tables/ui/TableTexts.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+constexpr QRgb kCancelDark = 0x804CAF50;
+constexpr QRgb kCancelLight = 0xFFF5F5F5;
+constexpr QRgb kMove = 0x80FF9800;
+constexpr QRgb kMerge = 0x80F44336;
+
+}  // namespace
+
+TableDialog::TableDialog(std::optional<qint64> tableId, std::optional<qint64> guest, bool mergeOffered, QWidget *parent)
+    : CardDialog(parent)
+{
+    setObjectName(QStringLiteral("tableDialog"));
+    m_controller = new TableDialogController(tableId, guest, mergeOffered, this);
+    const UiUtil::ThemeColors theme = UiUtil::theme();
+    setCardColor(theme.dialogBackground);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 16, 20, 16);
+    column->setSpacing(14);
+    auto *title = plainLabel(TableTexts::moveMergeTitle, 22, 400, theme.text, this);
+    title->setObjectName(QStringLiteral("tableDialog.title"));
+    column->addWidget(title);
+
+    auto *rows = new QGridLayout();
+    rows->setHorizontalSpacing(16);
+    rows->addWidget(plainLabel(TableTexts::tableRow, 18, 400, theme.text, this), 0, 0);
+    m_table = new TouchButton(QString(), this);
+    m_table->setObjectName(QStringLiteral("tableDialog.table"));
+    m_table->setBackground(theme.outlinedBackground);
+    m_table->setLabelColor(theme.outlinedText);
+    m_table->setBorder(theme.text, 1);
+    m_table->setFontPixelSize(16);
+    connect(m_table, &QPushButton::clicked, this, [this] { spawn(pickTable(), QStringLiteral("TableDialog.pickTable")); });
+    rows->addWidget(m_table, 0, 1);
+    rows->addWidget(plainLabel(TableTexts::seatRow, 18, 400, theme.text, this), 1, 0);
+    m_seat = new QComboBox(this);
+    m_seat->setObjectName(QStringLiteral("tableDialog.seat"));
+    m_seat->setPlaceholderText(TableTexts::seatHint);
+    m_seat->setMinimumHeight(44);
+    connect(m_seat, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0) m_controller->chooseGuest(m_seat->itemData(index).toLongLong());
+    });
+    rows->addWidget(m_seat, 1, 1);
+    rows->setColumnStretch(1, 1);
+    column->addLayout(rows);
+    column->addStretch(1);
+
+    auto *buttons = new QHBoxLayout();
+    buttons->addStretch(1);
+    const auto button = [&](const QString &label, const QString &name, const QColor &background) {
+        auto *b = new TouchButton(label, this);
+        b->setObjectName(QStringLiteral("tableDialog.") + name);
+        b->setBackground(background);
+        b->setLabelColor(theme.text);
+        b->setFontPixelSize(16);
+        b->setMinimumWidth(110);
+        buttons->addWidget(b);
+        return b;
+    };
+    auto *cancel = button(TableTexts::cancel, QStringLiteral("cancel"), QColor::fromRgba(theme.dark ? kCancelDark : kCancelLight));
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        if (Navigator *nav = Navigator::of(this)) nav->removeRoute(this);
+    });
+    m_move = button(TableTexts::move, QStringLiteral("move"), QColor::fromRgba(kMove));
+    connect(m_move, &QPushButton::clicked, this, [this] { finish(QStringLiteral("update")); });
+    m_merge = button(TableTexts::merge, QStringLiteral("merge"), QColor::fromRgba(kMerge));
+    connect(m_merge, &QPushButton::clicked, this, [this] { finish(QStringLiteral("merge")); });
+    column->addLayout(buttons);
+
+    connect(m_controller, &ScreenController::changed, this, &TableDialog::refresh);
+    refresh();
+    spawn(m_controller->load(), QStringLiteral("TableDialog.load"));
+}
+
+void TableDialog::refresh()
+{
+    const bool loaded = m_controller->isLoaded();
+    m_table->setVisible(loaded);
+    m_table->setText(m_controller->tableBoxText());
+    m_seat->clear();
+    // The full seat list only once the tables are read.
+    const qint64 seats = loaded ? m_controller->getGuestCount() : 1;
+    for (qint64 n = 1; n <= seats; ++n) m_seat->addItem(QString::number(n), n);
+    const std::optional<qint64> guest = m_controller->chosenGuest();
+    m_seat->setCurrentIndex(guest ? m_seat->findData(*guest) : -1);
+    m_move->setVisible(m_controller->showsMove());
+    m_merge->setVisible(m_controller->showsMerge());
+}
+
+QCoro::Task<void> TableDialog::pickTable()
+{
+    QPointer<TableDialog> self(this);
+    const std::optional<TableDataModel> table = co_await TableSelector::pick(this);
+    if (!self || !table) co_return;
+    m_controller->pick(*table);
+}
+
+void TableDialog::finish(const QString &action)
+{
+    m_result = m_controller->result(action);
+    if (Navigator *nav = Navigator::of(this)) nav->removeRoute(this, QString::fromStdString(m_result->dump()));
+}
+
+void TableDialog::showEvent(QShowEvent *event)
+{
+    CardDialog::showEvent(event);
+    if (QWidget *area = parentWidget()) resize(qMin(area->width() - 40, 520), qMin(area->height() - 40, 300));
+}
+
+QCoro::Task<std::optional<nlohmann::ordered_json>> TableDialog::open(
+    QWidget *context, std::optional<qint64> tableId, std::optional<qint64> guest, bool mergeOffered)
+{
+    Navigator *nav = context ? Navigator::of(context) : Navigator::root();
+    if (!nav) co_return std::nullopt;
+    const QVariant answer = co_await nav->showDialog(new TableDialog(tableId, guest, mergeOffered));
+    if (!answer.isValid()) co_return std::nullopt;
+    co_return nlohmann::ordered_json::parse(answer.toString().toStdString(), nullptr, false);
+}
