@@ -106,6 +106,8 @@ QCoro::Task<void> launchPrecheck(SingleInstance *guard)
     try {
         co_await db->initialiseDbs();
         db->startHousekeeping();
+        // A crash between a payment and its ticket left paid behind.
+        co_await db->repairTicketPayments();
     } catch (const std::exception &e) {
         qCritical("the store did not open: %s", e.what());
     }

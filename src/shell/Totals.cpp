@@ -26,6 +26,41 @@ QString fixed2(double value)
     return QString::fromLatin1(buffer);
 }
 
+QString shortestDecimal(double value)
+{
+    if (std::isnan(value)) return QStringLiteral("NaN");
+    if (std::isinf(value)) return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+    QString s = QString::number(value, 'g', 17);
+    for (int precision = 1; precision <= 17; ++precision) {
+        const QString candidate = QString::number(value, 'g', precision);
+        if (candidate.toDouble() == value) {
+            s = candidate;
+            break;
+        }
+    }
+    if (!s.contains('.') && !s.contains('e')) s += QStringLiteral(".0");
+    return s;
+}
+
+double lineValue(const OrderModel &line)
+{
+    // Kept operation for operation: terminals must agree to the cent.
+    double v = line.tempRate * line.count - line.rateOfDiscount.value_or(0) * (line.tempRate * line.count) / 100
+        + line.notePrice.value_or(0);
+    for (const ModifierModel &m : line.modifiers) v += m.price * m.quantity;
+    return v;
+}
+
+double ticketTotal(double subtotal, double surcharge, double gratuity, double discount)
+{
+    return subtotal + subtotal * (surcharge + gratuity - discount) / 100;
+}
+
+double amountDue(double subtotal, double surcharge, double gratuity, double discount, double paid)
+{
+    return ticketTotal(subtotal, surcharge, gratuity, discount) - paid;
+}
+
 QString getTotalSum(const QList<OrderModel> &first, const QList<OrderModel> &second)
 {
     double total = 0;

@@ -39,4 +39,19 @@ double getProductPriceByPriceTag(std::optional<qint64> priceTagId, const Product
 // 1.005 -> "1.00").
 QString fixed2(double value);
 
+// The shortest decimal text that reads back as the same double, with at least
+// one decimal: 12.5 -> "12.5", 20 -> "20.0", 0.1 + 0.2 -> "0.30000000000000004".
+QString shortestDecimal(double value);
+
+// One cart line's value: unit price x count, less its discount percent of
+// that, plus its note price and each modifier's price x quantity (modifiers
+// are not multiplied by the line count).
+double lineValue(const OrderModel &line);
+
+// A ticket's total: the subtotal with surcharge + gratuity - discount percent
+// of it. The amount due is that total less what is paid; decisions on either
+// go through Money (cents).
+double ticketTotal(double subtotal, double surcharge, double gratuity, double discount);
+double amountDue(double subtotal, double surcharge, double gratuity, double discount, double paid);
+
 }  // namespace utils
