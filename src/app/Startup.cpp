@@ -4,29 +4,27 @@
 #include "events/ui/WidgetEventScreens.h"
 #include "events/EventController.h"
 #include "events/NetworkController.h"
+#include "events/StoreDataGateway.h"
 #include "platform/AppPaths.h"
 #include "platform/CrashReporter.h"
 #include "platform/Get.h"
 #include "platform/SingleInstance.h"
 #include "platform/Spawn.h"
 #include "platform/TrustStore.h"
-#include "print/PrintController.h"
-#include "print/PrintSeams.h"
+#include "platform/WindowEffects.h"
+#include "print/PrintService.h"
 #include "shell/Config.h"
-#include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
 #include "shell/PrefRecordSettings.h"
 #include "shell/PreferenceControllder.h"
-#include "shell/relay/RelaySeams.h"
-#include "shell/ui/MainWindow.h"
+#include "shell/Startup.h"
+#include "shell/ui/Kovra.h"
 #include "shell/ui/NavigatorRoutes.h"
 #include "shell/ui/WidgetDialogHost.h"
-#include "sync/LoopedController.h"
+#include "shifts/ui/LockScreen.h"
 #include "sync/Sync.h"
-#include "sync/SyncController.h"
-#include "sync/SyncDataSeams.h"
-#include "sync/SyncServiceAdapter.h"
 #include "sync/ui/SyncUI.h"
+#include "tables/TableController.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTask>
@@ -34,6 +32,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
@@ -43,6 +42,8 @@
 
 namespace {
 QPointer<QMainWindow> g_window;
+// What a terminal that could not start ends with.
+constexpr int kStartupFailedCode = 1;
 
 void bringToFront()
 {
@@ -60,73 +61,90 @@ void registerScreens()
     Get::put<WindowRoutes>(new NavigatorRoutes());
     Get::put<EventScreens>(new WidgetEventScreens());
     Get::put<SyncProgressScreen>(new SyncUIScreen());
+    Get::put<LockScreenOpener>(new LockScreenPages());
 }
 
-void registerControllers()
+// A start-up step that cannot go on: it names itself for the log and the window.
+struct StepFailed {
+    int step = 0;
+    QString what;
+};
+
+// Says which step failed and why, once in the log and once in a plain window;
+// the process ends with a non-zero code when that window is closed (at once
+// when there is no screen to show it on).
+void failStartup(const StepFailed &at, const QString &reason)
 {
-    // The registration order is binding: a controller comes after every
-    // controller it looks up while being built. The rest join as they exist.
-    Get::lazyPut<GlobalStateController>([] { return new GlobalStateController(); });
-    GlobalStateController::registerSeams();
-    // The store's relays and short numbers reach the central state's relay client.
-    RelaySeams::registerIn();
-    Get::put(new NetworkController());
-    // Reads the effective flavour's event server, so it comes after the flavour.
-    EventController::registerInLocator();
-    // The cloud sync; the event channels and the store gateway reach it through their seams.
-    auto *syncController = Get::put(new SyncController());
-    auto *sync = Get::put(new Sync(syncController));
-    Get::put<SyncService>(new SyncServiceAdapter(syncController, sync));
-    SyncDataSeams::registerIn(syncController);
-    // Finds the store gateway and the event server at each print.
-    PrintSeams::registerIn(new PrintController());
-    // Finds the sync controller and the store gateway when first used.
-    Get::lazyPut<LoopedController>([] { return new LoopedController(); });
+    qCritical().noquote() << "Start-up step" << at.step << "(" + at.what + ") failed:" << reason;
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        QCoreApplication::exit(kStartupFailedCode);
+        return;
+    }
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    auto *box = new QMessageBox(QMessageBox::Critical, Config::name(),
+        QStringLiteral("The terminal could not start.\n\nStep %1 (%2) failed:\n%3").arg(at.step).arg(at.what, reason));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName(QStringLiteral("startupError"));
+    QObject::connect(box, &QDialog::finished, [] { QCoreApplication::exit(kStartupFailedCode); });
+    box->show();
 }
 
 void showWindow()
 {
-    auto *window = new MainWindow();
+    // The root screen starts the print queue and the sync timers itself.
+    auto *window = new Kovra(&assetPath);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName("mainWindow");
     window->setWindowTitle(Config::name());
     g_window = window;
+    window->start();
     window->showFullScreen();
     window->activateWindow();
 }
 
 QCoro::Task<void> launchPrecheck(SingleInstance *guard)
 {
-    // Before the store: opening it may already ask.
-    registerScreens();
-    Get::put(new PreferenceControllder(std::make_unique<SettingsFile>(PreferenceControllder::defaultPath())));
-    Get::put<RecordSettings>(new PrefRecordSettings());
-    // Every screen reads the store, so it opens before anything else is built.
-    auto *db = Get::put(new DatabaseController());
+    StepFailed at{2, QStringLiteral("open the settings")};
     try {
+        // Before the store: opening it may already ask.
+        registerScreens();
+        Get::put(new PreferenceControllder(std::make_unique<SettingsFile>(PreferenceControllder::defaultPath())));
+        Get::put<RecordSettings>(new PrefRecordSettings());
+        // Every screen reads the store, so it opens before anything else is built.
+        at = {4, QStringLiteral("open the store")};
+        auto *db = Get::put(new DatabaseController());
+        // The table list reloads from the store's first open on.
+        TableController::registerIn();
+        Get::put<DataGateway>(new StoreDataGateway(db));
         co_await db->initialiseDbs();
         db->startHousekeeping();
         // A crash between a payment and its ticket left paid behind.
         co_await db->repairTicketPayments();
-    } catch (const std::exception &e) {
-        qCritical("the store did not open: %s", e.what());
-    }
 
-    if (guard->tryBecomePrimary(QStringLiteral("KOVRA"), QByteArrayLiteral("[]")) == SingleInstance::Role::Secondary) {
-        QCoreApplication::exit(0);
+        at = {5, QStringLiteral("prepare the window effects")};
+        co_await WindowEffects::current().initialise();
+
+        at = {6, QStringLiteral("check for a running terminal")};
+        if (guard->tryBecomePrimary(SingleInstance::defaultName(), QByteArrayLiteral("[]")) == SingleInstance::Role::Secondary) {
+            QCoreApplication::exit(0);
+            co_return;
+        }
+        QObject::connect(guard, &SingleInstance::messageReceived, guard, [](const nlohmann::ordered_json &message) {
+            if (message.is_array()) bringToFront();
+        });
+
+        at = {7, QStringLiteral("choose the flavour")};
+        applyStoredFlavour();
+        // The window follows the central state's theme, so the controllers come first.
+        at = {9, QStringLiteral("register the controllers")};
+        ControllerTable::standard().registerAll();
+        at = {8, QStringLiteral("show the window")};
+        showWindow();
+    } catch (const std::exception &e) {
+        failStartup(at, QString::fromUtf8(e.what()));
         co_return;
     }
-    QObject::connect(guard, &SingleInstance::messageReceived, guard, [](const nlohmann::ordered_json &message) {
-        if (message.is_array()) bringToFront();
-    });
-
-    applyStoredFlavour();
-    // The window follows the central state's theme, so the controllers come first.
-    registerControllers();
-    showWindow();
-    // The root screen's step: the periodic sync jobs start once the window is up.
-    Get::find<Sync>()->initSync();
-    spawn(Get::find<PrintService>()->init(), QStringLiteral("PrintController.init"));
 
     // A missing or rejected certificate is ignored: HTTPS then relies on the system roots.
     if (const QString cert = assetPath(QStringLiteral("assets/ca/lets-encrypt-r3.pem")); !cert.isEmpty())

@@ -5,11 +5,15 @@
 #include <QString>
 #include <nlohmann/json.hpp>
 
-// The table plan: re-reads the open tickets after a ticket write.
+#include <QCoro/QCoroTask>
+
+// The table plan: re-reads the open tickets after a ticket write. The gateway
+// starts the reload without waiting; the relay appliers await it once per batch.
+// Completes after a reload that started after the call.
 class TablePlanReload {
 public:
     virtual ~TablePlanReload() = default;
-    virtual void reloadTables() = 0;
+    virtual QCoro::Task<void> reloadTables() = 0;
 };
 
 // The kitchen display: rebuilds its lists after order lines arrived.
@@ -29,7 +33,6 @@ public:
 
 #include "catalogue/ProductObject.h"
 
-#include <QCoro/QCoroTask>
 #include <optional>
 
 // The sync service's one-product download, for a line whose product is not

@@ -85,7 +85,6 @@ objectstore::Store &DatabaseController::store() const
 
 QCoro::Task<void> DatabaseController::initialiseDbs()
 {
-    tableController = Get::find<TablePlanReload>();
     co_await initObjectBox();
     setBoxes();
     registerSalesReads();
@@ -98,7 +97,6 @@ QCoro::Task<void> DatabaseController::initialiseDbs()
 
 QCoro::Task<void> DatabaseController::initialiseDbsIn(QString directory)
 {
-    tableController = Get::find<TablePlanReload>();
     objectbox = std::make_unique<StoreHolder>(co_await openStore(directory));
     setBoxes();
     registerSalesReads();

@@ -20,6 +20,7 @@
 //   DatabaseController_updates.cpp   ticket updates, status changes, voids, merges, refunds, line edits, splits
 //   DatabaseController_applied.cpp   applying records relayed by other terminals
 //   DatabaseController_reports.cpp   sales summary, report windows and the store back-up
+//   DatabaseController_tableplan.cpp the table plan's floor reads
 #include "store/PinHasher.h"
 #include "store/StoreHolder.h"
 
@@ -143,8 +144,12 @@ public:
     DatabaseController();
     ~DatabaseController() override;
 
-    // The table plan, found in the locator when the store opens.
-    TablePlanReload *tableController = nullptr;
+    // Starts the table plan's reload without waiting; the plan is found in the
+    // locator each time, so one registered (or replaced) after the store opened
+    // is still reached.
+    void reloadTablePlan();
+    // The same, awaited: the relay appliers finish a batch only once the plan shows it.
+    QCoro::Task<void> reloadTablePlanAwaited();
     // The total of the ticket created last, -1 when none. Double submissions are
     // guarded by submission keys, not by this total.
     double lastCreatedTicketTotal = -1;
@@ -834,7 +839,16 @@ public:
     // Only the kitchen-display lists change; reaches the others by relay only.
     QCoro::Task<void> updateTicketNew(TicketsObject ticket);
     QCoro::Task<void> witeTicket(TicketsObject ticket);
+    // Stores lines from the cloud as the download rule does: a stored line not
+    // yet sent is replaced only by a strictly newer one.
     QCoro::Task<void> insertOrUpdateOrders(std::vector<OrderObject> lines);
+    // A reloaded ticket's lines (the message's "orders"): stored, then the plan reloads.
+    QCoro::Task<void> refreshTicket(std::vector<OrderObject> orders);
+    // The table plan's reads for one rebuild of a floor: the tables with an
+    // accepted booking on `date` starting within [from, to], and which of the
+    // given tickets still have a line not sent to the kitchen.
+    QSet<qint64> getBookedTableIds(const QString &date, qint64 from, qint64 to);
+    QSet<QString> ticketsWithUnsentLines(const QStringList &ticketIds);
     void markOrderAsCompleted(bool done, QString orderId);
     QCoro::Task<void> UpdateTable(TableModelObject tableRecord);
 
@@ -981,7 +995,6 @@ private:
     void putTicketChange(const TicketsObject &ticket, const Json &meta, loggerAction action);
     // Puts a changed line, audits it under `meta` and relays it.
     void putLineChange(const OrderObject &line, const Json &meta, bool withRawData = true);
-    void reloadTablePlan();
 
     // relayed records
 

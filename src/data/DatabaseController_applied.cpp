@@ -27,11 +27,6 @@ using auditmeta::method;
 
 constexpr const char *kLocalSync = "Local Sync";
 constexpr std::chrono::milliseconds kWakeUpPause{500};
-
-bool reopens(const TicketsObject &stored, const TicketsObject &received)
-{
-    return stored.ticketStatus == u"PAID" && (received.ticketStatus == u"UNPAID" || received.ticketStatus == u"HOLD");
-}
 }  // namespace
 
 namespace {
@@ -41,7 +36,7 @@ QCoro::Task<bool> storeRelayedTicket(DatabaseController &db, TicketsObject ticke
 {
     const std::optional<TicketsObject> stored =
         co_await db.tickets->query(TicketsObject_::ticketId.equals(ticket.ticketId)).build().findFirstAsync();
-    if (stored && reopens(*stored, ticket)) co_return false;
+    if (stored && WakeUpStore::keepsStoredTicket(*stored, ticket)) co_return false;
     ticket.id = 0;  // the unique ticketId replaces the stored row
     co_await db.tickets->putAsync(ticket);
     db.insertLog(loggerAction::Update, loggerArea::Tickets, method("updateTicketFromLocalSync", kLocalSync), ticket.toJson());
@@ -56,18 +51,7 @@ QCoro::Task<void> DatabaseController::updateTicketFromLocalSync(TicketsObject ti
 {
     const bool replaced = co_await storeRelayedTicket(*this, std::move(ticket));
     if (!replaced) co_return;
-    if (tableController) tableController->reloadTables();
-}
-
-QCoro::Task<void> WakeUpStore::updateTicketsFromLocalSync(DatabaseController &db, std::vector<TicketsObject> list)
-{
-    // Live frames wait behind a catch-up: one floor reload for all of it, not one per ticket.
-    bool anyStored = false;
-    for (TicketsObject &ticket : list) {
-        const bool replaced = co_await storeRelayedTicket(db, std::move(ticket));
-        anyStored = anyStored || replaced;
-    }
-    if (anyStored && db.tableController) db.tableController->reloadTables();
+    co_await reloadTablePlanAwaited();
 }
 
 QCoro::Task<void> DatabaseController::updateOrderFromLocalSync(OrderObject line)

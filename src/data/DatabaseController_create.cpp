@@ -315,7 +315,7 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
     lastCreatedTicketTotal = total;
 
     // 8.-11.
-    if (tableController) tableController->reloadTables();
+    reloadTablePlan();
     spawn(relayTicketToOtherPos(ticket.ticketId), QStringLiteral("ticket relay"));
     co_return CreatedTicket{TicketCreation::Created, ticket.ticketId};
 }

@@ -188,7 +188,7 @@ void apply(DatabaseController &db, Repair &repair)
         spawn(db.relayTicketToOtherPos(repair.ticket->ticketId), QStringLiteral("ticket relay"));
         db.insertLog(loggerAction::Update, loggerArea::Tickets, method("updateTicketFromDiagnosis", "Diagnosis"),
             repair.received->toJson());
-        if (db.tableController) db.tableController->reloadTables();
+        db.reloadTablePlan();
     }
     for (const OrderObject &l : repair.lines) {
         db.insertLog(loggerAction::Update, loggerArea::OrderObject, method("updateOrder"), l.toJson());

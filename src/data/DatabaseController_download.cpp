@@ -151,7 +151,7 @@ QCoro::Task<void> DatabaseController::insetAllTickets(std::vector<TicketsObject>
             tickets->put(ticket);  // the unique ticketId replaces the stored row
         }
     });
-    if (tableController) tableController->reloadTables();
+    reloadTablePlan();
     co_return;
 }
 

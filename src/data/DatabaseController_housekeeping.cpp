@@ -235,7 +235,7 @@ QCoro::Task<DatabaseController::SalesPurge> DatabaseController::purgeOldSales(qi
     if (out.neverUploaded > 0)
         qWarning().noquote() << QStringLiteral("sales purge: %1 records older than 30 days were never uploaded and are removed")
                                     .arg(out.neverUploaded);
-    if (out.tickets > 0 && tableController) tableController->reloadTables();
+    if (out.tickets > 0) reloadTablePlan();
     co_return out;
 }
 
@@ -273,7 +273,7 @@ QCoro::Task<void> DatabaseController::deleteTrainingData()
     orders->query(OrderObject_::trainingMode.equals(true)).build().remove();
     paymentRecord->query(PaymentRecordObject_::trainingMode.equals(true)).build().remove();
     orderModifier->query(OrderModifierObject_::trainingMode.equals(true)).build().remove();
-    if (tableController) tableController->reloadTables();
+    reloadTablePlan();
     co_return;
 }
 

@@ -280,7 +280,7 @@ QCoro::Task<void> DatabaseController::addTicket(TicketsObject ticket)
     tickets->put(ticket, objectstore::PutMode::Insert);
     spawn(relayTicketToOtherPos(ticket.ticketId), QStringLiteral("ticket relay"));
     insertLog(loggerAction::Insert, loggerArea::Tickets, method("addTicket"), ticket.toJson());
-    if (tableController) tableController->reloadTables();
+    reloadTablePlan();
     co_return;
 }
 

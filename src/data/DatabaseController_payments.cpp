@@ -136,7 +136,7 @@ QCoro::Task<int> DatabaseController::updateTicketPayment(std::optional<double> c
     };
     const bool written = storeTender(std::move(records), ticketId, takesMoney ? amount : 0.0, change,
         method("updateTicketPayment")).has_value();
-    if (tableController) tableController->reloadTables();
+    reloadTablePlan();
     co_return written ? 1 : 0;
 }
 
@@ -163,7 +163,7 @@ QCoro::Task<int> DatabaseController::updateTicketParams(std::optional<QString> d
         insertLog(loggerAction::Update, loggerArea::Tickets, method("updateTicketParams"), t.toJson());
     }
     spawn(relayTicketToOtherPos(ticketId), QStringLiteral("ticket relay"));
-    if (tableController) tableController->reloadTables();
+    reloadTablePlan();
     co_return 1;
 }
 
@@ -181,7 +181,7 @@ QCoro::Task<void> DatabaseController::updateTicketPrice(QString ticketId, double
     tickets->put(t);
     insertLog(loggerAction::Update, loggerArea::Tickets, method("updateTicketPrice"), t.toJson());
     spawn(relayTicketToOtherPos(ticketId), QStringLiteral("ticket relay"));
-    if (tableController) tableController->reloadTables();
+    reloadTablePlan();
 }
 
 double DatabaseController::getTotal(const std::vector<OrderModel> &lines)

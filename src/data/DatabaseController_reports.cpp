@@ -48,9 +48,10 @@ private:
 };
 
 // Rows grouped by a key in order of first appearance, money in whole cents.
+template <class Key>
 class Groups {
 public:
-    void add(const QString &key, const QString &name, qint64 cents, double count,
+    void add(const Key &key, const QString &name, qint64 cents, double count,
         const std::optional<QString> &note = std::nullopt)
     {
         auto it = m_index.constFind(key);
@@ -92,7 +93,7 @@ private:
         qint64 cents;
         double count;
     };
-    QHash<QString, qsizetype> m_index;
+    QHash<Key, qsizetype> m_index;
     std::vector<Row> m_rows;
 };
 
@@ -162,7 +163,10 @@ QMap<QString, std::vector<AdvancedReportMap>> DatabaseController::salesSummary(c
             if (s) staffName.insert(s->id, s->name);
     });
 
-    Groups categories, productsSold, hours, discounts;
+    // Keyed by number: a text key made for every line cost more than the sums.
+    Groups<qint64> categories, productsSold, hours;
+    Groups<QString> discounts;
+    QString hourLabels[24];
     std::vector<AdvancedReportMap> voids;
     LocalHours localHours;
     const QLocale c = QLocale::c();
@@ -186,12 +190,13 @@ QMap<QString, std::vector<AdvancedReportMap>> DatabaseController::salesSummary(c
             if (product->categoryId) {
                 const auto cat = categoryById.constFind(*product->categoryId);
                 if (cat != categoryById.cend())
-                    categories.add(QString::number(cat->catId), cat->catName, cents, l.productCount);
+                    categories.add(cat->catId, cat->catName, cents, l.productCount);
             }
-            productsSold.add(QString::number(product->id), product->name, cents, l.productCount);
+            productsSold.add(product->id, product->name, cents, l.productCount);
         }
-        const QString hour = hourLabel(localHours.hourOf(l.updateAt));
-        hours.add(hour, hour, cents, l.productCount);
+        const int hour = localHours.hourOf(l.updateAt);
+        if (hourLabels[hour].isEmpty()) hourLabels[hour] = hourLabel(hour);
+        hours.add(hour, hourLabels[hour], cents, l.productCount);
 
         if (hasProduct && l.rateOfDiscount > 0.0) {
             // Grouped by product and the whole reason; the row shows the reason as it is.
@@ -224,7 +229,15 @@ std::vector<TicketsObject> DatabaseController::ticketsInPayWindow(const QDateTim
     auto condition = P::ticketStatus.oneOf(statuses) & P::payAt.between(ms(start), ms(end));
     if (terminal) condition = condition & P::terminalId.equals(*terminal);
     // The window is what narrows the tickets down; the statuses only filter.
-    return tickets->query(condition).viaIndexOf(P::payAt).build().find();
+    const auto query = tickets->query(condition).viaIndexOf(P::payAt).build();
+    // A ticket is a few kilobytes: growing the list a step at a time moved
+    // every ticket read so far into fresh memory. The window's own count (from
+    // its index alone) bounds the list.
+    const qint64 inWindow = tickets->query(P::payAt.between(ms(start), ms(end))).build().count();
+    std::vector<TicketsObject> found;
+    found.reserve(std::size_t(inWindow));
+    query.forEach([&](const TicketsObject &t) { found.push_back(t); });
+    return found;
 }
 
 QCoro::Task<std::vector<TicketsObject>> DatabaseController::filterTicketsByDate(QDateTime end, QDateTime start,

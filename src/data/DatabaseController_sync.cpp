@@ -114,7 +114,7 @@ QCoro::Task<void> DatabaseController::completeTicketSync(Json transIds)
     }
     insertLog(loggerAction::Update, loggerArea::Table, method("completeTableSync", "Complete Up Sync"),
         Json::object());
-    if (tableController) tableController->reloadTables();
+    reloadTablePlan();
     co_return;
 }
 

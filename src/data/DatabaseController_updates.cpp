@@ -103,7 +103,12 @@ void DatabaseController::putLineChange(const OrderObject &line, const Json &meta
 
 void DatabaseController::reloadTablePlan()
 {
-    if (tableController) tableController->reloadTables();
+    if (auto *plan = Get::find<TablePlanReload>()) spawn(plan->reloadTables(), QStringLiteral("TableController.reloadTables"));
+}
+
+QCoro::Task<void> DatabaseController::reloadTablePlanAwaited()
+{
+    if (auto *plan = Get::find<TablePlanReload>()) co_await plan->reloadTables();
 }
 
 // --- ticket header and status ------------------------------------------------------------
@@ -217,10 +222,26 @@ QCoro::Task<void> DatabaseController::witeTicket(TicketsObject ticket)
 
 QCoro::Task<void> DatabaseController::insertOrUpdateOrders(std::vector<OrderObject> lines)
 {
-    orders->putMany(lines);
+    std::vector<OrderObject> stored;
+    store().write([&] {
+        for (OrderObject &line : lines) {
+            const auto mine = orders->query(OrderObject_::orderId.equals(line.orderId)).build().findFirst();
+            // A change made here and not sent yet outlives an answer that is not newer.
+            if (mine && mine->isSync == 0 && mine->updateAt >= line.updateAt) continue;
+            line.id = mine ? mine->id : 0;
+            orders->put(line);
+            stored.push_back(std::move(line));
+        }
+    });
     insertLog(loggerAction::Update, loggerArea::OrderObject, method("insertOrUpdateOrders"), Json::object());
-    for (const OrderObject &l : lines) spawn(relayOrderToOtherPos(l.orderId), QStringLiteral("order relay"));
+    for (const OrderObject &l : stored) spawn(relayOrderToOtherPos(l.orderId), QStringLiteral("order relay"));
     co_return;
+}
+
+QCoro::Task<void> DatabaseController::refreshTicket(std::vector<OrderObject> lines)
+{
+    co_await insertOrUpdateOrders(std::move(lines));
+    reloadTablePlan();
 }
 
 void DatabaseController::markOrderAsCompleted(bool done, QString orderId)

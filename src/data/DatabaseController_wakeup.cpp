@@ -1,17 +1,27 @@
-// Collecting what a waking terminal missed. A day of a busy venue is a
-// thousand tickets: the lines, payments and modifiers are read by a few
-// queries over id sets, not one query per ticket, inside one read so that the
-// answer is one consistent picture of the store.
+// Collecting what a waking terminal missed, and storing what it receives. A
+// day of a busy venue is a thousand tickets: the lines, payments and
+// modifiers are read by a few queries over id sets, not one query per ticket,
+// inside one read so that the answer is one consistent picture of the store;
+// what arrives is stored a few hundred records to a commit.
 #include "data/DatabaseController.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
 #include "sales/TicketsObject.h"
 
+#include "data/AuditMeta.h"
+#include "data/AuditRows.h"
+#include "data/DataSeams.h"
 #include "data/WakeUpStore.h"
+#include "platform/Get.h"
+#include "platform/Timing.h"
+#include "shell/Config.h"
+#include "shell/TerminalFlags.h"
 #include "shell/TerminalHelpers.h"
+#include "store/LoggerModel.h"
 
 #include <QHash>
+#include <QtDebug>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -29,6 +39,52 @@ std::vector<T> findByIds(objectstore::Box<T> &box, const Property &property, con
         rows.insert(rows.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
     }
     return rows;
+}
+
+// A commit per record made a day's catch-up take seconds; one commit for
+// all of it would hold the terminal still for as long. The event loop runs
+// between these.
+constexpr std::size_t kRecordsPerCommit = 500;
+constexpr const char *kLocalSync = "Local Sync";
+
+// Stores the records through store (which gives each one's audit row), a
+// share of them per commit with their audit rows. The first failing write
+// stops the rest: the records before it stay stored, and its error passes on.
+template <class T, class Store>
+QCoro::Task<void> storeInCommits(DatabaseController &db, std::vector<T> &records, Store store)
+{
+    for (std::size_t from = 0; from < records.size(); from += kRecordsPerCommit) {
+        if (from > 0) co_await Timing::sleep(std::chrono::milliseconds{0});
+        const std::size_t to = std::min(records.size(), from + kRecordsPerCommit);
+        std::exception_ptr failed;
+        db.store().write([&] {
+            std::vector<LoggerModel> audit;
+            for (std::size_t i = from; i < to && !failed; ++i) {
+                try {
+                    if (std::optional<LoggerModel> row = store(records[i])) audit.push_back(std::move(*row));
+                } catch (...) {
+                    failed = std::current_exception();
+                }
+            }
+            // An audit row never fails the write it describes.
+            try {
+                db.store().write([&] { db.loggerModel->putMany(audit); });
+            } catch (const std::exception &e) {
+                qWarning().noquote() << "audit rows not stored:" << e.what();
+            }
+        });
+        if (failed) std::rethrow_exception(failed);
+    }
+}
+
+// Stores one received record under its key (the stored copy of that key is
+// replaced) and gives its audit row.
+template <class T>
+std::optional<LoggerModel> replaceStored(objectstore::Box<T> &box, T &record, loggerArea area, const char *method)
+{
+    record.id = 0;
+    box.put(std::as_const(record));
+    return AuditRows::make(loggerAction::Update, area, auditmeta::method(method, kLocalSync), record.toJson());
 }
 
 template <class T, class Key>
@@ -100,4 +156,63 @@ Json WakeUpStore::collectWakeUpRecords(DatabaseController &db, qint64 since)
         return Json{{"tickets", std::move(ticketList)}, {"order", std::move(lineList)}, {"payment_records", std::move(paymentList)},
             {"order_modifiers", std::move(modifierList)}};
     });
+}
+
+bool WakeUpStore::keepsStoredTicket(const TicketsObject &stored, const TicketsObject &received)
+{
+    return stored.ticketStatus == u"PAID" && (received.ticketStatus == u"UNPAID" || received.ticketStatus == u"HOLD");
+}
+
+namespace {
+QCoro::Task<void> storeLines(DatabaseController &db, std::vector<OrderObject> &lines)
+{
+    co_await storeInCommits(db, lines, [&db](OrderObject &line) {
+        return replaceStored(*db.orders, line, loggerArea::OrderObject, "updateOrderFromLocalSync");
+    });
+    if (auto *kds = lines.empty() ? nullptr : Get::find<KitchenDisplayReload>()) kds->loadData();
+}
+
+QCoro::Task<void> storePayments(DatabaseController &db, std::vector<PaymentRecordObject> &payments)
+{
+    co_await storeInCommits(db, payments, [&db](PaymentRecordObject &record) {
+        return replaceStored(*db.paymentRecord, record, loggerArea::PaymentRecord, "updatePaymentRecordFromLocalSync");
+    });
+}
+
+QCoro::Task<void> storeModifiers(DatabaseController &db, std::vector<OrderModifierObject> &modifiers)
+{
+    co_await storeInCommits(db, modifiers, [&db](OrderModifierObject &modifier) {
+        return replaceStored(*db.orderModifier, modifier, loggerArea::OrderModifier, "updateOrderModifiersLocalSync");
+    });
+}
+}  // namespace
+
+QCoro::Task<void> WakeUpStore::storeCatchUp(DatabaseController &db, CatchUp records)
+{
+    const bool announces = Config::flavor() == Flavor::KDS;
+    std::vector<TicketsObject> announced;
+    bool anyTicket = false;
+    co_await storeInCommits(db, records.tickets, [&](TicketsObject &ticket) -> std::optional<LoggerModel> {
+        const std::optional<TicketsObject> stored =
+            db.tickets->query(TicketsObject_::ticketId.equals(ticket.ticketId)).build().findFirst();
+        if (stored && keepsStoredTicket(*stored, ticket)) return std::nullopt;
+        std::optional<LoggerModel> row = replaceStored(*db.tickets, ticket, loggerArea::Tickets, "updateTicketFromLocalSync");
+        anyTicket = true;
+        if (!stored && announces) announced.push_back(ticket);
+        return row;
+    });
+    // The kitchen display announces the tickets it did not know, once they are stored.
+    if (auto *kds = announces ? Get::find<KitchenOrderAnnouncer>() : nullptr)
+        for (TicketsObject &ticket : announced) co_await kds->emitOrderRelay(std::move(ticket));
+    if (anyTicket) co_await db.reloadTablePlanAwaited();
+
+    if (records.linesBeforePayments) {
+        co_await storeLines(db, records.lines);
+        co_await storePayments(db, records.payments);
+        co_await storeModifiers(db, records.modifiers);
+    } else {
+        co_await storePayments(db, records.payments);
+        co_await storeModifiers(db, records.modifiers);
+        co_await storeLines(db, records.lines);
+    }
 }

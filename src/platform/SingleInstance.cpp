@@ -37,6 +37,12 @@ SingleInstance::SingleInstance(QObject *parent) : QObject(parent)
 
 SingleInstance::~SingleInstance() = default;
 
+QString SingleInstance::defaultName()
+{
+    const QString given = qEnvironmentVariable("KOVRA_INSTANCE_NAME");
+    return given.isEmpty() ? QStringLiteral("KOVRA") : given;
+}
+
 SingleInstance::Role SingleInstance::tryBecomePrimary(const QString &name, const QByteArray &message)
 {
     // Two starts at the same moment (a double click) must not both become the

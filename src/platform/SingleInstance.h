@@ -31,8 +31,11 @@ public:
     // sent, and the caller ends the process with code 0. Primary: nobody
     // answered and this object now listens on `name` (also when listening
     // failed: a broken guard must not stop the terminal from starting).
-    Role tryBecomePrimary(const QString &name = QStringLiteral("KOVRA"),
-        const QByteArray &message = QByteArrayLiteral("[]"));
+    Role tryBecomePrimary(const QString &name = defaultName(), const QByteArray &message = QByteArrayLiteral("[]"));
+
+    // "KOVRA"; a test that starts terminals beside other tests gives its own
+    // name in the environment variable KOVRA_INSTANCE_NAME so they never meet.
+    static QString defaultName();
 
     bool isListening() const;
     QString serverName() const;

@@ -68,7 +68,9 @@ public:
     static QStringList hostSettingKeys();
     // The machine's own configuration, set by its installer, never account
     // data: the hosts above, the crash-report DSN, the payment services' hosts
-    // and keys, the delete call's header value, the LAN relay's key. A logout
+    // and keys, the delete call's header value, the LAN relay's key, the
+    // cluster head's HTTP switch, the admin tools' access code and the login
+    // page's demo account. A logout
     // keeps them, a settings push never writes them, no upload carries them.
     static QStringList deploymentSettingKeys();
 };

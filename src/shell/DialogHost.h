@@ -74,7 +74,7 @@ struct DialogRequest {
     DisplayText message;
     DisplayText title;
     QColor textColor;                        // ShowAlert: the "Close" label
-    int durationSeconds = 3;                 // Toast
+    int durationSeconds = 3;                 // Toast, SnackBar
     bool customerFacing = false;             // PaymentAlertWithoutConfirm
     std::optional<DisplayText> loadingText;  // LoadingDialog
     QPointer<QObject> content;               // CustomLoading: the element (a widget) shown; the host takes it

@@ -20,25 +20,41 @@ std::shared_ptr<NetworkInfo> info()
     return slot;
 }
 
-// The last usable IPv4 address over all interfaces, in their order.
-QString lastIPv4()
+// Every address of every interface in the system's order, loopback and
+// link-local left out; none when the list cannot be read.
+QList<QHostAddress> usableAddresses()
 {
+    QList<QHostAddress> out;
     try {
-        QString last;
         const auto interfaces = info()->interfaces();
         for (const auto &iface : interfaces) {
             for (const QHostAddress &address : iface.addresses) {
-                if (address.isLoopback() || address.isLinkLocal()) continue;
-                if (address.protocol() == QAbstractSocket::IPv4Protocol) last = address.toString();
+                if (!address.isNull() && !address.isLoopback() && !address.isLinkLocal()) out.append(address);
             }
         }
-        return last;
     } catch (const std::exception &e) {
         qWarning() << "network interface list failed:" << e.what();
+        out.clear();
     } catch (...) {
         qWarning() << "network interface list failed";
+        out.clear();
     }
-    return QString();
+    return out;
+}
+
+QString lastIPv4()
+{
+    QString last;
+    for (const QHostAddress &address : usableAddresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol) last = address.toString();
+    }
+    return last;
+}
+
+QString firstAddress()
+{
+    const QList<QHostAddress> all = usableAddresses();
+    return all.isEmpty() ? QString() : all.first().toString();
 }
 
 // A Wi-Fi answer, or "" when it is unknown or the query failed.
@@ -85,3 +101,7 @@ QCoro::Task<QString> printgateway() { co_return lastIPv4(); }
 
 void setNetworkInfo(std::shared_ptr<NetworkInfo> replacement) { infoSlot() = std::move(replacement); }
 }  // namespace Utils
+
+namespace UiUtil {
+QCoro::Task<QString> printIps() { co_return firstAddress(); }
+}  // namespace UiUtil

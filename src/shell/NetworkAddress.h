@@ -21,3 +21,11 @@ QCoro::Task<QString> printgateway();
 // own, made at the next call and then kept.
 void setNetworkInfo(std::shared_ptr<NetworkInfo> info);
 }  // namespace Utils
+
+namespace UiUtil {
+// The address members reach the cluster head at: the first address of the
+// first interface that has one, in the system's order, IPv4 or IPv6.
+// Loopback and link-local addresses do not count (no other till can use
+// them); "" when there is none or the list cannot be read.
+QCoro::Task<QString> printIps();
+}  // namespace UiUtil

@@ -11,12 +11,12 @@ const Json *present(const Json &object, const char *key)
     return it == object.end() ? nullptr : &*it;
 }
 
-std::optional<bool> readStatus(const Json &object, bool required)
+std::optional<bool> readStatus(const Json &object, bool required, bool nullAsAbsent)
 {
     const Json *v = present(object, "status");
     if (!v || v->is_null()) {
         if (required) throw JsonConversionError("status", "is required");
-        if (v) throw JsonConversionError("status", "must be a boolean, not null");
+        if (v && !nullAsAbsent) throw JsonConversionError("status", "must be a boolean, not null");
         return std::nullopt;
     }
     if (!v->is_boolean()) throw JsonConversionError("status", "must be a boolean");
@@ -119,6 +119,24 @@ ModifiersRootOne ModifiersRootOne::fromJson(const Json &json)
 }
 
 Json ModifiersRootOne::toJson() const { return Json{{"status", status}, {"data", data.toJson()}}; }
+
+RefreshTicket RefreshTicket::fromJson(const Json &json)
+{
+    if (!json.is_object()) throw JsonConversionError("", "the answer must be a JSON object");
+    RefreshTicket answer;
+    answer.status = *readStatus(json, true);
+    const Json *orders = present(json, "orders");
+    if (!orders || orders->is_null()) throw JsonConversionError("orders", "is required");
+    answer.orders = readRecordList<OrderObject>(*orders, "orders");
+    return answer;
+}
+
+Json RefreshTicket::toJson() const
+{
+    Json rows = Json::array();
+    for (const OrderObject &line : orders) rows.push_back(line.toJson());
+    return Json{{"status", status}, {"orders", std::move(rows)}};
+}
 
 GroupSyncModel::Data GroupSyncModel::Data::fromJson(const Json &json) { return fromParts(json, nullptr, {}); }
 

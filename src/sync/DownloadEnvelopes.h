@@ -62,6 +62,7 @@ enum class EnvelopeShape {
     StrictAnyTime,      // as Strict, but lastUpdatedTime may be absent or any value, held as received
     StrictAnyTimeText,  // as StrictAnyTime, holding the value's text form
     Products,           // status bool or absent, data list required, lastUpdatedTime text or absent
+    NullAsAbsent,       // as Products, and a null status or lastUpdatedTime reads as absent
     Optional,           // each key may be absent; an absent data gives no list at all
 };
 
@@ -163,3 +164,13 @@ struct GroupSyncModel {
     static GroupSyncModel fromJson(const Json &json);
 };
 GroupSyncModel groupSyncModelFromJson(const QByteArray &text);
+
+// The ticket reload's answer: the current order lines of one ticket. A status
+// that is not a bool, or "orders" missing, not a list or with an element that
+// is not an order line, fails the whole answer.
+struct RefreshTicket {
+    bool status = false;
+    std::vector<OrderObject> orders;
+    static RefreshTicket fromJson(const Json &json);
+    Json toJson() const;
+};

@@ -7,10 +7,14 @@
 namespace envelope_detail {
 constexpr bool timeRequiredText(EnvelopeShape s) { return s == EnvelopeShape::Strict; }
 constexpr bool timeAnyValue(EnvelopeShape s) { return s == EnvelopeShape::StrictAnyTime || s == EnvelopeShape::StrictAnyTimeText; }
-constexpr bool statusRequired(EnvelopeShape s) { return s != EnvelopeShape::Products && s != EnvelopeShape::Optional; }
+constexpr bool statusRequired(EnvelopeShape s)
+{
+    return s != EnvelopeShape::Products && s != EnvelopeShape::NullAsAbsent && s != EnvelopeShape::Optional;
+}
+constexpr bool nullAsAbsent(EnvelopeShape s) { return s == EnvelopeShape::NullAsAbsent; }
 
 const Json *present(const Json &object, const char *key);
-std::optional<bool> readStatus(const Json &object, bool required);
+std::optional<bool> readStatus(const Json &object, bool required, bool nullAsAbsent = false);
 // The answer as one JSON object; throws JsonConversionError naming the fault.
 Json parseObject(const QByteArray &text);
 }  // namespace envelope_detail
@@ -26,7 +30,7 @@ ListEnvelope<T, Shape> ListEnvelope<T, Shape>::fromParts(const Json &json, std::
 {
     if (!json.is_object()) throw JsonConversionError("", "the envelope must be a JSON object");
     ListEnvelope envelope;
-    envelope.status = envelope_detail::readStatus(json, envelope_detail::statusRequired(Shape));
+    envelope.status = envelope_detail::readStatus(json, envelope_detail::statusRequired(Shape), envelope_detail::nullAsAbsent(Shape));
 
     const Json *data = envelope_detail::present(json, "data");
     if (Shape == EnvelopeShape::Optional && !data) {
@@ -44,7 +48,7 @@ ListEnvelope<T, Shape> ListEnvelope<T, Shape>::fromParts(const Json &json, std::
     } else {
         if (!time || time->is_null()) {
             if (envelope_detail::timeRequiredText(Shape)) throw JsonConversionError("lastUpdatedTime", "is required");
-            if (time) throw JsonConversionError("lastUpdatedTime", "must be a text, not null");
+            if (time && !envelope_detail::nullAsAbsent(Shape)) throw JsonConversionError("lastUpdatedTime", "must be a text, not null");
         } else if (!time->is_string()) {
             throw JsonConversionError("lastUpdatedTime", "must be a text");
         } else {

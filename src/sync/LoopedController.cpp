@@ -1,4 +1,6 @@
 #include "sync/LoopedController.h"
+
+#include "print/TimeSheetPrint.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
@@ -89,13 +91,7 @@ QString LoopedController::firstAddress(const QString &stage)
     return step && !base.isEmpty() ? base + QLatin1String(step->path) : QString();
 }
 
-QString LoopedController::remainingText(qint64 remainingMs)
-{
-    const qint64 seconds = qMax<qint64>(0, remainingMs) / 1000;
-    const auto two = [](qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
-    if (seconds < 3600) return two(seconds / 60) + ':' + two(seconds % 60);
-    return two(seconds / 3600) + ':' + two(seconds / 60 % 60) + ':' + two(seconds % 60);
-}
+QString LoopedController::remainingText(qint64 remainingMs) { return TimeSheetPrint::printDuration(remainingMs); }
 
 QCoro::Task<void> LoopedController::start(std::optional<QDateTime> date)
 {

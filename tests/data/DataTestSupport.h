@@ -21,7 +21,11 @@ struct RecordingRelay : SlaveRelay {
 struct CountingReloads : TablePlanReload, KitchenDisplayReload {
     int tables = 0;
     int kitchen = 0;
-    void reloadTables() override { ++tables; }
+    QCoro::Task<void> reloadTables() override
+    {
+        ++tables;
+        co_return;
+    }
     void loadData() override { ++kitchen; }
 };
 

@@ -1,3 +1,4 @@
+#include "CountingAnnouncer.h"
 #include "DataTestSupport.h"
 #include "sales/PaymentRecordObject.h"
 #include "sales/PaymentSplitModel.h"
@@ -11,17 +12,6 @@
 #include <QTest>
 
 using Json = nlohmann::ordered_json;
-
-namespace {
-struct CountingAnnouncer : KitchenOrderAnnouncer {
-    QStringList announced;
-    QCoro::Task<void> emitOrderRelay(TicketsObject ticket) override
-    {
-        announced.append(ticket.ticketId);
-        co_return;
-    }
-};
-}  // namespace
 
 // Records relayed by the other terminals of the venue, and the wake-up answer.
 class TestDatabaseApplied : public QObject {

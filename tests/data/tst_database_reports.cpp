@@ -9,6 +9,7 @@
 #include "platform/Money.h"
 
 #include <QTest>
+#include <ctime>
 
 // The sales summary, the report's window queries and the store back-up.
 class TestDatabaseReports : public QObject {
@@ -156,6 +157,29 @@ private Q_SLOTS:
                                  QDateTime(QDate(2026, 1, 2), QTime(0, 0)))
                     .value("productGrouped")
                     .empty());
+    }
+
+    // Europe/London moves its clocks on 29 March 2026 at 01:00 UTC from 01:00 to
+    // 02:00; the hours of the summary follow the clock on the wall.
+    void hoursFollowTheDaylightSavingChange()
+    {
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "Europe/London");
+        tzset();
+        const auto utc = [](int hour, int minute) {
+            return QDateTime(QDate(2026, 3, 29), QTime(hour, minute), Qt::UTC).toMSecsSinceEpoch();
+        };
+        line(1, 2, 1.00, 0, utc(0, 30));  // 00:30 GMT
+        line(1, 1, 1.00, 0, utc(0, 59));  // 00:59 GMT, the last minute before the change
+        line(1, 1, 1.00, 0, utc(1, 0));   // 02:00 BST
+        line(1, 1, 1.00, 0, utc(1, 30));  // 02:30 BST
+        const auto summary = db->salesSummary(QDateTime(QDate(2026, 3, 29), QTime(0, 0), Qt::UTC),
+                                              QDateTime(QDate(2026, 3, 29), QTime(23, 0), Qt::UTC));
+        const QStringList hours = rowsText(summary.value("hourlyGrouped"));
+        if (zone.isNull()) qunsetenv("TZ");
+        else qputenv("TZ", zone);
+        tzset();
+        QCOMPARE(hours, (QStringList{"0:00 AM -1:00 AM||3.00|3|0.00", "2:00 AM -3:00 AM||2.00|2|0.00"}));
     }
 
     void ticketWindow_data()

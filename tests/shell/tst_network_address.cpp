@@ -1,53 +1,12 @@
 #include "platform/NetworkInfo.h"
 #include "shell/NetworkAddress.h"
 #include "shell/Pref.h"
+#include "support/FakeNetworkInfo.h"
 #include "support/TestEnv.h"
 
 #include <QTest>
-#include <stdexcept>
 
 namespace {
-// Interfaces and Wi-Fi answers as a test gives them; nothing is read from the machine.
-class FakeNetworkInfo final : public NetworkInfo {
-public:
-    QList<Interface> list;
-    std::optional<QString> ip, gateway;
-    bool wifiFails = false, listFails = false;
-    int wifiQueries = 0;
-
-    QCoro::Task<std::optional<QString>> wifiIP() override
-    {
-        ++wifiQueries;
-        if (wifiFails) throw std::runtime_error("no Wi-Fi service");
-        co_return ip;
-    }
-    QCoro::Task<std::optional<QString>> wifiGatewayIP() override
-    {
-        ++wifiQueries;
-        if (wifiFails) throw std::runtime_error("no Wi-Fi service");
-        co_return gateway;
-    }
-    QList<Interface> interfaces() override
-    {
-        if (listFails) throw std::runtime_error("no interface list");
-        return list;
-    }
-};
-
-// "eth0=10.0.0.5,fe80::1;lo=127.0.0.1"
-QList<NetworkInfo::Interface> parseInterfaces(const QString &spec)
-{
-    QList<NetworkInfo::Interface> out;
-    for (const QString &part : spec.split(u';', Qt::SkipEmptyParts)) {
-        const QStringList nameAndAddresses = part.split(u'=');
-        NetworkInfo::Interface iface{nameAndAddresses.at(0), {}};
-        for (const QString &a : nameAndAddresses.value(1).split(u',', Qt::SkipEmptyParts))
-            iface.addresses.append(QHostAddress(a));
-        out.append(iface);
-    }
-    return out;
-}
-
 std::optional<QString> optionalText(const QString &s) { return s.isNull() ? std::nullopt : std::optional(s); }
 }  // namespace
 
@@ -74,7 +33,7 @@ private Q_SLOTS:
     {
         runTask(Pref::setPref(QStringLiteral("MANUAL_IP"), QStringLiteral("192.168.1.50")));
         net->ip = QStringLiteral("10.1.1.1");
-        net->list = parseInterfaces(QStringLiteral("eth0=10.0.0.5"));
+        net->list = FakeNetworkInfo::parseInterfaces(QStringLiteral("eth0=10.0.0.5"));
         QCOMPARE(runTask(Utils::staticGetIpAddress()), QStringLiteral("192.168.1.50"));
         QCOMPARE(net->wifiQueries, 0);
     }
@@ -122,7 +81,7 @@ private Q_SLOTS:
         QFETCH(QString, expectedIp);
         QFETCH(QString, expectedGateway);
         QFETCH(QString, expectedLocal);
-        net->list = parseInterfaces(interfaces);
+        net->list = FakeNetworkInfo::parseInterfaces(interfaces);
         net->ip = optionalText(wifiIp);
         net->gateway = optionalText(wifiGateway);
         net->wifiFails = wifiFails;

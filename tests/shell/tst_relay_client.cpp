@@ -1,4 +1,5 @@
 #include "data/DataTestSupport.h"
+#include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/JobQueue.h"
 #include "platform/Timing.h"
@@ -9,28 +10,49 @@
 #include "shell/relay/RelaySeams.h"
 #include "shell/relay/RelaySocket.h"
 #include "shell/relay/WakeUpExchange.h"
-#include "support/StandInHead.h"
+#include "support/RelayHead.h"
 #include "support/TestEnv.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 using Json = nlohmann::ordered_json;
 using namespace std::chrono_literals;
 
-// The member's link to the cluster head, against a stand-in head on loopback.
+// A port that takes TCP connections and never answers an upgrade: a head
+// that hangs, or a host that is no head.
+struct SilentListener {
+    QTcpServer server;
+    int connections = 0;
+    SilentListener()
+    {
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
+            while (QTcpSocket *s = server.nextPendingConnection()) {
+                s->setParent(&server);
+                ++connections;
+            }
+        });
+        server.listen(QHostAddress::LocalHost, 0);
+    }
+    QString endpoint() const { return QStringLiteral("ws://127.0.0.1:%1").arg(server.serverPort()); }
+};
+
+// The member's link to the cluster head, against the real relay on loopback.
 class TestRelayClient : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;
 
     static void setPref(const QString &key, const QString &value) { runTask(Pref::setPref(key, value)); }
-    static void point(const StandInHead &head, const QString &key = QString())
+    static void point(const QString &endpoint)
     {
         runTask(Pref::setPrefBool("LOCAL_SYNC", true));
-        setPref("local_sync_endpoint", head.endpoint());
-        if (!key.isEmpty()) setPref("local_sync_key", key);
+        setPref("local_sync_endpoint", endpoint);
     }
+    static void point(const RelayHead &head) { point(head.endpoint()); }
+    // The head's count of the day: what it handed out, plus this terminal's own numbers.
+    static qint64 dayCount() { return Pref::getPrefInt(QDateTime::fromMSecsSinceEpoch(Clock::nowMs()).toString("dd-MM-yyyy"), 0); }
     static quint16 refusedPort()
     {
         QTcpServer probe;
@@ -66,7 +88,7 @@ private Q_SLOTS:
 
     void connectedFlagFollowsTheLink()
     {
-        StandInHead head;
+        RelayHead head;
         point(head);
         RelayClient client;
         QSignalSpy lost(&client, &RelayClient::connectionLost);
@@ -75,7 +97,7 @@ private Q_SLOTS:
         QCOMPARE(notified.count(), 1);
         QVERIFY(!client.isLocalSyncConnected());
         QTRY_VERIFY(client.isLocalSyncConnected());
-        head.dropMembers();
+        head.restart();
         QTRY_VERIFY(!client.isLocalSyncConnected());
         QCOMPARE(lost.count(), 1);
         // The socket's own retry reconnects, but the flag stays down until the check replaces it.
@@ -94,7 +116,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, localSync);
         QFETCH(bool, endpoint);
-        StandInHead head;
+        SilentListener head;
         runTask(Pref::setPrefBool("LOCAL_SYNC", localSync));
         if (endpoint) setPref("local_sync_endpoint", head.endpoint());
         RelayClient client;
@@ -107,14 +129,14 @@ private Q_SLOTS:
         // The check keeps trying while local sync is on, and only notifies.
         QTest::qWait(Timing::scaled(RelayClient::kReconnectCheck) * 3);
         QVERIFY(!client.localSyncSocket());
-        QCOMPARE(head.tcpConnections(), 0);
+        QCOMPARE(head.connections, 0);
         if (localSync) QVERIFY(notified.count() >= 3);
         else QCOMPARE(notified.count(), 1);
     }
 
     void queuedFramesLeaveInOrderAndDirectSendsOvertake()
     {
-        StandInHead head;
+        RelayHead head;
         point(head);
         RelayClient client;
         runTask(client.loacSyncInit());
@@ -134,15 +156,15 @@ private Q_SLOTS:
 
     void framesQueuedWhileDownAreNeverSentLater()
     {
-        StandInHead head;
-        point(head);
-        head.setSilent(true);  // connecting, not connected
+        SilentListener silent;
+        point(silent.endpoint());  // connecting, not connected
         RelayClient client;
         runTask(client.loacSyncInit());
         bool sent = true;
         client.emitSocketDataForSlaves("TICKET", Json{{"n", 1}}, [&](bool ok) { sent = ok; });
         QTRY_VERIFY(!sent);
-        head.setSilent(false);
+        RelayHead head;
+        point(head);
         runTask(client.loacSyncInit());
         QTRY_VERIFY(client.isLocalSyncConnected());
         client.emitSocketDataForSlaves("TICKET", Json{{"n", 2}});
@@ -171,13 +193,12 @@ private Q_SLOTS:
 
     void upgradeNeverAnsweredIsGivenUpAfterTheLimit()
     {
-        StandInHead head;
-        head.setSilent(true);
+        SilentListener head;
         RelaySocket socket(QUrl(head.endpoint()), QString());
-        QTRY_COMPARE(head.tcpConnections(), 1);
+        QTRY_COMPARE(head.connections, 1);
         QTest::qWait(Timing::scaled(RelaySocket::kAttemptLimit) / 2);
         QCOMPARE(socket.attempts(), 1);
-        QTRY_COMPARE(head.tcpConnections(), 2);
+        QTRY_COMPARE(head.connections, 2);
         QCOMPARE(socket.state(), RelaySocket::State::Reconnecting);
     }
 
@@ -190,12 +211,16 @@ private Q_SLOTS:
     void wrongKeyIsRefusedBeforeAnyFrame()
     {
         QFETCH(QString, memberKey);
-        StandInHead head("head-key");
-        point(head, memberKey);
+        RelayHead head;
+        const QString headKey = Pref::getPref("local_sync_key");
+        point(head);
+        // One process: the head checks the same setting, so a key that is no
+        // key (or none) is refused as a wrong one.
+        setPref("local_sync_key", memberKey);
         RelayClient client;
         QSignalSpy refused(&client, &RelayClient::keyRefusedChanged);
         runTask(client.loacSyncInit());
-        QTRY_VERIFY(head.upgradesRefused() >= 2);  // refused, then retried
+        QTRY_VERIFY(client.localSyncSocket()->attempts() >= 2);  // refused, then retried
         QVERIFY(client.keyRefused());
         QCOMPARE(refused.count(), 1);
         QVERIFY(!client.isLocalSyncConnected());
@@ -203,10 +228,10 @@ private Q_SLOTS:
         head.sendToAll("TICKET", Json::object());
         QTest::qWait(30);
         QVERIFY(head.received().isEmpty());
-        QCOMPARE(head.upgradesAccepted(), 0);
+        QCOMPARE(head.memberCount(), 0);
 
         // The right key: the next connection is let in and the flag clears.
-        setPref("local_sync_key", "head-key");
+        setPref("local_sync_key", headKey);
         runTask(client.loacSyncInit());
         QTRY_VERIFY(client.isLocalSyncConnected());
         QVERIFY(!client.keyRefused());
@@ -214,7 +239,7 @@ private Q_SLOTS:
 
     void reconnectByRetryIsReplacedAndCatchesUpOnce()
     {
-        StandInHead head;
+        RelayHead head;
         point(head);
         setPref("last_refresh", "1000");
         RelayClient client;
@@ -225,7 +250,7 @@ private Q_SLOTS:
         QPointer<RelaySocket> first = client.localSyncSocket();
         // The check runs every 50 ms at this scale: the flag's fall and rise come faster than polling.
         QSignalSpy flag(&client, &RelayClient::isLocalSyncConnectedChanged);
-        head.dropMembers();
+        head.restart();
         // The check replaces the socket within 5 s, and that connection asks once.
         QTRY_COMPARE(flag.count(), 2);
         QCOMPARE(flag[0][0].toBool(), false);
@@ -239,7 +264,7 @@ private Q_SLOTS:
 
     void shortIdAnswerCompletesOnlyItsOwnRequest()
     {
-        StandInHead head;
+        RelayHead head;
         point(head);
         RelayClient client;
         runTask(client.loacSyncInit());
@@ -253,8 +278,9 @@ private Q_SLOTS:
         QVERIFY(other.isEmpty());
         QCOMPARE(client.pendingShortIds(), 1);
         // A second answer for the same request is ignored.
-        head.sendToAll("GET_ME_SHORT_ID_RESPONSE", Json{{"batch_id", "#9"}, {"RequestedAt", 111}});
-        QTest::qWait(30);
+        client.emitSocketDataForSlaves("GET_ME_SHORT_ID", Json{{"RequestedAt", 111}});
+        QTRY_COMPARE(dayCount(), 2);
+        QTest::qWait(100);
         QCOMPARE(mine.size(), 1);
     }
 
@@ -263,7 +289,7 @@ private Q_SLOTS:
         // Through the terminal's own wiring: the store asks the central state's relay client.
         Get::lazyPut<GlobalStateController>([] { return new GlobalStateController(); });
         RelaySeams::registerIn();
-        StandInHead head;
+        RelayHead head;
         point(head);
         RelayClient &client = Get::find<GlobalStateController>()->relay();
         runTask(client.loacSyncInit());
@@ -282,7 +308,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(settled, 1000);
         QVERIFY(!answer);
         QCOMPARE(client.pendingShortIds(), 0);
-        QVERIFY(head.receivedOf("GET_ME_SHORT_ID").isEmpty());
+        QTest::qWait(50);
+        QCOMPARE(dayCount(), 0);  // the head took no number
     }
 
     void droppedRequestGivesTheStoreItsOwnNumberBeforeTheWaitEnds()
@@ -292,7 +319,7 @@ private Q_SLOTS:
         RelaySeams::registerIn();
         auto *db = Get::put(new DatabaseController());
         runTask(db->initialiseDbsIn(QDir(env->dir()).filePath("obj")));
-        StandInHead head;
+        RelayHead head;
         point(head);
         RelayClient &client = Get::find<GlobalStateController>()->relay();
         runTask(client.loacSyncInit());
@@ -307,7 +334,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(number.has_value(), 5000);
         QVERIFY2(waited.elapsed() < DatabaseController::kShortIdWaitMs / 2, "waited for an answer that could not come");
         QCOMPARE(*number, QString("#1"));  // this terminal's own count
-        QVERIFY(head.receivedOf("GET_ME_SHORT_ID").isEmpty());
+        QTest::qWait(50);
+        QCOMPARE(dayCount(), 1);  // and the head took none
     }
 };
 

@@ -11,7 +11,7 @@
 #include "shell/relay/ChunkedPayload.h"
 #include "shell/relay/RelayClient.h"
 #include "shell/relay/RelayFrames.h"
-#include "support/StandInHead.h"
+#include "support/RelayHead.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -193,8 +193,7 @@ private Q_SLOTS:
 
     void upSyncSendsOnlyTablePositionKeys()
     {
-        StandInHead head;
-        StandInHead::connect(&head, &StandInHead::memberJoined, &head, [] {});
+        RelayHead head;
         runTask(Pref::setPrefBool("LOCAL_SYNC", true));
         runTask(Pref::setPref("local_sync_endpoint", head.endpoint()));
         runTask(Pref::setPref("12LEFT", "40"));

@@ -12,7 +12,7 @@
 #include "shell/relay/RelayFrames.h"
 #include "shell/relay/RelaySeams.h"
 #include "shell/relay/WakeUpExchange.h"
-#include "support/StandInHead.h"
+#include "support/RelayHead.h"
 
 #include <QTest>
 
@@ -24,7 +24,7 @@ class TestRelayWakeup : public QObject {
     std::unique_ptr<TestEnv> env;
     DatabaseController *db = nullptr;
     std::unique_ptr<RelayClient> client;
-    std::unique_ptr<StandInHead> head;
+    std::unique_ptr<RelayHead> head;
 
     // A ticket changed at `at` with one line, one modifier and one payment.
     void storeSale(const QString &id, qint64 at, bool training)
@@ -73,7 +73,7 @@ class TestRelayWakeup : public QObject {
         for (const Json &r : list) out.append(QString::fromStdString(r.value(key, std::string())));
         return out;
     }
-    static Json decoded(const StandInHead::Frame &f) { return ChunkedPayload::decode(f.data).value(); }
+    static Json decoded(const RelayHead::Frame &f) { return ChunkedPayload::decode(f.data).value(); }
 
 private Q_SLOTS:
     void init()
@@ -83,7 +83,7 @@ private Q_SLOTS:
         runTask(Pref::setPref("TERMINAL_ID", "3"));
         db = Get::put(new DatabaseController());
         runTask(db->initialiseDbsIn(QDir(env->dir()).filePath("obj")));
-        head = std::make_unique<StandInHead>();
+        head = std::make_unique<RelayHead>();
         runTask(Pref::setPrefBool("LOCAL_SYNC", true));
         runTask(Pref::setPref("local_sync_endpoint", head->endpoint()));
         client = std::make_unique<RelayClient>();

@@ -27,9 +27,13 @@
 class BasePage : public QWidget {
     Q_OBJECT
 };
+// In a namespace of its own: the terminal's home screen is also named Home.
+namespace pages {
 class Home : public QWidget {
     Q_OBJECT
 };
+}  // namespace pages
+using pages::Home;
 
 namespace {
 QCoro::Task<QVariant> toVariant(QCoro::Task<std::optional<bool>> t)

@@ -9,9 +9,13 @@
 #include <QVBoxLayout>
 
 // Pages opened by type: their route names come from their class names.
+// In a namespace of its own: the terminal's home screen is also named Home.
+namespace pages {
 class Home : public QWidget {
     Q_OBJECT
 };
+}  // namespace pages
+using pages::Home;
 class TableScreen : public QWidget {
     Q_OBJECT
 };
@@ -221,7 +225,7 @@ private Q_SLOTS:
     void namedRoutes()
     {
         int built = 0;
-        nav->setRouteTable({{"/table", [&]() -> QWidget * {
+        nav->setRouteTable({{"/table", [&](const QJsonObject &) -> QWidget * {
                                  ++built;
                                  return new TableScreen();
                              }}});
@@ -247,7 +251,7 @@ private Q_SLOTS:
     void theApplicationTableRegistersOnlyBuiltScreens()
     {
         // No screen of the table exists yet: none of its names is registered.
-        for (const char *name : {"/table", "/login", "/customer", "/addcustomer", "/unpaid", "/settings", "/terminal", "/web"})
+        for (const char *name : {"/table", "/customer", "/addcustomer", "/unpaid", "/settings", "/terminal", "/web"})
             QVERIFY2(Route::route().count(name) == 0, name);
     }
 

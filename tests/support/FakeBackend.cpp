@@ -200,6 +200,12 @@ bool FakeBackend::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
             return true;
         }
     }
+    if (auto responder = m_responders.constFind(path); responder != m_responders.constEnd()) {
+        const Reply reply = (*responder)(m_requests.constLast());
+        makeResponder(request, socket).write(QByteArray::fromStdString(reply.body.dump()), "application/json",
+                                             static_cast<QHttpServerResponder::StatusCode>(reply.status));
+        return true;
+    }
     if (auto answer = m_answers.constFind(path); answer != m_answers.constEnd()) {
         makeResponder(request, socket).write(answer->body, answer->mimeType, static_cast<QHttpServerResponder::StatusCode>(answer->status));
         return true;
@@ -212,4 +218,40 @@ void FakeBackend::missingHandler(const QHttpServerRequest &request, QTcpSocket *
 {
     makeResponder(request, socket).write(QByteArray(R"({"status":false,"message":"Not Found"})"), "application/json",
                                          QHttpServerResponder::StatusCode::NotFound);
+}
+
+void FakeBackend::answerWith(const QString &path, Responder responder) { m_responders.insert(path, std::move(responder)); }
+
+void FakeBackend::addAccount(const QString &email, const QString &password, const Json &loginData)
+{
+    m_accounts.append(Account{email, password, loginData});
+    answerWith(api(QStringLiteral("login")), [this](const Request &request) {
+        const Json body = request.json();
+        for (const Account &account : std::as_const(m_accounts)) {
+            if (body.is_object() && body.value("email", std::string()) == account.email.toStdString()
+                && body.value("password", std::string()) == account.password.toStdString())
+                return Reply{account.data};
+        }
+        return Reply{Json{{"status", false}, {"message", "Invalid credentials"}}};
+    });
+}
+
+Json FakeBackend::loginData(qint64 userId, const QString &name, std::optional<qint64> mainTerminal, const QString &token)
+{
+    Json user = Json::object();
+    user["id"] = userId;
+    user["name"] = name.toStdString();
+    user["email"] = "owner@example.com";
+    user["main_terminal"] = mainTerminal ? Json(*mainTerminal) : Json(nullptr);
+    user["mobile"] = "0400000000";
+    user["address"] = "1 Test Street";
+    user["role"] = "owner";
+    user["created_at"] = "2024-01-02T03:04:05.000000Z";
+    user["updated_at"] = "2024-06-01T10:00:00.000000Z";
+    Json data = Json::object();
+    data["status"] = true;
+    data["token"] = token.toStdString();
+    data["user"] = user;
+    data["terminal"] = Json::array({Json{{"id", 7}, {"name", "Bar"}}});
+    return data;
 }

@@ -20,6 +20,8 @@
 #include <QPointer>
 #include <QString>
 #include <QUrlQuery>
+#include <functional>
+#include <optional>
 
 class QTcpSocket;
 
@@ -64,6 +66,24 @@ public:
     // of tests/support/fixtures/catalogue in an envelope, and the token paths
     // from tests/support/fixtures/backend.
     void serveDefaults();
+    // Answers for a path made from each request (after failures, before the
+    // fixed answers of serve()).
+    struct Reply {
+        Json body;
+        int status = 200;
+    };
+    using Responder = std::function<Reply(const Request &)>;
+    void answerWith(const QString &path, Responder responder);
+
+    // "login" answers the login data of an account added here when "email"
+    // and "password" of the posted body match it, and
+    // {"status": false, "message": ...} otherwise.
+    void addAccount(const QString &email, const QString &password, const Json &loginData);
+    // Login data that the terminal accepts: "status" true, a token and a user
+    // with every key; "main_terminal" null when none is given.
+    static Json loginData(qint64 userId, const QString &name, std::optional<qint64> mainTerminal,
+        const QString &token = QStringLiteral("account-token"));
+
     void fail(const QString &path, Failure failure);
     void clearFailure(const QString &path);
 
@@ -91,6 +111,13 @@ private:
     quint16 m_port = 0;
     QHash<QString, Answer> m_answers;
     QHash<QString, Failure> m_failures;
+    QHash<QString, Responder> m_responders;
+    struct Account {
+        QString email;
+        QString password;
+        Json data;
+    };
+    QList<Account> m_accounts;
     QList<Request> m_requests;
     QList<QPointer<QTcpSocket>> m_held;
 };

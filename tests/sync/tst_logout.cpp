@@ -69,7 +69,10 @@ private slots:
         runTask(Pref::setPrefBool("USER_LOGGED", true));
         runTask(Pref::setPrefBool("TERMINAL_LOGGED", true));
         runTask(Pref::setPref("TOKEN", "secret-token"));
-        runTask(Pref::setPref("ADMIN_ACCESS_CODE", "4321"));  // account data: goes with the account
+        // The deployment's own: the admin tools' code and the demo account stay.
+        runTask(Pref::setPref("ADMIN_ACCESS_CODE", "4321"));
+        runTask(Pref::setPref("DEMO_LOGIN_EMAIL", "demo@example.com"));
+        runTask(Pref::setPref("DEMO_LOGIN_PASSWORD", "demo-pass"));
         runTask(Pref::setPref("CRASH_REPORT_DSN", "https://key@crash.example/1"));
         runTask(Pref::setPref("PRODUCT_TIME", "2024-05-01"));
         backend->fail(FakeBackend::api("up-sync"), FakeBackend::Failure::Status500);
@@ -169,7 +172,9 @@ private slots:
         QCOMPARE(Pref::getPref("HOST_API"), backend->baseUrl());
         QCOMPARE(Pref::getPref("CRASH_REPORT_DSN"), QString("https://key@crash.example/1"));
         QVERIFY(!Pref::getPrefJson("TOKEN"));
-        QVERIFY(!Pref::getPrefJson("ADMIN_ACCESS_CODE"));
+        QCOMPARE(Pref::getPref("ADMIN_ACCESS_CODE"), QString("4321"));
+        QCOMPARE(Pref::getPref("DEMO_LOGIN_EMAIL"), QString("demo@example.com"));
+        QCOMPARE(Pref::getPref("DEMO_LOGIN_PASSWORD"), QString("demo-pass"));
         QCOMPARE(Pref::getPref("PRODUCT_TIME"), QString("0"));
     }
 

@@ -3,6 +3,9 @@
 // (LIKE's % and _, GLOB's * ?) ever sees the caller's text.
 #include "platform/objectstore/StoreCore.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace objectstore::detail {
 
 ConditionPtr leaf(ValueKind kind, std::uint32_t propertyId, Op op, std::vector<QueryValue> values, Case textCase)
@@ -224,12 +227,11 @@ std::shared_ptr<const CompiledQuery> compileQuery(const EntityInfo &entity, cons
     const std::string window = q->windowed ? order + " LIMIT " + std::to_string(q->limit > 0 ? q->limit : -1)
             + " OFFSET " + std::to_string(q->offset)
                                            : order;
-    // Matches found through an index that gives them out of id order are sorted
-    // by id alone and then read, rather than sorting whole rows with their data.
-    if (!q->windowed && shape.orders.empty() && shape.condition && mayNeedIdSort(entity, *shape.condition))
-        q->selectSql = "SELECT id, data FROM " + entity.table + " WHERE id IN (SELECT id" + from + ") ORDER BY id";
-    else
-        q->selectSql = "SELECT id, data" + from + window;
+    // Matches found through an index that gives them out of id order are read
+    // in index order and put in id order after: SQLite would sort whole rows
+    // with their data, or (sorting the ids first) look each row up twice.
+    q->sortsById = !q->windowed && shape.orders.empty() && shape.condition && mayNeedIdSort(entity, *shape.condition);
+    q->selectSql = "SELECT id, data" + from + (q->sortsById ? std::string() : window);
     q->idsSql = "SELECT id" + from + window;
     if (q->windowed) {
         q->countSql = "SELECT count(*) FROM (SELECT id" + from + window + ")";
@@ -254,8 +256,31 @@ void runSelect(Connection &conn, const CompiledQuery &query, bool first,
 {
     auto s = conn.statement(query.selectSql);
     bindQuery(*s, query);
+    if (!query.sortsById) {
+        while (s->step()) {
+            if (row(s->columnInteger(0), s->columnBlob(1), s->columnBytes(1)) && first)
+                break;
+        }
+        return;
+    }
+    // Each blob copied once, at an 8-byte boundary so that it is read in place.
+    struct Found {
+        qint64 id;
+        std::size_t at, size;
+    };
+    std::vector<Found> found;
+    std::vector<std::uint64_t> bytes;
     while (s->step()) {
-        if (row(s->columnInteger(0), s->columnBlob(1), s->columnBytes(1)) && first)
+        const std::size_t size = std::size_t(s->columnBytes(1));
+        const std::size_t at = bytes.size();
+        bytes.resize(at + (size + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t));
+        if (size)
+            std::memcpy(bytes.data() + at, s->columnBlob(1), size);
+        found.push_back({s->columnInteger(0), at, size});
+    }
+    std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) { return a.id < b.id; });
+    for (const Found &f : found) {
+        if (row(f.id, reinterpret_cast<const std::uint8_t *>(bytes.data() + f.at), f.size) && first)
             break;
     }
 }

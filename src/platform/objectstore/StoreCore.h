@@ -46,6 +46,8 @@ struct CompiledQuery {
     qint64 offset = 0;
     qint64 limit = 0;
     bool windowed = false;  // offset or limit set
+    // The rows come in index order and are put in id order here, after reading.
+    bool sortsById = false;
 };
 
 // Shared lock on a side file held for as long as a store is open in a

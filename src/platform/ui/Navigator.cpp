@@ -96,16 +96,22 @@ Navigator *Navigator::of(const QWidget *context)
 
 void Navigator::setRouteTable(RouteTable table) { m_table = std::move(table); }
 
-bool Navigator::hasRoute(const QString &name) const { return m_table.count(name) > 0; }
-
-QWidget *Navigator::build(const QString &name) const
+bool Navigator::hasRoute(const QString &name) const
 {
     const auto it = m_table.find(name);
-    if (it == m_table.end() || !it->second) {
+    return it != m_table.end() && it->second;
+}
+
+QWidget *Navigator::build(const QString &name, const QJsonObject &arguments)
+{
+    if (hasRoute(name)) return m_table.at(name)(arguments);
+    if (!m_loggedMissing.contains(name)) {
+        m_loggedMissing.insert(name);
         qWarning() << "Navigator: no screen is registered for route" << name;
-        return nullptr;
     }
-    return it->second();
+    m_lastMissing = MissingRoute{name, arguments};
+    emit routeMissing(name, arguments);
+    return nullptr;
 }
 
 QCoro::Task<QVariant> Navigator::push(QWidget *page, RouteOptions options)
@@ -123,25 +129,28 @@ QCoro::Task<QVariant> Navigator::removeAllAndPush(QWidget *page, RouteOptions op
     return pushPage(page, std::move(options), Mode::RemoveAll);
 }
 
-QCoro::Task<QVariant> Navigator::pushNamed(QString name)
+QCoro::Task<QVariant> Navigator::pushNamed(QString name, QJsonObject arguments)
 {
-    QWidget *page = build(name);
-    if (!page) co_return QVariant();
-    co_return co_await pushPage(page, RouteOptions{name}, Mode::Push);
+    return pushNamedPage(std::move(name), std::move(arguments), Mode::Push);
 }
 
-QCoro::Task<QVariant> Navigator::replaceNamed(QString name)
+QCoro::Task<QVariant> Navigator::replaceNamed(QString name, QJsonObject arguments)
 {
-    QWidget *page = build(name);
-    if (!page) co_return QVariant();
-    co_return co_await pushPage(page, RouteOptions{name}, Mode::Replace);
+    return pushNamedPage(std::move(name), std::move(arguments), Mode::Replace);
 }
 
-QCoro::Task<QVariant> Navigator::removeAllAndPushNamed(QString name)
+QCoro::Task<QVariant> Navigator::removeAllAndPushNamed(QString name, QJsonObject arguments)
 {
-    QWidget *page = build(name);
+    return pushNamedPage(std::move(name), std::move(arguments), Mode::RemoveAll);
+}
+
+QCoro::Task<QVariant> Navigator::pushNamedPage(QString name, QJsonObject arguments, Mode mode)
+{
+    QWidget *page = build(name, arguments);
     if (!page) co_return QVariant();
-    co_return co_await pushPage(page, RouteOptions{name}, Mode::RemoveAll);
+    RouteOptions options;
+    options.name = name;
+    co_return co_await pushPage(page, std::move(options), mode);
 }
 
 QCoro::Task<QVariant> Navigator::pushPage(QWidget *page, RouteOptions options, Mode mode)

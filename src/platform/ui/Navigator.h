@@ -14,7 +14,9 @@
 // Routes are owned by the navigator: never delete one directly.
 #include <QCoro/QCoroTask>
 #include <QColor>
+#include <QJsonObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
@@ -34,8 +36,17 @@ struct RouteOptions {
     QColor barrierColor = QColor(0, 0, 0, 138);  // dialogs
 };
 
-using RouteFactory = std::function<QWidget *()>;
+// A named route's page factory. A route's arguments are one JSON object (empty
+// when the caller gives none), so any caller can pass what a screen needs
+// without the navigator knowing the screen's types.
+using RouteFactory = std::function<QWidget *(const QJsonObject &arguments)>;
 using RouteTable = std::map<QString, RouteFactory>;
+
+// A navigation to a name that no screen is registered under.
+struct MissingRoute {
+    QString name;
+    QJsonObject arguments;
+};
 
 // Emits closed() once when its page leaves the stack (what a page's push awaits).
 class NavigatorRouteHandle : public QObject {
@@ -75,8 +86,10 @@ public:
     // one); root() when it is held by none.
     static Navigator *of(const QWidget *context);
 
-    // Named routes: each navigation to a name builds a new screen.
+    // Named routes: each navigation to a name builds a new screen. An entry
+    // without a factory counts as not registered.
     void setRouteTable(RouteTable table);
+    // What a tap entry point asks before it shows itself.
     bool hasRoute(const QString &name) const;
 
     QCoro::Task<QVariant> push(QWidget *page, RouteOptions options = {});
@@ -84,11 +97,14 @@ public:
     QCoro::Task<QVariant> replace(QWidget *page, RouteOptions options = {});
     // Removes every route (each completes with no result), then shows `page`.
     QCoro::Task<QVariant> removeAllAndPush(QWidget *page, RouteOptions options = {});
-    // The named forms: a name missing from the table opens nothing, is logged
-    // and completes at once with no result.
-    QCoro::Task<QVariant> pushNamed(QString name);
-    QCoro::Task<QVariant> replaceNamed(QString name);
-    QCoro::Task<QVariant> removeAllAndPushNamed(QString name);
+    // The named forms hand `arguments` to the route's factory. A name missing
+    // from the table opens nothing (the current page stays), is recorded
+    // (lastMissingRoute(), routeMissing()) and completes at once with no result.
+    QCoro::Task<QVariant> pushNamed(QString name, QJsonObject arguments = {});
+    QCoro::Task<QVariant> replaceNamed(QString name, QJsonObject arguments = {});
+    QCoro::Task<QVariant> removeAllAndPushNamed(QString name, QJsonObject arguments = {});
+    // The latest navigation to a missing name; an empty name when there was none.
+    MissingRoute lastMissingRoute() const { return m_lastMissing; }
 
     // Shows a dialog over the top route; completes when it has closed.
     QCoro::Task<QVariant> showDialog(QDialog *dialog, RouteOptions options = {});
@@ -108,6 +124,7 @@ public:
 
 Q_SIGNALS:
     void routesChanged();
+    void routeMissing(const QString &name, const QJsonObject &arguments);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -133,7 +150,8 @@ private:
     };
 
     QCoro::Task<QVariant> pushPage(QWidget *page, RouteOptions options, Mode mode);
-    QWidget *build(const QString &name) const;
+    QCoro::Task<QVariant> pushNamedPage(QString name, QJsonObject arguments, Mode mode);
+    QWidget *build(const QString &name, const QJsonObject &arguments);
     void addRoute(Entry entry, Mode mode);
     int indexOf(const QObject *route) const;
     void removeAt(int index, QVariant result, bool finishDialog = true);
@@ -144,4 +162,6 @@ private:
 
     std::vector<Entry> m_routes;
     RouteTable m_table;
+    MissingRoute m_lastMissing;
+    QSet<QString> m_loggedMissing;  // a repeated tap on a missing name logs nothing more
 };

@@ -1,6 +1,7 @@
 #include "print/transports/BridgeConnectors.h"
 
 #include "platform/NativePrinters.h"
+#include "platform/ScaleBridge.h"
 
 #include <QLoggingCategory>
 
@@ -22,8 +23,11 @@ QCoro::Task<SendResult> IminBridge::printAndCut(QByteArray bytes)
 
 QCoro::Task<SendResult> ScaleChannelPrint::print(QByteArray bytes)
 {
-    qCWarning(lcBridge) << "\"PRINT\" on the scale channel failed: this terminal has no scale channel;" << bytes.size() << "bytes not printed";
-    co_return SendResult::failed(SendFailure::Unavailable, QStringLiteral("channel error: no scale channel on this terminal"));
+    const int size = static_cast<int>(bytes.size());
+    const ScaleBridge::Reply reply = co_await ScaleBridge::current().invoke(ScaleBridge::print, QVariant(bytes));
+    if (reply.ok) co_return SendResult::sent();
+    qCWarning(lcBridge).noquote() << "\"PRINT\" on the scale channel failed:" << reply.error << ";" << size << "bytes not printed";
+    co_return SendResult::failed(SendFailure::Unavailable, QStringLiteral("channel error: %1").arg(reply.error));
 }
 
 }  // namespace print

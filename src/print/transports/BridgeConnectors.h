@@ -16,8 +16,8 @@ public:
     QCoro::Task<SendResult> printAndCut(QByteArray bytes) override;
 };
 
-// This terminal has no scale channel yet, so every call fails as a channel
-// error, and says so in the log.
+// The call "PRINT" with the bytes on the one scale bridge; a refused call is a
+// channel error, said in the log.
 class ScaleChannelPrint final : public ScalePrintConnector {
 public:
     QCoro::Task<SendResult> print(QByteArray bytes) override;

@@ -67,12 +67,6 @@ std::vector<T> readList(const Json &payload, const char *key)
     return records;
 }
 
-template <class T>
-QCoro::Task<void> applyEach(DatabaseController *db, std::vector<T> records, QCoro::Task<void> (DatabaseController::*store)(T))
-{
-    for (T &record : records) co_await (db->*store)(std::move(record));
-}
-
 struct Keys {
     const char *tickets, *orders, *payments, *modifiers;
 };
@@ -85,20 +79,13 @@ QCoro::Task<void> applyPayload(const Json &payload, const Keys &keys, bool lines
 {
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return;
-    std::vector<TicketsObject> tickets = readList<TicketsObject>(payload, keys.tickets);
-    co_await WakeUpStore::updateTicketsFromLocalSync(*db, std::move(tickets));
-    auto lines = readList<OrderObject>(payload, keys.orders);
-    auto payments = readList<PaymentRecordObject>(payload, keys.payments);
-    auto modifiers = readList<OrderModifierObject>(payload, keys.modifiers);
-    if (linesBeforePayments) {
-        co_await applyEach(db, std::move(lines), &DatabaseController::updateOrderFromLocalSync);
-        co_await applyEach(db, std::move(payments), &DatabaseController::updatePaymentRecordFromLocalSync);
-        co_await applyEach(db, std::move(modifiers), &DatabaseController::updateOrderModifierFromLocalSync);
-    } else {
-        co_await applyEach(db, std::move(payments), &DatabaseController::updatePaymentRecordFromLocalSync);
-        co_await applyEach(db, std::move(modifiers), &DatabaseController::updateOrderModifierFromLocalSync);
-        co_await applyEach(db, std::move(lines), &DatabaseController::updateOrderFromLocalSync);
-    }
+    WakeUpStore::CatchUp records;
+    records.tickets = readList<TicketsObject>(payload, keys.tickets);
+    records.lines = readList<OrderObject>(payload, keys.orders);
+    records.payments = readList<PaymentRecordObject>(payload, keys.payments);
+    records.modifiers = readList<OrderModifierObject>(payload, keys.modifiers);
+    records.linesBeforePayments = linesBeforePayments;
+    co_await WakeUpStore::storeCatchUp(*db, std::move(records));
 }
 
 QCoro::Task<std::optional<Json>> decoded(Json data, const char *what)

@@ -1,12 +1,21 @@
 #include "shell/ui/Route.h"
 
+#include "shifts/ui/LockScreen.h"
+#include "shifts/ui/LoginWidget.h"
+#include "sync/ui/ClusterHead.h"
+#include "sync/ui/LocalSyncKey.h"
+
+// One line per screen, in name order:
+//     {"/name", [](const QJsonObject &arguments) -> QWidget * { return new Screen(...); }},
+// Never a placeholder: a name without its screen must stay missing, so that
+// tap entry points hide themselves (Navigator::hasRoute).
 const RouteTable &Route::route()
 {
-    // Planned names: "/table", "/login", "/customer", "/addcustomer", "/unpaid",
-    // "/settings", "/terminal", "/web"; each is added with its screen.
-    static const RouteTable table = [] {
-        RouteTable t;
-        return t;
-    }();
+    static const RouteTable table{
+        {QStringLiteral("/ClusterHead"), [](const QJsonObject &) -> QWidget * { return new ClusterHead(); }},
+        {QStringLiteral("/LocalSyncKey"), [](const QJsonObject &) -> QWidget * { return new LocalSyncKey(); }},
+        {QStringLiteral("/LockScreen"), [](const QJsonObject &) -> QWidget * { return new LockScreen(std::nullopt, false); }},
+        {QStringLiteral("/login"), [](const QJsonObject &) -> QWidget * { return new LoginWidget(); }},
+    };
     return table;
 }

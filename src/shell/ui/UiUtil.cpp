@@ -8,7 +8,9 @@
 #include "shell/Pref.h"
 #include "shell/ShellTexts.h"
 #include "shell/UiSeams.h"
+#include "shifts/PinGate.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QFontDatabase>
 #include <QPointer>
@@ -101,6 +103,12 @@ QFont themeFont()
     return f;
 }
 
+void applyToApplication()
+{
+    QApplication::setPalette(palette(theme()));
+    QApplication::setFont(themeFont());
+}
+
 bool isDarkTheme()
 {
     const auto *state = Get::find<GlobalStateController>();
@@ -172,6 +180,11 @@ void bringWindowsKeyboard()
         return;
     }
     keyboard->show();
+}
+
+QCoro::Task<bool> validateLockScreenPin(std::optional<QString> permission, std::optional<bool> force, bool signOut)
+{
+    co_return co_await PinGate::validate(std::move(permission), force, signOut);
 }
 
 }  // namespace UiUtil

@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QSizeF>
 #include <QString>
+#include <optional>
 
 class TouchButton;
 class QWidget;
@@ -72,6 +73,9 @@ ThemeColors darkTheme();
 ThemeColors theme();  // the current one
 QPalette palette(const ThemeColors &colors);
 QFont themeFont();  // "Poppins", legible at arm's length
+// The current theme's palette and font for the whole application, so windows
+// and dialogs made later start in it too.
+void applyToApplication();
 
 bool isDarkTheme();  // `isDark` is true
 bool isDark();       // the current value of `isDark`
@@ -102,5 +106,10 @@ QCoro::Task<bool> confirmationAlertOnFastcash(QString text, QWidget *context);
 QCoro::Task<void> successAlert();
 // Shows the operating system's touch keyboard.
 void bringWindowsKeyboard();
+
+// The PIN gate every protected action awaits: true when the action may go on
+// (shifts/PinGate has the rules). `force` absent means "AUTO_LOGOUT".
+QCoro::Task<bool> validateLockScreenPin(std::optional<QString> permission = std::nullopt,
+    std::optional<bool> force = std::nullopt, bool signOut = false);
 
 }  // namespace UiUtil

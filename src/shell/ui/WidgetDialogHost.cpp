@@ -10,6 +10,7 @@
 #include "print/ui/PrintFailedDialog.h"
 #include "shell/ShellTexts.h"
 #include "shell/ui/NavigatorRoutes.h"
+#include "shell/ui/SnackBar.h"
 #include "shell/ui/UiUtil.h"
 
 #include <QDebug>
@@ -385,7 +386,7 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     case DialogKind::PromoPicker:
     case DialogKind::RemoveProductOrPromo:
         break;
-    // Not drawn yet either; the start-up screens bring the snack bar.
+    // Not a dialog: show() puts it on the navigator.
     case DialogKind::SnackBar:
         break;
     case DialogKind::PrintFailed:
@@ -403,6 +404,10 @@ QCoro::Task<QVariant> WidgetDialogHost::show(DialogRequest request)
     if (!nav) {
         qWarning().noquote() << "No window to show the dialog" << dialogKindName(request.kind) << "on:" << request.message.text;
         if (request.content) request.content->deleteLater();
+        co_return QVariant();
+    }
+    if (request.kind == DialogKind::SnackBar) {
+        SnackBar::show(nav, request.title, request.message, request.durationSeconds);
         co_return QVariant();
     }
     RouteOptions options;

@@ -3,8 +3,9 @@
 // Listens on 127.0.0.1 (port 0 unless --port is given) and prints the chosen
 // port alone on the first line of stdout. Options:
 //   --port N  --ping-interval MS  --ping-timeout MS
-// Namespaces: "/" and "/room" answer the control events below; "/refused"
-// rejects every connection with the message "refused".
+// Namespaces: "/" and "/room" answer the control events below and forward
+// every other event to the namespace's other clients; "/refused" rejects
+// every connection with the message "refused".
 "use strict";
 const http = require("http");
 const { Server } = require("socket.io");
@@ -43,8 +44,13 @@ function controls(socket) {
     if (name.startsWith("echo")) socket.emit(name, ...args);
   });
   socket.on("rec", (...args) => received.push(args));
+  // Every other event is recorded and reaches every other client of the
+  // namespace, arguments unchanged, as the event server forwards it (a client
+  // that does not listen on the name drops it).
   socket.onAny((name, ...args) => {
-    if (!controlNames.has(name) && !name.startsWith("echo")) events.push([name, ...args]);
+    if (controlNames.has(name) || name.startsWith("echo")) return;
+    events.push([name, ...args]);
+    socket.broadcast.emit(name, ...args);
   });
   socket.on("getEvents", () => socket.emit("events", events));
   socket.on("clearEvents", () => { events.length = 0; socket.emit("eventsCleared"); });

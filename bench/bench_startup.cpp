@@ -1,0 +1,135 @@
+// Start-up to the first frame: the store opened, the root screen built and
+// the splash drawn, with an empty store and with 10,000 products and 30 days
+// of tickets, beside a bare Qt window's first frame in the same process.
+#include "data/DataTestSupport.h"
+#include "catalogue/ProductObject.h"
+#include "sales/OrderObject.h"
+#include "sales/TicketsObject.h"
+#include "shell/GlobalStateController.h"
+#include "shell/ui/Kovra.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <cstdio>
+
+namespace {
+constexpr int kProducts = 10'000;
+constexpr int kDays = 30;
+constexpr int kTicketsPerDay = 200;
+constexpr int kLinesPerTicket = 5;
+constexpr qint64 kDayMs = 24LL * 3600 * 1000;
+
+// Runs the event loop until `widget` has been painted once.
+class FirstPaint : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
+void waitForPaint(QWidget *widget)
+{
+    FirstPaint watch;
+    widget->installEventFilter(&watch);
+    while (!watch.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    widget->removeEventFilter(&watch);
+}
+
+double bareWindow()
+{
+    QElapsedTimer timer;
+    timer.start();
+    QMainWindow window;
+    auto *page = new QWidget();
+    window.setCentralWidget(page);
+    window.resize(1366, 768);
+    window.show();
+    waitForPaint(page);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void fill(const QString &folder)
+{
+    DatabaseController db;
+    runTask(db.initialiseDbsIn(folder));
+    std::vector<ProductObject> products(kProducts);
+    for (int i = 0; i < kProducts; ++i) {
+        products[i].id = i + 1;
+        products[i].name = QStringLiteral("Product %1").arg(i + 1);
+        products[i].categoryId = 1 + i % 40;
+    }
+    std::vector<TicketsObject> tickets;
+    std::vector<OrderObject> lines;
+    const qint64 start = 1'765'000'000'000;
+    for (int d = 0; d < kDays; ++d)
+        for (int t = 0; t < kTicketsPerDay; ++t) {
+            TicketsObject ticket;
+            ticket.ticketId = QStringLiteral("T%1-%2").arg(d).arg(t);
+            ticket.ticketStatus = QStringLiteral("PAID");
+            ticket.updateAt = start + d * kDayMs + t * 60'000;
+            tickets.push_back(ticket);
+            for (int l = 0; l < kLinesPerTicket; ++l) {
+                OrderObject line;
+                line.orderId = ticket.ticketId + QStringLiteral("-%1").arg(l);
+                line.ticketId = ticket.ticketId;
+                line.productId = 1 + (t * kLinesPerTicket + l) % kProducts;
+                line.productCount = 1;
+                line.tempRate = 4.5;
+                lines.push_back(line);
+            }
+        }
+    db.store().write([&] {
+        db.products->putMany(products);
+        db.tickets->putMany(tickets);
+        db.orders->putMany(lines);
+    });
+}
+
+// What the terminal does from an opened settings file to the splash on screen.
+double startToSplash(const QString &folder)
+{
+    QElapsedTimer timer;
+    timer.start();
+    auto *db = Get::putReplaceable(new DatabaseController());
+    runTask(db->initialiseDbsIn(folder));
+    Get::lazyPut<GlobalStateController>([] { return new GlobalStateController(); });
+    auto root = std::make_unique<Kovra>();
+    root->resize(1366, 768);
+    root->start();
+    root->show();
+    QWidget *splash = root->navigator()->topRoute();
+    waitForPaint(splash);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    root.reset();
+    Get::reset();
+    return ms;
+}
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::unique_ptr<TestEnv> env = std::make_unique<TestEnv>();
+    const QString empty = QDir(env->dir()).filePath(QStringLiteral("empty"));
+    const QString full = QDir(env->dir()).filePath(QStringLiteral("full"));
+    fill(full);
+
+    const double bareCold = bareWindow();
+    const double emptyMs = startToSplash(empty);
+    const double fullMs = startToSplash(full);
+    // The first start in a process also pays for fonts and styles once.
+    const double emptyWarm = startToSplash(empty);
+    const double bareWarm = bareWindow();
+    std::printf("start-up to the splash's first frame\n");
+    std::printf("  bare Qt window, first in the process %7.1f ms\n", bareCold);
+    std::printf("  bare Qt window, again                %7.1f ms  (floor)\n", bareWarm);
+    std::printf("  empty store, first in the process    %7.1f ms\n", emptyMs);
+    std::printf("  empty store, again                   %7.1f ms  (budget 100 ms)\n", emptyWarm);
+    std::printf("  %d products, %d days x %d tickets x %d lines  %7.1f ms  (budget 300 ms)\n", kProducts, kDays, kTicketsPerDay,
+        kLinesPerTicket, fullMs);
+    return emptyWarm < 100 && fullMs < 300 ? 0 : 1;
+}
