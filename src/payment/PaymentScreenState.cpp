@@ -5,7 +5,6 @@
 #include "data/DatabaseController.h"
 #include "payment/CardTender.h"
 #include "payment/PaymentProviders.h"
-#include "payment/PaymentSeams.h"
 #include "payment/PaymentTexts.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
@@ -19,6 +18,7 @@
 #include "shell/Pref.h"
 #include "shell/Totals.h"
 #include "shell/dialogs.h"
+#include "shifts/PinGate.h"
 #include "sync/SyncController.h"
 
 #include <QDateTime>
@@ -59,7 +59,7 @@ std::function<void()> billPrint(std::optional<TicketsObject> ticket)
 }
 
 QCoro::Task<bool> printAlert(DisplayText content, std::optional<double> cashOut, std::optional<TicketsObject> ticket,
-    DisplayText title, std::function<void()> click)
+    DisplayText title, std::function<void()> click = nullptr)
 {
     auto *print = Get::find<PrintService>();
     if (!print) {
@@ -77,13 +77,6 @@ QString dateText(qint64 ms)
 
 QString round2Text(double v) { return utils::shortestDecimal(Money::round2(v)); }
 
-// Not on the payment screen's texts: the PIN gate asked before pay later.
-QCoro::Task<bool> pinGate(QString permission)
-{
-    if (auto *gate = Get::find<LockScreenPin>()) co_return co_await gate->validateLockScreenPin(permission);
-    qWarning() << "PIN gate: not on this terminal; refused" << permission;
-    co_return false;
-}
 }  // namespace
 
 PaymentScreenState::PaymentScreenState(std::optional<QString> id, bool isNested, QObject *parent)
@@ -328,12 +321,12 @@ QCoro::Task<PaymentNavigation> PaymentScreenState::tender(QString name, bool rec
     if (stored && stored->surcharge != surcharge) surcharge = stored->surcharge;
     if (full) utils::openDrawerCompletedPayment();
     const std::optional<QString> customerId = customer ? std::optional<QString>(customer->customerId) : std::nullopt;
+    const QString status = full ? QStringLiteral("PAID") : QStringLiteral("UNPAID");
     int written = 0;
     bool failed = false;
     try {
         // The payment first, even when the ticket went meanwhile: the money was taken.
-        written = co_await db.updateTicketPayment(cashOut, name, ticket->ticketId,
-            full ? QStringLiteral("PAID") : QStringLiteral("UNPAID"), discount, gratuity, paidNow, value, subtotal,
+        written = co_await db.updateTicketPayment(cashOut, name, ticket->ticketId, status, discount, gratuity, paidNow, value, subtotal,
             surcharge, 1, customerId);
     } catch (const std::exception &e) {
         qWarning() << "payment not stored:" << e.what();
@@ -370,7 +363,7 @@ QCoro::Task<PaymentNavigation> PaymentScreenState::tender(QString name, bool rec
         const std::optional<TicketsObject> shown = ticket;
         if (rounded > 0) {
             paymentdisplay::send(QStringLiteral("Change Due ") + utils::fixed2(rounded), QStringLiteral("Change Due"), name);
-            co_await printAlert(amountText(utils::fixed2(rounded)), lastCashOut, shown, QStringLiteral("Change Due"), {});
+            co_await printAlert(amountText(utils::fixed2(rounded)), lastCashOut, shown, QStringLiteral("Change Due"));
         } else {
             const QString balance = UiUtil::currencyRound(tenderName, over);
             paymentdisplay::send(QStringLiteral("Balance Amount ") + balance, QStringLiteral("Change Due"), name);
@@ -382,9 +375,9 @@ QCoro::Task<PaymentNavigation> PaymentScreenState::tender(QString name, bool rec
         co_await loadData();
         if (!alive) co_return {};
         if (rounded > 0)
-            co_await printAlert(amountText(utils::fixed2(rounded)), lastCashOut, ticket, QStringLiteral("Change Due"), {});
+            co_await printAlert(amountText(utils::fixed2(rounded)), lastCashOut, ticket, QStringLiteral("Change Due"));
         else
-            co_await printAlert(amountText(Money::text(over)), std::nullopt, std::nullopt, QStringLiteral("Balance To Pay"), {});
+            co_await printAlert(amountText(Money::text(over)), std::nullopt, std::nullopt, QStringLiteral("Balance To Pay"));
     }
     if (!alive) co_return next;
     amountEntry = QStringLiteral("0");
@@ -472,8 +465,8 @@ QCoro::Task<PaymentNavigation> PaymentScreenState::oldPaymentStatus()
             } else if (result == u"OK-ACCEPTED") {
                 co_await AlertBox::paymentAlertWithoutConfirm(DisplayText(pt::paymentSuccessful, 40), pt::alertTitle);
                 const bool settles = !Money::less(number(balance).value_or(0), 0);
-                co_await db.updateFailedTicketPayment(invoice, settles ? QStringLiteral("PAID") : QStringLiteral("UNPAID"),
-                    number(paidText).value_or(0), amount);
+                const QString status = settles ? QStringLiteral("PAID") : QStringLiteral("UNPAID");
+                co_await db.updateFailedTicketPayment(invoice, status, number(paidText).value_or(0), amount);
                 co_await CardTender::markComplete();
             } else {
                 co_await CardTender::markComplete();
@@ -508,7 +501,8 @@ QCoro::Task<PaymentNavigation> PaymentScreenState::payLater()
         co_await utils::alertAlert(pt::invalidTicketPayLater);
         co_return {};
     }
-    const bool allowed = co_await pinGate(QStringLiteral("Discount"));
+    std::optional<QString> permission = QStringLiteral("Discount");
+    const bool allowed = co_await PinGate::validate(std::move(permission));
     if (!allowed || !alive) co_return {};
     const bool confirmed = co_await payLaterDialog();
     if (!alive || !confirmed) co_return {};
@@ -695,7 +689,8 @@ QCoro::Task<void> PaymentScreenState::selectCustomer()
     }
     CustomerPicker::Choice choice;
     if (auto *picker = Get::find<CustomerPicker>()) {
-        choice = co_await picker->pickForPayment(customer ? std::optional<QString>(customer->customerId) : std::nullopt);
+        const std::optional<QString> current = customer ? std::optional<QString>(customer->customerId) : std::nullopt;
+        choice = co_await picker->pickForPayment(current);
     } else {
         qWarning("selectCustomer: the customer form is not on this terminal");
     }
