@@ -7,6 +7,7 @@
 #include "cart/OrderModel.h"
 #include "catalogue/ProductObject.h"
 #include "sales/TicketsObject.h"
+#include "store/ShortestDecimal.h"
 
 #include <QList>
 #include <QString>
@@ -38,10 +39,6 @@ double getProductPriceByPriceTag(std::optional<qint64> priceTagId, const Product
 // value, of two equally near the larger (1.125 -> "1.13", -1.125 -> "-1.12",
 // 1.005 -> "1.00").
 QString fixed2(double value);
-
-// The shortest decimal text that reads back as the same double, with at least
-// one decimal: 12.5 -> "12.5", 20 -> "20.0", 0.1 + 0.2 -> "0.30000000000000004".
-QString shortestDecimal(double value);
 
 // One cart line's value: unit price x count, less its discount percent of
 // that, plus its note price and each modifier's price x quantity (modifiers

@@ -1,5 +1,5 @@
 #include "store/RecordJson.h"
-#include "shell/Totals.h"
+#include "store/ShortestDecimal.h"
 
 #include <QStringList>
 #include <cmath>
