@@ -121,6 +121,8 @@ QCoro::Task<void> launchPrecheck(SingleInstance *guard)
         Get::put<DataGateway>(new StoreDataGateway(db));
         co_await db->initialiseDbs();
         db->startHousekeeping();
+        // A crash between a payment and its ticket left paid behind.
+        co_await db->repairTicketPayments();
 
         at = {5, QStringLiteral("prepare the window effects")};
         co_await WindowEffects::current().initialise();

@@ -109,6 +109,19 @@ class CustomerPicker {
 public:
     virtual ~CustomerPicker() = default;
     virtual QCoro::Task<std::optional<CustomerObject>> pickCustomer(QString orderType) = 0;
+
+    // The payment screen's form: the current customer in; a customer chosen,
+    // the customer removed (the form's -1), or nothing (closed).
+    struct Choice {
+        enum class Kind { Closed, Chosen, Removed } kind = Kind::Closed;
+        std::optional<CustomerObject> customer;
+    };
+    virtual QCoro::Task<Choice> pickForPayment(std::optional<QString> currentCustomerId)
+    {
+        Q_UNUSED(currentCustomerId);
+        qWarning("pickForPayment: the payment screen's customer form is not on this terminal");
+        co_return Choice{};
+    }
 };
 
 // The table picker (a tap beside it does not close it) and the guest-count

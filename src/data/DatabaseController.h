@@ -32,6 +32,7 @@
 #include <QSet>
 #include <QTime>
 #include <QTimeZone>
+#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -310,9 +311,11 @@ public:
     std::optional<PriceTagObject> priceTag(qint64 id);
 
     // --- payments and settlement ------------------------------------------------
-    // Stores this tender's payment records, then the ticket with `paid` the sum
-    // of its stored payment records. Gives 1, or 0 when the ticket is not stored
-    // (the payment records are stored all the same: the money was taken).
+    // Stores this tender's payment records and the ticket in one transaction,
+    // `paid` the larger (in cents) of the ticket's records' sum and its stored
+    // `paid` plus this tender, so a relayed figure is never lowered. Gives 1, or
+    // 0 when the ticket is gone or its write refused: the payment records are
+    // then stored alone (the money was taken).
     QCoro::Task<int> updateTicketPayment(std::optional<double> cashOut, QString tenderName, QString ticketId,
         QString status, double discount, double gratuity, double paid,
         double amount, double subtotal, double surcharge, qint64 credit = 1,
@@ -325,6 +328,12 @@ public:
     QCoro::Task<void> updateTicketPrice(QString ticketId, double subtotal);
     // Closes the open tickets whose payment records cover what is due.
     QCoro::Task<void> settleTickets();
+    // Start-up: raises `paid` of each open ticket to its records' sum where a
+    // crash left it lower (never lowers it), then settles.
+    QCoro::Task<void> repairTicketPayments();
+    // Runs right after a tender's payment records commit; a crash test
+    // registers one, the terminal none.
+    static void setAfterTenderCommit(std::function<void()> hook);
     static double getTotal(const std::vector<OrderModel> &lines);
     static double getVoidTotal(const std::vector<OrderModel> &lines);
     std::vector<PaymentRecordObject> withdrawCashRecord(const QDateTime &start, const QDateTime &end);
@@ -971,6 +980,12 @@ private:
     QSet<QString> m_submissionsInFlight;
     QSet<QString> m_spentSubmissions;
     QStringList m_spentOrder;  // oldest first
+
+    // One tender's records and ticket change in one transaction (see
+    // updateTicketPayment); the ticket written, none when it was not.
+    std::optional<TicketsObject> storeTender(std::vector<PaymentRecordObject> records, const QString &ticketId,
+        double tender, const std::function<TicketsObject(const TicketsObject &, double paid)> &change,
+        const Json &meta);
 
     // ticket updates
     std::optional<TicketsObject> storedTicket(const QString &ticketId);

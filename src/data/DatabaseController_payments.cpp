@@ -17,6 +17,7 @@
 #include "platform/PaymentIds.h"
 #include "shell/Pref.h"
 #include "shell/TerminalHelpers.h"
+#include "shell/Totals.h"
 
 #include <cmath>
 
@@ -29,12 +30,17 @@ qint64 thisTerminal() { return Pref::getPrefInt(QStringLiteral("TERMINAL_ID"), 1
 qint64 staffId(qint64 def) { return Pref::getPrefInt(QStringLiteral("STAFF_ID"), def); }
 qint64 accountId() { return Pref::getPrefInt(QStringLiteral("USER_ID"), 1); }
 
-double lineValue(const OrderModel &line)
+std::function<void()> &afterTenderCommit()
 {
-    // Kept operation for operation: terminals must agree to the cent.
-    double v = line.tempRate * line.count - line.rateOfDiscount.value_or(0) * (line.tempRate * line.count) / 100 + line.notePrice.value_or(0);
-    for (const ModifierModel &m : line.modifiers) v += m.price * m.quantity;
-    return v;
+    static std::function<void()> hook;
+    return hook;
+}
+
+double recordSum(const std::vector<PaymentRecordObject> &records)
+{
+    qint64 cents = 0;
+    for (const PaymentRecordObject &r : records) cents += Money::toCents(r.amount);
+    return Money::fromCents(cents);
 }
 }  // namespace
 
@@ -51,6 +57,45 @@ QCoro::Task<std::vector<PaymentRecordObject>> DatabaseController::getPaymentReco
     co_return paymentRecord->query(PaymentRecordObject_::ticketId.equals(ticketId)).build().find();
 }
 
+void DatabaseController::setAfterTenderCommit(std::function<void()> hook) { afterTenderCommit() = std::move(hook); }
+
+std::optional<TicketsObject> DatabaseController::storeTender(std::vector<PaymentRecordObject> records,
+    const QString &ticketId, double tender, const std::function<TicketsObject(const TicketsObject &, double)> &change,
+    const Json &meta)
+{
+    std::optional<TicketsObject> written;
+    try {
+        store().write([&] {
+            for (PaymentRecordObject &r : records) paymentRecord->put(r);
+            const std::optional<TicketsObject> stored = storedTicket(ticketId);
+            if (!stored) return;
+            // A relayed paid may hold another terminal's record this store lacks.
+            const double sum = recordSum(paymentRecord->query(PaymentRecordObject_::ticketId.equals(ticketId)).build().find());
+            const double raised = Money::fromCents(std::max(Money::toCents(sum), Money::toCents(stored->paid) + Money::toCents(tender)));
+            TicketsObject t = change(*stored, raised);
+            tickets->put(t);
+            written = t;
+        });
+    } catch (const std::exception &e) {
+        // The money was taken: the records stand alone rather than be lost.
+        qWarning().noquote() << "ticket" << ticketId << "not written with its payment:" << e.what();
+        written.reset();
+        for (PaymentRecordObject &r : records) r.id = 0;
+        if (!records.empty()) store().write([&] { for (PaymentRecordObject &r : records) paymentRecord->put(r); });
+    }
+    if (!records.empty() && afterTenderCommit()) afterTenderCommit()();
+    for (const PaymentRecordObject &r : records) {
+        insertLog(loggerAction::Insert, loggerArea::PaymentRecord,
+            Json{{"method", "insertPaymentRecord"}, {"name", "insertPaymentRecord"}}, r.toJson());
+        spawn(relayPaymentRecordToOtherPos(r.recordId), QStringLiteral("payment record relay"));
+    }
+    if (written) {
+        insertLog(loggerAction::Update, loggerArea::Tickets, meta, written->toJson());
+        spawn(relayTicketToOtherPos(ticketId), QStringLiteral("ticket relay"));
+    }
+    return written;
+}
+
 QCoro::Task<int> DatabaseController::updateTicketPayment(std::optional<double> cashOut, QString tenderName,
     QString ticketId, QString status, double discount,
     double gratuity, double /*paid*/, double amount,
@@ -60,29 +105,26 @@ QCoro::Task<int> DatabaseController::updateTicketPayment(std::optional<double> c
     const qint64 terminal = thisTerminal();
     const qint64 payBy = staffId(1);
 
-    // The payment records first: money taken is recorded even when the ticket
-    // is not stored here, and the ticket's paid figure is read from them.
-    if (amount > 0) {
+    std::vector<PaymentRecordObject> records;
+    const bool takesMoney = Money::greater(amount, 0);
+    if (takesMoney) {
         const auto record = [&](double money, std::optional<QString> forTicket) {
             PaymentRecordObject r = tenderRecord(tenderName, money, std::move(forTicket), terminal, accountId(), credit, 0);
             r.customerId = customerId;
             r.cashOut = cashOut;
             return r;
         };
-        if (tenderName == u"Customer") co_await insertPaymentRecord(record(-amount, std::nullopt));
-        co_await insertPaymentRecord(record(amount, ticketId));
+        // The customer-account movement first.
+        if (tenderName == u"Customer") records.push_back(record(-amount, std::nullopt));
+        records.push_back(record(amount, ticketId));
     }
-
-    auto stored = tickets->query(TicketsObject_::ticketId.equals(ticketId)).build().findFirst();
-    if (stored) {
-        double paidSoFar = 0.0;
-        for (const PaymentRecordObject &r : co_await getPaymentRecordByTicket(ticketId)) paidSoFar += r.amount;
+    const auto change = [&](const TicketsObject &stored, double paid) {
         const qint64 now = Clock::nowMs();
-        TicketsObject t = stored->copyWith({.discount = discount,
+        return stored.copyWith({.discount = discount,
             .editedTerminal = terminal,
             .gratuity = gratuity,
             .isSync = 0,
-            .paid = paidSoFar,
+            .paid = paid,
             .payAt = now,
             .payBy = payBy,
             .subtotal = subtotal,
@@ -91,12 +133,11 @@ QCoro::Task<int> DatabaseController::updateTicketPayment(std::optional<double> c
             .ticketStatus = status,
             .transId = UiUtil::getUniqueTransactionId(),
             .updateAt = now});
-        tickets->put(t);
-        insertLog(loggerAction::Update, loggerArea::Tickets, method("updateTicketPayment"), t.toJson());
-        spawn(relayTicketToOtherPos(ticketId), QStringLiteral("ticket relay"));
-    }
+    };
+    const bool written = storeTender(std::move(records), ticketId, takesMoney ? amount : 0.0, change,
+        method("updateTicketPayment")).has_value();
     reloadTablePlan();
-    co_return stored ? 1 : 0;
+    co_return written ? 1 : 0;
 }
 
 QCoro::Task<int> DatabaseController::updateTicketParams(std::optional<QString> discountReason, QString ticketId,
@@ -146,7 +187,7 @@ QCoro::Task<void> DatabaseController::updateTicketPrice(QString ticketId, double
 double DatabaseController::getTotal(const std::vector<OrderModel> &lines)
 {
     double total = 0;
-    for (const OrderModel &l : lines) total += lineValue(l);
+    for (const OrderModel &l : lines) total += utils::lineValue(l);
     return total;
 }
 
@@ -154,7 +195,7 @@ double DatabaseController::getVoidTotal(const std::vector<OrderModel> &lines)
 {
     double total = 0;
     for (const OrderModel &l : lines)
-        if (l.voidItem == 1) total += lineValue(l);
+        if (l.voidItem == 1) total += utils::lineValue(l);
     return total;
 }
 
@@ -164,17 +205,36 @@ QCoro::Task<void> DatabaseController::settleTickets()
     const std::vector<TicketsObject> open =
         tickets->query(TicketsObject_::ticketStatus.oneOf(QStringList{"UNPAID", "HOLD"})).build().find();
     for (const TicketsObject &t : open) {
-        double paid = 0.0;
-        for (const PaymentRecordObject &r : co_await getPaymentRecordByTicket(t.ticketId)) paid += r.amount;
+        const double paid = recordSum(co_await getPaymentRecordByTicket(t.ticketId));
         const std::vector<OrderModel> lines = getTickets(t.ticketId);
         const double lineTotal = getTotal(lines) - getVoidTotal(lines);
-        // What the payment screen shows as due: surcharge and gratuity count,
-        // the discount once; decided in cents.
-        const double due = lineTotal * (1 + (t.surcharge + t.gratuity - t.discount) / 100) - paid;
+        // What the payment screen shows as due, decided in cents.
+        const double due = utils::amountDue(lineTotal, t.surcharge, t.gratuity, t.discount, paid);
         if (std::isnan(due) || Money::greater(due, 0)) continue;
         co_await updateTicketPayment(std::nullopt, QStringLiteral("FORCE_CLOSE"), t.ticketId, QStringLiteral("PAID"),
             t.discount, t.gratuity, paid, 0, lineTotal, t.surcharge, 1, t.customerId);
     }
+}
+
+QCoro::Task<void> DatabaseController::repairTicketPayments()
+{
+    const std::vector<TicketsObject> open =
+        tickets->query(TicketsObject_::ticketStatus.oneOf(QStringList{"UNPAID", "HOLD", "LATER"})).build().find();
+    for (const TicketsObject &t : open) {
+        const double sum = recordSum(co_await getPaymentRecordByTicket(t.ticketId));
+        if (Money::lessOrEqual(sum, t.paid)) continue;
+        const qint64 now = Clock::nowMs();
+        const qint64 terminal = thisTerminal();
+        const TicketsObject raised = t.copyWith({.editedTerminal = terminal,
+            .isSync = 0,
+            .paid = sum,
+            .transId = UiUtil::getUniqueTransactionId(),
+            .updateAt = now});
+        tickets->put(raised);
+        insertLog(loggerAction::Update, loggerArea::Tickets, method("repairTicketPayments"), raised.toJson());
+        spawn(relayTicketToOtherPos(t.ticketId), QStringLiteral("ticket relay"));
+    }
+    co_await settleTickets();
 }
 
 std::vector<PaymentRecordObject> DatabaseController::withdrawCashRecord(const QDateTime &start, const QDateTime &end)

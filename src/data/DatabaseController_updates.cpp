@@ -186,20 +186,20 @@ void DatabaseController::changeTicketStatus(QString ticketId, QString kitchenSta
     reloadTablePlan();
 }
 
-QCoro::Task<int> DatabaseController::updateFailedTicketPayment(QString ticketId, QString status, double paid,
+QCoro::Task<int> DatabaseController::updateFailedTicketPayment(QString ticketId, QString status, double /*paid*/,
     double cardAmount)
 {
+    // The card took the money whatever became of the ticket: record and ticket
+    // go together, or the record alone; `paid` as for any tender.
     const qint64 terminal = thisTerminal();
-    if (auto stored = storedTicket(ticketId)) {
-        putTicketChange(stampedTicket(*stored, {.paid = paid, .payAt = Clock::nowMs(), .payBy = staffSetting(), .terminalId = terminal, .ticketStatus = status}),
-            method("updateFailedTicketPayment"));
-    }
-    // The card took the money whatever became of the ticket.
-    if (Money::greater(cardAmount, 0)) {
-        PaymentRecordObject r =
-            tenderRecord(QStringLiteral("EFTPOS"), cardAmount, ticketId, terminal, accountSetting(), 1, 0);
-        co_await insertPaymentRecord(std::move(r));
-    }
+    std::vector<PaymentRecordObject> records;
+    const bool takesMoney = Money::greater(cardAmount, 0);
+    if (takesMoney)
+        records.push_back(tenderRecord(QStringLiteral("EFTPOS"), cardAmount, ticketId, terminal, accountSetting(), 1, 0));
+    const auto change = [&](const TicketsObject &stored, double paid) {
+        return stampedTicket(stored, {.paid = paid, .payAt = Clock::nowMs(), .payBy = staffSetting(), .terminalId = terminal, .ticketStatus = status});
+    };
+    storeTender(std::move(records), ticketId, takesMoney ? cardAmount : 0.0, change, method("updateFailedTicketPayment"));
     reloadTablePlan();
     co_return 1;
 }

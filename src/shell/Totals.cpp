@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -24,6 +25,25 @@ QString fixed2(double value)
     char buffer[512];
     std::snprintf(buffer, sizeof buffer, "%.2f", value);
     return QString::fromLatin1(buffer);
+}
+
+double lineValue(const OrderModel &line)
+{
+    // Kept operation for operation: terminals must agree to the cent.
+    double v = line.tempRate * line.count - line.rateOfDiscount.value_or(0) * (line.tempRate * line.count) / 100
+        + line.notePrice.value_or(0);
+    for (const ModifierModel &m : line.modifiers) v += m.price * m.quantity;
+    return v;
+}
+
+double ticketTotal(double subtotal, double surcharge, double gratuity, double discount)
+{
+    return subtotal + subtotal * (surcharge + gratuity - discount) / 100;
+}
+
+double amountDue(double subtotal, double surcharge, double gratuity, double discount, double paid)
+{
+    return ticketTotal(subtotal, surcharge, gratuity, discount) - paid;
 }
 
 QString getTotalSum(const QList<OrderModel> &first, const QList<OrderModel> &second)

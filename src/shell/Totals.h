@@ -7,6 +7,7 @@
 #include "cart/OrderModel.h"
 #include "catalogue/ProductObject.h"
 #include "sales/TicketsObject.h"
+#include "store/ShortestDecimal.h"
 
 #include <QList>
 #include <QString>
@@ -38,5 +39,16 @@ double getProductPriceByPriceTag(std::optional<qint64> priceTagId, const Product
 // value, of two equally near the larger (1.125 -> "1.13", -1.125 -> "-1.12",
 // 1.005 -> "1.00").
 QString fixed2(double value);
+
+// One cart line's value: unit price x count, less its discount percent of
+// that, plus its note price and each modifier's price x quantity (modifiers
+// are not multiplied by the line count).
+double lineValue(const OrderModel &line);
+
+// A ticket's total: the subtotal with surcharge + gratuity - discount percent
+// of it. The amount due is that total less what is paid; decisions on either
+// go through Money (cents).
+double ticketTotal(double subtotal, double surcharge, double gratuity, double discount);
+double amountDue(double subtotal, double surcharge, double gratuity, double discount, double paid);
 
 }  // namespace utils

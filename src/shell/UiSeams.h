@@ -5,6 +5,7 @@
 // in the log and fall back.
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QtGlobal>
 
 // The event-server connection flag (the event client's "isConnected").
 class ConnectionStatus : public QObject {
@@ -22,6 +23,12 @@ public:
     virtual ~AlertSound() = default;
     // Plays the payment-success sound once.
     virtual QCoro::Task<void> successAlert() = 0;
+    // Plays the error sound once (a declined or failed payment).
+    virtual QCoro::Task<void> errorAlert()
+    {
+        qWarning("errorAlert: this alert-sound player has no error sound");
+        co_return;
+    }
 };
 
 // The operating system's touch keyboard.

@@ -1,4 +1,5 @@
 #include "store/RecordJson.h"
+#include "store/ShortestDecimal.h"
 
 #include <QStringList>
 #include <cmath>
@@ -27,22 +28,8 @@ std::string describe(const Json &v)
 
 [[noreturn]] void missing(std::string_view key) { throw JsonConversionError(key, "required but missing or null"); }
 
-// Dart-like shortest text of a real: 5.0 -> "5.0", 2.5 -> "2.5".
-QString realText(double d)
-{
-    if (std::isnan(d)) return QStringLiteral("NaN");
-    if (std::isinf(d)) return d > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
-    QString s = QString::number(d, 'g', 17);
-    // Shortest form that reads back the same double.
-    for (int precision = 1; precision <= 17; ++precision) {
-        const QString candidate = QString::number(d, 'g', precision);
-        // clang-format off
-        if (candidate.toDouble() == d) { s = candidate; break; }
-        // clang-format on
-    }
-    if (!s.contains('.') && !s.contains('e') && !s.contains("inf")) s += QStringLiteral(".0");
-    return s;
-}
+// The shortest text of a real: 5.0 -> "5.0", 2.5 -> "2.5".
+QString realText(double d) { return utils::shortestDecimal(d); }
 }  // namespace
 
 JsonConversionError::JsonConversionError(std::string_view key, std::string_view problem)

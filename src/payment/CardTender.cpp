@@ -1,0 +1,239 @@
+#include "payment/CardTender.h"
+
+#include "data/DatabaseController.h"
+#include "events/EventController.h"
+#include "payment/PaymentProviders.h"
+#include "payment/PaymentTexts.h"
+#include "platform/Clock.h"
+#include "platform/Get.h"
+#include "platform/Money.h"
+#include "print/PrintService.h"
+#include "sales/PaymentRecordObject.h"
+#include "shell/AlertBox.h"
+#include "shell/Pref.h"
+#include "shell/Totals.h"
+#include "shell/UiSeams.h"
+
+#include <QDebug>
+#include <QRandomGenerator>
+#include <nlohmann/json.hpp>
+
+namespace pt = paymenttexts;
+
+namespace {
+const QString kStatus = QStringLiteral("PAYMENT_STATUS");
+const QString kIncomplete = QStringLiteral("INCOMPLETE");
+const QString kComplete = QStringLiteral("COMPLETE");
+
+DisplayText big(const QString &text) { return DisplayText(text, 40); }
+
+// A provider missing from this terminal: refused before anything is written.
+QCoro::Task<CardTenderResult> notOnThisTerminal(const char *provider)
+{
+    qWarning("%s: not on this terminal", provider);
+    co_await AlertBox::showAlert(DisplayText(pt::cantProcess, 30, QColor(Qt::green)), QStringLiteral("Error"));
+    co_return CardTenderResult{};
+}
+
+double storedNumber(const QString &key)
+{
+    bool ok = false;
+    const double v = Pref::getPref(key, QStringLiteral("0")).toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+QString storedReference(const QString &fresh)
+{
+    const QString stored = Pref::getPref(QStringLiteral("PAYMENT_INCOMPLETE_ID"));
+    return stored.isEmpty() ? fresh : stored;
+}
+
+CardTenderResult approved(double amount) { return {CardTenderResult::Outcome::Approved, amount}; }
+}  // namespace
+
+namespace paymentsounds {
+QCoro::Task<void> errorAlert()
+{
+    if (!Pref::getPrefBool(QStringLiteral("ALERT_ON_DECLINED_PAYMENTS"))) co_return;
+    if (auto *sound = Get::find<AlertSound>()) co_await sound->errorAlert();
+}
+QCoro::Task<void> successAlert()
+{
+    if (!Pref::getPrefBool(QStringLiteral("AlertOnSuccessfullPayments"))) co_return;
+    if (auto *sound = Get::find<AlertSound>()) co_await sound->successAlert();
+}
+}  // namespace paymentsounds
+
+namespace paymentdisplay {
+void send(const QString &message, const QString &title, const QString &tenderName)
+{
+    if (auto *events = Get::find<EventController>()) events->sendPaymentDetailsToCustomerDisplay(message, title, tenderName);
+}
+}  // namespace paymentdisplay
+
+QCoro::Task<void> CardTender::writeInFlight(QString reference, QString ticketId, double paying, double paid,
+    double balance, QString type, bool referenceFirst)
+{
+    if (referenceFirst) co_await Pref::setPref(QStringLiteral("PAYMENT_INCOMPLETE_ID"), reference);
+    co_await Pref::setPref(kStatus, kIncomplete);
+    if (!referenceFirst) co_await Pref::setPref(QStringLiteral("PAYMENT_INCOMPLETE_ID"), reference);
+    co_await Pref::setPref(QStringLiteral("INVOICE_NO"), ticketId);
+    const QString amount = utils::shortestDecimal(paying);
+    co_await Pref::setPref(QStringLiteral("PAYING"), amount);
+    co_await Pref::setPref(QStringLiteral("CONTROLLER"), amount);
+    co_await Pref::setPref(QStringLiteral("PAID"), utils::shortestDecimal(paid));
+    co_await Pref::setPref(QStringLiteral("BALANCE"), utils::shortestDecimal(balance));
+    co_await Pref::setPref(startedAtKey, QString::number(Clock::nowMs()));
+    co_await Pref::setPref(QStringLiteral("TYPE"), type);
+}
+
+QCoro::Task<void> CardTender::markComplete() { co_await Pref::setPref(kStatus, kComplete); }
+
+bool CardTender::alreadyBooked(DatabaseController &db, const QString &ticketId, double amount)
+{
+    bool ok = false;
+    const qint64 since = Pref::getPref(startedAtKey).toLongLong(&ok);
+    if (!ok) return false;
+    const std::vector<PaymentRecordObject> records =
+        db.paymentRecord->query(PaymentRecordObject_::ticketId.equals(ticketId)).build().find();
+    for (const PaymentRecordObject &r : records)
+        if (r.date && *r.date >= since && Money::equal(r.amount, amount)) return true;
+    return false;
+}
+
+QCoro::Task<CardTenderResult> CardTender::run(CardTenderRequest request)
+{
+    if (request.recheck) {
+        auto *db = Get::find<DatabaseController>();
+        const double inFlight = storedNumber(QStringLiteral("PAYING"));
+        if (db && alreadyBooked(*db, request.ticketId, inFlight)) {
+            co_await AlertBox::paymentAlertWithoutConfirm(big(pt::alreadyComplete), pt::alertTitle);
+            co_await markComplete();
+            co_return CardTenderResult{CardTenderResult::Outcome::AlreadyBooked, 0};
+        }
+    }
+    if (request.processingName == u"smartConnect") co_return co_await smartConnect(request);
+    if (request.processingName == u"WINCAVE") co_return co_await windcave(request);
+    co_return co_await verifone(request);
+}
+
+QCoro::Task<CardTenderResult> CardTender::smartConnect(const CardTenderRequest &r)
+{
+    auto *smart = Get::find<SmartConnectController>();
+    if (!smart) co_return co_await notOnThisTerminal("Smartpay");
+    co_await writeInFlight(r.ticketId, r.ticketId, r.amount, r.paidBefore + r.amount, r.balance,
+        QStringLiteral("smartConnect"), true);
+    const SmartConnectResponse response = co_await smart->initialiseTransaction(r.amount, r.customerFacing);
+    if (response.statusCode == 200) {
+        const auto body = nlohmann::ordered_json::parse(response.body.toStdString(), nullptr, false);
+        const nlohmann::ordered_json data = body.is_object() && body.contains("data") && body["data"].is_object()
+            ? body["data"]
+            : nlohmann::ordered_json::object();
+        if (data.contains("Receipt") && data["Receipt"].is_string())
+            if (auto *print = Get::find<PrintService>())
+                co_await print->printSmartPosReceipt(QString::fromStdString(data["Receipt"].get<std::string>()));
+        const QString result = data.contains("TransactionResult") && data["TransactionResult"].is_string()
+            ? QString::fromStdString(data["TransactionResult"].get<std::string>())
+            : QString();
+        if (result == u"OK-ACCEPTED") {
+            paymentdisplay::send(pt::paymentSuccessful, pt::alertTitle, r.tenderName);
+            co_await AlertBox::paymentAlertWithoutConfirm(big(pt::paymentSuccessful), pt::alertTitle, true);
+        } else if (result == u"TIMEOUT") {
+            co_await paymentsounds::errorAlert();
+            paymentdisplay::send(pt::acceptOrDecline, pt::alertPaymentTitle, r.tenderName);
+            const std::optional<bool> accepted = co_await AlertBox::paymentAlert(big(pt::acceptOrDecline), nullptr, pt::alertPaymentTitle);
+            if (accepted != true) co_return CardTenderResult{};
+        } else {
+            co_await AlertBox::paymentAlertWithoutConfirm(big(result), pt::alertPaymentTitle);
+            co_return CardTenderResult{};
+        }
+    } else {
+        const std::optional<bool> accepted = co_await AlertBox::paymentAlert(big(pt::acceptOrDecline), nullptr, pt::alertPaymentTitle);
+        if (accepted != true) co_return CardTenderResult{};
+    }
+    co_await paymentsounds::successAlert();
+    co_return approved(r.amount);
+}
+
+QCoro::Task<CardTenderResult> CardTender::windcave(const CardTenderRequest &r)
+{
+    auto *windcave = Get::find<PaymentIntegration>();
+    if (!windcave) co_return co_await notOnThisTerminal("Windcave");
+    QString reference = QString::number(Clock::nowMs()) + QString::number(QRandomGenerator::global()->bounded(9));
+    double amount = r.amount;
+    if (r.recheck) {
+        amount = storedNumber(QStringLiteral("PAYING"));
+        reference = storedReference(reference);
+    }
+    co_await writeInFlight(reference, r.ticketId, amount, r.paidBefore + amount, r.balance, QStringLiteral("WINCAVE"));
+    const std::optional<PaymentReturn> result =
+        co_await windcave->paymentIntegration(r.ticketId, false, r.cashOut, reference, amount, r.recheck);
+    // No outcome: left "INCOMPLETE" for the recheck.
+    if (!result) co_return CardTenderResult{};
+    if (!result->status) {
+        co_await markComplete();
+        co_await paymentsounds::errorAlert();
+        paymentdisplay::send(QStringLiteral("Payment failed"), pt::displayTitle, r.tenderName);
+        co_return CardTenderResult{};
+    }
+    paymentdisplay::send(QStringLiteral("Payment successful"), pt::displayTitle, r.tenderName);
+    co_return approved(result->value);
+}
+
+QCoro::Task<CardTenderResult> CardTender::verifone(const CardTenderRequest &r)
+{
+    auto *terminal = Get::find<PaymentUtil>();
+    if (!terminal) co_return co_await notOnThisTerminal("Verifone-type terminal");
+    const QString cents = QString::number(Money::toCents(r.amount));
+    const QString address = Pref::getPref(QStringLiteral("IP"), QStringLiteral("0"));
+    const QString port = Pref::getPref(QStringLiteral("PORT"), QStringLiteral("20001"));
+    if (address == u"0" || port == u"0" || address.isEmpty() || port.isEmpty()) {
+        co_await AlertBox::showAlert(pt::setUpSettings, QStringLiteral("Warning"));
+        co_return CardTenderResult{CardTenderResult::Outcome::NeedsSettings, 0};
+    }
+    QString reference = QString::number(Clock::nowMs()).right(7);
+    double amount = r.amount;
+    if (r.recheck) {
+        amount = storedNumber(QStringLiteral("PAYING"));
+        reference = storedReference(reference);
+    }
+    co_await writeInFlight(reference, r.ticketId, amount, r.paidBefore + amount, r.balance, QStringLiteral("EFTPOS"));
+    const PaymentStatus status = co_await terminal->triggerPayment(cents, address.trimmed(), port.trimmed(), reference,
+        r.cashOut, false, r.customerFacing, r.recheck);
+
+    if (status == PaymentStatus::PAYMENT_SUCCESS || status == PaymentStatus::APPROVED_WITH_SIGNATURE) {
+        paymentdisplay::send(QStringLiteral("Payment success"), pt::displayTitle, r.tenderName);
+        co_await AlertBox::paymentAlertWithoutConfirm(big(pt::paymentSuccessful), pt::alertTitle, true);
+        co_await paymentsounds::successAlert();
+        co_return approved(amount);
+    }
+    co_await paymentsounds::errorAlert();
+    paymentdisplay::send(QStringLiteral("Payment failed"), pt::displayTitle, r.tenderName);
+    if (status == PaymentStatus::NO_RESPONSE) {
+        const std::optional<bool> accepted = co_await AlertBox::paymentAlert(big(pt::noResponse), nullptr, pt::alertTitle);
+        if (accepted != true) co_return CardTenderResult{};
+        co_await paymentsounds::successAlert();
+        co_return approved(amount);
+    }
+    QString message;
+    bool settled = true;
+    switch (status) {
+    case PaymentStatus::TERMINAL_BUSY: message = QStringLiteral("Terminal Busy"); break;
+    case PaymentStatus::PAYMENT_FAILED: message = QStringLiteral("Payment Failed"); break;
+    case PaymentStatus::TRANSACTION_CANCELLED: message = QStringLiteral("Transaction Canceled"); break;
+    case PaymentStatus::TRANSACTION_DECLINED: message = QStringLiteral("Transaction declined"); break;
+    case PaymentStatus::HOST_UNAVAILABLE: message = QStringLiteral("Host Unavailable"); break;
+    case PaymentStatus::SYSTEM_ERROR: message = QStringLiteral("System error"); break;
+    case PaymentStatus::SETTLEMENT_OK:
+        message = QStringLiteral("Settlement Ok");
+        settled = false;
+        break;
+    default:
+        message = QStringLiteral("Unknown Error");
+        settled = false;
+        break;
+    }
+    co_await AlertBox::paymentAlertWithoutConfirm(big(message), pt::alertTitle);
+    if (settled) co_await markComplete();
+    co_return CardTenderResult{};
+}

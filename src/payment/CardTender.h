@@ -1,0 +1,67 @@
+#pragma once
+// One card tender: writes the in-flight payment record, asks the provider
+// chosen by the processing name and reads its answer. A booking outcome
+// leaves the record "INCOMPLETE" until the caller has stored the payment and
+// calls markComplete(), so a failed store is still found by the recheck and
+// the start-up recovery. The till's and the kiosk's card payments reuse it.
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <optional>
+
+class DatabaseController;
+
+struct CardTenderRequest {
+    QString processingName;  // "smartConnect", "WINCAVE" or "EFTPOS"
+    QString tenderName;      // sent to the customer display
+    QString ticketId;
+    double amount = 0;      // V, already clamped to what is due
+    double paidBefore = 0;  // the ticket's paid amount before this tender
+    double balance = 0;     // the over-pay after its clamp to at most 0
+    std::optional<double> cashOut;
+    bool recheck = false;
+    bool customerFacing = false;
+};
+
+struct CardTenderResult {
+    enum class Outcome {
+        Approved,       // book `amount`, then markComplete()
+        Stopped,        // nothing to book; the record is as the provider left it
+        NeedsSettings,  // the terminal's address or port is not set: open the payment settings
+        AlreadyBooked,  // a recheck found the payment stored: nothing more
+    } outcome = Outcome::Stopped;
+    double amount = 0;
+};
+
+class CardTender {
+public:
+    // The time the record was written, beside the in-flight keys: a recheck
+    // that finds the payment stored since then does not book it again.
+    static inline const QString startedAtKey = QStringLiteral("PAYMENT_STARTED_AT");
+
+    QCoro::Task<CardTenderResult> run(CardTenderRequest request);
+    static QCoro::Task<void> markComplete();
+    // A payment record of the ticket for `amount` (in cents), stored since the
+    // in-flight record was written.
+    static bool alreadyBooked(DatabaseController &db, const QString &ticketId, double amount);
+
+    // The in-flight keys, in their order (amounts in their shortest decimal text).
+    // Smartpay writes its reference before the status, the others after it.
+    static QCoro::Task<void> writeInFlight(QString reference, QString ticketId, double paying, double paid,
+        double balance, QString type, bool referenceFirst = false);
+
+private:
+    QCoro::Task<CardTenderResult> smartConnect(const CardTenderRequest &r);
+    QCoro::Task<CardTenderResult> windcave(const CardTenderRequest &r);
+    QCoro::Task<CardTenderResult> verifone(const CardTenderRequest &r);
+};
+
+namespace paymentsounds {
+// Each plays only when its setting is on and a player is registered.
+QCoro::Task<void> errorAlert();
+QCoro::Task<void> successAlert();
+}  // namespace paymentsounds
+
+namespace paymentdisplay {
+// The customer display's payment message; nothing without an event client.
+void send(const QString &message, const QString &title, const QString &tenderName);
+}  // namespace paymentdisplay

@@ -1,0 +1,30 @@
+#pragma once
+// The payment screen's own texts, byte for byte.
+#include <QString>
+
+namespace paymenttexts {
+inline const QString invalidTicket = QStringLiteral("Invalid Ticket");
+inline const QString smallerAmount = QStringLiteral("Cant process a smaller amount than total");
+inline const QString cantProcess = QStringLiteral("Cant process this transaction");
+inline const QString zeroEftpos = QStringLiteral("Cant process zero in EFTPOS");
+inline const QString somethingWrong = QStringLiteral("Something went wrong");
+inline const QString notLastTicket = QStringLiteral("Sorry this was not the last failed ticket");
+inline const QString alreadyComplete = QStringLiteral("Payment Is ALready Marked Complete");
+inline const QString paymentSuccessful = QStringLiteral("Payment Successful");
+inline const QString acceptOrDecline = QStringLiteral("Accept or decline payment");
+inline const QString noResponse = QStringLiteral("Can't get response from Eftpos . Please check the machine");
+inline const QString setUpSettings = QStringLiteral("Please Set up payment settings to continue with payment ");
+inline const QString alertTitle = QStringLiteral("Alert..");
+inline const QString alertPaymentTitle = QStringLiteral("Alert..Payment...");
+inline const QString displayTitle = QStringLiteral("Alert....");
+inline const QString invalidTicketPayLater = QStringLiteral("Invalid Ticket ");
+inline const QString payLaterWrong = QStringLiteral("something went wrong");
+inline const QString chooseCustomer = QStringLiteral("Choose customer first");
+inline const QString invalidCustomer = QStringLiteral("Invalid Customer");
+inline const QString ticketNotFound = QStringLiteral("Ticket not found");
+inline const QString confirmPayLater = QStringLiteral("Are you Sure you want to pay later?");
+inline const QString journalFailed =
+    QStringLiteral("Journal Entry is not created please contact system administrator with the below code \n ");
+inline const QString walletUsed = QStringLiteral("You cannot change customer after using wallet points");
+inline const QString onlineCustomer = QStringLiteral("You cannot change online order customer");
+}  // namespace paymenttexts
