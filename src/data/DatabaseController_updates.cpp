@@ -584,7 +584,8 @@ QCoro::Task<void> DatabaseController::updateOrderModifier(QString ordermodifierI
     if (!stored) co_return;
     QPointer<DatabaseController> alive(this);
     // isSync 0: the divided price must reach the cloud too.
-    co_await updateOrderModifierS(stored->copyWith({.price = price, .isSync = 0}));
+    OrderModifierObject changed = stored->copyWith({.price = price, .isSync = 0});
+    co_await updateOrderModifierS(std::move(changed));
     if (alive) spawn(relayOrderModifiersToOtherPos(ordermodifierId), QStringLiteral("order modifier relay"));
 }
 
