@@ -18,6 +18,8 @@
 #include <QTemporaryFile>
 #include <cstdio>
 
+#include "BenchTiming.h"
+
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -26,19 +28,6 @@ namespace {
 {
     std::fprintf(stderr, "bench_compression: %s\n", qPrintable(why));
     std::exit(1);
-}
-
-template <class F>
-double bestMs(int rounds, F &&work)
-{
-    double best = 1e300;
-    for (int r = 0; r < rounds; ++r) {
-        QElapsedTimer t;
-        t.start();
-        work();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
-    }
-    return best;
 }
 
 }  // namespace

@@ -23,23 +23,12 @@
 #include <cstdio>
 #include <sqlite3.h>
 
+#include "BenchTiming.h"
+
 namespace {
 constexpr int kTickets = 10000;
 constexpr int kLinesPerTicket = 3;
 constexpr int kRuns = 5;
-
-template <class F>
-double bestMs(F &&f)
-{
-    double best = 1e18;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
 
 // Steps the blobs of the rows whose column lies in the window: SQLite's own floor.
 qint64 rawBlobs(sqlite3 *db, const char *sql, qint64 low, qint64 high)
@@ -141,7 +130,7 @@ int main(int argc, char **argv)
     });
 
     std::size_t rows = 0;
-    const double summary = bestMs([&] {
+    const double summary = bestMs(kRuns, [&] {
         const auto s = db->salesSummary(dayStart, dayEnd);
         rows = s.value("productGrouped").size();
     });
@@ -162,7 +151,7 @@ int main(int argc, char **argv)
         return n;
     };
     std::size_t windowRows = 0;
-    const double window = bestMs([&] { windowRows = windows(); });
+    const double window = bestMs(kRuns, [&] { windowRows = windows(); });
 
     // The floors, on the same file through a connection of their own.
     sqlite3 *raw = nullptr;
@@ -170,9 +159,9 @@ int main(int argc, char **argv)
         nullptr);
     const qint64 lo = dayStart.toMSecsSinceEpoch(), hi = dayEnd.toMSecsSinceEpoch();
     const double summaryFloor =
-        bestMs([&] { rawBlobs(raw, "SELECT data FROM \"OrderObject\" WHERE \"p28\" BETWEEN ?1 AND ?2", lo, hi); });
+        bestMs(kRuns, [&] { rawBlobs(raw, "SELECT data FROM \"OrderObject\" WHERE \"p28\" BETWEEN ?1 AND ?2", lo, hi); });
     // The window set reads the day's tickets nine times over, the drawers and payments once.
-    const double windowFloor = bestMs([&] {
+    const double windowFloor = bestMs(kRuns, [&] {
         for (int i = 0; i < 9; ++i)
             rawBlobs(raw, "SELECT data FROM \"TicketsObject\" WHERE \"p22\" BETWEEN ?1 AND ?2", lo, hi);
         rawBlobs(raw, "SELECT data FROM \"DrawerObject\" WHERE \"p4\" BETWEEN ?1 AND ?2", lo, hi);

@@ -21,25 +21,14 @@
 #include <cstdio>
 #include <sqlite3.h>
 
+#include "BenchTiming.h"
+
 namespace {
 constexpr int kTables = 60;
 constexpr int kOpenTickets = 200;
 constexpr int kClosedTickets = 2000;
 constexpr int kLinesPerTicket = 4;
 constexpr int kRuns = 200;
-
-template <class F>
-double bestMs(F &&f)
-{
-    double best = 1e18;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
 
 qint64 rawBlobs(sqlite3 *db, const QByteArray &sql, const QList<QVariant> &args = {})
 {
@@ -116,7 +105,7 @@ int main(int argc, char **argv)
 
     TableController plan;
     int busy = 0;
-    const double reload = bestMs([&] {
+    const double reload = bestMs(kRuns, [&] {
         QCoro::waitFor(plan.loadTableData(1));
         const FloorFacts facts = TableStates::readFloorFacts(*db, plan.tables(), now);
         busy = 0;
@@ -131,7 +120,7 @@ int main(int argc, char **argv)
     sqlite3 *raw = nullptr;
     sqlite3_open_v2(QDir(env.dir()).filePath("obj/objects.db").toUtf8().constData(), &raw, SQLITE_OPEN_READONLY,
         nullptr);
-    const double floor = bestMs([&] {
+    const double floor = bestMs(kRuns, [&] {
         rawBlobs(raw, R"(SELECT data FROM "TicketsObject" WHERE "p10" IN ('UNPAID', 'HOLD'))");
         rawBlobs(raw, R"(SELECT data FROM "TableModelObject" WHERE "p12" = 0 AND "p10" = ?1)", {1});
         rawBlobs(raw, R"(SELECT data FROM "TableBookingObject" WHERE "p7" = ?1 AND "p15" BETWEEN ?2 AND ?3 AND "p13" = 'ACCEPT')",
