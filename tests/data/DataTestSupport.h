@@ -4,6 +4,8 @@
 #include "data/DataSeams.h"
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/TicketsObject.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -48,4 +50,19 @@ inline std::unique_ptr<DatabaseController> openGateway(const TestEnv &env)
     auto db = std::make_unique<DatabaseController>();
     runTask(db->initialiseDbsIn(QDir(env.dir()).filePath("obj")));
     return db;
+}
+
+// A payment record of `amount` on `ticket`, numbered after the ones stored.
+inline void storePaymentRecord(DatabaseController &db, const QString &ticket, double amount)
+{
+    PaymentRecordObject r;
+    r.recordId = "r" + QString::number(db.paymentRecord->count() + 1);
+    r.ticketId = ticket;
+    r.amount = amount;
+    db.paymentRecord->put(r);
+}
+
+inline TicketsObject storedTicket(DatabaseController &db, const QString &id)
+{
+    return *db.tickets->query(TicketsObject_::ticketId.equals(id)).build().findFirst();
 }

@@ -53,18 +53,8 @@ class TestDatabasePayments : public QObject {
         o.productId = productId;
         db->orders->put(o);
     }
-    void storePayment(const QString &ticket, double amount)
-    {
-        PaymentRecordObject r;
-        r.recordId = "r" + QString::number(db->paymentRecord->count() + 1);
-        r.ticketId = ticket;
-        r.amount = amount;
-        db->paymentRecord->put(r);
-    }
-    TicketsObject ticketNow(const QString &id)
-    {
-        return *db->tickets->query(TicketsObject_::ticketId.equals(id)).build().findFirst();
-    }
+    void storePayment(const QString &ticket, double amount) { storePaymentRecord(*db, ticket, amount); }
+    TicketsObject ticketNow(const QString &id) { return storedTicket(*db, id); }
 
 private Q_SLOTS:
     void init()

@@ -34,18 +34,8 @@ class TestTenderWrites : public QObject {
         o.productId = 1;
         db->orders->put(o);
     }
-    void storeRecord(const QString &ticket, double amount)
-    {
-        PaymentRecordObject r;
-        r.recordId = "r" + QString::number(db->paymentRecord->count() + 1);
-        r.ticketId = ticket;
-        r.amount = amount;
-        db->paymentRecord->put(r);
-    }
-    TicketsObject ticketNow(const QString &id)
-    {
-        return *db->tickets->query(TicketsObject_::ticketId.equals(id)).build().findFirst();
-    }
+    void storeRecord(const QString &ticket, double amount) { storePaymentRecord(*db, ticket, amount); }
+    TicketsObject ticketNow(const QString &id) { return storedTicket(*db, id); }
     // A second connection refuses every later update of a ticket, as a full
     // disk or a damaged page would refuse it.
     void refuseTicketWrites()
