@@ -166,6 +166,9 @@ QCoro::Task<CardTenderResult> CardTender::windcave(const CardTenderRequest &r)
         reference = storedReference(reference);
     }
     co_await writeInFlight(reference, r.ticketId, amount, r.paidBefore + amount, r.balance, QStringLiteral("WINCAVE"));
+    // Registering the new client deletes the old one.
+    if (std::unique_ptr<PaymentIntegration> next = windcave->fresh())
+        windcave = Get::putReplaceable<PaymentIntegration>(next.release());
     const std::optional<PaymentReturn> result =
         co_await windcave->paymentIntegration(r.ticketId, false, r.cashOut, reference, amount, r.recheck);
     // No outcome: left "INCOMPLETE" for the recheck.

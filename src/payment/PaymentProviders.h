@@ -7,6 +7,7 @@
 #include <QCoro/QCoroTask>
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <optional>
 
 // The outcomes of the Verifone-type terminal, in this order: callers pick
@@ -48,6 +49,10 @@ public:
     // None when the purchase gave no outcome (no answer, a failed status request).
     virtual QCoro::Task<std::optional<PaymentReturn>> paymentIntegration(QString reference, bool animated,
         std::optional<double> cashOut, QString transactionReference, double amount, bool recheck = false) = 0;
+    // A new client for the next purchase (its own XML converter, the same
+    // store). Each Windcave tender replaces the registered client with one, so
+    // nothing of an earlier purchase's exchange carries over.
+    virtual std::unique_ptr<PaymentIntegration> fresh() const = 0;
 };
 
 // The Smartpay service's answer: the HTTP status and its JSON body.

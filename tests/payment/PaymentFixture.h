@@ -83,6 +83,10 @@ struct ProviderScript {
     bool razorpayPaid = true;
     QStringList calls;
     bool hold = false;
+    // Windcave clients made so far, those not deleted, and the one each purchase ran on.
+    int windcaveClients = 0;
+    int liveWindcaveClients = 0;
+    QList<int> windcaveClientOfCall;
 
     QCoro::Task<void> maybeHold()
     {
@@ -110,10 +114,14 @@ struct ScriptedVerifone : PaymentUtil {
 };
 struct ScriptedWindcave : PaymentIntegration {
     ProviderScript *s;
-    explicit ScriptedWindcave(ProviderScript *script) : s(script) {}
+    int client;
+    explicit ScriptedWindcave(ProviderScript *script) : s(script), client(++script->windcaveClients) { ++s->liveWindcaveClients; }
+    ~ScriptedWindcave() override { --s->liveWindcaveClients; }
+    std::unique_ptr<PaymentIntegration> fresh() const override { return std::make_unique<ScriptedWindcave>(s); }
     QCoro::Task<std::optional<PaymentReturn>> paymentIntegration(QString, bool, std::optional<double>, QString, double amount, bool) override
     {
         s->calls << "windcave " + QString::number(amount);
+        s->windcaveClientOfCall << client;
         co_await s->maybeHold();
         co_return ProviderScript::next(s->windcave, std::optional<PaymentReturn>(PaymentReturn{true, amount}));
     }
@@ -175,7 +183,7 @@ struct PaymentFixture {
     {
         ProviderScript *s = providers.get();
         Get::put<PaymentUtil>(new ScriptedVerifone(s));
-        Get::put<PaymentIntegration>(new ScriptedWindcave(s));
+        Get::putReplaceable<PaymentIntegration>(new ScriptedWindcave(s));
         Get::put<SmartConnectController>(new ScriptedSmart(s));
         Get::put<PinController>(new ScriptedPin(s));
         Get::put<RazorpayController>(new ScriptedRazorpay(s));

@@ -138,6 +138,46 @@ private Q_SLOTS:
         QCOMPARE(f.records("T1").size(), size_t(1));
     }
 
+    void inFlightKeysAreWrittenInOrder_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("order");
+        const QStringList rest{"INVOICE_NO", "PAYING", "CONTROLLER", "PAID", "BALANCE", "PAYMENT_STARTED_AT", "TYPE"};
+        QTest::newRow("smartpay") << "smartConnect" << QStringList{"PAYMENT_INCOMPLETE_ID", "PAYMENT_STATUS"} + rest;
+        QTest::newRow("windcave") << "WINCAVE" << QStringList{"PAYMENT_STATUS", "PAYMENT_INCOMPLETE_ID"} + rest;
+        QTest::newRow("verifone") << "EFTPOS" << QStringList{"PAYMENT_STATUS", "PAYMENT_INCOMPLETE_ID"} + rest;
+    }
+    void inFlightKeysAreWrittenInOrder()
+    {
+        QFETCH(QString, type);
+        QFETCH(QStringList, order);
+        route(type);
+        auto s = screenFor(30);
+        s->amountEntry = "12.34";
+        runTask(s->paymentUpdate("EFTPOS"));
+        QCOMPARE(f.providers->calls.size(), qsizetype(1));
+        // A fresh settings store lists its keys in the order of their first write.
+        QStringList written;
+        for (const QString &key : Pref::getPreferenceValues())
+            if (order.contains(key)) written << key;
+        QCOMPARE(written, order);
+    }
+
+    void eachWindcaveTenderRunsOnAFreshClient()
+    {
+        route("WINCAVE");
+        auto s = screenFor(30);
+        for (int i = 0; i < 2; ++i) {
+            s->amountEntry = "10";
+            runTask(s->paymentUpdate("EFTPOS"));
+        }
+        // Client 1 was registered at start; each purchase ran on a newer one, and
+        // only the last is left.
+        QCOMPARE(f.providers->windcaveClientOfCall, (QList<int>{2, 3}));
+        QCOMPARE(f.providers->liveWindcaveClients, 1);
+        QCOMPARE(f.records("T1").size(), size_t(2));
+    }
+
     void overpaidCardIsClampedAndBalanceIsZero()
     {
         route("WINCAVE");
