@@ -1,10 +1,12 @@
 #include "DataTestSupport.h"
+#include "events/EventController.h"
 #include "events/StoreDataGateway.h"
 #include "sales/TicketsObject.h"
 
 #include "shell/Pref.h"
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"
+#include "support/SocketIoPeer.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -28,6 +30,46 @@ class TestStoreExport : public QObject {
         return r.body.mid(start, end - start);
     }
 
+    void storeTickets(int count)
+    {
+        std::vector<TicketsObject> tickets;
+        for (int i = 0; i < count; ++i) {
+            TicketsObject t;
+            t.ticketId = "T" + QString::number(i);
+            t.ticketType = "dining";
+            t.co_ref_note = QString("note %1 ").arg(i).repeated(40);
+            tickets.push_back(t);
+        }
+        db->tickets->putMany(tickets);
+    }
+
+    // The uploaded pieces joined into a store, opened: its ticket count.
+    quint64 restoredTickets(const QList<FakeBackend::Request> &pieces, qsizetype atLeast)
+    {
+        if (pieces.size() < atLeast) {
+            qWarning() << "pieces:" << pieces.size();
+            return 0;
+        }
+        QByteArray joined;
+        for (const auto &p : pieces) {
+            const QByteArray piece = filePart(p);
+            if (p.method != "POST" || p.header("authorization") != "Bearer tok-1" || piece.size() > StoreDataGateway::kChunkBytes) {
+                qWarning() << "piece refused:" << p.method << p.header("authorization") << piece.size();
+                return 0;
+            }
+            joined += piece;
+        }
+        const QString restored = QDir(env->dir()).filePath("restored");
+        QDir().mkpath(restored);
+        QFile out(QDir(restored).filePath("objects.db"));
+        if (!out.open(QIODevice::WriteOnly)) return 0;
+        out.write(joined);
+        out.close();
+        DatabaseController copy;
+        runTask(copy.initialiseDbsIn(restored));
+        return copy.tickets->count();
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -43,16 +85,7 @@ private Q_SLOTS:
 
     void piecesJoinIntoAStoreThatOpens()
     {
-        std::vector<TicketsObject> tickets;
-        for (int i = 0; i < 3000; ++i) {
-            TicketsObject t;
-            t.ticketId = "T" + QString::number(i);
-            t.ticketType = "dining";
-            t.co_ref_note = QString("note %1 ").arg(i).repeated(40);
-            tickets.push_back(t);
-        }
-        db->tickets->putMany(tickets);
-
+        storeTickets(3000);
         FakeBackend backend;
         runTask(backend.configureTerminal());
         runTask(Pref::setPref("TOKEN", "tok-1"));
@@ -66,25 +99,36 @@ private Q_SLOTS:
         QCOMPARE(dialogs->requests.front().title.text, QString("Alert"));
         QCOMPARE(dialogs->requests.front().message.text, QString("File Backup Started"));
 
-        const auto pieces = backend.requestsTo(path);
-        QVERIFY2(pieces.size() >= 2, qPrintable(QString::number(pieces.size())));
-        QByteArray joined;
-        for (const auto &p : pieces) {
-            QCOMPARE(p.method, QString("POST"));
-            QCOMPARE(p.header("authorization"), QByteArray("Bearer tok-1"));
-            const QByteArray piece = filePart(p);
-            QVERIFY(piece.size() <= StoreDataGateway::kChunkBytes);
-            joined += piece;
-        }
-        const QString restored = QDir(env->dir()).filePath("restored");
-        QDir().mkpath(restored);
-        QFile out(QDir(restored).filePath("objects.db"));
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(joined);
-        out.close();
-        DatabaseController copy;
-        runTask(copy.initialiseDbsIn(restored));
-        QCOMPARE(copy.tickets->count(), quint64(3000));
+        QCOMPARE(restoredTickets(backend.requestsTo(path), 2), quint64(3000));
+    }
+
+    // The back office says "file_export" with the account's id on the event
+    // server; the terminal listening there uploads its store.
+    void fileExportSaidOnTheEventServer()
+    {
+        SocketIoPeer peer;
+        QString error;
+        QVERIFY2(peer.start(error), qPrintable(error));
+        storeTickets(10);
+        FakeBackend backend;
+        runTask(backend.configureTerminal());
+        runTask(Pref::setPref("TOKEN", "tok-1"));
+        runTask(Pref::setPref("USER_ID", "12"));
+        runTask(Pref::setPref("HOST_EVENT_SERVER", peer.url().toString()));
+        const QString path = FakeBackend::api("file_upload_isar/file");
+        backend.serve(path, {{"status", true}});
+        Get::put<DataGateway>(new StoreDataGateway(db.get()));
+        SocketIoControl office(peer.url());
+        QVERIFY(office.waitConnected());
+        EventController *events = EventController::registerInLocator();
+        events->startListing();
+        QTRY_VERIFY_WITH_TIMEOUT(events->socket().isConnected(), 10000);
+
+        QVERIFY(office.say("file_export12"));
+        QTRY_VERIFY_WITH_TIMEOUT(!backend.requestsTo(path).empty(), 10000);
+        QCOMPARE(restoredTickets(backend.requestsTo(path), 1), quint64(10));
+        Get::reset();
+        peer.stop();
     }
 
     void aFailedUploadStopsAtThatPiece()
