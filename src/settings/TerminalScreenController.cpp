@@ -39,6 +39,8 @@ TerminalScreenController::TerminalScreenController(QJsonObject arguments, QObjec
     : ScreenController(parent), openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); }), m_arguments(std::move(arguments))
 {
     m_countdown.setSingleShot(true);
+    // A coarse timer may answer up to 5 % early: the operator gets the whole 5 s.
+    m_countdown.setTimerType(Qt::PreciseTimer);
     connect(&m_countdown, &QTimer::timeout, this, [this] { answerCountdown(true); });
 }
 
