@@ -105,6 +105,8 @@ void showWindow()
     window->activateWindow();
 }
 
+}  // namespace
+
 QCoro::Task<void> launchPrecheck(SingleInstance *guard)
 {
     StepFailed at{2, QStringLiteral("open the settings")};
@@ -154,7 +156,6 @@ QCoro::Task<void> launchPrecheck(SingleInstance *guard)
     CrashReporter::start(Config::crashReportDsn(), 1.0);
     co_return;
 }
-}  // namespace
 
 void applyStoredFlavour()
 {

@@ -3,6 +3,10 @@
 #include "shell/Pref.h"
 
 #include <QDebug>
+#include <QHostAddress>
+#include <QMutex>
+#include <QSet>
+#include <QUrl>
 #include <cstdlib>
 
 std::optional<Flavor> Config::appFlavor;
@@ -25,12 +29,7 @@ constexpr Base kBrandNode{"HOST_BRAND_NODE", "/"};
 constexpr Base kMainEventServer{"HOST_EVENT_SERVER", ""};
 constexpr Base kBrandEventServer{"HOST_BRAND_EVENT_SERVER", ""};
 
-QString hostOf(const Base &b)
-{
-    QString host = Pref::getPref(QLatin1String(b.hostKey), QString()).trimmed();
-    while (host.endsWith('/')) host.chop(1);
-    return host;
-}
+QString hostOf(const Base &b) { return Config::hostSetting(QLatin1String(b.hostKey)); }
 
 QString join(const Base &b)
 {
@@ -102,6 +101,36 @@ QString Config::endPoint() { return join(apiBase(flavor())); }
 QString Config::kovraNode() { return join(nodeBase(flavor())); }
 QString Config::eventServer() { return hostOf(eventBase(flavor())); }
 
+bool Config::acceptedHost(const QString &value)
+{
+    const QUrl url(value, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty()) return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https")) return true;
+    if (scheme != QLatin1String("http")) return false;
+    // Plain http carries the bearer token in clear: only to this machine (the tests' peers).
+    const QString host = url.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+QString Config::hostSetting(const QString &key)
+{
+    QString host = Pref::getPref(key, QString()).trimmed();
+    while (host.endsWith('/')) host.chop(1);
+    if (host.isEmpty() || acceptedHost(host)) return host;
+    // Logged once per key and value, by key only: the value may hold user info.
+    static QMutex mutex;
+    static QSet<QString> logged;
+    const QMutexLocker lock(&mutex);
+    if (!logged.contains(key + QLatin1Char('\n') + host)) {
+        logged.insert(key + QLatin1Char('\n') + host);
+        qWarning().noquote() << "setting" << key << "is not an https address (http only for this machine): not configured";
+    }
+    return {};
+}
+
 QString Config::missingHostSetting()
 {
     const Flavor f = flavor();
@@ -165,5 +194,5 @@ QStringList Config::hostSettingKeys()
 QStringList Config::deploymentSettingKeys()
 {
     return hostSettingKeys() + QStringList{QStringLiteral("RAZORPAY_KEY_ID"), QStringLiteral("RAZORPAY_KEY_SECRET"), QStringLiteral("HOST_PAYMENT_CHECK"), QStringLiteral("HOST_RAZORPAY_API"), QStringLiteral("DELETE_AUTH_HEADER"), QStringLiteral("CRASH_REPORT_DSN"), QStringLiteral("local_sync_key"),
-        QStringLiteral("ADMIN_ACCESS_CODE"), QStringLiteral("DEMO_LOGIN_EMAIL"), QStringLiteral("DEMO_LOGIN_PASSWORD"), QStringLiteral("CALL_NOTICE_AVATAR"), QStringLiteral("CLUSTER_HEAD_HTTP")};
+        QStringLiteral("ADMIN_ACCESS_CODE"), QStringLiteral("DEMO_LOGIN_EMAIL"), QStringLiteral("DEMO_LOGIN_PASSWORD"), QStringLiteral("CALL_NOTICE_AVATAR"), QStringLiteral("CLUSTER_HEAD_HTTP"), QStringLiteral("WEB_ADMIN_URL")};
 }

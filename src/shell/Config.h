@@ -41,6 +41,10 @@ public:
     static QString eventServer();  // socket.io server, scheme and host only; "" when not configured
     // The setting whose absence leaves the current flavour's base unconfigured, or "".
     static QString missingHostSetting();
+    // A host setting's scheme and host, or "" when it is empty or not usable:
+    // https anywhere, http only on this machine (127.0.0.0/8, ::1, "localhost").
+    static QString hostSetting(const QString &key);
+    static bool acceptedHost(const QString &value);
     static bool isConfigured() { return missingHostSetting().isEmpty(); }
 
     static QString name();
@@ -69,8 +73,8 @@ public:
     // The machine's own configuration, set by its installer, never account
     // data: the hosts above, the crash-report DSN, the payment services' hosts
     // and keys, the delete call's header value, the LAN relay's key, the
-    // cluster head's HTTP switch, the admin tools' access code and the login
-    // page's demo account. A logout
+    // cluster head's HTTP switch, the admin tools' access code, the login
+    // page's demo account and the web administration's address. A logout
     // keeps them, a settings push never writes them, no upload carries them.
     static QStringList deploymentSettingKeys();
 };

@@ -68,7 +68,7 @@ std::optional<ApiError> checkUrl(const QString &url, const QUrl &parsed)
         if (url.trimmed().isEmpty() || parsed.scheme().isEmpty())
             return makeError(ApiError::Kind::NotConfigured,
                 missing.isEmpty() ? QStringLiteral("the back-end address is not configured")
-                                  : QStringLiteral("the back-end address is not configured (setting %1 is empty)").arg(missing));
+                                  : QStringLiteral("the back-end address is not configured (setting %1 is empty or not https)").arg(missing));
         return makeError(ApiError::Kind::InvalidRequest, QStringLiteral("not a complete URL: %1").arg(NetworkUtil::redactedUrl(url)));
     }
     if (!parsed.isValid() || (parsed.scheme() != QLatin1String("http") && parsed.scheme() != QLatin1String("https")))
@@ -278,11 +278,10 @@ QCoro::Task<ApiResult<Json>> NetworkUtil::post(QString url, Json map)
 
 QCoro::Task<ApiResult<Json>> NetworkUtil::postFormData(QList<QPair<QString, QString>> fields)
 {
-    QString host = Pref::getPref(QLatin1String(kPaymentCheckHostKey), QString()).trimmed();
-    while (host.endsWith('/')) host.chop(1);
+    const QString host = Config::hostSetting(QLatin1String(kPaymentCheckHostKey));
     if (host.isEmpty())
         co_return makeError(ApiError::Kind::NotConfigured,
-            QStringLiteral("the payment check service is not configured (setting %1 is empty)").arg(QLatin1String(kPaymentCheckHostKey)));
+            QStringLiteral("the payment check service is not configured (setting %1 is empty or not https)").arg(QLatin1String(kPaymentCheckHostKey)));
     const QString url = host + '/' + QLatin1String(kPaymentCheckPath);
     Headers headers;
     headers.append({QByteArray("content-type"), QByteArray("application/x-www-form-urlencoded")});

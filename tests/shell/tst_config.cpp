@@ -22,6 +22,46 @@ class TestConfig : public QObject {
 private Q_SLOTS:
     void cleanup() { env.reset(); }
 
+    // Plain http would carry the bearer token in clear: only this machine may take it.
+    void hostScheme_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("https") << "https://api.example.com" << true;
+        QTest::newRow("https with a port") << "https://api.example.com:8443" << true;
+        QTest::newRow("https in capitals") << "HTTPS://api.example.com" << true;
+        QTest::newRow("http on 127.0.0.1") << "http://127.0.0.1:5000" << true;
+        QTest::newRow("http on 127.8.9.10") << "http://127.8.9.10" << true;
+        QTest::newRow("http on ::1") << "http://[::1]:5000" << true;
+        QTest::newRow("http on localhost") << "http://localhost:5000" << true;
+        QTest::newRow("http on a LAN address") << "http://10.0.0.5" << false;
+        QTest::newRow("http on a public name") << "http://api.example.com" << false;
+        QTest::newRow("http on a name starting with localhost") << "http://localhost.example.com" << false;
+        QTest::newRow("no scheme") << "api.example.com" << false;
+        QTest::newRow("ftp") << "ftp://127.0.0.1" << false;
+        QTest::newRow("a scheme without a host") << "https://" << false;
+    }
+    void hostScheme()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, accepted);
+        env = std::make_unique<TestEnv>();
+        Config::appFlavor = Flavor::KOVRA;
+        configureHosts();
+        runTask(Pref::setPref("HOST_API", host));
+        runTask(Pref::setPref("HOST_EVENT_SERVER", host));
+        if (accepted) {
+            QCOMPARE(Config::endPoint(), host + "/public/api/");
+            QCOMPARE(Config::eventServer(), host);
+            QCOMPARE(Config::missingHostSetting(), QString());
+        } else {
+            QCOMPARE(Config::endPoint(), QString());
+            QCOMPARE(Config::eventServer(), QString());
+            QCOMPARE(Config::missingHostSetting(), QString("HOST_API"));
+            QVERIFY(!Config::isConfigured());
+        }
+    }
+
     void basesPerFlavour_data()
     {
         QTest::addColumn<QString>("flavour");

@@ -5,6 +5,7 @@
 #include "sync/NetworkUtil.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -86,6 +87,12 @@ QByteArray FakeBackend::Request::header(const QByteArray &name) const
 {
     const auto values = headerValues(name);
     return values.isEmpty() ? QByteArray() : values.first();
+}
+
+QByteArray FakeBackend::Request::bearerToken() const
+{
+    const QByteArray value = header("Authorization");
+    return value.startsWith("Bearer ") ? value.mid(7) : QByteArray();
 }
 
 Json FakeBackend::Request::json() const { return Json::parse(body.constData(), body.constData() + body.size(), nullptr, false); }
@@ -220,7 +227,13 @@ void FakeBackend::missingHandler(const QHttpServerRequest &request, QTcpSocket *
                                          QHttpServerResponder::StatusCode::NotFound);
 }
 
-void FakeBackend::answerWith(const QString &path, Responder responder) { m_responders.insert(path, std::move(responder)); }
+void FakeBackend::answerWith(const QString &path, Responder responder)
+{
+    if (responder)
+        m_responders.insert(path, std::move(responder));
+    else
+        m_responders.remove(path);
+}
 
 void FakeBackend::addAccount(const QString &email, const QString &password, const Json &loginData)
 {
@@ -254,4 +267,80 @@ Json FakeBackend::loginData(qint64 userId, const QString &name, std::optional<qi
     data["user"] = user;
     data["terminal"] = Json::array({Json{{"id", 7}, {"name", "Bar"}}});
     return data;
+}
+
+namespace {
+constexpr char kTerminalTime[] = "2024-05-01T10:00:00.000000Z";
+}  // namespace
+
+Json FakeBackend::terminalJson(qint64 userId, const TerminalRecord &terminal)
+{
+    Json row = Json::object();
+    row["id"] = terminal.id;
+    row["user_id"] = userId;
+    row["name"] = terminal.name.toStdString();
+    row["fcm_id"] = nullptr;
+    row["device_id"] = terminal.deviceId ? Json(terminal.deviceId->toStdString()) : Json(nullptr);
+    row["created_at"] = kTerminalTime;
+    row["updated_at"] = kTerminalTime;
+    return row;
+}
+
+void FakeBackend::serveTerminals(qint64 userId, QList<TerminalRecord> terminals)
+{
+    m_terminalUser = userId;
+    m_terminals = std::move(terminals);
+    answerWith(api(QStringLiteral("getallterminal")), [this](const Request &) {
+        Json rows = Json::array();
+        for (const TerminalRecord &t : std::as_const(m_terminals)) rows.push_back(terminalJson(m_terminalUser, t));
+        return Reply{Json{{"status", true}, {"data", rows}}};
+    });
+    answerWith(api(QStringLiteral("terminal")), [this](const Request &request) {
+        const Json body = request.json();
+        const auto name = body.is_object() ? body.find("name") : body.end();
+        if (name == body.end() || !name->is_string()) return Reply{Json{{"status", false}, {"message", "The name field is required."}}};
+        const QString wanted = QString::fromStdString(name->get<std::string>());
+        const auto device = body.find("device_id");
+        std::optional<QString> deviceId;
+        if (device != body.end() && device->is_string()) deviceId = QString::fromStdString(device->get<std::string>());
+        TerminalRecord *bound = nullptr;
+        for (TerminalRecord &t : m_terminals)
+            if (t.name == wanted) bound = &t;
+        if (!bound) {
+            qint64 next = 1;
+            for (const TerminalRecord &t : std::as_const(m_terminals)) next = std::max(next, t.id + 1);
+            m_terminals.append(TerminalRecord{next, wanted, std::nullopt});
+            bound = &m_terminals.last();
+        }
+        bound->deviceId = deviceId;
+        Json data = Json::object();
+        data["id"] = bound->id;
+        data["user_id"] = m_terminalUser;
+        data["name"] = bound->name.toStdString();
+        data["created_at"] = kTerminalTime;
+        data["updated_at"] = "2024-06-01T10:00:00.000000Z";
+        return Reply{Json{{"status", true}, {"message", "Terminal registered"}, {"data", data}}};
+    });
+}
+
+void FakeBackend::serveStartUp()
+{
+    serveEnvelope(api(QStringLiteral("staff")), fixture(QStringLiteral("backend/staff.json")));
+    serveEnvelope(api(QStringLiteral("role")), fixture(QStringLiteral("backend/role.json")));
+    serve(node(QStringLiteral("permissionRoute/get")), Json{{"status", true}, {"data", Json{{"alert_message", ""}}}});
+    serve(api(QStringLiteral("ping_me")), Json{{"status", true}, {"message", "pong"}});
+    serve(api(QStringLiteral("user_data")), Json{{"status", true}, {"user", Json{{"id", m_terminalUser}, {"master_id", nullptr}}}});
+}
+
+QStringList FakeBackend::issuedTokens() const
+{
+    QStringList tokens;
+    for (const Account &account : m_accounts)
+        if (account.data.is_object() && account.data.value("token", Json()).is_string())
+            tokens << QString::fromStdString(account.data["token"].get<std::string>());
+    if (auto renewal = m_answers.constFind(api(QStringLiteral("store_token"))); renewal != m_answers.constEnd()) {
+        const Json body = Json::parse(renewal->body.constData(), renewal->body.constData() + renewal->body.size(), nullptr, false);
+        if (body.is_object() && body.value("data", Json()).is_string()) tokens << QString::fromStdString(body["data"].get<std::string>());
+    }
+    return tokens;
 }

@@ -39,6 +39,8 @@ public:
         QByteArray header(const QByteArray &name) const;  // the first value, or empty
         Json json() const;                                // the body as JSON (discarded when it is not)
         QString queryValue(const QString &name) const;    // fully decoded
+        // The token of "Authorization: Bearer <token>"; empty without one.
+        QByteArray bearerToken() const;
     };
 
     enum class Failure { Status500, Html, NoAnswer };
@@ -67,7 +69,7 @@ public:
     // from tests/support/fixtures/backend.
     void serveDefaults();
     // Answers for a path made from each request (after failures, before the
-    // fixed answers of serve()).
+    // fixed answers of serve()); an empty responder removes the path's.
     struct Reply {
         Json body;
         int status = 200;
@@ -83,6 +85,27 @@ public:
     // with every key; "main_terminal" null when none is given.
     static Json loginData(qint64 userId, const QString &name, std::optional<qint64> mainTerminal,
         const QString &token = QStringLiteral("account-token"));
+
+    // The account's terminals behind "getallterminal" and "terminal". A
+    // registration binds the sent device id to the listed terminal of the
+    // sent name (adding one when none has it), so the next list shows it.
+    struct TerminalRecord {
+        qint64 id = 0;
+        QString name;
+        std::optional<QString> deviceId;  // none: free
+    };
+    void serveTerminals(qint64 userId, QList<TerminalRecord> terminals);
+    const QList<TerminalRecord> &terminals() const { return m_terminals; }
+    // One terminal list record as the back-end sends it.
+    static Json terminalJson(qint64 userId, const TerminalRecord &terminal);
+
+    // The other answers of a first and a later start: the staff and role of
+    // fixtures/backend (PIN 4321), the module permissions, the ping and the
+    // master-account lookup (no master account).
+    void serveStartUp();
+    // The tokens this fake handed out: the accounts' login tokens and the
+    // renewal's ("store_token").
+    QStringList issuedTokens() const;
 
     void fail(const QString &path, Failure failure);
     void clearFailure(const QString &path);
@@ -118,6 +141,8 @@ private:
         Json data;
     };
     QList<Account> m_accounts;
+    QList<TerminalRecord> m_terminals;
+    qint64 m_terminalUser = 0;
     QList<Request> m_requests;
     QList<QPointer<QTcpSocket>> m_held;
 };

@@ -1,5 +1,6 @@
 #include "shell/ui/Route.h"
 
+#include "settings/ui/TerminalScreen.h"
 #include "shifts/ui/LockScreen.h"
 #include "shifts/ui/LoginWidget.h"
 #include "sync/ui/ClusterHead.h"
@@ -16,6 +17,7 @@ const RouteTable &Route::route()
         {QStringLiteral("/LocalSyncKey"), [](const QJsonObject &) -> QWidget * { return new LocalSyncKey(); }},
         {QStringLiteral("/LockScreen"), [](const QJsonObject &) -> QWidget * { return new LockScreen(std::nullopt, false); }},
         {QStringLiteral("/login"), [](const QJsonObject &) -> QWidget * { return new LoginWidget(); }},
+        {QStringLiteral("/terminal"), [](const QJsonObject &arguments) -> QWidget * { return new TerminalScreen(arguments); }},
     };
     return table;
 }

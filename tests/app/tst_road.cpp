@@ -1,0 +1,229 @@
+// The start-up road end to end, in this process: the routine main runs, on
+// fresh folders, with every base at the fake back-end and the event server at
+// the npm socket.io server (both on 127.0.0.1), timing scaled down.
+#include "app/Startup.h"
+#include "data/DatabaseController.h"
+#include "events/EventController.h"
+#include "platform/Get.h"
+#include "platform/SingleInstance.h"
+#include "platform/Timing.h"
+#include "platform/ui/Navigator.h"
+#include "platform/ui/TouchButton.h"
+#include "settings/DeviceId.h"
+#include "settings/TerminalScreenController.h"
+#include "settings/ui/TerminalScreen.h"
+#include "shell/Pref.h"
+#include "shell/ui/Route.h"
+#include "shifts/ShiftTexts.h"
+#include "shifts/LoginController.h"
+#include "shifts/ui/LoginWidget.h"
+#include "support/FakeBackend.h"
+#include "support/SocketIoPeer.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+using Record = FakeBackend::TerminalRecord;
+
+class TestRoad : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<FakeBackend> backend;
+    std::unique_ptr<SocketIoPeer> peer;
+    std::unique_ptr<SingleInstance> guard;
+
+    static QWidget *window()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == "mainWindow") return w;
+        return nullptr;
+    }
+    static Navigator *nav() { return Navigator::root(); }
+    template <class W = QWidget>
+    static W *find(const QString &name)
+    {
+        QWidget *w = window();
+        return w ? w->findChild<W *>(name) : nullptr;
+    }
+    static QString current() { return nav() ? nav()->currentRouteName() : QString(); }
+
+    // What main does once the event loop runs, over the settings written so far.
+    void launch()
+    {
+        Get::reset();  // the settings written so far reach the file
+        guard = std::make_unique<SingleInstance>();
+        runTask(launchPrecheck(guard.get()));
+        QVERIFY(window());
+    }
+    void shutDown()
+    {
+        delete window();
+        Get::reset();
+        guard.reset();
+    }
+    void clickKeys(const QString &pin)
+    {
+        for (const QChar digit : pin) {
+            QTRY_VERIFY(find<TouchButton>("lock.key." + QString(digit)));
+            QTest::mouseClick(find<TouchButton>("lock.key." + QString(digit)), Qt::LeftButton);
+        }
+    }
+    static QLabel *labelWithText(const QString &text)
+    {
+        for (QLabel *label : window()->findChildren<QLabel *>())
+            if (label->text() == text && label->isVisible()) return label;
+        return nullptr;
+    }
+    // A wrong PIN is refused; the fixture's passes and the lock goes.
+    void unlock()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(current() == "/LockScreen", 20'000);
+        clickKeys("1111");
+        QTRY_VERIFY(labelWithText(ShiftTexts::incorrectPin));
+        QVERIFY(labelWithText(ShiftTexts::sorry));
+        QTest::mouseClick(find<TouchButton>("dlg.choice.0"), Qt::LeftButton);
+        QTRY_VERIFY(!labelWithText(ShiftTexts::incorrectPin));
+        QCOMPARE(current(), QString("/LockScreen"));
+        clickKeys("4321");
+    }
+    // The table plan when this terminal has it; otherwise the navigator's mark names it.
+    void reachedTheTablePlan()
+    {
+        if (Route::route().count("/table")) {
+            QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/table"), 10'000);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(nav()->lastMissingRoute().name, QString("/table"), 10'000);
+            QVERIFY(!nav()->routeNames().contains("/LockScreen"));
+        }
+    }
+    // Every request after the login carries a token this back-end issued.
+    void everyRequestCarriesAnIssuedToken(int from)
+    {
+        const QStringList issued = backend->issuedTokens();
+        const QList<FakeBackend::Request> &all = backend->requests();
+        for (int i = from; i < all.size(); ++i)
+            QVERIFY2(issued.contains(QString::fromUtf8(all[i].bearerToken())), qPrintable(all[i].path));
+    }
+    int loginIndex() const
+    {
+        const QList<FakeBackend::Request> &all = backend->requests();
+        for (int i = 0; i < all.size(); ++i)
+            if (all[i].path == FakeBackend::api("login")) return i + 1;
+        return all.size();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        env = std::make_unique<TestEnv>();
+        // The single-instance socket lives in this case's own folder.
+        qputenv("TMPDIR", env->dir().toLocal8Bit());
+        peer = std::make_unique<SocketIoPeer>();
+        QString error;
+        if (!peer->start(error)) QFAIL(qPrintable(error));
+        backend = std::make_unique<FakeBackend>();
+        runTask(backend->configureTerminal());
+        runTask(Pref::setPref("HOST_EVENT_SERVER", peer->url().toString()));
+        backend->serveDefaults();
+        backend->serveStartUp();
+        backend->serveTerminals(1042, {Record{7, "Bar", std::nullopt}, Record{8, "Patio", QStringLiteral("device-other")}});
+        backend->addAccount("owner@example.com", "s3cret", FakeBackend::loginData(1042, "Cafe", 7));
+        DeviceId::setMachineIdSource([] { return QByteArray("road-machine"); });
+        Timing::setScale(0.01);
+    }
+    void cleanup()
+    {
+        shutDown();
+        DeviceId::setMachineIdSource({});
+        backend.reset();
+        peer.reset();
+        env.reset();
+        qunsetenv("TMPDIR");
+    }
+
+    // Fresh folders: splash, home, the login; registration; the download; the PIN; the table plan.
+    // The second start over the same folders goes straight to the PIN.
+    void firstStartThenSecondStart()
+    {
+        launch();
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/login"), 10'000);
+        QTest::mouseClick(find<TouchButton>("login.toEmail"), Qt::LeftButton);
+        QTest::keyClicks(find<QLineEdit>("login.email"), "owner@example.com");
+        QTest::keyClicks(find<QLineEdit>("login.password"), "s3cret");
+        QTest::mouseClick(find<TouchButton>("login.submit"), Qt::LeftButton);
+
+        // The account's free terminal; the one another computer holds is not offered.
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/terminal"), 10'000);
+        QTRY_VERIFY(find<TouchButton>("terminal.tile.7"));
+        QVERIFY(!find<TouchButton>("terminal.tile.8"));
+        QTest::mouseClick(find<TouchButton>("terminal.tile.7"), Qt::LeftButton);
+        // The countdown runs out by itself: its timer answers yes.
+        QSignalSpy countdown(find<TerminalScreen>("terminal")->controller(), &TerminalScreenController::countdownAnswered);
+        QTest::mouseClick(find<TouchButton>("terminal.register"), Qt::LeftButton);
+        QTRY_COMPARE(countdown.count(), 1);
+        QCOMPARE(countdown[0][0].toBool(), true);
+
+        QTRY_VERIFY_WITH_TIMEOUT(Pref::getPrefBool("TERMINAL_LOGGED"), 10'000);
+        QCOMPARE(Pref::getPref("TERMINAL_ID"), QString("7"));
+        QCOMPARE(Pref::getPref("termoinal_name"), QString("Bar"));
+        const QList<FakeBackend::Request> sent = backend->requestsTo(FakeBackend::api("terminal"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(QString::fromStdString(sent[0].json().dump()),
+            QString(R"({"name":"Bar","user_id":1042,"device_id":"%1"})").arg(*DeviceId::fromMachineId("road-machine")));
+        QCOMPARE(backend->terminals()[0].deviceId, DeviceId::fromMachineId("road-machine"));
+
+        unlock();
+        auto *db = Get::find<DatabaseController>();
+        QVERIFY(db->products->count() > 0);
+        QCOMPARE(db->staff->count(), qint64(1));
+        QVERIFY(!backend->requestsTo(FakeBackend::node("permissionRoute/get")).isEmpty());
+        reachedTheTablePlan();
+        everyRequestCarriesAnIssuedToken(loginIndex());
+
+        // The same folders again.
+        shutDown();
+        backend->clearRequests();
+        launch();
+        unlock();
+        reachedTheTablePlan();
+        for (const char *path : {"login", "getallterminal", "terminal"})
+            QVERIFY2(backend->requestsTo(FakeBackend::api(path)).isEmpty(), path);
+        for (const char *path : {"store_token", "ping_me", "user_data"})
+            QTRY_VERIFY2(!backend->requestsTo(FakeBackend::api(path)).isEmpty(), path);
+        QTRY_VERIFY_WITH_TIMEOUT(Get::find<EventController>()->socket().isConnected(), 10'000);
+        QTRY_COMPARE(Pref::getPref("TOKEN"), QString("tok-fresh-2f9c"));
+        everyRequestCarriesAnIssuedToken(0);
+    }
+
+    // The back office sends the login under the shown code, naming "Bar": it registers without a list.
+    void codeLoginRegistersTheNamedTerminal()
+    {
+        launch();
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/login"), 10'000);
+        LoginController *login = find<LoginWidget>("login")->controller();
+        SocketIoControl office(peer->url());
+        QVERIFY(office.waitConnected());
+        Json data = FakeBackend::loginData(1042, "Cafe", 7);
+        data["terminal"] = "Bar";
+        // The code changes as its countdown runs out: say it while it is listened for.
+        QTRY_VERIFY_WITH_TIMEOUT(login->isListening(login->code()), 10'000);
+        const QString code = login->code();
+        QVERIFY(office.say(code, data));
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/terminal"), 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(Pref::getPrefBool("TERMINAL_LOGGED"), 10'000);
+        QCOMPARE(backend->requestsTo(FakeBackend::api("getallterminal")).size(), 0);
+        const QList<FakeBackend::Request> sent = backend->requestsTo(FakeBackend::api("terminal"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(QString::fromStdString(sent[0].json().value("name", Json()).dump()), QString("\"Bar\""));
+        QCOMPARE(Pref::getPref("TERMINAL_ID"), QString("7"));
+        unlock();
+        reachedTheTablePlan();
+    }
+};
+
+QTEST_MAIN(TestRoad)
+#include "tst_road.moc"
