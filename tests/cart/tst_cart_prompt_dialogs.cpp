@@ -2,15 +2,19 @@
 // their answers read as the cart reads them (cart/CartPrompts): ask price,
 // the note dialog in both uses, the price tags, the promotion picker, the
 // delete question and the size picker. A real temporary store holds the quick notes.
+#include "cart/CartController.h"
 #include "cart/CartPrompts.h"
 #include "catalogue/QuickNoteRoot.h"
 #include "data/DatabaseController.h"
+#include "data/StoreCatalogPort.h"
+#include "events/EventController.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/ScaleBridge.h"
 #include "shell/DialogHost.h"
 #include "shell/Pref.h"
 #include "shell/UiSeams.h"
+#include "support/CatalogueFixture.h"
 #include "support/RecordingPlatform.h"
 #include "support/TestEnv.h"
 #include "support/ui/DialogWindow.h"
@@ -462,6 +466,44 @@ private Q_SLOTS:
             QCOMPARE(pending->value->amount, amount);
             QCOMPARE(pending->value->name, name);
         }
+    }
+
+    // --- the cart on the real dialogs ------------------------------------------
+
+    void aTillTapRunsTheDialogsTheProductAsksFor()
+    {
+        CatalogueFixture catalogue(*db);
+        StoreCatalogPort port(*db);
+        const ProductObject sized = catalogue.product(1, 5.0);
+        catalogue.size(1, 1, "Large", 7.5);
+        const ProductObject priced = catalogue.product(2, 5.0, ProductFlags{2, 0, 0, 0});
+        const ProductObject weighed = catalogue.product(3, 12.0, ProductFlags{0, 0, 2, 0});
+        set("SCALE", true);
+        EventController::registerInLocator()->setWeight(0.5);
+        CartController cart(port, "retail");
+        runTask(cart.loadTicket());
+
+        auto first = startPending(cart.addToUnorderedList(sized));
+        waitFor("dlg.size");
+        tap("dlg.size.1");
+        QTRY_VERIFY(first->done);
+        auto second = startPending(cart.addToUnorderedList(priced));
+        waitFor("dlg.askPrice");
+        for (const QString &key : QStringList{"1", "2", "dot", "5", "ok"}) tap("dlg.askPrice.key." + key);
+        QTRY_VERIFY(second->done);
+        auto third = startPending(cart.addToUnorderedList(weighed));
+        waitFor("dlg.weight");
+        QCOMPARE(find<QLabel>("dlg.weight.price")->text(), QString("$6.000"));
+        tap("dlg.weight.ok");
+        QTRY_VERIFY(third->done);
+
+        QCOMPARE(cart.unorderedList.size(), 3);
+        QCOMPARE(cart.unorderedList[0]->tempRate, 7.5);
+        QCOMPARE(cart.unorderedList[0]->size, std::optional<QString>("Large"));
+        QCOMPARE(cart.unorderedList[1]->tempRate, 12.5);
+        QCOMPARE(cart.unorderedList[2]->count, 0.5);
+        QCOMPARE(cart.unorderedList[2]->tempRate, 12.0);
+        QCOMPARE(Get::find<EventController>()->weight(), 0.0);
     }
 
     // --- what a cashier sees ------------------------------------------------
