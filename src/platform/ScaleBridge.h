@@ -9,7 +9,9 @@ class ScaleBridge {
 public:
     static inline const QString resetScale = QStringLiteral("RESET_SCALE");  // serial scale: zero it
     static inline const QString startA0Scale = QStringLiteral("startA0Scale");
-    static inline const QString print = QStringLiteral("PRINT");  // "SUSMI_PRINTER": the ticket bytes
+    static inline const QString print = QStringLiteral("PRINT");           // "SUSMI_PRINTER": the ticket bytes
+    static inline const QString getWeight = QStringLiteral("GET_WEIGHT");  // answers the weight on the scale
+    static inline const QString tare = QStringLiteral("TARE");
 
     struct Reply {
         bool ok = false;

@@ -54,6 +54,8 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::PromoPicker: return QStringLiteral("PromoPicker");
     case DialogKind::SnackBar: return QStringLiteral("SnackBar");
     case DialogKind::RemoveProductOrPromo: return QStringLiteral("RemoveProductOrPromo");
+    case DialogKind::TicketNote: return QStringLiteral("TicketNote");
+    case DialogKind::Pager: return QStringLiteral("PagerDialogPopUp");
     }
     return QString();
 }

@@ -65,6 +65,13 @@ enum class DialogKind {
     // `message`, a button per label of `buttons` and a close cross; a tap
     // outside does not close it. Answers the index (int), none for the cross.
     RemoveProductOrPromo,
+    // The note dialog for the ticket note: the kitchen note's form without its
+    // price field, offering every quick note. `arguments`: "initialNote".
+    // Answers {"note": text, "price": ""}; none: closed.
+    TicketNote,
+    // The kiosk's and the till's full-screen pager (or table) number prompt.
+    // Answers the text typed (never empty); none: left by the back arrow.
+    Pager,
 };
 
 QString dialogKindName(DialogKind kind);

@@ -29,13 +29,28 @@ public:
         qWarning("errorAlert: this alert-sound player has no error sound");
         co_return;
     }
+    // Plays "audio/failed.mp3" once (a search that found no single product).
+    virtual QCoro::Task<void> failed()
+    {
+        qWarning("failed: this alert-sound player has no failure sound");
+        co_return;
+    }
 };
+
+// The alert sounds as the screens and controllers play them, on the
+// registered player. While none is registered each sound says so once in the
+// log and plays nothing.
+namespace AlertNotification {
+QCoro::Task<void> errorAlert();
+QCoro::Task<void> failed();
+}  // namespace AlertNotification
 
 // The operating system's touch keyboard.
 class TouchKeyboard {
 public:
     virtual ~TouchKeyboard() = default;
     virtual void show() = 0;
+    virtual void close() = 0;
 };
 
 // The window's route stack, as logic may touch it: closing what it opened.

@@ -1,5 +1,12 @@
 #include "shell/ui/WidgetDialogHost.h"
 
+#include "cart/ui/AskPrice.h"
+#include "cart/ui/Note.h"
+#include "cart/ui/PriceTagDialog.h"
+#include "cart/ui/ProductSizeDialog.h"
+#include "cart/ui/PromoPickerDialog.h"
+#include "cart/ui/RemoveProductOrPromoDialog.h"
+#include "kiosk/ui/PagerDialogPopUp.h"
 #include "platform/Timing.h"
 #include "platform/ui/BusyIndicator.h"
 #include "platform/ui/CardDialog.h"
@@ -8,6 +15,7 @@
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "print/ui/PrintFailedDialog.h"
+#include "settings/ui/WeightDialog.h"
 #include "shell/ShellTexts.h"
 #include "shell/ui/NavigatorRoutes.h"
 #include "shell/ui/SnackBar.h"
@@ -376,18 +384,32 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         if (!buttons.isEmpty()) addButtonRow(dialog, buttons, 500);
         break;
     }
-    // The cart's order-entry dialogs are not drawn yet; nothing opens them
-    // until the till screen does.
+    // The cart's order-entry dialogs.
     case DialogKind::AskPrice:
-    case DialogKind::Weight:
-    case DialogKind::Size:
-    case DialogKind::KitchenNote:
-    case DialogKind::PriceTag:
-    case DialogKind::PromoPicker:
-    case DialogKind::RemoveProductOrPromo:
+        dialog = AskPrice::build(r, options);
         break;
-    // Not a dialog: show() puts it on the navigator.
+    case DialogKind::Weight:
+        dialog = WeightDialog::build(r, options);
+        break;
+    case DialogKind::Size:
+        dialog = ProductSizeDialog::build(r, options);
+        break;
+    case DialogKind::KitchenNote:
+    case DialogKind::TicketNote:
+        dialog = Note::build(r, options);
+        break;
+    case DialogKind::PriceTag:
+        dialog = PriceTagDialog::build(r, options);
+        break;
+    case DialogKind::PromoPicker:
+        dialog = PromoPickerDialog::build(r, options);
+        break;
+    case DialogKind::RemoveProductOrPromo:
+        dialog = RemoveProductOrPromoDialog::build(r, options);
+        break;
+    // Not dialogs: show() puts them on the navigator.
     case DialogKind::SnackBar:
+    case DialogKind::Pager:
         break;
     case DialogKind::PrintFailed:
         dialog = PrintFailedDialog::build(r, options);
@@ -409,6 +431,10 @@ QCoro::Task<QVariant> WidgetDialogHost::show(DialogRequest request)
     if (request.kind == DialogKind::SnackBar) {
         SnackBar::show(nav, request.title, request.message, request.durationSeconds);
         co_return QVariant();
+    }
+    if (request.kind == DialogKind::Pager) {
+        // A full-screen page opened in the manner of a dialog.
+        co_return co_await nav->push(new PagerDialogPopUp());
     }
     RouteOptions options;
     CardDialog *dialog = build(request, &options);

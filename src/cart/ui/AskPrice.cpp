@@ -1,0 +1,124 @@
+#include "cart/ui/AskPrice.h"
+
+#include "cart/AskPriceState.h"
+#include "cart/CartDialogTexts.h"
+#include "cart/ui/AskPriceButton.h"
+#include "cart/ui/CartDialogParts.h"
+#include "platform/ScaleBridge.h"
+#include "platform/Spawn.h"
+#include "platform/ui/CardDialog.h"
+#include "platform/ui/Icons.h"
+#include "platform/ui/Navigator.h"
+#include "shell/ui/UiUtil.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+using namespace UiUtil;
+using namespace CartDialogParts;
+
+namespace {
+constexpr int kWidth = 420;
+
+QString keyId(const QString &label)
+{
+    if (label == QLatin1String(".")) return QStringLiteral("dot");
+    if (label == CartDialogTexts::backspace) return QStringLiteral("back");
+    if (label == CartDialogTexts::ok) return QStringLiteral("ok");
+    return label;
+}
+
+QCoro::Task<void> readWeight(QPointer<QLineEdit> weight)
+{
+    const ScaleBridge::Reply reply = co_await ScaleBridge::current().invoke(ScaleBridge::getWeight);
+    if (weight) weight->setText(AskPriceState::weightText(reply.ok, reply.value));
+}
+}  // namespace
+
+namespace AskPrice {
+
+CardDialog *build(const DialogRequest &r, RouteOptions *options)
+{
+    const AskPriceState state = AskPriceState::fromArguments(r.arguments);
+    CardDialog *dialog = card(QStringLiteral("dlg.askPrice"), theme().dialogBackground);
+    dialog->setFixedWidth(kWidth);
+    QVBoxLayout *layout = column(dialog);
+
+    // Every field exists so that the answer always carries all three texts.
+    QLineEdit *price = field(dialog, QStringLiteral("price"), CartDialogTexts::price, true);
+    QLineEdit *quantity = field(dialog, QStringLiteral("quantity"), CartDialogTexts::quantity, true);
+    QLineEdit *weight = field(dialog, QStringLiteral("weight"), CartDialogTexts::weight, true);
+    const auto result = [price, quantity, weight] { return AskPriceState::result(price->text(), quantity->text(), weight->text()); };
+
+    auto *bar = new QHBoxLayout();
+    bar->setSpacing(0);
+    TouchButton *close = iconButton(dialog, QStringLiteral("close"), Icons::cross(color(Colors::red), 40),
+        withOpacity(Colors::red, 0.2), 40);
+    QObject::connect(close, &QPushButton::clicked, dialog, [dialog] { answer(dialog, QVariant()); });
+    bar->addWidget(close, 1);
+    auto *right = new QHBoxLayout();
+    right->setSpacing(0);
+    TouchButton *done = iconButton(dialog, QStringLiteral("done"), checkIcon(color(Colors::green), 40),
+        withOpacity(Colors::green, 0.2), 40);
+    QObject::connect(done, &QPushButton::clicked, dialog, [dialog, result] { answer(dialog, result()); });
+    right->addWidget(done, 1);
+    if (state.scale) {
+        auto *read = new TouchButton(CartDialogTexts::readWeight, dialog);
+        read->setObjectName(QStringLiteral("dlg.askPrice.readWeight"));
+        read->setBackground(Qt::transparent);
+        read->setLabelColor(theme().text);
+        read->setMinimumHeight(56);
+        QPointer<QLineEdit> target(weight);
+        QObject::connect(read, &QPushButton::clicked, weight, [target] { spawn(readWeight(target), QStringLiteral("AskPrice.readWeight")); });
+        right->addWidget(read);
+    }
+    bar->addLayout(right, 1);
+    layout->addLayout(bar);
+
+    QWidget *priceBox = labelled(price);
+    priceBox->setVisible(state.askprice);
+    layout->addWidget(priceBox);
+    if (state.showsKeypad()) {
+        auto *keys = new QWidget(dialog);
+        keys->setObjectName(QStringLiteral("dlg.askPrice.keypad"));
+        auto *grid = new QGridLayout(keys);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setSpacing(6);
+        const auto onKey = [dialog, price, result](const QString &label) {
+            if (label == CartDialogTexts::ok) answer(dialog, result());
+            else price->setText(AskPriceState::applyKey(price->text(), label));
+        };
+        const QStringList rows[] = {{"7", "8", "9"}, {"4", "5", "6"}, {"1", "2", "3"}, {"0", "."}};
+        for (int row = 0; row < 4; ++row)
+            for (int col = 0; col < rows[row].size(); ++col) {
+                auto *key = new AskPriceButton(rows[row].at(col), onKey, keys);
+                key->setObjectName(QStringLiteral("dlg.askPrice.key.") + keyId(rows[row].at(col)));
+                grid->addWidget(key, row, col);
+            }
+        // "<" and "Ok" share the block's height in a column of their own.
+        auto *side = new QVBoxLayout();
+        side->setSpacing(6);
+        for (const QString &label : {CartDialogTexts::backspace, CartDialogTexts::ok}) {
+            auto *key = new AskPriceButton(label, onKey, keys);
+            key->setObjectName(QStringLiteral("dlg.askPrice.key.") + keyId(label));
+            key->setMaximumHeight(QWIDGETSIZE_MAX);
+            side->addWidget(key, 1);
+        }
+        grid->addLayout(side, 0, 3, 4, 1);
+        layout->addWidget(keys);
+    }
+    QWidget *quantityBox = labelled(quantity);
+    quantityBox->setVisible(state.askqty);
+    layout->addWidget(quantityBox);
+    QWidget *weightBox = labelled(weight);
+    weightBox->setVisible(state.weight);
+    layout->addWidget(weightBox);
+
+    options->barrierDismissible = false;
+    return dialog;
+}
+
+}  // namespace AskPrice

@@ -1,0 +1,170 @@
+#include "cart/ui/Note.h"
+
+#include "cart/CartDialogTexts.h"
+#include "cart/NoteState.h"
+#include "cart/ui/CartDialogParts.h"
+#include "platform/Clock.h"
+#include "platform/Get.h"
+#include "platform/ui/CardDialog.h"
+#include "platform/ui/Navigator.h"
+#include "platform/ui/Icons.h"
+#include "platform/ui/TouchButton.h"
+#include "shell/UiSeams.h"
+#include "shell/ui/CustomKeyBoardFixTextField.h"
+#include "shell/ui/UiUtil.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace UiUtil;
+using namespace CartDialogParts;
+
+namespace {
+constexpr int kWidth = 400;
+constexpr int kPerRow = 3;  // buttons of 100 with 10 between them in 400
+
+// Opens the touch keyboard whenever the note field gains the focus.
+class KeyboardOnFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn) bringWindowsKeyboard();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void closeTouchKeyboard()
+{
+    if (auto *keyboard = Get::find<TouchKeyboard>()) keyboard->close();
+}
+
+TouchButton *noteButton(QWidget *parent, const QString &name, const QString &label)
+{
+    auto *b = new TouchButton(label, parent);
+    b->setObjectName(name);
+    getButtonStyle().applyTo(b);
+    b->setFixedSize(100, 50);
+    b->setShrinkToFit(true);
+    b->setFontPixelSize(16);
+    b->setPadding(QMargins(4, 2, 4, 2));
+    return b;
+}
+}  // namespace
+
+namespace Note {
+
+CardDialog *build(const DialogRequest &r, RouteOptions *options)
+{
+    const ThemeColors t = theme();
+    const bool lineNote = r.kind == DialogKind::KitchenNote;
+    CardDialog *dialog = card(QStringLiteral("dlg.note"), t.dialogBackground);
+    QVBoxLayout *layout = column(dialog);
+    const QString name = dialog->objectName();
+
+    QLineEdit *note = field(dialog, QStringLiteral("text"), CartDialogTexts::orderNote, false);
+    QLineEdit *price = nullptr;
+
+    // 1. Close and done, split by a white line.
+    auto *bar = new QWidget(dialog);
+    bar->setFixedSize(kWidth, 60);
+    auto *barRow = new QHBoxLayout(bar);
+    barRow->setContentsMargins(0, 0, 0, 0);
+    barRow->setSpacing(0);
+    const QColor closeInk = t.dark ? color(Colors::red) : color(Colors::grey800);
+    const QColor doneInk = t.dark ? color(Colors::green) : color(Colors::grey800);
+    TouchButton *close = iconButton(dialog, QStringLiteral("close"), Icons::cross(closeInk, 40), Qt::transparent, 40);
+    QObject::connect(close, &QPushButton::clicked, dialog, [dialog] { answer(dialog, QVariant()); });
+    TouchButton *done = iconButton(dialog, QStringLiteral("done"), checkIcon(doneInk, 40), Qt::transparent, 40);
+    auto *split = new QFrame(bar);
+    split->setFixedWidth(1);
+    split->setStyleSheet(QStringLiteral("background:white;"));
+    barRow->addWidget(close, 1);
+    barRow->addWidget(split);
+    barRow->addWidget(done, 1);
+    layout->addWidget(bar);
+
+    // 2. "Clear" and the quick notes.
+    auto *notes = new QWidget();
+    notes->setObjectName(name + QStringLiteral(".quickNotes"));
+    auto *grid = new QGridLayout(notes);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(10);
+    TouchButton *clear = noteButton(notes, name + QStringLiteral(".clear"), CartDialogTexts::clear);
+    QObject::connect(clear, &QPushButton::clicked, note, [note] { note->clear(); });
+    grid->addWidget(clear, 0, 0);
+    const std::vector<QuickNoteRoot> quickNotes = NoteState::getQuickNotes(lineNote);
+    for (std::size_t i = 0; i < quickNotes.size(); ++i) {
+        const QString text = quickNotes[i].note.value_or(QString());
+        TouchButton *b = noteButton(notes, name + QStringLiteral(".quick.") + QString::number(i), text);
+        QObject::connect(b, &QPushButton::clicked, note, [note, text] { note->setText(NoteState::withQuickNote(note->text(), text)); });
+        const int at = int(i) + 1;
+        grid->addWidget(b, at / kPerRow, at % kPerRow);
+    }
+    auto *scroll = new QScrollArea(dialog);
+    scroll->setObjectName(name + QStringLiteral(".scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(notes);
+    scroll->setWidgetResizable(true);
+    scroll->setFixedWidth(kWidth);
+    scroll->setMaximumHeight(180);
+    scroll->setStyleSheet(QStringLiteral("background:transparent;"));
+    layout->addWidget(scroll);
+
+    // 3. The note field, the pick-up delay and its timer icon.
+    auto *row = new QWidget(dialog);
+    row->setFixedWidth(kWidth);
+    auto *noteRow = new QHBoxLayout(row);
+    noteRow->setContentsMargins(0, 0, 0, 0);
+    noteRow->setSpacing(6);
+    note->setText(r.arguments.value(QStringLiteral("initialNote")).toString());
+    note->installEventFilter(new KeyboardOnFocus(note));
+    noteRow->addWidget(labelled(note, new CustomKeyBoardFixTextField(note)), 1);
+    auto *pickup = new QComboBox(row);
+    pickup->setObjectName(name + QStringLiteral(".pickup"));
+    pickup->addItems(CartDialogTexts::pickupChoices);
+    pickup->setMinimumHeight(48);
+    pickup->setFixedWidth(70);
+    QObject::connect(pickup, &QComboBox::textActivated, note, [note](const QString &minutes) {
+        note->setText(NoteState::withPickupMark(note->text(), minutes, QDateTime::fromMSecsSinceEpoch(Clock::nowMs())));
+    });
+    noteRow->addWidget(pickup, 0, Qt::AlignBottom);
+    auto *timer = new QLabel(row);
+    timer->setPixmap(timerIcon(t.text, 32).pixmap(32, 32));
+    noteRow->addWidget(timer, 0, Qt::AlignBottom);
+    layout->addWidget(row);
+
+    // 4. The note price, for a line's note only.
+    if (lineNote) {
+        price = field(dialog, QStringLiteral("price"), CartDialogTexts::notePrice, true);
+        price->setFixedWidth(kWidth);
+        const QVariant initial = r.arguments.value(QStringLiteral("initialPrice"));
+        price->setText(NoteState::initialPrice(initial.isValid() ? std::optional<double>(initial.toDouble()) : std::nullopt));
+        layout->addWidget(labelled(price, new CustomKeyBoardFixTextField(price)));
+    }
+    QObject::connect(done, &QPushButton::clicked, dialog, [dialog, note, price] {
+        QVariantMap result;
+        result.insert(CartDialogKeys::note, note->text());
+        result.insert(CartDialogKeys::price, price ? price->text() : QString());
+        answer(dialog, result);
+    });
+
+    QObject::connect(dialog, &QObject::destroyed, [] { closeTouchKeyboard(); });
+    // After the first frame: the note field takes the focus, which opens the keyboard.
+    QTimer::singleShot(0, note, [note] { note->setFocus(Qt::OtherFocusReason); });
+    options->barrierDismissible = true;
+    return dialog;
+}
+
+}  // namespace Note

@@ -1,0 +1,56 @@
+#include "cart/ui/RemoveProductOrPromoDialog.h"
+
+#include "cart/ui/CartDialogParts.h"
+#include "platform/ui/CardDialog.h"
+#include "platform/ui/Navigator.h"
+#include "platform/ui/DisplayText.h"
+#include "platform/ui/Icons.h"
+#include "platform/ui/TouchButton.h"
+#include "shell/ui/UiUtil.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace UiUtil;
+using namespace CartDialogParts;
+
+namespace RemoveProductOrPromoDialog {
+
+CardDialog *build(const DialogRequest &r, RouteOptions *options)
+{
+    const ThemeColors t = theme();
+    CardDialog *dialog = card(QStringLiteral("dlg.removePromo"), t.alertDialogBackground);
+    QVBoxLayout *layout = column(dialog);
+    layout->setContentsMargins(20, 8, 20, 20);
+
+    auto *top = new QHBoxLayout();
+    top->addStretch(1);
+    TouchButton *cross = iconButton(dialog, QStringLiteral("close"), Icons::cross(color(Colors::red), 48), Qt::transparent, 32);
+    cross->setFixedSize(48, 48);
+    QObject::connect(cross, &QPushButton::clicked, dialog, [dialog] { answer(dialog, QVariant()); });
+    top->addWidget(cross);
+    layout->addLayout(top);
+
+    QLabel *message = createLabel(r.message, 21, t.text, dialog);
+    message->setObjectName(QStringLiteral("dlg.removePromo.message"));
+    message->setAlignment(Qt::AlignCenter);
+    message->setWordWrap(true);
+    message->setFixedWidth(420);
+    layout->addWidget(message, 0, Qt::AlignHCenter);
+
+    auto *row = new QHBoxLayout();
+    row->setSpacing(20);
+    for (int i = 0; i < r.buttons.size(); ++i) {
+        TouchButton *b = answerButton(dialog, QString::number(i), r.buttons.at(i), i);
+        getButtonStyle().applyTo(b);
+        b->setFixedHeight(50);
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        row->addWidget(b, 1);
+    }
+    layout->addLayout(row);
+    options->barrierDismissible = false;
+    return dialog;
+}
+
+}  // namespace RemoveProductOrPromoDialog

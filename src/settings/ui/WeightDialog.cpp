@@ -1,0 +1,90 @@
+#include "settings/ui/WeightDialog.h"
+
+#include "platform/ui/CardDialog.h"
+#include "platform/ui/Navigator.h"
+#include "platform/ui/TouchButton.h"
+#include "settings/WeightDialogState.h"
+#include "shell/ui/UiUtil.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace UiUtil;
+
+namespace {
+const QString tareText = QStringLiteral("Tare");
+const QString recheckText = QStringLiteral("Recheck");
+const QString weightTitle = QStringLiteral("Weight");
+const QString okText = QStringLiteral("OK");
+
+QLabel *text(QWidget *parent, const QString &name, const QString &value, int size, const QColor &ink)
+{
+    auto *label = new QLabel(value, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setStyleSheet(QStringLiteral("font-size:%1px;color:%2;background:transparent;").arg(size).arg(ink.name()));
+    return label;
+}
+
+TouchButton *textButton(QWidget *parent, const QString &name, const QString &label, int size)
+{
+    auto *b = new TouchButton(label, parent);
+    b->setObjectName(name);
+    b->setBackground(Qt::transparent);
+    b->setLabelColor(color(Colors::white));
+    b->setFontPixelSize(size);
+    return b;
+}
+}  // namespace
+
+namespace WeightDialog {
+
+CardDialog *build(const DialogRequest &r, RouteOptions *options)
+{
+    auto *dialog = new CardDialog();
+    dialog->setObjectName(QStringLiteral("dlg.weight"));
+    dialog->setCardColor(withOpacity(Colors::black, 0.54));
+    dialog->setCornerRadius(4);
+    dialog->setFixedWidth(300);
+    auto *state = new WeightDialogState(r.arguments.value(QStringLiteral("price")).toDouble(), dialog);
+    auto *layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setSpacing(8);
+
+    auto *top = new QHBoxLayout();
+    TouchButton *tare = textButton(dialog, QStringLiteral("dlg.weight.tare"), tareText, 25);
+    tare->setLongPressEnabled(true);
+    QObject::connect(tare, &QPushButton::clicked, state, &WeightDialogState::tare);
+    QObject::connect(tare, &TouchButton::longPressed, state, &WeightDialogState::resetScale);
+    TouchButton *recheck = textButton(dialog, QStringLiteral("dlg.weight.recheck"), recheckText, 25);
+    QObject::connect(recheck, &QPushButton::clicked, state, &WeightDialogState::start);
+    top->addWidget(tare);
+    top->addStretch(1);
+    top->addWidget(recheck);
+    layout->addLayout(top);
+
+    layout->addWidget(text(dialog, QStringLiteral("dlg.weight.title"), weightTitle, 21, color(Colors::white)));
+    QLabel *weight = text(dialog, QStringLiteral("dlg.weight.value"), state->weightText(), 64, color(Colors::white));
+    QLabel *price = text(dialog, QStringLiteral("dlg.weight.price"), state->priceText(), 35, color(Colors::green));
+    layout->addWidget(weight);
+    layout->addWidget(price);
+    QObject::connect(state, &ScreenController::changed, dialog, [state, weight, price] {
+        weight->setText(state->weightText());
+        price->setText(state->priceText());
+    });
+
+    TouchButton *ok = textButton(dialog, QStringLiteral("dlg.weight.ok"), okText, 40);
+    ok->setBorder(withOpacity(Colors::white, 0.3), 1);
+    QObject::connect(ok, &QPushButton::clicked, dialog, [dialog, state] {
+        const double shown = state->ok();
+        if (auto *nav = Navigator::of(dialog); nav && nav->contains(dialog)) nav->removeRoute(dialog, shown);
+    });
+    layout->addWidget(ok, 0, Qt::AlignRight);
+
+    state->start();
+    options->barrierDismissible = true;
+    return dialog;
+}
+
+}  // namespace WeightDialog
