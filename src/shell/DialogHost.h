@@ -68,6 +68,11 @@ enum class DialogKind {
     // `message`, a button per label of `buttons` and a close cross; a tap
     // outside does not close it. Answers the index (int), none for the cross.
     RemoveProductOrPromo,
+    // The ticket choice of a busy table (tables/TicketChoice): the tickets
+    // and whether "Merge all orders?" shows are in `arguments`. Answers the
+    // row (int) tapped, the ticked rows (a list of int, in ticking order) for
+    // "Merge all orders?", or none when dismissed.
+    SelectTicket,
 };
 
 QString dialogKindName(DialogKind kind);

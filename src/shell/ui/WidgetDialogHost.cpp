@@ -13,6 +13,7 @@
 #include "shell/ui/NavigatorRoutes.h"
 #include "shell/ui/SnackBar.h"
 #include "shell/ui/UiUtil.h"
+#include "tables/ui/SelectTicket.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -392,6 +393,9 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         break;
     case DialogKind::PrintFailed:
         dialog = PrintFailedDialog::build(r, options);
+        break;
+    case DialogKind::SelectTicket:
+        dialog = SelectTicket::build(r, options);
         break;
     }
     return dialog;
