@@ -56,6 +56,7 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::RemoveProductOrPromo: return QStringLiteral("RemoveProductOrPromo");
     case DialogKind::TicketNote: return QStringLiteral("TicketNote");
     case DialogKind::Pager: return QStringLiteral("PagerDialogPopUp");
+    case DialogKind::SelectTicket: return QStringLiteral("SelectTicket");
     }
     return QString();
 }

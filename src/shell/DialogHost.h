@@ -14,7 +14,10 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <QObject>
+#include <memory>
 #include <optional>
+
+class DialogLink;
 
 enum class DialogKind {
     // The standard alert dialog in its uses.
@@ -72,6 +75,11 @@ enum class DialogKind {
     // The kiosk's and the till's full-screen pager (or table) number prompt.
     // Answers the text typed (never empty); none: left by the back arrow.
     Pager,
+    // The ticket choice of a busy table (tables/TicketChoice): the tickets
+    // and whether "Merge all orders?" shows are in `arguments`. Answers the
+    // row (int) tapped, the ticked rows (a list of int, in ticking order) for
+    // "Merge all orders?", or none when dismissed.
+    SelectTicket,
 };
 
 QString dialogKindName(DialogKind kind);
@@ -88,6 +96,9 @@ struct DialogRequest {
     QStringList buttons;                     // Choice: the labels, left to right
     QVariantMap arguments;                   // the cart's dialogs: what they show
     QPointer<QObject> context;               // the screen (a widget) it opens from; none: the top-level navigator
+    // When given, link->close() closes this dialog and no other; a close
+    // asked before the dialog opened keeps it from opening.
+    std::shared_ptr<DialogLink> link;
 };
 
 class DialogHost {

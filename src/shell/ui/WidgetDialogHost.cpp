@@ -16,10 +16,12 @@
 #include "platform/ui/TouchButton.h"
 #include "print/ui/PrintFailedDialog.h"
 #include "settings/ui/WeightDialog.h"
+#include "shell/DialogLink.h"
 #include "shell/ShellTexts.h"
 #include "shell/ui/NavigatorRoutes.h"
 #include "shell/ui/SnackBar.h"
 #include "shell/ui/UiUtil.h"
+#include "tables/ui/SelectTicket.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -414,6 +416,9 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     case DialogKind::PrintFailed:
         dialog = PrintFailedDialog::build(r, options);
         break;
+    case DialogKind::SelectTicket:
+        dialog = SelectTicket::build(r, options);
+        break;
     }
     return dialog;
 }
@@ -432,6 +437,11 @@ QCoro::Task<QVariant> WidgetDialogHost::show(DialogRequest request)
         SnackBar::show(nav, request.title, request.message, request.durationSeconds);
         co_return QVariant();
     }
+    const std::shared_ptr<DialogLink> link = request.link;
+    if (link && link->isCloseRequested()) {
+        if (request.content) request.content->deleteLater();
+        co_return QVariant();
+    }
     if (request.kind == DialogKind::Pager) {
         // A full-screen page opened in the manner of a dialog.
         co_return co_await nav->push(new PagerDialogPopUp());
@@ -442,5 +452,11 @@ QCoro::Task<QVariant> WidgetDialogHost::show(DialogRequest request)
         qWarning().noquote() << "No dialog drawn for" << dialogKindName(request.kind);
         co_return QVariant();
     }
-    co_return co_await nav->showDialog(dialog, options);
+    if (!link) co_return co_await nav->showDialog(dialog, options);
+    // Only this dialog leaves the stack, wherever it stands in it.
+    QObject::connect(link.get(), &DialogLink::closeRequested, dialog, [dialog] { answer(dialog, QVariant()); });
+    link->setOpen(true);
+    const QVariant result = co_await nav->showDialog(dialog, options);
+    link->setOpen(false);
+    co_return result;
 }

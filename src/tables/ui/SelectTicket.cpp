@@ -1,0 +1,164 @@
+#include "tables/ui/SelectTicket.h"
+
+#include "customers/ui/FutureCustomer.h"
+#include "platform/ui/CardDialog.h"
+#include "platform/ui/DisplayText.h"
+#include "platform/ui/Navigator.h"
+#include "platform/ui/TouchButton.h"
+#include "shell/ui/UiUtil.h"
+#include "tables/TicketChoice.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kTitleSize = 25;
+constexpr int kIdSize = 25;
+constexpr int kGuestSize = 16;
+constexpr int kCustomerSize = 22;
+constexpr int kAmountSize = 23;
+constexpr int kMergeHeight = 50;
+constexpr int kWidth = 580;
+constexpr int kRowsHeight = 420;
+
+void answer(QDialog *dialog, const QVariant &value)
+{
+    if (auto *nav = Navigator::of(dialog); nav && nav->contains(dialog)) nav->removeRoute(dialog, value);
+}
+
+QFrame *divider(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: #9E9E9E; border: none;"));
+    return line;
+}
+
+// A row that answers a tap anywhere but on its check box.
+class TicketRow : public QWidget {
+public:
+    TicketRow(std::function<void()> onTap, QWidget *parent) : QWidget(parent), m_onTap(std::move(onTap))
+    {
+        setCursor(Qt::PointingHandCursor);
+        setMinimumHeight(64);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        event->accept();
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap) m_onTap();
+    }
+
+private:
+    std::function<void()> m_onTap;
+};
+}  // namespace
+
+CardDialog *SelectTicket::build(const DialogRequest &request, RouteOptions *options)
+{
+    auto *model = qobject_cast<SelectTicketController *>(request.arguments.value(QString::fromLatin1(TicketChoice::kModel)).value<QObject *>());
+    if (!model) return nullptr;
+    const UiUtil::ThemeColors theme = UiUtil::theme();
+    auto *dialog = new CardDialog();
+    dialog->setObjectName(QStringLiteral("selectTicket"));
+    dialog->setCardColor(theme.dialogBackground);
+    dialog->setCornerRadius(4);
+    dialog->setFixedWidth(kWidth);
+    auto *column = new QVBoxLayout(dialog);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->setSpacing(10);
+
+    QLabel *title = createLabel(DisplayText(TicketChoice::title, kTitleSize), kTitleSize, theme.text, dialog);
+    title->setObjectName(QStringLiteral("selectTicket.title"));
+    column->addWidget(title);
+    column->addWidget(divider(dialog));
+
+    auto *rows = new QWidget();
+    rows->setObjectName(QStringLiteral("selectTicket.rows"));
+    auto *list = new QVBoxLayout(rows);
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(6);
+    QPointer<SelectTicketController> weak(model);
+    const QList<TicketsObject> &tickets = model->tickets();
+    for (int i = 0; i < tickets.size(); ++i) {
+        const TicketsObject &t = tickets.at(i);
+        if (i > 0) list->addWidget(divider(rows));
+        auto *row = new TicketRow([dialog, i] { answer(dialog, i); }, rows);
+        row->setObjectName(QStringLiteral("selectTicket.row.%1").arg(i));
+        auto *h = new QHBoxLayout(row);
+        h->setContentsMargins(4, 4, 4, 4);
+        auto *check = new QCheckBox(row);
+        check->setObjectName(QStringLiteral("selectTicket.check.%1").arg(i));
+        check->setChecked(model->isTicked(i));
+        // Without the merge button a tick would lead nowhere.
+        check->setVisible(model->offersMerge());
+        check->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 28px; height: 28px; }"));
+        QObject::connect(check, &QCheckBox::toggled, dialog, [weak, i](bool on) {
+            if (weak) weak->setTicked(i, on);
+        });
+        h->addWidget(check);
+        auto *left = new QVBoxLayout();
+        left->setSpacing(2);
+        QLabel *id = createLabel(DisplayText(SelectTicketController::ticketLabel(t), kIdSize), kIdSize, theme.text, row);
+        id->setObjectName(QStringLiteral("selectTicket.id.%1").arg(i));
+        id->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        left->addWidget(id);
+        const QString guests = SelectTicketController::guestsLabel(t);
+        if (!guests.isEmpty()) {
+            QLabel *g = createLabel(DisplayText(guests, kGuestSize), kGuestSize, theme.text, row);
+            g->setObjectName(QStringLiteral("selectTicket.guests.%1").arg(i));
+            g->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            left->addWidget(g);
+        }
+        h->addLayout(left, 1);
+        auto *right = new QVBoxLayout();
+        right->setSpacing(2);
+        auto *customer = new FutureCustomer(t.customerId, kCustomerSize, QFont::Normal, row);
+        customer->setObjectName(QStringLiteral("selectTicket.customer.%1").arg(i));
+        customer->setFixedWidth(200);
+        right->addWidget(customer, 0, Qt::AlignRight);
+        QLabel *amount = createLabel(DisplayText(SelectTicketController::amountLabel(t), kAmountSize), kAmountSize, theme.text, row);
+        amount->setObjectName(QStringLiteral("selectTicket.amount.%1").arg(i));
+        amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        right->addWidget(amount);
+        h->addLayout(right);
+        list->addWidget(row);
+    }
+    auto *scroll = new QScrollArea(dialog);
+    scroll->setObjectName(QStringLiteral("selectTicket.scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(rows);
+    scroll->viewport()->setAutoFillBackground(false);
+    rows->setAutoFillBackground(false);
+    scroll->setMaximumHeight(kRowsHeight);
+    scroll->setMinimumHeight(qMin(kRowsHeight, rows->sizeHint().height()));
+    column->addWidget(scroll);
+
+    if (model->offersMerge()) {
+        auto *merge = new TouchButton(TicketChoice::mergeAll, dialog);
+        merge->setObjectName(QStringLiteral("selectTicket.merge"));
+        merge->setMinimumHeight(kMergeHeight);
+        merge->setFontPixelSize(kTitleSize);
+        UiUtil::getButtonStyle().applyTo(merge);
+        QObject::connect(merge, &QPushButton::clicked, dialog, [dialog, weak] {
+            QVariantList ticked;
+            if (weak)
+                for (int row : weak->tickedRows()) ticked << row;
+            answer(dialog, ticked);
+        });
+        column->addWidget(merge);
+    }
+    options->barrierDismissible = true;
+    return dialog;
+}
