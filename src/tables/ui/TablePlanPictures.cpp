@@ -99,6 +99,18 @@ void drawFloor(QPainter &p)
     }
 }
 
+void drawPrinter(QPainter &p)
+{
+    p.drawRect(QRectF(28, 10, 44, 24));
+    p.drawRoundedRect(QRectF(10, 36, 80, 36), 6, 6);
+    p.drawRect(QRectF(28, 60, 44, 30));
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.drawRect(QRectF(34, 66, 32, 4));
+    p.drawRect(QRectF(34, 76, 32, 4));
+    p.restore();
+}
+
 void drawMore(QPainter &p)
 {
     for (double y : {22.0, 50.0, 78.0}) p.drawEllipse(QPointF(50, y), 9, 9);
@@ -130,6 +142,8 @@ QPixmap TablePlanPictures::picture(const QString &name, const QColor &color, int
         drawFloor(p);
     else if (name == more)
         drawMore(p);
+    else if (name == printer)
+        drawPrinter(p);
     else
         p.drawRect(QRectF(20, 20, 60, 60));
     return pixmap;

@@ -17,6 +17,7 @@ inline const QString orders = QStringLiteral("assets/images/orders.png");
 inline const QString floor = QStringLiteral("floor");
 inline const QString online = QStringLiteral("online");
 inline const QString more = QStringLiteral("more");
+inline const QString printer = QStringLiteral("printer");
 
 // The picture named `name` in `color`, `size` pixels square; an unknown name draws a plain box.
 QPixmap picture(const QString &name, const QColor &color, int size);

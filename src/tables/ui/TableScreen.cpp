@@ -18,6 +18,7 @@
 #include "tables/ui/SelectTableGroup.h"
 #include "tables/ui/TableBottomBar.h"
 #include "tables/ui/TableGrid.h"
+#include "tables/ui/TablePlanPictures.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -346,7 +347,9 @@ void TableScreen::renderOverlays()
             card->setStyleSheet(QStringLiteral("QFrame { background: %1; border-radius: 8px; }").arg(colors().primaryDark.name()));
             auto *line = new QHBoxLayout(card);
             line->addWidget(plain(ticket.shortId.value_or(TablePlanTexts::noShortId), kInfoSize, Qt::white, card));
-            auto *print = new TouchButton(QStringLiteral("\U0001F5A8"), card);
+            auto *print = new TouchButton(QString(), card);
+            print->setIcon(QIcon(TablePlanPictures::picture(TablePlanPictures::printer, colors().text, 56)));
+            print->setIconSize(QSize(28, 28));
             print->setObjectName(QStringLiteral("table.unprinted.") + ticket.ticketId + QStringLiteral(".print"));
             print->setFixedSize(44, 44);
             const QString id = ticket.ticketId;
