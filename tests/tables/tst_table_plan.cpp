@@ -22,6 +22,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTest>
@@ -555,21 +556,37 @@ private Q_SLOTS:
 
     // --- timers ---
 
-    void theTimersRunAtTheirRealPeriods_data()
+    // Each delay waits its real period (scaled down here, never shorter).
+    void theDelaysRunAtTheirRealPeriods_data()
     {
-        QTest::addColumn<qint64>("period");
-        QTest::addColumn<qint64>("expected");
-        QTest::newRow("settings refresh") << qint64(TableScreenController::kRefreshPeriod.count()) << qint64(60'000);
-        QTest::newRow("login prompt") << qint64(TableScreenController::kLoginPromptDelay.count()) << qint64(10'000);
-        QTest::newRow("first-login exit") << qint64(TableScreenController::kFirstLoginExitDelay.count()) << qint64(2'000);
-        QTest::newRow("measure switch-back") << qint64(TableScreenController::kMeasureSwitchBack.count()) << qint64(3'000);
-        QTest::newRow("back-press window") << qint64(TableScreenController::kBackPressWindow.count()) << qint64(2'000);
+        QTest::addColumn<QString>("delay");
+        QTest::addColumn<qint64>("realMs");
+        QTest::newRow("login prompt") << "prompt" << qint64(10'000);
+        QTest::newRow("first-login exit") << "exit" << qint64(2'000);
+        QTest::newRow("measure switch-back") << "measure" << qint64(3'000);
     }
-    void theTimersRunAtTheirRealPeriods()
+    void theDelaysRunAtTheirRealPeriods()
     {
-        QFETCH(qint64, period);
-        QTEST(period, "expected");
-        if (QByteArray(QTest::currentDataTag()) != "settings refresh") return;
+        QFETCH(QString, delay);
+        QFETCH(qint64, realMs);
+        const double scale = 0.01;
+        Timing::setScale(scale);
+        setBool("PROMPT_LOGIN_BEFORE_ORDER", true);
+        dialogs->answers.push_back(true);
+        auto plan = makePlan();
+        plan->isCurrentRoute = [] { return true; };
+        QElapsedTimer clock;
+        clock.start();
+        if (delay == "prompt") runTask(plan->didPopNext());
+        if (delay == "exit") runTask(plan->afterFirstFrame());
+        if (delay == "measure") runTask(plan->measure());
+        QVERIFY2(clock.elapsed() >= qint64(realMs * scale), qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(lock->opened.size(), size_t(delay == "prompt"));
+        QCOMPARE(exits.size(), int(delay == "exit"));
+    }
+
+    void theSettingsRefreshEveryMinute()
+    {
         Timing::setScale(1);
         auto plan = makePlan();
         plan->initState();
