@@ -27,11 +27,3 @@ public:
     // `offerMerge` false hides the merge question's button (the second choice).
     virtual QCoro::Task<TicketChoice> selectTicket(QList<TicketsObject> tickets, bool offerMerge) = 0;
 };
-
-// Moves every line and payment of `sources` onto `target` in one go; false
-// when nothing was changed.
-class TicketMerger {
-public:
-    virtual ~TicketMerger() = default;
-    virtual QCoro::Task<bool> mergeTickets(TicketsObject target, QList<TicketsObject> sources) = 0;
-};

@@ -320,11 +320,14 @@ QCoro::Task<void> TableScreenController::seatClicked(TableModelObject table, QLi
     if (!alive) co_return;
     if (merge == std::optional<bool>(true)) {
         if (ticked.isEmpty()) co_return;
-        auto *merger = Get::find<TicketMerger>();
-        if (!merger) co_return;
+        auto *db = Get::find<DatabaseController>();
+        if (!db) co_return;
         const TicketsObject target = ticked.first();
+        QStringList sources;
+        for (const TicketsObject &t : ticked) sources << t.ticketId;
         // The till opens only on a stored merge; a failure has been shown and changed nothing.
-        if (!co_await merger->mergeTickets(target, ticked) || !alive) co_return;
+        const bool merged = co_await db->mergeTickets(target.ticketId, sources);
+        if (!merged || !alive) co_return;
         co_await openTicket(table, target);
         co_return;
     }

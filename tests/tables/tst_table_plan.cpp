@@ -74,19 +74,6 @@ public:
     }
 };
 
-class ScriptedMerger : public TicketMerger {
-public:
-    bool result = true;
-    QList<QPair<QString, QStringList>> merges;  // target, sources
-    QCoro::Task<bool> mergeTickets(TicketsObject target, QList<TicketsObject> sources) override
-    {
-        QStringList ids;
-        for (const TicketsObject &t : sources) ids << t.ticketId;
-        merges.append({target.ticketId, ids});
-        co_return result;
-    }
-};
-
 void setBool(const QString &key, bool value) { runTask(Pref::setPrefBool(key, value)); }
 
 QByteArray pngBytes()
@@ -121,7 +108,6 @@ class TestTablePlan : public QObject {
     ScriptedLock *lock = nullptr;
     ScriptedKeypad *keypad = nullptr;
     ScriptedChooser *chooser = nullptr;
-    ScriptedMerger *merger = nullptr;
 
     qint64 addFloor(const QString &name, std::optional<QString> background = std::nullopt)
     {
@@ -159,8 +145,6 @@ private Q_SLOTS:
         Get::put<TablePicker>(keypad);
         chooser = new ScriptedChooser;
         Get::put<TicketChooser>(chooser);
-        merger = new ScriptedMerger;
-        Get::put<TicketMerger>(merger);
         db = Get::put(new DatabaseController());
         runTask(db->initialiseDbsIn(QDir(env->dir()).filePath("obj")));
         TableController::registerIn();
@@ -276,29 +260,43 @@ private Q_SLOTS:
     void aTickedListMergesIntoItsFirst_data()
     {
         QTest::addColumn<std::optional<bool>>("confirm");
-        QTest::addColumn<bool>("mergeStored");
         QTest::addColumn<QStringList>("ticked");
         QTest::addColumn<QString>("secondAnswer");  // the second choice's row, or none
-        QTest::addColumn<QStringList>("merged");    // target first, then the sources
+        QTest::addColumn<QStringList>("statuses");  // A, B, C afterwards
         QTest::addColumn<QString>("openedTicket");
-        QTest::newRow("confirmed") << std::optional<bool>(true) << true << QStringList{"B", "C"} << "" << QStringList{"B", "B", "C"} << "B";
-        QTest::newRow("merge fails") << std::optional<bool>(true) << false << QStringList{"B", "C"} << "" << QStringList{"B", "B", "C"} << "";
-        QTest::newRow("confirmed, nothing ticked") << std::optional<bool>(true) << true << QStringList{} << "" << QStringList{} << "";
-        QTest::newRow("declined, C chosen") << std::optional<bool>(false) << true << QStringList{"B", "C"} << "C" << QStringList{} << "C";
-        QTest::newRow("declined, dismissed") << std::optional<bool>(false) << true << QStringList{"B", "C"} << "" << QStringList{} << "";
-        QTest::newRow("closed by the cross") << std::optional<bool>() << true << QStringList{"C", "B"} << "B" << QStringList{} << "B";
+        const QStringList open{"UNPAID", "UNPAID", "UNPAID"};
+        QTest::newRow("confirmed") << std::optional<bool>(true) << QStringList{"B", "C"} << "" << QStringList{"UNPAID", "UNPAID", "MERGED"} << "B";
+        QTest::newRow("confirmed, the target closed meanwhile") << std::optional<bool>(true) << QStringList{"B", "C"} << "" << QStringList{"UNPAID", "PAID", "UNPAID"} << "";
+        QTest::newRow("confirmed, nothing ticked") << std::optional<bool>(true) << QStringList{} << "" << open << "";
+        QTest::newRow("declined, C chosen") << std::optional<bool>(false) << QStringList{"B", "C"} << "C" << open << "C";
+        QTest::newRow("declined, dismissed") << std::optional<bool>(false) << QStringList{"B", "C"} << "" << open << "";
+        QTest::newRow("closed by the cross") << std::optional<bool>() << QStringList{"C", "B"} << "B" << open << "B";
     }
     void aTickedListMergesIntoItsFirst()
     {
         QFETCH(std::optional<bool>, confirm);
-        QFETCH(bool, mergeStored);
         QFETCH(QStringList, ticked);
         QFETCH(QString, secondAnswer);
-        QFETCH(QStringList, merged);
+        QFETCH(QStringList, statuses);
         QFETCH(QString, openedTicket);
         setBool("AUTO_LOGOUT", false);
-        merger->result = mergeStored;
-        const QList<TicketsObject> tickets{ticket("A", 2), ticket("B", 3), ticket("C", 4)};
+        TableModelObject table;
+        table.id = addTable(addFloor("Ground"), "T1");
+        QList<TicketsObject> tickets;
+        const QList<QPair<QString, double>> rows{{"A", 10}, {"B", 20}, {"C", 5}};
+        qint64 guest = 2;
+        for (const auto &[id, subtotal] : rows) {
+            TicketsObject t = ticket(id, guest++);
+            t.tableId = table.id;
+            t.subtotal = subtotal;
+            db->tickets->put(t);
+            tickets << t;
+        }
+        if (QByteArray(QTest::currentDataTag()).contains("closed meanwhile")) {
+            TicketsObject b = *runTask(db->getTicketById("B"));
+            b.ticketStatus = "PAID";
+            db->tickets->put(b);
+        }
         QList<TicketsObject> tickedTickets;
         for (const QString &id : ticked)
             for (const TicketsObject &t : tickets)
@@ -308,12 +306,9 @@ private Q_SLOTS:
             for (const TicketsObject &t : tickets)
                 if (t.ticketId == secondAnswer) chooser->answers.push_back({t, std::nullopt});
         dialogs->answers.push_back(confirm ? QVariant(*confirm) : QVariant());
-        TableModelObject table;
-        table.id = addTable(addFloor("Ground"), "T1");
         auto plan = makePlan();
         runTask(plan->seatClicked(table, tickets));
 
-        QCOMPARE(dialogs->requests.size(), size_t(1));
         QCOMPARE(dialogs->requests[0].message.text, TablePlanTexts::mergeQuestion);
         QCOMPARE(chooser->shown.first(), (QPair<QStringList, bool>{{"A", "B", "C"}, true}));
         if (confirm != std::optional<bool>(true)) {
@@ -321,10 +316,11 @@ private Q_SLOTS:
             QCOMPARE(chooser->shown.size(), 2);
             QCOMPARE(chooser->shown[1], (QPair<QStringList, bool>{ticked, false}));
         }
-        if (merged.isEmpty())
-            QVERIFY(merger->merges.isEmpty());
-        else
-            QCOMPARE(merger->merges, (QList<QPair<QString, QStringList>>{{merged.first(), merged.mid(1)}}));
+        QStringList after;
+        for (const char *id : {"A", "B", "C"}) after << runTask(db->getTicketById(id))->ticketStatus.value_or(QString());
+        QCOMPARE(after, statuses);
+        if (statuses[2] == "MERGED") QCOMPARE(runTask(db->getTicketById("B"))->subtotal, 25.0);
+        if (statuses[1] == "PAID") QCOMPARE(dialogs->requests.back().message.text, QString("Something went wrong please try again"));
         QCOMPARE(opened().arguments.value("ticketId").toString(), openedTicket);
         if (!openedTicket.isEmpty()) {
             // The order type is always dine-in; the guest count is the ticket's own.
