@@ -9,16 +9,17 @@
 #include <QVBoxLayout>
 
 // Pages opened by type: their route names come from their class names.
-// In a namespace of its own: the terminal's home screen is also named Home.
+// In a namespace of their own: the terminal's screens have these names too.
 namespace pages {
 class Home : public QWidget {
     Q_OBJECT
 };
-}  // namespace pages
-using pages::Home;
 class TableScreen : public QWidget {
     Q_OBJECT
 };
+}  // namespace pages
+using pages::Home;
+using pages::TableScreen;
 namespace sub {
 class Settings : public QWidget {
     Q_OBJECT
@@ -251,9 +252,10 @@ private Q_SLOTS:
     void theApplicationTableRegistersOnlyBuiltScreens()
     {
         // No screen of the table exists yet: none of its names is registered.
-        for (const char *name : {"/table", "/customer", "/addcustomer", "/unpaid", "/settings", "/web"})
+        for (const char *name : {"/customer", "/addcustomer", "/unpaid", "/settings", "/web"})
             QVERIFY2(Route::route().count(name) == 0, name);
         QVERIFY(Route::route().at("/terminal"));
+        QVERIFY(Route::route().at("/table"));
     }
 
     void contextFindsItsNavigator()

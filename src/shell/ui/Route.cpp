@@ -5,6 +5,7 @@
 #include "shifts/ui/LoginWidget.h"
 #include "sync/ui/ClusterHead.h"
 #include "sync/ui/LocalSyncKey.h"
+#include "tables/ui/TableScreen.h"
 
 // One line per screen, in name order:
 //     {"/name", [](const QJsonObject &arguments) -> QWidget * { return new Screen(...); }},
@@ -17,6 +18,7 @@ const RouteTable &Route::route()
         {QStringLiteral("/LocalSyncKey"), [](const QJsonObject &) -> QWidget * { return new LocalSyncKey(); }},
         {QStringLiteral("/LockScreen"), [](const QJsonObject &) -> QWidget * { return new LockScreen(std::nullopt, false); }},
         {QStringLiteral("/login"), [](const QJsonObject &) -> QWidget * { return new LoginWidget(); }},
+        {QStringLiteral("/table"), [](const QJsonObject &) -> QWidget * { return new TableScreen(); }},
         {QStringLiteral("/terminal"), [](const QJsonObject &arguments) -> QWidget * { return new TerminalScreen(arguments); }},
     };
     return table;

@@ -151,6 +151,8 @@ void TableGrid::build()
         if (m_inputs.capture && !m_inputs.freeLayout) capture(tile, model.table.id);
     }
     setWidget(m_canvas);  // deletes the canvas of the last build
+    // setWidget fills the canvas; the plan's floor picture must show through.
+    m_canvas->setAutoFillBackground(false);
     layOut();
 }
 

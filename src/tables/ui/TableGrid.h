@@ -6,18 +6,13 @@
 // "tableGrid.<id>.handle.<topLeft|top|topRight|right|bottomRight|bottom|bottomLeft|left>"
 // and the box itself "tableGrid.<id>.move".
 #include "tables/TableDataModel.h"
+#include "tables/TableGridMode.h"
 #include "tables/ui/TicketTileBundle.h"
 
 #include <QList>
 #include <QPointer>
 #include <QScrollArea>
 #include <functional>
-
-// The free layout's edit mode.
-enum class tableGrid {
-    None,
-    Move
-};
 
 class TableGrid : public QScrollArea {
     Q_OBJECT

@@ -1,0 +1,29 @@
+#pragma once
+// What the table plan needs of work built beside it, each behind a small
+// interface found in the locator. With none registered the plan logs it and
+// goes on as if the answer were "nothing".
+#include "sales/TicketsObject.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <optional>
+
+// The shift check the plan starts when it opens.
+class ShiftStatusCheck {
+public:
+    virtual ~ShiftStatusCheck() = default;
+    // With "SHIFT_OPTION" on and no open shift, the shift panel opens.
+    virtual QCoro::Task<void> checkShiftStatus() = 0;
+};
+
+// The ticket choice of a table with several open tickets.
+struct TicketChoice {
+    std::optional<TicketsObject> ticket;        // a row was tapped
+    std::optional<QList<TicketsObject>> merge;  // the merge button: the ticked ones, in ticking order
+};
+class TicketChooser {
+public:
+    virtual ~TicketChooser() = default;
+    // `offerMerge` false hides the merge question's button (the second choice).
+    virtual QCoro::Task<TicketChoice> selectTicket(QList<TicketsObject> tickets, bool offerMerge) = 0;
+};

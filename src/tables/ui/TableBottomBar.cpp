@@ -1,0 +1,55 @@
+#include "tables/ui/TableBottomBar.h"
+
+#include "shell/ui/ButtonMaker.h"
+#include "shell/ui/UiUtil.h"
+#include "tables/ui/TablePlanPictures.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+
+namespace {
+QString pictureOf(int code)
+{
+    switch (code) {
+    case TableScreenController::floorCode: return TablePlanPictures::floor;
+    case TableScreenController::deliveryCode: return TablePlanPictures::delivery;
+    case TableScreenController::takeAwayCode: return TablePlanPictures::takeaway;
+    case TableScreenController::barCode: return TablePlanPictures::cocktail;
+    case TableScreenController::ordersCode: return TablePlanPictures::orders;
+    case TableScreenController::onlineOrdersCode: return TablePlanPictures::online;
+    default: return TablePlanPictures::more;
+    }
+}
+}  // namespace
+
+TableBottomBar::TableBottomBar(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("table.bottom"));
+    setFixedHeight(kHeight + 12);
+    const UiUtil::ThemeColors colors = UiUtil::theme();
+    setStyleSheet(QStringLiteral("QFrame#table\\.bottom { background: %1; border-radius: 12px; }").arg(colors.bottomBar.name(QColor::HexArgb)));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(6, 6, 6, 6);
+    row->setSpacing(4);
+}
+
+void TableBottomBar::setEntries(const QList<TableBottomEntry> &entries, std::function<void(int)> onTap)
+{
+    m_entries = entries;
+    auto *row = static_cast<QHBoxLayout *>(layout());
+    while (QLayoutItem *item = row->takeAt(0)) {
+        if (item->widget()) item->widget()->deleteLater();
+        delete item;
+    }
+    const QColor ink = UiUtil::isDarkTheme() ? UiUtil::withOpacity(UiUtil::Colors::white, 0.7) : UiUtil::color(UiUtil::Colors::grey700);
+    for (const TableBottomEntry &entry : entries) {
+        const int code = entry.code;
+        auto *button = new ButtonMaker(
+            QIcon(TablePlanPictures::picture(pictureOf(code), ink, 56)), entry.label,
+            [onTap, code] { onTap(code); }, {}, this);
+        button->setObjectName(QStringLiteral("table.bottom.%1").arg(code));
+        button->setFixedHeight(kHeight);
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        row->addWidget(button, 1);
+    }
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The table plan, route "/table": the app bar with the information row, the
+// floor's tables over its background, the unprinted-ticket cards, the floor
+// chips and the bottom bar; without tables, the no-table view. It renders
+// TableScreenController and forwards taps. Names: "table", "table.logo",
+// "table.info", "table.online", "table.lanDot", "table.layout.<none|adjust|measure>",
+// "table.body", "table.noFloor", "table.background", "table.grid",
+// "table.unprinted.<ticket id>" with ".print", "table.chip.<floor id>",
+// "table.bottom.<code>", "table.noTable".
+#include "shell/ui/Page.h"
+
+#include <QPointer>
+
+class NoTableView;
+class QHBoxLayout;
+class QLabel;
+class QRadioButton;
+class QStackedLayout;
+class QVBoxLayout;
+class TableBottomBar;
+class TableGrid;
+class TableScreenController;
+class TablePlanBody;
+
+class TableScreen : public Page {
+    Q_OBJECT
+public:
+    // Without a controller, one of its own.
+    explicit TableScreen(TableScreenController *controller = nullptr, QWidget *parent = nullptr);
+    ~TableScreen() override;
+
+    TableScreenController *controller() const { return m_controller; }
+
+protected:
+    void back() override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void render();
+    void renderAppBar();
+    void renderBody();
+    void renderGrid();
+    void renderOverlays();
+    void selectGroup();
+    bool landscape() const;
+
+    TableScreenController *m_controller;
+    QLabel *m_logo = nullptr;
+    QWidget *m_layoutTools = nullptr;
+    QRadioButton *m_none = nullptr;
+    QRadioButton *m_adjust = nullptr;
+    QRadioButton *m_measure = nullptr;
+    QLabel *m_pending = nullptr;
+    QLabel *m_info = nullptr;
+    QWidget *m_online = nullptr;
+    QWidget *m_lanDot = nullptr;
+
+    QStackedLayout *m_views = nullptr;
+    QWidget *m_planView = nullptr;
+    TablePlanBody *m_body = nullptr;
+    QLabel *m_noFloor = nullptr;
+    QPointer<TableGrid> m_grid;
+    QString m_gridKey;  // the inputs the grid was built with, besides its tables
+    bool m_tablesChanged = false;
+    QWidget *m_cards = nullptr;
+    QWidget *m_chips = nullptr;
+    TableBottomBar *m_bottom = nullptr;
+    QPointer<NoTableView> m_noTable;
+    QString m_noTableKey;
+    bool m_wasLandscape = false;
+};
