@@ -17,7 +17,7 @@ public:
 };
 
 // The ticket choice of a table with several open tickets.
-struct TicketChoice {
+struct TicketPick {
     std::optional<TicketsObject> ticket;        // a row was tapped
     std::optional<QList<TicketsObject>> merge;  // the merge button: the ticked ones, in ticking order
 };
@@ -25,5 +25,11 @@ class TicketChooser {
 public:
     virtual ~TicketChooser() = default;
     // `offerMerge` false hides the merge question's button (the second choice).
-    virtual QCoro::Task<TicketChoice> selectTicket(QList<TicketsObject> tickets, bool offerMerge) = 0;
+    virtual QCoro::Task<TicketPick> selectTicket(QList<TicketsObject> tickets, bool offerMerge) = 0;
+};
+// The choice asked through the DialogHost: what the terminal uses while no
+// other chooser is registered.
+class DialogTicketChooser : public TicketChooser {
+public:
+    QCoro::Task<TicketPick> selectTicket(QList<TicketsObject> tickets, bool offerMerge) override;
 };

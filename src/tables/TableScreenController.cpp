@@ -303,12 +303,10 @@ QCoro::Task<void> TableScreenController::seatClicked(TableModelObject table, QLi
         co_await openTicket(table, tickets.first());
         co_return;
     }
-    auto *chooser = Get::find<TicketChooser>();
-    if (!chooser) {
-        qCWarning(lcTablePlan) << "no ticket choice on this terminal";
-        co_return;
-    }
-    const TicketChoice choice = co_await chooser->selectTicket(tickets, true);
+    DialogTicketChooser dialogChooser;
+    TicketChooser *chooser = Get::find<TicketChooser>();
+    if (!chooser) chooser = &dialogChooser;
+    const TicketPick choice = co_await chooser->selectTicket(tickets, true);
     if (!alive) co_return;
     if (choice.ticket) {
         co_await openTicket(table, *choice.ticket);
@@ -331,7 +329,7 @@ QCoro::Task<void> TableScreenController::seatClicked(TableModelObject table, QLi
         co_await openTicket(table, target);
         co_return;
     }
-    const TicketChoice again = co_await chooser->selectTicket(ticked, false);
+    const TicketPick again = co_await chooser->selectTicket(ticked, false);
     if (alive && again.ticket) co_await openTicket(table, *again.ticket);
 }
 

@@ -58,14 +58,14 @@ public:
 // The ticket choice's answers, in order, and what each was shown.
 class ScriptedChooser : public TicketChooser {
 public:
-    std::deque<TicketChoice> answers;
+    std::deque<TicketPick> answers;
     QList<QPair<QStringList, bool>> shown;  // ticket ids, merge offered
-    QCoro::Task<TicketChoice> selectTicket(QList<TicketsObject> tickets, bool offerMerge) override
+    QCoro::Task<TicketPick> selectTicket(QList<TicketsObject> tickets, bool offerMerge) override
     {
         QStringList ids;
         for (const TicketsObject &t : tickets) ids << t.ticketId;
         shown.append({ids, offerMerge});
-        TicketChoice next;
+        TicketPick next;
         if (!answers.empty()) {
             next = answers.front();
             answers.pop_front();

@@ -1,0 +1,13 @@
+#include "tables/TablePlanSeams.h"
+
+#include "tables/TicketChoice.h"
+
+QCoro::Task<TicketPick> DialogTicketChooser::selectTicket(QList<TicketsObject> tickets, bool offerMerge)
+{
+    const std::optional<TicketChoice::Answer> answer = co_await TicketChoice::selectTicket(std::move(tickets), offerMerge);
+    TicketPick pick;
+    if (!answer) co_return pick;
+    if (const auto *one = std::get_if<TicketsObject>(&*answer)) pick.ticket = *one;
+    else pick.merge = std::get<QList<TicketsObject>>(*answer);
+    co_return pick;
+}
