@@ -54,6 +54,12 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::PromoPicker: return QStringLiteral("PromoPicker");
     case DialogKind::SnackBar: return QStringLiteral("SnackBar");
     case DialogKind::RemoveProductOrPromo: return QStringLiteral("RemoveProductOrPromo");
+    case DialogKind::ChangePrice: return QStringLiteral("ChangePriceDialog");
+    case DialogKind::ChangeQuantity: return QStringLiteral("ChangeQuantityDialog");
+    case DialogKind::Discount: return QStringLiteral("DiscountDialog");
+    case DialogKind::VoidReason: return QStringLiteral("VoidReasonDialog");
+    case DialogKind::ProductSearch: return QStringLiteral("ProductSearch");
+    case DialogKind::SearchProduct: return QStringLiteral("SearchProduct");
     }
     return QString();
 }
