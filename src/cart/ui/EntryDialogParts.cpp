@@ -62,8 +62,8 @@ QWidget *scroller(QWidget *parent, const QString &name, QScrollArea **area)
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->viewport()->setAutoFillBackground(false);
     auto *content = new QWidget(scroll);
-    content->setAutoFillBackground(false);
     scroll->setWidget(content);
+    content->setAutoFillBackground(false);  // setWidget turns it on
     if (area) *area = scroll;
     return content;
 }
