@@ -57,6 +57,12 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::TicketNote: return QStringLiteral("TicketNote");
     case DialogKind::Pager: return QStringLiteral("PagerDialogPopUp");
     case DialogKind::SelectTicket: return QStringLiteral("SelectTicket");
+    case DialogKind::ChangePrice: return QStringLiteral("ChangePriceDialog");
+    case DialogKind::ChangeQuantity: return QStringLiteral("ChangeQuantityDialog");
+    case DialogKind::Discount: return QStringLiteral("DiscountDialog");
+    case DialogKind::VoidReason: return QStringLiteral("VoidReasonDialog");
+    case DialogKind::ProductSearch: return QStringLiteral("ProductSearch");
+    case DialogKind::SearchProduct: return QStringLiteral("SearchProduct");
     }
     return QString();
 }

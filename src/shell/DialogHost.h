@@ -80,6 +80,29 @@ enum class DialogKind {
     // row (int) tapped, the ticked rows (a list of int, in ticking order) for
     // "Merge all orders?", or none when dismissed.
     SelectTicket,
+    // The keypad dialogs for a new unit price and a new quantity: no
+    // arguments, the field empty at every opening; a tap outside does not
+    // close them. Answer the field's text as typed (a QString, maybe empty)
+    // from "Ok" or the tick; none from the close icon.
+    ChangePrice,
+    ChangeQuantity,
+    // The discount dialog: `arguments` "base" (double: the amount discounted),
+    // "percent" (double: the current percent, 0 for none) and "dismissible"
+    // (bool, default false: a tap outside closes it). Answers {"discount":
+    // the percent text as typed, "0" when empty; "discountReason": text;
+    // "meta_data": the picked stored discount's meta data as JSON object
+    // text, "{}" without}; none from the close icon or a tap outside.
+    Discount,
+    // The void reason: no arguments. Answers the field's text (a QString,
+    // maybe empty) from "Confirm"; none from "Cancel" or a tap outside.
+    VoidReason,
+    // The product search that a typed or scanned code opens: `arguments`
+    // "text" (the code). Answers the chosen ProductObject (QVariant::fromValue);
+    // none when it closes without one.
+    ProductSearch,
+    // "Select Products": no arguments. Answers the tapped ProductObject;
+    // none from the close icon or a tap outside.
+    SearchProduct,
 };
 
 QString dialogKindName(DialogKind kind);

@@ -7,6 +7,10 @@
 #include "cart/ui/PromoPickerDialog.h"
 #include "cart/ui/RemoveProductOrPromoDialog.h"
 #include "kiosk/ui/PagerDialogPopUp.h"
+#include "cart/ui/ChangePriceDialog.h"
+#include "cart/ui/ChangeQuantityDialog.h"
+#include "cart/ui/DiscountDialog.h"
+#include "cart/ui/VoidReasonDialog.h"
 #include "platform/Timing.h"
 #include "platform/ui/BusyIndicator.h"
 #include "platform/ui/CardDialog.h"
@@ -22,6 +26,8 @@
 #include "shell/ui/SnackBar.h"
 #include "shell/ui/UiUtil.h"
 #include "tables/ui/SelectTicket.h"
+#include "till/ui/ProductSearch.h"
+#include "till/ui/SearchProduct.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -418,6 +424,24 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         break;
     case DialogKind::SelectTicket:
         dialog = SelectTicket::build(r, options);
+        break;
+    case DialogKind::ChangePrice:
+        dialog = ChangePriceDialog::build(r, options);
+        break;
+    case DialogKind::ChangeQuantity:
+        dialog = ChangeQuantityDialog::build(r, options);
+        break;
+    case DialogKind::Discount:
+        dialog = DiscountDialog::build(r, options);
+        break;
+    case DialogKind::VoidReason:
+        dialog = VoidReasonDialog::build(r, options);
+        break;
+    case DialogKind::ProductSearch:
+        dialog = ProductSearch::build(r, options);
+        break;
+    case DialogKind::SearchProduct:
+        dialog = SearchProduct::build(r, options);
         break;
     }
     return dialog;

@@ -1,0 +1,171 @@
+#include "cart/ui/DiscountDialog.h"
+
+#include "cart/DiscountFields.h"
+#include "cart/OrderEntryDialogs.h"
+#include "cart/ui/EntryDialogParts.h"
+#include "platform/Spawn.h"
+#include "platform/ui/DisplayText.h"
+#include "platform/ui/Icons.h"
+#include "platform/ui/Navigator.h"
+#include "platform/ui/TouchButton.h"
+#include "shell/Pref.h"
+#include "shell/ui/CustomKeyBoardFixTextField.h"
+#include "shell/ui/KeyPad.h"
+#include "shell/ui/UiUtil.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace UiUtil;
+
+namespace {
+constexpr int kChipWidth = 100;
+constexpr int kChipHeight = 60;
+constexpr int kChipGap = 10;
+constexpr int kPadding = 16;
+
+QLineEdit *percentOrAmountField(QWidget *parent, const QString &name, const QString &hint, const ThemeColors &t)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setPlaceholderText(hint);
+    field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    field->setMinimumHeight(44);
+    QFont font = field->font();
+    font.setPixelSize(20);
+    field->setFont(font);
+    field->setStyleSheet(QStringLiteral("QLineEdit{border:none;border-bottom:1px solid %1;color:%2;background:transparent;}"
+                                        "QLineEdit:disabled{color:%1;}")
+                             .arg(color(Colors::grey).name(), t.text.name()));
+    return field;
+}
+}  // namespace
+
+DiscountDialog::DiscountDialog(double base, double percent, const QSize &screen)
+{
+    const ThemeColors t = theme();
+    const bool prevent = Pref::getPrefBool(OrderEntrySettings::preventManualDiscount);
+    setObjectName(QStringLiteral("dlg.discount"));
+    setCardColor(t.dark ? color(Colors::grey800) : color(Colors::white));
+    setCornerRadius(4);
+    m_fields = new DiscountFields(base, percent, this);
+
+    const int panelWidth = prevent ? screen.width() / 4 : screen.width() / 2;
+    setFixedSize(qMax(panelWidth, 2 * kChipWidth + 2 * kPadding + kChipGap), qMax(screen.height() / 2, 300));
+    auto *panel = new QHBoxLayout(this);
+    panel->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    panel->setSpacing(kPadding);
+
+    auto *left = new QVBoxLayout();
+    left->setSpacing(0);
+    // The header: the title, then the close and the save icons.
+    auto *header = new QHBoxLayout();
+    QLabel *title = createLabel(DisplayText(OrderEntryTexts::discountTitle), 24, t.text, this);
+    title->setObjectName(QStringLiteral("dlg.discount.title"));
+    title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->addWidget(title, 1);
+    TouchButton *close = EntryDialogParts::iconButton(this, QStringLiteral("dlg.discount.close"),
+        Icons::cross(t.dark ? color(Colors::red) : t.text, 40), Qt::transparent);
+    TouchButton *tick = EntryDialogParts::iconButton(this, QStringLiteral("dlg.discount.save"),
+        EntryDialogParts::tick(t.dark ? color(Colors::green) : t.text, 40), Qt::transparent);
+    for (TouchButton *b : {close, tick}) {
+        b->setFixedSize(48, 48);
+        header->addWidget(b);
+    }
+    connect(close, &QPushButton::clicked, this, [this] { EntryDialogParts::closeWith(this, QVariant()); });
+    connect(tick, &QPushButton::clicked, this, &DiscountDialog::save);
+    left->addLayout(header);
+
+    // The percent, "%", the amount.
+    auto *row = new QHBoxLayout();
+    m_percent = percentOrAmountField(this, QStringLiteral("dlg.discount.percent"), OrderEntryTexts::discountHint, t);
+    m_amount = percentOrAmountField(this, QStringLiteral("dlg.discount.amount"), OrderEntryTexts::amountHint, t);
+    EntryDialogParts::bind(m_percent, m_fields->percent());
+    EntryDialogParts::bind(m_amount, m_fields->amount());
+    QLabel *sign = createLabel(DisplayText(OrderEntryTexts::percentSign), 20, t.text, this);
+    row->addWidget(new CustomKeyBoardFixTextField(m_percent, this), 1);
+    row->addWidget(sign);
+    row->addWidget(new CustomKeyBoardFixTextField(m_amount, this), 1);
+    for (QLineEdit *field : {m_percent, m_amount}) {
+        field->setEnabled(!prevent);
+        field->installEventFilter(this);
+    }
+    left->addLayout(row);
+    left->addSpacing(40);
+
+    // The chips: "Cancel Discount", then one per stored discount.
+    QScrollArea *scroll = nullptr;
+    m_chips = EntryDialogParts::scroller(this, QStringLiteral("dlg.discount.chips"), &scroll);
+    m_chipGrid = new QGridLayout(m_chips);
+    m_chipGrid->setContentsMargins(0, 0, 0, 0);
+    m_chipGrid->setSpacing(kChipGap);
+    m_chipGrid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    left->addWidget(scroll, 1);
+    const int leftWidth = prevent ? width() - 2 * kPadding : (width() - 3 * kPadding) / 2;
+    m_chipColumns = qMax(1, (leftWidth + kChipGap) / (kChipWidth + kChipGap));
+    panel->addLayout(left, 1);
+
+    if (!prevent) {
+        auto *pad = new KeyPad([this](const QString &label) {
+            if (m_fields->handleKey(label)) save();
+        },
+            this);
+        panel->addWidget(pad, 1);
+    }
+
+    fillChips();
+    connect(m_fields, &DiscountFields::discountsChanged, this, &DiscountDialog::fillChips);
+    spawn(m_fields->load(), QStringLiteral("DiscountDialog.load"));
+}
+
+CardDialog *DiscountDialog::build(const DialogRequest &request, RouteOptions *options)
+{
+    options->barrierDismissible = request.arguments.value(QStringLiteral("dismissible")).toBool();
+    return new DiscountDialog(request.arguments.value(QStringLiteral("base")).toDouble(),
+        request.arguments.value(QStringLiteral("percent")).toDouble(), EntryDialogParts::screenSize(request));
+}
+
+bool DiscountDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // A tap into a field makes it the keypad's target and converts nothing.
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == m_percent) m_fields->setTarget(m_fields->percent());
+        else if (watched == m_amount) m_fields->setTarget(m_fields->amount());
+    }
+    return CardDialog::eventFilter(watched, event);
+}
+
+void DiscountDialog::save() { EntryDialogParts::closeWith(this, m_fields->result()); }
+
+void DiscountDialog::fillChips()
+{
+    while (QLayoutItem *item = m_chipGrid->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const ButtonStyle style = getButtonStyle();
+    int index = 0;
+    auto addChip = [&](const QString &id, const QString &label) {
+        auto *chip = new TouchButton(label, m_chips);
+        chip->setObjectName(QStringLiteral("dlg.discount.chip.") + id);
+        style.applyTo(chip);
+        chip->setFontPixelSize(16);
+        chip->setShrinkToFit(true);
+        chip->setFixedSize(kChipWidth, kChipHeight);
+        m_chipGrid->addWidget(chip, index / m_chipColumns, index % m_chipColumns);
+        chip->show();
+        ++index;
+        return chip;
+    };
+    connect(addChip(QStringLiteral("cancel"), OrderEntryTexts::cancelDiscount), &QPushButton::clicked, m_fields,
+        &DiscountFields::cancelDiscount);
+    for (const DiscountObject &d : m_fields->discounts()) {
+        TouchButton *chip = addChip(QString::number(d.id), d.discountName);
+        connect(chip, &QPushButton::clicked, m_fields, [fields = m_fields, d] { fields->pick(d); });
+    }
+}

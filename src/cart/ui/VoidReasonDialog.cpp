@@ -1,0 +1,118 @@
+#include "cart/ui/VoidReasonDialog.h"
+
+#include "cart/OrderEntryDialogs.h"
+#include "cart/ui/EntryDialogParts.h"
+#include "data/DatabaseController.h"
+#include "platform/Get.h"
+#include "platform/Spawn.h"
+#include "platform/ui/Navigator.h"
+#include "platform/ui/TouchButton.h"
+#include "shell/ui/UiUtil.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QPointer>
+#include <QVBoxLayout>
+
+using namespace UiUtil;
+
+namespace {
+constexpr int kWidth = 300;
+}
+
+VoidReasonDialog::VoidReasonDialog(const QSize &screen)
+{
+    const ThemeColors t = theme();
+    setObjectName(QStringLiteral("dlg.voidReason"));
+    setCardColor(t.dialogBackground);
+    setCornerRadius(10);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    m_field = new QLineEdit(this);
+    m_field->setObjectName(QStringLiteral("dlg.voidReason.field"));
+    m_field->setPlaceholderText(OrderEntryTexts::selectVoidReason);
+    QFont font = m_field->font();
+    font.setPixelSize(18);
+    m_field->setFont(font);
+    m_field->setStyleSheet(QStringLiteral("QLineEdit{border:none;border-bottom:1px solid %1;color:%2;background:transparent;}")
+                               .arg(color(Colors::grey).name(), t.text.name()));
+    auto *fieldBox = new QVBoxLayout();
+    fieldBox->setContentsMargins(20, 20, 20, 20);
+    m_field->setFixedSize(kWidth - 40, 40);
+    fieldBox->addWidget(m_field);
+    auto *fieldHolder = new QWidget(this);
+    fieldHolder->setFixedSize(kWidth, 80);
+    fieldHolder->setLayout(fieldBox);
+    column->addWidget(fieldHolder);
+
+    QScrollArea *scroll = nullptr;
+    m_list = EntryDialogParts::scroller(this, QStringLiteral("dlg.voidReason.list"), &scroll);
+    scroll->setFixedSize(kWidth, qMax(120, int(screen.height() * 0.3)));
+    m_rows = new QVBoxLayout(m_list);
+    m_rows->setContentsMargins(0, 0, 0, 0);
+    m_rows->setSpacing(0);
+    m_rows->addStretch(1);
+    column->addWidget(scroll);
+
+    auto *buttons = new QHBoxLayout();
+    buttons->setSpacing(0);
+    const ButtonStyle style = getButtonStyle();
+    auto *cancel = new TouchButton(OrderEntryTexts::cancel, this);
+    cancel->setObjectName(QStringLiteral("dlg.voidReason.cancel"));
+    style.withBackground(withOpacity(Colors::red, 0.5)).applyTo(cancel);
+    auto *confirm = new TouchButton(OrderEntryTexts::confirm, this);
+    confirm->setObjectName(QStringLiteral("dlg.voidReason.confirm"));
+    style.withBackground(withOpacity(Colors::green, 0.5)).applyTo(confirm);
+    confirm->setLabelColor(color(Colors::yellow));
+    for (TouchButton *b : {cancel, confirm}) {
+        b->setRadius(0);
+        b->setFixedHeight(60);
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        buttons->addWidget(b, 1);
+    }
+    connect(cancel, &QPushButton::clicked, this, [this] { EntryDialogParts::closeWith(this, QVariant()); });
+    connect(confirm, &QPushButton::clicked, this, [this] { EntryDialogParts::closeWith(this, m_field->text()); });
+    column->addLayout(buttons);
+    setFixedWidth(kWidth);
+
+    auto *db = Get::find<DatabaseController>();
+    if (!db) {
+        qWarning("VoidReasonDialog: no store to read the reasons from");
+        return;
+    }
+    spawn([](DatabaseController *db, QPointer<VoidReasonDialog> self) -> QCoro::Task<void> {
+        std::vector<VoidReasonObject> reasons = co_await db->getVoidReasons();
+        if (self) self->showReasons(std::move(reasons));
+    }(db, this),
+        QStringLiteral("VoidReasonDialog.load"));
+}
+
+CardDialog *VoidReasonDialog::build(const DialogRequest &request, RouteOptions *options)
+{
+    options->barrierDismissible = true;
+    return new VoidReasonDialog(EntryDialogParts::screenSize(request));
+}
+
+void VoidReasonDialog::showReasons(std::vector<VoidReasonObject> reasons)
+{
+    m_reasons = std::move(reasons);
+    const ThemeColors t = theme();
+    for (int i = 0; i < int(m_reasons.size()); ++i) {
+        auto *row = new TouchButton(m_reasons[i].name, m_list);
+        row->setObjectName(QStringLiteral("dlg.voidReason.reason.") + QString::number(i));
+        row->setBackground(Qt::transparent);
+        row->setBorder(QColor(), 0);
+        row->setLabelColor(t.text);
+        row->setFontPixelSize(18);
+        row->setShrinkToFit(true);
+        row->setFixedHeight(44);
+        const QString name = m_reasons[i].name;
+        connect(row, &QPushButton::clicked, this, [this, name] { m_field->setText(name); });
+        m_rows->insertWidget(i, row);
+        row->show();
+    }
+}

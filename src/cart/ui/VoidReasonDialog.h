@@ -1,0 +1,31 @@
+#pragma once
+// The void reason (DialogKind::VoidReason): a field to type the reason into,
+// the stored reasons to pick from (a pick fills the field, which stays
+// editable), "Cancel" and "Confirm". Row i is "dlg.voidReason.reason.<i>".
+#include "platform/ui/CardDialog.h"
+#include "sales/VoidReasonObject.h"
+#include "shell/DialogHost.h"
+
+#include <vector>
+
+class QLineEdit;
+class QVBoxLayout;
+class QWidget;
+struct RouteOptions;
+
+class VoidReasonDialog : public CardDialog {
+    Q_OBJECT
+public:
+    explicit VoidReasonDialog(const QSize &screen);
+    static CardDialog *build(const DialogRequest &request, RouteOptions *options);
+
+    QLineEdit *field() const { return m_field; }
+
+private:
+    void showReasons(std::vector<VoidReasonObject> reasons);
+
+    QLineEdit *m_field = nullptr;
+    QWidget *m_list = nullptr;
+    QVBoxLayout *m_rows = nullptr;
+    std::vector<VoidReasonObject> m_reasons;
+};

@@ -1,0 +1,93 @@
+#include "till/ui/SearchProduct.h"
+
+#include "cart/ui/EntryDialogParts.h"
+#include "platform/ui/Icons.h"
+#include "platform/ui/Navigator.h"
+#include "platform/ui/TouchButton.h"
+#include "shell/ui/CustomKeyBoardFixTextField.h"
+#include "shell/ui/UiUtil.h"
+#include "till/TillTexts.h"
+#include "till/ui/ProductSearch.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QVBoxLayout>
+
+using namespace UiUtil;
+
+namespace {
+constexpr int kWidth = 350;
+
+QIcon magnifier(const QColor &ink)
+{
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawEllipse(QRectF(4, 4, 11, 11));
+    p.drawLine(QPointF(14, 14), QPointF(20, 20));
+    return QIcon(pixmap);
+}
+}  // namespace
+
+SearchProduct::SearchProduct(const QSize &screen)
+{
+    const ThemeColors t = theme();
+    setObjectName(QStringLiteral("dlg.searchProduct"));
+    setCardColor(t.dialogBackground);
+    setCornerRadius(4);
+    m_model = new ProductSearchModel(ProductSearchModel::Mode::Browse, this);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *box = new QWidget(this);
+    box->setFixedSize(kWidth, 80);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(20, 20, 20, 20);
+    row->setSpacing(20);
+    m_field = new QLineEdit(box);
+    m_field->setObjectName(QStringLiteral("dlg.search.field"));
+    m_field->setPlaceholderText(TillTexts::selectProducts);
+    m_field->addAction(magnifier(t.text), QLineEdit::TrailingPosition);
+    QFont font = m_field->font();
+    font.setPixelSize(18);
+    m_field->setFont(font);
+    m_field->setStyleSheet(QStringLiteral("QLineEdit{border:none;border-bottom:1px solid %1;color:%2;background:transparent;}")
+                               .arg(color(Colors::grey).name(), t.text.name()));
+    row->addWidget(new CustomKeyBoardFixTextField(m_field, box), 1);
+    TouchButton *close = EntryDialogParts::iconButton(box, QStringLiteral("dlg.search.close"),
+        Icons::cross(color(Colors::red), 36), Qt::transparent);
+    close->setFixedSize(40, 40);
+    row->addWidget(close);
+    column->addWidget(box);
+
+    auto *rows = new ProductSearchRows(m_model, false, true, screen, this);
+    column->addWidget(rows);
+    setFixedWidth(kWidth);
+
+    connect(close, &QPushButton::clicked, this, [this] {
+        m_model->close();
+        EntryDialogParts::closeWith(this, QVariant());
+    });
+    connect(rows, &ProductSearchRows::tapped, this, [this](const ProductObject &p) {
+        m_model->close();
+        EntryDialogParts::closeWith(this, QVariant::fromValue(p));
+    });
+    connect(m_field, &QLineEdit::textChanged, m_model, &ProductSearchModel::setText);
+    m_model->setText(QString());
+}
+
+CardDialog *SearchProduct::build(const DialogRequest &request, RouteOptions *options)
+{
+    options->barrierDismissible = true;
+    return new SearchProduct(EntryDialogParts::screenSize(request));
+}
+
+void SearchProduct::showEvent(QShowEvent *event)
+{
+    CardDialog::showEvent(event);
+    m_field->setFocus(Qt::OtherFocusReason);
+}
