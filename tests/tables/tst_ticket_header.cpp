@@ -8,7 +8,10 @@
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
 #include "sales/TicketsObject.h"
+#include "store/TableModelObject.h"
 #include "tables/TableController.h"
+#include "tables/ui/FutureTable.h"
+#include "shell/UiSeams.h"
 
 #include "data/DataSeams.h"
 #include "platform/Get.h"
@@ -272,9 +275,25 @@ private Q_SLOTS:
     }
 
     // The e-mail goes to the stored customer with the ticket's lines and
-    // payments; without a stored customer the button is off.
+    // payments; the waiting indicator closes whether the back-end took it or
+    // failed. Without a stored customer the button is off.
+    void email_data()
+    {
+        QTest::addColumn<int>("failure");  // -1: the back-end takes it
+        QTest::newRow("sent") << -1;
+        QTest::newRow("back-end fails") << int(FakeBackend::Failure::Html);
+    }
     void email()
     {
+        QFETCH(int, failure);
+        struct Routes : WindowRoutes {
+            int closes = 0;
+            bool isDialogOpen() const override { return true; }
+            void closeOnce() override { ++closes; }
+            void closeGetDialog() override {}
+        };
+        auto *routes = new Routes;
+        Get::put<WindowRoutes>(routes);
         TicketsObject none = ticket("E0", "takeout");
         CartHeader without(none);
         QVERIFY(!without.findChild<QPushButton *>("cartHeader.email")->isEnabled());
@@ -288,13 +307,17 @@ private Q_SLOTS:
         o.orderId = "EL1";
         o.ticketId = "E1";
         db->orders->put(o);
-        backend->serve(FakeBackend::api("email_invoice"), Json{{"status", true}});
+        const QString path = FakeBackend::api("email_invoice");
+        if (failure < 0)
+            backend->serve(path, Json{{"status", true}});
+        else
+            backend->fail(path, FakeBackend::Failure(failure));
         CartHeader header(t);
         auto *button = header.findChild<QPushButton *>("cartHeader.email");
         QVERIFY(button->isEnabled());
         button->click();
-        QTRY_COMPARE(backend->requestsTo(FakeBackend::api("email_invoice")).size(), 1);
-        const Json data = backend->requestsTo(FakeBackend::api("email_invoice"))[0].json().at("data");
+        QTRY_COMPARE(backend->requestsTo(path).size(), 1);
+        const Json data = backend->requestsTo(path)[0].json().at("data");
         QCOMPARE(data.value("ticket_id", ""), "E1");
         QCOMPARE(data.value("customer_email", ""), "cleo@example.com");
         QCOMPARE(data.value("customer_name", ""), "Cleo");
@@ -304,6 +327,43 @@ private Q_SLOTS:
         QCOMPARE(data.at("orders").size(), std::size_t(1));
         QCOMPARE(dialogs->requests.size(), std::size_t(1));
         QCOMPARE(dialogs->requests[0].kind, DialogKind::LoadingDialog);
+        QTRY_COMPARE(routes->closes, 1);
+    }
+
+    // A customer id with no stored customer: nothing sent, nothing shown.
+    void emailWithoutStoredCustomerSendsNothing()
+    {
+        TicketsObject t = ticket("E2", "takeout");
+        t.customerId = "GONE";
+        runTask(UiUtil::sendEmail(t));
+        QTest::qWait(20);
+        QVERIFY(backend->requestsTo(FakeBackend::api("email_invoice")).isEmpty());
+        QVERIFY(dialogs->requests.empty());
+    }
+
+    // A dining ticket names its table and guests; its payments close the header.
+    void diningHeader()
+    {
+        TableModelObject table;
+        table.name = "T7";
+        TicketsObject t = ticket("D1", "dining");
+        t.tableId = db->table->put(table);
+        t.guest = 3;
+        t.discount = 10;
+        payment("D1", "RD1", "Cash", 20, 10.0);
+        payment("D1", "RD2", "EFTPOS", 2.5);
+        CartHeader header(t);
+        header.resize(520, CartHeader::kMaxHeight);
+        header.show();
+        auto *tableLabel = header.findChild<FutureTable *>("cartHeader.table");
+        QVERIFY(tableLabel);
+        QTRY_COMPARE(tableLabel->text(), "Table T7 , 3 guests");
+        QVERIFY(!header.findChild<QWidget *>("cartHeader.type"));
+        auto *payments = header.findChild<PayRecordList *>();
+        QTRY_VERIFY(payments->isLoaded());
+        QCOMPARE(payments->rowCount(), 3);
+        QVERIFY(header.maximumHeight() <= 200);
+        shoot(&header, "ticket-header-dining");
     }
 };
 
