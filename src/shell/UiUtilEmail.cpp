@@ -4,6 +4,7 @@
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
 #include "sales/PaymentRecordObject.h"
+#include "shell/DialogLink.h"
 #include "shell/dialogs.h"
 #include "sync/SyncController.h"
 
@@ -43,11 +44,12 @@ QCoro::Task<void> sendEmail(TicketsObject ticket)
     map["customer_email"] = customer->email.toStdString();
     map["customer_name"] = customer->name.toStdString();
     map["customer_adddress"] = customerAddress(*customer).toStdString();
-    utils::showLoadingDialog();
+    // Closed by its own handle: whatever opened over it meanwhile stays.
+    const std::shared_ptr<DialogLink> spinner = utils::showLoadingDialog();
     Json body = Json{{"data", std::move(map)}};
     const auto answer = co_await sync->shareTicketsToEmail(std::move(body));
     if (!answer) qInfo("sendEmail: %s", qPrintable(answer.error().message));
-    utils::closeOpenDialog();
+    spinner->close();
 }
 
 }  // namespace UiUtil

@@ -11,6 +11,7 @@
 #include "store/TableModelObject.h"
 #include "tables/TableController.h"
 #include "tables/ui/FutureTable.h"
+#include "shell/DialogLink.h"
 #include "shell/UiSeams.h"
 
 #include "data/DataSeams.h"
@@ -286,11 +287,12 @@ private Q_SLOTS:
     void email()
     {
         QFETCH(int, failure);
+        // A dialog over the spinner must survive the spinner's closing.
         struct Routes : WindowRoutes {
             int closes = 0;
             bool isDialogOpen() const override { return true; }
             void closeOnce() override { ++closes; }
-            void closeGetDialog() override {}
+            void closeGetDialog() override { ++closes; }
         };
         auto *routes = new Routes;
         Get::put<WindowRoutes>(routes);
@@ -327,7 +329,10 @@ private Q_SLOTS:
         QCOMPARE(data.at("orders").size(), std::size_t(1));
         QCOMPARE(dialogs->requests.size(), std::size_t(1));
         QCOMPARE(dialogs->requests[0].kind, DialogKind::LoadingDialog);
-        QTRY_COMPARE(routes->closes, 1);
+        const std::shared_ptr<DialogLink> spinner = dialogs->requests[0].link;
+        QVERIFY(spinner);
+        QTRY_VERIFY(!spinner->isOpen());
+        QCOMPARE(routes->closes, 0);
     }
 
     // A customer id with no stored customer: nothing sent, nothing shown.
