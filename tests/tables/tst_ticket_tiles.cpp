@@ -19,6 +19,7 @@
 #include "support/TestEnv.h"
 #include "tables/TicketListWorld.h"
 #include "support/ui/Screenshots.h"
+#include "platform/ui/TouchButton.h"
 #include "sync/SyncController.h"
 
 #include <QApplication>
@@ -68,7 +69,7 @@ class TestTicketTiles : public QObject {
     {
         const QPoint at(tile->width() / 2, tile->height() / 2);
         QTest::mousePress(tile, Qt::LeftButton, {}, at);
-        QTest::qWait(600);
+        QTest::qWait(TouchButton::kLongPressMs * 2);  // well past the hold, on a loaded machine too
         QTest::mouseRelease(tile, Qt::LeftButton, {}, at);
         return tile->menu();
     }
@@ -266,6 +267,7 @@ private Q_SLOTS:
         menu->close();
         QTRY_VERIFY(!tile.menu());
         menu = openMenu(&tile);
+        QVERIFY(menu);
         entry(menu, "Update Ready Time")->trigger();
         QDialog *picker = nullptr;
         QTRY_VERIFY((picker = tile.window()->findChild<QDialog *>("selector.timePicker")) != nullptr);
@@ -303,6 +305,7 @@ private Q_SLOTS:
         tile.resize(600, 110);
         tile.show();
         QMenu *menu = openMenu(&tile);
+        QVERIFY(menu);
         entry(menu, "Update Ready Time")->trigger();
         QDialog *picker = nullptr;
         QTRY_VERIFY((picker = tile.window()->findChild<QDialog *>("selector.timePicker")) != nullptr);
