@@ -1,205 +1,329 @@
+#include "tables/TicketTile.h"
+#include "tables/ui/Selector.h"
+#include "tables/ui/SelectorScreen.h"
+
 #include "data/DatabaseController.h"
+#include "data/DatabaseHelper.h"
 #include "sales/TicketsObject.h"
 #include "store/TableModelObject.h"
-#include "tables/TableDrop.h"
-#include "tables/ui/TicketTileBundle.h"
+#include "tables/TableController.h"
 
+#include "platform/Clock.h"
 #include "platform/Get.h"
-#include "platform/Spawn.h"
 #include "platform/Timing.h"
-#include "platform/ui/Navigator.h"
-#include "platform/ui/TouchButton.h"
-#include "shell/AlertBox.h"
+#include "shell/Config.h"
+#include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
-#include "shell/ui/Page.h"
-#include "shell/ui/WidgetDialogHost.h"
 #include "support/FakeBackend.h"
+#include "support/ScriptedDialogHost.h"
 #include "support/TestEnv.h"
+#include "tables/TicketListWorld.h"
 #include "support/ui/Screenshots.h"
+#include "platform/ui/TouchButton.h"
+#include "sync/SyncController.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
-#include <QGraphicsOpacityEffect>
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
+#include <QTimeEdit>
 
 using Json = nlohmann::ordered_json;
 
-// The tile's gestures clicked offscreen: tap, double tap, the long press that
-// picks a table up and the drop on another tile or on itself.
+// The ticket tile, its list and its kitchen menu, offscreen over a real store
+// and the fake back-end.
 class TestTicketTiles : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
-    std::unique_ptr<QWidget> window;
-    QList<TicketTileBundle *> tiles;
-    QStringList seen;  // "tap 1", "double 2", "drop 1 on 2"
+    std::unique_ptr<TicketListWorld> world;
+    FakeBackend *backend = nullptr;
+    ScriptedDialogHost *dialogs = nullptr;
+    DatabaseController *db = nullptr;
+    GlobalStateController *state = nullptr;
+    // 1 May 2024, 10:15 local time.
+    const qint64 kNow = QDateTime(QDate(2024, 5, 1), QTime(10, 15)).toMSecsSinceEpoch();
 
-    TableDataModel table(qint64 id, const QString &status = {})
+    TicketsObject ticket(const QString &id, const QString &type, std::optional<qint64> table = {}, const QString &status = "UNPAID")
     {
-        TableDataModel m;
-        m.table.id = id;
-        m.table.name = QStringLiteral("T%1").arg(id);
-        if (!status.isEmpty()) m.table.status = status;
         TicketsObject t;
-        t.ticketId = QStringLiteral("K%1").arg(id);
-        t.ticketStatus = "UNPAID";
-        m.tickets << t;
-        return m;
+        t.ticketId = id;
+        t.ticketType = type;
+        t.tableId = table;
+        t.ticketStatus = status;
+        t.createAt = kNow;
+        t.shortId = "#" + id;
+        t.subtotal = 12.5;
+        db->tickets->put(t);
+        return t;
     }
-    // Two tiles side by side, 200 x 200 each, with recording handlers.
-    void showTiles(const QString &firstStatus = {})
+    TicketsObject stored(const QString &id)
     {
-        window = std::make_unique<QWidget>();
-        window->resize(500, 260);
-        auto *row = new QHBoxLayout(window.get());
-        tiles.clear();
-        for (qint64 id : {1, 2}) {
-            TicketTileBundle::Gestures g;
-            g.onTap = [this](const TableDataModel &t) { seen << QStringLiteral("tap %1").arg(t.table.id); };
-            g.onDoubleTap = [this](const TableDataModel &t) { seen << QStringLiteral("double %1").arg(t.table.id); };
-            g.onDrop = [this](const TableDataModel &s, const TableDataModel &t) {
-                seen << QStringLiteral("drop %1 on %2").arg(s.table.id).arg(t.table.id);
-            };
-            auto *tile = new TicketTileBundle(table(id, id == 1 ? firstStatus : QString()), TableState{}, true, g, window.get());
-            tile->setFixedSize(200, 200);
-            row->addWidget(tile);
-            tiles << tile;
-        }
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto t = runTask(db->getTicketById(id));
+        return t ? *t : TicketsObject{};
     }
-    QLabel *ghost() const { return window->findChild<QLabel *>("tableTile.drag"); }
+    // Press, hold past the long press, lift: the menu opens at the finger.
+    QMenu *openMenu(Selector *tile)
+    {
+        const QPoint at(tile->width() / 2, tile->height() / 2);
+        QTest::mousePress(tile, Qt::LeftButton, {}, at);
+        QTest::qWait(TouchButton::kLongPressMs * 2);  // well past the hold, on a loaded machine too
+        QTest::mouseRelease(tile, Qt::LeftButton, {}, at);
+        return tile->menu();
+    }
+    QAction *entry(QMenu *menu, const QString &text)
+    {
+        for (QAction *a : menu->actions())
+            if (a->text() == text) return a;
+        return nullptr;
+    }
 
 private Q_SLOTS:
     void init()
     {
-        env = std::make_unique<TestEnv>();
-        Timing::setScale(0.05);
-        seen.clear();
+        world = std::make_unique<TicketListWorld>();
+        backend = world->backend.get();
+        dialogs = world->dialogs;
+        db = world->db;
+        state = world->state;
+        Clock::setFixedMs(kNow);
     }
-    void cleanup()
+    void cleanup() { world.reset(); }
+
+    void getName_data()
     {
-        window.reset();
-        QTest::qWait(10);
-        Get::reset();
-        env.reset();
-        Timing::setScale(0);
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("dining") << "dining" << "Dine In";
+        QTest::newRow("online take away") << "ONLINE_TAKE_AWAY" << "Online take away";
+        QTest::newRow("takeout") << "takeout" << "Takeout";
+        QTest::newRow("pickup") << "PICKUP" << "Pickup";
+        QTest::newRow("none") << "" << "";
+    }
+    void getName()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, name);
+        QCOMPARE(TicketTile::getName(type), name);
     }
 
-    void gestures_data()
+    void tryParseDate_data()
     {
-        QTest::addColumn<QString>("gesture");
-        QTest::addColumn<QString>("firstStatus");
-        QTest::addColumn<QStringList>("expected");
-        QTest::newRow("tap") << "tap" << "" << QStringList{"tap 1"};
-        QTest::newRow("tap on an inactive table") << "tap" << "inactive" << QStringList{};
-        QTest::newRow("double tap") << "double" << "" << QStringList{"double 1"};
-        QTest::newRow("double tap on an inactive table") << "double" << "inactive" << QStringList{"double 1"};
-        QTest::newRow("long press dropped on another tile") << "drop other" << "" << QStringList{"drop 1 on 2"};
-        QTest::newRow("long press dropped on itself") << "drop self" << "" << QStringList{"drop 1 on 1"};
-        QTest::newRow("inactive table dropped") << "drop other" << "inactive" << QStringList{"drop 1 on 2"};
-        QTest::newRow("released beside the tiles") << "drop beside" << "" << QStringList{};
-        QTest::newRow("press let go early is a tap") << "short press" << "" << QStringList{"tap 1"};
+        QTest::addColumn<QTime>("at");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("half past midnight") << QTime(0, 30) << "12:30";
+        QTest::newRow("afternoon") << QTime(13, 5) << "01:05";
+        QTest::newRow("noon") << QTime(12, 0) << "12:00";
     }
-    void gestures()
+    void tryParseDate()
     {
-        QFETCH(QString, gesture);
-        QFETCH(QString, firstStatus);
-        QFETCH(QStringList, expected);
-        showTiles(firstStatus);
-        TicketTileBundle *first = tiles[0];
-        const int holdMs = Timing::scaled(TicketTileBundle::kLongPressMs);
-        if (gesture == "tap") {
-            QTest::mouseClick(first, Qt::LeftButton);
-        } else if (gesture == "double") {
-            QTest::mouseClick(first, Qt::LeftButton);
-            QTest::mouseDClick(first, Qt::LeftButton);
-        } else if (gesture == "short press") {
-            QTest::mousePress(first, Qt::LeftButton);
-            QTest::qWait(holdMs / 3);
-            QTest::mouseRelease(first, Qt::LeftButton);
-        } else {
-            const QPoint grasp(50, 100);
-            QTest::mousePress(first, Qt::LeftButton, {}, grasp);
-            QTRY_VERIFY(ghost());
-            // The copy: 150 x 150 with the grasped point under the finger; the tile at half opacity.
-            QCOMPARE(ghost()->size(), QSize(150, 150));
-            auto *dim = qobject_cast<QGraphicsOpacityEffect *>(first->graphicsEffect());
-            QVERIFY(dim);
-            QCOMPARE(dim->opacity(), 0.5);
-            QWidget *over = gesture == "drop other" ? tiles[1] : first;
-            const QPoint at = gesture == "drop beside" ? QPoint(495, 255) : QPoint(120, 80);
-            QWidget *moveOn = gesture == "drop beside" ? window.get() : over;
-            // The pressed tile holds the mouse: it receives the moves and the release.
-            const QPoint inWindow = moveOn->mapTo(window.get(), at);
-            const QPoint local = first->mapFrom(window.get(), inWindow);
-            QTest::mouseMove(first, local);
-            QCOMPARE(ghost()->pos(), inWindow - QPoint(37, 75));
-            QTest::mouseRelease(first, Qt::LeftButton, {}, local);
-            QVERIFY(!ghost());
-            QVERIFY(!first->graphicsEffect());
-        }
-        QTest::qWait(Timing::scaled(QApplication::doubleClickInterval()) + 60);
-        QCOMPARE(seen, expected);
+        QFETCH(QTime, at);
+        QFETCH(QString, shown);
+        QCOMPARE(TicketTile::tryParseDate(QDateTime(QDate(2024, 3, 9), at).toMSecsSinceEpoch()), shown);
+        QCOMPARE(TicketTile::tryParseDate(std::numeric_limits<qint64>::max()), "-date error-");
     }
 
-    // The copy as staff see it while they carry a table.
-    void carriedTile()
+    // What the tile shows of the order type, the table and the status mark.
+    void tile_data()
     {
-        showTiles();
-        QTest::mousePress(tiles[0], Qt::LeftButton, {}, QPoint(100, 100));
-        QTRY_VERIFY(ghost());
-        const QPoint over = tiles[0]->mapFrom(window.get(), tiles[1]->mapTo(window.get(), QPoint(60, 60)));
-        QTest::mouseMove(tiles[0], over);
-        shoot(window.get(), "ticket-tile-dragged");
-        QTest::mouseRelease(tiles[0], Qt::LeftButton, {}, over);
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("withTable");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("typeText");
+        QTest::addColumn<QString>("tableText");  // empty: no table label
+        QTest::addColumn<QString>("mark");       // empty: none
+        QTest::newRow("dining without table") << "dining" << false << "UNPAID" << "Dine In" << "--" << "";
+        QTest::newRow("takeout with table") << "takeout" << true << "UNPAID" << "Takeout" << "T4" << "";
+        QTest::newRow("takeout without table") << "takeout" << false << "PAID" << "Takeout" << "" << "";
+        QTest::newRow("void") << "dining" << true << "VOID" << "Dine In" << "T4" << "selector.void";
+        QTest::newRow("refund") << "PICKUP" << false << "REFUND" << "Pickup" << "" << "selector.refund";
+    }
+    void tile()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, withTable);
+        QFETCH(QString, status);
+        QFETCH(QString, typeText);
+        QFETCH(QString, tableText);
+        QFETCH(QString, mark);
+        TableModelObject table;
+        table.name = "T4";
+        const qint64 tableId = db->table->put(table);
+        TicketsObject t = ticket("A1", type, withTable ? std::optional<qint64>(tableId) : std::nullopt, status);
+        t.co_ref_note = "<b>no onion</b>";
+        t.order_state = "ready";
+        Selector tile(t, {}, false);
+        tile.resize(600, 110);
+        tile.show();
+        QCOMPARE(tile.findChild<QLabel *>("selector.type")->text(), typeText);
+        auto *tableLabel = tile.findChild<QLabel *>("selector.table");
+        QCOMPARE(tableLabel != nullptr, !tableText.isEmpty());
+        if (tableLabel) QTRY_COMPARE(tableLabel->text(), tableText);
+        QCOMPARE(tile.findChild<QLabel *>("selector.time")->text(), "10:15");
+        QCOMPARE(tile.findChild<QLabel *>("selector.shortId")->text(), "#A1");
+        QCOMPARE(tile.findChild<QPushButton *>("selector.amount")->text(), "$0.00");
+        auto *note = tile.findChild<QLabel *>("selector.note");
+        QCOMPARE(note->text(), "<b>no onion</b>");
+        QCOMPARE(note->textFormat(), Qt::PlainText);
+        QCOMPARE(tile.findChild<QLabel *>("selector.kitchenState")->text(), "ready");
+        for (const char *name : {"selector.void", "selector.refund"})
+            QCOMPARE(tile.findChild<QWidget *>(name) != nullptr, mark == name);
+        shoot(&tile, "ticket-tile-" + QString(QTest::currentDataTag()).replace(' ', '-'));
     }
 
-    void holdTakesHalfASecond()
+    // A selected tile keeps the flavour's primary colours in either theme.
+    void selectedFill_data()
     {
-        Timing::setScale(0);
-        showTiles();
-        QTest::mousePress(tiles[0], Qt::LeftButton);
-        auto *hold = tiles[0]->findChild<QTimer *>("tableTile.1.hold");
-        QVERIFY(hold && hold->isActive());
-        QCOMPARE(hold->interval(), 500);
-        QTest::mouseRelease(tiles[0], Qt::LeftButton);
-        QVERIFY(!hold->isActive());
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void selectedFill()
+    {
+        QFETCH(bool, dark);
+        runTask(state->setTheme(dark));
+        QCOMPARE(state->isDark(), dark);
+        const auto [from, to] = Selector::fill(true, dark);
+        QCOMPARE(from, Config::primaryColor());
+        QCOMPARE(to, Config::primaryColorDark());
+        QVERIFY(Selector::fill(false, dark).first != Config::primaryColor());
+        std::vector<TicketsObject> list{ticket("A", "dining"), ticket("B", "takeout"), ticket("C", "PICKUP", {}, "VOID")};
+        QStringList tapped;
+        SelectorScreen screen(list, list[1], [&tapped](const TicketsObject &t) { tapped << t.ticketId; });
+        screen.resize(600, 500);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        const QList<Selector *> tiles = screen.tiles();
+        QCOMPARE(tiles.size(), 3);
+        QCOMPARE(tiles[1]->selected(), true);
+        QCOMPARE(tiles[0]->selected() || tiles[2]->selected(), false);
+        QTest::mouseClick(tiles[2], Qt::LeftButton);
+        QTest::mouseClick(tiles[0], Qt::LeftButton);
+        QCOMPARE(tapped, QStringList({"C", "A"}));
+        shoot(&screen, QString("ticket-tiles-%1").arg(dark ? "dark" : "light"));
     }
 
-    // The double tap's spinner goes by its own handle: an alert that came on
-    // top while the request ran stays open.
-    void spinnerClosesItselfOnly()
+    // "Ready" turns a completed ticket back to ready, tells the lists and the
+    // back-end; "Completed" tells the lists only.
+    void kitchenMenu_data()
     {
-        Get::put<DialogHost>(new WidgetDialogHost);
-        auto *db = Get::put(new DatabaseController());
-        runTask(db->initialiseDbsIn(QDir(env->dir()).filePath("obj")));
-        TableModelObject t;
-        t.name = "T1";
-        t.status = "active";
-        t.id = db->table->put(t);
-        FakeBackend backend;
-        runTask(backend.configureTerminal());
-        Navigator nav;
-        nav.resize(900, 600);
-        nav.show();
-        ::spawn(nav.push(new Page("table")), "test");
-        QTest::qWait(5);
-        const QString path = FakeBackend::api("table_edit_status");
-        backend.answerWith(path, [](const FakeBackend::Request &) {
-            ::spawn(AlertBox::showAlert(DisplayText("Table 4 is ready"), DisplayText("Ready")), "test alert");
-            return FakeBackend::Reply{Json{{"status", true}}};
-        });
-        TableDataModel m;
-        m.table = t;
-        auto done = TableDrop::toggleActive(m);
-        QTRY_VERIFY(nav.findChild<TouchButton *>("dlg.confirm.ok"));
-        QTest::mouseClick(nav.findChild<TouchButton *>("dlg.confirm.ok"), Qt::LeftButton);
-        QVERIFY(runTask(std::move(done)));
-        QTRY_VERIFY(!nav.findChild<QWidget *>("dlg.loadingDialog"));
-        QVERIFY(nav.isDialogOpen());
-        QCOMPARE(nav.topRoute()->objectName(), QString("dlg.showAlert"));
-        QCOMPARE(db->table->get(t.id)->status, std::optional<QString>("inactive"));
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("backendCalls");
+        QTest::newRow("ready over completed") << "Ready" << "ready" << 1;
+        QTest::newRow("completed") << "Completed" << "completed" << 0;
+    }
+    void kitchenMenu()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QString, state);
+        QFETCH(int, backendCalls);
+        TicketsObject t = ticket("K1", "PICKUP");
+        db->changeTicketStatus("K1", choice == "Ready" ? "completed" : "ready");
+        backend->serve(FakeBackend::api("outfor"), Json{{"status", true}});
+        int events = 0;
+        QObject context;
+        DatabaseHelper::databaseEvents().on<UIUPDATEEVENT>(&context, [&events](const UIUPDATEEVENT &) { ++events; });
+        Selector tile(stored("K1"), {}, false);
+        tile.resize(600, 110);
+        tile.show();
+        QMenu *menu = openMenu(&tile);
+        QVERIFY(menu);
+        QVERIFY(menu->isVisible());
+        QStringList entries;
+        for (QAction *a : menu->actions()) entries << a->text();
+        QCOMPARE(entries, QStringList({"Ready", "Completed", "Update Ready Time"}));
+        const qint64 before = Clock::nowMs();
+        Clock::setFixedMs(before + 60'000);
+        entry(menu, choice)->trigger();
+        QTRY_COMPARE(events, 1);
+        const TicketsObject after = stored("K1");
+        QCOMPARE(after.order_state.value_or(""), state);
+        QCOMPARE(after.ticketStatus.value_or(""), "UNPAID");
+        QCOMPARE(after.payAt.value_or(0), before + 60'000);
+        if (backendCalls) QTRY_COMPARE(backend->requestsTo(FakeBackend::api("outfor")).size(), backendCalls);
+        QTest::qWait(30);
+        const auto calls = backend->requestsTo(FakeBackend::api("outfor"));
+        QCOMPARE(calls.size(), backendCalls);
+        if (backendCalls) QCOMPARE(calls[0].json().value("order_id", ""), "K1");
+    }
+
+    // Tapping beside the menu, or cancelling the time picker, leaves the ticket alone.
+    void closedMenuChangesNothing()
+    {
+        ticket("N1", "PICKUP");
+        db->changeTicketStatus("N1", "completed");
+        const TicketsObject before = stored("N1");
+        int events = 0;
+        QObject context;
+        DatabaseHelper::databaseEvents().on<UIUPDATEEVENT>(&context, [&events](const UIUPDATEEVENT &) { ++events; });
+        Selector tile(before, {}, false);
+        tile.resize(600, 110);
+        tile.show();
+        QMenu *menu = openMenu(&tile);
+        QVERIFY(menu);
+        menu->close();
+        QTRY_VERIFY(!tile.menu());
+        menu = openMenu(&tile);
+        QVERIFY(menu);
+        entry(menu, "Update Ready Time")->trigger();
+        QDialog *picker = nullptr;
+        QTRY_VERIFY((picker = tile.window()->findChild<QDialog *>("selector.timePicker")) != nullptr);
+        QTest::mouseClick(picker->findChild<QPushButton *>("selector.timePicker.cancel"), Qt::LeftButton);
+        QTest::qWait(50);
+        const TicketsObject after = stored("N1");
+        QCOMPARE(after.order_state, before.order_state);
+        QCOMPARE(after.payAt, before.payAt);
+        QCOMPARE(after.updateAt, before.updateAt);
+        QCOMPARE(events, 0);
+        QVERIFY(backend->requests().isEmpty());
+        QVERIFY(dialogs->requests.empty());
+    }
+
+    // The picked time goes as today's time in UTC; the snack bar says how it went.
+    void updateReadyTime_data()
+    {
+        QTest::addColumn<int>("failure");  // -1: answered
+        QTest::addColumn<QString>("message");
+        QTest::newRow("answered") << -1 << "Time Update Succesfully";
+        QTest::newRow("error status") << int(FakeBackend::Failure::Status500) << "Something went wrong please try again";
+        QTest::newRow("no JSON answer") << int(FakeBackend::Failure::Html) << "Something went wrong please try again";
+    }
+    void updateReadyTime()
+    {
+        QFETCH(int, failure);
+        QFETCH(QString, message);
+        const bool answers = failure < 0;
+        const QString path = FakeBackend::api("uber_order_ready_time");
+        if (answers)
+            backend->answerWith(path, [](const FakeBackend::Request &) { return FakeBackend::Reply{Json{{"status", true}}, 200}; });
+        else
+            backend->fail(path, FakeBackend::Failure(failure));
+        Selector tile(ticket("R1", "ONLINE_PICKUP"), {}, false);
+        tile.resize(600, 110);
+        tile.show();
+        QMenu *menu = openMenu(&tile);
+        QVERIFY(menu);
+        entry(menu, "Update Ready Time")->trigger();
+        QDialog *picker = nullptr;
+        QTRY_VERIFY((picker = tile.window()->findChild<QDialog *>("selector.timePicker")) != nullptr);
+        auto *edit = picker->findChild<QTimeEdit *>("selector.timePicker.time");
+        QCOMPARE(edit->time(), QTime(10, 15));  // starts at the current time
+        edit->setTime(QTime(14, 45));
+        QTest::mouseClick(picker->findChild<QPushButton *>("selector.timePicker.ok"), Qt::LeftButton);
+        QTRY_COMPARE(dialogs->requests.size(), std::size_t(1));
+        const auto sent = backend->requestsTo(path);
+        QCOMPARE(sent.size(), 1);
+        const QString expected = QDateTime(QDate(2024, 5, 1), QTime(14, 45)).toUTC().toString(Qt::ISODateWithMs);
+        QCOMPARE(QString::fromStdString(sent[0].json().value("ready_time", "")), expected);
+        QCOMPARE(sent[0].json().value("order_id", ""), "R1");
+        const DialogRequest &snack = dialogs->requests[0];
+        QCOMPARE(snack.kind, DialogKind::SnackBar);
+        QCOMPARE(snack.title.text, "Alert");
+        QCOMPARE(snack.message.text, message);
+        QCOMPARE(snack.textColor == QColor(0xF4, 0x43, 0x36), !answers);
     }
 };
 
