@@ -54,6 +54,7 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::PromoPicker: return QStringLiteral("PromoPicker");
     case DialogKind::SnackBar: return QStringLiteral("SnackBar");
     case DialogKind::RemoveProductOrPromo: return QStringLiteral("RemoveProductOrPromo");
+    case DialogKind::PrintAlert: return QStringLiteral("printAlert");
     }
     return QString();
 }

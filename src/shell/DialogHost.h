@@ -65,6 +65,10 @@ enum class DialogKind {
     // `message`, a button per label of `buttons` and a close cross; a tap
     // outside does not close it. Answers the index (int), none for the cross.
     RemoveProductOrPromo,
+    // The receipt choice after a payment (print/PrintAlertController): the
+    // controller in `controller` holds what it shows and does; `title` and
+    // `message` repeat its title and content. Answers false for "Close".
+    PrintAlert,
 };
 
 QString dialogKindName(DialogKind kind);
@@ -81,6 +85,7 @@ struct DialogRequest {
     QStringList buttons;                     // Choice: the labels, left to right
     QVariantMap arguments;                   // the cart's dialogs: what they show
     QPointer<QObject> context;               // the screen (a widget) it opens from; none: the top-level navigator
+    QPointer<QObject> controller;            // PrintAlert: the dialog's GUI-free controller (the caller keeps it)
 };
 
 class DialogHost {

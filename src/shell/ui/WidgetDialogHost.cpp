@@ -7,6 +7,7 @@
 #include "platform/ui/Icons.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
+#include "print/ui/PrintAlertDialog.h"
 #include "print/ui/PrintFailedDialog.h"
 #include "shell/ShellTexts.h"
 #include "shell/ui/NavigatorRoutes.h"
@@ -391,6 +392,9 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         break;
     case DialogKind::PrintFailed:
         dialog = PrintFailedDialog::build(r, options);
+        break;
+    case DialogKind::PrintAlert:
+        dialog = PrintAlertDialog::build(r, options);
         break;
     }
     return dialog;
