@@ -6,8 +6,6 @@
 #include "shell/GlobalStateController.h"
 #include "shell/Totals.h"
 
-#include <QDebug>
-
 PrintAlertController::PrintAlertController(DisplayText content, std::optional<double> cashOut,
     std::optional<TicketsObject> ticket, DisplayText title, std::function<void()> click, QObject *parent)
     : QObject(parent), m_content(std::move(content)), m_cashOut(cashOut), m_ticket(std::move(ticket)),
@@ -20,6 +18,8 @@ std::optional<QString> PrintAlertController::cashOutText() const
     if (!m_cashOut) return std::nullopt;
     return QStringLiteral("Cash Out $") + utils::fixed2(*m_cashOut);
 }
+
+bool PrintAlertController::showsEmail() const { return m_click && m_ticket && Get::find<ReceiptEmail>(); }
 
 bool PrintAlertController::isDark() const
 {
@@ -34,12 +34,8 @@ void PrintAlertController::printReceipt()
 
 QCoro::Task<void> PrintAlertController::emailReceipt()
 {
-    if (!showsEmail()) co_return;
     auto *mail = Get::find<ReceiptEmail>();
-    if (!mail) {
-        qWarning() << "no e-mail sender on this terminal: the receipt is not sent";
-        co_return;
-    }
+    if (!showsEmail() || !mail) co_return;
     const TicketsObject ticket = *m_ticket;
     co_await mail->sendEmail(ticket);
 }

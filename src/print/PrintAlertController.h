@@ -23,7 +23,8 @@ public:
     // "Cash Out $" and the amount with 2 decimals; none without a cash out.
     std::optional<QString> cashOutText() const;
     bool showsPrint() const { return bool(m_click); }
-    bool showsEmail() const { return m_click && m_ticket; }
+    // Also needs the terminal's mail sender: until one is registered the choice is not offered.
+    bool showsEmail() const;
     // The background follows the central state's dark flag.
     bool isDark() const;
 

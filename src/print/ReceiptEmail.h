@@ -1,7 +1,7 @@
 #pragma once
 // Where the receipt choice sends a ticket's receipt by e-mail: the terminal's
 // mail sender registers itself in the locator (Get::put<ReceiptEmail>), tests
-// register a recording one. Without one the choice logs and sends nothing.
+// register a recording one. Without one "Email Receipt" is not offered.
 #include "sales/TicketsObject.h"
 
 #include <QCoro/QCoroTask>

@@ -77,7 +77,7 @@ private Q_SLOTS:
         Get::lazyPut<GlobalStateController>([] { return new GlobalStateController(); });
         Get::put<WindowRoutes>(new NavigatorRoutes());
         central = static_cast<RecordingCentral *>(Get::put<CentralState>(new RecordingCentral()));
-        email = static_cast<RecordingEmail *>(Get::put<ReceiptEmail>(new RecordingEmail()));
+        email = static_cast<RecordingEmail *>(Get::putReplaceable<ReceiptEmail>(new RecordingEmail()));
         Get::put(new EventController());
         QCoro::waitFor(Pref::setPrefBool("LOCAL_SYNC", true));
         QCoro::waitFor(Pref::setPref("CUS_DIS_ID", "CD1"));
@@ -125,6 +125,14 @@ private Q_SLOTS:
         if (withClick) QCOMPARE(button("print")->text(), QString("Print Receipt"));
         QCOMPARE(window->findChild<QLabel *>("dlg.printAlert.title")->text(), QString("Change Due"));
         QVERIFY(!window->findChild<QLabel *>("dlg.printAlert.cashOut"));
+    }
+
+    void noEmailWithoutAMailSender()
+    {
+        QVERIFY(Get::remove<ReceiptEmail>());
+        open(true, true);
+        QVERIFY(button("print"));
+        QVERIFY(!button("email"));
     }
 
     void cashOutAboveTheContent()
