@@ -72,7 +72,10 @@ QCoro::Task<TicketFacts> readFacts(DatabaseController &db, TicketsObject ticket,
 {
     TicketFacts facts;
     const std::optional<qint64> tableId = ticket.tableId;
-    if (const std::optional<TableModelObject> table = co_await db.getTableById(tableId)) facts.tableName = table->name;
+    if (const std::optional<TableModelObject> table = co_await db.getTableById(tableId)) {
+        facts.tableName = table->name;
+        facts.tableFound = true;
+    }
     const std::optional<QString> customerId = ticket.customerId;
     facts.customer = co_await db.getCustomerById(customerId);
     const std::optional<qint64> createBy = ticket.createBy;

@@ -31,6 +31,7 @@ escpos::TextStyle style(bool bold, escpos::Align align, int height, int width);
 
 struct TicketFacts {
     QString tableName;  // "" when the ticket has no stored table
+    bool tableFound = false;
     std::optional<CustomerObject> customer;
     std::optional<StaffObject> servedBy;
     std::optional<StaffObject> paidBy;

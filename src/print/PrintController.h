@@ -7,7 +7,9 @@
 //   PrintController.cpp          delivery (sentPrint, sentPrintFinal, the kinds)
 //   PrintController_relays.cpp   the three relay frames
 //   PrintController_drawer.cpp   the cash drawer
-//   PrintController_layouts.cpp  the layout entry points
+//   PrintController_layouts.cpp  the bill, reports, messages, labels, card receipts
+//   PrintController_slips.cpp    the voucher and the customer-account slip
+//   PrintController_alert.cpp    the receipt choice after a payment
 //   PrintController_kitchen.cpp  kitchen routing and the relayed order
 #include "print/PrintService.h"
 #include "print/transports/PrinterTransports.h"
@@ -71,10 +73,13 @@ public:
     QCoro::Task<void> printWincavePosReceipt(QString text) override;
     QCoro::Task<bool> printAlert(DisplayText content, std::optional<double> cashOut,
         std::optional<TicketsObject> ticket, DisplayText title, std::function<void()> click) override;
-    QCoro::Task<void> printVoucher(nlohmann::ordered_json voucher) override;
+    QCoro::Task<void> printVoucher(Voucher voucher) override;
     QCoro::Task<void> printSingle(PaymentRecordObject record, double totalCredits) override;
 
-    // Used by the layouts of later prints.
+    // The label layout of one label printer; there is none yet: false.
+    QCoro::Task<bool> labelPrint(PrinterObject printer, ProductObject item, QVariantMap labelValues);
+
+    // The last Windcave receipt printed: the same text again is not.
     QString lastTerminalReceipt;
 
     // Lines a kitchen print handed to a printer whose delivery has neither
@@ -113,14 +118,17 @@ private:
     QCoro::Task<void> drawerStep(const PrinterObject &printer);
     static QCoro::Task<void> showFailure(const Delivery &d);
     QCoro::Task<void> relaySlaveCopy(const Delivery &d);
-    // Logs, once a run of the terminal, that an entry point's layout is not here yet.
-    void notOnThisTerminal(const char *entryPoint);
+    // Logs the message once a run of the terminal.
+    void logOnce(const QString &key, const QString &message);
+    // The first printer of the type (not deleted, store order).
+    static QCoro::Task<std::optional<PrinterObject>> firstPrinter(QString type);
+    QCoro::Task<void> printTerminalReceipt(QString text);
 
     print::PrinterTransports m_transports;
     JobQueue *m_queue;
     int m_queueCount = 0;
     bool m_initialised = false;
-    QSet<QString> m_loggedMissing;
+    QSet<QString> m_loggedOnce;
     // One kitchen print of a ticket at a time.
     std::map<QString, std::shared_ptr<AsyncLock>> m_kitchenLocks;
     QHash<QString, QHash<QString, int>> m_inFlight;

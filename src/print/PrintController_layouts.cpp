@@ -1,74 +1,204 @@
-// The layout entry points of the bill and the small prints; until they are on
-// this terminal each says so once.
+// The bill and the small prints: reports, messages, the kitchen message,
+// labels and the card terminals' receipts.
+#include "data/DatabaseController.h"
+#include "platform/Get.h"
+#include "platform/JobQueue.h"
+#include "platform/Spawn.h"
+#include "print/BillReceipt.h"
+#include "print/FontSize.h"
+#include "print/KitchenBlocks.h"
 #include "print/PrintController.h"
+#include "print/PrintTexts.h"
+#include "print/PrinterDialog.h"
+#include "print/ReceiptFormat.h"
+#include "print/SlipBuilder.h"
+#include "shell/Pref.h"
+#include "shell/dialogs.h"
 
 #include <QDebug>
+#include <QPointer>
 
-void PrintController::notOnThisTerminal(const char *entryPoint)
+using namespace print;
+
+namespace {
+const QString kLabelPrinter = QStringLiteral("PRINTER_LABEL");
+
+// Reset, font A, the text plain and left, five empty lines, the builder's cut.
+QByteArray plainTextSlip(const QString &text)
 {
-    const QString name = QString::fromLatin1(entryPoint);
-    if (m_loggedMissing.contains(name)) return;
-    m_loggedMissing.insert(name);
-    qWarning().noquote() << "PrintController." + name << "is not on this terminal yet; nothing is printed";
+    SlipBuilder slip;
+    slip.text(text);
+    slip.commands().emptyLines(5);
+    slip.commands().cut();
+    return slip.take();
 }
 
-QCoro::Task<void> PrintController::printToPrinter(TicketsObject, std::optional<PrinterObject>)
+// The kitchen message's own port rule: blanks removed, 9100 when missing or
+// empty, none when it is not a port.
+std::optional<quint16> messagePort(const std::optional<QString> &portNum)
 {
-    notOnThisTerminal("printToPrinter");
-    co_return;
+    const QString text = portNum.value_or(QString()).trimmed();
+    if (text.isEmpty()) return quint16(9100);
+    bool whole = false;
+    const int port = text.toInt(&whole);
+    if (!whole || port < 1 || port > 65535) return std::nullopt;
+    return quint16(port);
 }
 
-QCoro::Task<void> PrintController::reportPrint(QByteArray, bool)
+QString connectionText(SendFailure failure)
 {
-    notOnThisTerminal("reportPrint");
-    co_return;
+    switch (failure) {
+    case SendFailure::None: return QStringLiteral("Success");
+    case SendFailure::BadAddress:
+    case SendFailure::ConnectFailed: return QStringLiteral("Error. Printer connection timeout");
+    default: return QStringLiteral("Unknown error");
+    }
+}
+}  // namespace
+
+void PrintController::logOnce(const QString &key, const QString &message)
+{
+    if (m_loggedOnce.contains(key)) return;
+    m_loggedOnce.insert(key);
+    qWarning().noquote() << message;
 }
 
-QCoro::Task<void> PrintController::messagePrint(QString)
+QCoro::Task<std::optional<PrinterObject>> PrintController::firstPrinter(QString type)
 {
-    notOnThisTerminal("messagePrint");
-    co_return;
+    auto *db = Get::find<DatabaseController>();
+    if (!db) co_return std::nullopt;
+    std::vector<PrinterObject> printers = co_await db->loadPrinterByType(type);
+    if (printers.empty()) co_return std::nullopt;
+    co_return std::move(printers.front());
 }
 
-QCoro::Task<void> PrintController::sendMessageToKitchen(QString)
+QCoro::Task<void> PrintController::printToPrinter(TicketsObject ticket, std::optional<PrinterObject> printerObject)
 {
-    notOnThisTerminal("sendMessageToKitchen");
-    co_return;
+    auto *db = Get::find<DatabaseController>();
+    if (!db) {
+        logOnce(QStringLiteral("bill.store"), QStringLiteral("no store on this terminal: no bill is printed"));
+        co_return;
+    }
+    std::vector<PrinterObject> printers;
+    if (printerObject) printers.push_back(*printerObject);
+    else printers = co_await db->loadPrinterByType(PrintTexts::receiptPrinter);
+
+    const std::optional<TicketsObject> stored = co_await db->getTicketById(ticket.ticketId);
+    if (!stored) co_return;
+    OrderLines lines = db->getTickets(stored->ticketId);
+
+    const std::optional<double> gst = ReceiptFormat::printedGst(stored->subtotal, stored->discount);
+    if (!gst) {
+        logOnce(QStringLiteral("TAX_PERCENT"), QStringLiteral("TAX_PERCENT is not a number while VARIABLE_TAX is on: no bill is printed"));
+        co_return;
+    }
+    double itemDiscounts = 0;
+    for (const OrderModel &l : lines)
+        if (!kitchen::inComboBatch(l) && l.rateOfDiscount.value_or(0) > 0)
+            itemDiscounts += l.tempRate * l.count / 100 * *l.rateOfDiscount;
+    const double total = kitchen::ticketTotal(*stored);
+
+    for (const PrinterObject &printer : printers) {
+        QByteArray bytes;
+        try {
+            bytes = co_await BillReceipt::getBillReceipt(printer, *stored, lines, total, *gst, itemDiscounts);
+        } catch (const std::exception &e) {
+            qWarning().noquote() << "the bill for" << printer.printerName << "could not be laid out:" << e.what();
+            continue;
+        }
+        // Every line of the ticket counts as sent once the bill is delivered.
+        spawn(sentPrint(printer, std::move(bytes), false, *stored, lines), QStringLiteral("PrintController.printToPrinter"));
+    }
 }
 
-QCoro::Task<bool> PrintController::printLabel(ProductObject, QVariantMap)
+QCoro::Task<void> PrintController::reportPrint(QByteArray bytes, bool receipt)
 {
-    notOnThisTerminal("printLabel");
+    const QString type = receipt ? PrintTexts::receiptPrinter : kLabelPrinter;
+    const std::optional<PrinterObject> printer = co_await firstPrinter(type);
+    if (!printer) co_return;
+    co_await sentPrintFinal(*printer, std::move(bytes), std::nullopt, std::nullopt, std::nullopt);
+}
+
+QCoro::Task<void> PrintController::messagePrint(QString text)
+{
+    SlipBuilder slip;
+    const std::optional<PrinterObject> printer = co_await firstPrinter(PrintTexts::receiptPrinter);
+    if (!printer) {
+        co_await utils::alertAlert(PrintTexts::noPrinter);
+        co_return;
+    }
+    const int size = FontSize::getSize(printer->font);
+    slip.text(printer->header, kitchen::style(true, escpos::Align::Center, size, size));
+    slip.rule();
+    slip.text(text);
+    co_await sentPrint(*printer, slip.take(), false, std::nullopt, std::nullopt);
+}
+
+QCoro::Task<void> PrintController::sendMessageToKitchen(QString text)
+{
+    std::optional<PrinterObject> printer = co_await firstPrinter(PrintTexts::kitchenPrinter);
+    if (!printer) co_return;
+    std::shared_ptr<TcpConnector> tcp = m_transports.tcp;
+    m_queue->add([tcp, printer = std::move(*printer), text]() -> QCoro::Task<void> {
+        const std::optional<quint16> port = messagePort(printer.portNum);
+        if (!port) {
+            qWarning().noquote() << "kitchen message not sent:" << printer.printerName << "has no usable port";
+            co_return;
+        }
+        const QByteArray bytes = plainTextSlip(text);
+        SendResult sent = SendResult::failed(SendFailure::Unavailable, QStringLiteral("no connector"));
+        if (tcp) {
+            TcpOptions options;
+            options.connectTimeout = kConnectTimeout;
+            options.initialise = true;
+            TcpTarget target{printer.ipAddress.trimmed(), *port};
+            sent = co_await tcp->send(std::move(target), bytes, options);
+        }
+        if (sent.ok()) co_return;
+        qWarning().noquote() << "kitchen message to" << printer.printerName << "failed:" << sent.detail;
+        const QString shown = connectionText(sent.failure);
+        co_await PrinterDialog::showPrintAlert(shown, printer, std::nullopt, false, bytes, std::nullopt);
+    });
+}
+
+QCoro::Task<bool> PrintController::printLabel(ProductObject item, QVariantMap labelValues)
+{
+    auto *db = Get::find<DatabaseController>();
+    if (!db) co_return false;
+    bool printed = false;
+    const std::vector<PrinterObject> printers = co_await db->loadPrinterByType(kLabelPrinter);
+    for (const PrinterObject &printer : printers) {
+        const bool one = co_await labelPrint(printer, item, labelValues);
+        printed = printed || one;
+    }
+    co_return printed;
+}
+
+QCoro::Task<bool> PrintController::labelPrint(PrinterObject, ProductObject, QVariantMap)
+{
+    logOnce(QStringLiteral("labelPrint"), QStringLiteral("label printing has no layout yet: nothing is printed on label printers"));
     co_return false;
 }
 
-QCoro::Task<void> PrintController::printSmartPosReceipt(QString)
+QCoro::Task<void> PrintController::printSmartPosReceipt(QString text)
 {
-    notOnThisTerminal("printSmartPosReceipt");
-    co_return;
+    if (!Pref::getPrefBool(QStringLiteral("smart_pay_receipt"), false)) co_return;
+    co_await printTerminalReceipt(std::move(text));
 }
 
-QCoro::Task<void> PrintController::printWincavePosReceipt(QString)
+QCoro::Task<void> PrintController::printWincavePosReceipt(QString text)
 {
-    notOnThisTerminal("printWincavePosReceipt");
-    co_return;
+    if (!Pref::getPrefBool(QStringLiteral("smart_pay_receipt"), false)) co_return;
+    // The terminal sends the same receipt again on its recovery.
+    if (text == lastTerminalReceipt) co_return;
+    lastTerminalReceipt = text;
+    co_await printTerminalReceipt(std::move(text));
 }
 
-QCoro::Task<bool> PrintController::printAlert(DisplayText, std::optional<double>, std::optional<TicketsObject>,
-    DisplayText, std::function<void()>)
+QCoro::Task<void> PrintController::printTerminalReceipt(QString text)
 {
-    notOnThisTerminal("printAlert");
-    co_return false;
-}
-
-QCoro::Task<void> PrintController::printVoucher(nlohmann::ordered_json)
-{
-    notOnThisTerminal("printVoucher");
-    co_return;
-}
-
-QCoro::Task<void> PrintController::printSingle(PaymentRecordObject, double)
-{
-    notOnThisTerminal("printSingle");
-    co_return;
+    const std::optional<PrinterObject> printer = co_await firstPrinter(PrintTexts::receiptPrinter);
+    if (!printer) co_return;
+    spawn(sentPrintFinal(*printer, plainTextSlip(text), std::nullopt, std::nullopt, std::nullopt),
+        QStringLiteral("PrintController.terminalReceipt"));
 }

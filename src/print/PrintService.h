@@ -5,6 +5,7 @@
 // deliveries: a failure shows the print-failure dialog, never an error to them.
 #include "cart/OrderModel.h"
 #include "catalogue/ProductObject.h"
+#include "customers/Voucher.h"
 #include "platform/DisplayText.h"
 #include "sales/PaymentRecordObject.h"
 #include "sales/TicketsObject.h"
@@ -74,6 +75,7 @@ public:
     // The dialog after a payment; false when closed with "Close".
     virtual QCoro::Task<bool> printAlert(DisplayText content, std::optional<double> cashOut,
         std::optional<TicketsObject> ticket, DisplayText title, std::function<void()> click) = 0;
-    virtual QCoro::Task<void> printVoucher(nlohmann::ordered_json voucher) = 0;
+    // Nothing prints for a code that is not 11 or 12 digits (a UPC-A barcode).
+    virtual QCoro::Task<void> printVoucher(Voucher voucher) = 0;
     virtual QCoro::Task<void> printSingle(PaymentRecordObject record, double totalCredits) = 0;
 };

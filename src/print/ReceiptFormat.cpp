@@ -11,12 +11,13 @@ namespace ReceiptFormat {
 
 QString money(double amount) { return Constants::CURRENCY() + utils::fixed2(amount); }
 
-QString countText(double count)
+QString countNumber(double count)
 {
     const bool whole = std::isfinite(count) && count == std::trunc(count) && std::fabs(count) < 9.0e15;
-    const QString number = whole ? QString::number(static_cast<qint64>(count)) : utils::fixed2(count);
-    return number + utils::itemMultiplierCharachter();
+    return whole ? QString::number(static_cast<qint64>(count)) : utils::fixed2(count);
 }
+
+QString countText(double count) { return countNumber(count) + utils::itemMultiplierCharachter(); }
 
 std::optional<double> printedGst(double subtotal, double discountPercent)
 {

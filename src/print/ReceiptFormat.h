@@ -6,6 +6,8 @@
 namespace ReceiptFormat {
 // "$" and the amount with two decimals: $12.50.
 QString money(double amount);
+// A count, whole without decimals, else with two: 2, 1.50.
+QString countNumber(double count);
 // A line's count, whole without decimals, else with two, then
 // "ITEM_COUNT_CHARACHTER": 2X, 1.50X.
 QString countText(double count);

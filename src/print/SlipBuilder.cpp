@@ -17,17 +17,18 @@ namespace {
 constexpr QByteArrayView kCentre("\x1b\x61\x01", 3);
 }  // namespace
 
-SlipBuilder::SlipBuilder(int columnGap, const PrinterGeometry &geometry, bool fromPrinter)
+SlipBuilder::SlipBuilder(int columnGap, const PrinterGeometry &geometry, bool fromPrinter, bool reset)
     : m_builder(columnGap, geometry.width), m_ruleLength(geometry.ruleLength), m_fromPrinter(fromPrinter)
 {
-    m_builder.reset();
+    if (reset) m_builder.reset();
     m_builder.fontA();
 }
 
 SlipBuilder::SlipBuilder(const PrinterObject &printer, int columnGap)
     : SlipBuilder(columnGap, PaperWidth::fromMetaData(printer.meta_data), true) {}
 
-SlipBuilder::SlipBuilder(int columnGap) : SlipBuilder(columnGap, PrinterGeometry{PaperWidth::lastSet(), std::nullopt}, false) {}
+SlipBuilder::SlipBuilder(int columnGap, bool reset)
+    : SlipBuilder(columnGap, PrinterGeometry{PaperWidth::lastSet(), std::nullopt}, false, reset) {}
 
 void SlipBuilder::text(QStringView text, const escpos::TextStyle &style, int emptyLinesAfter)
 {

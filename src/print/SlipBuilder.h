@@ -19,8 +19,9 @@ class SlipBuilder {
 public:
     // A layout given a printer record: width and rule from its meta_data.
     explicit SlipBuilder(const PrinterObject &printer, int columnGap = escpos::EscPosBuilder::kDefaultGap);
-    // A layout without one: the width last set, rules of "HR_LENGTH".
-    explicit SlipBuilder(int columnGap = escpos::EscPosBuilder::kDefaultGap);
+    // A layout without one: the width last set, rules of "HR_LENGTH". Without
+    // reset the slip starts at font A.
+    explicit SlipBuilder(int columnGap = escpos::EscPosBuilder::kDefaultGap, bool reset = true);
 
     escpos::EscPosBuilder &commands() { return m_builder; }
     int width() const { return m_builder.width(); }
@@ -45,7 +46,7 @@ public:
     QByteArray take() { return m_builder.take(); }
 
 private:
-    SlipBuilder(int columnGap, const PrinterGeometry &geometry, bool fromPrinter);
+    SlipBuilder(int columnGap, const PrinterGeometry &geometry, bool fromPrinter, bool reset = true);
     int ruleLength() const;
 
     escpos::EscPosBuilder m_builder;

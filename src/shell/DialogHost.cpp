@@ -63,6 +63,7 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::VoidReason: return QStringLiteral("VoidReasonDialog");
     case DialogKind::ProductSearch: return QStringLiteral("ProductSearch");
     case DialogKind::SearchProduct: return QStringLiteral("SearchProduct");
+    case DialogKind::PrintAlert: return QStringLiteral("printAlert");
     }
     return QString();
 }

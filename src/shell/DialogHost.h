@@ -103,6 +103,10 @@ enum class DialogKind {
     // "Select Products": no arguments. Answers the tapped ProductObject;
     // none from the close icon or a tap outside.
     SearchProduct,
+    // The receipt choice after a payment (print/PrintAlertController): the
+    // controller in `controller` holds what it shows and does; `title` and
+    // `message` repeat its title and content. Answers false for "Close".
+    PrintAlert,
 };
 
 QString dialogKindName(DialogKind kind);
@@ -122,6 +126,7 @@ struct DialogRequest {
     // When given, link->close() closes this dialog and no other; a close
     // asked before the dialog opened keeps it from opening.
     std::shared_ptr<DialogLink> link;
+    QPointer<QObject> controller;            // PrintAlert: the dialog's GUI-free controller (the caller keeps it)
 };
 
 class DialogHost {

@@ -69,7 +69,7 @@ public:
         alerts.push_back({title.text, content.text, cashOut, ticket.has_value(), bool(click)});
         co_return false;
     }
-    QCoro::Task<void> printVoucher(nlohmann::ordered_json) override { co_return; }
+    QCoro::Task<void> printVoucher(Voucher) override { co_return; }
     QCoro::Task<void> printSingle(PaymentRecordObject, double) override { co_return; }
 };
 

@@ -1,6 +1,7 @@
 // The three kitchen layouts read back from their bytes: the blocks each
 // prints, in order, for the cases that tell them apart.
 #include "KitchenFixture.h"
+#include "SlipChecks.h"
 #include "catalogue/ComboObject.h"
 #include "print/KitchenReceipt.h"
 #include "print/PaperWidth.h"
@@ -22,26 +23,6 @@ OrderModel line(qint64 product, const QString &name, qint64 category, double cou
     l.count = count;
     l.tempRate = price;
     return l;
-}
-
-// Each expected text found after the one before (later on its line, or on a later line).
-bool inOrder(const QStringList &grids, const QStringList &expected, QString *missing)
-{
-    int at = 0;
-    qsizetype from = 0;
-    for (const QString &e : expected) {
-        qsizetype found = -1;
-        while (at < grids.size() && (found = grids[at].indexOf(e, from)) < 0) {
-            ++at;
-            from = 0;
-        }
-        if (at == grids.size()) {
-            *missing = e;
-            return false;
-        }
-        from = found + e.size();
-    }
-    return true;
 }
 }  // namespace
 

@@ -82,22 +82,18 @@ private Q_SLOTS:
         QFETCH(QString, type);
         QFETCH(QString, entryPoint);
         grill.printerType = type;
+        f->db->printerBox->put(grill);
         TicketsObject ticket;
         ticket.ticketId = "T1";
         failOnGrill(ticket);
-        if (entryPoint == "printToKitchen") {
-            // The kitchen print runs for real: the printers are back and take the stored ticket's line.
-            f->db->tickets->put(ticket);
-            f->fakes.attachedUsb = {{"Grill", std::nullopt, "/dev/usb/lp0"}, {"Bar", std::nullopt, "/dev/usb/lp1"}};
-        } else {
-            QTest::ignoreMessage(QtWarningMsg, qPrintable("PrintController." + entryPoint + " is not on this terminal yet; nothing is printed"));
-        }
+        // The print runs for real: the printers are back and take the stored ticket's line.
+        f->db->tickets->put(ticket);
+        f->fakes.attachedUsb = {{"Grill", std::nullopt, "/dev/usb/lp0"}, {"Bar", std::nullopt, "/dev/usb/lp1"}};
         tap("dlg.printFailed.retry");
         QTRY_VERIFY(!dialog());
-        if (entryPoint == "printToKitchen") {
-            QTRY_COMPARE(f->fakes.usb.size(), 2);  // both kitchen printers
-            QTRY_COMPARE(f->kotPrint(), 1);
-        }
+        // Both kitchen printers, or the bill on Grill, the one receipt printer.
+        QTRY_COMPARE(f->fakes.usb.size(), entryPoint == "printToKitchen" ? 2 : 1);
+        QTRY_COMPARE(f->kotPrint(), 1);
     }
 
     void backupCopyCarriesTheHeader()

@@ -18,6 +18,7 @@
 #include "platform/ui/Icons.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
+#include "print/ui/PrintAlertDialog.h"
 #include "print/ui/PrintFailedDialog.h"
 #include "settings/ui/WeightDialog.h"
 #include "shell/DialogLink.h"
@@ -442,6 +443,9 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         break;
     case DialogKind::SearchProduct:
         dialog = SearchProduct::build(r, options);
+        break;
+    case DialogKind::PrintAlert:
+        dialog = PrintAlertDialog::build(r, options);
         break;
     }
     return dialog;

@@ -1,0 +1,160 @@
+// getBillReceipt for a 50-line ticket with combos, modifiers and three payment
+// records on a real store (budget: 110 us for the rendering). Beside it, in
+// the same run, the store reads the layout makes, done alone: customer, table,
+// two staff members, the payment records and the combo names. The difference
+// is the rendering.
+#include "catalogue/ComboObject.h"
+#include "data/DatabaseController.h"
+#include "platform/Get.h"
+#include "print/BillReceipt.h"
+#include "print/KitchenBlocks.h"
+#include "sales/CustomerObject.h"
+#include "sales/OrderModifierObject.h"
+#include "sales/OrderObject.h"
+#include "sales/PaymentRecordObject.h"
+#include "store/StaffObject.h"
+#include "store/TableModelObject.h"
+#include "support/TestEnv.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSet>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+constexpr int kLines = 50;
+constexpr int kRuns = 1001;
+
+template <class F>
+double medianUs(F &&f)
+{
+    std::vector<double> us;
+    us.reserve(kRuns);
+    qsizetype sink = 0;
+    for (int i = 0; i < 30; ++i) sink += f();
+    for (int i = 0; i < kRuns; ++i) {
+        QElapsedTimer t;
+        t.start();
+        sink += f();
+        us.push_back(t.nsecsElapsed() / 1e3);
+    }
+    std::nth_element(us.begin(), us.begin() + kRuns / 2, us.end());
+    if (sink == 0) std::puts("");
+    return us[kRuns / 2];
+}
+
+TicketsObject fill(DatabaseController &db)
+{
+    CustomerObject c;
+    c.customerId = "C1";
+    c.name = "Ann Lee";
+    c.tel = "0400 111 222";
+    c.addressLine1 = "4 Main St";
+    db.customer->put(c);
+    TableModelObject table;
+    table.name = "T4";
+    const qint64 tableId = db.table->put(table);
+    StaffObject sam;
+    sam.name = "Sam";
+    const qint64 samId = db.staff->put(sam);
+    for (qint64 id = 1; id <= 3; ++id) {
+        ComboObject combo;
+        combo.comboId = id;
+        combo.comboName = QStringLiteral("Meal Deal %1").arg(id);
+        db.comboCore->put(combo);
+    }
+    for (qint64 id = 1; id <= 20; ++id) {
+        ProductObject p;
+        p.id = id;
+        p.name = QStringLiteral("Product number %1").arg(id);
+        db.products->put(p);
+    }
+    double subtotal = 0;
+    for (int i = 0; i < kLines; ++i) {
+        OrderObject l;
+        l.orderId = QStringLiteral("L%1").arg(i);
+        l.ticketId = QStringLiteral("B1");
+        l.productId = 1 + i % 20;
+        l.productCount = 1 + i % 3;
+        l.tempRate = 4.5 + i % 7;
+        if (i < 12) {
+            l.comboId = QString::number(1 + i / 4);
+            l.comboBatchId = QStringLiteral("b%1").arg(i / 4);
+        }
+        if (i % 6 == 5) l.rateOfDiscount = 10;
+        if (i % 9 == 0) l.kitchenNote = QStringLiteral("no onion");
+        db.orders->put(l);
+        subtotal += l.tempRate * l.productCount;
+        if (i % 3 == 0) {
+            OrderModifierObject m;
+            m.ordermodifierId = l.orderId + "m";
+            m.orderId = l.orderId;
+            m.modifier = QStringLiteral("Cheese");
+            m.modifierCount = 2;
+            m.price = 1;
+            db.orderModifier->put(m);
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        PaymentRecordObject r;
+        r.recordId = QStringLiteral("P%1").arg(i);
+        r.ticketId = QStringLiteral("B1");
+        r.name = i == 0 ? QStringLiteral("Cash") : QStringLiteral("EFTPOS");
+        r.amount = 20;
+        db.paymentRecord->put(r);
+    }
+    TicketsObject t;
+    t.ticketId = QStringLiteral("B1");
+    t.ticketType = QStringLiteral("dining");
+    t.ticketStatus = QStringLiteral("PAID");
+    t.tableId = tableId;
+    t.guest = 2;
+    t.customerId = QStringLiteral("C1");
+    t.createBy = samId;
+    t.payBy = samId;
+    t.shortId = QStringLiteral("#12");
+    t.subtotal = subtotal;
+    t.surcharge = 5;
+    db.tickets->put(t);
+    return t;
+}
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    TestEnv env;
+    auto *db = Get::put(new DatabaseController());
+    QCoro::waitFor(db->initialiseDbsIn(QDir(env.dir()).filePath("obj")));
+    const TicketsObject ticket = fill(*db);
+    OrderLines lines = db->getTickets(ticket.ticketId);
+    PrinterObject printer;
+    printer.font = QStringLiteral("5");
+    printer.header = QStringLiteral("Kovra Cafe");
+    printer.footer = QStringLiteral("Thank you");
+    printer.customerDetailsVisibility = printer.orderTypeVisibility = printer.invoiceNumberVisibility = true;
+    printer.timeVisibility = printer.barCodeVisibility = true;
+    printer.meta_data = QStringLiteral(R"({"pw": "558", "hr": "", "beep_count": 0})");
+
+    const qsizetype size = QCoro::waitFor(BillReceipt::getBillReceipt(printer, ticket, lines, 120, 15, 2)).size();
+    const double bill = medianUs([&] {
+        return QCoro::waitFor(BillReceipt::getBillReceipt(printer, ticket, lines, 120, 15, 2)).size();
+    });
+    const double reads = medianUs([&] {
+        const kitchen::TicketFacts facts = QCoro::waitFor(kitchen::readFacts(*db, ticket, true));
+        QSet<QString> combos;
+        qsizetype n = facts.payments.size();
+        for (const OrderModel &l : lines)
+            if (l.comboId && !combos.contains(*l.comboId)) {
+                combos.insert(*l.comboId);
+                n += kitchen::comboName(*db, l.comboId).size();
+            }
+        return n;
+    });
+    std::printf("50-line bill on a real store (%lld bytes): %.1f us (median of %d); the same store reads alone: %.1f us; "
+                "rendering %.1f us; budget 110 us\n",
+        static_cast<long long>(size), bill, kRuns, reads, bill - reads);
+    return 0;
+}
