@@ -13,6 +13,7 @@
 #include "platform/TrustStore.h"
 #include "platform/WindowEffects.h"
 #include "print/PrintService.h"
+#include "print/ReceiptEmail.h"
 #include "shell/Config.h"
 #include "shell/Pref.h"
 #include "shell/PrefRecordSettings.h"
@@ -121,6 +122,7 @@ QCoro::Task<void> launchPrecheck(SingleInstance *guard)
         // The table list reloads from the store's first open on.
         TableController::registerIn();
         Get::put<DataGateway>(new StoreDataGateway(db));
+        Get::put<ReceiptEmail>(new BackEndReceiptEmail());
         co_await db->initialiseDbs();
         db->startHousekeeping();
         // A crash between a payment and its ticket left paid behind.

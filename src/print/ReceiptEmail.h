@@ -11,3 +11,10 @@ public:
     virtual ~ReceiptEmail() = default;
     virtual QCoro::Task<void> sendEmail(TicketsObject ticket) = 0;
 };
+
+// The terminal's sender: the back-end mails the receipt to the ticket's
+// stored customer (UiUtil::sendEmail).
+class BackEndReceiptEmail : public ReceiptEmail {
+public:
+    QCoro::Task<void> sendEmail(TicketsObject ticket) override;
+};
