@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "RefuseWrites.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
 #include "sales/TicketsObject.h"
@@ -7,7 +8,6 @@
 #include "platform/Timing.h"
 
 #include <QTest>
-#include <sqlite3.h>
 
 // A tender's payment record and its ticket: written together or the record
 // alone, `paid` never lowered, and the start-up repair of a paid left behind.
@@ -36,23 +36,7 @@ class TestTenderWrites : public QObject {
     }
     void storeRecord(const QString &ticket, double amount) { storePaymentRecord(*db, ticket, amount); }
     TicketsObject ticketNow(const QString &id) { return storedTicket(*db, id); }
-    // A second connection refuses every later update of a ticket, as a full
-    // disk or a damaged page would refuse it.
-    void refuseTicketWrites()
-    {
-        sqlite3 *raw = nullptr;
-        QCOMPARE(sqlite3_open((QDir(env->dir()).filePath("obj") + "/objects.db").toUtf8().constData(), &raw), SQLITE_OK);
-        sqlite3_stmt *s = nullptr;
-        sqlite3_prepare_v2(raw, "SELECT name FROM sqlite_master WHERE type='table' AND name LIKE '%Tickets%'", -1, &s, nullptr);
-        QCOMPARE(sqlite3_step(s), SQLITE_ROW);
-        const QString table = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
-        sqlite3_finalize(s);
-        const QByteArray sql = "CREATE TRIGGER refuse_ticket BEFORE UPDATE ON \"" + table.toUtf8()
-            + "\" BEGIN SELECT RAISE(ABORT, 'refused'); END;";
-        char *error = nullptr;
-        QCOMPARE(sqlite3_exec(raw, sql.constData(), nullptr, nullptr, &error), SQLITE_OK);
-        sqlite3_close(raw);
-    }
+    void refuseTicketWrites() { refuseUpdatesOf(*env, "Tickets"); }
 
 private Q_SLOTS:
     void init()
