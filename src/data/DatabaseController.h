@@ -863,6 +863,15 @@ public:
     QCoro::Task<void> UnvoidOrder(std::optional<QString> orderId);
     // Closes a ticket whose lines the caller has moved to another.
     QCoro::Task<void> mergedTicket(QString ticketId);
+    // The one merge of open tickets: in one transaction every stored line and
+    // payment record of the sources moves to the target, each source other
+    // than the target is closed "MERGED", and the target keeps its own
+    // percentages and reason and takes the summed subtotal and paid; then the
+    // audit rows, the relays and one table reload. Sources that are not open
+    // any more are left out. No source but the target changes nothing. False,
+    // with nothing changed and "Something went wrong please try again" shown,
+    // when the target is not open or the write failed.
+    QCoro::Task<bool> mergeTickets(QString targetTicketId, QStringList sourceTicketIds);
     // Asks first; gives true however the dialog was closed.
     QCoro::Task<bool> voidAllUnpaidTickets();
     // Voids every open ticket, however many there are.

@@ -407,6 +407,92 @@ QCoro::Task<void> DatabaseController::mergedTicket(QString ticketId)
     co_return;
 }
 
+QCoro::Task<bool> DatabaseController::mergeTickets(QString targetTicketId, QStringList sourceTicketIds)
+{
+    const auto isOpen = [](const TicketsObject &t) {
+        return t.ticketStatus == u"UNPAID" || t.ticketStatus == u"HOLD";
+    };
+    // Each ticket once, the target's own lines and money included once.
+    QStringList others;
+    for (const QString &id : sourceTicketIds)
+        if (id != targetTicketId && !others.contains(id)) others << id;
+    if (others.isEmpty()) co_return true;
+
+    const qint64 terminal = thisTerminal();
+    std::vector<OrderObject> lines;
+    std::vector<PaymentRecordObject> records;
+    std::vector<TicketsObject> closed;
+    std::optional<TicketsObject> target;
+    try {
+        store().write([&] {
+            const std::optional<TicketsObject> stored = storedTicket(targetTicketId);
+            if (!stored || !isOpen(*stored)) return;
+            // A ticket closed since the caller listed it has no lines or money to give:
+            // taking its paid again would count it twice.
+            std::vector<TicketsObject> sources;
+            for (const QString &id : others)
+                if (auto t = storedTicket(id); t && isOpen(*t)) sources.push_back(std::move(*t));
+            if (sources.empty()) {
+                target = stored;
+                return;
+            }
+            double subtotal = stored->subtotal;
+            qint64 paidCents = Money::toCents(stored->paid);
+            const qint64 now = Clock::nowMs();
+            for (const TicketsObject &source : sources) {
+                subtotal += source.subtotal;
+                paidCents += Money::toCents(source.paid);
+                // Every stored line, its product in the catalogue or not.
+                for (const OrderObject &line : getOrdersByTicketIdsync(source.ticketId)) {
+                    lines.push_back(stampedLine(line, {.ticketId = targetTicketId}));
+                    orders->put(lines.back());
+                }
+                // The money taken on a source stays with the lines it paid for.
+                for (PaymentRecordObject r : paymentRecord->query(PaymentRecordObject_::ticketId.equals(source.ticketId)).build().find()) {
+                    r.ticketId = targetTicketId;
+                    r.isSync = 0;
+                    paymentRecord->put(r);
+                    records.push_back(std::move(r));
+                }
+                closed.push_back(stampedTicket(source, {.payAt = now, .ticketStatus = QStringLiteral("MERGED")}));
+                tickets->put(closed.back());
+            }
+            target = stampedTicket(*stored, {.discountReason = stored->discountReason.value_or(QString()),
+                .editedTerminal = terminal,
+                .paid = Money::fromCents(paidCents),
+                .payAt = now,
+                .subtotal = subtotal,
+                .terminalId = terminal});
+            tickets->put(*target);
+        });
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "merge into ticket" << targetTicketId << "not stored:" << e.what();
+        target.reset();
+    }
+    if (!target) {
+        Toast::show(QStringLiteral("Something went wrong please try again"));
+        co_return false;
+    }
+    if (closed.empty()) co_return true;
+
+    for (const OrderObject &line : lines) {
+        insertLog(loggerAction::Update, loggerArea::OrderObject, method("changeOrder"), line.toJson());
+        spawn(relayOrderToOtherPos(line.orderId), QStringLiteral("order relay"));
+    }
+    for (const PaymentRecordObject &r : records) {
+        insertLog(loggerAction::Update, loggerArea::PaymentRecord, method("mergeTickets"), r.toJson());
+        spawn(relayPaymentRecordToOtherPos(r.recordId), QStringLiteral("payment record relay"));
+    }
+    for (const TicketsObject &t : closed) {
+        insertLog(loggerAction::Update, loggerArea::Tickets, method("mergedTicket"), t.toJson());
+        spawn(relayTicketToOtherPos(t.ticketId), QStringLiteral("ticket relay"));
+    }
+    insertLog(loggerAction::Update, loggerArea::Tickets, method("mergeTickets"), target->toJson());
+    spawn(relayTicketToOtherPos(target->ticketId), QStringLiteral("ticket relay"));
+    reloadTablePlan();
+    co_return true;
+}
+
 QCoro::Task<bool> DatabaseController::voidAllUnpaidTickets()
 {
     QPointer<DatabaseController> alive(this);

@@ -4,6 +4,8 @@
 //     Get::put<SyncService>(syncAdapter);
 // A channel whose owner is not registered logs, once per feature, that the
 // feature is not on this terminal, and drops the event.
+#include "shell/DialogLink.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
@@ -104,27 +106,6 @@ public:
     virtual void orderReady(nlohmann::ordered_json data) = 0;    // an object
     virtual void kioskOrder(const QString &text) = 0;
     virtual void tableReserved(nlohmann::ordered_json data) = 0;  // unchecked, its alert reads it
-};
-
-// Lets the one who opened a dialog close it again. Not parented: shared.
-class DialogLink : public QObject {
-    Q_OBJECT
-public:
-    void close()
-    {
-        if (m_closeRequested) return;
-        m_closeRequested = true;
-        emit closeRequested();
-    }
-    bool isCloseRequested() const { return m_closeRequested; }
-    bool isOpen() const { return m_open; }
-    void setOpen(bool open) { m_open = open; }
-Q_SIGNALS:
-    void closeRequested();
-
-private:
-    bool m_closeRequested = false;
-    bool m_open = false;
 };
 
 // The screens the event channels and the connectivity watch open; the widget

@@ -14,7 +14,10 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <QObject>
+#include <memory>
 #include <optional>
+
+class DialogLink;
 
 enum class DialogKind {
     // The standard alert dialog in its uses.
@@ -81,6 +84,9 @@ struct DialogRequest {
     QStringList buttons;                     // Choice: the labels, left to right
     QVariantMap arguments;                   // the cart's dialogs: what they show
     QPointer<QObject> context;               // the screen (a widget) it opens from; none: the top-level navigator
+    // When given, link->close() closes this dialog and no other; a close
+    // asked before the dialog opened keeps it from opening.
+    std::shared_ptr<DialogLink> link;
 };
 
 class DialogHost {

@@ -3,6 +3,7 @@
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "shell/DialogHost.h"
+#include "shell/DialogLink.h"
 #include "shell/ShellTexts.h"
 #include "shell/UiSeams.h"
 
@@ -44,12 +45,15 @@ void closeOpenDialog()
     if (auto *routes = Get::find<WindowRoutes>(); routes && routes->isDialogOpen()) routes->closeOnce();
 }
 
-void showLoadingDialog(std::optional<DisplayText> text)
+std::shared_ptr<DialogLink> showLoadingDialog(std::optional<DisplayText> text)
 {
+    auto link = std::make_shared<DialogLink>();
     DialogRequest r;
     r.kind = DialogKind::LoadingDialog;
     r.loadingText = std::move(text);
+    r.link = link;
     spawn(DialogHost::current().show(std::move(r)), QStringLiteral("utils.showLoadingDialog"));
+    return link;
 }
 
 void showCustomLoadingWidget(QObject *element)

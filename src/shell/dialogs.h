@@ -6,8 +6,10 @@
 
 #include <QCoro/QCoroTask>
 #include <QString>
+#include <memory>
 #include <optional>
 
+class DialogLink;
 class QObject;
 
 namespace utils {
@@ -23,8 +25,9 @@ bool closeGetDialog();
 // One back step only while a dialog is on top: closes the dialog still open.
 void closeOpenDialog();
 // A transparent dialog with `text` (when given) above a busy indicator; returns
-// at once; a tap outside closes it.
-void showLoadingDialog(std::optional<DisplayText> text = std::nullopt);
+// at once; a tap outside closes it. The handle closes this dialog and no
+// other (closeOnce would close whatever came on top meanwhile).
+std::shared_ptr<DialogLink> showLoadingDialog(std::optional<DisplayText> text = std::nullopt);
 // A transparent dialog showing `element`, a widget (it takes the element).
 void showCustomLoadingWidget(QObject *element);
 

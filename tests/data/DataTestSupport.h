@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QList>
 #include <QPair>
+#include <sqlite3.h>
 
 struct RecordingRelay : SlaveRelay {
     QList<QPair<QString, nlohmann::ordered_json>> frames;
@@ -65,4 +66,22 @@ inline void storePaymentRecord(DatabaseController &db, const QString &ticket, do
 inline TicketsObject storedTicket(DatabaseController &db, const QString &id)
 {
     return *db.tickets->query(TicketsObject_::ticketId.equals(id)).build().findFirst();
+}
+
+// A second connection to the store refuses every later update of a stored
+// ticket, as a full disk or a damaged page would refuse it; a write that
+// changes other records first shows whether it is all or nothing.
+inline bool refuseTicketUpdates(const TestEnv &env)
+{
+    sqlite3 *raw = nullptr;
+    if (sqlite3_open((QDir(env.dir()).filePath("obj") + "/objects.db").toUtf8().constData(), &raw) != SQLITE_OK) return false;
+    sqlite3_stmt *s = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT name FROM sqlite_master WHERE type='table' AND name LIKE '%Tickets%'", -1, &s, nullptr);
+    const bool found = sqlite3_step(s) == SQLITE_ROW;
+    const QByteArray table = found ? QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(s, 0))) : QByteArray();
+    sqlite3_finalize(s);
+    const QByteArray sql = "CREATE TRIGGER refuse_ticket BEFORE UPDATE ON \"" + table + "\" BEGIN SELECT RAISE(ABORT, 'refused'); END;";
+    const bool made = found && sqlite3_exec(raw, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(raw);
+    return made;
 }

@@ -1,5 +1,4 @@
 #include "DataTestSupport.h"
-#include "RefuseWrites.h"
 #include "cart/OrderModel.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
@@ -64,7 +63,7 @@ private Q_SLOTS:
         const TicketsObject t = storeTicket("T1", "PAID", 10);
         storePaymentRecord(*db, "T1", 10);
         storeLine("T1", "L1", 2);
-        refuseUpdatesOf(*env, "Tickets");
+        QVERIFY(refuseTicketUpdates(*env));
 
         QVERIFY(!runTask(db->refundTickets(t, {}, {}, "Cash", 10)));
         // The payout stands on its record; the ticket is as it was.
@@ -119,7 +118,7 @@ private Q_SLOTS:
         QFETCH(bool, refuse);
         storeTicket("T1", "VOID", 0);
         storeLine("T1", "L1", 1, 1);
-        if (refuse) refuseUpdatesOf(*env, "Tickets");
+        if (refuse) QVERIFY(refuseTicketUpdates(*env));
 
         QCOMPARE(runTask(db->UnvoidTicket("T1")), !refuse);
         QCOMPARE(storedTicket(*db, "T1").ticketStatus, std::optional<QString>(refuse ? "VOID" : "UNPAID"));

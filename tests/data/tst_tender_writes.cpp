@@ -1,5 +1,4 @@
 #include "DataTestSupport.h"
-#include "RefuseWrites.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
 #include "sales/TicketsObject.h"
@@ -36,7 +35,7 @@ class TestTenderWrites : public QObject {
     }
     void storeRecord(const QString &ticket, double amount) { storePaymentRecord(*db, ticket, amount); }
     TicketsObject ticketNow(const QString &id) { return storedTicket(*db, id); }
-    void refuseTicketWrites() { refuseUpdatesOf(*env, "Tickets"); }
+    void refuseTicketWrites() { QVERIFY(refuseTicketUpdates(*env)); }
 
 private Q_SLOTS:
     void init()

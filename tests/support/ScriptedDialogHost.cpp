@@ -1,5 +1,7 @@
 #include "support/ScriptedDialogHost.h"
 
+#include "shell/DialogLink.h"
+
 namespace {
 bool givesAnswer(DialogKind kind)
 {
@@ -22,6 +24,11 @@ QCoro::Task<QVariant> ScriptedDialogHost::show(DialogRequest request)
 {
     if (request.content) request.content->deleteLater();
     const bool waits = givesAnswer(request.kind);
+    // A dialog without an answer stays "open" until its opener closes it.
+    if (DialogLink *link = request.link.get(); link && !waits && !link->isCloseRequested()) {
+        link->setOpen(true);
+        QObject::connect(link, &DialogLink::closeRequested, link, [link] { link->setOpen(false); });
+    }
     requests.push_back(std::move(request));
     QVariant answer;
     if (waits && !answers.empty()) {

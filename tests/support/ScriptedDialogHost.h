@@ -12,6 +12,8 @@ public:
     // the dialog closes with no answer. Requests that give no answer (Toast,
     // error alert, loading dialogs, progress messages) take none from the script.
     std::deque<QVariant> answers;
+    // Each request as it came, its link included: a test asks the link
+    // whether its opener closed it.
     std::vector<DialogRequest> requests;
 
     QCoro::Task<QVariant> show(DialogRequest request) override;

@@ -8,6 +8,7 @@
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "print/ui/PrintFailedDialog.h"
+#include "shell/DialogLink.h"
 #include "shell/ShellTexts.h"
 #include "shell/ui/NavigatorRoutes.h"
 #include "shell/ui/SnackBar.h"
@@ -410,11 +411,22 @@ QCoro::Task<QVariant> WidgetDialogHost::show(DialogRequest request)
         SnackBar::show(nav, request.title, request.message, request.durationSeconds);
         co_return QVariant();
     }
+    const std::shared_ptr<DialogLink> link = request.link;
+    if (link && link->isCloseRequested()) {
+        if (request.content) request.content->deleteLater();
+        co_return QVariant();
+    }
     RouteOptions options;
     CardDialog *dialog = build(request, &options);
     if (!dialog) {
         qWarning().noquote() << "No dialog drawn for" << dialogKindName(request.kind);
         co_return QVariant();
     }
-    co_return co_await nav->showDialog(dialog, options);
+    if (!link) co_return co_await nav->showDialog(dialog, options);
+    // Only this dialog leaves the stack, wherever it stands in it.
+    QObject::connect(link.get(), &DialogLink::closeRequested, dialog, [dialog] { answer(dialog, QVariant()); });
+    link->setOpen(true);
+    const QVariant result = co_await nav->showDialog(dialog, options);
+    link->setOpen(false);
+    co_return result;
 }
