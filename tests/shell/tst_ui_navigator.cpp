@@ -251,7 +251,7 @@ private Q_SLOTS:
     void theApplicationTableRegistersOnlyBuiltScreens()
     {
         // No screen of the table exists yet: none of its names is registered.
-        for (const char *name : {"/table", "/customer", "/addcustomer", "/unpaid", "/settings", "/terminal", "/web"})
+        for (const char *name : {"/table", "/customer", "/addcustomer", "/settings", "/terminal", "/web"})
             QVERIFY2(Route::route().count(name) == 0, name);
     }
 

@@ -4,6 +4,7 @@
 #include "shifts/ui/LoginWidget.h"
 #include "sync/ui/ClusterHead.h"
 #include "sync/ui/LocalSyncKey.h"
+#include "tables/ui/UnpaidScreen.h"
 
 // One line per screen, in name order:
 //     {"/name", [](const QJsonObject &arguments) -> QWidget * { return new Screen(...); }},
@@ -16,6 +17,7 @@ const RouteTable &Route::route()
         {QStringLiteral("/LocalSyncKey"), [](const QJsonObject &) -> QWidget * { return new LocalSyncKey(); }},
         {QStringLiteral("/LockScreen"), [](const QJsonObject &) -> QWidget * { return new LockScreen(std::nullopt, false); }},
         {QStringLiteral("/login"), [](const QJsonObject &) -> QWidget * { return new LoginWidget(); }},
+        {QStringLiteral("/unpaid"), [](const QJsonObject &a) -> QWidget * { return new UnpaidScreen(a.value(QStringLiteral("initialIndex")).toInt(0)); }},
     };
     return table;
 }
