@@ -857,7 +857,9 @@ public:
     // Stores `count` units of the line as a new void line; the caller lowers the
     // line's own count first.
     QCoro::Task<std::optional<OrderModel>> createNewVoidOrder(OrderModel line, double count);
-    QCoro::Task<void> UnvoidTicket(QString ticketId);
+    // True once the ticket is stored open again; false when it is not stored
+    // or the store refused it.
+    QCoro::Task<bool> UnvoidTicket(QString ticketId);
     QCoro::Task<void> UnvoidOrder(std::optional<QString> orderId);
     // Closes a ticket whose lines the caller has moved to another.
     QCoro::Task<void> mergedTicket(QString ticketId);
@@ -876,9 +878,10 @@ public:
     QCoro::Task<void> confirmVoid();
     // Refund counts: per cart line, the units refunded now (in the caller's order).
     using RefundCounts = std::vector<std::pair<OrderModel, qint64>>;
-    // 1, or none when the ticket is not stored. A refund above `paid` is stored
-    // as asked (the card may already have paid it out) and logged: callers
-    // refuse it before the money moves.
+    // The refund record and the ticket are stored together; a refused ticket
+    // write keeps the record (and gives none, as a ticket not stored does).
+    // Callers never pass more than `paid`: an amount above it is still stored
+    // as asked (the card may already have paid it out) and logged.
     QCoro::Task<std::optional<int>> refundTickets(TicketsObject ticket, RefundCounts counts,
         std::vector<OrderModel> lines, QString tenderName, double amount);
     QCoro::Task<void> setOrderRefundCount(QString orderId, qint64 count);

@@ -360,21 +360,28 @@ QCoro::Task<std::optional<OrderModel>> DatabaseController::createNewVoidOrder(Or
         .customerPromoId = setNull<qint64>()});
 }
 
-QCoro::Task<void> DatabaseController::UnvoidTicket(QString ticketId)
+QCoro::Task<bool> DatabaseController::UnvoidTicket(QString ticketId)
 {
     QPointer<DatabaseController> alive(this);
-    if (auto stored = storedTicket(ticketId)) {
-        TicketsObject t = stampedTicket(*stored, {.ticketStatus = QStringLiteral("UNPAID")});
-        t.voidReason.reset();
+    auto stored = storedTicket(ticketId);
+    if (!stored) co_return false;
+    TicketsObject t = stampedTicket(*stored, {.ticketStatus = QStringLiteral("UNPAID")});
+    t.voidReason.reset();
+    try {
         tickets->put(t);
-        insertLog(loggerAction::Update, loggerArea::Tickets, method("UnvoidTicket"), t.toJson());
+    } catch (const std::exception &e) {
+        // The lines stay void with their ticket, so the two still agree.
+        qWarning().noquote() << "ticket" << ticketId << "not brought back:" << e.what();
+        co_return false;
     }
+    insertLog(loggerAction::Update, loggerArea::Tickets, method("UnvoidTicket"), t.toJson());
     spawn(relayTicketToOtherPos(ticketId), QStringLiteral("ticket relay"));
     for (const OrderObject &line : getOrdersByTicketIdsync(ticketId)) {
         co_await UnvoidOrder(line.orderId);
-        if (!alive) co_return;
+        if (!alive) co_return true;
     }
     reloadTablePlan();
+    co_return true;
 }
 
 QCoro::Task<void> DatabaseController::UnvoidOrder(std::optional<QString> orderId)
@@ -533,14 +540,26 @@ QCoro::Task<std::optional<int>> DatabaseController::refundTickets(TicketsObject 
     QPointer<DatabaseController> alive(this);
     const qint64 terminal = thisTerminal();
 
-    // Decided in cents: 0.1 + 0.2 refunded against a paid 0.3 is a full refund.
-    const bool whole = Money::equal(amount, stored->paid);
-    if (Money::greater(amount, stored->paid))
-        qWarning().noquote() << "refund of" << Money::text(amount) << "on ticket" << stored->ticketId
-                             << "exceeds its paid" << Money::text(stored->paid) << "- stored as given";
-    const TicketsObject t = stampedTicket(*stored, {.paid = whole ? 0.0 : stored->paid - amount, .payAt = Clock::nowMs(), .payBy = staffSetting(), .terminalId = terminal, .ticketStatus = whole ? std::optional<QString>(QStringLiteral("REFUND")) : stored->ticketStatus});
-    putTicketChange(t, method("refundTickets"));
+    // The refund record and the ticket in one transaction, `paid` by the
+    // tender rule (never below what the ticket's records hold), so a payout
+    // is never missing from the records.
+    std::vector<PaymentRecordObject> records{
+        tenderRecord(tenderName, -amount, stored->ticketId, terminal, accountSetting(), 0, 1)};
+    const auto change = [&](const TicketsObject &before, double paid) {
+        if (Money::less(paid, 0))
+            qWarning().noquote() << "refund of" << Money::text(amount) << "on ticket" << before.ticketId
+                                 << "exceeds its paid" << Money::text(paid + amount) << "- stored as given";
+        // Decided in cents: 0.1 + 0.2 refunded against a paid 0.3 is a full refund.
+        const bool whole = Money::equal(paid, 0);
+        return stampedTicket(before, {.paid = whole ? 0.0 : paid,
+            .payAt = Clock::nowMs(),
+            .payBy = staffSetting(),
+            .terminalId = terminal,
+            .ticketStatus = whole ? std::optional<QString>(QStringLiteral("REFUND")) : before.ticketStatus});
+    };
+    const bool written = storeTender(std::move(records), stored->ticketId, -amount, change, method("refundTickets")).has_value();
 
+    // The money has moved either way: the lines say which units went.
     if (!counts.empty()) {
         for (const auto &[line, n] : counts) {
             const QString id = line.id.value_or(QStringLiteral("0"));
@@ -559,11 +578,8 @@ QCoro::Task<std::optional<int>> DatabaseController::refundTickets(TicketsObject 
         }
     }
 
-    PaymentRecordObject r = tenderRecord(tenderName, -amount, stored->ticketId, terminal, accountSetting(), 0, 1);
-    co_await insertPaymentRecord(std::move(r));
-    if (!alive) co_return std::nullopt;
-
     reloadTablePlan();
+    if (!written) co_return std::nullopt;
     co_return 1;
 }
 

@@ -6,6 +6,7 @@
 #include "sync/ui/ClusterHead.h"
 #include "sync/ui/LocalSyncKey.h"
 #include "tables/ui/TableScreen.h"
+#include "tables/ui/UnpaidScreen.h"
 
 // One line per screen, in name order:
 //     {"/name", [](const QJsonObject &arguments) -> QWidget * { return new Screen(...); }},
@@ -20,6 +21,7 @@ const RouteTable &Route::route()
         {QStringLiteral("/login"), [](const QJsonObject &) -> QWidget * { return new LoginWidget(); }},
         {QStringLiteral("/table"), [](const QJsonObject &) -> QWidget * { return new TableScreen(); }},
         {QStringLiteral("/terminal"), [](const QJsonObject &arguments) -> QWidget * { return new TerminalScreen(arguments); }},
+        {QStringLiteral("/unpaid"), [](const QJsonObject &a) -> QWidget * { return new UnpaidScreen(a.value(QStringLiteral("initialIndex")).toInt(0)); }},
     };
     return table;
 }
