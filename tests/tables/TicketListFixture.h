@@ -42,7 +42,7 @@ struct TicketListPrints : PrintService {
     QCoro::Task<void> printSmartPosReceipt(QString) override { co_return; }
     QCoro::Task<void> printWincavePosReceipt(QString) override { co_return; }
     QCoro::Task<bool> printAlert(DisplayText, std::optional<double>, std::optional<TicketsObject>, DisplayText, std::function<void()>) override { co_return false; }
-    QCoro::Task<void> printVoucher(nlohmann::ordered_json) override { co_return; }
+    QCoro::Task<void> printVoucher(Voucher) override { co_return; }
     QCoro::Task<void> printSingle(PaymentRecordObject, double) override { co_return; }
 };
 
