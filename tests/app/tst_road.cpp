@@ -91,10 +91,18 @@ class TestRoad : public QObject {
         clickKeys("4321");
     }
     // The table plan when this terminal has it; otherwise the navigator's mark names it.
-    void reachedTheTablePlan()
+    // After a login the plan asks once whether to restart; the test stays.
+    void reachedTheTablePlan(bool afterLogin)
     {
         if (Route::route().count("/table")) {
+            QTRY_VERIFY_WITH_TIMEOUT(nav()->routeNames().contains("/table"), 10'000);
+            QVERIFY(!nav()->routeNames().contains("/LockScreen"));
+            if (afterLogin) {
+                QTRY_VERIFY(find<TouchButton>("dlg.confirm.cancel"));
+                QTest::mouseClick(find<TouchButton>("dlg.confirm.cancel"), Qt::LeftButton);
+            }
             QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/table"), 10'000);
+            QTRY_VERIFY(!Pref::getPrefBool("FIRST_LOGIN", true));
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(nav()->lastMissingRoute().name, QString("/table"), 10'000);
             QVERIFY(!nav()->routeNames().contains("/LockScreen"));
@@ -181,7 +189,7 @@ private Q_SLOTS:
         QVERIFY(db->products->count() > 0);
         QCOMPARE(db->staff->count(), qint64(1));
         QVERIFY(!backend->requestsTo(FakeBackend::node("permissionRoute/get")).isEmpty());
-        reachedTheTablePlan();
+        reachedTheTablePlan(true);
         everyRequestCarriesAnIssuedToken(loginIndex());
 
         // The same folders again.
@@ -189,7 +197,7 @@ private Q_SLOTS:
         backend->clearRequests();
         launch();
         unlock();
-        reachedTheTablePlan();
+        reachedTheTablePlan(false);
         for (const char *path : {"login", "getallterminal", "terminal"})
             QVERIFY2(backend->requestsTo(FakeBackend::api(path)).isEmpty(), path);
         for (const char *path : {"store_token", "ping_me", "user_data"})
@@ -221,7 +229,7 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(sent[0].json().value("name", Json()).dump()), QString("\"Bar\""));
         QCOMPARE(Pref::getPref("TERMINAL_ID"), QString("7"));
         unlock();
-        reachedTheTablePlan();
+        reachedTheTablePlan(true);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "shell/KovraController.h"
 #include "shell/Pref.h"
 #include "shell/ui/Kovra.h"
+#include "shell/ui/Route.h"
 #include "shifts/LockScreenSeam.h"
 #include "store/TableGroupObject.h"
 #include "store/TableModelObject.h"
@@ -149,6 +150,10 @@ private Q_SLOTS:
         runTask(db->initialiseDbsIn(QDir(env->dir()).filePath("obj")));
         TableController::registerIn();
         root = std::make_unique<Kovra>();
+        // The orders screen stays unregistered: the navigator's mark tells what it was opened with.
+        RouteTable routes = Route::route();
+        routes.erase(QStringLiteral("/unpaid"));
+        root->setRouteTable(routes);
         exits.clear();
     }
     void cleanup()

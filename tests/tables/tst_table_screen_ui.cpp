@@ -6,6 +6,7 @@
 #include "shell/KovraController.h"
 #include "shell/Pref.h"
 #include "shell/ui/Kovra.h"
+#include "shell/ui/Route.h"
 #include "store/TableGroupObject.h"
 #include "store/TableModelObject.h"
 #include "tables/TableController.h"
@@ -128,6 +129,10 @@ private Q_SLOTS:
         server = std::make_unique<FakeBackend>();
         server->serveRaw("/floor.png", floorPicture(), "image/png");
         root = std::make_unique<Kovra>();
+        // The orders screen stays unregistered: the navigator's mark tells what it was opened with.
+        RouteTable routes = Route::route();
+        routes.erase(QStringLiteral("/unpaid"));
+        root->setRouteTable(routes);
         exits.clear();
     }
     void cleanup()
