@@ -6,6 +6,8 @@
 #include "shell/DialogLink.h"
 #include "sync/SyncController.h"
 
+#include "platform/Timing.h"
+
 #include <QTest>
 #include <QCoro/QCoroTimer>
 
@@ -251,7 +253,8 @@ private Q_SLOTS:
         QFETCH(int, dayOffset);
         QFETCH(QString, failure);
         QFETCH(bool, listed);
-        QSKIP("the fetched ticket does not reach the store yet: under investigation");
+        // Real time: the request's time-out is scaled with everything else.
+        Timing::setScale(0);
         FakeBackend backend;
         runTask(backend.configureTerminal());
         Get::put<SyncController>(new SyncController);
