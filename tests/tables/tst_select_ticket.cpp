@@ -1,4 +1,5 @@
 #include "sales/TicketsObject.h"
+#include "tables/TablePlanSeams.h"
 #include "tables/TicketChoice.h"
 #include "tables/ui/SelectTicket.h"
 
@@ -111,6 +112,13 @@ private Q_SLOTS:
             QVERIFY(got && std::holds_alternative<QList<TicketsObject>>(*got));
             QCOMPARE(ids(std::get<QList<TicketsObject>>(*got)), tickets);
         }
+        // The table plan's chooser reads the same answer into its pick.
+        host->answers.push_back(answer);
+        const TicketPick pick = runTask(DialogTicketChooser().selectTicket(three(), false));
+        QCOMPARE(pick.ticket.has_value(), kind == "one");
+        QCOMPARE(pick.merge.has_value(), kind == "list");
+        if (pick.ticket) QCOMPARE(pick.ticket->ticketId, tickets.first());
+        if (pick.merge) QCOMPARE(ids(*pick.merge), tickets);
     }
 
     // Ticked A, then C, then A unticked: "Merge all orders?" gives C alone; a
