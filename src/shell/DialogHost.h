@@ -115,7 +115,7 @@ struct DialogRequest {
     DialogKind kind = DialogKind::AlertAlert;
     DisplayText message;
     DisplayText title;
-    QColor textColor;                        // ShowAlert: the "Close" label
+    QColor textColor;                        // ShowAlert: the "Close" label; SnackBar: the message
     int durationSeconds = 3;                 // Toast, SnackBar
     bool customerFacing = false;             // PaymentAlertWithoutConfirm
     std::optional<DisplayText> loadingText;  // LoadingDialog

@@ -43,10 +43,12 @@ class TestSnackBar : public QObject {
     Navigator *nav() { return window->navigator(); }
 
     // What logic does: a request to the registered host, which answers at once.
-    void request(const QString &title, const QString &message, std::optional<int> seconds = std::nullopt)
+    void request(const QString &title, const QString &message, std::optional<int> seconds = std::nullopt,
+        QColor textColor = QColor())
     {
         DialogRequest r;
         r.kind = DialogKind::SnackBar;
+        r.textColor = textColor;
         r.title = title;
         r.message = message;
         if (seconds) r.durationSeconds = *seconds;
@@ -119,6 +121,18 @@ private Q_SLOTS:
         nav()->push(new OtherPage());
         QCOMPARE(nav()->children().last(), bar);
         QVERIFY(bar->isVisible());
+    }
+
+    // A failure asks for a red message; without a colour the text is the bar's own ink.
+    void theMessageTakesTheAskedColour()
+    {
+        request(QStringLiteral("Alert"), QStringLiteral("Something went wrong"), 600, QColor(0xF4, 0x43, 0x36));
+        QLabel *message = shown().first()->findChild<QLabel *>("snackBar.message");
+        QVERIFY(message);
+        QCOMPARE(message->palette().color(QPalette::WindowText), QColor(0xF4, 0x43, 0x36));
+        request(QStringLiteral("Alert"), QStringLiteral("Time Update Succesfully"), 600);
+        message = shown().first()->findChild<QLabel *>("snackBar.message");
+        QVERIFY(message->palette().color(QPalette::WindowText) != QColor(0xF4, 0x43, 0x36));
     }
 
     void staysForItsTime()

@@ -462,7 +462,9 @@ QCoro::Task<QVariant> WidgetDialogHost::show(DialogRequest request)
         co_return QVariant();
     }
     if (request.kind == DialogKind::SnackBar) {
-        SnackBar::show(nav, request.title, request.message, request.durationSeconds);
+        DisplayText message = request.message;
+        if (!message.color.isValid()) message.color = request.textColor;
+        SnackBar::show(nav, request.title, message, request.durationSeconds);
         co_return QVariant();
     }
     const std::shared_ptr<DialogLink> link = request.link;
