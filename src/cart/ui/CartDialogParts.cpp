@@ -32,7 +32,7 @@ QVBoxLayout *column(QDialog *dialog) { return static_cast<QVBoxLayout *>(dialog-
 
 void answer(QDialog *dialog, const QVariant &value)
 {
-    if (auto *nav = Navigator::of(dialog); nav && nav->contains(dialog)) nav->removeRoute(dialog, value);
+    Navigator::close(dialog, value);
 }
 
 TouchButton *answerButton(QDialog *dialog, const QString &id, const QString &label, const QVariant &value)

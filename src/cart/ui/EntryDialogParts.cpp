@@ -16,7 +16,7 @@ namespace EntryDialogParts {
 
 void closeWith(QDialog *dialog, const QVariant &answer)
 {
-    if (auto *nav = Navigator::of(dialog); nav && nav->contains(dialog)) nav->removeRoute(dialog, answer);
+    Navigator::close(dialog, answer);
 }
 
 QIcon tick(const QColor &color, int size)

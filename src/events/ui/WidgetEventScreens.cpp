@@ -77,7 +77,7 @@ RouteOptions options(bool dismissible)
 void follow(QDialog *dialog, const std::shared_ptr<DialogLink> &link)
 {
     QObject::connect(link.get(), &DialogLink::closeRequested, dialog, [dialog] {
-        if (auto *nav = Navigator::of(dialog); nav && nav->contains(dialog)) nav->removeRoute(dialog);
+        Navigator::close(dialog);
     });
 }
 }  // namespace
@@ -99,7 +99,7 @@ QCoro::Task<bool> WidgetEventScreens::commandPrompt(QString message, std::shared
     cancel->setPalette(pal);
     dialog->layout()->addWidget(cancel);
     QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] {
-        if (auto *n = Navigator::of(dialog); n && n->contains(dialog)) n->removeRoute(dialog, true);
+        Navigator::close(dialog, true);
     });
     follow(dialog, link);
     link->setOpen(true);

@@ -74,5 +74,5 @@ void PagerDialogPopUp::onContinue()
         spawn(utils::alertAlert(PagerPrompt::emptyMessage(m_label)), QStringLiteral("PagerDialogPopUp.continue"));
         return;
     }
-    if (Navigator *nav = Navigator::of(this); nav && nav->contains(this)) nav->removeRoute(this, text);
+    Navigator::close(this, text);
 }

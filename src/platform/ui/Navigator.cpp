@@ -293,6 +293,12 @@ bool Navigator::removeRoute(QWidget *route, QVariant result)
     return true;
 }
 
+bool Navigator::close(QWidget *route, QVariant result)
+{
+    Navigator *nav = route ? of(route) : nullptr;
+    return nav && nav->removeRoute(route, std::move(result));
+}
+
 bool Navigator::isDialogOpen() const { return !m_routes.empty() && m_routes.back().dialog; }
 
 bool Navigator::contains(const QWidget *route) const

@@ -113,6 +113,9 @@ public:
     bool pop(QVariant result = {});
     // Removes the given route wherever it lies; false when it is not in the stack.
     bool removeRoute(QWidget *route, QVariant result = {});
+    // Takes `route` off the navigator that holds it, with `result`; false when
+    // none holds it (a dialog already answered, a page already gone).
+    static bool close(QWidget *route, QVariant result = {});
 
     bool isDialogOpen() const;  // the top route is a dialog
     bool contains(const QWidget *route) const;

@@ -83,7 +83,7 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         if (controller) controller->close();
     });
     QObject::connect(controller, &PrintAlertController::finished, dialog, [dialog](const QVariant &result) {
-        if (auto *nav = Navigator::of(dialog); nav && nav->contains(dialog)) nav->removeRoute(dialog, result);
+        Navigator::close(dialog, result);
     });
     // Only its buttons end it: a tap beside it would skip clearing the customer display.
     options->barrierDismissible = false;

@@ -27,7 +27,7 @@ constexpr int kPerRow = 3;
 
 void answer(QDialog *dialog, const QVariant &value)
 {
-    if (auto *nav = Navigator::of(dialog); nav && nav->contains(dialog)) nav->removeRoute(dialog, value);
+    Navigator::close(dialog, value);
 }
 
 TouchButton *button(QDialog *dialog, const QString &id, const QString &label)

@@ -78,7 +78,7 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     ok->setBorder(withOpacity(Colors::white, 0.3), 1);
     QObject::connect(ok, &QPushButton::clicked, dialog, [dialog, state] {
         const double shown = state->ok();
-        if (auto *nav = Navigator::of(dialog); nav && nav->contains(dialog)) nav->removeRoute(dialog, shown);
+        Navigator::close(dialog, shown);
     });
     layout->addWidget(ok, 0, Qt::AlignRight);
 

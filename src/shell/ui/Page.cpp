@@ -83,5 +83,5 @@ TouchButton *Page::button(const QString &text, const QString &element, QWidget *
 
 void Page::back()
 {
-    if (Navigator *nav = Navigator::of(this); nav && nav->contains(this)) nav->removeRoute(this);
+    Navigator::close(this);
 }

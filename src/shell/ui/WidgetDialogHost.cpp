@@ -47,7 +47,7 @@ constexpr int kButtonGap = 20;
 // Closes `dialog` with `answer` if it is still on its navigator.
 void answer(QDialog *dialog, const QVariant &value)
 {
-    if (auto *nav = Navigator::of(dialog); nav && nav->contains(dialog)) nav->removeRoute(dialog, value);
+    Navigator::close(dialog, value);
 }
 
 CardDialog *card(const QString &name, const QColor &background, qreal radius)

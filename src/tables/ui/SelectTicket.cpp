@@ -29,7 +29,7 @@ constexpr int kRowsHeight = 420;
 
 void answer(QDialog *dialog, const QVariant &value)
 {
-    if (auto *nav = Navigator::of(dialog); nav && nav->contains(dialog)) nav->removeRoute(dialog, value);
+    Navigator::close(dialog, value);
 }
 
 QFrame *divider(QWidget *parent)
