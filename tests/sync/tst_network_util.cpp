@@ -6,6 +6,7 @@
 #include "shell/Config.h"
 #include "shell/Pref.h"
 #include "support/FakeBackend.h"
+#include "support/LogCapture.h"
 #include "support/TestEnv.h"
 #include "sync/NetworkUtil.h"
 
@@ -54,13 +55,6 @@ Outcome run(const QString &op, const QString &url)
     qFatal("unknown operation");
 }
 
-QStringList g_log;
-QtMessageHandler g_previous = nullptr;
-void captureLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (context.category && QByteArray(context.category) == "kovra.api") g_log << message;
-    if (g_previous) g_previous(type, context, message);
-}
 }  // namespace
 
 class NetworkUtilTest : public QObject {
@@ -79,7 +73,6 @@ private slots:
         runTask(backend->configureTerminal());
         runTask(Pref::setPref("RAZORPAY_KEY_ID", "rzp_key"));
         runTask(Pref::setPref(NetworkUtil::kRazorSecretKey, "rzp_secret"));
-        g_log.clear();
     }
     void cleanup()
     {
@@ -292,18 +285,20 @@ private slots:
     {
         runTask(Pref::setPref("TOKEN", "tok-very-secret"));
         backend->serve(FakeBackend::api("probe"), Json{{"status", true}});
-        g_previous = qInstallMessageHandler(captureLog);
-        run("get", NetworkUtil::apiUrl(url("probe"), {{"api_token", "tok-in-query"}, {"id", "7"}}));
-        run("post", url("probe"));
-        qInstallMessageHandler(g_previous);
-        g_previous = nullptr;
+        QStringList lines;
+        {
+            LogCapture log;
+            run("get", NetworkUtil::apiUrl(url("probe"), {{"api_token", "tok-in-query"}, {"id", "7"}}));
+            run("post", url("probe"));
+            lines = log.texts("kovra.api");
+        }
 
-        QCOMPARE(g_log.size(), 2);
-        QVERIFY2(g_log[0].startsWith("API CALL GET http://127.0.0.1:"), qPrintable(g_log[0]));
-        QVERIFY2(g_log[0].contains("api_token=***") && g_log[0].contains("id=7"), qPrintable(g_log[0]));
-        QVERIFY2(g_log[0].contains("-> 200"), qPrintable(g_log[0]));
-        QVERIFY2(g_log[1].startsWith("API CALL POST"), qPrintable(g_log[1]));
-        for (const QString &line : g_log) {
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].startsWith("API CALL GET http://127.0.0.1:"), qPrintable(lines[0]));
+        QVERIFY2(lines[0].contains("api_token=***") && lines[0].contains("id=7"), qPrintable(lines[0]));
+        QVERIFY2(lines[0].contains("-> 200"), qPrintable(lines[0]));
+        QVERIFY2(lines[1].startsWith("API CALL POST"), qPrintable(lines[1]));
+        for (const QString &line : lines) {
             QVERIFY2(!line.contains("tok-"), qPrintable(line));
             QVERIFY2(!line.contains("\"a\""), qPrintable(line));  // no body
         }
