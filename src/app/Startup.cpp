@@ -25,6 +25,7 @@
 #include "shifts/ui/LockScreen.h"
 #include "sync/Sync.h"
 #include "sync/ui/SyncUI.h"
+#include "terminals/PaymentUtil.h"
 #include "tables/TableController.h"
 #include "tables/ui/TablePickerDialogs.h"
 
@@ -123,6 +124,7 @@ QCoro::Task<void> launchPrecheck(SingleInstance *guard)
         TableController::registerIn();
         Get::put<DataGateway>(new StoreDataGateway(db));
         Get::put<ReceiptEmail>(new BackEndReceiptEmail());
+        Get::put<::PaymentUtil>(new terminals::PaymentUtil());
         co_await db->initialiseDbs();
         db->startHousekeeping();
         // A crash between a payment and its ticket left paid behind.
