@@ -26,6 +26,7 @@
 #include "sync/Sync.h"
 #include "sync/ui/SyncUI.h"
 #include "terminals/PaymentUtil.h"
+#include "terminals/ui/CardChipWaiting.h"
 #include "tables/TableController.h"
 #include "tables/ui/TablePickerDialogs.h"
 
@@ -66,6 +67,7 @@ void registerScreens()
     Get::put<SyncProgressScreen>(new SyncUIScreen());
     Get::put<LockScreenOpener>(new LockScreenPages());
     Get::put<TablePicker>(new TablePickerDialogs());
+    Get::put<PaymentWaitingView>(new CardChipWaiting());
 }
 
 // A start-up step that cannot go on: it names itself for the log and the window.

@@ -1,6 +1,7 @@
 #include "terminals/VerifoneExchange.h"
 
 #include "platform/CrashReporter.h"
+#include "platform/Get.h"
 #include "platform/Money.h"
 #include "platform/Spawn.h"
 #include "platform/Timing.h"
@@ -8,6 +9,7 @@
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
 #include "terminals/PaymentStatusText.h"
+#include "terminals/PaymentWaitingView.h"
 #include "terminals/TerminalReceipt.h"
 #include "terminals/TerminalTexts.h"
 
@@ -85,7 +87,11 @@ void VerifoneExchange::showDialog()
 {
     DialogRequest r;
     r.kind = DialogKind::LoadingDialog;
-    if (m_request.mode == Mode::Recheck)
+    auto *view = Get::find<PaymentWaitingView>();
+    if (m_request.mode == Mode::Sale && m_request.customerFacing && view) {
+        r.kind = DialogKind::CustomLoading;
+        r.content = view->customerFacingContent();
+    } else if (m_request.mode == Mode::Recheck)
         r.loadingText = DisplayText(TerminalTexts::processingPayment);
     else if (m_request.customerFacing)
         r.loadingText = DisplayText(TerminalTexts::customerFacingWait, 25, QColor(Qt::white), true);
