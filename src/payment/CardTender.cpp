@@ -6,6 +6,7 @@
 #include "payment/PaymentTexts.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
+#include "platform/IdSource.h"
 #include "platform/Money.h"
 #include "print/PrintService.h"
 #include "sales/PaymentRecordObject.h"
@@ -194,7 +195,8 @@ QCoro::Task<CardTenderResult> CardTender::verifone(const CardTenderRequest &r)
         co_await AlertBox::showAlert(pt::setUpSettings, QStringLiteral("Warning"));
         co_return CardTenderResult{CardTenderResult::Outcome::NeedsSettings, 0};
     }
-    QString reference = QString::number(Clock::nowMs()).right(7);
+    // Two sales in one millisecond must not share a reference.
+    QString reference = QString::number(IdSource::nextMs()).right(7);
     double amount = r.amount;
     if (r.recheck) {
         amount = storedNumber(QStringLiteral("PAYING"));
