@@ -9,9 +9,15 @@
 namespace terminals {
 
 namespace {
+// The exchange ends inside one of its own slots (a reply, a tick), where this
+// coroutine resumes: it is deleted once that slot has returned.
+struct DeleteLater {
+    void operator()(QObject *o) const { o->deleteLater(); }
+};
+
 QCoro::Task<PaymentStatus> runExchange(VerifoneExchange::Request request)
 {
-    auto exchange = std::make_unique<VerifoneExchange>(std::move(request));
+    const std::unique_ptr<VerifoneExchange, DeleteLater> exchange(new VerifoneExchange(std::move(request)));
     const PaymentStatus status = co_await exchange->run();
     co_return status;
 }

@@ -18,7 +18,7 @@ QString printable(const QString &text)
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
-        if (c == u'\n' || (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format)) out.append(c);
+        if (c == u'\n' || c.category() != QChar::Other_Control) out.append(c);
     }
     return out;
 }

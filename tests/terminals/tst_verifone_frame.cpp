@@ -1,4 +1,5 @@
 #include "terminals/PaymentStatusText.h"
+#include "terminals/TerminalReceipt.h"
 #include "terminals/VerifoneFrame.h"
 
 #include "support/LogCapture.h"
@@ -143,6 +144,25 @@ private Q_SLOTS:
             "APPROVED_WITH_SIGNATURE", "SETTLEMENT_OK"};
         for (int i = 0; i < names.size(); ++i) QCOMPARE(paymentStatusName(PaymentStatus(i)), names.at(i));
         QCOMPARE(paymentStatusFromText(QStringLiteral("PaymentStatus.NOPE")), std::nullopt);
+    }
+
+    // A receipt is printed as text: no byte of it may become a printer command.
+    void receiptText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("plain lines") << "VISA\nAPPROVED" << "VISA\nAPPROVED";
+        QTest::newRow("CR LF") << "A\r\nB" << "A\nB";
+        QTest::newRow("ESC and GS") << "A\x1b@B\x1dV\x01" "C" << "A@BVC";
+        QTest::newRow("tab, DEL, NUL") << QString("A\tB\x7f") + QChar(0) + "C" << "ABC";
+        QTest::newRow("C1 control") << QString("A") + QChar(0x9b) + "B" << "AB";
+        QTest::newRow("accents kept") << QString::fromUtf8("Caf\u00e9") << QString::fromUtf8("Caf\u00e9");
+    }
+    void receiptText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, printed);
+        QCOMPARE(TerminalReceipt::printable(text), printed);
     }
 
     void reader_data()
