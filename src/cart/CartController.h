@@ -175,6 +175,8 @@ public:
     // The unsent lines, then the submitted ones, to the customer display (when on).
     void sendCustomerDisplay() const;
     bool holds(const Line &line) const { return unorderedList.contains(line); }
+    // For the panels that change the cart's state from beside it (the line editor).
+    void redraw() { notifyChanged(); }
     // The count selectedOrders holds for the line; 0 when it is not chosen.
     int selectedCount(const Line &line) const;
 
