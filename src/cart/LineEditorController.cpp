@@ -13,6 +13,7 @@
 #include "shell/TerminalHelpers.h"
 #include "shell/TypedNumber.h"
 #include "shifts/PinGate.h"
+#include "store/ShortestDecimal.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -87,13 +88,8 @@ std::optional<QString> LineEditorController::getQuantity(qint64 modifierId) cons
 
 QString LineEditorController::priceLabel(const std::optional<double> &price)
 {
-    QString amount;
-    if (price) {
-        // A plain number as the catalogue holds it: 2 prints as 2.0, 4.5 as 4.5.
-        amount = QString::number(*price, 'g', 15);
-        if (!amount.contains(u'.') && !amount.contains(u'e')) amount += QStringLiteral(".0");
-    }
-    return QStringLiteral(" ") + Config::currency() + amount;
+    // A plain number as the catalogue holds it: 2 prints as 2.0.
+    return QStringLiteral(" ") + Config::currency() + (price ? utils::shortestDecimal(*price) : QString());
 }
 
 // --- what the panel does ------------------------------------------------------------------

@@ -37,6 +37,7 @@ QVariantMap discountAnswer(const QString &percent, const QString &reason)
 }
 }  // namespace
 Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(std::optional<double>)
 
 class TestLineEditor : public QObject {
     Q_OBJECT
@@ -179,6 +180,22 @@ private Q_SLOTS:
         QVERIFY(line->modifiers.isEmpty());
         cart().selectedOrder = nullptr;
         QCOMPARE(editor().getQuantity(301), std::nullopt);
+    }
+
+    // A tile's price: the currency and the price as a plain number.
+    void priceLabel_data()
+    {
+        QTest::addColumn<std::optional<double>>("price");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("whole") << std::optional<double>(2) << " $2.0";
+        QTest::newRow("cents") << std::optional<double>(0.5) << " $0.5";
+        QTest::newRow("none") << std::optional<double>() << " $";
+    }
+    void priceLabel()
+    {
+        QFETCH(std::optional<double>, price);
+        QFETCH(QString, label);
+        QCOMPARE(LineEditorController::priceLabel(price), label);
     }
 
     // Closing the quantity dialog without a number still matches the line's promotions.
@@ -337,10 +354,12 @@ private Q_SLOTS:
         w->storedTicket("T1");
         w->storedLine("T1", "71", 11, 5.0, 1);
         w->open(QStringLiteral("dining"), QStringLiteral("T1"));
+        cart().submittedOrderEditable = true;
         QCOMPARE(cart().orderedList.size(), 1);
         const auto line = cart().orderedList.front();
-        cart().selectedOrder = line;
-        runTask(cart().loadModifier());
+        cart().onOrderSelect(line);
+        QCOMPARE(cart().selectedOrder, line);
+        QTRY_VERIFY(!cart().modifierGroups.empty());
         editor().addModifier(oat);
         editor().addModifier(oat);
         editor().addModifier(soy);

@@ -239,14 +239,14 @@ LineEditor::LineEditor(LineEditorController &controller, QWidget *parent) : QWid
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
-    connect(&m_controller, &ScreenController::changed, this, &LineEditor::rebuild);
-    rebuild();
+    connect(&m_controller, &ScreenController::changed, this, &LineEditor::getModifierList);
+    getModifierList();
 }
 
 void LineEditor::setScreenSize(const QSizeF &size)
 {
     m_screen = size;
-    rebuild();
+    getModifierList();
 }
 
 QSizeF LineEditor::screenSize() const
@@ -261,11 +261,11 @@ void LineEditor::resizeEvent(QResizeEvent *event)
     const QSizeF screen = screenSize();
     const bool wide = LineEditorController::wide(screen.width());
     const bool portrait = screen.height() > screen.width();
-    if (wide != m_builtWide || portrait != m_builtPortrait) rebuild();
+    if (wide != m_builtWide || portrait != m_builtPortrait) getModifierList();
     else layTiles();
 }
 
-void LineEditor::rebuild()
+void LineEditor::getModifierList()
 {
     while (QLayoutItem *item = m_column->takeAt(0)) {
         // Out of the tree at once, so nothing finds the old bands; deleted

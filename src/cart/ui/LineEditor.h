@@ -57,7 +57,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void rebuild();
+    // The four bands, built afresh on every change of the cart.
+    void getModifierList();
     QWidget *tabs();
     QWidget *modifierArea();
     QWidget *buttonBar();
