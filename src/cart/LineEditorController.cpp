@@ -119,7 +119,9 @@ QCoro::Task<std::optional<DiscountAnswer>> LineEditorController::selectDiscount(
     if (!line) co_return std::nullopt;
     const double base = line->baseAmount();
     const double percent = line->rateOfDiscount.value_or(0);
-    co_return co_await OrderEntryDialogs::discount(base, percent);
+    // Every argument named: GCC 12 mishandles a defaulted temporary inside co_await.
+    const QPointer<QObject> context;
+    co_return co_await OrderEntryDialogs::discount(base, percent, false, context);
 }
 
 QCoro::Task<void> LineEditorController::discount()
@@ -145,7 +147,8 @@ QCoro::Task<void> LineEditorController::selectChangePrice()
     // A reprice is its own right, apart from a discount.
     const bool allowed = co_await gate(LineEditorTexts::changePrice);
     if (!live || !allowed || !m_cart.selectedOrder) co_return;
-    const std::optional<QString> typed = co_await OrderEntryDialogs::changePrice();
+    const QPointer<QObject> context;
+    const std::optional<QString> typed = co_await OrderEntryDialogs::changePrice(context);
     if (!live) co_return;
     const std::optional<double> price = notNegative(typed);
     const CartController::Line line = m_cart.selectedOrder;
@@ -161,7 +164,8 @@ QCoro::Task<void> LineEditorController::selectChangeQuanity()
     const auto live = alive();
     const bool allowed = co_await gate(LineEditorTexts::discount);
     if (!live || !allowed || !m_cart.selectedOrder) co_return;
-    const std::optional<QString> typed = co_await OrderEntryDialogs::changeQuantity();
+    const QPointer<QObject> context;
+    const std::optional<QString> typed = co_await OrderEntryDialogs::changeQuantity(context);
     if (!live) co_return;
     const std::optional<double> count = notNegative(typed);
     if (count && m_cart.selectedOrder) {
