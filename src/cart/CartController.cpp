@@ -38,6 +38,8 @@ qint64 held(const OrderModel &line, qint64 categoryId)
 CartController::CartController(CatalogPort &catalog, QString orderType, std::optional<QString> openedTicketId,
     QObject *parent)
     : ScreenController(parent), type(std::move(orderType)), ticketId(std::move(openedTicketId)),
+      submittedOrderEditable(Pref::getPrefBool(CartSettings::submittedOrderEditable)),
+      inhibitModifierAdded(Pref::getPrefBool(CartSettings::inhibitModifierAdded)),
       newProductView(Pref::getPrefBool(CartSettings::newProductView)), cartTab(ticketId ? 1 : 0),
       priceTagName(CartTexts::priceTagCaption), cartToken(QUuid::createUuid().toString(QUuid::WithoutBraces)),
       m_catalog(catalog)
@@ -524,6 +526,11 @@ QCoro::Task<void> CartController::loadTicket(bool clearData)
     if (clearData) unorderedList.clear();
     mergeOrder = Pref::getPrefBool(CartSettings::mergeOrder);
     autoModifier = Pref::getPrefBool(CartSettings::autoModifier);
+    autoLogout = Pref::getPrefBool(CartSettings::autoLogout, true);
+    // Whole numbers only; anything else keeps the columns shown so far.
+    bool whole = false;
+    const int columns = Pref::getPref(CartSettings::modifierColumns, QStringLiteral("5")).trimmed().toInt(&whole);
+    if (whole) modifierColumns = columns;
     if (ticketId) {
         std::optional<TicketsObject> stored = co_await m_catalog.getTicketById(*ticketId);
         if (!live) co_return;
@@ -555,6 +562,13 @@ QCoro::Task<void> CartController::loadTicket(bool clearData)
     }
     notifyChanged();
     sendCustomerDisplay();
+}
+
+int CartController::selectedCount(const Line &line) const
+{
+    for (const auto &[chosen, count] : selectedOrders)
+        if (chosen == line) return count;
+    return 0;
 }
 
 void CartController::attachCustomer(CustomerObject chosen)

@@ -54,6 +54,15 @@ public:
     QString note;
     std::optional<qint64> guest;
     Line selectedOrder;  // the unsent line in the line editor
+    // Submitted lines chosen for void, move or reorder, with the count chosen
+    // of each; by identity, in the order they were chosen.
+    std::vector<std::pair<Line, int>> selectedOrders;
+    // Submitted lines open the line editor instead of being chosen.
+    bool submittedOrderEditable = false;
+    // A line carrying modifiers cannot change its count from its row.
+    bool inhibitModifierAdded = false;
+    int modifierColumns = 5;  // modifier buttons per row of the line editor
+    bool autoLogout = true;   // protected actions ask for a PIN
     std::vector<ModifierGroup> modifierGroups;
     std::optional<ModifierGroup> selectedModifierGroup;
     bool mergeOrder = false;
@@ -134,6 +143,18 @@ public:
     // Re-opens the combo of a cart line in the builder.
     void comboCustomisation(const Line &line);
 
+    // --- the cart lists (CartController_lists.cpp) ---------------------------
+    // The line is the one in the line editor (by id).
+    bool isOrderSelected(const Line &line) const;
+    // Opens the line editor on the line, moves it there from another line,
+    // or closes it when the line is already in it.
+    void onOrderSelect(const Line &line);
+    // The counts of all lines, voided ones included, without decimals.
+    QString getTotalQuantity() const;
+    // The ticket note typed here, else the stored one (which may be none),
+    // else "Add Note".
+    std::optional<QString> getOrderNoteLabel() const;
+
     // --- counting and deleting unsent lines (CartController_counting.cpp) -------
     // Each works on the line itself: one that has left the cart, also while
     // the operation waited, is left alone.
@@ -154,6 +175,10 @@ public:
     // The unsent lines, then the submitted ones, to the customer display (when on).
     void sendCustomerDisplay() const;
     bool holds(const Line &line) const { return unorderedList.contains(line); }
+    // For the panels that change the cart's state from beside it (the line editor).
+    void redraw() { notifyChanged(); }
+    // The count selectedOrders holds for the line; 0 when it is not chosen.
+    int selectedCount(const Line &line) const;
 
 Q_SIGNALS:
     void addFeedback();  // a short haptic pulse where the device has one

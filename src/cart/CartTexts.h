@@ -27,6 +27,13 @@ inline const QString select = QStringLiteral("Select ");
 inline const QString exceedsMaximum = QStringLiteral(" exeeds maximum modifier count of ");
 inline const QString lacksMinimum = QStringLiteral(" exeeds lacks minimum modifier count of ");
 inline const QString inModifierGroup = QStringLiteral(" in modifier group ");
+
+// The cart lists and the combo panels.
+inline const QString addNote = QStringLiteral("Add Note");
+inline const QString searchCombos = QStringLiteral("Search combos ...");
+inline const QString minLabel = QStringLiteral("Min ");
+inline const QString maxLabel = QStringLiteral("  Max ");
+inline const QString add = QStringLiteral("Add");
 }  // namespace CartTexts
 
 namespace CartSettings {
@@ -42,4 +49,8 @@ inline const QString promoExclusions = QStringLiteral("PROMO_EXCLUSIONS");
 inline const QString showImages = QStringLiteral("SHOW_IMAGES");
 inline const QString useDeleteComboItems = QStringLiteral("use_delete_combo_items");
 inline const QString staffId = QStringLiteral("STAFF_ID");
+inline const QString inhibitModifierAdded = QStringLiteral("INHIBIT_MODIFIER_ADDED");
+inline const QString submittedOrderEditable = QStringLiteral("SUBMITTED_ORDER_EDITABLE");
+inline const QString autoLogout = QStringLiteral("AUTO_LOGOUT");
+inline const QString modifierColumns = QStringLiteral("MODIFIER_COLUMNS");
 }  // namespace CartSettings

@@ -1,0 +1,45 @@
+#include "cart/CartRows.h"
+
+#include "cart/CartController.h"
+#include "shell/DatePattern.h"
+
+namespace CartRows {
+
+RowOffer unsent(const CartController &cart, const std::shared_ptr<OrderModel> &line)
+{
+    RowOffer offer;
+    offer.tap = true;
+    offer.tapEnabled = true;
+    offer.longPress = line->comboId.has_value();
+    offer.countButtons = !(cart.inhibitModifierAdded && !line->modifiers.isEmpty());
+    offer.selected = cart.isOrderSelected(line);
+    return offer;
+}
+
+RowOffer submitted(const CartController &cart, const std::shared_ptr<OrderModel> &line)
+{
+    RowOffer offer;
+    // Without editable submitted lines a tap chooses the line for the
+    // submitted-line actions, which this terminal does not offer yet.
+    offer.tap = cart.submittedOrderEditable;
+    offer.tapEnabled = line->voidItem != 1 && line->count != double(line->paidCount);
+    if (cart.submittedOrderEditable) {
+        offer.selected = cart.selectedOrder && cart.selectedOrder->id == line->id;
+    } else {
+        for (const auto &chosen : cart.selectedOrders)
+            if (chosen.first == line) offer.selected = true;
+    }
+    offer.selectedCount = cart.selectedCount(line);
+    offer.italic = true;
+    return offer;
+}
+
+QString batchTime(const QString &batch)
+{
+    bool whole = false;
+    qint64 micros = batch.trimmed().toLongLong(&whole);
+    if (!whole) micros = 0;
+    return DatePattern::format(micros / 1000, u"hh:mm dd|MM|yy");
+}
+
+}  // namespace CartRows

@@ -1,0 +1,29 @@
+#pragma once
+// What each cart row offers in the till's two lists, and the texts of the
+// submitted list's batch headers, without widgets. The unsent rows count,
+// delete and select; the submitted rows select, or open the line editor
+// when submitted lines are editable.
+#include "cart/OrderModel.h"
+
+#include <QString>
+#include <memory>
+
+class CartController;
+
+struct RowOffer {
+    bool tap = false;           // a tap reaches the cart
+    bool tapEnabled = false;    // the row takes taps at all
+    bool longPress = false;     // a long press (and a combo header's edit icon) reaches the cart
+    bool countButtons = false;  // plus, the minus mark and the delete cell
+    bool selected = false;
+    int selectedCount = 0;  // shown before the name
+    bool italic = false;
+};
+
+namespace CartRows {
+RowOffer unsent(const CartController &cart, const std::shared_ptr<OrderModel> &line);
+RowOffer submitted(const CartController &cart, const std::shared_ptr<OrderModel> &line);
+// A batch text (epoch microseconds) as local time, "hh:mm dd|MM|yy"; a
+// text that is no whole number counts as 0.
+QString batchTime(const QString &batch);
+}  // namespace CartRows
