@@ -12,6 +12,8 @@
 #include "support/ui/Screenshots.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 #include <ctime>
@@ -285,6 +287,26 @@ private Q_SLOTS:
         QCOMPARE(cart->selectedCombo->comboName, "Lunch deal");
         QCOMPARE(cart->editComboBatch, burger->comboBatch);
         QCOMPARE(cart->editComboCore, burger->selectedComboCore);
+    }
+
+    // The unsent list keeps its place across redraws and goes to its end
+    // when the cart asks; in the single column it does not scroll itself.
+    void unsentListKeepsItsPlace()
+    {
+        auto cart = w->cart();
+        for (int i = 0; i < 30; ++i) cart->unorderedList << line(QString::number(i + 1), "Tea", 1, 4);
+        cart->cartScrollController = 120;
+        show(*cart);
+        auto *area = find<QScrollArea>("cart.new.scroll");
+        QVERIFY(area);
+        QTRY_COMPARE(area->verticalScrollBar()->value(), 120);
+        emit cart->scrollToEnd();
+        QVERIFY(area->verticalScrollBar()->value() > 120);
+        QCOMPARE(cart->cartScrollController, area->verticalScrollBar()->value());
+        cart->newProductView = true;
+        show(*cart);
+        QVERIFY(!find<QScrollArea>("cart.new.scroll"));
+        QVERIFY(find("cart.new.0"));
     }
 
     // The quantity label counts every line, voided ones too, without decimals.

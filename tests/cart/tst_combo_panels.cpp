@@ -3,12 +3,15 @@
 #include "cart/ui/ComboCustomisation.h"
 #include "cart/ui/ComboSelectionDialog.h"
 #include "cart/ui/CountStepper.h"
+#include "cart/ui/PictureTile.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/GlobalStateController.h"
 #include "shell/ui/Page.h"
 #include "support/ui/DialogWindow.h"
 #include "support/ui/Screenshots.h"
 
+#include <QBuffer>
+#include <QHttpServer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -206,6 +209,38 @@ private Q_SLOTS:
         tap("combo.builder.done");
         QTRY_COMPARE(int(cart->unorderedList.size()), 3);
         QCOMPARE(utils::getTotalSum(values(cart->unorderedList), {}), "11.50");
+    }
+
+    // With SHOW_IMAGES on, a combo's picture fills its tile; a combo without
+    // one shows the placeholder; an address that is not http or https shows none.
+    void tilePictures()
+    {
+        Timing::setScale(0);  // the download's time-out in real time
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        red.save(&buffer, "PNG");
+        QHttpServer server;
+        server.route("/lunch.png", [bytes] { return QHttpServerResponse("image/png", bytes); });
+        const quint16 port = server.listen(QHostAddress::LocalHost, 0);
+        QVERIFY(port != 0);
+        const QList<std::pair<qint64, std::optional<QString>>> images{
+            {30, QStringLiteral("http://127.0.0.1:%1/lunch.png").arg(port)}, {31, std::nullopt},
+            {32, QStringLiteral("file:///etc/hostname")}};
+        for (const auto &[id, image] : images) {
+            ComboObject c = *w->db->comboCoreSingle(QString::number(id));
+            c.image = image;
+            c.combo_cat_id = 1;
+            w->db->comboCore->put(c);
+        }
+        runTask(Pref::setPrefBool("SHOW_IMAGES", true));
+        showList();
+        QTRY_VERIFY(find<PictureTile>("combo.tile.30")->hasPicture());
+        QVERIFY(find<PictureTile>("combo.tile.31")->hasPicture());
+        QTest::qWait(50);
+        QVERIFY(!find<PictureTile>("combo.tile.32")->hasPicture());
     }
 
     void closeLeavesTheCart()

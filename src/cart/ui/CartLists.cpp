@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace {
@@ -85,9 +87,8 @@ QWidget *rows(CartController &cart, const QList<Line> &lines, bool unsent, const
     return list;
 }
 
-QWidget *scrolling(QWidget *column, QWidget *parent, bool scrolls)
+QScrollArea *scrolling(QWidget *column, QWidget *parent)
 {
-    if (!scrolls) return column;
     auto *area = new QScrollArea(parent);
     area->setObjectName(column->objectName() + QStringLiteral(".scroll"));
     area->setWidgetResizable(true);
@@ -95,6 +96,21 @@ QWidget *scrolling(QWidget *column, QWidget *parent, bool scrolls)
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidget(column);
     return area;
+}
+
+// The unsent list is built afresh on every redraw: it takes up the position
+// the cart kept, keeps it current, and goes to its end when the cart asks.
+void keepPosition(QScrollArea *area, CartController &cart)
+{
+    QScrollBar *bar = area->verticalScrollBar();
+    QPointer<CartController> self(&cart);
+    QObject::connect(bar, &QScrollBar::valueChanged, area, [self](int value) {
+        if (self) self->cartScrollController = value;
+    });
+    QObject::connect(bar, &QScrollBar::rangeChanged, area, [self, bar](int, int max) {
+        if (self) bar->setValue(std::min(self->cartScrollController, max));
+    });
+    QObject::connect(&cart, &CartController::scrollToEnd, area, [bar] { bar->setValue(bar->maximum()); });
 }
 }  // namespace
 
@@ -106,7 +122,14 @@ QWidget *getUnorderedCart(CartController &cart, QWidget *parent)
     if (cart.unorderedList.isEmpty()) return placeholder(name, parent);
     QWidget *list = rows(cart, cart.unorderedList, true, name, nullptr);
     list->setObjectName(name);
-    return scrolling(list, parent, !cart.newProductView);
+    // In the single column the panel scrolls, not the list.
+    if (cart.newProductView) {
+        list->setParent(parent);
+        return list;
+    }
+    QScrollArea *area = scrolling(list, parent);
+    keepPosition(area, cart);
+    return area;
 }
 
 QWidget *getOrderedCart(CartController &cart, QWidget *parent)
@@ -143,7 +166,11 @@ QWidget *getOrderedCart(CartController &cart, QWidget *parent)
         ++section;
     }
     layout->addStretch(1);
-    return scrolling(column, parent, !cart.newProductView);
+    if (cart.newProductView) {
+        column->setParent(parent);
+        return column;
+    }
+    return scrolling(column, parent);
 }
 
 }  // namespace CartLists
