@@ -68,7 +68,8 @@ public:
     bool mergeOrder = false;
     bool autoModifier = false;
     bool newProductView = false;
-    int cartTab = 0;  // 0 "New", 1 "Submitted"
+    int cartTab = 0;               // 0 "New", 1 "Submitted"
+    int cartScrollController = 0;  // where the unsent list is scrolled to, across its redraws
     std::optional<qint64> priceTagId;
     QString priceTagName;
     std::optional<PriceTagObject> priceTag;
