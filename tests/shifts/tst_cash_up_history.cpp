@@ -258,6 +258,19 @@ private Q_SLOTS:
         w.shoot("cashup-preview");
     }
 
+    void theDarkTheme()
+    {
+        backend->serve(listingPath(), listing());
+        DialogWindow w;
+        w.setDark(true);
+        w.nav()->push(new CashUpListing());
+        QTRY_VERIFY(w.find<QLabel>("cashUpListing.kind.1"));
+        w.shoot("cashup-history-dark");
+        QVERIFY(w.tap("cashUpListing.view.1"));
+        QTRY_VERIFY(w.find<QLabel>("cashupPreview.type.1"));
+        w.shoot("cashup-preview-dark");
+    }
+
     void anEmptyHistoryShowsTheHeadingAlone()
     {
         backend->serve(listingPath(), Json{{"status", true}, {"data", Json::array()}});

@@ -65,7 +65,7 @@ void CashUpListing::render()
         const CashUpListingControler::Row row = CashUpListingControler::rowOf(entries[std::size_t(i)]);
         auto *card = new QFrame(m_cards);
         card->setObjectName(nameOf(QStringLiteral("card.%1").arg(i)));
-        card->setStyleSheet(QStringLiteral("QFrame#%1{background:%2;border-radius:6px;}")
+        card->setStyleSheet(QStringLiteral("QFrame[objectName=\"%1\"]{background:%2;border-radius:6px;}")
                                 .arg(card->objectName(), colors().canvas.name()));
         QHBoxLayout *cells = ListRows::columns(card);
         const QString texts[] = {row.kind, row.terminalName, row.staffName, row.date};
