@@ -4,6 +4,7 @@ namespace {
 
 const char *const kMonths[] = {"January", "February", "March", "April", "May", "June", "July", "August", "September",
     "October", "November", "December"};
+const char *const kWeekdays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
 void appendNumber(QString &out, int value, int width)
 {
@@ -55,6 +56,12 @@ QString format(const QDateTime &when, QStringView pattern)
             break;
         case u's':
             appendNumber(out, time.second(), std::min(n, 2));
+            break;
+        case u'E':
+            if (n >= 4)
+                out += QLatin1String(kWeekdays[date.dayOfWeek() - 1]);
+            else
+                out += QLatin1String(kWeekdays[date.dayOfWeek() - 1], 3);
             break;
         case u'a':
             out += time.hour() < 12 ? QLatin1String("AM") : QLatin1String("PM");

@@ -29,6 +29,8 @@ private Q_SLOTS:
         QTest::newRow("two-digit year, short day") << "2024-11-09T09:00:00" << "d/M/yy" << "9/11/24";
         QTest::newRow("voucher date") << "2024-03-03T10:00:00" << "dd/MM/yyyy" << "03/03/2024";
         QTest::newRow("month name") << "2024-03-05T10:00:00" << "MMM/dd MMMM" << "Mar/05 March";
+        QTest::newRow("cash-up slip weekday") << "2026-12-14T14:51:00" << "dd-MM-yyyy hh:mm EE" << "14-12-2026 02:51 Mon";
+        QTest::newRow("weekday names") << "2024-03-10T10:00:00" << "E EEE EEEE" << "Sun Sun Sunday";
         QTest::newRow("other characters literal") << "2024-03-05T10:00:00" << "'Q' T #: dd" << "'Q' T #: 05";
     }
     void patterns()

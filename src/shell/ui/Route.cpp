@@ -1,6 +1,8 @@
 #include "shell/ui/Route.h"
 
 #include "settings/ui/TerminalScreen.h"
+#include "shifts/ui/CashUpListing.h"
+#include "shifts/ui/GetCashListing.h"
 #include "shifts/ui/LockScreen.h"
 #include "shifts/ui/LoginWidget.h"
 #include "sync/ui/ClusterHead.h"
@@ -15,7 +17,9 @@
 const RouteTable &Route::route()
 {
     static const RouteTable table{
+        {QStringLiteral("/CashUpListing"), [](const QJsonObject &) -> QWidget * { return new CashUpListing(); }},
         {QStringLiteral("/ClusterHead"), [](const QJsonObject &) -> QWidget * { return new ClusterHead(); }},
+        {QStringLiteral("/GetCashListing"), [](const QJsonObject &) -> QWidget * { return new GetCashListing(); }},
         {QStringLiteral("/LocalSyncKey"), [](const QJsonObject &) -> QWidget * { return new LocalSyncKey(); }},
         {QStringLiteral("/LockScreen"), [](const QJsonObject &) -> QWidget * { return new LockScreen(std::nullopt, false); }},
         {QStringLiteral("/login"), [](const QJsonObject &) -> QWidget * { return new LoginWidget(); }},
