@@ -1,5 +1,7 @@
 #include "payment/keypadEntry.h"
 
+#include <cmath>
+
 namespace keypadentry {
 
 void incrementPay(Entry &entry, const QString &key)
@@ -22,5 +24,15 @@ void clearOneStep(Entry &entry)
     if (entry.text.size() <= 1) entry.text = QStringLiteral("0");
     else entry.text.chop(1);
 }
+
+std::optional<double> number(const QString &text)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+double shownValue(const QString &text) { return number(text).value_or(0); }
 
 }  // namespace keypadentry

@@ -4,6 +4,7 @@
 // these. The entry is text as keyed ("05", "." and "12." are all kept); it is
 // read as a number only where it is shown or tendered.
 #include <QString>
+#include <optional>
 
 namespace keypadentry {
 
@@ -21,5 +22,10 @@ void incrementPay(Entry &entry, const QString &key);
 void clear(Entry &entry);
 // The last character goes; a one-character entry becomes "0".
 void clearOneStep(Entry &entry);
+
+// The entry read as a decimal number; none when it is no (finite) number.
+std::optional<double> number(const QString &text);
+// What the keypads show for it: a text that is no number counts as 0.
+double shownValue(const QString &text);
 
 }  // namespace keypadentry
