@@ -161,8 +161,6 @@ public:
     void openKeypad(const QString &tender);
     void closeKeypad();
     void quickKey(const QString &amount);  // "50", "20", "10", "5"
-    QCoro::Task<void> splitKey();
-    void splitKeyLongPress();
     QCoro::Task<PaymentNavigation> ok();
 
     // --- selection ---
@@ -184,7 +182,6 @@ public:
     QCoro::Task<void> cashTapped();
     void eftposTapped() { openKeypad(QStringLiteral("EFTPOS")); }
     void otherTapped(const QString &name) { openKeypad(name); }
-    QCoro::Task<void> tenderedAmountTapped();
     // Quick cash: a cash tender of the fixed amount, the tender name kept.
     QCoro::Task<PaymentNavigation> quickCash(QString amount);
     void selectSplitPart(int index);
@@ -217,7 +214,7 @@ private:
     QCoro::Task<void> completePayLater();
     PaymentNavigation leaveAfterPayLater() const;
     bool startMoneyOperation(const char *what);
-    bool splitPartsWaitForChoice();
+    bool splitPartsWaitForChoice() const;
     QCoro::Task<void> sorryChooseSplitPart();
 
     bool m_moneyBusy = false;

@@ -4,6 +4,7 @@
 #include "payment/PaymentScreenState.h"
 
 #include "events/EventController.h"
+#include "payment/PaymentDialogs.h"
 #include "payment/PaymentTexts.h"
 #include "payment/keypadEntry.h"
 #include "platform/Get.h"
@@ -76,12 +77,6 @@ void PaymentScreenState::quickKey(const QString &amount)
     notifyChanged();
 }
 
-void PaymentScreenState::splitKeyLongPress()
-{
-    rememberedSplitAmount = QStringLiteral("0");
-    notifyChanged();
-}
-
 QCoro::Task<PaymentNavigation> PaymentScreenState::ok()
 {
     keypadOpen = false;
@@ -151,7 +146,7 @@ double PaymentScreenState::taxOfTotal() const { return total() * 3 / 23; }
 
 // --- tender pane ---------------------------------------------------------------------
 
-bool PaymentScreenState::splitPartsWaitForChoice() { return !paymentSplits.empty() && amountEntry == u"0"; }
+bool PaymentScreenState::splitPartsWaitForChoice() const { return !paymentSplits.empty() && amountEntry == u"0"; }
 
 QCoro::Task<void> PaymentScreenState::sorryChooseSplitPart()
 {
@@ -192,6 +187,15 @@ QCoro::Task<void> PaymentScreenState::drawerTapped()
     const bool allowed = co_await PinGate::validate(std::move(permission));
     if (!alive || !allowed) co_return;
     co_await openDrawer();
+}
+
+QCoro::Task<void> PaymentScreenState::cashOutTapped()
+{
+    const auto alive = this->alive();
+    const std::optional<QString> text = co_await PaymentDialogs::fastCash(QStringLiteral("0"));
+    if (!alive || !text) co_return;
+    cashOut = keypadentry::number(*text);
+    notifyChanged();
 }
 
 QString PaymentScreenState::cashOutLabel() const

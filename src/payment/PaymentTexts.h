@@ -32,7 +32,6 @@ inline const QString onlineCustomer = QStringLiteral("You cannot change online o
 inline const QString sorry = QStringLiteral("Sorry");
 inline const QString chooseSplitPart = QStringLiteral("please splitted record to continue");
 inline const QString cashOut = QStringLiteral("Cash Out ");
-inline const QString splitKey = QStringLiteral("Split");
 inline const QString backKey = QStringLiteral("\u232B");
 inline const QString clearKey = QStringLiteral("clear");
 inline const QString okKey = QStringLiteral("Ok");

@@ -288,6 +288,34 @@ private Q_SLOTS:
         QCOMPARE(f.print->loggedDrawers, drawers);
     }
 
+    void cashOut_data()
+    {
+        QTest::addColumn<QVariantList>("answers");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("before any entry") << QVariantList{} << "Cash Out ";
+        QTest::newRow("whole") << QVariantList{QString("20")} << "Cash Out 20.0";
+        QTest::newRow("a half") << QVariantList{QString("12.5")} << "Cash Out 12.5";
+        QTest::newRow("no number") << QVariantList{QString("20"), QString("abc")} << "Cash Out ";
+        QTest::newRow("closed keeps it") << QVariantList{QString("20"), QVariant()} << "Cash Out 20.0";
+    }
+
+    void cashOut()
+    {
+        QFETCH(QVariantList, answers);
+        QFETCH(QString, label);
+        runTask(Pref::setPrefBool("CASH_OUT_WINDCAVE", true));
+        auto s = screen();
+        for (const QVariant &a : answers) {
+            f.dialogs->answers.push_back(a);
+            runTask(s->cashOutTapped());
+            QCOMPARE(f.dialogs->requests.back().kind, DialogKind::FastCash);
+            QCOMPARE(f.dialogs->requests.back().arguments.value("initialAmount").toString(), QString("0"));
+        }
+        QCOMPARE(s->cashOutLabel(), label);
+        const auto row = s->tenderActions();
+        QVERIFY(std::any_of(row.begin(), row.end(), [&](const TenderAction &a) { return a.label == label; }));
+    }
+
     void tenderActionRow_data()
     {
         QTest::addColumn<bool>("picked");

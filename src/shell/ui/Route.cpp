@@ -1,5 +1,6 @@
 #include "shell/ui/Route.h"
 
+#include "payment/ui/PaymentScreen.h"
 #include "settings/ui/TerminalScreen.h"
 #include "shifts/ui/LockScreen.h"
 #include "shifts/ui/LoginWidget.h"
@@ -18,6 +19,7 @@ const RouteTable &Route::route()
         {QStringLiteral("/ClusterHead"), [](const QJsonObject &) -> QWidget * { return new ClusterHead(); }},
         {QStringLiteral("/LocalSyncKey"), [](const QJsonObject &) -> QWidget * { return new LocalSyncKey(); }},
         {QStringLiteral("/LockScreen"), [](const QJsonObject &) -> QWidget * { return new LockScreen(std::nullopt, false); }},
+        {QStringLiteral("/PaymentScreen"), [](const QJsonObject &a) -> QWidget * { return PaymentScreen::fromArguments(a); }},
         {QStringLiteral("/login"), [](const QJsonObject &) -> QWidget * { return new LoginWidget(); }},
         {QStringLiteral("/table"), [](const QJsonObject &) -> QWidget * { return new TableScreen(); }},
         {QStringLiteral("/terminal"), [](const QJsonObject &arguments) -> QWidget * { return new TerminalScreen(arguments); }},
