@@ -6,6 +6,7 @@
 #include "payment/CardTender.h"
 #include "payment/PaymentProviders.h"
 #include "payment/PaymentTexts.h"
+#include "payment/keypadEntry.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Money.h"
@@ -33,13 +34,7 @@ using Json = nlohmann::ordered_json;
 namespace {
 DatabaseController &gateway() { return *Get::find<DatabaseController>(); }
 
-std::optional<double> number(const QString &text)
-{
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+std::optional<double> number(const QString &text) { return keypadentry::number(text); }
 
 QCoro::Task<void> errorDialog(QString text)
 {

@@ -42,9 +42,55 @@ struct PaymentNavigation {
     }
 };
 
+// One control of the app bar (or of the portrait menu), as getActions lists it.
+struct AppBarAction {
+    enum class Op {
+        CheckLastPayment,  // oldPaymentStatus
+        Customer,          // selectCustomer
+        Surcharge,
+        Gratuity,
+        Discount,
+        PayLater,  // "Account", "Pay later"
+        SplitBill,
+        Cart,  // portrait: the ticket pane replaces the tender pane
+        Menu,  // portrait: the overflow menu, its entries in `menu`
+    };
+    Op op = Op::CheckLastPayment;
+    QString label;
+    bool enabled = true;  // a greyed menu entry when false
+    int badge = 0;        // "Cart": the ticket's line count
+    std::vector<AppBarAction> menu;
+
+    AppBarAction() = default;
+    AppBarAction(Op o, QString text, bool on = true) : op(o), label(std::move(text)), enabled(on) {}
+};
+
+// One button of the tender pane's action row, in row order.
+struct TenderAction {
+    enum class Op {
+        SplitTender,
+        SplitBill,
+        SplitItem,
+        Drawer,
+        Voucher,
+        PrintBill,
+        CashOut,
+        WalletPoints,
+        MembershipDiscounts,
+    };
+    Op op = Op::Drawer;
+    QString label;
+};
+
 class PaymentScreenState : public ScreenController {
     Q_OBJECT
 public:
+    // How the ticket pane orders the lines.
+    enum class sort {
+        ASCEDING,  // sorted before every drawing
+        NORMAL,    // left in their last order
+    };
+
     PaymentScreenState(std::optional<QString> ticketId, bool nested, QObject *parent = nullptr);
 
     // --- state ---
@@ -75,6 +121,14 @@ public:
     std::vector<PaymentRecordObject> paymentRecords;
     std::optional<WalletPoint> walletPointRule;
 
+    // --- keypad, selection and panes ---
+    bool typing = false;      // off: the next key replaces the amount entry
+    bool keypadOpen = false;  // the keypad card stands in for the tender pane
+    bool selectionPanelExpanded = true;
+    sort lineOrder = sort::ASCEDING;
+    bool ticketPaneShown = false;  // portrait
+    bool tenderPaneShown = true;   // portrait
+
     // --- figures ---
     double getTotal() const;
     double getVoidTotal() const;
@@ -97,6 +151,58 @@ public:
     void printToKitchen();
     QCoro::Task<void> openDrawer();
 
+    // --- the keypad (every key only changes state, "Ok" pays) ---
+    void incrementPay(const QString &key);
+    void clear();
+    void clearOneStep();
+    // The amount due with 2 decimals into the entry, unless lines are
+    // selected or split parts exist.
+    void exact();
+    void openKeypad(const QString &tender);
+    void closeKeypad();
+    void quickKey(const QString &amount);  // "50", "20", "10", "5"
+    QCoro::Task<PaymentNavigation> ok();
+
+    // --- selection ---
+    void selectOrder(const OrderModel &line);
+    double getCount(const OrderModel &line) const;
+    bool isSelected(const OrderModel &line) const;
+    void toggleSelectionPanel();
+    // The selection without charges, as the panel's "Split " bar shows it.
+    double selectionValue() const { return getTotalAmountSplittable(selection); }
+
+    // --- ticket pane ---
+    // The lines in drawing order: sorted in place first while `ASCEDING`.
+    const std::vector<OrderModel> &paneLines();
+    void setLineOrder(sort order);
+    // Tax contained in the total: total x 3 / 23.
+    double taxOfTotal() const;
+
+    // --- tender pane ---
+    QCoro::Task<void> cashTapped();
+    void eftposTapped() { openKeypad(QStringLiteral("EFTPOS")); }
+    void otherTapped(const QString &name) { openKeypad(name); }
+    // Quick cash: a cash tender of the fixed amount, the tender name kept.
+    QCoro::Task<PaymentNavigation> quickCash(QString amount);
+    void selectSplitPart(int index);
+    QCoro::Task<void> drawerTapped();
+    QCoro::Task<void> cashOutTapped();
+    QString cashOutLabel() const;
+    bool walletPointsShown() const;
+    bool membershipShown() const;
+    std::vector<TenderAction> tenderActions() const;
+
+    // --- app bar and back ---
+    std::vector<AppBarAction> getActions(bool portrait) const;
+    // Whether this terminal has the operation behind an action yet; the
+    // screen leaves out those it has not.
+    static bool hasOperation(AppBarAction::Op op);
+    static bool hasOperation(TenderAction::Op op);
+    void showTicketPane();
+    // True: handled on the screen (the portrait ticket pane closed). False:
+    // the customer display was cleared and the screen is to be left.
+    bool back();
+
     // The journal model's entry for this ticket (keys in their order).
     nlohmann::ordered_json journalEntry() const;
     static QString mapOrders(const std::vector<OrderModel> &lines, DatabaseController &store);
@@ -108,6 +214,8 @@ private:
     QCoro::Task<void> completePayLater();
     PaymentNavigation leaveAfterPayLater() const;
     bool startMoneyOperation(const char *what);
+    bool splitPartsWaitForChoice() const;
+    QCoro::Task<void> sorryChooseSplitPart();
 
     bool m_moneyBusy = false;
 };

@@ -27,4 +27,31 @@ inline const QString journalFailed =
     QStringLiteral("Journal Entry is not created please contact system administrator with the below code \n ");
 inline const QString walletUsed = QStringLiteral("You cannot change customer after using wallet points");
 inline const QString onlineCustomer = QStringLiteral("You cannot change online order customer");
+
+// The tender pane and the keypad.
+inline const QString sorry = QStringLiteral("Sorry");
+inline const QString chooseSplitPart = QStringLiteral("please splitted record to continue");
+inline const QString cashOut = QStringLiteral("Cash Out ");
+inline const QString backKey = QStringLiteral("\u232B");
+inline const QString clearKey = QStringLiteral("clear");
+inline const QString okKey = QStringLiteral("Ok");
+inline const QString splitTender = QStringLiteral("Split Tender");
+inline const QString splitBill = QStringLiteral("Split Bill");
+inline const QString splitItem = QStringLiteral("Split Item");
+inline const QString drawer = QStringLiteral("Drawer");
+inline const QString voucher = QStringLiteral("Voucher");
+inline const QString printBill = QStringLiteral("Print Bill");
+inline const QString walletPoints = QStringLiteral("Wallet Points");
+inline const QString membershipDiscounts = QStringLiteral("Membership Discounts");
+inline const QString openDrawerPermission = QStringLiteral("Open Drawer");
+
+// The app bar.
+inline const QString checkLastPayment = QStringLiteral("Check last payment");
+inline const QString customer = QStringLiteral("Customer");
+inline const QString surcharge = QStringLiteral("Surcharge");
+inline const QString gratuity = QStringLiteral("Gratuity");
+inline const QString discount = QStringLiteral("Discount");
+inline const QString account = QStringLiteral("Account");
+inline const QString cart = QStringLiteral("Cart");
+inline const QString payLater = QStringLiteral("Pay later");
 }  // namespace paymenttexts

@@ -107,6 +107,10 @@ enum class DialogKind {
     // controller in `controller` holds what it shows and does; `title` and
     // `message` repeat its title and content. Answers false for "Close".
     PrintAlert,
+    // The fast-cash pad (payment/ui/PaymentButtons): `arguments`
+    // "initialAmount" (text: the amount it opens with). Answers the pad's text
+    // (a QString) from "Ok"; none from the close icon or any other close.
+    FastCash,
 };
 
 QString dialogKindName(DialogKind kind);

@@ -7,6 +7,7 @@
 #include "cart/ui/PromoPickerDialog.h"
 #include "cart/ui/RemoveProductOrPromoDialog.h"
 #include "kiosk/ui/PagerDialogPopUp.h"
+#include "payment/ui/PaymentButtons.h"
 #include "cart/ui/ChangePriceDialog.h"
 #include "cart/ui/ChangeQuantityDialog.h"
 #include "cart/ui/DiscountDialog.h"
@@ -446,6 +447,9 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         break;
     case DialogKind::PrintAlert:
         dialog = PrintAlertDialog::build(r, options);
+        break;
+    case DialogKind::FastCash:
+        dialog = PaymentButtons::build(r, options);
         break;
     }
     return dialog;

@@ -1,0 +1,31 @@
+#pragma once
+// How the payment keypads edit the amount being keyed. The payment screen's
+// keypad and the payment flow screen's keep the same rules, so both call
+// these. The entry is text as keyed ("05", "." and "12." are all kept); it is
+// read as a number only where it is shown or tendered.
+#include <QString>
+#include <optional>
+
+namespace keypadentry {
+
+// The amount as keyed and whether a key has replaced the shown amount yet.
+struct Entry {
+    QString text = QStringLiteral("0");
+    bool typing = false;
+};
+
+// `key` is "0".."9", "00" or ".". The first key after the keypad opened
+// replaces the entry; later keys append, a second "." is ignored, and a
+// leading "0" before anything but "." is dropped (one character per key).
+void incrementPay(Entry &entry, const QString &key);
+// "0"; the typing flag stays, so the next digit replaces the "0".
+void clear(Entry &entry);
+// The last character goes; a one-character entry becomes "0".
+void clearOneStep(Entry &entry);
+
+// The entry read as a decimal number; none when it is no (finite) number.
+std::optional<double> number(const QString &text);
+// What the keypads show for it: a text that is no number counts as 0.
+double shownValue(const QString &text);
+
+}  // namespace keypadentry

@@ -1,0 +1,322 @@
+#include "PaymentFixture.h"
+#include "RecordingCentral.h"
+#include "events/EventController.h"
+#include "payment/ui/PaymentScreen.h"
+#include "platform/ui/Navigator.h"
+#include "shell/Pref.h"
+#include "shell/ui/Route.h"
+#include "support/ui/DialogWindow.h"
+#include "support/ui/Screenshots.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+
+// The payment screen offscreen against the real store: tenders by the keys,
+// quick cash, the keys' lock, the other tenders, the totals, the portrait
+// panes and back, the invoice copy, and the pictures of each state.
+class TestPaymentScreenUi : public QObject {
+    Q_OBJECT
+    PaymentFixture f;
+    std::unique_ptr<DialogWindow> w;
+
+
+    void storeLine(const QString &ticket, const QString &name, double rate, double count = 1)
+    {
+        OrderObject o = f.storeLine(ticket, rate, count);
+        o.productId = f.db->orders->count() + 100;
+        f.db->orders->put(o);
+        ProductObject p;
+        p.id = o.productId;
+        p.name = name;
+        f.db->products->put(p);
+    }
+    void ticket(double first = 12, const QString &type = "dining")
+    {
+        f.storeTicket("T1", 0, 0, 0, 0, type);
+        storeLine("T1", "Flat white", first);
+        storeLine("T1", "Banana bread", 6.5, 2);
+    }
+    // The screen for "T1", loaded, as the route table builds it.
+    PaymentScreen *open(bool nested = true)
+    {
+        w->nav()->setRouteTable({{"/PaymentScreen", Route::route().at("/PaymentScreen")}});
+        spawn(w->nav()->pushNamed("/PaymentScreen", QJsonObject{{"ticketId", "T1"}, {"nested", nested}}), "test");
+        auto *page = qobject_cast<PaymentScreen *>(w->nav()->topRoute());
+        if (!page) return nullptr;
+        if (!QTest::qWaitFor([page] { return !page->state()->busy; }, 5000)) return nullptr;
+        QCoreApplication::processEvents();
+        return page;
+    }
+    template <class T = QAbstractButton>
+    T *find(const QString &name) const { return w->find<T>(name); }
+    void tap(const QString &name) const
+    {
+        auto *b = find(name);
+        QVERIFY2(b, qPrintable(name));
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void settle() const
+    {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+    QString text(const QString &name) const
+    {
+        auto *l = find<QLabel>(name);
+        return l ? l->text() : QString("<none %1>").arg(name);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        f.env = std::make_unique<TestEnv>();
+        Timing::setScale(1e-6);
+        f.db = Get::put(new DatabaseController());
+        runTask(f.db->initialiseDbsIn(QDir(f.env->dir()).filePath("obj")));
+        f.print = static_cast<RecordingPrintService *>(Get::put<PrintService>(new RecordingPrintService()));
+        f.providers = std::make_unique<ProviderScript>();
+        f.registerProviders();
+        w = std::make_unique<DialogWindow>();
+    }
+    void cleanup()
+    {
+        w.reset();
+        f.close();
+    }
+
+    void routeOpensTheTicket()
+    {
+        ticket();
+        PaymentScreen *page = open(false);
+        QVERIFY(page);
+        QCOMPARE(page->state()->ticketId, std::optional<QString>("T1"));
+        QVERIFY(!page->state()->nested);
+        QCOMPARE(w->nav()->currentRouteName(), QString("/PaymentScreen"));
+        QCOMPARE(w->nav()->lastMissingRoute().name, QString());
+    }
+
+    void cashByTheKeys()
+    {
+        ticket(12);  // 25.00 due
+        PaymentScreen *page = open();
+        QVERIFY(page);
+        tap("payment.tender.cash");
+        settle();
+        QVERIFY(find<QWidget>("payment.keypad")->isVisible());
+        QCOMPARE(text("payment.keypad.tender"), QString("Cash"));
+        QCOMPARE(text("payment.keypad.amount"), QString("$25.00"));
+        for (const char *key : {"3", "0"}) tap(QString("payment.keypad.") + key);
+        settle();
+        QCOMPARE(text("payment.keypad.amount"), QString("$30.00"));
+        QSignalSpy left(w->nav(), &Navigator::routesChanged);
+        tap("payment.keypad.ok");
+        QTRY_COMPARE(f.records("T1").size(), size_t(1));
+        QCOMPARE(f.records("T1")[0].name, QString("Cash"));
+        QCOMPARE(f.records("T1")[0].amount, 25.0);
+        QCOMPARE(f.ticketNow("T1").ticketStatus, QString("PAID"));
+        QCOMPARE(f.print->alerts.size(), size_t(1));
+        QCOMPARE(f.print->alerts[0].title, QString("Balance"));
+        QCOMPARE(f.print->alerts[0].content, QString("5.00"));
+        // Nested: the screen closes itself after the full payment.
+        QTRY_VERIFY(!w->nav()->contains(page));
+    }
+
+    void quickCashPaysAtOnce()
+    {
+        ticket(60);  // 73.00 due
+        PaymentScreen *page = open();
+        QVERIFY(page);
+        tap("payment.quickCash.50");
+        QTRY_COMPARE(f.records("T1").size(), size_t(1));
+        QCOMPARE(f.records("T1")[0].amount, 50.0);
+        QCOMPARE(f.records("T1")[0].name, QString("Cash"));
+        QTRY_COMPARE(page->state()->paid, 50.0);
+        QCOMPARE(page->state()->tenderName, QString());
+        QVERIFY(!page->state()->keypadOpen);
+        settle();
+        QCOMPARE(find<QAbstractButton>("payment.tenderedAmount")->text(), QString("$0.00"));
+        QCOMPARE(find<QLabel>("payment.due")->text(), QString("$23.00"));
+    }
+
+    void secondOkWithinTheLockDoesNothing()
+    {
+        Timing::setScale(0);  // the real 3 s
+        ticket(12);
+        PaymentScreen *page = open();
+        QVERIFY(page);
+        runTask(page->state()->loadData());
+        page->state()->eftposTapped();
+        page->state()->incrementPay("5");
+        settle();
+        auto *ok = find("payment.keypad.ok");
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QTRY_COMPARE(f.records("T1").size(), size_t(1));
+        QVERIFY(!ok->isEnabled());
+        QTest::qWait(2500);
+        QVERIFY(!ok->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 1500);
+        QCOMPARE(f.records("T1").size(), size_t(1));
+    }
+
+    void backspaceTakesEveryTap()
+    {
+        ticket(12);
+        PaymentScreen *page = open();
+        QVERIFY(page);
+        tap("payment.tender.eftpos");
+        settle();
+        for (int i = 0; i < 3; ++i) tap("payment.keypad.back");
+        QCOMPARE(page->state()->amountEntry, QString("25"));
+        tap("payment.keypad.clear");
+        tap("payment.keypad.clear");  // locked: one clear only
+        tap("payment.keypad.4");
+        QCOMPARE(page->state()->amountEntry, QString("4"));
+    }
+
+
+    void othersMenuOpensTheKeypad()
+    {
+        PaymentTypeObject t;
+        t.name = "Voucher card";
+        t.isPos = 1;
+        f.db->paymentTypes->put(t);
+        ticket();
+        PaymentScreen *page = open();
+        QVERIFY(page);
+        auto *entry = find<QAction>("payment.tender.others.Voucher card");
+        QVERIFY(entry);
+        entry->trigger();
+        settle();
+        QVERIFY(page->state()->keypadOpen);
+        QCOMPARE(page->state()->tenderName, QString("Voucher card"));
+    }
+
+
+    void totalsBlock()
+    {
+        ticket();
+        PaymentScreen *page = open();
+        QVERIFY(page);
+        QCOMPARE(text("payment.totals.tax"), QString("3.26"));
+        QCOMPARE(text("payment.totals.total"), QString("25.00"));
+        QVERIFY(!find<QLabel>("payment.totals.paid"));
+    }
+
+    void invoiceCopiesTheTicketId()
+    {
+        ticket();
+        QVERIFY(open());
+        QCOMPARE(text("payment.invoiceText"), QString("Invoice : #T1"));
+        QGuiApplication::clipboard()->setText("before");
+        tap("payment.invoice");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("T1"));
+    }
+
+    void portraitPanesAndBack()
+    {
+        runTask(Pref::setPrefBool("LOCAL_SYNC", true));
+        auto *central = new RecordingCentral();
+        Get::put<CentralState>(central);
+        Get::put(new EventController());
+        w->window()->resize(700, 1100);
+        ticket();
+        PaymentScreen *page = open(false);
+        QVERIFY(page);
+        settle();
+        QVERIFY(page->isPortrait());
+        QVERIFY(find<QWidget>("payment.tenderPane")->isVisible());
+        QVERIFY(!find<QWidget>("payment.ticketPane")->isVisible());
+        QCOMPARE(text("payment.action.cart.badge"), QString("2"));
+        tap("payment.action.cart");
+        settle();
+        QVERIFY(find<QWidget>("payment.ticketPane")->isVisible());
+        QVERIFY(!find<QWidget>("payment.rightPane")->isVisible());
+        QVERIFY(!find("payment.action.cart"));
+        const QString line = "payment.line." + page->state()->lines.front().id.value_or(QString());
+        QTest::mouseClick(find<QWidget>(line), Qt::LeftButton);
+        settle();
+        QCOMPARE(page->state()->selection.size(), size_t(1));
+        QVERIFY(find<QWidget>("payment.selection")->isVisible());
+        tap("payment.back");
+        settle();
+        QVERIFY(find<QWidget>("payment.rightPane")->isVisible());
+        QVERIFY(page->state()->selection.empty());
+        QVERIFY(w->nav()->contains(page));
+        QVERIFY(central->display.empty());
+        tap("payment.back");
+        QTRY_VERIFY(!w->nav()->contains(page));
+        QCOMPARE(central->display.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(central->display[0]["orders"].dump()), QString("[]"));
+    }
+
+    void pictures_data() { addThemeRows(); }
+    void pictures()
+    {
+        QFETCH(bool, dark);
+        w->setDark(dark);
+        const QString theme = dark ? "dark" : "light";
+        runTask(Pref::setPrefBool("CASH_OUT_WINDCAVE", true));
+        f.storeTicket("T1", 10, 0, 5, 0, "takeout");
+        storeLine("T1", "Flat white", 4.5, 2);
+        storeLine("T1", "Banana bread", 6.5);
+        storeLine("T1", "Eggs benedict", 18.5);
+        PaymentTypeObject t;
+        t.name = "Gift card";
+        t.isPos = 1;
+        f.db->paymentTypes->put(t);
+        PaymentScreen *page = open();
+        QVERIFY(page);
+        shoot(w->window(), "payment-landscape-" + theme);
+
+        QTest::mouseClick(find<QWidget>("payment.line." + page->state()->lines.front().id.value_or(QString())), Qt::LeftButton);
+        settle();
+        tap("payment.tender.cash");
+        settle();
+        shoot(w->window(), "payment-keypad-selection-" + theme);
+        tap("payment.keypad.close");
+        settle();
+
+        std::vector<PaymentSplitModel> parts(3);
+        for (PaymentSplitModel &p : parts) {
+            p.ticket_id = "T1";
+            p.splitted_value = 16.0;
+        }
+        parts[0].paid = true;
+        runTask(f.db->updatepaymentSplitIntoDb(parts));
+        runTask(page->state()->loadData());
+        page->state()->selectSplitPart(1);
+        settle();
+        shoot(w->window(), "payment-split-parts-" + theme);
+
+        w->window()->resize(800, 1200);
+        settle();
+        shoot(w->window(), "payment-portrait-" + theme);
+        tap("payment.action.cart");
+        settle();
+        shoot(w->window(), "payment-portrait-ticket-" + theme);
+        tap("payment.action.more");
+        settle();
+        auto *menu = find<QMenu>("payment.menu");
+        QVERIFY(menu && menu->isVisible());
+        shoot(menu, "payment-portrait-menu-" + theme);
+        menu->close();
+
+        w->window()->resize(1280, 800);
+        settle();
+        tap("payment.action.cashOut");
+        QTRY_VERIFY(find<QWidget>("dlg.fastCash.close"));
+        settle();
+        shoot(w->window(), "payment-cash-out-pad-" + theme);
+        tap("dlg.fastCash.close");
+        settle();
+        QCOMPARE(page->state()->cashOutLabel(), QString("Cash Out "));
+    }
+};
+
+QTEST_MAIN(TestPaymentScreenUi)
+#include "tst_payment_screen_ui.moc"
