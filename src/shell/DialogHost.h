@@ -107,6 +107,10 @@ enum class DialogKind {
     // controller in `controller` holds what it shows and does; `title` and
     // `message` repeat its title and content. Answers false for "Close".
     PrintAlert,
+    // The QR code of a Pay It Now payment (terminals/ui/PinDialog): `arguments`
+    // "image" (QImage). Not closed by a tap beside it. Answers "close" from its
+    // close icon; none when its opener closes it through `link`.
+    PayItNowQr,
 };
 
 QString dialogKindName(DialogKind kind);
