@@ -29,6 +29,7 @@
 #include "terminals/ui/CardChipWaiting.h"
 #include "tables/TableController.h"
 #include "tables/ui/TablePickerDialogs.h"
+#include "terminals/ui/PaymentWebView.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTask>
@@ -68,6 +69,7 @@ void registerScreens()
     Get::put<LockScreenOpener>(new LockScreenPages());
     Get::put<TablePicker>(new TablePickerDialogs());
     Get::put<PaymentWaitingView>(new CardChipWaiting());
+    Get::put<PaymentWebViewOpener>(new PaymentWebViewPages());
 }
 
 // A start-up step that cannot go on: it names itself for the log and the window.

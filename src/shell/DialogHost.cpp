@@ -65,6 +65,7 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::SearchProduct: return QStringLiteral("SearchProduct");
     case DialogKind::PrintAlert: return QStringLiteral("printAlert");
     case DialogKind::FastCash: return QStringLiteral("PaymentButtons");
+    case DialogKind::PayItNowQr: return QStringLiteral("payItNowQr");
     }
     return QString();
 }

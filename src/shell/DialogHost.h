@@ -111,6 +111,10 @@ enum class DialogKind {
     // "initialAmount" (text: the amount it opens with). Answers the pad's text
     // (a QString) from "Ok"; none from the close icon or any other close.
     FastCash,
+    // The QR code of a Pay It Now payment (terminals/ui/PinDialog): `arguments`
+    // "image" (QImage). Not closed by a tap beside it. Answers "close" from its
+    // close icon; none when its opener closes it through `link`.
+    PayItNowQr,
 };
 
 QString dialogKindName(DialogKind kind);

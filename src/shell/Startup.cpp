@@ -15,6 +15,8 @@
 #include "sync/SyncController.h"
 #include "sync/SyncDataSeams.h"
 #include "sync/SyncServiceAdapter.h"
+#include "terminals/PinPayment.h"
+#include "terminals/RazorpayCheckout.h"
 
 #include <QDebug>
 
@@ -85,9 +87,11 @@ ControllerTable ControllerTable::standard()
                 return s;
             }),
         ControllerRow::notBuilt("OperationsController", Kind::Permanent),
-        ControllerRow::notBuilt("PinController", Kind::Permanent),
+        ControllerRow::of<PinController>("PinController", Kind::Permanent, {},
+            [] { return new PinPaymentController(); }),
         ControllerRow::notBuilt("CashMachineIntegationController", Kind::Permanent),
-        ControllerRow::notBuilt("RazorpayController", Kind::Lazy),
+        ControllerRow::of<RazorpayController>("RazorpayController", Kind::Lazy, {},
+            [] { return new RazorpayCheckout(); }),
         ControllerRow::notBuilt("KdsController", Kind::Permanent, {db}),
         ControllerRow::notBuilt("VoucherController", Kind::Permanent),
         ControllerRow::of<LoopedController>("loopedController", Kind::Permanent, {sync, db},

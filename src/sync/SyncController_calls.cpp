@@ -6,6 +6,7 @@
 
 #include "events/EventSeams.h"
 #include "platform/Spawn.h"
+#include "shell/Config.h"
 #include "shell/DialogHost.h"
 #include "shell/Pref.h"
 #include "sync/BackendUrls.h"
@@ -185,11 +186,12 @@ QCoro::Task<ApiResult<CouponRoot>> SyncController::getCoupons()
 
 QCoro::Task<ApiResult<Json>> SyncController::checkPayment(QString providerOrderId)
 {
-    QString host = Pref::getPref(QLatin1String(kRazorOrdersHostKey), QString()).trimmed();
+    // Basic credentials go only to https (or a loopback test host).
+    QString host = Config::hostSetting(QLatin1String(kRazorOrdersHostKey));
     while (host.endsWith('/')) host.chop(1);
     if (host.isEmpty())
         co_return ApiError{ApiError::Kind::NotConfigured, 0,
-            QStringLiteral("the payment gateway's address is not configured (setting %1 is empty)").arg(QLatin1String(kRazorOrdersHostKey))};
+            QStringLiteral("the payment gateway's address is not configured (setting %1 is empty or not https)").arg(QLatin1String(kRazorOrdersHostKey))};
     co_return co_await NetworkUtil::getRazor(host + S("/v1/orders/") + NetworkUtil::segment(providerOrderId));
 }
 

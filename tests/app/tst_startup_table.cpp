@@ -82,6 +82,8 @@ private Q_SLOTS:
         QVERIFY(table.row("clusterHeadServer")->hasFactory());
         QVERIFY(table.row("ShiftController")->hasFactory());
         QVERIFY(table.row("PrintController")->hasFactory());
+        QVERIFY(table.row("PinController")->hasFactory());
+        QCOMPARE(table.row("RazorpayController")->kind, Get::Kind::Lazy);
     }
 
     void lazyControllersComeIntoBeingWhereTheyAreNeeded()
@@ -96,6 +98,7 @@ private Q_SLOTS:
                                          "PrintController built", "PrintController onInit",
                                          "ShiftController built", "ShiftController onInit",
                                          "Sync built", "Sync onInit",
+                                         "PinController built", "PinController onInit",
                                          "loopedController built", "loopedController onInit"}));
         // Later lookups find the same instances.
         QCOMPARE(Get::find<Recorder<0>>()->name, QString("GlobalStateController"));

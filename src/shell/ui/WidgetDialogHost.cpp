@@ -28,6 +28,7 @@
 #include "shell/ui/SnackBar.h"
 #include "shell/ui/UiUtil.h"
 #include "tables/ui/SelectTicket.h"
+#include "terminals/ui/PinDialog.h"
 #include "till/ui/ProductSearch.h"
 #include "till/ui/SearchProduct.h"
 
@@ -450,6 +451,9 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         break;
     case DialogKind::FastCash:
         dialog = PaymentButtons::build(r, options);
+        break;
+    case DialogKind::PayItNowQr:
+        dialog = PinDialog::build(r, options);
         break;
     }
     return dialog;
