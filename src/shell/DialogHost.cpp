@@ -65,6 +65,9 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::SearchProduct: return QStringLiteral("SearchProduct");
     case DialogKind::PrintAlert: return QStringLiteral("printAlert");
     case DialogKind::FastCash: return QStringLiteral("PaymentButtons");
+    case DialogKind::TenderPicker: return QStringLiteral("PaymentTypeSelection");
+    case DialogKind::PaymentRecords: return QStringLiteral("PaymentRecordsUI");
+    case DialogKind::SplitCount: return QStringLiteral("SplitDialog");
     }
     return QString();
 }

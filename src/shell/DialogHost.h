@@ -111,6 +111,19 @@ enum class DialogKind {
     // "initialAmount" (text: the amount it opens with). Answers the pad's text
     // (a QString) from "Ok"; none from the close icon or any other close.
     FastCash,
+    // "Choose Payment Type" (payment/ui/PaymentTypeSelection): `arguments`
+    // "paymentTypes" (a QStringList of payment type names, in order). Answers
+    // the tender name tapped (a QString; "CASH" answers "Cash"); none from
+    // "Cancel" or a tap outside.
+    TenderPicker,
+    // "Payment Records" (payment/ui/PaymentRecordsUI): `arguments` "records"
+    // (a list of {"name", "amount", "date"} maps, "date" absent for none;
+    // payment/PaymentDialogs makes it). Gives no answer.
+    PaymentRecords,
+    // "Enter Splt count" (payment/ui/SplitDialog): no arguments. Answers the
+    // text as typed (a QString, maybe empty) from the tick; none from a tap
+    // outside.
+    SplitCount,
 };
 
 QString dialogKindName(DialogKind kind);

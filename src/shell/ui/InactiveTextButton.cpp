@@ -7,6 +7,8 @@ InactiveTextButton::InactiveTextButton(std::function<void()> action, const QStri
     : TouchButton(label, parent), m_action(std::move(action)), m_seconds(qMax(0, inactiveDurationSeconds))
 {
     m_unlock.setSingleShot(true);
+    // A coarse timer may end the lock up to 5 % early.
+    m_unlock.setTimerType(Qt::PreciseTimer);
     connect(&m_unlock, &QTimer::timeout, this, [this] { setEnabled(true); });
     connect(this, &QPushButton::clicked, this, &InactiveTextButton::fire);
 }
