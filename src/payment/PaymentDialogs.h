@@ -9,9 +9,21 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 namespace PaymentDialogs {
 // The fast-cash pad opened with `initialAmount`: the text "Ok" gave, none otherwise.
 QCoro::Task<std::optional<QString>> fastCash(QString initialAmount, QObject *context = nullptr);
+// The tender picker over `paymentTypes` (names, in order): the tender name
+// chosen ("Cash" for "CASH"), none for "Cancel".
+QCoro::Task<std::optional<QString>> tenderPicker(QStringList paymentTypes, QObject *context = nullptr);
+// "Payment Records" listing `records` as given; completes when it is closed.
+QCoro::Task<void> paymentRecords(QList<PaymentRecordObject> records, QObject *context = nullptr);
+// The split key's count: the text as typed, none when dismissed.
+QCoro::Task<std::optional<QString>> splitCount(QObject *context = nullptr);
+
+// The "records" argument of DialogKind::PaymentRecords, and back.
+QVariantList recordsArgument(const QList<PaymentRecordObject> &records);
+QList<PaymentRecordObject> recordsFromArgument(const QVariant &argument);
 }  // namespace PaymentDialogs

@@ -66,6 +66,9 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::PrintAlert: return QStringLiteral("printAlert");
     case DialogKind::FastCash: return QStringLiteral("PaymentButtons");
     case DialogKind::PayItNowQr: return QStringLiteral("payItNowQr");
+    case DialogKind::TenderPicker: return QStringLiteral("PaymentTypeSelection");
+    case DialogKind::PaymentRecords: return QStringLiteral("PaymentRecordsUI");
+    case DialogKind::SplitCount: return QStringLiteral("SplitDialog");
     }
     return QString();
 }

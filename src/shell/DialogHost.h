@@ -115,6 +115,19 @@ enum class DialogKind {
     // "image" (QImage). Not closed by a tap beside it. Answers "close" from its
     // close icon; none when its opener closes it through `link`.
     PayItNowQr,
+    // "Choose Payment Type" (payment/ui/PaymentTypeSelection): `arguments`
+    // "paymentTypes" (a QStringList of payment type names, in order). Answers
+    // the tender name tapped (a QString; "CASH" answers "Cash"); none from
+    // "Cancel" or a tap outside.
+    TenderPicker,
+    // "Payment Records" (payment/ui/PaymentRecordsUI): `arguments` "records"
+    // (a list of {"name", "amount", "date"} maps, "date" absent for none;
+    // payment/PaymentDialogs makes it). Gives no answer.
+    PaymentRecords,
+    // "Enter Splt count" (payment/ui/SplitDialog): no arguments. Answers the
+    // text as typed (a QString, maybe empty) from the tick; none from a tap
+    // outside.
+    SplitCount,
 };
 
 QString dialogKindName(DialogKind kind);

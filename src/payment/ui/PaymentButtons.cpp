@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 using namespace UiUtil;
@@ -50,6 +51,7 @@ PaymentButtons::PaymentButtons(const QString &paymentType, const QString &initia
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 12);
     column->setSpacing(8);
+    column->addItem(new QSpacerItem(kWidth - 24, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));  // the hint's width
 
     auto *header = new QHBoxLayout();
     QLabel *title = createLabel(DisplayText(FastCashTexts::header, 20, t.text, true), 20, t.text, this);

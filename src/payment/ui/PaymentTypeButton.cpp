@@ -28,17 +28,6 @@ bool landscape(const QWidget *w)
 
 int percentOf(int length, int percent) { return length * percent / 100; }
 
-// Tender buttons: fixed width on a landscape screen, at most that otherwise.
-void fitTenderWidth(TouchButton *b, int width)
-{
-    if (landscape(b)) {
-        b->setFixedWidth(width);
-    } else {
-        b->setMinimumWidth(0);
-        b->setMaximumWidth(width);
-    }
-}
-
 void connectTap(TouchButton *b, const PaymentAction &onTap)
 {
     if (onTap) QObject::connect(b, &QPushButton::clicked, b, [onTap] { onTap(); });
@@ -62,41 +51,38 @@ QColor lightKey() { return lightTheme().keyBackground; }
 QColor label() { return color(isDarkTheme() ? Colors::white : Colors::black); }
 }  // namespace PaymentKeyColors
 
-PaymentTypeButton::PaymentTypeButton(const QString &label, PaymentAction onTap, QWidget *parent)
-    : TouchButton(label, parent)
+TenderButton::TenderButton(const QString &label, const PaymentAction &onTap, int height, int width, QWidget *parent)
+    : TouchButton(label, parent), m_width(width)
 {
-    ButtonStyle style = getButtonStyle();
-    // The frame shows in the light theme only.
-    if (isDarkTheme()) style.borderWidth = 0;
-    style.applyTo(this);
-    setFixedHeight(kHeight);
+    getButtonStyle().applyTo(this);
+    setFixedHeight(height);
     setShrinkToFit(true);
     setFontPixelSize(16);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     connectTap(this, onTap);
 }
 
-void PaymentTypeButton::showEvent(QShowEvent *event)
+void TenderButton::showEvent(QShowEvent *event)
 {
-    fitTenderWidth(this, kWidth);
+    if (landscape(this)) {
+        setFixedWidth(m_width);
+    } else {
+        setMinimumWidth(0);
+        setMaximumWidth(m_width);
+    }
     TouchButton::showEvent(event);
+}
+
+PaymentTypeButton::PaymentTypeButton(const QString &label, PaymentAction onTap, QWidget *parent)
+    : TenderButton(label, onTap, kHeight, kWidth, parent)
+{
+    // The frame shows in the light theme only.
+    if (isDarkTheme()) setBorder(QColor(), 0);
 }
 
 PaymentTypeButton2::PaymentTypeButton2(const QString &label, PaymentAction onTap, QWidget *parent)
-    : TouchButton(label, parent)
+    : TenderButton(label, onTap, kHeight, kWidth, parent)
 {
-    getButtonStyle().applyTo(this);
-    setFixedHeight(kHeight);
-    setShrinkToFit(true);
-    setFontPixelSize(16);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    connectTap(this, onTap);
-}
-
-void PaymentTypeButton2::showEvent(QShowEvent *event)
-{
-    fitTenderWidth(this, kWidth);
-    TouchButton::showEvent(event);
 }
 
 PaymentNumberButton2::PaymentNumberButton2(const QString &label, PaymentAction onTap, PaymentAction onLongPress,

@@ -16,27 +16,33 @@
 
 using PaymentAction = std::function<void()>;
 
-class PaymentTypeButton : public TouchButton {
+// The two tender buttons: a fixed width on a landscape screen, at most that otherwise.
+class TenderButton : public TouchButton {
+    Q_OBJECT
+protected:
+    // Without `onTap` the button is shown disabled.
+    TenderButton(const QString &label, const PaymentAction &onTap, int height, int width, QWidget *parent);
+    void showEvent(QShowEvent *event) override;
+
+private:
+    int m_width;
+};
+
+// In the light theme a thin frame surrounds it, in the dark theme none.
+class PaymentTypeButton : public TenderButton {
     Q_OBJECT
 public:
     static constexpr int kHeight = 60;
     static constexpr int kWidth = 146;
-    // Without `onTap` the button is shown disabled.
     explicit PaymentTypeButton(const QString &label, PaymentAction onTap = {}, QWidget *parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent *event) override;
 };
 
-class PaymentTypeButton2 : public TouchButton {
+class PaymentTypeButton2 : public TenderButton {
     Q_OBJECT
 public:
     static constexpr int kHeight = 55;
     static constexpr int kWidth = 105;
     explicit PaymentTypeButton2(const QString &label, PaymentAction onTap = {}, QWidget *parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent *event) override;
 };
 
 class PaymentNumberButton2 : public TouchButton {

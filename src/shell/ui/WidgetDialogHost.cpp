@@ -8,6 +8,9 @@
 #include "cart/ui/RemoveProductOrPromoDialog.h"
 #include "kiosk/ui/PagerDialogPopUp.h"
 #include "payment/ui/PaymentButtons.h"
+#include "payment/ui/PaymentRecordsUI.h"
+#include "payment/ui/PaymentTypeSelection.h"
+#include "payment/ui/SplitDialog.h"
 #include "cart/ui/ChangePriceDialog.h"
 #include "cart/ui/ChangeQuantityDialog.h"
 #include "cart/ui/DiscountDialog.h"
@@ -454,6 +457,15 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         break;
     case DialogKind::PayItNowQr:
         dialog = PinDialog::build(r, options);
+        break;
+    case DialogKind::TenderPicker:
+        dialog = PaymentTypeSelection::build(r, options);
+        break;
+    case DialogKind::PaymentRecords:
+        dialog = PaymentRecordsUI::build(r, options);
+        break;
+    case DialogKind::SplitCount:
+        dialog = SplitDialog::build(r, options);
         break;
     }
     return dialog;

@@ -1,0 +1,24 @@
+#pragma once
+// "Enter Splt count" (DialogKind::SplitCount): a text with a green tick and
+// the numeric keypad under it. The tick (or the keypad's "Save") answers the
+// text exactly as typed, maybe empty; the caller reads it. A tap beside it
+// answers nothing.
+#include "platform/ui/CardDialog.h"
+#include "shell/DialogHost.h"
+
+class QLineEdit;
+struct RouteOptions;
+
+class SplitDialog : public CardDialog {
+    Q_OBJECT
+public:
+    explicit SplitDialog(QWidget *parent = nullptr);
+    static CardDialog *build(const DialogRequest &request, RouteOptions *options);
+
+    QLineEdit *field() const { return m_field; }
+
+private:
+    void press(const QString &key);
+
+    QLineEdit *m_field = nullptr;
+};
