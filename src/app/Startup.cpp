@@ -25,6 +25,7 @@
 #include "shifts/ui/LockScreen.h"
 #include "sync/Sync.h"
 #include "sync/ui/SyncUI.h"
+#include "terminals/CardPaymentRecovery.h"
 #include "terminals/PaymentUtil.h"
 #include "terminals/ui/CardChipWaiting.h"
 #include "tables/TableController.h"
@@ -129,6 +130,8 @@ QCoro::Task<void> launchPrecheck(SingleInstance *guard)
         Get::put<DataGateway>(new StoreDataGateway(db));
         Get::put<ReceiptEmail>(new BackEndReceiptEmail());
         Get::put<::PaymentUtil>(new terminals::PaymentUtil());
+        // The home screen's start-up check finishes a card payment left in flight.
+        Get::put<PaymentRecovery>(new CardPaymentRecovery());
         co_await db->initialiseDbs();
         db->startHousekeeping();
         // A crash between a payment and its ticket left paid behind.

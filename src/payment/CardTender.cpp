@@ -18,6 +18,8 @@
 #include <QDebug>
 #include <QRandomGenerator>
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 namespace pt = paymenttexts;
 
@@ -75,17 +77,42 @@ void send(const QString &message, const QString &title, const QString &tenderNam
 QCoro::Task<void> CardTender::writeInFlight(QString reference, QString ticketId, double paying, double paid,
     double balance, QString type, bool referenceFirst)
 {
-    if (referenceFirst) co_await Pref::setPref(QStringLiteral("PAYMENT_INCOMPLETE_ID"), reference);
-    co_await Pref::setPref(kStatus, kIncomplete);
-    if (!referenceFirst) co_await Pref::setPref(QStringLiteral("PAYMENT_INCOMPLETE_ID"), reference);
-    co_await Pref::setPref(QStringLiteral("INVOICE_NO"), ticketId);
     const QString amount = utils::shortestDecimal(paying);
-    co_await Pref::setPref(QStringLiteral("PAYING"), amount);
-    co_await Pref::setPref(QStringLiteral("CONTROLLER"), amount);
-    co_await Pref::setPref(QStringLiteral("PAID"), utils::shortestDecimal(paid));
-    co_await Pref::setPref(QStringLiteral("BALANCE"), utils::shortestDecimal(balance));
-    co_await Pref::setPref(startedAtKey, QString::number(Clock::nowMs()));
-    co_await Pref::setPref(QStringLiteral("TYPE"), type);
+    std::vector<std::pair<QString, QString>> keys;
+    if (referenceFirst) keys.emplace_back(QStringLiteral("PAYMENT_INCOMPLETE_ID"), reference);
+    keys.emplace_back(kStatus, kIncomplete);
+    if (!referenceFirst) keys.emplace_back(QStringLiteral("PAYMENT_INCOMPLETE_ID"), reference);
+    keys.emplace_back(QStringLiteral("INVOICE_NO"), ticketId);
+    keys.emplace_back(QStringLiteral("PAYING"), amount);
+    keys.emplace_back(QStringLiteral("CONTROLLER"), amount);
+    keys.emplace_back(QStringLiteral("PAID"), utils::shortestDecimal(paid));
+    keys.emplace_back(QStringLiteral("BALANCE"), utils::shortestDecimal(balance));
+    keys.emplace_back(startedAtKey, QString::number(Clock::nowMs()));
+    keys.emplace_back(QStringLiteral("TYPE"), type);
+    // Set together, with no wait between them, the keys reach the disk in one
+    // file replace: a crash leaves the earlier record or this one, never a mix
+    // that the start-up recovery would book against the wrong ticket. Each
+    // write's own completion is not needed; persisted() covers them all.
+    for (const auto &[key, value] : keys) (void)Pref::setPref(key, value);
+    co_await Pref::persisted();
+}
+
+QString CardTender::statusMessage(PaymentStatus status)
+{
+    switch (status) {
+    case PaymentStatus::TERMINAL_BUSY: return QStringLiteral("Terminal Busy");
+    case PaymentStatus::PAYMENT_SUCCESS: return pt::paymentSuccessful;
+    case PaymentStatus::PAYMENT_FAILED: return QStringLiteral("Payment Failed");
+    case PaymentStatus::TRANSACTION_CANCELLED: return QStringLiteral("Transaction Canceled");
+    case PaymentStatus::TRANSACTION_DECLINED: return QStringLiteral("Transaction declined");
+    case PaymentStatus::HOST_UNAVAILABLE: return QStringLiteral("Host Unavailable");
+    case PaymentStatus::SYSTEM_ERROR: return QStringLiteral("System error");
+    case PaymentStatus::APPROVED_WITH_SIGNATURE: return QStringLiteral("Approved With Signature");
+    case PaymentStatus::SETTLEMENT_OK: return QStringLiteral("Settlement Ok");
+    case PaymentStatus::NO_RESPONSE:
+    case PaymentStatus::UNKNOWN_ERROR: break;
+    }
+    return QStringLiteral("Unknown Error");
 }
 
 QCoro::Task<void> CardTender::markComplete() { co_await Pref::setPref(kStatus, kComplete); }
@@ -220,25 +247,8 @@ QCoro::Task<CardTenderResult> CardTender::verifone(const CardTenderRequest &r)
         co_await paymentsounds::successAlert();
         co_return approved(amount);
     }
-    QString message;
-    bool settled = true;
-    switch (status) {
-    case PaymentStatus::TERMINAL_BUSY: message = QStringLiteral("Terminal Busy"); break;
-    case PaymentStatus::PAYMENT_FAILED: message = QStringLiteral("Payment Failed"); break;
-    case PaymentStatus::TRANSACTION_CANCELLED: message = QStringLiteral("Transaction Canceled"); break;
-    case PaymentStatus::TRANSACTION_DECLINED: message = QStringLiteral("Transaction declined"); break;
-    case PaymentStatus::HOST_UNAVAILABLE: message = QStringLiteral("Host Unavailable"); break;
-    case PaymentStatus::SYSTEM_ERROR: message = QStringLiteral("System error"); break;
-    case PaymentStatus::SETTLEMENT_OK:
-        message = QStringLiteral("Settlement Ok");
-        settled = false;
-        break;
-    default:
-        message = QStringLiteral("Unknown Error");
-        settled = false;
-        break;
-    }
-    co_await AlertBox::paymentAlertWithoutConfirm(big(message), pt::alertTitle);
+    const bool settled = status != PaymentStatus::SETTLEMENT_OK && status != PaymentStatus::UNKNOWN_ERROR;
+    co_await AlertBox::paymentAlertWithoutConfirm(big(statusMessage(status)), pt::alertTitle);
     if (settled) co_await markComplete();
     co_return CardTenderResult{};
 }

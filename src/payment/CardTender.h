@@ -9,6 +9,7 @@
 #include <optional>
 
 class DatabaseController;
+enum class PaymentStatus;
 
 struct CardTenderRequest {
     QString processingName;  // "smartConnect", "WINCAVE" or "EFTPOS"
@@ -39,6 +40,8 @@ public:
     static inline const QString startedAtKey = QStringLiteral("PAYMENT_STARTED_AT");
 
     QCoro::Task<CardTenderResult> run(CardTenderRequest request);
+    // What the operator is shown for a Verifone-type outcome.
+    static QString statusMessage(PaymentStatus status);
     static QCoro::Task<void> markComplete();
     // A payment record of the ticket for `amount` (in cents), stored since the
     // in-flight record was written.

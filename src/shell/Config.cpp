@@ -195,5 +195,22 @@ QStringList Config::deploymentSettingKeys()
 {
     return hostSettingKeys() + QStringList{QStringLiteral("RAZORPAY_KEY_ID"), QStringLiteral("RAZORPAY_KEY_SECRET"), QStringLiteral("HOST_PAYMENT_CHECK"), QStringLiteral("HOST_RAZORPAY_API"), QStringLiteral("DELETE_AUTH_HEADER"), QStringLiteral("CRASH_REPORT_DSN"), QStringLiteral("local_sync_key"),
         QStringLiteral("ADMIN_ACCESS_CODE"), QStringLiteral("DEMO_LOGIN_EMAIL"), QStringLiteral("DEMO_LOGIN_PASSWORD"), QStringLiteral("CALL_NOTICE_AVATAR"), QStringLiteral("CLUSTER_HEAD_HTTP"), QStringLiteral("WEB_ADMIN_URL"),
-        QStringLiteral("RAZORPAY_ACCOUNT_ID"), QStringLiteral("RAZORPAY_LOGO_URL"), QStringLiteral("RAZORPAY_PREFILL_EMAIL"), QStringLiteral("RAZORPAY_PREFILL_PHONE")};
+        QStringLiteral("RAZORPAY_ACCOUNT_ID"), QStringLiteral("RAZORPAY_LOGO_URL"), QStringLiteral("RAZORPAY_PREFILL_EMAIL"), QStringLiteral("RAZORPAY_PREFILL_PHONE"),
+        QStringLiteral("PAYMENT_DRIVER_URL")};
+}
+
+QString Config::paymentDriverUrl()
+{
+    static const QString fallback = QStringLiteral("http://127.0.0.1:3000/paycheck");
+    const QString value = Pref::getPref(QStringLiteral("PAYMENT_DRIVER_URL"), QString()).trimmed();
+    if (value.isEmpty()) return fallback;
+    const QUrl url(value, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    const QHostAddress address(url.host());
+    const bool local = url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
+        || (!address.isNull() && address.isLoopback());
+    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && local) return value;
+    // The frame names the card terminal: it goes to this machine's driver only.
+    qWarning() << "setting PAYMENT_DRIVER_URL is not an address on this machine; using" << fallback;
+    return fallback;
 }

@@ -77,4 +77,7 @@ public:
     // page's demo account and the web administration's address. A logout
     // keeps them, a settings push never writes them, no upload carries them.
     static QStringList deploymentSettingKeys();
+    // The card-terminal driver service: setting "PAYMENT_DRIVER_URL" when it is
+    // an http(s) address on this machine, else "http://127.0.0.1:3000/paycheck".
+    static QString paymentDriverUrl();
 };

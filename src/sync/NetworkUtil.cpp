@@ -79,7 +79,8 @@ std::optional<ApiError> checkUrl(const QString &url, const QUrl &parsed)
 // The three time-outs of one reply. It lives on the reply and aborts it.
 class Watchdog : public QObject {
 public:
-    explicit Watchdog(QNetworkReply *reply) : QObject(reply), m_reply(reply)
+    explicit Watchdog(QNetworkReply *reply, std::optional<std::chrono::milliseconds> answerWithin = std::nullopt)
+        : QObject(reply), m_reply(reply)
     {
         // A request may wait in the manager's queue behind others (a full sync
         // sends many at once), so the connect and receive time-outs start only
@@ -87,8 +88,8 @@ public:
         // connection); each byte restarts the receive one. The overall one
         // counts from the start, queue included.
         arm(m_connect, NetworkUtil::kConnectTimeout, "no connection within %1 ms");
-        arm(m_receive, NetworkUtil::kReceiveTimeout, "no data within %1 ms");
-        arm(m_overall, NetworkUtil::kOverallTimeout, "no complete answer within %1 ms");
+        arm(m_receive, answerWithin.value_or(NetworkUtil::kReceiveTimeout), "no data within %1 ms");
+        arm(m_overall, answerWithin.value_or(NetworkUtil::kOverallTimeout), "no complete answer within %1 ms");
         m_overall.start();
         auto progress = [this] {
             m_connect.stop();
@@ -129,7 +130,8 @@ QString networkErrorName(QNetworkReply::NetworkError error)
 }
 
 // Sends one request and waits for its end. Writes the request's one log line.
-QCoro::Task<Exchange> send(QNetworkAccessManager &nam, QByteArray method, QString url, NetworkUtil::Headers headers, QByteArray body)
+QCoro::Task<Exchange> send(QNetworkAccessManager &nam, QByteArray method, QString url, NetworkUtil::Headers headers, QByteArray body,
+    std::optional<std::chrono::milliseconds> answerWithin = std::nullopt)
 {
     const QUrl parsed(url, QUrl::StrictMode);
     if (auto problem = checkUrl(url, parsed)) {
@@ -145,7 +147,7 @@ QCoro::Task<Exchange> send(QNetworkAccessManager &nam, QByteArray method, QStrin
     QElapsedTimer elapsed;
     elapsed.start();
     QNetworkReply *reply = method == "GET" && body.isEmpty() ? nam.get(request) : nam.sendCustomRequest(request, method, body);
-    auto *watchdog = new Watchdog(reply);
+    auto *watchdog = new Watchdog(reply, answerWithin);
     co_await qCoro(reply).waitForFinished();
 
     Exchange result;
@@ -316,11 +318,13 @@ QCoro::Task<ApiResult<Json>> NetworkUtil::getRazor(QString url)
     co_return co_await getJson(manager(), url, std::move(headers));
 }
 
-QCoro::Task<ApiResult<DriverReply>> NetworkUtil::sendToDriver(QString url, Json map)
+QCoro::Task<ApiResult<DriverReply>> NetworkUtil::sendToDriver(QString url, Json map, std::optional<std::chrono::milliseconds> answerWithin)
 {
     const auto body = encode(map);
     if (!body) co_return notEncodable("POST", url);
-    Exchange ex = co_await send(manager(), "POST", url, getHeader(), *body);
+    // The driver is whatever listens on a local port: it never gets the bearer token.
+    const Headers headers{{"content-type", kJson}};
+    Exchange ex = co_await send(manager(), "POST", url, headers, *body, answerWithin);
     if (ex.error) co_return *ex.error;
     co_return ApiResult<DriverReply>(DriverReply{ex.status, QString::fromUtf8(ex.body)}, ex.status);
 }

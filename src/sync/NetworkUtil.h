@@ -14,6 +14,7 @@
 #include <QPair>
 #include <QString>
 #include <chrono>
+#include <optional>
 
 class QNetworkAccessManager;
 
@@ -57,8 +58,11 @@ public:
     static QCoro::Task<ApiResult<QString>> deleteRequest(QString url, Json map);
     // GET with the payment gateway's basic authentication in place of the bearer token.
     static QCoro::Task<ApiResult<Json>> getRazor(QString url);
-    // POST of the map as JSON to the local card-terminal driver; status and body as they came.
-    static QCoro::Task<ApiResult<DriverReply>> sendToDriver(QString url, Json map);
+    // POST of the map as JSON to the local card-terminal driver, with the
+    // content type only; status and body as they came. With `answerWithin`,
+    // the wait for the answer instead of the receive and overall time-outs.
+    static QCoro::Task<ApiResult<DriverReply>> sendToDriver(QString url, Json map,
+        std::optional<std::chrono::milliseconds> answerWithin = std::nullopt);
 
     // base + path followed by the query, every value percent-encoded
     // (a "+" in a time zone survives). An empty base stays empty, so the

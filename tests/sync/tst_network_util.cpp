@@ -97,7 +97,8 @@ private slots:
         QTest::newRow("post, no token") << "post" << "" << "POST" << QByteArray("application/json") << QByteArray() << QByteArray();
         QTest::newRow("post, token") << "post" << "tok-123" << "POST" << QByteArray("application/json") << bearer << QByteArray();
         QTest::newRow("delete, token") << "delete" << "tok-123" << "DELETE" << QByteArray("application/json") << bearer << QByteArray("token");
-        QTest::newRow("sendToDriver, token") << "sendToDriver" << "tok-123" << "POST" << QByteArray("application/json") << bearer << QByteArray();
+        // The driver is whatever listens on a local port: never the token.
+        QTest::newRow("sendToDriver, token") << "sendToDriver" << "tok-123" << "POST" << QByteArray("application/json") << QByteArray() << QByteArray();
         QTest::newRow("getRazor, token") << "getRazor" << "tok-123" << "GET" << QByteArray("application/json") << basic << QByteArray();
         QTest::newRow("postFormData, token") << "postFormData" << "tok-123" << "POST" << QByteArray("application/x-www-form-urlencoded") << QByteArray() << QByteArray();
     }

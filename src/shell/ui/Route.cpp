@@ -10,6 +10,7 @@
 #include "sync/ui/LocalSyncKey.h"
 #include "tables/ui/TableScreen.h"
 #include "tables/ui/UnpaidScreen.h"
+#include "terminals/ui/WindcaveListing.h"
 
 // One line per screen, in name order:
 //     {"/name", [](const QJsonObject &arguments) -> QWidget * { return new Screen(...); }},
@@ -24,6 +25,7 @@ const RouteTable &Route::route()
         {QStringLiteral("/LocalSyncKey"), [](const QJsonObject &) -> QWidget * { return new LocalSyncKey(); }},
         {QStringLiteral("/LockScreen"), [](const QJsonObject &) -> QWidget * { return new LockScreen(std::nullopt, false); }},
         {QStringLiteral("/PaymentScreen"), [](const QJsonObject &a) -> QWidget * { return PaymentScreen::fromArguments(a); }},
+        {QStringLiteral("/WindcaveListing"), [](const QJsonObject &) -> QWidget * { return new WindcaveListing(); }},
         {QStringLiteral("/login"), [](const QJsonObject &) -> QWidget * { return new LoginWidget(); }},
         {QStringLiteral("/table"), [](const QJsonObject &) -> QWidget * { return new TableScreen(); }},
         {QStringLiteral("/terminal"), [](const QJsonObject &arguments) -> QWidget * { return new TerminalScreen(arguments); }},

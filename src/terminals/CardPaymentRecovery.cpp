@@ -1,0 +1,84 @@
+#include "terminals/CardPaymentRecovery.h"
+
+#include "data/DatabaseController.h"
+#include "payment/CardTender.h"
+#include "payment/PaymentTexts.h"
+#include "platform/Get.h"
+#include "platform/Money.h"
+#include "shell/AlertBox.h"
+#include "shell/Pref.h"
+#include "terminals/PaymentUtil.h"
+
+#include <QDebug>
+
+namespace {
+const QString kIncomplete = QStringLiteral("INCOMPLETE");
+
+double recordedNumber(const QString &key)
+{
+    bool ok = false;
+    const double v = Pref::getPref(key, QStringLiteral("0")).toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+DisplayText big(const QString &text) { return DisplayText(text, 40); }
+}  // namespace
+
+bool CardPaymentRecovery::isDefinite(PaymentStatus status)
+{
+    switch (status) {
+    case PaymentStatus::TERMINAL_BUSY:
+    case PaymentStatus::HOST_UNAVAILABLE:
+    case PaymentStatus::NO_RESPONSE:
+    case PaymentStatus::UNKNOWN_ERROR: return false;
+    default: return true;
+    }
+}
+
+QCoro::Task<void> CardPaymentRecovery::oldPaymentStatus()
+{
+    if (Pref::getPref(QStringLiteral("PAYMENT_STATUS"), QStringLiteral("0")) != kIncomplete) co_return;
+    const QString type = Pref::getPref(QStringLiteral("TYPE"), QStringLiteral("0"));
+    if (type == u"EFTPOS") {
+        co_await verifone();
+    } else if (type == u"WINCAVE" || type == u"smartConnect") {
+        qWarning().noquote() << "card payment recovery:" << type << "is not on this terminal; the in-flight record stays INCOMPLETE";
+    }
+}
+
+QCoro::Task<void> CardPaymentRecovery::verifone()
+{
+    const QString address = Pref::getPref(QStringLiteral("IP"), QStringLiteral("192.168.1.200")).trimmed();
+    const QString port = Pref::getPref(QStringLiteral("PORT"), QStringLiteral("20001")).trimmed();
+    const QString reference = Pref::getPref(QStringLiteral("PAYMENT_INCOMPLETE_ID"), QStringLiteral("0"));
+    const PaymentStatus status = co_await terminals::PaymentUtil::checkPaymentRequestStatus(nullptr, address, port, reference);
+    const DisplayText title(paymenttexts::alertTitle);
+    const DisplayText message = big(CardTender::statusMessage(status));
+
+    if (status == PaymentStatus::APPROVED_WITH_SIGNATURE) {
+        const std::optional<bool> accept = co_await AlertBox::paymentAlert(message, nullptr, title);
+        if (accept == true) co_await bookRecorded();
+        co_await CardTender::markComplete();
+        co_return;
+    }
+    // The approval is stored before the record closes: a crash in between
+    // asks again at the next start, and the booking check keeps it single.
+    if (status == PaymentStatus::PAYMENT_SUCCESS) co_await bookRecorded();
+    if (isDefinite(status)) co_await CardTender::markComplete();
+    co_await AlertBox::paymentAlertWithoutConfirm(message, title);
+}
+
+QCoro::Task<void> CardPaymentRecovery::bookRecorded()
+{
+    auto *db = Get::find<DatabaseController>();
+    if (!db) co_return;
+    const QString ticketId = Pref::getPref(QStringLiteral("INVOICE_NO"), QStringLiteral("0"));
+    const double paying = recordedNumber(QStringLiteral("PAYING"));
+    if (CardTender::alreadyBooked(*db, ticketId, paying)) {
+        qInfo() << "card payment recovery: the approved payment is stored already";
+        co_return;
+    }
+    const double balance = recordedNumber(QStringLiteral("BALANCE"));
+    const QString status = Money::less(balance, 0) ? QStringLiteral("UNPAID") : QStringLiteral("PAID");
+    co_await db->updateFailedTicketPayment(ticketId, status, recordedNumber(QStringLiteral("PAID")), paying);
+}
