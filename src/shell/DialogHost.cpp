@@ -64,6 +64,7 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::ProductSearch: return QStringLiteral("ProductSearch");
     case DialogKind::SearchProduct: return QStringLiteral("SearchProduct");
     case DialogKind::PrintAlert: return QStringLiteral("printAlert");
+    case DialogKind::FastCash: return QStringLiteral("PaymentButtons");
     }
     return QString();
 }

@@ -107,6 +107,9 @@ enum class DialogKind {
     // controller in `controller` holds what it shows and does; `title` and
     // `message` repeat its title and content. Answers false for "Close".
     PrintAlert,
+    // The fast-cash pad (PaymentButtons): `arguments` "initialAmount" (text).
+    // Answers the text from "Ok" as a QString; none from the close icon.
+    FastCash,
 };
 
 QString dialogKindName(DialogKind kind);

@@ -447,6 +447,9 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     case DialogKind::PrintAlert:
         dialog = PrintAlertDialog::build(r, options);
         break;
+    case DialogKind::FastCash:
+        // The fast-cash pad is not on this terminal yet: no dialog, no answer.
+        break;
     }
     return dialog;
 }
