@@ -27,6 +27,7 @@
 #include "sync/ui/SyncUI.h"
 #include "tables/TableController.h"
 #include "tables/ui/TablePickerDialogs.h"
+#include "tables/ui/TicketCompletedAlert.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTask>
@@ -65,6 +66,7 @@ void registerScreens()
     Get::put<SyncProgressScreen>(new SyncUIScreen());
     Get::put<LockScreenOpener>(new LockScreenPages());
     Get::put<TablePicker>(new TablePickerDialogs());
+    Get::put<OrderReadyAlert>(new TicketCompletedAlerts());
 }
 
 // A start-up step that cannot go on: it names itself for the log and the window.
