@@ -31,6 +31,7 @@
 #include "tables/TableController.h"
 #include "tables/ui/TablePickerDialogs.h"
 #include "terminals/ui/PaymentWebView.h"
+#include "tables/ui/TicketCompletedAlert.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTask>
@@ -71,6 +72,7 @@ void registerScreens()
     Get::put<TablePicker>(new TablePickerDialogs());
     Get::put<PaymentWaitingView>(new CardChipWaiting());
     Get::put<PaymentWebViewOpener>(new PaymentWebViewPages());
+    Get::put<OrderReadyAlert>(new TicketCompletedAlerts());
 }
 
 // A start-up step that cannot go on: it names itself for the log and the window.

@@ -872,6 +872,14 @@ public:
     // with nothing changed and "Something went wrong please try again" shown,
     // when the target is not open or the write failed.
     QCoro::Task<bool> mergeTickets(QString targetTicketId, QStringList sourceTicketIds);
+    // The order-move dialog's move: in one transaction the chosen lines still
+    // stored on the source go to the target, both tickets are recomputed from
+    // their stored lines (voided ones count) and stamped, and a source left
+    // without lines is closed "MERGED"; then the audit rows, the relays and a
+    // table reload. False, with nothing changed and "Something went wrong
+    // please try again" shown, when either ticket is missing, the target is
+    // not open or the write failed.
+    QCoro::Task<bool> moveLinesToTicket(QStringList orderIds, QString sourceTicketId, QString targetTicketId);
     // Asks first; gives true however the dialog was closed.
     QCoro::Task<bool> voidAllUnpaidTickets();
     // Voids every open ticket, however many there are.

@@ -26,6 +26,7 @@
 #include "platform/PaymentIds.h"
 #include "shell/Pref.h"
 #include "shell/TerminalFlags.h"
+#include "shell/Totals.h"
 #include "shell/Toast.h"
 
 #include <QPointer>
@@ -489,6 +490,71 @@ QCoro::Task<bool> DatabaseController::mergeTickets(QString targetTicketId, QStri
     }
     insertLog(loggerAction::Update, loggerArea::Tickets, method("mergeTickets"), target->toJson());
     spawn(relayTicketToOtherPos(target->ticketId), QStringLiteral("ticket relay"));
+    reloadTablePlan();
+    co_return true;
+}
+
+QCoro::Task<bool> DatabaseController::moveLinesToTicket(QStringList orderIds, QString sourceTicketId, QString targetTicketId)
+{
+    const auto isOpen = [](const TicketsObject &t) {
+        return t.ticketStatus == u"UNPAID" || t.ticketStatus == u"HOLD";
+    };
+    // The ticket's value from its stored lines, voided ones counted.
+    const auto recomputed = [this](const TicketsObject &stored) {
+        const std::vector<OrderModel> rows = getTickets(stored.ticketId);
+        const QList<OrderModel> lines(rows.begin(), rows.end());
+        const double total = utils::getTotalSum(lines, {}).toDouble();
+        return stampedTicket(stored, {.co_ref_note = stored.co_ref_note.value_or(QString()), .subtotal = total});
+    };
+    if (sourceTicketId == targetTicketId) co_return false;
+
+    std::vector<OrderObject> moved;
+    std::vector<TicketsObject> changed;
+    bool emptied = false;
+    bool stored = false;
+    try {
+        store().write([&] {
+            const std::optional<TicketsObject> source = storedTicket(sourceTicketId);
+            const std::optional<TicketsObject> target = storedTicket(targetTicketId);
+            if (!source || !target || !isOpen(*target)) return;
+            stored = true;
+            for (const QString &id : orderIds) {
+                // A line deleted or moved elsewhere since the till read it stays where it is.
+                const std::optional<OrderObject> line = storedLine(id);
+                if (!line || line->ticketId != sourceTicketId) continue;
+                moved.push_back(stampedLine(*line, {.ticketId = targetTicketId}));
+                orders->put(moved.back());
+            }
+            if (moved.empty()) return;
+            TicketsObject from = recomputed(*source);
+            emptied = getOrdersByTicketIdsync(sourceTicketId).empty();
+            if (emptied) {
+                from.ticketStatus = QStringLiteral("MERGED");
+                from.payAt = Clock::nowMs();
+            }
+            changed.push_back(std::move(from));
+            changed.push_back(recomputed(*target));
+            for (const TicketsObject &t : changed) tickets->put(t);
+        });
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "move of lines from ticket" << sourceTicketId << "not stored:" << e.what();
+        stored = false;
+        moved.clear();
+    }
+    if (!stored) {
+        Toast::show(QStringLiteral("Something went wrong please try again"));
+        co_return false;
+    }
+    if (moved.empty()) co_return true;
+
+    for (const OrderObject &line : moved) {
+        insertLog(loggerAction::Update, loggerArea::OrderObject, method("updateOrder"), line.toJson());
+        spawn(relayOrderToOtherPos(line.orderId), QStringLiteral("order relay"));
+    }
+    insertLog(loggerAction::Update, loggerArea::Tickets, method(emptied ? "mergedTicket" : "updateTicket"),
+        changed.front().toJson());
+    insertLog(loggerAction::Update, loggerArea::Tickets, method("updateTicket"), changed.back().toJson());
+    for (const TicketsObject &t : changed) spawn(relayTicketToOtherPos(t.ticketId), QStringLiteral("ticket relay"));
     reloadTablePlan();
     co_return true;
 }

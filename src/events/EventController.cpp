@@ -155,7 +155,7 @@ EventController::Handler EventController::handlerFor(Channel channel, const QStr
         return [name](const json &args) {
             const json &data = firstArg(args);
             if (!expect(data.is_object(), name, "an object", data)) return;
-            if (auto *alerts = EventSeams::find<EventAlerts>("The order-ready alert")) alerts->orderReady(data);
+            if (auto *alert = EventSeams::find<OrderReadyAlert>("The order-ready alert")) alert->orderReady(data);
         };
     case Channel::KioskOrder:
         return [name](const json &args) {

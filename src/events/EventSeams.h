@@ -103,9 +103,16 @@ class EventAlerts {
 public:
     virtual ~EventAlerts() = default;
     virtual void waiterAction(nlohmann::ordered_json data) = 0;  // any data: sound, dialog for an object
-    virtual void orderReady(nlohmann::ordered_json data) = 0;    // an object
     virtual void kioskOrder(const QString &text) = 0;
     virtual void tableReserved(nlohmann::ordered_json data) = 0;  // unchecked, its alert reads it
+};
+
+// The kitchen's order-ready message: the table plan's ticket-completed alert,
+// one per message.
+class OrderReadyAlert {
+public:
+    virtual ~OrderReadyAlert() = default;
+    virtual void orderReady(nlohmann::ordered_json data) = 0;  // an object
 };
 
 // The screens the event channels and the connectivity watch open; the widget

@@ -12,6 +12,7 @@ public:
     static inline const QString print = QStringLiteral("PRINT");           // "SUSMI_PRINTER": the ticket bytes
     static inline const QString getWeight = QStringLiteral("GET_WEIGHT");  // answers the weight on the scale
     static inline const QString tare = QStringLiteral("TARE");
+    static inline const QString restartScale = QStringLiteral("RESTART_SCALE");
 
     struct Reply {
         bool ok = false;

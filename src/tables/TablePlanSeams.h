@@ -33,3 +33,15 @@ class DialogTicketChooser : public TicketChooser {
 public:
     QCoro::Task<TicketPick> selectTicket(QList<TicketsObject> tickets, bool offerMerge) override;
 };
+
+// The alert sound of the online orders.
+class AlertNotificationStop {
+public:
+    virtual ~AlertNotificationStop() = default;
+    // Stops the alert sound that is playing.
+    virtual void stopNotification() = 0;
+};
+namespace TablePlanSeams {
+// Stops it on the registered player; while none is, says so once in the log.
+void stopNotification();
+}  // namespace TablePlanSeams

@@ -238,6 +238,7 @@ QList<TableBottomEntry> TableScreenController::getBottomNav() const
     out.append({ordersCode, TablePlanTexts::orders});
     if (Pref::getPrefBool(QStringLiteral("ENABLE_ONLINE_ORDER"), false))
         out.append({onlineOrdersCode, TablePlanTexts::onlineOrders});
+    out.append({moreCode, TablePlanTexts::more});
     return out;
 }
 
@@ -359,8 +360,9 @@ QCoro::Task<void> TableScreenController::selectOptions(int code)
     case onlineOrdersCode:
         if (auto *nav = Get::find<RootNavigation>()) (void)co_await nav->push(TablePlanRoutes::onlineOrder);
         break;
+    case moreCode: openMenu(); break;
     default:
-        // The floor entry opens the chooser on the screen; "More" has no side menu yet.
+        // The floor entry opens the chooser on the screen.
         break;
     }
 }

@@ -21,6 +21,13 @@
 
 struct TicketsObject;
 
+// One entry of the side menu: its text and the key its tap runs.
+struct TableMenuEntry {
+    QString key;
+    QString label;
+    bool operator==(const TableMenuEntry &) const = default;
+};
+
 // One entry of the bottom bar.
 struct TableBottomEntry {
     int code = 0;
@@ -95,9 +102,13 @@ public:
     bool showsOnlineOrdersButton() const;
     // The bottom bar's label of the floor entry: the floor's name or "floor".
     QString floorLabel() const;
-    // The bottom bar for the current fields. "More" opens the side menu, which
-    // this terminal does not have yet: it is left out.
+    // The bottom bar for the current fields.
     QList<TableBottomEntry> getBottomNav() const;
+    // The side menu's entries, in order, under their conditions.
+    QList<TableMenuEntry> menuEntries() const;
+    bool menuOpen() const { return m_menuOpen; }
+    // The EFTPOS cash-out's entry shows: "CASH_OUT_ENABLED", a card terminal and the cash pad.
+    bool cashOutAvailable() const;
 
     // --- lifecycle ---
     // Shift check, floors, the 60-s refresh, the event-server listeners.
@@ -117,6 +128,21 @@ public:
     QCoro::Task<void> seatClicked(TableModelObject table, QList<TicketsObject> tickets);
     QCoro::Task<void> gotoProduct(QString type);
     QCoro::Task<void> gotoOrders();
+    // The side menu ("More", "Options").
+    void openMenu();
+    void closeMenu();
+    // A tap on a side-menu entry: the menuSelect keys close the menu first,
+    // the other entries open their screen over it.
+    QCoro::Task<void> menuTap(QString key);
+    QCoro::Task<void> menuSelect(QString key);
+    // The EFTPOS cash-out: the pad, the card terminal, the outcome, the record.
+    QCoro::Task<void> cashOut();
+    // Stores the cash-out's payment record.
+    QCoro::Task<void> confirmSuccess(double amount);
+    // The app bar: the logo's double tap and long press, the pending online-order indicator.
+    QCoro::Task<void> logoDoubleTapped();
+    QCoro::Task<void> logoLongPressed();
+    QCoro::Task<void> pendingOrdersTapped();
     // A bottom-bar tap; the floor entry is the screen's (it opens the chooser).
     QCoro::Task<void> selectOptions(int code);
     // The floor chooser's answer; none changes nothing.
@@ -140,6 +166,7 @@ public:
 
 private:
     QCoro::Task<void> openProduct(QJsonObject arguments);
+    QCoro::Task<void> openRoute(QString route, QJsonObject arguments = {}, bool opaque = true);
     QCoro::Task<void> openTicket(const TableModelObject &table, const TicketsObject &ticket);
     QCoro::Task<bool> pinGate();
     QCoro::Task<void> loadStaffName();
@@ -161,6 +188,7 @@ private:
     bool m_dynamicView = false;
     bool m_showLayoutTools = false;
     tableGrid m_gridMode = tableGrid::None;
+    bool m_menuOpen = false;
 
     QString m_staffName;
     QByteArray m_background;

@@ -200,6 +200,20 @@ private Q_SLOTS:
             QVERIFY2(!Pref::getPrefJson(key), key);
     }
 
+    void orderReadyMessagesReachTheirAlert()
+    {
+        struct Alerts : OrderReadyAlert {
+            std::vector<json> shown;
+            void orderReady(json data) override { shown.push_back(std::move(data)); }
+        };
+        auto *alerts = static_cast<Alerts *>(Get::put<OrderReadyAlert>(new Alerts));
+        listening();
+        QVERIFY(m_control->say("12_kto_display", json("not an object")));
+        QVERIFY(m_control->say("12_kto_display", json{{"short_id", "A12"}, {"type", "takeout"}}));
+        QTRY_COMPARE(alerts->shown.size(), size_t(1));
+        QCOMPARE(alerts->shown.front(), (json{{"short_id", "A12"}, {"type", "takeout"}}));
+    }
+
     void announcementKeywordsReachTheSync_data()
     {
         QTest::addColumn<QString>("channel");

@@ -399,10 +399,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("bar");
         QTest::addColumn<bool>("online");
         QTest::addColumn<QList<int>>("codes");
-        QTest::newRow("defaults") << true << true << true << false << QList<int>{0, 1, 2, 3, 4};
-        QTest::newRow("every order type off") << false << false << false << false << QList<int>{0, 4};
-        QTest::newRow("only the bar") << false << false << true << false << QList<int>{0, 3, 4};
-        QTest::newRow("online orders on") << false << true << false << true << QList<int>{0, 2, 4, 5};
+        QTest::newRow("defaults") << true << true << true << false << QList<int>{0, 1, 2, 3, 4, 6};
+        QTest::newRow("every order type off") << false << false << false << false << QList<int>{0, 4, 6};
+        QTest::newRow("only the bar") << false << false << true << false << QList<int>{0, 3, 4, 6};
+        QTest::newRow("online orders on") << false << true << false << true << QList<int>{0, 2, 4, 5, 6};
     }
     void theBottomBar()
     {
@@ -425,8 +425,7 @@ private Q_SLOTS:
         }
         QTEST(codes, "codes");
         QCOMPARE(labels.first(), QString("Ground"));
-        QVERIFY(!codes.contains(TableScreenController::moreCode));  // no side menu yet
-        const QStringList names{"", "Delivery", "Take Away", "Bar", "Orders", "Online Orders"};
+        const QStringList names{"", "Delivery", "Take Away", "Bar", "Orders", "Online Orders", "More"};
         for (int i = 1; i < codes.size(); ++i) QCOMPARE(labels[i], names[codes[i]]);
     }
 

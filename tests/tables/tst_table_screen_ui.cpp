@@ -229,7 +229,7 @@ private Q_SLOTS:
         QVERIFY(openPlan(QSize(1280, 800)));
         QWidget *button = nullptr;
         QTRY_VERIFY((button = find<QWidget>(QString("table.bottom.%1").arg(code))));
-        QVERIFY(!find<QWidget>("table.bottom.6"));  // "More": no side menu yet
+        QVERIFY(find<QWidget>("table.bottom.6"));  // "More" opens the side menu
         QVERIFY(!find<QWidget>("table.bottom.5"));
         QTest::mouseClick(button, Qt::LeftButton);
         QTRY_VERIFY(!root->navigator()->lastMissingRoute().name.isEmpty());

@@ -54,22 +54,30 @@ NoTableView::NoTableView(const TableScreenController &state, Actions actions, bo
     };
     if (landscape) {
         addRow({dineIn, delivery, bar, takeaway, pickup, orders});
-        // "Options" opens the side menu, which this terminal does not have yet.
-        if (actions.onlineOrders && state.showsOnlineOrdersButton()) {
-            column->addSpacing(40);
-            auto *online = new TouchButton(TablePlanTexts::onlineOrders, this);
-            online->setObjectName(QStringLiteral("table.onlineOrders"));
-            UiUtil::getButtonStyle().applyTo(online);
-            online->setFontPixelSize(22);
-            online->setFixedSize(400, 70);
-            connect(online, &QPushButton::clicked, this, [go = actions.onlineOrders] { go(); });
-            addRow({online});
-        }
+        column->addSpacing(40);
+        QWidget *online = nullptr;
+        if (actions.onlineOrders && state.showsOnlineOrdersButton())
+            online = wideButton(QStringLiteral("table.onlineOrders"), TablePlanTexts::onlineOrders, actions.onlineOrders);
+        addRow({online, wideButton(QStringLiteral("table.options"), TablePlanTexts::options, actions.options)});
     } else {
         addRow({dineIn, delivery, bar});
         addRow({takeaway, orders});
+        column->addSpacing(40);
+        addRow({wideButton(QStringLiteral("table.options"), TablePlanTexts::options, actions.options)});
     }
     column->addStretch(1);
+}
+
+QWidget *NoTableView::wideButton(const QString &name, const QString &label, std::function<void()> tap)
+{
+    if (!tap) return nullptr;
+    auto *button = new TouchButton(label, this);
+    button->setObjectName(name);
+    UiUtil::getButtonStyle().applyTo(button);
+    button->setFontPixelSize(22);
+    button->setFixedSize(400, 70);
+    connect(button, &QPushButton::clicked, this, [go = std::move(tap)] { go(); });
+    return button;
 }
 
 QWidget *NoTableView::tile(const QString &key, const QString &label, const QString &picture, std::function<void()> tap,

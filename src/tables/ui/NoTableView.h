@@ -2,7 +2,7 @@
 // The plan without tables: large tiles for each order type and the orders
 // list, centred; in landscape one row with the wide buttons under it, in
 // portrait two rows. Names: "table.tile.<dining|delivery|bar|takeout|PICKUP|orders>",
-// the badge "table.tile.orders.badge", "table.onlineOrders".
+// the badge "table.tile.orders.badge", "table.onlineOrders", "table.options".
 #include <QList>
 #include <QWidget>
 #include <functional>
@@ -16,6 +16,7 @@ public:
         std::function<void(const QString &type)> gotoProduct;
         std::function<void()> gotoOrders;
         std::function<void()> onlineOrders;  // none: the button stays hidden
+        std::function<void()> options;       // the side menu
     };
     NoTableView(const TableScreenController &state, Actions actions, bool landscape, QWidget *parent = nullptr);
 
@@ -33,6 +34,7 @@ private:
     int m_perRow = 1;
     int m_maxSide = kTileLandscape;
 
+    QWidget *wideButton(const QString &name, const QString &label, std::function<void()> tap);
     QWidget *tile(const QString &key, const QString &label, const QString &picture, std::function<void()> tap, int side,
         int badge = -1);
 };

@@ -33,7 +33,8 @@ TableBottomBar::TableBottomBar(QWidget *parent) : QFrame(parent)
     row->setSpacing(4);
 }
 
-void TableBottomBar::setEntries(const QList<TableBottomEntry> &entries, std::function<void(int)> onTap)
+void TableBottomBar::setEntries(const QList<TableBottomEntry> &entries, std::function<void(int)> onTap,
+    std::function<void(int)> onLongPress)
 {
     m_entries = entries;
     auto *row = static_cast<QHBoxLayout *>(layout());
@@ -46,7 +47,8 @@ void TableBottomBar::setEntries(const QList<TableBottomEntry> &entries, std::fun
         const int code = entry.code;
         auto *button = new ButtonMaker(
             QIcon(TablePlanPictures::picture(pictureOf(code), ink, 56)), entry.label,
-            [onTap, code] { onTap(code); }, {}, this);
+            [onTap, code] { onTap(code); },
+            onLongPress ? std::function<void()>([onLongPress, code] { onLongPress(code); }) : std::function<void()>(), this);
         button->setObjectName(QStringLiteral("table.bottom.%1").arg(code));
         button->setFixedHeight(kHeight);
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

@@ -10,8 +10,10 @@ class TableBottomBar : public QFrame {
     Q_OBJECT
 public:
     explicit TableBottomBar(QWidget *parent = nullptr);
-    // Rebuilds the buttons; a tap hands its code to `onTap`.
-    void setEntries(const QList<TableBottomEntry> &entries, std::function<void(int)> onTap);
+    // Rebuilds the buttons; a tap hands its code to `onTap`, a long press
+    // (where labels show) to `onLongPress`.
+    void setEntries(const QList<TableBottomEntry> &entries, std::function<void(int)> onTap,
+        std::function<void(int)> onLongPress = {});
     const QList<TableBottomEntry> &entries() const { return m_entries; }
 
     static constexpr int kHeight = 70;

@@ -20,7 +20,10 @@
 #include "tables/ui/TableGrid.h"
 #include "tables/ui/TablePlanPictures.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QVariantAnimation>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -35,6 +38,61 @@ constexpr int kLogoHeight = 50;
 constexpr int kLogoInset = 30;
 constexpr double kLogoOpacity = 0.08;
 constexpr int kDotSize = 14;
+constexpr int kMenuWidth = 320;
+constexpr int kMenuEntryHeight = 56;
+constexpr int kBadgePulseMs = 2000;
+constexpr int kLongPressMs = 500;
+
+// The logo's double tap and long press.
+class LogoLabel : public QLabel {
+public:
+    std::function<void()> onDoubleTap;
+    std::function<void()> onLongPress;
+    explicit LogoLabel(QWidget *parent) : QLabel(parent)
+    {
+        m_hold.setSingleShot(true);
+        m_hold.setInterval(kLongPressMs);
+        QObject::connect(&m_hold, &QTimer::timeout, this, [this] {
+            if (onLongPress) onLongPress();
+        });
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        event->accept();
+        m_hold.start();
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        event->accept();
+        m_hold.stop();
+    }
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        event->accept();
+        m_hold.stop();
+        if (onDoubleTap) onDoubleTap();
+    }
+
+private:
+    QTimer m_hold;
+};
+
+// Swallows taps beside the side menu and closes it.
+class MenuScrim : public QWidget {
+public:
+    std::function<void()> onTap;
+    explicit MenuScrim(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_StyledBackground); }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        event->accept();
+        if (onTap) onTap();
+    }
+};
 
 QLabel *plain(const QString &text, int size, const QColor &colour, QWidget *parent)
 {
@@ -95,9 +153,13 @@ TableScreen::TableScreen(TableScreenController *controller, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
 
     // App bar: the logo in landscape, the layout tools, the information row.
-    m_logo = name(new QLabel(titleBar()), QStringLiteral("logo"));
+    auto *logoLabel = new LogoLabel(titleBar());
+    m_logo = name(logoLabel, QStringLiteral("logo"));
     const QPixmap logo(Config::logo());
     if (!logo.isNull()) m_logo->setPixmap(logo.scaledToHeight(kLogoHeight, Qt::SmoothTransformation));
+    TableScreenController *c = m_controller;
+    logoLabel->onDoubleTap = [c] { c->spawn(c->logoDoubleTapped(), QStringLiteral("logoDoubleTapped")); };
+    logoLabel->onLongPress = [c] { c->spawn(c->logoLongPressed(), QStringLiteral("logoLongPressed")); };
     addTrailing(m_logo);
 
     m_layoutTools = name(new QWidget(titleBar()), QStringLiteral("layout"));
@@ -119,8 +181,33 @@ TableScreen::TableScreen(TableScreenController *controller, QWidget *parent)
     auto *row = new QHBoxLayout(info);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
-    m_pending = name(plain(QString(), kInfoSize, Qt::white, info), QStringLiteral("pendingOrders"));
-    m_pending->setStyleSheet(QStringLiteral("background: #4CAF50; color: white; border-radius: 12px; padding: 2px 8px;"));
+    // The pending online orders: a bag and a green count that glows.
+    auto *pending = new TouchButton(QString(), info);
+    m_pending = name(pending, QStringLiteral("pendingOrders"));
+    pending->setIcon(QIcon(TablePlanPictures::picture(TablePlanPictures::online, colors().text, 56)));
+    pending->setIconSize(QSize(28, 28));
+    pending->setFixedSize(64, 40);
+    pending->setBackground(Qt::transparent);
+    pending->setBorder(Qt::transparent, 0);
+    connect(pending, &QPushButton::clicked, this, [c] { c->spawn(c->pendingOrdersTapped(), QStringLiteral("pendingOrdersTapped")); });
+    m_pendingBadge = name(plain(QString(), 12, Qt::white, pending), QStringLiteral("pendingOrders.badge"));
+    m_pendingBadge->setAlignment(Qt::AlignCenter);
+    m_pendingBadge->setFixedSize(22, 22);
+    m_pendingBadge->move(40, 0);
+    m_pendingBadge->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *glow = new QGraphicsDropShadowEffect(m_pendingBadge);
+    glow->setColor(QColor(0x4C, 0xAF, 0x50));
+    glow->setOffset(0, 0);
+    m_pendingBadge->setGraphicsEffect(glow);
+    m_pendingBadge->setStyleSheet(QStringLiteral("background: #4CAF50; color: white; border-radius: 11px;"));
+    auto *pulse = new QVariantAnimation(m_pendingBadge);
+    pulse->setDuration(kBadgePulseMs);
+    pulse->setKeyValueAt(0, 0.0);
+    pulse->setKeyValueAt(0.5, 16.0);
+    pulse->setKeyValueAt(1, 0.0);
+    pulse->setLoopCount(-1);
+    connect(pulse, &QVariantAnimation::valueChanged, glow, [glow](const QVariant &v) { glow->setBlurRadius(v.toReal()); });
+    pulse->start();
     row->addWidget(m_pending);
     m_info = name(plain(QString(), kInfoSize, colors().text, info), QStringLiteral("info"));
     row->addWidget(m_info);
@@ -165,6 +252,21 @@ TableScreen::TableScreen(TableScreenController *controller, QWidget *parent)
     plan->addWidget(m_bottom);
     m_views->addWidget(m_planView);
 
+    // The side menu over everything, the scrim closing it.
+    auto *scrim = new MenuScrim(this);
+    scrim->setObjectName(QStringLiteral("table.menu.scrim"));
+    scrim->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 138);"));
+    scrim->onTap = [c] { c->closeMenu(); };
+    scrim->hide();
+    m_menuScrim = scrim;
+    m_menu = new QFrame(this);
+    m_menu->setObjectName(QStringLiteral("table.menu"));
+    m_menu->setStyleSheet(QStringLiteral("QFrame#table\\.menu { background: %1; }").arg(colors().dialogBackground.name()));
+    auto *entries = new QVBoxLayout(m_menu);
+    entries->setContentsMargins(12, 24, 12, 24);
+    entries->setSpacing(6);
+    m_menu->hide();
+
     connect(m_controller, &ScreenController::changed, this, &TableScreen::render);
     if (auto *tables = Get::find<TableController>())
         connect(tables, &TableController::tablesChanged, this, [this] { m_tablesChanged = true; });
@@ -208,6 +310,7 @@ void TableScreen::keyPressEvent(QKeyEvent *event)
 void TableScreen::resizeEvent(QResizeEvent *event)
 {
     Page::resizeEvent(event);
+    placeMenu();
     if (landscape() != m_wasLandscape) render();
 }
 
@@ -216,6 +319,50 @@ void TableScreen::render()
     m_wasLandscape = landscape();
     renderAppBar();
     renderBody();
+    renderMenu();
+}
+
+void TableScreen::placeMenu()
+{
+    m_menuScrim->setGeometry(rect());
+    const int width = qMin(kMenuWidth, this->width());
+    m_menu->setGeometry(this->width() - width, 0, width, height());
+}
+
+void TableScreen::renderMenu()
+{
+    const bool open = m_controller->menuOpen();
+    m_menuScrim->setVisible(open);
+    m_menu->setVisible(open);
+    if (!open) return;
+    QList<QString> keys;
+    const QList<TableMenuEntry> entries = m_controller->menuEntries();
+    for (const TableMenuEntry &e : entries) keys << e.key;
+    if (keys != m_menuKeys) {
+        m_menuKeys = keys;
+        auto *column = static_cast<QVBoxLayout *>(m_menu->layout());
+        while (QLayoutItem *item = column->takeAt(0)) {
+            if (item->widget()) item->widget()->deleteLater();
+            delete item;
+        }
+        TableScreenController *c = m_controller;
+        for (const TableMenuEntry &e : entries) {
+            auto *button = new TouchButton(e.label, m_menu);
+            button->setObjectName(QStringLiteral("table.menu.") + e.key);
+            button->setFixedHeight(kMenuEntryHeight);
+            button->setFontPixelSize(20);
+            button->setBackground(colors().outlinedBackground);
+            button->setLabelColor(colors().text);
+            button->setRadius(8);
+            const QString key = e.key;
+            connect(button, &QPushButton::clicked, m_menu, [c, key] { c->spawn(c->menuTap(key), QStringLiteral("menuTap")); });
+            column->addWidget(button);
+        }
+        column->addStretch(1);
+    }
+    placeMenu();
+    m_menuScrim->raise();
+    m_menu->raise();
 }
 
 void TableScreen::renderAppBar()
@@ -230,7 +377,7 @@ void TableScreen::renderAppBar()
     auto *state = Get::find<GlobalStateController>();
     const int pending = state ? state->pendingOrderCount() : 0;
     m_pending->setVisible(pending > 0);
-    m_pending->setText(QString::number(pending));
+    m_pendingBadge->setText(QString::number(pending));
     m_info->setText(Pref::getPref(QStringLiteral("USER_NAME")) + TablePlanTexts::separator + UiUtil::getCurrentTerminalName()
         + TablePlanTexts::separator + m_controller->staffName());
     const bool lan = UiUtil::isLocalSyncEnabled();
@@ -261,6 +408,7 @@ void TableScreen::renderBody()
             TableScreenController *c = m_controller;
             actions.gotoProduct = [c](const QString &type) { c->spawn(c->gotoProduct(type), QStringLiteral("gotoProduct")); };
             actions.gotoOrders = [c] { c->spawn(c->gotoOrders(), QStringLiteral("gotoOrders")); };
+            actions.options = [c] { c->openMenu(); };
             Navigator *nav = Navigator::of(this);
             if (nav && nav->hasRoute(TablePlanRoutes::onlineOrder))
                 actions.onlineOrders = [c] { c->spawn(c->selectOptions(TableScreenController::onlineOrdersCode), QStringLiteral("onlineOrders")); };
@@ -284,12 +432,17 @@ void TableScreen::renderBody()
         return e.code == TableScreenController::onlineOrdersCode && !(nav && nav->hasRoute(TablePlanRoutes::onlineOrder));
     });
     if (entries != m_bottom->entries())
-        m_bottom->setEntries(entries, [this, c](int code) {
-            if (code == TableScreenController::floorCode)
-                selectGroup();
-            else
-                c->spawn(c->selectOptions(code), QStringLiteral("selectOptions"));
-        });
+        m_bottom->setEntries(
+            entries,
+            [this, c](int code) {
+                if (code == TableScreenController::floorCode)
+                    selectGroup();
+                else
+                    c->spawn(c->selectOptions(code), QStringLiteral("selectOptions"));
+            },
+            [c](int code) {
+                if (code == TableScreenController::moreCode) c->toggleLayoutTools();
+            });
 }
 
 void TableScreen::renderGrid()

@@ -6,13 +6,16 @@
 // "table.info", "table.online", "table.lanDot", "table.layout.<none|adjust|measure>",
 // "table.body", "table.noFloor", "table.background", "table.grid",
 // "table.unprinted.<ticket id>" with ".print", "table.chip.<floor id>",
-// "table.bottom.<code>", "table.noTable".
+// "table.bottom.<code>", "table.noTable"; the side menu "table.menu" with
+// "table.menu.<key>" and its scrim "table.menu.scrim"; the pending online
+// orders "table.pendingOrders" with its badge "table.pendingOrders.badge".
 #include "shell/ui/Page.h"
 
 #include <QPointer>
 
 class NoTableView;
 class QHBoxLayout;
+class QFrame;
 class QLabel;
 class QRadioButton;
 class QStackedLayout;
@@ -43,6 +46,8 @@ private:
     void renderGrid();
     void renderOverlays();
     void selectGroup();
+    void renderMenu();
+    void placeMenu();
     bool landscape() const;
 
     TableScreenController *m_controller;
@@ -51,7 +56,11 @@ private:
     QRadioButton *m_none = nullptr;
     QRadioButton *m_adjust = nullptr;
     QRadioButton *m_measure = nullptr;
-    QLabel *m_pending = nullptr;
+    QWidget *m_pending = nullptr;
+    QLabel *m_pendingBadge = nullptr;
+    QWidget *m_menuScrim = nullptr;
+    QFrame *m_menu = nullptr;
+    QList<QString> m_menuKeys;
     QLabel *m_info = nullptr;
     QWidget *m_online = nullptr;
     QWidget *m_lanDot = nullptr;

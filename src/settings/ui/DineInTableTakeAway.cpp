@@ -1,0 +1,109 @@
+#include "settings/ui/DineInTableTakeAway.h"
+
+#include "settings/ui/SearchWrapper.h"
+#include "settings/ui/SettingsPadding.h"
+#include "tables/DineInTableTakeAwayController.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kRowTitleSize = 17;
+constexpr int kRowHeight = 56;
+}  // namespace
+
+DineInTableTakeAway::DineInTableTakeAway(QWidget *parent)
+    : Page(QStringLiteral("dineInTable"), parent), m_controller(new DineInTableTakeAwayController(this))
+{
+    using Controller = DineInTableTakeAwayController;
+    setTitle(title);
+    if (colors().dark) {
+        // The darkest grey behind the page and its bar.
+        setStyleSheet(QStringLiteral("DineInTableTakeAway, QWidget#dineInTable\\.title { background: #212121; }"));
+        setAttribute(Qt::WA_StyledBackground);
+    }
+    auto *column = new QVBoxLayout(content());
+    column->setContentsMargins(0, 12, 0, 0);
+    column->setSpacing(12);
+
+    auto *body = new QWidget();
+    auto *list = new QVBoxLayout(body);
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(4);
+    m_search = name(new QLineEdit(body), QStringLiteral("search"));
+    m_search->setPlaceholderText(QStringLiteral("Search"));
+    m_search->setMinimumHeight(kTouchHeight);
+    connect(m_search, &QLineEdit::textChanged, m_controller, &Controller::setSearchText);
+    list->addWidget(m_search);
+    list->addSpacing(12);
+
+    for (const Controller::Row &row : Controller::rows()) {
+        auto *line = new QWidget();
+        line->setMinimumHeight(kRowHeight);
+        auto *h = new QHBoxLayout(line);
+        h->setContentsMargins(0, 0, 8, 0);
+        QLabel *text = label(row.title, kRowTitleSize, QString(), line);
+        text->setWordWrap(true);
+        h->addWidget(text, 1);
+        const QString rowName = nameOf(QStringLiteral("row.%1").arg(row.number));
+        if (row.control == Controller::Control::Columns) {
+            auto *choice = new QComboBox(line);
+            choice->setObjectName(rowName + QStringLiteral(".control"));
+            choice->addItems(Controller::columnChoices());
+            choice->setMinimumSize(110, kTouchHeight);
+            connect(choice, &QComboBox::textActivated, m_controller,
+                [c = m_controller](const QString &text) { c->spawn(c->setColumns(text), QStringLiteral("setColumns")); });
+            h->addWidget(choice);
+        } else {
+            auto *toggle = new SettingsSwitch(line);
+            toggle->setObjectName(rowName + QStringLiteral(".control"));
+            const int number = row.number;
+            connect(toggle, &QAbstractButton::clicked, m_controller, [c = m_controller, toggle, number] {
+                c->spawn(c->toggle(number, !toggle->isOn()), QStringLiteral("toggle"));
+            });
+            h->addWidget(toggle);
+        }
+        auto *wrapper = new SearchWrapper(line, m_controller->searchText(), row.title, false, row.number, body);
+        wrapper->nameRow(rowName);
+        m_rows << wrapper;
+        list->addWidget(wrapper);
+    }
+    list->addStretch(1);
+
+    auto *scroll = new QScrollArea(content());
+    scroll->setObjectName(nameOf(QStringLiteral("rows")));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(new SettingsPadding(body));
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->widget()->setAutoFillBackground(false);
+    column->addWidget(scroll, 1);
+
+    connect(m_controller, &ScreenController::changed, this, &DineInTableTakeAway::render);
+    // The settings search may have left its text for this page.
+    QTimer::singleShot(0, m_controller, [c = m_controller] { c->takePendingSearch(); });
+    render();
+}
+
+void DineInTableTakeAway::render()
+{
+    using Controller = DineInTableTakeAwayController;
+    if (m_search->text() != m_controller->searchText()) m_search->setText(m_controller->searchText());
+    const QList<Controller::Row> &rows = Controller::rows();
+    for (int i = 0; i < rows.size(); ++i) {
+        SearchWrapper *wrapper = m_rows.at(i);
+        wrapper->setSearchText(m_controller->searchText());
+        QWidget *control = wrapper->child()->findChild<QWidget *>(wrapper->objectName() + QStringLiteral(".control"));
+        if (auto *toggle = qobject_cast<SettingsSwitch *>(control)) toggle->setOn(m_controller->isOn(rows.at(i)));
+        if (auto *choice = qobject_cast<QComboBox *>(control)) {
+            const int at = choice->findText(m_controller->columns());
+            // A stored value outside the list shows the first choice.
+            choice->setCurrentIndex(at < 0 ? 0 : at);
+        }
+    }
+}
