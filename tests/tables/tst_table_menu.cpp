@@ -2,6 +2,7 @@
 #include "payment/PaymentProviders.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
+#include "platform/Spawn.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
 #include "sales/PaymentRecordObject.h"
@@ -219,7 +220,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("route");
         QTest::newRow("Shifts") << "Shifts" << QStringList{} << "/Shifts";
         QTest::newRow("Table Bookings, listing") << "TableBookings" << QStringList{} << "/TableBookingListing";
-        QTest::newRow("Cash-In/Cash-Out") << "CashInOut" << QStringList{} << "/GetCashListing";
         QTest::newRow("Online Order") << "OnlineOrder" << QStringList{} << "/OnlineOrder";
         QTest::newRow("Support") << "Support" << QStringList{} << "/CustomerSupport";
         QTest::newRow("Time Sheet") << "Attendance" << QStringList{} << "/AttendanceUI";
@@ -236,6 +236,24 @@ private Q_SLOTS:
         QTEST(opened(), "route");
         QVERIFY(lock->opened.empty());
         if (key == "Attendance") QCOMPARE(root->navigator()->lastMissingRoute().arguments, (QJsonObject{{"flag", false}}));
+    }
+
+    // The cash list is on this terminal: the real page opens, and the tap ends when it closes.
+    void cashInOutOpensTheCashList()
+    {
+        setBool("AUTO_LOGOUT", false);
+        bool done = false;
+        auto tap = [](TableScreenController *p, bool *done) -> QCoro::Task<void> {
+            co_await p->menuTap(QStringLiteral("CashInOut"));
+            *done = true;
+        };
+        spawn(tap(plan.get(), &done), "test");
+        Navigator *nav = root->navigator();
+        QTRY_COMPARE(nav->currentRouteName(), QString("/GetCashListing"));
+        QVERIFY(lock->opened.empty());
+        QVERIFY(!done);
+        QVERIFY(Navigator::close(nav->topRoute()));
+        QTRY_VERIFY(done);
     }
 
     void theBookingsCalendarWhenTheOldListIsOff()
