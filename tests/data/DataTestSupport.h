@@ -1,6 +1,10 @@
 #pragma once
 // A gateway over a real store in the test's own folder, with the neighbours
 // it calls recorded.
+#include "catalogue/ProductObject.h"
+#include "platform/Timing.h"
+#include "shell/Pref.h"
+#include "support/ScriptedDialogHost.h"
 #include "data/DataSeams.h"
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
@@ -11,6 +15,7 @@
 #include <QDir>
 #include <QList>
 #include <QPair>
+#include <memory>
 #include <sqlite3.h>
 
 struct RecordingRelay : SlaveRelay {
@@ -85,3 +90,40 @@ inline bool refuseTicketUpdates(const TestEnv &env)
     sqlite3_close(raw);
     return made;
 }
+
+// The store and the seams a ticket write reaches (relay, plan reload,
+// dialogs), recorded; a product 1 "Tea" and terminal 7.
+struct TicketWriteFixture {
+    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<DatabaseController> db;
+    RecordingRelay *relay = nullptr;
+    CountingReloads *reloads = nullptr;
+    ScriptedDialogHost *dialogs = nullptr;
+
+    void openTicketStore()
+    {
+        env = std::make_unique<TestEnv>();
+        Timing::setScale(1e-6);
+        reloads = new CountingReloads;
+        Get::put<TablePlanReload>(reloads);
+        relay = static_cast<RecordingRelay *>(Get::put<SlaveRelay>(new RecordingRelay));
+        dialogs = static_cast<ScriptedDialogHost *>(Get::put<DialogHost>(new ScriptedDialogHost));
+        db = openGateway(*env);
+        runTask(Pref::setPref("TERMINAL_ID", "7"));
+        ProductObject p;
+        p.id = 1;
+        p.name = "Tea";
+        db->products->put(p);
+    }
+    void closeTicketStore()
+    {
+        db.reset();
+        env.reset();
+    }
+    int framesOf(const QString &event) const
+    {
+        int n = 0;
+        for (const auto &frame : relay->frames) n += frame.first == event;
+        return n;
+    }
+};

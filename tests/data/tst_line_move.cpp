@@ -17,14 +17,9 @@
 //
 // S holds S1 (2 x 2.50), S2 (1 x 4.00, voided) and S3 (1 x 1.50); T holds
 // T1 (3.00). Subtotals as stored are stale on purpose: the move recomputes.
-class TestLineMove : public QObject {
+class TestLineMove : public QObject, TicketWriteFixture {
     Q_OBJECT
     using Json = nlohmann::ordered_json;
-    std::unique_ptr<TestEnv> env;
-    std::unique_ptr<DatabaseController> db;
-    RecordingRelay *relay = nullptr;
-    CountingReloads *reloads = nullptr;
-    ScriptedDialogHost *dialogs = nullptr;
 
     void storeTicket(const QString &id, double subtotal, const QString &status = "UNPAID")
     {
@@ -53,28 +48,11 @@ class TestLineMove : public QObject {
     }
     TicketsObject ticketNow(const QString &id) { return storedTicket(*db, id); }
     OrderObject lineNow(const QString &id) { return *db->orders->query(OrderObject_::orderId.equals(id)).build().findFirst(); }
-    int framesOf(const QString &event) const
-    {
-        int n = 0;
-        for (const auto &frame : relay->frames) n += frame.first == event;
-        return n;
-    }
 
 private Q_SLOTS:
     void init()
     {
-        env = std::make_unique<TestEnv>();
-        Timing::setScale(1e-6);
-        reloads = new CountingReloads;
-        Get::put<TablePlanReload>(reloads);
-        relay = static_cast<RecordingRelay *>(Get::put<SlaveRelay>(new RecordingRelay));
-        dialogs = static_cast<ScriptedDialogHost *>(Get::put<DialogHost>(new ScriptedDialogHost));
-        db = openGateway(*env);
-        runTask(Pref::setPref("TERMINAL_ID", "7"));
-        ProductObject p;
-        p.id = 1;
-        p.name = "Tea";
-        db->products->put(p);
+        openTicketStore();
         storeTicket("S", 99);
         storeLine("S", "S1", 2.5, 2);
         storeLine("S", "S2", 4.0, 1, 1);
@@ -82,11 +60,7 @@ private Q_SLOTS:
         storeTicket("T", 99);
         storeLine("T", "T1", 3.0);
     }
-    void cleanup()
-    {
-        db.reset();
-        env.reset();
-    }
+    void cleanup() { closeTicketStore(); }
 
     void moves_data()
     {

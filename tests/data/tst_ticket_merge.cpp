@@ -21,14 +21,9 @@
 // The floor: A (20 / paid 0, lines A1 and A2, whose product is not in the
 // catalogue), B (7 / paid 3, line B1, a record of 3) and C (10 / paid 5, line
 // C1, a record of 5).
-class TestTicketMerge : public QObject {
+class TestTicketMerge : public QObject, TicketWriteFixture {
     Q_OBJECT
     using Json = nlohmann::ordered_json;
-    std::unique_ptr<TestEnv> env;
-    std::unique_ptr<DatabaseController> db;
-    RecordingRelay *relay = nullptr;
-    CountingReloads *reloads = nullptr;
-    ScriptedDialogHost *dialogs = nullptr;
 
     void storeTicket(const QString &id, double subtotal, double paid, const QString &status = "UNPAID")
     {
@@ -95,34 +90,13 @@ class TestTicketMerge : public QObject {
             cents += Money::toCents(r.amount);
         return Money::fromCents(cents);
     }
-    int framesOf(const QString &event) const
-    {
-        int n = 0;
-        for (const auto &frame : relay->frames) n += frame.first == event;
-        return n;
-    }
 private Q_SLOTS:
     void init()
     {
-        env = std::make_unique<TestEnv>();
-        Timing::setScale(1e-6);
-        reloads = new CountingReloads;
-        Get::put<TablePlanReload>(reloads);
-        relay = static_cast<RecordingRelay *>(Get::put<SlaveRelay>(new RecordingRelay));
-        dialogs = static_cast<ScriptedDialogHost *>(Get::put<DialogHost>(new ScriptedDialogHost));
-        db = openGateway(*env);
-        runTask(Pref::setPref("TERMINAL_ID", "7"));
-        ProductObject p;
-        p.id = 1;
-        p.name = "Tea";
-        db->products->put(p);
+        openTicketStore();
         storeFloor();
     }
-    void cleanup()
-    {
-        db.reset();
-        env.reset();
-    }
+    void cleanup() { closeTicketStore(); }
 
     void merges_data()
     {
