@@ -149,8 +149,9 @@ QCoro::Task<CardTenderResult> CardTender::smartConnect(const CardTenderRequest &
 {
     auto *smart = Get::find<SmartConnectController>();
     if (!smart) co_return co_await notOnThisTerminal("Smartpay");
-    co_await writeInFlight(r.ticketId, r.ticketId, r.amount, r.paidBefore + r.amount, r.balance,
-        QStringLiteral("smartConnect"), true);
+    if (r.recordInFlight)
+        co_await writeInFlight(r.ticketId, r.ticketId, r.amount, r.paidBefore + r.amount, r.balance,
+            QStringLiteral("smartConnect"), true);
     const SmartConnectResponse response = co_await smart->initialiseTransaction(r.amount, r.customerFacing);
     if (response.statusCode == 200) {
         const auto body = nlohmann::ordered_json::parse(response.body.toStdString(), nullptr, false);
@@ -167,7 +168,7 @@ QCoro::Task<CardTenderResult> CardTender::smartConnect(const CardTenderRequest &
             paymentdisplay::send(pt::paymentSuccessful, pt::alertTitle, r.tenderName);
             co_await AlertBox::paymentAlertWithoutConfirm(big(pt::paymentSuccessful), pt::alertTitle, true);
         } else if (result == u"TIMEOUT") {
-            co_await paymentsounds::errorAlert();
+            if (r.declinedSound) co_await paymentsounds::errorAlert();
             paymentdisplay::send(pt::acceptOrDecline, pt::alertPaymentTitle, r.tenderName);
             const std::optional<bool> accepted = co_await AlertBox::paymentAlert(big(pt::acceptOrDecline), nullptr, pt::alertPaymentTitle);
             if (accepted != true) co_return CardTenderResult{};
@@ -193,17 +194,18 @@ QCoro::Task<CardTenderResult> CardTender::windcave(const CardTenderRequest &r)
         amount = storedNumber(QStringLiteral("PAYING"));
         reference = storedReference(reference);
     }
-    co_await writeInFlight(reference, r.ticketId, amount, r.paidBefore + amount, r.balance, QStringLiteral("WINCAVE"));
+    if (r.recordInFlight)
+        co_await writeInFlight(reference, r.ticketId, amount, r.paidBefore + amount, r.balance, QStringLiteral("WINCAVE"));
     // Registering the new client deletes the old one.
     if (std::unique_ptr<PaymentIntegration> next = windcave->fresh())
         windcave = Get::putReplaceable<PaymentIntegration>(next.release());
     const std::optional<PaymentReturn> result =
         co_await windcave->paymentIntegration(r.ticketId, false, r.cashOut, reference, amount, r.recheck);
-    // No outcome: left "INCOMPLETE" for the recheck.
-    if (!result) co_return CardTenderResult{};
-    if (!result->status) {
-        co_await markComplete();
-        co_await paymentsounds::errorAlert();
+    // No outcome: left "INCOMPLETE" for the recheck; without a record there is none to come.
+    if (!result && r.recordInFlight) co_return CardTenderResult{};
+    if (!result || !result->status) {
+        if (r.recordInFlight) co_await markComplete();
+        if (r.declinedSound) co_await paymentsounds::errorAlert();
         paymentdisplay::send(QStringLiteral("Payment failed"), pt::displayTitle, r.tenderName);
         co_return CardTenderResult{};
     }
@@ -216,7 +218,7 @@ QCoro::Task<CardTenderResult> CardTender::verifone(const CardTenderRequest &r)
     auto *terminal = Get::find<PaymentUtil>();
     if (!terminal) co_return co_await notOnThisTerminal("Verifone-type terminal");
     const QString cents = QString::number(Money::toCents(r.amount));
-    const QString address = Pref::getPref(QStringLiteral("IP"), QStringLiteral("0"));
+    const QString address = Pref::getPref(QStringLiteral("IP"), r.defaultAddress);
     const QString port = Pref::getPref(QStringLiteral("PORT"), QStringLiteral("20001"));
     if (address == u"0" || port == u"0" || address.isEmpty() || port.isEmpty()) {
         co_await AlertBox::showAlert(pt::setUpSettings, QStringLiteral("Warning"));
@@ -229,7 +231,8 @@ QCoro::Task<CardTenderResult> CardTender::verifone(const CardTenderRequest &r)
         amount = storedNumber(QStringLiteral("PAYING"));
         reference = storedReference(reference);
     }
-    co_await writeInFlight(reference, r.ticketId, amount, r.paidBefore + amount, r.balance, QStringLiteral("EFTPOS"));
+    if (r.recordInFlight)
+        co_await writeInFlight(reference, r.ticketId, amount, r.paidBefore + amount, r.balance, QStringLiteral("EFTPOS"));
     const PaymentStatus status = co_await terminal->triggerPayment(cents, address.trimmed(), port.trimmed(), reference,
         r.cashOut, false, r.customerFacing, r.recheck);
 
@@ -239,7 +242,7 @@ QCoro::Task<CardTenderResult> CardTender::verifone(const CardTenderRequest &r)
         co_await paymentsounds::successAlert();
         co_return approved(amount);
     }
-    co_await paymentsounds::errorAlert();
+    if (r.declinedSound) co_await paymentsounds::errorAlert();
     paymentdisplay::send(QStringLiteral("Payment failed"), pt::displayTitle, r.tenderName);
     if (status == PaymentStatus::NO_RESPONSE) {
         const std::optional<bool> accepted = co_await AlertBox::paymentAlert(big(pt::noResponse), nullptr, pt::alertTitle);
@@ -249,6 +252,8 @@ QCoro::Task<CardTenderResult> CardTender::verifone(const CardTenderRequest &r)
     }
     const bool settled = status != PaymentStatus::SETTLEMENT_OK && status != PaymentStatus::UNKNOWN_ERROR;
     co_await AlertBox::paymentAlertWithoutConfirm(big(statusMessage(status)), pt::alertTitle);
-    if (settled) co_await markComplete();
-    co_return CardTenderResult{};
+    if (settled && r.recordInFlight) co_await markComplete();
+    CardTenderResult stopped;
+    stopped.cancelled = status == PaymentStatus::TRANSACTION_CANCELLED;
+    co_return stopped;
 }

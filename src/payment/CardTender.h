@@ -21,6 +21,13 @@ struct CardTenderRequest {
     std::optional<double> cashOut;
     bool recheck = false;
     bool customerFacing = false;
+    // A payment that belongs to no ticket (the payment flow screen): no
+    // in-flight record is written, so nothing is resumed at the next start;
+    // no declined-payment sound; and the Verifone-type terminal's address
+    // falls back to `defaultAddress` when none is stored.
+    bool recordInFlight = true;
+    bool declinedSound = true;
+    QString defaultAddress = QStringLiteral("0");
 };
 
 struct CardTenderResult {
@@ -31,6 +38,7 @@ struct CardTenderResult {
         AlreadyBooked,  // a recheck found the payment stored: nothing more
     } outcome = Outcome::Stopped;
     double amount = 0;
+    bool cancelled = false;  // the Verifone-type terminal's TRANSACTION_CANCELLED
 };
 
 class CardTender {

@@ -203,6 +203,13 @@ public:
     // the customer display was cleared and the screen is to be left.
     bool back();
 
+    // --- surcharge and gratuity (PaymentScreenState_surcharge.cpp) ---
+    // Behind the PIN gate, the dialog over the subtotal and the current
+    // percent; the percent it answers is the ticket's from then on, stored at
+    // once. Closed without an answer, nothing changes.
+    QCoro::Task<void> surchargeClicked();
+    QCoro::Task<void> gratuityClicked();
+
     // The journal model's entry for this ticket (keys in their order).
     nlohmann::ordered_json journalEntry() const;
     static QString mapOrders(const std::vector<OrderModel> &lines, DatabaseController &store);

@@ -265,8 +265,6 @@ bool PaymentScreenState::hasOperation(AppBarAction::Op op)
 {
     using Op = AppBarAction::Op;
     switch (op) {
-    case Op::Surcharge:
-    case Op::Gratuity:
     case Op::Discount:
     case Op::SplitBill: return false;
     default: return true;

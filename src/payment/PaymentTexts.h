@@ -28,6 +28,26 @@ inline const QString journalFailed =
 inline const QString walletUsed = QStringLiteral("You cannot change customer after using wallet points");
 inline const QString onlineCustomer = QStringLiteral("You cannot change online order customer");
 
+// The surcharge and gratuity dialogs.
+inline const QString invalidSurcharge = QStringLiteral("Invalid Surcharge");
+inline const QString noSurcharge = QStringLiteral("No Surcharge(0)");
+inline const QString additionalFee = QStringLiteral("Additional Fee(2)");
+inline const QString serviceCharge = QStringLiteral("Service Charge(10%)");
+inline const QString subtotalLabel = QStringLiteral("Subtotal");
+inline const QString amountHint = QStringLiteral("Amount");
+inline const QString gratuityHint = QStringLiteral("Gratuity:");
+inline const QString gratuityAmountHint = QStringLiteral("Amount:");
+inline const QString noteHint = QStringLiteral("Note:");
+inline const QString noTip = QStringLiteral("No Tip");
+inline const QString percentSign = QStringLiteral("%");
+
+// The payment flow screen (a payment without a ticket).
+inline const QString tenderedAmount = QStringLiteral("Tendered Amount");
+inline const QString totalToPay = QStringLiteral("Total Amount to Pay");
+inline const QString quickCashPayments = QStringLiteral("Quick Cash Payments");
+inline const QString drawerConfig = QStringLiteral("Please Set up drawer config");
+inline const QString warningTitle = QStringLiteral("Warning");
+
 // The tender pane and the keypad.
 inline const QString sorry = QStringLiteral("Sorry");
 inline const QString chooseSplitPart = QStringLiteral("please splitted record to continue");

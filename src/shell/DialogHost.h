@@ -128,6 +128,16 @@ enum class DialogKind {
     // text as typed (a QString, maybe empty) from the tick; none from a tap
     // outside.
     SplitCount,
+    // The surcharge dialog (payment/ui/SurchargeDialog): `arguments`
+    // "subtotal" and "surcharge" (doubles: the base and the current percent).
+    // Answers the new percent (a double) from "Save", the tick or "No
+    // Surcharge(0)"; none from the close icon or a tap outside.
+    Surcharge,
+    // The gratuity dialog (payment/ui/GratuityDialog): `arguments` "subtotal"
+    // and "gratuity" (doubles). Answers {"gratuity": the percent text, "0"
+    // when empty; "note": text}; none from the close icon, a tap outside or a
+    // refused PIN check of its own.
+    Gratuity,
 };
 
 QString dialogKindName(DialogKind kind);

@@ -11,6 +11,7 @@
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
 #include "sales/TicketsObject.h"
+#include "shifts/LockScreenSeam.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TestEnv.h"
 
@@ -161,6 +162,18 @@ struct ScriptedRazorpay : RazorpayController {
     }
 };
 
+// The staff lock screen behind the PIN gate: answers in order (true once
+// they run out) and records the permission each opening asked for.
+struct ScriptedPinGate : LockScreenOpener {
+    std::deque<bool> answers;
+    QStringList asked;
+    QCoro::Task<QVariant> open(LockScreenRequest request) override
+    {
+        asked << request.permission.value_or(QString());
+        co_return QVariant(ProviderScript::next(answers, true));
+    }
+};
+
 struct PaymentFixture {
     std::unique_ptr<TestEnv> env;
     DatabaseController *db = nullptr;
@@ -178,6 +191,17 @@ struct PaymentFixture {
         print = static_cast<RecordingPrintService *>(Get::put<PrintService>(new RecordingPrintService()));
         providers = std::make_unique<ProviderScript>();
         if (withProviders) registerProviders();
+    }
+    // The same for a screen test: the window registers the real dialog host.
+    void openForScreens()
+    {
+        env = std::make_unique<TestEnv>();
+        Timing::setScale(1e-6);
+        db = Get::put(new DatabaseController());
+        runTask(db->initialiseDbsIn(QDir(env->dir()).filePath("obj")));
+        print = static_cast<RecordingPrintService *>(Get::put<PrintService>(new RecordingPrintService()));
+        providers = std::make_unique<ProviderScript>();
+        registerProviders();
     }
     void registerProviders()
     {

@@ -202,6 +202,8 @@ void PaymentScreen::trigger(AppBarAction::Op op)
     case Op::CheckLastPayment: run(m_state->oldPaymentStatus(), QStringLiteral("oldPaymentStatus")); return;
     case Op::Customer: run(m_state->selectCustomer(), QStringLiteral("selectCustomer")); return;
     case Op::PayLater: run(m_state->payLaterClicked(), QStringLiteral("payLaterClicked")); return;
+    case Op::Surcharge: run(m_state->surchargeClicked(), QStringLiteral("surchargeClicked")); return;
+    case Op::Gratuity: run(m_state->gratuityClicked(), QStringLiteral("gratuityClicked")); return;
     case Op::Cart: m_state->showTicketPane(); return;
     default: return;
     }
