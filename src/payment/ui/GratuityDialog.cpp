@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace pt = paymenttexts;
@@ -37,7 +38,16 @@ GratuityDialog::GratuityDialog(double subtotal, double gratuity, const QSize &sc
         connect(addButton(QString::fromLatin1(id), label), &QPushButton::clicked, f,
             [f, percent] { f->percent()->setText(percent); });
     }
-    spawn(showPin(), QStringLiteral("GratuityDialog.showPin"));
+}
+
+void GratuityDialog::showEvent(QShowEvent *event)
+{
+    PercentAmountDialog::showEvent(event);
+    // Asked once the dialog stands on its navigator (after its opening has
+    // finished), so that a refusal can close it.
+    if (m_pinAsked) return;
+    m_pinAsked = true;
+    QTimer::singleShot(0, this, [this] { spawn(showPin(), QStringLiteral("GratuityDialog.showPin")); });
 }
 
 CardDialog *GratuityDialog::build(const DialogRequest &request, RouteOptions *options)

@@ -17,9 +17,11 @@ public:
 protected:
     void save() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QCoro::Task<void> showPin();
 
     class QLineEdit *m_note = nullptr;
+    bool m_pinAsked = false;
 };

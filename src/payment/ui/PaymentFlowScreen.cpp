@@ -87,6 +87,7 @@ QWidget *PaymentFlowScreen::buildTenderPanel()
     column->addSpacing(20);
 
     auto *tenders = new QHBoxLayout();
+    tenders->setSpacing(6);
     tenders->addStretch(1);
     tenders->addWidget(name(new PaymentTypeButton(
                                 QStringLiteral("CASH"), [c] { c->chooseTender(QStringLiteral("Cash")); }, inner),
@@ -110,6 +111,7 @@ QWidget *PaymentFlowScreen::buildTenderPanel()
     column->addWidget(paymentui::text(pt::quickCashPayments, 16, dim, inner), 0, Qt::AlignHCenter);
     column->addSpacing(20);
     auto *quick = new QHBoxLayout();
+    quick->setSpacing(6);
     quick->addStretch(1);
     for (const char *amount : kQuickAmounts) {
         const QString value = QString::fromLatin1(amount);

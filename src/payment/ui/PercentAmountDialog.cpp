@@ -23,7 +23,7 @@ using namespace UiUtil;
 namespace pt = paymenttexts;
 
 namespace {
-constexpr int kButtonWidth = 120;
+constexpr int kButtonWidth = 140;
 constexpr int kButtonHeight = 60;
 constexpr int kGap = 10;
 constexpr int kPadding = 16;
@@ -65,6 +65,7 @@ PercentAmountDialog::PercentAmountDialog(const QString &id, const QString &title
     auto *header = new QHBoxLayout();
     QLabel *heading = createLabel(DisplayText(title), 24, t.text, this);
     heading->setObjectName(nameOf(QStringLiteral("title")));
+    heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->addWidget(heading, 1);
     TouchButton *close = EntryDialogParts::iconButton(this, nameOf(QStringLiteral("close")),
         Icons::cross(t.dark ? color(Colors::red) : t.text, 40), Qt::transparent);
@@ -79,7 +80,9 @@ PercentAmountDialog::PercentAmountDialog(const QString &id, const QString &title
     left->addLayout(header);
 
     auto *subtotalRow = new QHBoxLayout();
-    subtotalRow->addWidget(createLabel(DisplayText(pt::subtotalLabel), 18, t.text, this), 1);
+    QLabel *subtotalLabel = createLabel(DisplayText(pt::subtotalLabel), 18, t.text, this);
+    subtotalLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    subtotalRow->addWidget(subtotalLabel, 1);
     QLabel *value = createLabel(DisplayText(Config::currency() + utils::fixed2(subtotal)), 18, t.text, this);
     value->setObjectName(nameOf(QStringLiteral("subtotal")));
     subtotalRow->addWidget(value);
