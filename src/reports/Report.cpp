@@ -44,17 +44,20 @@ void addTo(TenderMap &map, const QString &name, double amount)
     map.emplace_back(name, amount);
 }
 
-// The lines of every ticket named, in a few batched reads instead of a few
-// per ticket: the report of a busy month reads ten thousand tickets. Lines
-// whose product is not in the store count in no line figure.
+// The void and discounted lines of every ticket named, in a few batched reads
+// instead of a few per ticket: the report of a busy month reads ten thousand
+// tickets. Lines whose product is not in the store count in no line figure.
 LinesByTicket readLines(DatabaseController &db, const QSet<QString> &ticketIds)
 {
     std::vector<OrderObject> rows;
     QStringList batch;
     const auto flush = [&] {
         if (batch.isEmpty()) return;
-        for (OrderObject &o : db.orders->query(OrderObject_::ticketId.oneOf(batch)).build().find())
-            rows.push_back(std::move(o));
+        // Only void and discounted lines count in a figure; the rest are not decoded.
+        const auto counts = OrderObject_::voidItem.equals(1) | OrderObject_::rateOfDiscount.greater(0.0);
+        db.orders->query(OrderObject_::ticketId.oneOf(batch) & counts).build().forEach([&](const OrderObject &o) {
+            rows.push_back(o);
+        });
         batch.clear();
     };
     for (const QString &id : ticketIds) {
