@@ -30,6 +30,7 @@ QCoro::Task<void> TerminalCashUpState::loadData()
     m_terminals = std::move(list);
     m_index = 0;
     m_loading = false;
+    m_asked = true;
     notifyChanged();
 }
 

@@ -19,7 +19,7 @@ public:
     int pageIndex() const { return m_index; }
     bool loading() const { return m_loading; }
     // The list came back empty or failed: the screen offers "Retry" and "Close".
-    bool listMissing() const { return !m_loading && m_terminals.empty(); }
+    bool listMissing() const { return m_asked && !m_loading && m_terminals.empty(); }
     // The float count's shift start text: the local time the pager was built.
     QString shiftStartText() const { return m_startText; }
 
@@ -47,5 +47,6 @@ private:
     std::vector<TerminalObject> m_terminals;
     int m_index = 0;
     bool m_loading = false;
+    bool m_asked = false;
     bool m_closed = false;
 };
