@@ -22,7 +22,10 @@
 #include "shell/ui/Kovra.h"
 #include "shell/ui/NavigatorRoutes.h"
 #include "shell/ui/WidgetDialogHost.h"
+#include "shifts/ShiftExchangeHandlers.h"
+#include "shifts/ui/CashVarianceDialog.h"
 #include "shifts/ui/LockScreen.h"
+#include "shifts/ui/TerminalCashUp.h"
 #include "sync/Sync.h"
 #include "sync/ui/SyncUI.h"
 #include "terminals/CardPaymentRecovery.h"
@@ -73,6 +76,8 @@ void registerScreens()
     Get::put<PaymentWaitingView>(new CardChipWaiting());
     Get::put<PaymentWebViewOpener>(new PaymentWebViewPages());
     Get::put<OrderReadyAlert>(new TicketCompletedAlerts());
+    Get::put<CashVariancePrompt>(new CashVarianceDialogs());
+    Get::put<CashCountScreens>(new CashCountPages());
 }
 
 // A start-up step that cannot go on: it names itself for the log and the window.
@@ -130,6 +135,7 @@ QCoro::Task<void> launchPrecheck(SingleInstance *guard)
         // The table list reloads from the store's first open on.
         TableController::registerIn();
         Get::put<DataGateway>(new StoreDataGateway(db));
+        Get::put<ShiftExchanges>(new ShiftExchangeHandlers());
         Get::put<ReceiptEmail>(new BackEndReceiptEmail());
         Get::put<::PaymentUtil>(new terminals::PaymentUtil());
         // The home screen's start-up check finishes a card payment left in flight.

@@ -71,4 +71,27 @@ inline const QString notStored = QStringLiteral("The cash record could not be sa
 inline const QString enterValue = QStringLiteral("Enter a value");
 inline const QString enterValidValue = QStringLiteral("Enter a valid value");
 inline const QString openDrawerPermission = QStringLiteral("Open Drawer");
+// Float count and cash-up screens.
+inline const QString alert = QStringLiteral("Alert");
+inline const QString cancel = QStringLiteral("Cancel");
+inline const QString confirm = QStringLiteral("Confirm");
+inline const QString ok = QStringLiteral("Ok");
+inline const QString enterTheReason = QStringLiteral("Enter the Reason");
+inline const QString enterVarianceReason = QStringLiteral("Please enter variance reason to continue..");
+inline const QString cashUpDone = QStringLiteral("Cash up done successfully");
+inline const QString alreadyCashedUp = QStringLiteral("Already cash up is done and it cant be edited");
+inline const QString saveFloat = QStringLiteral("Would you like to save float");
+inline const QString skipping = QStringLiteral("Please Wait Skipping This Terminal");
+inline const QString denominationFor = QStringLiteral("Cash Denomination for ");
+inline const QString manualFloat = QStringLiteral("Manual  Float");
+inline const QString skipToNext = QStringLiteral("Skip To Next Terminal");
+inline const QString totalCountedCash = QStringLiteral("Total Counted Cash: ");
+inline const QString actualCashColon = QStringLiteral("Actual Cash: ");
+inline const QString varianceColon = QStringLiteral("Variance : ");
+inline const QString nowEnterFor = QStringLiteral("Now Enter the cash denominations for ");
+inline const QString retry = QStringLiteral("Retry");
+inline const QString close = QStringLiteral("Close");
+inline const QString noTerminals = QStringLiteral("The terminal list could not be loaded.");
+inline const QString uploadFailed = QStringLiteral("The cash-up could not be sent. Nothing was saved; please press Save again.");
+inline const QString reportFailed = QStringLiteral("The shift's figures could not be read. Nothing was sent.");
 }  // namespace CashUpTexts

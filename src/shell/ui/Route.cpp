@@ -6,6 +6,7 @@
 #include "shifts/ui/CashUpListing.h"
 #include "shifts/ui/GetCashListing.h"
 #include "shifts/ui/LockScreen.h"
+#include "shifts/ui/TerminalCashUp.h"
 #include "shifts/ui/LoginWidget.h"
 #include "sync/ui/ClusterHead.h"
 #include "sync/ui/LocalSyncKey.h"
@@ -20,13 +21,16 @@
 const RouteTable &Route::route()
 {
     static const RouteTable table{
+        {QStringLiteral("/CashUp"), [](const QJsonObject &a) -> QWidget * { return CashCountPages::fromArguments(a, false); }},
         {QStringLiteral("/CashUpListing"), [](const QJsonObject &) -> QWidget * { return new CashUpListing(); }},
+        {QStringLiteral("/CashUpStart"), [](const QJsonObject &a) -> QWidget * { return CashCountPages::fromArguments(a, true); }},
         {QStringLiteral("/ClusterHead"), [](const QJsonObject &) -> QWidget * { return new ClusterHead(); }},
         {QStringLiteral("/GetCashListing"), [](const QJsonObject &) -> QWidget * { return new GetCashListing(); }},
         {QStringLiteral("/LocalSyncKey"), [](const QJsonObject &) -> QWidget * { return new LocalSyncKey(); }},
         {QStringLiteral("/LockScreen"), [](const QJsonObject &) -> QWidget * { return new LockScreen(std::nullopt, false); }},
         {QStringLiteral("/PaymentFlowScreen"), [](const QJsonObject &a) -> QWidget * { return PaymentFlowScreen::fromArguments(a); }},
         {QStringLiteral("/PaymentScreen"), [](const QJsonObject &a) -> QWidget * { return PaymentScreen::fromArguments(a); }},
+        {QStringLiteral("/TerminalCashUp"), [](const QJsonObject &a) -> QWidget * { return TerminalCashUp::fromArguments(a); }},
         {QStringLiteral("/WindcaveListing"), [](const QJsonObject &) -> QWidget * { return new WindcaveListing(); }},
         {QStringLiteral("/login"), [](const QJsonObject &) -> QWidget * { return new LoginWidget(); }},
         {QStringLiteral("/table"), [](const QJsonObject &) -> QWidget * { return new TableScreen(); }},

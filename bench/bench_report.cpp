@@ -1,0 +1,131 @@
+// The terminal report over one busy day: 10,000 tickets, 30,000 lines, 10,000
+// payment records and a few cash records (budget 200 ms). Beside it, the
+// floor: the same window queries alone, without the figures and the lines.
+#include "catalogue/ProductObject.h"
+#include "data/DatabaseController.h"
+#include "reports/Report.h"
+#include "sales/DrawerObject.h"
+#include "sales/OrderObject.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/TicketsObject.h"
+#include "support/TestEnv.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+
+#include "BenchTiming.h"
+
+namespace {
+constexpr int kTickets = 10000;
+constexpr int kLinesPerTicket = 3;
+constexpr int kRuns = 5;
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    TestEnv env;
+    auto db = std::make_unique<DatabaseController>();
+    QCoro::waitFor(db->initialiseDbsIn(QDir(env.dir()).filePath("obj")));
+
+    const QDateTime dayStart(QDate(2026, 3, 3), QTime(0, 0));
+    const QDateTime dayEnd(QDate(2026, 3, 3), QTime(23, 59, 59, 999));
+    const qint64 t0 = dayStart.toMSecsSinceEpoch();
+    const qint64 span = dayEnd.toMSecsSinceEpoch() - t0 - 120000;
+
+    std::vector<ProductObject> products;
+    for (int p = 1; p <= 500; ++p) {
+        ProductObject pr;
+        pr.id = p;
+        pr.name = "Product " + QString::number(p);
+        products.push_back(pr);
+    }
+    const char *statuses[] = {"PAID", "PAID", "PAID", "UNPAID", "VOID", "LATER", "REFUND", "HOLD"};
+    const char *tenders[] = {"Cash", "EFTPOS", "Visa", "Cash"};
+    std::vector<TicketsObject> tickets;
+    std::vector<OrderObject> lines;
+    std::vector<PaymentRecordObject> payments;
+    std::vector<DrawerObject> drawers;
+    for (int i = 0; i < kTickets; ++i) {
+        const qint64 at = t0 + span * i / kTickets;
+        TicketsObject t;
+        t.ticketId = "1" + QString::number(at) + QString::number(i);
+        t.ticketStatus = QString(statuses[i % 8]);
+        t.terminalId = 1 + i % 3;
+        t.createAt = t.updateAt = at;
+        t.payAt = at + 60000;
+        t.subtotal = 20 + i % 30;
+        t.surcharge = i % 5;
+        t.paid = t.subtotal;
+        tickets.push_back(t);
+        for (int l = 0; l < kLinesPerTicket; ++l) {
+            OrderObject o;
+            o.orderId = t.ticketId + "-" + QString::number(l);
+            o.ticketId = t.ticketId;
+            o.productId = 1 + (i * 7 + l) % 500;
+            o.productCount = 1 + l;
+            o.tempRate = 2.35 + (i % 40) * 0.25;
+            o.rateOfDiscount = (i % 10 == 0) ? 10 : 0;
+            o.voidItem = (i % 25 == 0 && l == 0) ? 1 : 0;
+            o.updateAt = at;
+            lines.push_back(o);
+        }
+        PaymentRecordObject r;
+        r.recordId = t.ticketId + "p";
+        r.ticketId = t.ticketId;
+        r.name = tenders[i % 4];
+        r.terminalId = t.terminalId;
+        r.amount = t.subtotal;
+        r.date = at + 60000;
+        payments.push_back(r);
+        if (i % 50 == 0) {
+            PaymentRecordObject c;
+            c.recordId = "3234" + t.ticketId;
+            c.name = "CashInRecord";
+            c.amount = (i % 100 == 0) ? 20 : -10;
+            c.date = at;
+            payments.push_back(c);
+        }
+        if (i % 20 == 0) {
+            DrawerObject d;
+            d.drawerId = t.ticketId + "d";
+            d.time = at;
+            drawers.push_back(d);
+        }
+    }
+    db->store().write([&] {
+        db->products->putMany(products);
+        db->tickets->putMany(tickets);
+        db->orders->putMany(lines);
+        db->paymentRecord->putMany(payments);
+        db->drawer->putMany(drawers);
+    });
+
+    double cash = 0;
+    const double report = bestMs(kRuns, [&] {
+        const ReportResult r = QCoro::waitFor(Report(db.get()).getRecords(dayStart, dayEnd, 2));
+        cash = r.figures ? r.figures->terminalCash : -1;
+    });
+
+    // The same reads the report makes, and nothing else.
+    const double windows = bestMs(kRuns, [&] {
+        const QDateTime e = dayEnd, s = dayStart;
+        std::size_t n = 0;
+        for (const QStringList &st : {QStringList{"UNPAID", "PAID", "LATER", "HOLD"}, QStringList{"UNPAID", "HOLD"},
+                 QStringList{"VOID"}, QStringList{"LATER"}, QStringList{"REFUND"}})
+            n += QCoro::waitFor(db->filterTicketsByDate(e, s, st, 2)).size();
+        for (const QStringList &st : {QStringList{"UNPAID", "PAID", "LATER", "REFUND", "HOLD"},
+                 QStringList{"UNPAID", "HOLD"}, QStringList{"LATER"}, QStringList{"VOID"}})
+            n += QCoro::waitFor(db->filterTicketsByDateAllTickets(e, s, st)).size();
+        n += QCoro::waitFor(db->getDrawerRecord(e, s)).size();
+        n += QCoro::waitFor(db->filterPaymentsByDate(e, s)).size();
+        n += db->withdrawCashRecord(s, e).size();
+        return n;
+    });
+
+    std::printf("terminal report, %d tickets, %d lines (terminal cash %.2f): %8.2f ms   (window queries alone %6.2f ms, x%.1f) budget 200 ms %s\n",
+        kTickets, kTickets * kLinesPerTicket, cash, report, windows, report / windows, report < 200 ? "ok" : "OVER");
+    db.reset();
+    return 0;
+}
