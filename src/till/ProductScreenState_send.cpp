@@ -40,7 +40,11 @@ std::vector<OrderModel> linesToStore(const QList<CartController::Line> &lines)
 // The kitchen print runs for a till that has closed: it holds only the id.
 QCoro::Task<void> printKitchen(QString ticketId)
 {
-    if (auto *print = Get::find<PrintService>()) co_await print->printToKitchen(ticketId, KitchenPrintOptions{});
+    auto *print = Get::find<PrintService>();
+    if (!print) co_return;
+    std::optional<QString> id = std::move(ticketId);
+    const KitchenPrintOptions options;
+    co_await print->printToKitchen(std::move(id), options);
 }
 
 QCoro::Task<void> lockAfterSend()
@@ -227,11 +231,13 @@ QCoro::Task<std::optional<QString>> ProductScreenState::createTick(double sum)
     }
     const std::optional<QString> customerId =
         m_cart->customer ? std::optional<QString>(m_cart->customer->customerId) : std::nullopt;
-    const qint64 now = Clock::nowMs();
-    const DatabaseController::CreatedTicket created = co_await m_db->createTicket(now, m_cart->note,
+    // The call is made before it is awaited: its many temporaries stay out
+    // of the co_await expression.
+    QCoro::Task<DatabaseController::CreatedTicket> storing = m_db->createTicket(Clock::nowMs(), m_cart->note,
         Pref::getPrefInt(TillSettings::staffId, 0), customerId, m_cart->guest, 0, linesToStore(m_cart->unorderedList),
         tableId, Pref::getPrefInt(TillSettings::terminalId, 0), QStringLiteral("UNPAID"), arguments.type, sum, false,
         Pref::getPrefInt(TillSettings::userId, 0), options);
+    const DatabaseController::CreatedTicket created = co_await std::move(storing);
     if (!live) co_return std::nullopt;
     // A double submission is the first tap's ticket: that one goes on.
     if (!created.created() || !created.ticketId) co_return std::nullopt;
@@ -239,7 +245,9 @@ QCoro::Task<std::optional<QString>> ProductScreenState::createTick(double sum)
     // The lines are the ticket's now; the reload shows them as submitted.
     co_await loadData(true);
     if (!live) co_return std::nullopt;
-    co_return m_cart->ticketId;
+    // A copy: co_return moves from what it is given.
+    std::optional<QString> id = m_cart->ticketId;
+    co_return id;
 }
 
 QCoro::Task<void> ProductScreenState::updateTick(double sum)
@@ -252,9 +260,10 @@ QCoro::Task<void> ProductScreenState::updateTick(double sum)
     const std::optional<QString> customerId =
         m_cart->customer ? std::optional<QString>(m_cart->customer->customerId) : std::nullopt;
     const QList<CartController::Line> sent = m_cart->unorderedList;
-    co_await m_db->updateTicket(m_cart->note, Pref::getPrefInt(TillSettings::staffId, 0), customerId, m_cart->guest,
-        linesToStore(sent), tableId, Pref::getPrefInt(TillSettings::terminalId, 0), *m_cart->ticketId, sum,
+    QCoro::Task<void> storing = m_db->updateTicket(m_cart->note, Pref::getPrefInt(TillSettings::staffId, 0), customerId,
+        m_cart->guest, linesToStore(sent), tableId, Pref::getPrefInt(TillSettings::terminalId, 0), *m_cart->ticketId, sum,
         Pref::getPrefInt(TillSettings::userId, 0));
+    co_await std::move(storing);
     if (!live) co_return;
     // Stored now: they leave the unsent lines, so no later path stores them again.
     for (const CartController::Line &line : sent) m_cart->unorderedList.removeOne(line);

@@ -149,17 +149,14 @@ bool ProductScreen::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !takesKeys())
         return Page::eventFilter(watched, event);
-    // One event reaches the filter once per widget on its way up: only the
-    // one sent to the focused widget (or the window) counts.
-    auto *target = static_cast<QWidget *>(watched);
-    if (target != (QApplication::focusWidget() ? QApplication::focusWidget() : target->window()))
-        return Page::eventFilter(watched, event);
+    // What the till takes it keeps: the event goes no further, so it is seen
+    // once and no focused button acts on it.
     auto *key = static_cast<QKeyEvent *>(event);
-    if (key->isAutoRepeat()) return true;
     if (key->key() == Qt::Key_Return && !(key->modifiers() & Qt::KeypadModifier)) {
-        m_state->spawn(m_state->keyReturn(), QStringLiteral("keyReturn"));
+        if (!key->isAutoRepeat()) m_state->spawn(m_state->keyReturn(), QStringLiteral("keyReturn"));
         return true;
     }
-    m_state->keyTyped(key->text());
-    return false;
+    if (!ProductScreenState::allowedKeys().contains(key->text())) return Page::eventFilter(watched, event);
+    if (!key->isAutoRepeat()) m_state->keyTyped(key->text());
+    return true;
 }
