@@ -1,0 +1,134 @@
+#include "till/ui/ProductCatalogue.h"
+
+#include "cart/CartController.h"
+#include "cart/ComboCustomisationState.h"
+#include "cart/ComboSelectionState.h"
+#include "cart/LineEditorController.h"
+#include "cart/ui/ComboCustomisation.h"
+#include "cart/ui/ComboSelectionDialog.h"
+#include "cart/ui/LineEditor.h"
+#include "data/DatabaseController.h"
+#include "platform/ui/TouchButton.h"
+#include "shell/ui/UiUtil.h"
+#include "till/CartPanelModel.h"
+#include "till/CatalogueTexts.h"
+#include "till/QuickButtons.h"
+#include "till/TillCatalogue.h"
+#include "till/ui/CatalogueBars.h"
+#include "till/ui/CatalogueGrid.h"
+#include "till/ui/DynamicButtonHolder.h"
+
+#include <QDebug>
+#include <QVBoxLayout>
+
+ProductCatalogue::ProductCatalogue(const CatalogueParts &parts, bool portrait, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("till.catalogue"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addSpacing(5);
+
+    DatabaseController *db = &parts.db;
+    TillCatalogue *catalogue = &parts.catalogue;
+    CartController *cart = &parts.cart;
+    column->addWidget(new DynamicButtonHolder([db, catalogue, cart](const QString &type, qint64 id) {
+        cart->spawn(QuickButtons::quickButtonTapped(*db, *catalogue, *cart, type, id), QStringLiteral("quickButton"));
+    },
+        this));
+    column->addWidget(new SubCategoryBar(parts.catalogue, this));
+
+    m_grid = new CatalogueGrid(parts.catalogue, parts.figures, parts.cart, this);
+    m_grid->setPortrait(portrait);
+    m_grid->setProductColumns(parts.productColumns);
+    m_grid->setShowImages(parts.showImages);
+    column->addWidget(m_grid, 1);
+
+    column->addWidget(new CategoryBar(parts.catalogue, parts.gridStyleCategory, this));
+
+    // In portrait the ticket actions stand under the grid; "Pay" comes with the payment at the till.
+    if (portrait && parts.onSend && CartPanelModel::showsSend()) {
+        auto *send = new TouchButton(CatalogueTexts::send, this);
+        send->setObjectName(QStringLiteral("till.send"));
+        send->setFixedHeight(60);
+        send->setFontPixelSize(20);
+        UiUtil::getButtonStyle().applyTo(send);
+        connect(send, &QPushButton::clicked, this, parts.onSend);
+        column->addWidget(send);
+    }
+}
+
+CatalogueArea::CatalogueArea(CatalogueParts parts, QWidget *parent) : QWidget(parent), m_parts(std::move(parts))
+{
+    setObjectName(QStringLiteral("till.catalogueArea"));
+    m_column = new QVBoxLayout(this);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    connect(&m_parts.cart, &ScreenController::changed, this, [this] { rebuild(); });
+    rebuild(true);
+}
+
+CatalogueArea::~CatalogueArea()
+{
+    // The panels go before the states they draw.
+    delete m_content.data();
+}
+
+void CatalogueArea::setPortrait(bool portrait)
+{
+    if (m_portrait == portrait && m_built) return;
+    m_portrait = portrait;
+    rebuild(true);
+}
+
+CatalogueArea::Shows CatalogueArea::wanted() const
+{
+    const CartController &cart = m_parts.cart;
+    if (cart.selectedCombo && cart.comboView) return Shows::ComboSetUp;
+    if (!cart.comboView) return cart.selectedOrder ? Shows::LineEditor : Shows::Catalogue;
+    return Shows::ComboList;
+}
+
+void CatalogueArea::rebuild(bool force)
+{
+    const Shows shows = wanted();
+    if (!force && m_built && shows == m_shows) return;
+    delete m_content.data();
+    m_editor.reset();
+    m_comboList.reset();
+    m_comboBuilder.reset();
+    m_shows = shows;
+    m_built = true;
+    QWidget *content = nullptr;
+    try {
+        content = build(shows);
+    } catch (const std::exception &e) {
+        // The area stays empty; the rest of the till goes on working.
+        qWarning().noquote() << "the catalogue area could not be built:" << e.what();
+        content = nullptr;
+    }
+    if (!content) content = new QWidget(this);
+    m_content = content;
+    m_catalogue = qobject_cast<ProductCatalogue *>(content);
+    m_column->addWidget(content);
+    content->show();
+}
+
+QWidget *CatalogueArea::build(Shows shows)
+{
+    CartController &cart = m_parts.cart;
+    switch (shows) {
+    case Shows::ComboSetUp:
+        m_comboBuilder = cart.comboBuilder();
+        if (!m_comboBuilder) return nullptr;
+        return new ComboCustomisation(*m_comboBuilder, m_parts.port, this);
+    case Shows::ComboList:
+        m_comboList = cart.comboList();
+        return new ComboSelectionDialog(*m_comboList, this);
+    case Shows::LineEditor:
+        m_editor = std::make_unique<LineEditorController>(cart, m_parts.port, &m_parts.db);
+        return new LineEditor(*m_editor, this);
+    case Shows::Catalogue:
+        return new ProductCatalogue(m_parts, m_portrait, this);
+    }
+    return nullptr;
+}
