@@ -58,4 +58,6 @@ ProductTileLook look(const ProductObject &product, const TileFigures &figures, c
     return t;
 }
 
+int gridColumns(int productColumns, bool portrait) { return std::max(1, portrait ? productColumns - 3 : productColumns); }
+
 }  // namespace ProductTile

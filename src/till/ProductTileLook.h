@@ -36,4 +36,7 @@ namespace ProductTile {
 bool showsPhoto(const std::optional<QString> &photo);
 ProductTileLook look(const ProductObject &product, const TileFigures &figures, const TileSettings &settings,
     bool available);
+// Tiles per row: the till's product columns in landscape, three fewer in
+// portrait (never none).
+int gridColumns(int productColumns, bool portrait);
 }  // namespace ProductTile

@@ -3,7 +3,7 @@
 #include "cart/CartController.h"
 #include "data/DatabaseController.h"
 #include "shell/Pref.h"
-#include "till/TillCatalogue.h"
+#include "till/ProductScreenState.h"
 
 namespace QuickButtons {
 
@@ -16,14 +16,13 @@ std::vector<nlohmann::ordered_json> readButtons()
     return std::vector<nlohmann::ordered_json>(list.begin(), list.end());
 }
 
-QCoro::Task<void> quickButtonTapped(DatabaseController &db, TillCatalogue &catalogue, CartController &cart,
-    QString type, qint64 id)
+QCoro::Task<void> quickButtonTapped(DatabaseController &db, ProductScreenState &till, QString type, qint64 id)
 {
     if (type == QLatin1String("Category")) {
         if (std::optional<CategoryObject> category = db.getCategoryByCategoryId(id))
-            co_await catalogue.categoryClicked(std::move(*category));
+            co_await till.categoryClicked(std::move(*category));
     } else if (type == QLatin1String("Product")) {
-        if (std::optional<ProductObject> product = db.productByIdSync(id)) co_await cart.addToUnorderedList(std::move(*product));
+        if (std::optional<ProductObject> product = db.productByIdSync(id)) co_await till.cart().addToUnorderedList(std::move(*product));
     }
 }
 

@@ -9,9 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-class CartController;
 class DatabaseController;
-class TillCatalogue;
+class ProductScreenState;
 
 namespace QuickButtons {
 // The list as stored; empty for the empty text, for text that is not JSON and
@@ -19,6 +18,5 @@ namespace QuickButtons {
 std::vector<nlohmann::ordered_json> readButtons();
 
 // The tap of a button of that type and id.
-QCoro::Task<void> quickButtonTapped(DatabaseController &db, TillCatalogue &catalogue, CartController &cart,
-    QString type, qint64 id);
+QCoro::Task<void> quickButtonTapped(DatabaseController &db, ProductScreenState &till, QString type, qint64 id);
 }  // namespace QuickButtons

@@ -6,23 +6,21 @@
 #include "shell/Config.h"
 #include "shell/Totals.h"
 #include "store/ShortestDecimal.h"
-#include "till/TillCatalogue.h"
+#include "till/ProductScreenState.h"
 
 #include <QDebug>
 
-TileFigures::TileFigures(DatabaseController &db, CartController &cart, TillCatalogue &catalogue, QObject *parent)
-    : QObject(parent), m_db(db), m_cart(cart), m_catalogue(catalogue)
+TileFigures::TileFigures(DatabaseController &db, ProductScreenState &till, QObject *parent)
+    : QObject(parent), m_db(db), m_cart(till.cart()), m_till(till)
 {
-    connect(&cart, &ScreenController::changed, this, [this] {
+    // The till's changed() covers its cart's changes too.
+    connect(&till, &ScreenController::changed, this, [this] {
         refreshCounts();
         if (m_cart.priceTagId != m_tagId) refreshTagPrices();
+        // A new product list: its sizes are read again.
+        if (m_till.productList.data() != m_productsAt || m_till.productList.size() != m_productsCount)
+            spawn(refreshSizes(), QStringLiteral("TileFigures.refreshSizes"));
         Q_EMIT changed();
-    });
-    quint64 revision = catalogue.productsRevision();
-    connect(&catalogue, &ScreenController::changed, this, [this, revision]() mutable {
-        if (m_catalogue.productsRevision() == revision) return;
-        revision = m_catalogue.productsRevision();
-        spawn(refreshSizes(), QStringLiteral("TileFigures.refreshSizes"));
     });
     const quint32 tagBox = db.productPriceTag->entityId();
     const quint32 sizeBox = db.sizes->entityId();
@@ -76,8 +74,10 @@ QCoro::Task<void> TileFigures::refreshSizes()
     const quint64 generation = ++m_sizesGeneration;
     const std::weak_ptr<const bool> alive = m_token;
     std::unordered_map<qint64, std::optional<double>> sizes;
+    m_productsAt = m_till.productList.data();
+    m_productsCount = m_till.productList.size();
     std::vector<qint64> wanted;
-    for (const ProductObject &product : m_catalogue.productList)
+    for (const ProductObject &product : m_till.productList)
         if (!(product.salePrice > 0)) wanted.push_back(product.id);
     for (const qint64 id : wanted) {
         try {

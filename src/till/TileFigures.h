@@ -18,12 +18,12 @@
 
 class CartController;
 class DatabaseController;
-class TillCatalogue;
+class ProductScreenState;
 
 class TileFigures : public QObject {
     Q_OBJECT
 public:
-    TileFigures(DatabaseController &db, CartController &cart, TillCatalogue &catalogue, QObject *parent = nullptr);
+    TileFigures(DatabaseController &db, ProductScreenState &till, QObject *parent = nullptr);
     ~TileFigures() override;
 
     // The sum of the counts of the unsent lines of that product; 0 without any.
@@ -53,7 +53,10 @@ private:
 
     DatabaseController &m_db;
     CartController &m_cart;
-    TillCatalogue &m_catalogue;
+    ProductScreenState &m_till;
+    // Which product list the sizes were read for.
+    const ProductObject *m_productsAt = nullptr;
+    size_t m_productsCount = 0;
     std::unordered_map<qint64, double> m_counts;
     std::unordered_map<qint64, double> m_tagPrices;  // product id -> price under the tag, 0 left out
     std::optional<qint64> m_tagId;

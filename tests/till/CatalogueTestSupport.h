@@ -6,14 +6,13 @@
 #include "catalogue/SubCategoryObject.h"
 #include "shell/GlobalStateController.h"
 #include "till/TileFigures.h"
-#include "till/TillCatalogue.h"
+#include "till/ProductScreenState.h"
 
 // A schedule that is never open.
 inline const QString kNeverOpen = QStringLiteral("{\"availability\":[{\"H\":[{\"S\":\"99:00\",\"E\":\"99:01\"}]}]}");
 
 struct CatalogueWorld : CartWorld {
-    std::unique_ptr<CartController> cartController;
-    std::unique_ptr<TillCatalogue> till;
+    std::unique_ptr<ProductScreenState> till;
     std::unique_ptr<TileFigures> figures;
 
     // The locator owns the gateway (the rows and labels find it there); `gw` reaches it.
@@ -28,8 +27,8 @@ struct CatalogueWorld : CartWorld {
     {
         figures.reset();
         till.reset();
-        cartController.reset();
     }
+    CartController &cart() const { return till->cart(); }
 
     CategoryObject category(qint64 catId, const QString &name, qint64 position, bool open = true)
     {
@@ -62,15 +61,19 @@ struct CatalogueWorld : CartWorld {
         return p;
     }
 
-    // The till's parts for an order type, the catalogue loaded.
-    void open(const QString &type = QStringLiteral("dining"), std::optional<QString> ticketId = std::nullopt)
+    // The till's state for an order type (and stored ticket), loaded, with the figures of its tiles.
+    void open(const QString &type = QStringLiteral("dining"), std::optional<QString> ticketId = std::nullopt,
+        std::optional<qint64> table = std::nullopt)
     {
         figures.reset();
         till.reset();
-        cartController = cart(type, ticketId);
-        till = std::make_unique<TillCatalogue>(*gw);
-        figures = std::make_unique<TileFigures>(*gw, *cartController, *till);
-        runTask(till->loadCatalogue(type));
+        ProductScreenState::Arguments arguments;
+        arguments.type = type;
+        arguments.ticketId = ticketId;
+        arguments.table = table;
+        till = std::make_unique<ProductScreenState>(arguments);
+        figures = std::make_unique<TileFigures>(*gw, *till);
+        runTask(till->loadData());
         QTest::qWait(5);  // the figures follow on the next turn
     }
 

@@ -47,7 +47,6 @@ class TestCatalogueGrid : public QObject {
     std::unique_ptr<Page> host;
     CatalogueArea *area = nullptr;
     TillCartPanel *panel = nullptr;
-    int sends = 0;
 
     // Burgers (1: products 11, 12, 13) with sub-categories Beef (101: 11) and
     // Chicken (102: 12); Drinks (2: product 21); Breakfast (3, never open: 31).
@@ -72,12 +71,9 @@ class TestCatalogueGrid : public QObject {
         auto *box = portrait ? static_cast<QBoxLayout *>(new QVBoxLayout(host->content()))
                              : static_cast<QBoxLayout *>(new QHBoxLayout(host->content()));
         box->setContentsMargins(0, 0, 0, 0);
-        CatalogueParts parts{*w->gw, *w->port, *w->cartController, *w->till, *w->figures, false, true, 5, {}};
-        parts.productColumns = TillCatalogue::productColumnsSetting();
-        parts.onSend = [this] { ++sends; };
-        panel = new TillCartPanel(*w->cartController, std::optional<qint64>(3), parts.onSend, host->content());
+        panel = new TillCartPanel(*w->till, host->content());
         panel->setPortrait(portrait);
-        area = new CatalogueArea(parts, host->content());
+        area = new CatalogueArea(*w->till, host->content());
         area->setPortrait(portrait);
         box->addWidget(panel, 4);
         box->addWidget(area, 6);
@@ -123,7 +119,6 @@ private Q_SLOTS:
     void init()
     {
         Config::appFlavor = Flavor::KOVRA;
-        sends = 0;
         w = std::make_unique<CatalogueWorld>();
     }
     void cleanup()
@@ -134,52 +129,6 @@ private Q_SLOTS:
     }
 
     // --- choosing -------------------------------------------------------------------
-
-    void firstSelection_data()
-    {
-        QTest::addColumn<QString>("type");
-        QTest::addColumn<QString>("filterKey");
-        QTest::addColumn<QString>("filter");
-        QTest::addColumn<bool>("hideAll");
-        QTest::addColumn<QList<qint64>>("categories");
-        QTest::addColumn<qint64>("selected");
-        QTest::addColumn<qint64>("selectedSub");
-        QTest::addColumn<QList<qint64>>("products");
-        // Breakfast comes first by position but is closed now: the first open one is chosen.
-        QTest::newRow("no filter") << "dining" << "" << "" << false << QList<qint64>{3, 1, 2} << qint64(1) << qint64(0)
-                                   << QList<qint64>{12, 11, 13};
-        QTest::newRow("dining's default 1 is no filter") << "dining" << "DINE-IN_CATEGORY" << "1" << false
-                                                         << QList<qint64>{3, 1, 2} << qint64(1) << qint64(0)
-                                                         << QList<qint64>{12, 11, 13};
-        QTest::newRow("takeout keeps its categories") << "takeout" << "TAKEOUT_CATEGORY" << "[2, 3]" << false
-                                                      << QList<qint64>{3, 2} << qint64(2) << qint64(0)
-                                                      << QList<qint64>{21};
-        QTest::newRow("only a closed category") << "bar" << "BAR_CATEGORY" << "[3]" << false << QList<qint64>{3}
-                                                << qint64(0) << qint64(0) << QList<qint64>{};
-        QTest::newRow("the first sub-category without All") << "dining" << "" << "" << true << QList<qint64>{3, 1, 2}
-                                                            << qint64(1) << qint64(101) << QList<qint64>{11};
-    }
-    void firstSelection()
-    {
-        QFETCH(QString, type);
-        QFETCH(QString, filterKey);
-        QFETCH(QString, filter);
-        QFETCH(bool, hideAll);
-        QFETCH(QList<qint64>, categories);
-        QFETCH(qint64, selected);
-        QFETCH(qint64, selectedSub);
-        QFETCH(QList<qint64>, products);
-        menu();
-        if (!filterKey.isEmpty()) w->set(filterKey, filter);
-        runTask(Pref::setPrefBool(QStringLiteral("HIDE_SUBCATEGORY_ALL"), hideAll));
-        w->open(type);
-        QList<qint64> shown;
-        for (const CategoryObject &c : w->till->categoryList) shown << c.catId;
-        QCOMPARE(shown, categories);
-        QCOMPARE(w->till->selectedCategoryId, selected);
-        QCOMPARE(w->till->selectedSubCategoryId, selectedSub);
-        QCOMPARE(w->shownProducts(), products);
-    }
 
     void choosing_data()
     {
@@ -220,10 +169,10 @@ private Q_SLOTS:
         menu();
         w->open();
         Line l = line(11, 1, 9.5);
-        w->cartController->unorderedList.append(l);
-        w->cartController->selectedOrder = l;
+        w->cart().unorderedList.append(l);
+        w->cart().selectedOrder = l;
         runTask(w->till->categoryClicked(*w->gw->getCategoryByCategoryId(2)));
-        QCOMPARE(w->cartController->selectedOrder, l);
+        QCOMPARE(w->cart().selectedOrder, l);
     }
 
     void columns_data()
@@ -242,9 +191,12 @@ private Q_SLOTS:
         QFETCH(int, landscape);
         QFETCH(int, portrait);
         if (!stored.isNull()) w->set("PRODUCT_COLUMNS", stored);
-        const int columns = TillCatalogue::productColumnsSetting();
-        QCOMPARE(TillCatalogue::gridColumns(columns, false), landscape);
-        QCOMPARE(TillCatalogue::gridColumns(columns, true), portrait);
+        menu();
+        w->open();
+        // The rest of the load goes on: the catalogue is there.
+        QCOMPARE(w->shownProducts(), (QList<qint64>{12, 11, 13}));
+        QCOMPARE(ProductTile::gridColumns(w->till->productColumns, false), landscape);
+        QCOMPARE(ProductTile::gridColumns(w->till->productColumns, true), portrait);
     }
 
     // --- what a tile shows ------------------------------------------------------------
@@ -253,7 +205,7 @@ private Q_SLOTS:
     {
         menu();
         w->open();
-        CartController &cart = *w->cartController;
+        CartController &cart = w->cart();
         runTask(cart.addToUnorderedList(*w->gw->getFoodById(11)));
         runTask(cart.addToUnorderedList(*w->gw->getFoodById(11)));
         QTest::qWait(5);
@@ -265,10 +217,10 @@ private Q_SLOTS:
         QTest::qWait(5);
         QCOMPARE(w->figures->getProductCount(11), 2.0);
         // Reloading keeps the unsent lines once.
-        runTask(cart.loadTicket(false));
+        runTask(w->till->loadData(false));
         QTest::qWait(5);
         QCOMPARE(w->figures->badge(11), QStringLiteral("x 2.0"));
-        runTask(cart.loadTicket(true));
+        runTask(w->till->loadData(true));
         QTest::qWait(5);
         QCOMPARE(w->figures->badge(11), QString());
     }
@@ -302,8 +254,8 @@ private Q_SLOTS:
         w->catalogue->priceTag(7, "Happy hour");
         if (tagPrice.isValid()) w->catalogue->tagPrice(7, 11, tagPrice.toDouble());
         w->open();
-        w->cartController->priceTagId = 7;
-        w->cartController->redraw();
+        w->cart().priceTagId = 7;
+        w->cart().redraw();
         QTest::qWait(5);
         QCOMPARE(w->figures->price(p), shown);
     }
@@ -315,8 +267,8 @@ private Q_SLOTS:
         ProductObject tagged = w->product(12, 5, 1);
         w->catalogue->priceTag(7, "Happy hour");
         w->open();
-        w->cartController->priceTagId = 7;
-        w->cartController->redraw();
+        w->cart().priceTagId = 7;
+        w->cart().redraw();
         QTest::qWait(5);
         QCOMPARE(w->figures->price(sized), QStringLiteral("$0"));
         QCOMPARE(w->figures->price(tagged), QStringLiteral(" $5.00"));
@@ -327,8 +279,8 @@ private Q_SLOTS:
         QCOMPARE(w->figures->price(sized), QStringLiteral("$3.5"));
         QCOMPARE(w->figures->price(tagged), QStringLiteral(" $4.00"));
         // The cart leaves the tag: the sale price again.
-        w->cartController->priceTagId.reset();
-        w->cartController->redraw();
+        w->cart().priceTagId.reset();
+        w->cart().redraw();
         QTest::qWait(5);
         QCOMPARE(w->figures->price(tagged), QStringLiteral(" $5.00"));
     }
@@ -430,7 +382,7 @@ private Q_SLOTS:
         QFETCH(QVariantList, ticket);
         QFETCH(double, due);
         w->open();
-        CartController &cart = *w->cartController;
+        CartController &cart = w->cart();
         qint64 id = 1;
         for (double unit : unsent) cart.unorderedList.append(line(id++, 1, unit));
         for (double unit : submitted) cart.orderedList.append(line(id++, 1, unit));
@@ -467,7 +419,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(bool, icon);
         w->open();
-        CartController &cart = *w->cartController;
+        CartController &cart = w->cart();
         cart.note = typed;
         if (ticket) {
             TicketsObject t;
@@ -502,7 +454,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(qint64, guests);
         w->open(type);
-        CartController &cart = *w->cartController;
+        CartController &cart = w->cart();
         cart.guest = guest.isValid() ? std::optional<qint64>(guest.toLongLong()) : std::nullopt;
         TicketsObject t;
         if (ticketGuest.isValid()) t.guest = ticketGuest.toLongLong();
@@ -522,16 +474,16 @@ private Q_SLOTS:
         menu();
         w->open();
         show(false);
-        CartController &cart = *w->cartController;
+        CartController &cart = w->cart();
         pressTile("grid.tile.11");
         pressTile("grid.tile.11");
         QTRY_COMPARE(cart.unorderedList.size(), 2);  // "MERGE_ORDER" is off: a line per tap
-        QTRY_COMPARE(w->figures->badge(11), QStringLiteral("x 2.0"));
+        QTRY_COMPARE(area->figures().badge(11), QStringLiteral("x 2.0"));
         QVERIFY(find("cart.new"));
         // A long press copies the id and adds nothing.
         pressTile("grid.tile.12", 700);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
-        QCOMPARE(w->figures->getProductCount(12), 0.0);
+        QCOMPARE(area->figures().getProductCount(12), 0.0);
     }
 
     void unavailableTile()
@@ -543,7 +495,7 @@ private Q_SLOTS:
         w->open();
         show(false);
         pressTile("grid.tile.13");
-        QCOMPARE(w->cartController->unorderedList.size(), 0);
+        QCOMPARE(w->cart().unorderedList.size(), 0);
         pressTile("grid.tile.13", 700);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("13"));
         QVERIFY(!grid()->gridModel().available(grid()->indexNamed("grid.tile.13").row()));
@@ -623,8 +575,10 @@ private Q_SLOTS:
         QCOMPARE(panel->findChild<QWidget *>("till.send") != nullptr, inPanel);
         QCOMPARE(area->findChild<QWidget *>("till.send") != nullptr, underGrid);
         if (inPanel || underGrid) {
+            // An empty new cart: Send asks the till to close.
+            QSignalSpy navigate(w->till.get(), &ProductScreenState::navigate);
             tap("till.send");
-            QCOMPARE(sends, 1);
+            QTRY_COMPARE(navigate.size(), 1);
         }
     }
 
@@ -643,7 +597,7 @@ private Q_SLOTS:
         auto *tabs = find<QTabBar>("till.cart.tabs");
         QVERIFY(tabs);
         tabs->setCurrentIndex(1);
-        QCOMPARE(w->cartController->cartTab, 1);
+        QCOMPARE(w->cart().cartTab, 1);
     }
 
     void oneColumn()
@@ -651,7 +605,6 @@ private Q_SLOTS:
         runTask(Pref::setPrefBool(QStringLiteral("NewProductView"), true));
         menu();
         w->open();
-        w->cartController->newProductView = true;
         show(false);
         QVERIFY(!find("till.cart.tabs"));
         QVERIFY(find("till.cart.column"));

@@ -7,7 +7,7 @@
 #include "shell/ui/UiUtil.h"
 #include "shell/ui/UnavailableWidget.h"
 #include "till/CatalogueTexts.h"
-#include "till/TillCatalogue.h"
+#include "till/ProductScreenState.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -90,13 +90,13 @@ QWidget *scrollingGrid(const QList<QWidget *> &cells, int height, int rows, doub
 
 // --- sub-categories ------------------------------------------------------------
 
-SubCategoryBar::SubCategoryBar(TillCatalogue &catalogue, QWidget *parent) : QWidget(parent), m_catalogue(catalogue)
+SubCategoryBar::SubCategoryBar(ProductScreenState &till, QWidget *parent) : QWidget(parent), m_till(till)
 {
     setObjectName(QStringLiteral("till.subcategories"));
     m_row = new QHBoxLayout(this);
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->setSpacing(0);
-    connect(&catalogue, &ScreenController::changed, this, &SubCategoryBar::rebuild);
+    connect(&till, &ScreenController::changed, this, &SubCategoryBar::rebuild);
     rebuild();
 }
 
@@ -117,20 +117,24 @@ TouchButton *SubCategoryBar::button(const QString &text, const QString &name, bo
 
 void SubCategoryBar::rebuild()
 {
+    ProductScreenState &c = m_till;
+    std::vector<qint64> shown{c.selectedSubCategoryId, UiUtil::isDarkTheme()};
+    for (const SubCategoryObject &s : c.subCategoryList) shown.push_back(s.subId);
+    if (m_content && shown == m_shown) return;
+    m_shown = std::move(shown);
     const int scrolled = clear(m_row, m_content);
-    TillCatalogue &c = m_catalogue;
     setVisible(!c.subCategoryList.empty());
     if (c.subCategoryList.empty()) return;
 
     const bool hideAll = Pref::getPrefBool(QStringLiteral("HIDE_SUBCATEGORY_ALL"));
     auto all = [this, &c] {
         return button(CatalogueTexts::all, QStringLiteral("till.subcategory.all"), c.selectedSubCategoryId == 0,
-            [this] { m_catalogue.spawn(m_catalogue.allSubcategoryClicked(), QStringLiteral("allSubcategoryClicked")); });
+            [this] { m_till.spawn(m_till.allSubcategoryClicked(), QStringLiteral("allSubcategoryClicked")); });
     };
     QList<QWidget *> subs;
     for (const SubCategoryObject &s : c.subCategoryList)
         subs << button(s.subName, QStringLiteral("till.subcategory.%1").arg(s.subId), c.selectedSubCategoryId == s.subId,
-            [this, s] { m_catalogue.spawn(m_catalogue.subcategoryClicked(s), QStringLiteral("subcategoryClicked")); });
+            [this, s] { m_till.spawn(m_till.subcategoryClicked(s), QStringLiteral("subcategoryClicked")); });
 
     auto *content = new QWidget(this);
     auto *row = new QHBoxLayout(content);
@@ -164,14 +168,13 @@ void SubCategoryBar::rebuild()
 
 // --- categories ----------------------------------------------------------------
 
-CategoryBar::CategoryBar(TillCatalogue &catalogue, bool gridStyle, QWidget *parent)
-    : QWidget(parent), m_catalogue(catalogue), m_gridStyle(gridStyle)
+CategoryBar::CategoryBar(ProductScreenState &till, QWidget *parent) : QWidget(parent), m_till(till)
 {
     setObjectName(QStringLiteral("till.categories"));
     m_row = new QHBoxLayout(this);
     m_row->setContentsMargins(10, 0, 0, 0);
     m_row->setSpacing(0);
-    connect(&catalogue, &ScreenController::changed, this, &CategoryBar::rebuild);
+    connect(&till, &ScreenController::changed, this, &CategoryBar::rebuild);
     rebuild();
 }
 
@@ -184,14 +187,19 @@ void CategoryBar::paintEvent(QPaintEvent *)
 
 void CategoryBar::rebuild()
 {
+    ProductScreenState &c = m_till;
+    const bool gridStyle = c.gridStyleCategory;
+    std::vector<qint64> shown{c.selectedCategoryId, gridStyle, UiUtil::isDarkTheme()};
+    for (const CategoryObject &category : c.categoryList) shown.push_back(category.catId);
+    if (m_content && shown == m_shown) return;
+    m_shown = std::move(shown);
     const int scrolled = clear(m_row, m_content);
-    TillCatalogue &c = m_catalogue;
     const UiUtil::ThemeColors theme = UiUtil::theme();
     const int namePixels = int(std::clamp<qint64>(Pref::getPrefInt(QStringLiteral("CATEGORY_NAME"), 16), 6, 64));
     QList<QWidget *> cells;
     for (const CategoryObject &category : c.categoryList) {
         const bool selected = c.selectedCategoryId == category.catId;
-        auto *b = new TouchButton(m_gridStyle ? category.catName : category.catName.toUpper());
+        auto *b = new TouchButton(gridStyle ? category.catName : category.catName.toUpper());
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         b->setObjectName(QStringLiteral("till.category.%1").arg(category.catId));
         b->setFontPixelSize(namePixels);
@@ -199,17 +207,17 @@ void CategoryBar::rebuild()
         b->setShrinkToFit(true);
         b->setLabelColor(selected ? QColor(Qt::white) : (theme.dark ? QColor(Qt::white) : QColor(Qt::black)));
         b->setBackground(selected ? Config::primaryColorDark()
-                                  : (m_gridStyle ? UiUtil::getButtonStyle().background : QColor(Qt::transparent)));
+                                  : (gridStyle ? UiUtil::getButtonStyle().background : QColor(Qt::transparent)));
         b->setBorder(UiUtil::color(UiUtil::Colors::grey), 1);
-        b->setRadius(m_gridStyle ? 5 : 0);
+        b->setRadius(gridStyle ? 5 : 0);
         connect(b, &QPushButton::clicked, b, [this, category] {
-            m_catalogue.spawn(m_catalogue.categoryClicked(category), QStringLiteral("categoryClicked"));
+            m_till.spawn(m_till.categoryClicked(category), QStringLiteral("categoryClicked"));
         });
-        if (m_gridStyle) cells << new UnavailableWidget(b, category.isAVailable());
+        if (gridStyle) cells << new UnavailableWidget(b, category.isAVailable());
         else cells << b;
     }
     QWidget *content = nullptr;
-    if (m_gridStyle) {
+    if (gridStyle) {
         const int height = setting("CATEGORY_BUTTON_HEIGHT", 100);
         const int n = int(cells.size());
         content = n == 0 ? new QWidget(this)

@@ -6,29 +6,33 @@
 // "till.subcategory.all".
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 class QHBoxLayout;
-class TillCatalogue;
+class ProductScreenState;
 class TouchButton;
 
 class SubCategoryBar : public QWidget {
     Q_OBJECT
 public:
-    explicit SubCategoryBar(TillCatalogue &catalogue, QWidget *parent = nullptr);
+    explicit SubCategoryBar(ProductScreenState &till, QWidget *parent = nullptr);
 
 private:
     void rebuild();
     TouchButton *button(const QString &text, const QString &name, bool selected, std::function<void()> onTap);
 
-    TillCatalogue &m_catalogue;
+    ProductScreenState &m_till;
     QHBoxLayout *m_row = nullptr;
     QPointer<QWidget> m_content;
+    std::vector<qint64> m_shown;  // what the buttons show: rebuilt only when it changes
 };
 
 class CategoryBar : public QWidget {
     Q_OBJECT
 public:
-    explicit CategoryBar(TillCatalogue &catalogue, bool gridStyle, QWidget *parent = nullptr);
+    // The style ("GRIDSTYLECATEGORY") is the till's, read at each rebuild.
+    explicit CategoryBar(ProductScreenState &till, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -36,10 +40,10 @@ protected:
 private:
     void rebuild();
 
-    TillCatalogue &m_catalogue;
-    bool m_gridStyle = true;
+    ProductScreenState &m_till;
     QHBoxLayout *m_row = nullptr;
     QPointer<QWidget> m_content;
+    std::vector<qint64> m_shown;  // what the buttons show: rebuilt only when it changes
 };
 
 namespace CatalogueBars {

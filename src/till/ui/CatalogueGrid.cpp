@@ -8,7 +8,7 @@
 #include "shell/ui/DragScroll.h"
 #include "shell/ui/UiUtil.h"
 #include "till/TileFigures.h"
-#include "till/TillCatalogue.h"
+#include "till/ProductScreenState.h"
 
 #include <QAbstractItemDelegate>
 #include <QClipboard>
@@ -126,21 +126,21 @@ private:
 
 // --- model -------------------------------------------------------------------
 
-ProductGridModel::ProductGridModel(TillCatalogue &catalogue, TileFigures &figures, QObject *parent)
-    : QAbstractListModel(parent), m_catalogue(catalogue), m_figures(figures)
+ProductGridModel::ProductGridModel(ProductScreenState &till, TileFigures &figures, QObject *parent)
+    : QAbstractListModel(parent), m_till(till), m_figures(figures)
 {
     reload();
 }
 
 int ProductGridModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_catalogue.productList.size());
+    return parent.isValid() ? 0 : int(m_till.productList.size());
 }
 
 const ProductObject *ProductGridModel::product(int row) const
 {
-    if (row < 0 || row >= int(m_catalogue.productList.size())) return nullptr;
-    return &m_catalogue.productList[size_t(row)];
+    if (row < 0 || row >= int(m_till.productList.size())) return nullptr;
+    return &m_till.productList[size_t(row)];
 }
 
 bool ProductGridModel::available(int row) const
@@ -204,9 +204,16 @@ void ProductGridModel::reload()
     beginResetModel();
     m_settings = TileSettings::read(m_showImages, UiUtil::isDarkTheme());
     m_available.clear();
-    m_available.reserve(m_catalogue.productList.size());
-    for (const ProductObject &p : m_catalogue.productList) m_available.push_back(p.isAVailable() ? 1 : 0);
+    m_available.reserve(m_till.productList.size());
+    for (const ProductObject &p : m_till.productList) m_available.push_back(p.isAVailable() ? 1 : 0);
     endResetModel();
+}
+
+void ProductGridModel::refreshAvailability()
+{
+    m_available.clear();
+    for (const ProductObject &p : m_till.productList) m_available.push_back(p.isAVailable() ? 1 : 0);
+    refreshFigures();
 }
 
 void ProductGridModel::refreshFigures()
@@ -217,8 +224,8 @@ void ProductGridModel::refreshFigures()
 
 // --- view --------------------------------------------------------------------
 
-CatalogueGrid::CatalogueGrid(TillCatalogue &catalogue, TileFigures &figures, CartController &cart, QWidget *parent)
-    : QListView(parent), m_catalogue(catalogue), m_cart(cart), m_model(new ProductGridModel(catalogue, figures, this))
+CatalogueGrid::CatalogueGrid(ProductScreenState &till, TileFigures &figures, QWidget *parent)
+    : QListView(parent), m_till(till), m_model(new ProductGridModel(till, figures, this))
 {
     setObjectName(QStringLiteral("grid.products"));
     setModel(m_model);
@@ -236,30 +243,48 @@ CatalogueGrid::CatalogueGrid(TillCatalogue &catalogue, TileFigures &figures, Car
     // Dragged like the rest of the till; a bar would also take width from the columns.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
-    setMouseTracking(false);
     viewport()->setAutoFillBackground(false);
     setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     setViewportMargins(kMargin, kMargin, kMargin - kSpacing, kMargin - kSpacing);
     DragScroll::enable(this);
+    m_model->setShowImages(till.showImages);
 
     onProductTap = [this](const ProductObject &product) {
-        m_cart.spawn(m_cart.addToUnorderedList(product), QStringLiteral("addToUnorderedList"));
+        CartController &cart = m_till.cart();
+        cart.spawn(cart.addToUnorderedList(product), QStringLiteral("addToUnorderedList"));
     };
 
     m_hold.setSingleShot(true);
     m_hold.setInterval(TouchButton::kLongPressMs);
     connect(&m_hold, &QTimer::timeout, this, &CatalogueGrid::longPressed);
 
-    quint64 revision = catalogue.productsRevision();
-    connect(&catalogue, &ScreenController::changed, this, [this, revision]() mutable {
-        if (m_catalogue.productsRevision() == revision) return;
-        revision = m_catalogue.productsRevision();
-        m_pressed = QPersistentModelIndex();
-        m_hold.stop();
-        m_model->reload();
-        scrollToTop();
-    });
+    connect(&till, &ScreenController::changed, this, &CatalogueGrid::follow);
     connect(&figures, &TileFigures::changed, m_model, &ProductGridModel::refreshFigures);
+    follow();
+}
+
+void CatalogueGrid::follow()
+{
+    if (m_till.productColumns != m_productColumns) {
+        m_productColumns = m_till.productColumns;
+        layoutCells();
+    }
+    const std::vector<ProductObject> &products = m_till.productList;
+    if (products.data() == m_productsAt && products.size() == m_ids.size()) return;
+    m_productsAt = products.data();
+    std::vector<qint64> ids;
+    ids.reserve(products.size());
+    for (const ProductObject &p : products) ids.push_back(p.id);
+    if (ids == m_ids) {
+        // The same products read again (a reload): the tiles stay where they are.
+        m_model->refreshAvailability();
+        return;
+    }
+    m_ids = std::move(ids);
+    m_pressed = QPersistentModelIndex();
+    m_hold.stop();
+    m_model->reload();
+    scrollToTop();
 }
 
 void CatalogueGrid::setPortrait(bool portrait)
@@ -269,16 +294,7 @@ void CatalogueGrid::setPortrait(bool portrait)
     layoutCells();
 }
 
-void CatalogueGrid::setProductColumns(int columns)
-{
-    if (m_productColumns == columns) return;
-    m_productColumns = columns;
-    layoutCells();
-}
-
-void CatalogueGrid::setShowImages(bool on) { m_model->setShowImages(on); }
-
-int CatalogueGrid::columns() const { return TillCatalogue::gridColumns(m_productColumns, m_portrait); }
+int CatalogueGrid::columns() const { return ProductTile::gridColumns(m_productColumns, m_portrait); }
 
 QSize CatalogueGrid::cellSize() const
 {

@@ -18,9 +18,8 @@
 #include <functional>
 #include <vector>
 
-class CartController;
+class ProductScreenState;
 class TileFigures;
-class TillCatalogue;
 
 class ProductGridModel : public QAbstractListModel {
     Q_OBJECT
@@ -30,7 +29,7 @@ public:
         ProductIdRole,
     };
 
-    ProductGridModel(TillCatalogue &catalogue, TileFigures &figures, QObject *parent = nullptr);
+    ProductGridModel(ProductScreenState &till, TileFigures &figures, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -46,11 +45,13 @@ public:
 
     // The products and settings as they stand now.
     void reload();
+    // The same products, read again: their availability is taken afresh.
+    void refreshAvailability();
     // The badges and prices changed: every tile repaints.
     void refreshFigures();
 
 private:
-    TillCatalogue &m_catalogue;
+    ProductScreenState &m_till;
     TileFigures &m_figures;
     TileSettings m_settings;
     bool m_showImages = false;
@@ -66,12 +67,11 @@ public:
     static constexpr int kMargin = 20;
     static constexpr double kPortraitRatio = 4.0;
 
-    CatalogueGrid(TillCatalogue &catalogue, TileFigures &figures, CartController &cart, QWidget *parent = nullptr);
+    // The columns, pictures and products are the till's; it is redrawn on its changes.
+    CatalogueGrid(ProductScreenState &till, TileFigures &figures, QWidget *parent = nullptr);
 
-    // Landscape: the columns of the setting; portrait: three fewer.
+    // Landscape: the till's product columns; portrait: three fewer.
     void setPortrait(bool portrait);
-    void setProductColumns(int columns);
-    void setShowImages(bool on);
     // What a tap on an available product does; by default it goes to the cart.
     std::function<void(const ProductObject &)> onProductTap;
 
@@ -92,12 +92,15 @@ protected:
 private:
     void layoutCells();
     void longPressed();
+    void follow();
 
-    TillCatalogue &m_catalogue;
-    CartController &m_cart;
+    ProductScreenState &m_till;
     ProductGridModel *m_model;
     bool m_portrait = false;
     int m_productColumns = 5;
+    // The product list drawn: where it was, and its ids.
+    const ProductObject *m_productsAt = nullptr;
+    std::vector<qint64> m_ids;
     QPersistentModelIndex m_pressed;
     QPoint m_pressAt;
     bool m_held = false;

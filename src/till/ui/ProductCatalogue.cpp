@@ -8,12 +8,15 @@
 #include "cart/ui/ComboSelectionDialog.h"
 #include "cart/ui/LineEditor.h"
 #include "data/DatabaseController.h"
+#include "data/StoreCatalogPort.h"
+#include "platform/Get.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/ui/UiUtil.h"
 #include "till/CartPanelModel.h"
 #include "till/CatalogueTexts.h"
+#include "till/ProductScreenState.h"
 #include "till/QuickButtons.h"
-#include "till/TillCatalogue.h"
+#include "till/TileFigures.h"
 #include "till/ui/CatalogueBars.h"
 #include "till/ui/CatalogueGrid.h"
 #include "till/ui/DynamicButtonHolder.h"
@@ -21,7 +24,8 @@
 #include <QDebug>
 #include <QVBoxLayout>
 
-ProductCatalogue::ProductCatalogue(const CatalogueParts &parts, bool portrait, QWidget *parent) : QWidget(parent)
+ProductCatalogue::ProductCatalogue(ProductScreenState &till, TileFigures &figures, bool portrait, QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("till.catalogue"));
     auto *column = new QVBoxLayout(this);
@@ -29,41 +33,41 @@ ProductCatalogue::ProductCatalogue(const CatalogueParts &parts, bool portrait, Q
     column->setSpacing(0);
     column->addSpacing(5);
 
-    DatabaseController *db = &parts.db;
-    TillCatalogue *catalogue = &parts.catalogue;
-    CartController *cart = &parts.cart;
-    column->addWidget(new DynamicButtonHolder([db, catalogue, cart](const QString &type, qint64 id) {
-        cart->spawn(QuickButtons::quickButtonTapped(*db, *catalogue, *cart, type, id), QStringLiteral("quickButton"));
+    ProductScreenState *state = &till;
+    column->addWidget(new DynamicButtonHolder([state](const QString &type, qint64 id) {
+        if (auto *db = Get::find<DatabaseController>())
+            state->spawn(QuickButtons::quickButtonTapped(*db, *state, type, id), QStringLiteral("quickButton"));
     },
         this));
-    column->addWidget(new SubCategoryBar(parts.catalogue, this));
+    column->addWidget(new SubCategoryBar(till, this));
 
-    m_grid = new CatalogueGrid(parts.catalogue, parts.figures, parts.cart, this);
+    m_grid = new CatalogueGrid(till, figures, this);
     m_grid->setPortrait(portrait);
-    m_grid->setProductColumns(parts.productColumns);
-    m_grid->setShowImages(parts.showImages);
     column->addWidget(m_grid, 1);
 
-    column->addWidget(new CategoryBar(parts.catalogue, parts.gridStyleCategory, this));
+    column->addWidget(new CategoryBar(till, this));
 
     // In portrait the ticket actions stand under the grid; "Pay" comes with the payment at the till.
-    if (portrait && parts.onSend && CartPanelModel::showsSend()) {
+    if (portrait && CartPanelModel::showsSend()) {
         auto *send = new TouchButton(CatalogueTexts::send, this);
         send->setObjectName(QStringLiteral("till.send"));
         send->setFixedHeight(60);
         send->setFontPixelSize(20);
         UiUtil::getButtonStyle().applyTo(send);
-        connect(send, &QPushButton::clicked, this, parts.onSend);
+        connect(send, &QPushButton::clicked, this, [state] { state->spawn(state->sendTo(), QStringLiteral("sendTo")); });
         column->addWidget(send);
     }
 }
 
-CatalogueArea::CatalogueArea(CatalogueParts parts, QWidget *parent) : QWidget(parent), m_parts(std::move(parts))
+CatalogueArea::CatalogueArea(ProductScreenState &till, QWidget *parent) : QWidget(parent), m_till(till)
 {
     setObjectName(QStringLiteral("till.catalogueArea"));
+    DatabaseController *db = Get::find<DatabaseController>();
+    m_port = std::make_unique<StoreCatalogPort>(*db);
+    m_figures = new TileFigures(*db, till, this);
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
-    connect(&m_parts.cart, &ScreenController::changed, this, [this] { rebuild(); });
+    connect(&till, &ScreenController::changed, this, [this] { rebuild(); });
     rebuild(true);
 }
 
@@ -82,7 +86,7 @@ void CatalogueArea::setPortrait(bool portrait)
 
 CatalogueArea::Shows CatalogueArea::wanted() const
 {
-    const CartController &cart = m_parts.cart;
+    const CartController &cart = m_till.cart();
     if (cart.selectedCombo && cart.comboView) return Shows::ComboSetUp;
     if (!cart.comboView) return cart.selectedOrder ? Shows::LineEditor : Shows::Catalogue;
     return Shows::ComboList;
@@ -93,7 +97,6 @@ void CatalogueArea::rebuild(bool force)
     const Shows shows = wanted();
     if (!force && m_built && shows == m_shows) return;
     delete m_content.data();
-    m_editor.reset();
     m_comboList.reset();
     m_comboBuilder.reset();
     m_shows = shows;
@@ -115,20 +118,19 @@ void CatalogueArea::rebuild(bool force)
 
 QWidget *CatalogueArea::build(Shows shows)
 {
-    CartController &cart = m_parts.cart;
+    CartController &cart = m_till.cart();
     switch (shows) {
     case Shows::ComboSetUp:
         m_comboBuilder = cart.comboBuilder();
         if (!m_comboBuilder) return nullptr;
-        return new ComboCustomisation(*m_comboBuilder, m_parts.port, this);
+        return new ComboCustomisation(*m_comboBuilder, *m_port, this);
     case Shows::ComboList:
         m_comboList = cart.comboList();
         return new ComboSelectionDialog(*m_comboList, this);
     case Shows::LineEditor:
-        m_editor = std::make_unique<LineEditorController>(cart, m_parts.port, &m_parts.db);
-        return new LineEditor(*m_editor, this);
+        return new LineEditor(m_till.lineEditor(), this);
     case Shows::Catalogue:
-        return new ProductCatalogue(m_parts, m_portrait, this);
+        return new ProductCatalogue(m_till, *m_figures, m_portrait, this);
     }
     return nullptr;
 }

@@ -9,6 +9,7 @@
 #include "tables/ui/FutureTable.h"
 #include "till/CartPanelModel.h"
 #include "till/CatalogueTexts.h"
+#include "till/ProductScreenState.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,15 +50,15 @@ QWidget *strip(int height, const QColor &colour, QWidget *parent)
 }
 }  // namespace
 
-TillCartPanel::TillCartPanel(CartController &cart, std::optional<qint64> tableId, std::function<void()> onSend,
-    QWidget *parent)
-    : QWidget(parent), m_cart(cart), m_tableId(tableId), m_onSend(std::move(onSend))
+TillCartPanel::TillCartPanel(ProductScreenState &till, QWidget *parent)
+    : QWidget(parent), m_till(till), m_cart(till.cart())
 {
     setObjectName(QStringLiteral("till.cart"));
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
-    connect(&cart, &ScreenController::changed, this, &TillCartPanel::rebuild);
+    // The till's changed() covers its cart's changes too.
+    connect(&till, &ScreenController::changed, this, &TillCartPanel::rebuild);
     rebuild();
 }
 
@@ -65,12 +66,6 @@ void TillCartPanel::setPortrait(bool portrait)
 {
     if (m_portrait == portrait) return;
     m_portrait = portrait;
-    rebuild();
-}
-
-void TillCartPanel::setTableId(std::optional<qint64> tableId)
-{
-    m_tableId = tableId;
     rebuild();
 }
 
@@ -198,7 +193,7 @@ QWidget *TillCartPanel::countRow()
     auto *inner = new QHBoxLayout(box);
     inner->setContentsMargins(10, 4, 10, 4);
     if (CartPanelModel::showsTable(m_cart.type)) {
-        inner->addWidget(new FutureTable(CartPanelModel::tableGuests(m_cart), m_tableId, box));
+        inner->addWidget(new FutureTable(CartPanelModel::tableGuests(m_cart), m_till.tableId, box));
     } else {
         QLabel *type = plainLabel(CartPanelModel::orderTypeText(m_cart.type), 16, true, box);
         type->setObjectName(QStringLiteral("till.typeBox.text"));
@@ -210,7 +205,7 @@ QWidget *TillCartPanel::countRow()
 
 QWidget *TillCartPanel::actionRow()
 {
-    if (!m_onSend || !CartPanelModel::showsSend()) return nullptr;
+    if (!CartPanelModel::showsSend()) return nullptr;
     auto *row = new QWidget;
     row->setFixedHeight(80);
     auto *layout = new QHBoxLayout(row);
@@ -220,9 +215,8 @@ QWidget *TillCartPanel::actionRow()
     send->setFontPixelSize(20);
     UiUtil::getButtonStyle().applyTo(send);
     send->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    connect(send, &QPushButton::clicked, this, [this] {
-        if (m_onSend) m_onSend();
-    });
+    ProductScreenState *till = &m_till;
+    connect(send, &QPushButton::clicked, this, [till] { till->spawn(till->sendTo(), QStringLiteral("sendTo")); });
     layout->addWidget(send);
     return row;
 }

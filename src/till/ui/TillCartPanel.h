@@ -8,10 +8,9 @@
 // "till.note", "till.note.edit", "till.qty", "till.typeBox", "till.send".
 #include <QPointer>
 #include <QWidget>
-#include <functional>
-#include <optional>
 
 class CartController;
+class ProductScreenState;
 class QStackedWidget;
 class QTabBar;
 class QVBoxLayout;
@@ -19,13 +18,10 @@ class QVBoxLayout;
 class TillCartPanel : public QWidget {
     Q_OBJECT
 public:
-    // `onSend` is the till's Send; none shows no button.
-    TillCartPanel(CartController &cart, std::optional<qint64> tableId, std::function<void()> onSend,
-        QWidget *parent = nullptr);
+    explicit TillCartPanel(ProductScreenState &till, QWidget *parent = nullptr);
 
     // The action row stands in the panel in landscape only.
     void setPortrait(bool portrait);
-    void setTableId(std::optional<qint64> tableId);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -37,9 +33,8 @@ private:
     QWidget *countRow();
     QWidget *actionRow();
 
+    ProductScreenState &m_till;
     CartController &m_cart;
-    std::optional<qint64> m_tableId;
-    std::function<void()> m_onSend;
     bool m_portrait = false;
     QVBoxLayout *m_column = nullptr;
     QPointer<QWidget> m_content;
