@@ -57,8 +57,12 @@ TillCartPanel::TillCartPanel(ProductScreenState &till, QWidget *parent)
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
-    // The till's changed() covers its cart's changes too.
-    connect(&till, &ScreenController::changed, this, &TillCartPanel::rebuild);
+    // The lines change with the cart; of the till's own changes only the tab
+    // and the table show here (a category tap leaves the panel alone).
+    connect(&m_cart, &ScreenController::changed, this, &TillCartPanel::rebuild);
+    connect(&till, &ScreenController::changed, this, [this] {
+        if (m_cart.cartTab != m_builtTab || m_till.tableId != m_builtTable) rebuild();
+    });
     rebuild();
 }
 
@@ -82,6 +86,8 @@ void TillCartPanel::rebuild()
         m_content->hide();
         m_content->deleteLater();
     }
+    m_builtTab = m_cart.cartTab;
+    m_builtTable = m_till.tableId;
     auto *content = new QWidget(this);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -144,9 +150,10 @@ QWidget *TillCartPanel::lines()
     tabs->setCurrentIndex(tab);
     pages->setCurrentIndex(tab);
     CartController *cart = &m_cart;
-    connect(tabs, &QTabBar::currentChanged, pages, [cart, pages](int index) {
+    connect(tabs, &QTabBar::currentChanged, pages, [this, cart, pages](int index) {
         pages->setCurrentIndex(index);
         cart->cartTab = index;
+        m_builtTab = index;
     });
     layout->addWidget(tabs);
     layout->addWidget(pages, 1);

@@ -8,6 +8,7 @@
 // "till.note", "till.note.edit", "till.qty", "till.typeBox", "till.send".
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 class CartController;
 class ProductScreenState;
@@ -38,4 +39,6 @@ private:
     bool m_portrait = false;
     QVBoxLayout *m_column = nullptr;
     QPointer<QWidget> m_content;
+    int m_builtTab = -1;
+    std::optional<qint64> m_builtTable;
 };
