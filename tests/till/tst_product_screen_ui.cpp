@@ -4,6 +4,7 @@
 #include "TillTestSupport.h"
 
 #include "support/ui/DialogWindow.h"
+#include "till/ui/CatalogueGrid.h"
 #include "till/ui/ProductScreen.h"
 
 #include "platform/ui/Navigator.h"
@@ -27,6 +28,16 @@ class TestProductScreenUi : public QObject {
         return till;
     }
 
+    void pressTile(const QString &name)
+    {
+        CatalogueGrid *g = win->window()->findChild<CatalogueGrid *>();
+        QVERIFY(g);
+        QRect r;
+        QTRY_VERIFY(!(r = g->tileRect(name)).isEmpty());
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::qWait(20);
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -39,6 +50,69 @@ private Q_SLOTS:
     {
         win.reset();
         w.reset();
+    }
+
+    // The whole order by the names a cashier's taps reach: a plain, a sized
+    // and a modifier product, the modifier, "Confirm", "Send".
+    void wholeOrder_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("landscape") << QSize(1280, 800);
+        QTest::newRow("portrait") << QSize(800, 1280);
+    }
+    void wholeOrder()
+    {
+        QFETCH(QSize, size);
+        const QString tag = QString(QTest::currentDataTag());
+        w->catalogue->product(2, 6.0);
+        w->catalogue->size(1, 2, "Large", 7.5);
+        w->catalogue->product(3, 4.0);
+        w->catalogue->modifierGroup(50, 3, "Extras", std::nullopt, std::nullopt);
+        w->catalogue->modifier(501, 50, "Cheese", 0.5);
+        ProductScreen *till = open(size, TillWorld::dining(3, 2));
+        QVERIFY(till);
+        QPointer<ProductScreen> page(till);
+        QTRY_VERIFY(win->find<QWidget>("till.category.1"));
+        pressTile("grid.tile.1");
+        w->dialogs->answers.push_back(QVariantMap{{"amount", 7.5}, {"id", 1}, {"name", QStringLiteral("Large")}});
+        pressTile("grid.tile.2");
+        pressTile("grid.tile.3");
+        QTRY_COMPARE(till->state()->cart().unorderedList.size(), 3);
+        // The row's tap opens the line editor on it.
+        till->state()->cart().onOrderSelect(till->state()->cart().unorderedList.last());
+        QTRY_VERIFY(win->find<QWidget>("editor.modifier.501"));
+        QWidget *cheese = win->find<QWidget>("editor.modifier.501");
+        QTRY_VERIFY(cheese->isVisible());
+        QTest::mouseClick(cheese, Qt::LeftButton, {}, cheese->rect().center());
+        QTRY_COMPARE(till->state()->cart().unorderedList.size(), 3);
+        QTRY_COMPARE(till->state()->cart().unorderedList.last()->modifiers.size(), 1);
+        win->shoot("till-editor-" + tag);
+        QWidget *confirm = win->find<QWidget>("editor.confirm");
+        QVERIFY(confirm);
+        QTest::mouseClick(confirm, Qt::LeftButton, {}, confirm->rect().center());
+        QTRY_VERIFY(!till->state()->cart().selectedOrder);
+        QTest::qWait(20);
+        win->shoot("till-new-lines-" + tag);
+        QWidget *send = nullptr;
+        for (QWidget *candidate : win->window()->findChildren<QWidget *>("till.send"))
+            if (candidate->isVisible()) send = candidate;
+        QVERIFY(send);
+        QTest::mouseClick(send, Qt::LeftButton, {}, send->rect().center());
+        QTRY_VERIFY(!page || !page->isVisible());
+        const auto tickets = w->tickets();
+        QCOMPARE(int(tickets.size()), 1);
+        QCOMPARE(tickets.front().tableId, std::optional<qint64>(3));
+        QCOMPARE(tickets.front().subtotal, 22.0);
+        QCOMPARE(int(w->orders().size()), 3);
+        QCOMPARE(int(w->db->orderModifier->getAll().size()), 1);
+        QTRY_COMPARE(w->prints->kitchen, QStringList{tickets.front().ticketId});
+
+        // The stored ticket reopened shows its lines as submitted.
+        ProductScreen *again = open(size, TillWorld::dining(3, 2, tickets.front().ticketId));
+        QVERIFY(again);
+        QTRY_COMPARE(again->state()->cart().orderedList.size(), 3);
+        QTest::qWait(30);
+        win->shoot("till-stored-ticket-" + tag);
     }
 
     void layoutByOrientation_data()

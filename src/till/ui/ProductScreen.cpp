@@ -2,6 +2,8 @@
 
 #include "platform/Spawn.h"
 #include "platform/ui/Navigator.h"
+#include "till/ui/ProductCatalogue.h"
+#include "till/ui/TillCartPanel.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -62,6 +64,10 @@ ProductScreen::ProductScreen(ProductScreenState::Arguments arguments, QWidget *p
     m_main->addWidget(m_cartSlot);
     m_main->addWidget(m_catalogueSlot);
     column->addWidget(m_main, 1);
+    m_cartPanel = new TillCartPanel(*m_state, m_cartSlot);
+    m_cartSlot->layout()->addWidget(m_cartPanel);
+    m_catalogueArea = new CatalogueArea(*m_state, m_catalogueSlot);
+    m_catalogueSlot->layout()->addWidget(m_catalogueArea);
 
     connect(m_state.get(), &ScreenController::changed, this, &ProductScreen::render);
     connect(m_state.get(), &ProductScreenState::navigate, this, &ProductScreen::follow);
@@ -101,6 +107,8 @@ void ProductScreen::placeAreas()
     m_placed = true;
     m_portrait = portrait;
     m_main->setOrientation(portrait ? Qt::Vertical : Qt::Horizontal);
+    m_cartPanel->setPortrait(portrait);
+    m_catalogueArea->setPortrait(portrait);
     // Portrait: two halves to resize; landscape: a fixed 40 : 60 row.
     const int whole = portrait ? std::max(2, m_main->height()) : std::max(10, m_main->width());
     m_main->setSizes(portrait ? QList<int>{whole / 2, whole - whole / 2} : QList<int>{whole * 4 / 10, whole - whole * 4 / 10});

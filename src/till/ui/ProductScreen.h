@@ -7,8 +7,8 @@
 // the back action, and the keys typed or scanned while it is the top page
 // with no dialog over it. The app bar carries nothing yet.
 //
-// The cart panel and the catalogue fill the two slots: cartSlot() and
-// catalogueSlot() are containers with an empty vertical layout.
+// The cart panel (TillCartPanel) and the catalogue area (CatalogueArea)
+// stand in the two slots, cartSlot() and catalogueSlot().
 // Names: "till", "till.customerBar", "till.customerBar.text", "till.main",
 // "till.cartSlot", "till.catalogueSlot".
 #include "shell/ui/Page.h"
@@ -17,8 +17,10 @@
 #include <QJsonObject>
 #include <memory>
 
+class CatalogueArea;
 class QLabel;
 class QSplitter;
+class TillCartPanel;
 
 class ProductScreen : public Page {
     Q_OBJECT
@@ -50,6 +52,8 @@ private:
     QSplitter *m_main = nullptr;
     QWidget *m_cartSlot = nullptr;
     QWidget *m_catalogueSlot = nullptr;
+    TillCartPanel *m_cartPanel = nullptr;
+    CatalogueArea *m_catalogueArea = nullptr;
     bool m_portrait = false;
     bool m_placed = false;
 };
