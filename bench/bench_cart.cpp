@@ -15,6 +15,10 @@
 // raw SQLite read of the live rules and promotions. "cold" is the same change
 // on a port that has not read the promotions yet (the first match after the
 // back office changed them).
+//
+// Last, a tile tap through the till's state on a 100-line cart: the add with
+// its re-pricing and the amount due, less the add's waits; beside it, the
+// bare total of the same cart.
 #include "cart/CartController.h"
 #include "data/DatabaseController.h"
 #include "data/StoreCatalogPort.h"
@@ -25,6 +29,7 @@
 #include "shell/Totals.h"
 #include "support/CatalogueFixture.h"
 #include "support/TestEnv.h"
+#include "till/ProductScreenState.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -142,7 +147,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     TestEnv env;
     Timing::setScale(1e-6);  // every wait at its 1 ms floor
-    auto db = std::make_unique<DatabaseController>();
+    // Registered: the till's state finds the gateway the way the terminal does.
+    DatabaseController *db = Get::put(new DatabaseController());
     QCoro::waitFor(db->initialiseDbsIn(QDir(env.dir()).filePath("obj")));
     CatalogueFixture catalogue(*db);
     for (int id = 1; id <= kProducts; ++id) catalogue.product(id, 3.0 + id % 20);
@@ -259,5 +265,33 @@ int main(int argc, char **argv)
         kCartLines, kPromotions, kPromoProducts, changeMs, medianMs(cold), medianMs(bare), medianMs(rawRules),
         changeMs < 1.0 ? "ok" : "OVER");
     std::printf("(%zu lines marked over %d rounds; checksum %zu)\n", marked, kRuns, sink);
+
+    // --- a tile tap through the till's state ---------------------------------------------
+    ProductScreenState till(ProductScreenState::Arguments{});
+    for (int l = 0; l < kCartLines; ++l) QCoro::waitFor(till.cart().addNewOrder(*db->getFoodById(1 + l % kProducts)));
+    // Outside the promotions and without modifier groups: a plain tap.
+    const ProductObject tapped = *db->getFoodById(150);
+    std::vector<qint64> tap, tapWaits, tapFloor;
+    double due = 0;
+    for (int i = 0; i < kRuns; ++i) {
+        timer.start();
+        if (!QCoro::waitFor(till.cart().addToUnorderedList(tapped))) std::abort();
+        due += till.total();
+        tap.push_back(timer.nsecsElapsed());
+        till.cart().unorderedList.removeLast();
+        timer.start();
+        QCoro::waitFor(waitsAlone());
+        tapWaits.push_back(timer.nsecsElapsed());
+        const QList<OrderModel> same = values(till.cart().unorderedList);
+        timer.start();
+        due += utils::getTotalSum(same, {}).toDouble();
+        tapFloor.push_back(timer.nsecsElapsed());
+    }
+    for (std::size_t i = 0; i < tap.size(); ++i) tap[i] = std::max<qint64>(tap[i] - tapWaits[i], 0);
+    const double tapMs = medianMs(tap);
+    std::printf("till tile tap, %d lines: add + re-price + amount due %7.3f ms   utils::getTotalSum %7.3f ms   "
+                "budget 1 ms %s\n",
+        kCartLines, tapMs, medianMs(tapFloor), tapMs < 1.0 ? "ok" : "OVER");
+    std::printf("(checksum %.2f)\n", due);
     return 0;
 }

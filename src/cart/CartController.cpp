@@ -523,45 +523,57 @@ QCoro::Task<void> CartController::selectPriceTag()
 QCoro::Task<void> CartController::loadTicket(bool clearData)
 {
     const auto live = alive();
+    startLoad(clearData);
+    std::optional<TicketsObject> stored;
+    std::vector<OrderModel> lines;
+    std::optional<CustomerObject> found;
+    if (ticketId) {
+        stored = co_await m_catalog.getTicketById(*ticketId);
+        if (!live) co_return;
+        if (stored) lines = m_catalog.getTickets(stored->ticketId);
+        if (stored && stored->customerId) {
+            found = co_await m_catalog.getCustomerById(stored->customerId);
+            if (!live) co_return;
+        }
+    }
+    applyTicket(std::move(stored), std::move(lines), std::move(found));
+    notifyChanged();
+    sendCustomerDisplay();
+}
+
+void CartController::startLoad(bool clearData)
+{
     if (clearData) unorderedList.clear();
     mergeOrder = Pref::getPrefBool(CartSettings::mergeOrder);
     autoModifier = Pref::getPrefBool(CartSettings::autoModifier);
     autoLogout = Pref::getPrefBool(CartSettings::autoLogout, true);
-    // Whole numbers only; anything else keeps the columns shown so far.
-    bool whole = false;
-    const int columns = Pref::getPref(CartSettings::modifierColumns, QStringLiteral("5")).trimmed().toInt(&whole);
-    if (whole) modifierColumns = columns;
-    if (ticketId) {
-        std::optional<TicketsObject> stored = co_await m_catalog.getTicketById(*ticketId);
-        if (!live) co_return;
-        if (stored) {
-            ticket = stored;
-            note = stored->co_ref_note.value_or(QString());
-            guest = stored->guest;
-            orderedList.clear();
-            for (OrderModel &line : m_catalog.getTickets(stored->ticketId))
-                orderedList.append(std::make_shared<OrderModel>(std::move(line)));
-            if (!orderedList.isEmpty() && orderedList.front()->tag) {
-                priceTag = orderedList.front()->tag;
-                priceTagId = priceTag->id;
-                priceTagName = priceTag->tagName;
-            }
-            orderedByBatch.clear();
-            for (const Line &line : orderedList) {
-                auto batch = std::find_if(orderedByBatch.begin(), orderedByBatch.end(),
-                    [&](const auto &b) { return b.first == line->batch; });
-                if (batch == orderedByBatch.end()) orderedByBatch.push_back({line->batch, {line}});
-                else batch->second.append(line);
-            }
-            if (stored->customerId) {
-                std::optional<CustomerObject> found = co_await m_catalog.getCustomerById(stored->customerId);
-                if (!live) co_return;
-                if (found) attachCustomer(std::move(*found));
-            }
-        }
+    // Not a whole number: the default (the key is logged) and the load goes on.
+    modifierColumns = int(Pref::getPrefInt(CartSettings::modifierColumns, 5));
+}
+
+void CartController::applyTicket(std::optional<TicketsObject> stored, std::vector<OrderModel> lines,
+    std::optional<CustomerObject> found)
+{
+    // A ticket not in the store leaves what was shown.
+    if (!stored) return;
+    ticket = std::move(stored);
+    note = ticket->co_ref_note.value_or(QString());
+    guest = ticket->guest;
+    orderedList.clear();
+    for (OrderModel &line : lines) orderedList.append(std::make_shared<OrderModel>(std::move(line)));
+    if (!orderedList.isEmpty() && orderedList.front()->tag) {
+        priceTag = orderedList.front()->tag;
+        priceTagId = priceTag->id;
+        priceTagName = priceTag->tagName;
     }
-    notifyChanged();
-    sendCustomerDisplay();
+    orderedByBatch.clear();
+    for (const Line &line : orderedList) {
+        auto batch = std::find_if(orderedByBatch.begin(), orderedByBatch.end(),
+            [&](const auto &b) { return b.first == line->batch; });
+        if (batch == orderedByBatch.end()) orderedByBatch.push_back({line->batch, {line}});
+        else batch->second.append(line);
+    }
+    if (found) attachCustomer(std::move(*found));
 }
 
 int CartController::selectedCount(const Line &line) const

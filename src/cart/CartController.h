@@ -120,6 +120,12 @@ public:
     // The ticket part of the load: the unsent lines emptied (clearData), the
     // cart settings, the stored ticket with its lines, price tag and customer.
     QCoro::Task<void> loadTicket(bool clearData = true);
+    // Its two halves for a caller that reads the store itself: what happens
+    // before the first wait, and the reads put in place (a ticket of none
+    // changes nothing; the customer is the ticket's, when found).
+    void startLoad(bool clearData);
+    void applyTicket(std::optional<TicketsObject> stored, std::vector<OrderModel> lines,
+        std::optional<CustomerObject> customer);
     // The customer chosen for the ticket; its stored purchase counts replace
     // those taken in before.
     void attachCustomer(CustomerObject chosen);

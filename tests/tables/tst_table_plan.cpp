@@ -150,9 +150,12 @@ private Q_SLOTS:
         runTask(db->initialiseDbsIn(QDir(env->dir()).filePath("obj")));
         TableController::registerIn();
         root = std::make_unique<Kovra>();
-        // The orders screen stays unregistered: the navigator's mark tells what it was opened with.
+        // The till and the orders screen stay unregistered here: the navigator's
+        // mark tells what they were opened with, and no till waits to be closed
+        // (the plan's screen test opens the real till).
         RouteTable routes = Route::route();
         routes.erase(QStringLiteral("/unpaid"));
+        routes.erase(QStringLiteral("/ProductScreen"));
         root->setRouteTable(routes);
         exits.clear();
     }

@@ -23,6 +23,8 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include "till/ui/ProductScreen.h"
+
 #include <QPainter>
 #include <QTest>
 
@@ -206,9 +208,12 @@ private Q_SLOTS:
         QTRY_VERIFY((tile = find<QWidget>(QString("tableTile.%1").arg(freeTable))));
         QTRY_VERIFY(tile->isVisible());
         QTest::mouseClick(tile, Qt::LeftButton);
-        QTRY_COMPARE(root->navigator()->lastMissingRoute().name, QString("/ProductScreen"));
-        QCOMPARE(root->navigator()->lastMissingRoute().arguments.value("table"), QJsonValue(freeTable));
-        QCOMPARE(root->navigator()->lastMissingRoute().arguments.value("guest"), QJsonValue(1));
+        QTRY_COMPARE(root->navigator()->currentRouteName(), QString("/ProductScreen"));
+        auto *till = qobject_cast<ProductScreen *>(root->navigator()->topRoute());
+        QVERIFY(till);
+        QCOMPARE(till->state()->arguments.table, std::optional<qint64>(freeTable));
+        QCOMPARE(till->state()->arguments.guest, std::optional<qint64>(1));
+        QCOMPARE(till->state()->arguments.type, QString("dining"));
     }
 
     void theBottomBarOpensItsScreens_data()
@@ -231,9 +236,17 @@ private Q_SLOTS:
         QTRY_VERIFY((button = find<QWidget>(QString("table.bottom.%1").arg(code))));
         QVERIFY(find<QWidget>("table.bottom.6"));  // "More" opens the side menu
         QVERIFY(!find<QWidget>("table.bottom.5"));
+        QFETCH(QString, route);
         QTest::mouseClick(button, Qt::LeftButton);
+        if (route == "/ProductScreen") {
+            QTRY_COMPARE(root->navigator()->currentRouteName(), route);
+            auto *till = qobject_cast<ProductScreen *>(root->navigator()->topRoute());
+            QVERIFY(till);
+            QCOMPARE(till->state()->arguments.type, orderType);
+            return;
+        }
         QTRY_VERIFY(!root->navigator()->lastMissingRoute().name.isEmpty());
-        QTEST(root->navigator()->lastMissingRoute().name, "route");
+        QCOMPARE(root->navigator()->lastMissingRoute().name, route);
         QCOMPARE(root->navigator()->lastMissingRoute().arguments.value("orderType").toString(), orderType);
     }
 

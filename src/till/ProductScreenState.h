@@ -1,0 +1,175 @@
+#pragma once
+// The till ("/ProductScreen") without its widgets: the catalogue lists the
+// grid shows, the selection, the cached settings and the ticket actions. The
+// cart itself (lines, ticket, customer, price tag, line editor) is the
+// CartController it owns; the page renders both and forwards every tap.
+//
+//  - changed() is the one redraw signal, for the state and the cart alike,
+//    once per turn of the event loop.
+//  - Every ticket action (Send, Pay, fast cash, void, table move, type
+//    change) runs under beginTicketAction(): a tap while one runs is ignored,
+//    so no double tap stores or prints a cart twice.
+//  - loadData runs may overlap (Send, a void, a type change each reload); a
+//    run writes its results only when no later run has started.
+//  - Leaving or replacing the till is asked of the page through navigate();
+//    work that outlives the screen takes what it needs by value first.
+#include "cart/CartController.h"
+#include "catalogue/CategoryObject.h"
+#include "catalogue/ProductObject.h"
+#include "catalogue/SubCategoryObject.h"
+#include "data/StoreCatalogPort.h"
+#include "shell/ScreenController.h"
+
+#include <QJsonObject>
+#include <QStringList>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class DatabaseController;
+class LineEditorController;
+
+class ProductScreenState : public ScreenController {
+    Q_OBJECT
+public:
+    // The screen's arguments, fixed for its life. Route keys: "table",
+    // "ticketId", "guest", "orderType" and "fromDeliveryOrTakeout" (the
+    // price-tag question after the first frame).
+    struct Arguments {
+        std::optional<qint64> table;
+        std::optional<QString> ticketId;
+        std::optional<qint64> guest;
+        QString type = QStringLiteral("retail");
+        bool priceTagPopup = false;
+
+        static Arguments fromRoute(const QJsonObject &arguments);
+        QJsonObject toRoute() const;
+    };
+
+    // Where the till goes; the page carries it out on its navigator.
+    struct Navigation {
+        enum class Kind {
+            Close,
+            Replace
+        };
+        Kind kind = Kind::Close;
+        QString route;          // Replace
+        QJsonObject arguments;  // Replace
+    };
+
+    // The online flavours' hand-over to the payment screen, the move to the
+    // "Submitted" tab after a stored ticket loads, and the hand-held lock
+    // after Send.
+    static constexpr std::chrono::milliseconds kOnlineHandOver{100};
+    static constexpr std::chrono::milliseconds kSubmittedTabDelay{500};
+    static constexpr std::chrono::milliseconds kHandHeldLock{1000};
+    // Letters and digits typed or scanned since the last Return; more are dropped.
+    static constexpr int kKeyBufferLimit = 64;
+
+    // `port` reads the store for the cart and the ticket; none: one over the
+    // registered gateway.
+    explicit ProductScreenState(Arguments arguments, std::unique_ptr<StoreCatalogPort> port = nullptr,
+        QObject *parent = nullptr);
+    ~ProductScreenState() override;
+
+    const Arguments arguments;
+    CartController &cart() const { return *m_cart; }
+    // The line editor's controller over this cart (its "Confirm" is Send's first step).
+    LineEditorController &lineEditor() const { return *m_lineEditor; }
+
+    // --- catalogue -----------------------------------------------------------------
+    std::vector<ProductObject> productList;
+    std::vector<CategoryObject> categoryList;  // after the order type's filter
+    std::vector<SubCategoryObject> subCategoryList;
+    std::vector<qint64> categoryFilter;  // empty: every category
+    qint64 selectedCategoryId = 0;
+    qint64 selectedSubCategoryId = 0;  // 0: all
+    int productColumns = 5;            // at least 4
+    bool gridStyleCategory = false;    // two-line category buttons
+
+    // --- settings read once, when the till opens -------------------------------------
+    const bool showImages;
+    const bool fastCash;
+
+    // --- ticket ----------------------------------------------------------------------
+    std::optional<qint64> tableId;
+    double paidAmount = 0.0;  // settled by a card payment at the till
+
+    // --- key input -------------------------------------------------------------------
+    QString keyBuffer;
+    // "a".."z", "A".."Z", "0".."9", in that order.
+    static const QStringList &allowedKeys();
+
+    // --- lifecycle -------------------------------------------------------------------
+    // Starts the first load (not waited for) and, in the online flavours, the
+    // hand-over to the payment screen.
+    void initState();
+    // After the first frame: the cart-wide price-tag question for delivery
+    // and takeout when "AUTO_PRICE_TAG_POPUP" is on.
+    QCoro::Task<void> afterFirstLayout();
+    QCoro::Task<void> didChangeDependencies();
+    // The catalogue, the ticket and its lines; clearData empties the unsent lines.
+    QCoro::Task<void> loadData(bool clearData = true);
+
+    // --- catalogue (ProductScreenState_catalogue.cpp) ---------------------------------
+    QCoro::Task<std::vector<ProductObject>> loadFoodItem(qint64 categoryId, std::optional<qint64> subCategoryId);
+    std::vector<SubCategoryObject> loadSubCategory(qint64 categoryId);
+    QCoro::Task<void> categoryClicked(CategoryObject category);
+    QCoro::Task<void> subcategoryClicked(SubCategoryObject subCategory);
+    QCoro::Task<void> allSubcategoryClicked();
+
+    // --- key input (ProductScreenState_keys.cpp) --------------------------------------
+    // A key press's text (auto-repeats never reach here): one of the 62
+    // joins keyBuffer while it has room; anything else is dropped.
+    void keyTyped(const QString &text);
+    // Return: a scale label to weightScale, anything else to the product
+    // search, whose product joins the cart. keyBuffer empties either way.
+    QCoro::Task<void> keyReturn();
+
+    // --- send and hold (ProductScreenState_send.cpp) ----------------------------------
+    // Holds the till's one ticket action while the result lives; none while
+    // another runs.
+    std::shared_ptr<void> beginTicketAction();
+    bool ticketActionRunning() const { return !m_ticketAction.expired(); }
+    // The line total: unsent lines, then submitted ones (voided ones left out), 2 decimals.
+    double total() const;
+    // "Send".
+    QCoro::Task<void> sendTo();
+    QCoro::Task<void> sendToWithPop();
+    // True when the till may close.
+    QCoro::Task<bool> goBack();
+    QCoro::Task<bool> checkKotPrint();
+    QCoro::Task<void> printToKitchenPrinter();
+    // The new ticket's id; none when nothing was stored.
+    QCoro::Task<std::optional<QString>> createTick(double total);
+    QCoro::Task<void> updateTick(double total);
+    QCoro::Task<bool> zeroOrderValidation(double total);
+    // The back action: portrait closes the line editor first; otherwise
+    // goBack decides. True when the till may close (the customer display
+    // was cleared).
+    QCoro::Task<bool> backAction(bool portrait);
+
+    // --- catalogue grid, quick buttons and cart panel --------------------------------
+
+Q_SIGNALS:
+    void navigate(Navigation where);
+
+private:
+    void redraw() { notifyChanged(); }
+    void clearCustomerDisplay() const;
+    QCoro::Task<void> showSubmittedTab();
+    // The ticket actions' bodies, run while the caller holds the ticket action.
+    QCoro::Task<void> sendHeld();
+    QCoro::Task<void> popHeld();
+    QCoro::Task<bool> goBackHeld();
+    // createTick without a ticket, else updateTick; false when nothing was stored.
+    QCoro::Task<bool> store(double total);
+
+    DatabaseController *m_db = nullptr;
+    std::unique_ptr<StoreCatalogPort> m_port;
+    std::unique_ptr<CartController> m_cart;
+    std::unique_ptr<LineEditorController> m_lineEditor;
+    quint64 m_loadGeneration = 0;
+    std::weak_ptr<void> m_ticketAction;
+};

@@ -1,0 +1,29 @@
+#include "till/QuickButtons.h"
+
+#include "cart/CartController.h"
+#include "data/DatabaseController.h"
+#include "shell/Pref.h"
+#include "till/ProductScreenState.h"
+
+namespace QuickButtons {
+
+std::vector<nlohmann::ordered_json> readButtons()
+{
+    const QString text = Pref::getPref(QStringLiteral("dynamic_buttons"), QString());
+    if (text.isEmpty()) return {};
+    const nlohmann::ordered_json list = nlohmann::ordered_json::parse(text.toStdString(), nullptr, false);
+    if (list.is_discarded() || !list.is_array()) return {};
+    return std::vector<nlohmann::ordered_json>(list.begin(), list.end());
+}
+
+QCoro::Task<void> quickButtonTapped(DatabaseController &db, ProductScreenState &till, QString type, qint64 id)
+{
+    if (type == QLatin1String("Category")) {
+        if (std::optional<CategoryObject> category = db.getCategoryByCategoryId(id))
+            co_await till.categoryClicked(std::move(*category));
+    } else if (type == QLatin1String("Product")) {
+        if (std::optional<ProductObject> product = db.productByIdSync(id)) co_await till.cart().addToUnorderedList(std::move(*product));
+    }
+}
+
+}  // namespace QuickButtons
