@@ -18,7 +18,9 @@
 #include "till/ui/ProductCatalogue.h"
 #include "till/ui/TillCartPanel.h"
 
+#include <QBuffer>
 #include <QClipboard>
+#include <QHttpServer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -501,6 +503,57 @@ private Q_SLOTS:
         QVERIFY(!grid()->gridModel().available(grid()->indexNamed("grid.tile.13").row()));
     }
 
+    // Photos come through the shared loader from a loopback server; one that
+    // cannot be loaded leaves its tile without it, and no photo is asked for
+    // while pictures are off.
+    void tilePhotos_data()
+    {
+        QTest::addColumn<bool>("showImages");
+        QTest::newRow("pictures on") << true;
+        QTest::newRow("pictures off") << false;
+    }
+    void tilePhotos()
+    {
+        QFETCH(bool, showImages);
+        Timing::setScale(0);  // the download's time-out in real time
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        red.save(&buffer, "PNG");
+        int asked = 0;
+        QHttpServer server;
+        server.route("/burger.png", [bytes, &asked] {
+            ++asked;
+            return QHttpServerResponse("image/png", bytes);
+        });
+        const quint16 port = server.listen(QHostAddress::LocalHost, 0);
+        QVERIFY(port != 0);
+        w->category(1, "Burgers", 1);
+        ProductObject burger = w->product(11, 9.5, 1, std::nullopt, 1);
+        burger.photo = QStringLiteral("http://127.0.0.1:%1/burger.png").arg(port);
+        w->gw->products->put(burger);
+        ProductObject missing = w->product(12, 8, 1, std::nullopt, 2);
+        missing.photo = QStringLiteral("http://127.0.0.1:%1/missing.png").arg(port);
+        w->gw->products->put(missing);
+        runTask(Pref::setPrefBool("SHOW_IMAGES", showImages));
+        w->open();
+        show(false);
+        ProductGridModel &model = grid()->gridModel();
+        const int burgerRow = grid()->indexNamed("grid.tile.11").row();
+        const int missingRow = grid()->indexNamed("grid.tile.12").row();
+        if (showImages) {
+            QTRY_VERIFY(!model.photo(burgerRow).isNull());
+            QTest::qWait(50);
+            QVERIFY(model.photo(missingRow).isNull());
+            QCOMPARE(asked, 1);  // kept for the redraws
+        } else {
+            QTest::qWait(50);
+            QCOMPARE(asked, 0);
+        }
+    }
+
     void categoryButtons()
     {
         menu();
@@ -520,6 +573,53 @@ private Q_SLOTS:
         tap("till.category.1");
         tap("till.subcategory.102");
         QTRY_COMPARE(w->shownProducts(), (QList<qint64>{12}));
+    }
+
+    void subCategoryBar_data()
+    {
+        QTest::addColumn<bool>("enlarged");
+        QTest::addColumn<bool>("twoLines");
+        QTest::addColumn<bool>("hideAll");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("strip") << false << false << false << 3 << 50 << 1;
+        QTest::newRow("strip, two lines") << false << true << false << 3 << 100 << 2;
+        QTest::newRow("strip without All") << false << false << true << 3 << 50 << 1;
+        QTest::newRow("enlarged, 5") << true << false << false << 5 << 70 << 1;
+        QTest::newRow("enlarged, 6: two rows at the single height") << true << false << false << 6 << 70 << 2;
+        QTest::newRow("enlarged, 7") << true << false << true << 7 << 100 << 2;
+    }
+    void subCategoryBar()
+    {
+        QFETCH(bool, enlarged);
+        QFETCH(bool, twoLines);
+        QFETCH(bool, hideAll);
+        QFETCH(int, count);
+        QFETCH(int, height);
+        QFETCH(int, rows);
+        runTask(Pref::setPrefBool("ENLARDED_SUB_CATEGORY", enlarged));
+        runTask(Pref::setPrefBool("SUB_CATEGORY_TWO_LINE", twoLines));
+        runTask(Pref::setPrefBool("HIDE_SUBCATEGORY_ALL", hideAll));
+        w->category(1, "Burgers", 1);
+        for (int i = 0; i < count; ++i) {
+            w->subCategory(100 + i, 1, QStringLiteral("Sub %1").arg(i), i);
+            w->product(10 + i, 2, 1, 100 + i, i);
+        }
+        w->open();
+        show(false);
+        QCOMPARE(find("till.subcategory.all") != nullptr, !hideAll);
+        QSet<int> tops;
+        for (int i = 0; i < count; ++i) {
+            QWidget *b = find(QStringLiteral("till.subcategory.%1").arg(100 + i));
+            QVERIFY(b);
+            tops.insert(b->mapTo(host.get(), QPoint(0, 0)).y());
+            QVERIFY(b->height() <= height);
+        }
+        QCOMPARE(int(tops.size()), rows);
+        QCOMPARE(find("till.subcategories")->height(), height);
+        // Without All the first sub-category is chosen and shown.
+        if (hideAll) QCOMPARE(w->till->selectedSubCategoryId, qint64(100));
     }
 
     void gridColumnsOnScreen_data()
