@@ -203,6 +203,16 @@ public:
     // the customer display was cleared and the screen is to be left.
     bool back();
 
+    // --- the taps that ask a dialog first ---
+    // The keypad's split key: the remembered share of the amount due, or the
+    // count asked (SplitDialog) to make one; a long press forgets it.
+    QCoro::Task<void> splitKey();
+    void splitKeyLongPress();
+    // The tender picker, then the keypad for the tender chosen.
+    QCoro::Task<void> tenderedAmountTapped();
+    // "Payment Records" with the ticket's records as loaded.
+    QCoro::Task<void> totalsTapped();
+
     // The journal model's entry for this ticket (keys in their order).
     nlohmann::ordered_json journalEntry() const;
     static QString mapOrders(const std::vector<OrderModel> &lines, DatabaseController &store);

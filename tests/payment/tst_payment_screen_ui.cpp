@@ -17,8 +17,8 @@
 #include <QSignalSpy>
 
 // The payment screen offscreen against the real store: tenders by the keys,
-// quick cash, the keys' lock, the other tenders, the totals, the portrait
-// panes and back, the invoice copy, and the pictures of each state.
+// quick cash, the keys' lock, the picker, the records, the portrait panes
+// and back, the invoice copy, and the pictures of each state.
 class TestPaymentScreenUi : public QObject {
     Q_OBJECT
     PaymentFixture f;
@@ -178,6 +178,38 @@ private Q_SLOTS:
         QCOMPARE(page->state()->amountEntry, QString("4"));
     }
 
+    void thePickerChoosesTheTender_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("tender");  // empty: the keypad stays closed
+        QTest::newRow("a type") << "dlg.tenderPicker.B" << "B";
+        QTest::newRow("cash") << "dlg.tenderPicker.CASH" << "Cash";
+        QTest::newRow("cancel") << "dlg.tenderPicker.cancel" << "";
+    }
+    void thePickerChoosesTheTender()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, tender);
+        for (const char *name : {"A", "B", "C"}) {
+            PaymentTypeObject t;
+            t.name = name;
+            t.isPos = 1;
+            f.db->paymentTypes->put(t);
+        }
+        ticket();
+        PaymentScreen *page = open();
+        QVERIFY(page);
+        tap("payment.tenderedAmount");
+        QTRY_VERIFY(find<QWidget>("dlg.tenderPicker"));
+        settle();
+        if (button.endsWith(".B")) shoot(w->window(), "payment-picker");
+        tap(button);
+        QTRY_VERIFY(!find<QWidget>("dlg.tenderPicker") || !find<QWidget>("dlg.tenderPicker")->isVisible());
+        settle();
+        QCOMPARE(page->state()->keypadOpen, !tender.isEmpty());
+        QCOMPARE(page->state()->tenderName, tender);
+        if (!tender.isEmpty()) QCOMPARE(text("payment.keypad.tender"), tender);
+    }
 
     void othersMenuOpensTheKeypad()
     {
@@ -196,15 +228,38 @@ private Q_SLOTS:
         QCOMPARE(page->state()->tenderName, QString("Voucher card"));
     }
 
-
-    void totalsBlock()
+    void totalsOpenTheRecords()
     {
         ticket();
+        const qint64 march5 = QDateTime(QDate(2024, 3, 5), QTime(14, 30)).toMSecsSinceEpoch();
+        for (const auto &[name, amount] : {std::pair{"Cash", 20.0}, std::pair{"EFTPOS", 15.5}}) {
+            PaymentRecordObject r;
+            r.recordId = QString("R") + name;
+            r.ticketId = "T1";
+            r.name = name;
+            r.amount = amount;
+            r.date = march5;
+            f.db->paymentRecord->put(r);
+        }
         PaymentScreen *page = open();
         QVERIFY(page);
         QCOMPARE(text("payment.totals.tax"), QString("3.26"));
         QCOMPARE(text("payment.totals.total"), QString("25.00"));
         QVERIFY(!find<QLabel>("payment.totals.paid"));
+        QTest::mouseClick(find<QWidget>("payment.totals"), Qt::LeftButton);
+        QTRY_VERIFY(find<QWidget>("dlg.paymentRecords.close"));
+        settle();
+        const QStringList shown = [&] {
+            QStringList out;
+            for (auto *l : find<QWidget>("dlg.paymentRecords")->findChildren<QLabel *>()) out << l->text();
+            return out;
+        }();
+        const QStringList expectedTexts{"Payment Records", "Cash", "20.0", "EFTPOS", "15.5", "05/03/2024"};
+        for (const QString &expected : expectedTexts)
+            QVERIFY2(shown.contains(expected), qPrintable(expected + " in " + shown.join('|')));
+        shoot(w->window(), "payment-records");
+        tap("dlg.paymentRecords.close");
+        QTRY_VERIFY(!find<QWidget>("dlg.paymentRecords.close"));
     }
 
     void invoiceCopiesTheTicketId()
@@ -307,6 +362,16 @@ private Q_SLOTS:
         menu->close();
 
         w->window()->resize(1280, 800);
+        settle();
+        page->state()->openKeypad("EFTPOS");
+        settle();
+        tap("payment.keypad.split");
+        QTRY_VERIFY(find<QWidget>("dlg.splitCount"));
+        settle();
+        shoot(w->window(), "payment-split-dialog-" + theme);
+        Navigator::close(find<QWidget>("dlg.splitCount"));
+        settle();
+        page->state()->closeKeypad();
         settle();
         tap("payment.action.cashOut");
         QTRY_VERIFY(find<QWidget>("dlg.fastCash.close"));

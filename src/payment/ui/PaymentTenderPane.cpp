@@ -72,6 +72,8 @@ PaymentTenderPane::PaymentTenderPane(PaymentScreen *screen, QWidget *parent) : Q
     m_tendered->setBackground(Qt::transparent);
     m_tendered->setLabelColor(ink);
     m_tendered->setFontPixelSize(50);
+    connect(m_tendered, &QPushButton::clicked, this,
+        [this, state] { m_screen->run(state->tenderedAmountTapped(), QStringLiteral("tenderedAmount")); });
     column->addWidget(m_tendered, 0, Qt::AlignHCenter);
 
     column->addWidget(paymentui::text(QStringLiteral("Total Amount to Pay"), 25, dim, inner), 0, Qt::AlignHCenter);
