@@ -267,8 +267,7 @@ bool PaymentScreenState::hasOperation(AppBarAction::Op op)
     switch (op) {
     case Op::Surcharge:
     case Op::Gratuity:
-    case Op::Discount:
-    case Op::SplitBill: return false;
+    case Op::Discount: return false;
     default: return true;
     }
 }
@@ -276,7 +275,8 @@ bool PaymentScreenState::hasOperation(AppBarAction::Op op)
 bool PaymentScreenState::hasOperation(TenderAction::Op op)
 {
     using Op = TenderAction::Op;
-    return op == Op::Drawer || op == Op::PrintBill || op == Op::CashOut;
+    return op == Op::Drawer || op == Op::PrintBill || op == Op::CashOut || op == Op::SplitTender || op == Op::SplitBill
+        || op == Op::SplitItem;
 }
 
 void PaymentScreenState::showTicketPane()

@@ -128,6 +128,10 @@ enum class DialogKind {
     // text as typed (a QString, maybe empty) from the tick; none from a tap
     // outside.
     SplitCount,
+    // "Please select the split count" (payment/ui/NumberSelectionDialog): no
+    // arguments. Answers the count (an int) from "OK" with digits typed; none
+    // from "OK" on an empty text or any other close.
+    NumberSelection,
 };
 
 QString dialogKindName(DialogKind kind);

@@ -321,20 +321,9 @@ private Q_SLOTS:
     {
         f.storeTicket("T1");
         f.storeLine("T1", 40);
-        for (const auto &[name, amount] : {std::pair{"Cash", 20.0}, std::pair{"EFTPOS", 15.5}}) {
-            PaymentRecordObject r;
-            r.recordId = QString("R") + name;
-            r.ticketId = "T1";
-            r.name = name;
-            r.amount = amount;
-            f.db->paymentRecord->put(r);
-        }
-        PaymentRecordObject other;
-        other.recordId = "RX";
-        other.ticketId = "T2";
-        other.name = "Cash";
-        other.amount = 99;
-        f.db->paymentRecord->put(other);
+        f.storeRecord("T1", "Cash", 20);
+        f.storeRecord("T1", "EFTPOS", 15.5);
+        f.storeRecord("T2", "Cash", 99);
         PaymentScreenState s(QString("T1"), false);
         runTask(s.loadData());
         runTask(s.totalsTapped());

@@ -142,6 +142,51 @@ private Q_SLOTS:
         QCOMPARE(find<QLabel>("payment.due")->text(), QString("$23.00"));
     }
 
+    void splitTenderShowsItsParts()
+    {
+        ticket(12);  // 25.00 due
+        PaymentScreen *page = open();
+        QVERIFY(page);
+        tap("payment.action.splitTender");
+        QTRY_VERIFY(find<QWidget>("dlg.splitNumber"));
+        settle();
+        tap("dlg.splitNumber.3");
+        settle();
+        shoot(w->window(), "payment-split-number");
+        tap("dlg.splitNumber.ok");
+        QTRY_VERIFY(find("payment.splitPart.2"));
+        settle();
+        QCOMPARE(find("payment.splitPart.0")->text(), QString("$8.34"));
+        QCOMPARE(find("payment.splitPart.1")->text(), QString("$8.33"));
+        QCOMPARE(find("payment.splitPart.2")->text(), QString("$8.33"));
+        QVERIFY(!find("payment.splitPart.3"));
+    }
+
+    void splitBillIsPaidOnANestedScreen()
+    {
+        ticket(12);  // 12.00 and 2 x 6.50
+        PaymentScreen *page = open();
+        QVERIFY(page);
+        const auto single = std::find_if(page->state()->lines.begin(), page->state()->lines.end(),
+            [](const OrderModel &l) { return l.count == 1; });
+        QTest::mouseClick(find<QWidget>("payment.line." + single->id.value_or(QString())), Qt::LeftButton);
+        settle();
+        QCOMPARE(find("payment.selection.split")->text(), QString("Split 12.00"));
+        shoot(w->window(), "payment-selection-split");
+        tap("payment.selection.split");
+        PaymentScreen *nested = nullptr;
+        QTRY_VERIFY((nested = qobject_cast<PaymentScreen *>(w->nav()->topRoute())) && nested != page);
+        QTRY_VERIFY(!nested->state()->busy);
+        QVERIFY(nested->state()->nested);
+        QCOMPARE(nested->state()->amountDue(), 12.0);
+        settle();
+        QTest::mouseClick(nested->findChild<QAbstractButton *>("payment.quickCash.20"), Qt::LeftButton);
+        QTRY_COMPARE(w->nav()->topRoute(), static_cast<QWidget *>(page));
+        QTRY_COMPARE(page->state()->lines.size(), size_t(1));
+        QCOMPARE(page->state()->amountDue(), 13.0);
+        QCOMPARE(f.ticketNow("T1").ticketStatus, QString("UNPAID"));
+    }
+
     void secondOkWithinTheLockDoesNothing()
     {
         Timing::setScale(0);  // the real 3 s
@@ -232,15 +277,8 @@ private Q_SLOTS:
     {
         ticket();
         const qint64 march5 = QDateTime(QDate(2024, 3, 5), QTime(14, 30)).toMSecsSinceEpoch();
-        for (const auto &[name, amount] : {std::pair{"Cash", 20.0}, std::pair{"EFTPOS", 15.5}}) {
-            PaymentRecordObject r;
-            r.recordId = QString("R") + name;
-            r.ticketId = "T1";
-            r.name = name;
-            r.amount = amount;
-            r.date = march5;
-            f.db->paymentRecord->put(r);
-        }
+        f.storeRecord("T1", "Cash", 20, march5);
+        f.storeRecord("T1", "EFTPOS", 15.5, march5);
         PaymentScreen *page = open();
         QVERIFY(page);
         QCOMPARE(text("payment.totals.tax"), QString("3.26"));

@@ -219,6 +219,9 @@ void PaymentTenderPane::renderActions()
                 if (op == Op::Drawer) m_screen->run(state->drawerTapped(), QStringLiteral("drawer"));
                 else if (op == Op::PrintBill) m_screen->run(state->printTo(), QStringLiteral("printTo"));
                 else if (op == Op::CashOut) m_screen->run(state->cashOutTapped(), QStringLiteral("cashOut"));
+                else if (op == Op::SplitTender) m_screen->run(state->splitTender(), QStringLiteral("splitTender"));
+                else if (op == Op::SplitBill) m_screen->run(state->splitBillClicked(), QStringLiteral("splitBill"));
+                else if (op == Op::SplitItem) m_screen->run(state->splitOrder(), QStringLiteral("splitItem"));
             },
             m_actions);
         b->setObjectName(m_screen->nameOf(QStringLiteral("action.") + actionId(action.op)));

@@ -11,6 +11,7 @@
 #include "payment/ui/PaymentRecordsUI.h"
 #include "payment/ui/PaymentTypeSelection.h"
 #include "payment/ui/SplitDialog.h"
+#include "payment/ui/NumberSelectionDialog.h"
 #include "cart/ui/ChangePriceDialog.h"
 #include "cart/ui/ChangeQuantityDialog.h"
 #include "cart/ui/DiscountDialog.h"
@@ -466,6 +467,9 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         break;
     case DialogKind::SplitCount:
         dialog = SplitDialog::build(r, options);
+        break;
+    case DialogKind::NumberSelection:
+        dialog = NumberSelectionDialog::build(r, options);
         break;
     }
     return dialog;
