@@ -149,6 +149,29 @@ private Q_SLOTS:
         QVERIFY(Money::equal(sum, 10.0));
     }
 
+    void splitsWaitForARunningTender()
+    {
+        runTask(Pref::setPref("PAYMENT_TYPE", "EFTPOS"));
+        runTask(Pref::setPref("IP", "127.0.0.1"));
+        ticket({{30, 2}, {5, 1}});
+        auto s = screen();
+        s->selectOrder(s->lines.front());
+        s->amountEntry = "30";
+        f.providers->hold = true;
+        auto tender = s->paymentUpdate("EFTPOS");
+        QTRY_COMPARE(f.providers->calls.size(), qsizetype(1));
+        runTask(s->splitTender());
+        runTask(s->splitBillClicked());
+        runTask(s->splitOrder());
+        QVERIFY(f.dialogs->requests.empty());
+        QCOMPARE(f.db->tickets->count(), quint64(1));
+        QCOMPARE(linesOf("T1").size(), size_t(2));
+        QVERIFY(partValues("T1").isEmpty());
+        f.providers->hold = false;
+        runTask(std::move(tender));
+        QVERIFY(!s->moneyBusy());
+    }
+
     // --- split bill ----------------------------------------------------------------
 
     void oneOfThreeMovesToANewTicket()
