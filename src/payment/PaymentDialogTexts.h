@@ -13,4 +13,6 @@ inline const QString cancel = QStringLiteral("Cancel");
 inline const QString paymentRecords = QStringLiteral("Payment Records");
 // The split key's count.
 inline const QString splitCount = QStringLiteral("Enter Splt count");
+// The split tender and split item count.
+inline const QString splitNumber = QStringLiteral("Please select the split count");
 }  // namespace PaymentDialogTexts

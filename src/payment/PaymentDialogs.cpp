@@ -51,6 +51,13 @@ QCoro::Task<std::optional<QString>> splitCount(QObject *context)
     return textFrom(requestFor(DialogKind::SplitCount, context));
 }
 
+QCoro::Task<std::optional<int>> numberSelection(QObject *context)
+{
+    const QVariant answer = co_await DialogHost::current().show(requestFor(DialogKind::NumberSelection, context));
+    if (answer.typeId() != QMetaType::Int) co_return std::nullopt;
+    co_return answer.toInt();
+}
+
 QVariantList recordsArgument(const QList<PaymentRecordObject> &records)
 {
     QVariantList list;

@@ -22,6 +22,8 @@ QCoro::Task<std::optional<QString>> tenderPicker(QStringList paymentTypes, QObje
 QCoro::Task<void> paymentRecords(QList<PaymentRecordObject> records, QObject *context = nullptr);
 // The split key's count: the text as typed, none when dismissed.
 QCoro::Task<std::optional<QString>> splitCount(QObject *context = nullptr);
+// The split tender and split item count: the number from "OK", none otherwise.
+QCoro::Task<std::optional<int>> numberSelection(QObject *context = nullptr);
 
 // The "records" argument of DialogKind::PaymentRecords, and back.
 QVariantList recordsArgument(const QList<PaymentRecordObject> &records);

@@ -16,6 +16,7 @@
 #include "shell/ScreenController.h"
 
 #include <nlohmann/json.hpp>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -209,6 +210,29 @@ public:
     // once. Closed without an answer, nothing changes.
     QCoro::Task<void> surchargeClicked();
     QCoro::Task<void> gratuityClicked();
+
+    // --- split, and the taps that ask a dialog first ---
+    // The keypad's split key: the remembered share of the amount due, or the
+    // count asked (SplitDialog) to make one; a long press forgets it.
+    QCoro::Task<void> splitKey();
+    void splitKeyLongPress();
+    // The tender picker, then the keypad for the tender chosen.
+    QCoro::Task<void> tenderedAmountTapped();
+    // "Payment Records" with the ticket's records as loaded.
+    QCoro::Task<void> totalsTapped();
+    // "Split Tender": the amount due in N parts of whole cents, stored and relayed.
+    QCoro::Task<void> splitTender();
+    // "Split Bill": the selection moves to a new ticket, paid on a nested
+    // screen (openNestedScreen); then this screen reloads.
+    QCoro::Task<void> splitBillClicked();
+    // The new ticket for `linesToMove`, which move to it; its ticketId, none
+    // without a ticket on screen.
+    QCoro::Task<std::optional<QString>> splitBill();
+    // "Split Item": the one selected line in N equal lines of this ticket.
+    QCoro::Task<void> splitOrder();
+    // Opens the payment screen of a ticket nested over this one and completes
+    // when it is closed; the screen sets it.
+    std::function<QCoro::Task<void>(QString ticketId)> openNestedScreen;
 
     // The journal model's entry for this ticket (keys in their order).
     nlohmann::ordered_json journalEntry() const;

@@ -265,8 +265,7 @@ bool PaymentScreenState::hasOperation(AppBarAction::Op op)
 {
     using Op = AppBarAction::Op;
     switch (op) {
-    case Op::Discount:
-    case Op::SplitBill: return false;
+    case Op::Discount: return false;
     default: return true;
     }
 }
@@ -274,7 +273,8 @@ bool PaymentScreenState::hasOperation(AppBarAction::Op op)
 bool PaymentScreenState::hasOperation(TenderAction::Op op)
 {
     using Op = TenderAction::Op;
-    return op == Op::Drawer || op == Op::PrintBill || op == Op::CashOut;
+    return op == Op::Drawer || op == Op::PrintBill || op == Op::CashOut || op == Op::SplitTender || op == Op::SplitBill
+        || op == Op::SplitItem;
 }
 
 void PaymentScreenState::showTicketPane()

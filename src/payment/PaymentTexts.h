@@ -55,6 +55,7 @@ inline const QString cashOut = QStringLiteral("Cash Out ");
 inline const QString backKey = QStringLiteral("\u232B");
 inline const QString clearKey = QStringLiteral("clear");
 inline const QString okKey = QStringLiteral("Ok");
+inline const QString splitKey = QStringLiteral("Split");
 inline const QString splitTender = QStringLiteral("Split Tender");
 inline const QString splitBill = QStringLiteral("Split Bill");
 inline const QString splitItem = QStringLiteral("Split Item");

@@ -36,3 +36,22 @@ std::optional<double> number(const QString &text)
 double shownValue(const QString &text) { return number(text).value_or(0); }
 
 }  // namespace keypadentry
+
+namespace countpad {
+QString press(const QString &text, const QString &key)
+{
+    if (key == u"<") return text.left(text.size() - 1);
+    if (key.size() != 1 || !key.at(0).isDigit()) return text;
+    const QString longer = text + key;
+    if (longer.toInt() > kMaxCount) return text;
+    return longer;
+}
+
+std::optional<int> value(const QString &text)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok) return std::nullopt;
+    return n;
+}
+}  // namespace countpad

@@ -29,3 +29,14 @@ std::optional<double> number(const QString &text);
 double shownValue(const QString &text);
 
 }  // namespace keypadentry
+
+namespace countpad {
+// The largest count the split pads take: more parts or lines than a ticket
+// could ever be split into is a slip of the finger.
+inline constexpr int kMaxCount = 99;
+// `key` is "0".."9" or "<". A digit appends unless the count would pass
+// kMaxCount (leading zeros are kept: "007" is 7); "<" drops the last digit.
+QString press(const QString &text, const QString &key);
+// The typed count; none for an empty text.
+std::optional<int> value(const QString &text);
+}  // namespace countpad

@@ -71,6 +71,7 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::SplitCount: return QStringLiteral("SplitDialog");
     case DialogKind::Surcharge: return QStringLiteral("SurchargeDialog");
     case DialogKind::Gratuity: return QStringLiteral("GratuityDialog");
+    case DialogKind::NumberSelection: return QStringLiteral("NumberSelectionDialog");
     }
     return QString();
 }

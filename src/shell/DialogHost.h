@@ -138,6 +138,10 @@ enum class DialogKind {
     // when empty; "note": text}; none from the close icon, a tap outside or a
     // refused PIN check of its own.
     Gratuity,
+    // "Please select the split count" (payment/ui/NumberSelectionDialog): no
+    // arguments. Answers the count (an int) from "OK" with digits typed; none
+    // from "OK" on an empty text or any other close.
+    NumberSelection,
 };
 
 QString dialogKindName(DialogKind kind);

@@ -243,6 +243,16 @@ struct PaymentFixture {
         db->orders->put(o);
         return o;
     }
+    void storeRecord(const QString &ticket, const QString &name, double amount, std::optional<qint64> date = {})
+    {
+        PaymentRecordObject r;
+        r.recordId = "R" + ticket + name;
+        r.ticketId = ticket;
+        r.name = name;
+        r.amount = amount;
+        r.date = date;
+        db->paymentRecord->put(r);
+    }
     TicketsObject ticketNow(const QString &id) const
     {
         return *db->tickets->query(TicketsObject_::ticketId.equals(id)).build().findFirst();

@@ -1,4 +1,4 @@
-// The tender picker, the payment records and the split count on the real
+// The tender picker, the payment records and the two split counts on the real
 // window, asked as the payment screens ask for them, with their answers.
 #include "payment/PaymentDialogs.h"
 #include "payment/ui/PaymentTypeSelection.h"
@@ -191,6 +191,38 @@ private Q_SLOTS:
         QCOMPARE(pending->value, answer);
     }
 
+    // The count pad: "<" takes the last digit back, no digit takes the count past 99.
+    void countPadAnswersTheCount_data()
+    {
+        QTest::addColumn<QStringList>("keys");  // key ids, then "ok" or "outside"
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<std::optional<int>>("answer");
+        QTest::newRow("back then five") << QStringList{"1", "2", "back", "5", "ok"} << "15" << std::optional<int>(15);
+        QTest::newRow("no third digit") << QStringList{"1", "2", "3", "ok"} << "12" << std::optional<int>(12);
+        QTest::newRow("99 is the most") << QStringList{"9", "9", "9", "ok"} << "99" << std::optional<int>(99);
+        QTest::newRow("leading zeros") << QStringList{"0", "0", "7", "ok"} << "007" << std::optional<int>(7);
+        QTest::newRow("zero") << QStringList{"0", "ok"} << "0" << std::optional<int>(0);
+        QTest::newRow("back on nothing") << QStringList{"back", "ok"} << "" << std::optional<int>();
+        QTest::newRow("ok on nothing") << QStringList{"ok"} << "" << std::optional<int>();
+        QTest::newRow("tap beside") << QStringList{"4", "outside"} << "4" << std::optional<int>();
+    }
+    void countPadAnswersTheCount()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, shown);
+        QFETCH(std::optional<int>, answer);
+        auto pending = open(PaymentDialogs::numberSelection(), "dlg.splitNumber");
+        QCOMPARE(label("dlg.splitNumber.title"), QString("Please select the split count"));
+        const QString last = keys.takeLast();
+        for (const QString &key : keys) QVERIFY(ui->tap("dlg.splitNumber." + key));
+        QCOMPARE(label("dlg.splitNumber.typed"), shown);
+        if (QTest::currentDataTag() == QByteArray("back then five")) ui->shoot("split-number");
+        if (last == "outside") ui->tapOutside();
+        else QVERIFY(ui->tap("dlg.splitNumber." + last));
+        QTRY_VERIFY(pending->done);
+        QCOMPARE(pending->value, answer);
+    }
+
     void screenshotsDark()
     {
         ui->setDark(true);
@@ -208,6 +240,11 @@ private Q_SLOTS:
         ui->shoot("split-count-dark");
         QVERIFY(ui->tap("dlg.splitCount.tick"));
         QTRY_VERIFY(split->done);
+        auto count = open(PaymentDialogs::numberSelection(), "dlg.splitNumber");
+        QVERIFY(ui->tap("dlg.splitNumber.3"));
+        ui->shoot("split-number-dark");
+        QVERIFY(ui->tap("dlg.splitNumber.ok"));
+        QTRY_VERIFY(count->done);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "PaymentFixture.h"
 #include "RecordingCentral.h"
 #include "events/EventController.h"
+#include "payment/PaymentDialogs.h"
 #include "sales/CustomerObject.h"
 #include "shell/CurrencyRound.h"
 #include "shell/Pref.h"
@@ -231,6 +232,107 @@ private Q_SLOTS:
         QVERIFY(s.keypadOpen);
         QCOMPARE(f.dialogs->requests.size(), asked);
         QCOMPARE(s.amountEntry, QString("33.33"));
+    }
+
+    void splitKey_data()
+    {
+        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("remembered");
+        QTest::newRow("three ways") << QVariant(QString("3")) << "33.33" << "33.33";
+        QTest::newRow("letters") << QVariant(QString("abc")) << "0" << "0";
+        QTest::newRow("a decimal") << QVariant(QString("2.5")) << "0" << "0";
+        QTest::newRow("empty") << QVariant(QString("")) << "0" << "0";
+        QTest::newRow("dismissed") << QVariant() << "0" << "0";
+        QTest::newRow("zero changes nothing") << QVariant(QString("0")) << "100.00" << "0";
+        QTest::newRow("negative changes nothing") << QVariant(QString("-2")) << "100.00" << "0";
+    }
+
+    void splitKey()
+    {
+        QFETCH(QVariant, answer);
+        QFETCH(QString, entry);
+        QFETCH(QString, remembered);
+        auto s = screen(100);
+        s->openKeypad("Cash");
+        f.dialogs->answers.push_back(answer);
+        runTask(s->splitKey());
+        QCOMPARE(f.dialogs->requests.size(), size_t(1));
+        QCOMPARE(f.dialogs->requests[0].kind, DialogKind::SplitCount);
+        QCOMPARE(s->amountEntry, entry);
+        QCOMPARE(s->rememberedSplitAmount, remembered);
+    }
+
+    void splitKeyRemembersUntilLongPress()
+    {
+        auto s = screen(100);
+        s->openKeypad("EFTPOS");
+        f.dialogs->answers.push_back(QString("3"));
+        runTask(s->splitKey());
+        s->incrementPay("7");
+        runTask(s->splitKey());
+        QCOMPARE(s->amountEntry, QString("33.33"));
+        QCOMPARE(f.dialogs->requests.size(), size_t(1));  // no second dialog
+        // A bad answer later keeps the remembered amount.
+        s->splitKeyLongPress();
+        QCOMPARE(s->rememberedSplitAmount, QString("0"));
+        f.dialogs->answers.push_back(QString("x"));
+        runTask(s->splitKey());
+        QCOMPARE(s->rememberedSplitAmount, QString("0"));
+        QCOMPARE(f.dialogs->requests.size(), size_t(2));
+    }
+
+    void tenderPicker_data()
+    {
+        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<bool>("withParts");
+        QTest::addColumn<QString>("tender");  // empty: the keypad stays closed
+        QTest::addColumn<bool>("sorry");
+        QTest::newRow("cash") << QVariant(QString("Cash")) << false << "Cash" << false;
+        QTest::newRow("a payment type") << QVariant(QString("CRYPTO")) << false << "CRYPTO" << false;
+        QTest::newRow("cancel keeps the tender") << QVariant() << false << "" << false;
+        QTest::newRow("cash with parts unchosen") << QVariant(QString("Cash")) << true << "" << true;
+        QTest::newRow("a card with parts unchosen") << QVariant(QString("EFTPOS")) << true << "EFTPOS" << false;
+    }
+
+    void tenderPicker()
+    {
+        QFETCH(QVariant, answer);
+        QFETCH(bool, withParts);
+        QFETCH(QString, tender);
+        QFETCH(bool, sorry);
+        auto s = screen(30);
+        PaymentTypeObject type;
+        type.name = "CRYPTO";
+        s->paymentTypes = {type};
+        if (withParts) {
+            s->paymentSplits.resize(2);
+            s->amountEntry = "0";
+        }
+        f.dialogs->answers.push_back(answer);
+        runTask(s->tenderedAmountTapped());
+        QCOMPARE(f.dialogs->requests.front().kind, DialogKind::TenderPicker);
+        QCOMPARE(s->keypadOpen, !tender.isEmpty());
+        QCOMPARE(s->tenderName, tender);
+        QCOMPARE(f.dialogs->requests.back().kind == DialogKind::ShowAlert, sorry);
+    }
+
+    void totalsOpenTheTicketsRecords()
+    {
+        f.storeTicket("T1");
+        f.storeLine("T1", 40);
+        f.storeRecord("T1", "Cash", 20);
+        f.storeRecord("T1", "EFTPOS", 15.5);
+        f.storeRecord("T2", "Cash", 99);
+        PaymentScreenState s(QString("T1"), false);
+        runTask(s.loadData());
+        runTask(s.totalsTapped());
+        QCOMPARE(f.dialogs->requests.back().kind, DialogKind::PaymentRecords);
+        const QList<PaymentRecordObject> shown =
+            PaymentDialogs::recordsFromArgument(f.dialogs->requests.back().arguments.value("records"));
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0].name, QString("Cash"));
+        QCOMPARE(shown[1].amount, 15.5);
     }
 
     void walletPoints_data()

@@ -17,8 +17,8 @@
 #include <QSignalSpy>
 
 // The payment screen offscreen against the real store: tenders by the keys,
-// quick cash, the keys' lock, the other tenders, the totals, the portrait
-// panes and back, the invoice copy, and the pictures of each state.
+// quick cash, the keys' lock, the picker, the records, the portrait panes
+// and back, the invoice copy, and the pictures of each state.
 class TestPaymentScreenUi : public QObject {
     Q_OBJECT
     PaymentFixture f;
@@ -142,6 +142,51 @@ private Q_SLOTS:
         QCOMPARE(find<QLabel>("payment.due")->text(), QString("$23.00"));
     }
 
+    void splitTenderShowsItsParts()
+    {
+        ticket(12);  // 25.00 due
+        PaymentScreen *page = open();
+        QVERIFY(page);
+        tap("payment.action.splitTender");
+        QTRY_VERIFY(find<QWidget>("dlg.splitNumber"));
+        settle();
+        tap("dlg.splitNumber.3");
+        settle();
+        shoot(w->window(), "payment-split-number");
+        tap("dlg.splitNumber.ok");
+        QTRY_VERIFY(find("payment.splitPart.2"));
+        settle();
+        QCOMPARE(find("payment.splitPart.0")->text(), QString("$8.34"));
+        QCOMPARE(find("payment.splitPart.1")->text(), QString("$8.33"));
+        QCOMPARE(find("payment.splitPart.2")->text(), QString("$8.33"));
+        QVERIFY(!find("payment.splitPart.3"));
+    }
+
+    void splitBillIsPaidOnANestedScreen()
+    {
+        ticket(12);  // 12.00 and 2 x 6.50
+        PaymentScreen *page = open();
+        QVERIFY(page);
+        const auto single = std::find_if(page->state()->lines.begin(), page->state()->lines.end(),
+            [](const OrderModel &l) { return l.count == 1; });
+        QTest::mouseClick(find<QWidget>("payment.line." + single->id.value_or(QString())), Qt::LeftButton);
+        settle();
+        QCOMPARE(find("payment.selection.split")->text(), QString("Split 12.00"));
+        shoot(w->window(), "payment-selection-split");
+        tap("payment.selection.split");
+        PaymentScreen *nested = nullptr;
+        QTRY_VERIFY((nested = qobject_cast<PaymentScreen *>(w->nav()->topRoute())) && nested != page);
+        QTRY_VERIFY(!nested->state()->busy);
+        QVERIFY(nested->state()->nested);
+        QCOMPARE(nested->state()->amountDue(), 12.0);
+        settle();
+        QTest::mouseClick(nested->findChild<QAbstractButton *>("payment.quickCash.20"), Qt::LeftButton);
+        QTRY_COMPARE(w->nav()->topRoute(), static_cast<QWidget *>(page));
+        QTRY_COMPARE(page->state()->lines.size(), size_t(1));
+        QCOMPARE(page->state()->amountDue(), 13.0);
+        QCOMPARE(f.ticketNow("T1").ticketStatus, QString("UNPAID"));
+    }
+
     void secondOkWithinTheLockDoesNothing()
     {
         Timing::setScale(0);  // the real 3 s
@@ -178,6 +223,38 @@ private Q_SLOTS:
         QCOMPARE(page->state()->amountEntry, QString("4"));
     }
 
+    void thePickerChoosesTheTender_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("tender");  // empty: the keypad stays closed
+        QTest::newRow("a type") << "dlg.tenderPicker.B" << "B";
+        QTest::newRow("cash") << "dlg.tenderPicker.CASH" << "Cash";
+        QTest::newRow("cancel") << "dlg.tenderPicker.cancel" << "";
+    }
+    void thePickerChoosesTheTender()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, tender);
+        for (const char *name : {"A", "B", "C"}) {
+            PaymentTypeObject t;
+            t.name = name;
+            t.isPos = 1;
+            f.db->paymentTypes->put(t);
+        }
+        ticket();
+        PaymentScreen *page = open();
+        QVERIFY(page);
+        tap("payment.tenderedAmount");
+        QTRY_VERIFY(find<QWidget>("dlg.tenderPicker"));
+        settle();
+        if (button.endsWith(".B")) shoot(w->window(), "payment-picker");
+        tap(button);
+        QTRY_VERIFY(!find<QWidget>("dlg.tenderPicker") || !find<QWidget>("dlg.tenderPicker")->isVisible());
+        settle();
+        QCOMPARE(page->state()->keypadOpen, !tender.isEmpty());
+        QCOMPARE(page->state()->tenderName, tender);
+        if (!tender.isEmpty()) QCOMPARE(text("payment.keypad.tender"), tender);
+    }
 
     void othersMenuOpensTheKeypad()
     {
@@ -196,15 +273,31 @@ private Q_SLOTS:
         QCOMPARE(page->state()->tenderName, QString("Voucher card"));
     }
 
-
-    void totalsBlock()
+    void totalsOpenTheRecords()
     {
         ticket();
+        const qint64 march5 = QDateTime(QDate(2024, 3, 5), QTime(14, 30)).toMSecsSinceEpoch();
+        f.storeRecord("T1", "Cash", 20, march5);
+        f.storeRecord("T1", "EFTPOS", 15.5, march5);
         PaymentScreen *page = open();
         QVERIFY(page);
         QCOMPARE(text("payment.totals.tax"), QString("3.26"));
         QCOMPARE(text("payment.totals.total"), QString("25.00"));
         QVERIFY(!find<QLabel>("payment.totals.paid"));
+        QTest::mouseClick(find<QWidget>("payment.totals"), Qt::LeftButton);
+        QTRY_VERIFY(find<QWidget>("dlg.paymentRecords.close"));
+        settle();
+        const QStringList shown = [&] {
+            QStringList out;
+            for (auto *l : find<QWidget>("dlg.paymentRecords")->findChildren<QLabel *>()) out << l->text();
+            return out;
+        }();
+        const QStringList expectedTexts{"Payment Records", "Cash", "20.0", "EFTPOS", "15.5", "05/03/2024"};
+        for (const QString &expected : expectedTexts)
+            QVERIFY2(shown.contains(expected), qPrintable(expected + " in " + shown.join('|')));
+        shoot(w->window(), "payment-records");
+        tap("dlg.paymentRecords.close");
+        QTRY_VERIFY(!find<QWidget>("dlg.paymentRecords.close"));
     }
 
     void invoiceCopiesTheTicketId()
@@ -307,6 +400,16 @@ private Q_SLOTS:
         menu->close();
 
         w->window()->resize(1280, 800);
+        settle();
+        page->state()->openKeypad("EFTPOS");
+        settle();
+        tap("payment.keypad.split");
+        QTRY_VERIFY(find<QWidget>("dlg.splitCount"));
+        settle();
+        shoot(w->window(), "payment-split-dialog-" + theme);
+        Navigator::close(find<QWidget>("dlg.splitCount"));
+        settle();
+        page->state()->closeKeypad();
         settle();
         tap("payment.action.cashOut");
         QTRY_VERIFY(find<QWidget>("dlg.fastCash.close"));

@@ -78,7 +78,14 @@ PaymentKeypadCard::PaymentKeypadCard(PaymentScreen *screen, QWidget *parent) : Q
             Config::currency() + value, [state, value] { state->quickKey(value); }, {}, m_card);
         key->setObjectName(screen->nameOf(QStringLiteral("keypad.quick.") + value));
         quick->addWidget(key, 1);
+        m_quickKeys << key;
     }
+    m_split = new PaymentNumberButton2(
+        pt::splitKey, [this, state] { m_screen->run(state->splitKey(), QStringLiteral("splitKey")); },
+        [state] { state->splitKeyLongPress(); }, m_card);
+    m_split->setObjectName(screen->nameOf(QStringLiteral("keypad.split")));
+    quick->addWidget(m_split, 1);
+    m_quickKeys << m_split;
     column->addLayout(quick);
 
     auto *digits = new QGridLayout();
@@ -112,6 +119,14 @@ PaymentKeypadCard::PaymentKeypadCard(PaymentScreen *screen, QWidget *parent) : Q
     column->addLayout(actions);
 }
 
+void PaymentKeypadCard::showEvent(QShowEvent *event)
+{
+    // The keys took their screen-wide minimum as they were shown (before
+    // this): five of them share the card's width instead.
+    for (QWidget *key : m_quickKeys) key->setMinimumWidth(0);
+    QWidget::showEvent(event);
+}
+
 void PaymentKeypadCard::render()
 {
     const PaymentScreenState &s = *m_screen->state();
@@ -119,6 +134,7 @@ void PaymentKeypadCard::render()
     const int width = m_screen->isPortrait() ? screen.width() : int(screen.width() * 0.37);
     m_card->setFixedSize(width, int(screen.height() * 0.7));
     m_tender->setText(s.tenderName);
+    m_split->setText(s.rememberedSplitAmount == u"0" ? pt::splitKey : s.rememberedSplitAmount);
     const bool picked = !s.selection.empty();
     m_selected->setVisible(picked);
     m_divider->setVisible(picked);

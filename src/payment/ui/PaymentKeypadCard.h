@@ -9,12 +9,16 @@
 class PaymentScreen;
 class QFrame;
 class QLabel;
+class PaymentNumberButton2;
 
 class PaymentKeypadCard : public QWidget {
     Q_OBJECT
 public:
     PaymentKeypadCard(PaymentScreen *screen, QWidget *parent = nullptr);
     void render();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     PaymentScreen *m_screen;
@@ -23,4 +27,6 @@ private:
     QLabel *m_selected = nullptr;
     QWidget *m_divider = nullptr;
     QLabel *m_amount = nullptr;
+    PaymentNumberButton2 *m_split = nullptr;
+    QList<QWidget *> m_quickKeys;
 };

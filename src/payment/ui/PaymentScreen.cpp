@@ -11,6 +11,7 @@
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/FirstScreen.h"
+#include "shell/Totals.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -58,6 +59,17 @@ QJsonObject tillArguments(const QString &orderType, bool deliveryOrTakeout)
 }
 }  // namespace
 
+namespace {
+// A split bill's new ticket, paid on a screen of its own over this one.
+QCoro::Task<void> openNested(QPointer<PaymentScreen> self, QString ticketId)
+{
+    Navigator *nav = self ? Navigator::of(self) : nullptr;
+    if (!nav) co_return;
+    const QJsonObject arguments{{QStringLiteral("ticketId"), ticketId}, {QStringLiteral("nested"), true}};
+    co_await nav->pushNamed(QStringLiteral("/PaymentScreen"), arguments);
+}
+}  // namespace
+
 PaymentScreen::PaymentScreen(std::optional<QString> ticketId, bool nested, QWidget *parent)
     : Page(QStringLiteral("payment"), parent), m_state(std::make_unique<PaymentScreenState>(std::move(ticketId), nested))
 {
@@ -94,6 +106,8 @@ PaymentScreen::PaymentScreen(std::optional<QString> ticketId, bool nested, QWidg
     m_stack->addWidget(m_body);
 
     m_selectionPanel = name(new QFrame(m_body), QStringLiteral("selection"));
+
+    m_state->openNestedScreen = [this](QString ticketId) { return openNested(this, std::move(ticketId)); };
 
     connect(m_state.get(), &ScreenController::changed, this, &PaymentScreen::render);
     render();
@@ -205,6 +219,7 @@ void PaymentScreen::trigger(AppBarAction::Op op)
     case Op::Surcharge: run(m_state->surchargeClicked(), QStringLiteral("surchargeClicked")); return;
     case Op::Gratuity: run(m_state->gratuityClicked(), QStringLiteral("gratuityClicked")); return;
     case Op::Cart: m_state->showTicketPane(); return;
+    case Op::SplitBill: run(m_state->splitBillClicked(), QStringLiteral("splitBill")); return;
     default: return;
     }
 }
@@ -302,8 +317,15 @@ void PaymentScreen::renderSelectionPanel()
     bar->setFixedHeight(kPanelBar);
     auto *barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(0, 0, 0, 0);
-    // The "Split " bar waits for split bill; only the fold button shows.
-    barRow->addStretch(1);
+    auto *split = name(new TouchButton(QStringLiteral("Split ") + utils::fixed2(s.selectionValue()), bar),
+        QStringLiteral("selection.split"));
+    split->setFontPixelSize(25);
+    split->setShrinkToFit(true);
+    split->setBackground(Qt::transparent);
+    split->setLabelColor(colors().text);
+    split->setMinimumHeight(kPanelBar - 6);
+    connect(split, &QPushButton::clicked, this, [this] { run(m_state->splitBillClicked(), QStringLiteral("splitBill")); });
+    barRow->addWidget(split, 1);
     auto *fold = name(new QToolButton(bar), QStringLiteral("selection.fold"));
     fold->setIcon(style()->standardIcon(s.selectionPanelExpanded ? QStyle::SP_ArrowUp : QStyle::SP_TitleBarUnshadeButton));
     fold->setFixedSize(kPanelBar - 6, kPanelBar - 6);

@@ -72,6 +72,8 @@ PaymentTenderPane::PaymentTenderPane(PaymentScreen *screen, QWidget *parent) : Q
     m_tendered->setBackground(Qt::transparent);
     m_tendered->setLabelColor(ink);
     m_tendered->setFontPixelSize(50);
+    connect(m_tendered, &QPushButton::clicked, this,
+        [this, state] { m_screen->run(state->tenderedAmountTapped(), QStringLiteral("tenderedAmount")); });
     column->addWidget(m_tendered, 0, Qt::AlignHCenter);
 
     column->addWidget(paymentui::text(QStringLiteral("Total Amount to Pay"), 25, dim, inner), 0, Qt::AlignHCenter);
@@ -217,6 +219,9 @@ void PaymentTenderPane::renderActions()
                 if (op == Op::Drawer) m_screen->run(state->drawerTapped(), QStringLiteral("drawer"));
                 else if (op == Op::PrintBill) m_screen->run(state->printTo(), QStringLiteral("printTo"));
                 else if (op == Op::CashOut) m_screen->run(state->cashOutTapped(), QStringLiteral("cashOut"));
+                else if (op == Op::SplitTender) m_screen->run(state->splitTender(), QStringLiteral("splitTender"));
+                else if (op == Op::SplitBill) m_screen->run(state->splitBillClicked(), QStringLiteral("splitBill"));
+                else if (op == Op::SplitItem) m_screen->run(state->splitOrder(), QStringLiteral("splitItem"));
             },
             m_actions);
         b->setObjectName(m_screen->nameOf(QStringLiteral("action.") + actionId(action.op)));

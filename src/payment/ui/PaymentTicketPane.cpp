@@ -5,11 +5,11 @@
 #include "payment/ui/PaymentScreen.h"
 #include "payment/ui/paymentUi.h"
 #include "platform/ui/TouchButton.h"
+#include "settings/ui/SearchWrapper.h"
 #include "shell/DatePattern.h"
 #include "shell/Totals.h"
 #include "tables/ui/FutureTable.h"
 
-#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -67,11 +67,13 @@ PaymentTicketPane::PaymentTicketPane(PaymentScreen *screen, QWidget *parent) : Q
     });
     second->addWidget(invoice, 1);
     second->addWidget(icon(QStyle::SP_ArrowDown, this));
-    m_sort = new QCheckBox(this);
+    m_sort = new SettingsSwitch(this);
     m_sort->setObjectName(screen->nameOf(QStringLiteral("sort")));
-    m_sort->setMinimumHeight(36);
-    connect(m_sort, &QCheckBox::clicked, this, [this](bool on) {
-        m_screen->state()->setLineOrder(on ? PaymentScreenState::sort::ASCEDING : PaymentScreenState::sort::NORMAL);
+    m_sort->setFixedSize(64, 44);  // a finger's reach, not a mouse's
+    connect(m_sort, &QAbstractButton::clicked, this, [this] {
+        PaymentScreenState *state = m_screen->state();
+        const bool sorted = state->lineOrder == PaymentScreenState::sort::ASCEDING;
+        state->setLineOrder(sorted ? PaymentScreenState::sort::NORMAL : PaymentScreenState::sort::ASCEDING);
     });
     second->addWidget(m_sort);
     column->addLayout(second);
@@ -85,6 +87,7 @@ PaymentTicketPane::PaymentTicketPane(PaymentScreen *screen, QWidget *parent) : Q
 
     auto *totals = new PressArea(this);
     totals->setObjectName(screen->nameOf(QStringLiteral("totals")));
+    totals->onTap = [this] { m_screen->run(m_screen->state()->totalsTapped(), QStringLiteral("totals")); };
     m_totals = totals;
     m_totalsColumn = new QVBoxLayout(m_totals);
     m_totalsColumn->setContentsMargins(8, 4, 8, 4);
@@ -104,7 +107,7 @@ void PaymentTicketPane::renderHeader()
     const PaymentScreenState &s = *m_screen->state();
     m_invoice->setText(invoicePrefix + s.ticketId.value_or(QString()));
     m_invoice->parentWidget()->setMinimumWidth(m_invoice->sizeHint().width() + 4);
-    m_sort->setChecked(s.lineOrder == PaymentScreenState::sort::ASCEDING);
+    m_sort->setOn(s.lineOrder == PaymentScreenState::sort::ASCEDING);
     if (!s.ticket) return;
     m_time->setText(QStringLiteral(" ") + DatePattern::format(s.ticket->createAt, u"hh:mm"));
     // The table label looks the table up itself: built once per ticket.

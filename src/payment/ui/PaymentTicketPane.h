@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class PaymentScreen;
-class QCheckBox;
+class SettingsSwitch;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
@@ -26,7 +26,7 @@ private:
     QWidget *m_where = nullptr;  // the table label or the order type
     QLabel *m_time = nullptr;
     QLabel *m_invoice = nullptr;
-    QCheckBox *m_sort = nullptr;
+    SettingsSwitch *m_sort = nullptr;
     QScrollArea *m_lines = nullptr;
     QWidget *m_totals = nullptr;
     QVBoxLayout *m_totalsColumn = nullptr;

@@ -13,6 +13,7 @@
 #include "payment/ui/SplitDialog.h"
 #include "payment/ui/SurchargeDialog.h"
 #include "payment/ui/GratuityDialog.h"
+#include "payment/ui/NumberSelectionDialog.h"
 #include "cart/ui/ChangePriceDialog.h"
 #include "cart/ui/ChangeQuantityDialog.h"
 #include "cart/ui/DiscountDialog.h"
@@ -474,6 +475,9 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         break;
     case DialogKind::Gratuity:
         dialog = GratuityDialog::build(r, options);
+        break;
+    case DialogKind::NumberSelection:
+        dialog = NumberSelectionDialog::build(r, options);
         break;
     }
     return dialog;

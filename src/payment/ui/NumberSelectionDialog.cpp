@@ -1,0 +1,90 @@
+#include "payment/ui/NumberSelectionDialog.h"
+
+#include "payment/PaymentDialogTexts.h"
+#include "payment/keypadEntry.h"
+#include "platform/ui/DisplayText.h"
+#include "platform/ui/Navigator.h"
+#include "platform/ui/TouchButton.h"
+#include "shell/ui/UiUtil.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace UiUtil;
+
+namespace {
+constexpr int kKeyRadius = 50;
+const QString kName = QStringLiteral("dlg.splitNumber");
+const QString kBack = QStringLiteral("<");
+const QString kOk = QStringLiteral("OK");
+}  // namespace
+
+QString NumberSelectionDialog::keyId(const QString &label)
+{
+    if (label == kBack) return QStringLiteral("back");
+    if (label == kOk) return QStringLiteral("ok");
+    return label;
+}
+
+NumberSelectionDialog::NumberSelectionDialog(QWidget *parent) : CardDialog(parent)
+{
+    const ThemeColors t = theme();
+    setObjectName(kName);
+    setCardColor(t.dialogBackground);
+    setCornerRadius(8);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+
+    QLabel *title = createLabel(DisplayText(PaymentDialogTexts::splitNumber, 15, t.text), 15, t.text, this);
+    title->setObjectName(kName + QStringLiteral(".title"));
+    column->addWidget(title);
+
+    auto *card = new QFrame(this);
+    card->setObjectName(kName + QStringLiteral(".card"));
+    card->setStyleSheet(QStringLiteral("#%1{border-radius:8px;background:%2;}")
+                            .arg(card->objectName(), withOpacity(Colors::grey, 0.25).name(QColor::HexArgb)));
+    card->setMinimumHeight(56);
+    auto *inCard = new QVBoxLayout(card);
+    m_typed = createLabel(DisplayText(QString(), 25, t.text), 25, t.text, card);
+    m_typed->setObjectName(kName + QStringLiteral(".typed"));
+    m_typed->setAlignment(Qt::AlignCenter);
+    inCard->addWidget(m_typed);
+    column->addWidget(card);
+
+    auto *grid = new QGridLayout();
+    grid->setSpacing(10);
+    const QStringList keys{"1", "2", "3", "4", "5", "6", "7", "8", "9", kBack, "0", kOk};
+    for (int i = 0; i < keys.size(); ++i) {
+        const QString label = keys[i];
+        auto *key = new TouchButton(label, this);
+        key->setObjectName(kName + QLatin1Char('.') + keyId(label));
+        key->setFixedSize(2 * kKeyRadius, 2 * kKeyRadius);
+        key->setRadius(kKeyRadius);
+        key->setFontPixelSize(30);
+        key->setBackground(label == kOk ? color(Colors::green) : color(Colors::grey700));
+        key->setLabelColor(color(Colors::white));
+        connect(key, &QPushButton::clicked, this, [this, label] { press(label); });
+        grid->addWidget(key, i / 3, i % 3);
+    }
+    column->addLayout(grid);
+}
+
+CardDialog *NumberSelectionDialog::build(const DialogRequest &, RouteOptions *options)
+{
+    options->barrierDismissible = true;
+    return new NumberSelectionDialog();
+}
+
+void NumberSelectionDialog::press(const QString &key)
+{
+    if (key == kOk) {
+        const std::optional<int> count = countpad::value(m_text);
+        Navigator::close(this, count ? QVariant(*count) : QVariant());
+        return;
+    }
+    m_text = countpad::press(m_text, key);
+    m_typed->setText(m_text);
+}
