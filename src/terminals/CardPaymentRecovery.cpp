@@ -8,6 +8,7 @@
 #include "shell/AlertBox.h"
 #include "shell/Pref.h"
 #include "terminals/PaymentUtil.h"
+#include "terminals/SmartConnectController.h"
 
 #include <QDebug>
 
@@ -41,7 +42,9 @@ QCoro::Task<void> CardPaymentRecovery::oldPaymentStatus()
     const QString type = Pref::getPref(QStringLiteral("TYPE"), QStringLiteral("0"));
     if (type == u"EFTPOS") {
         co_await verifone();
-    } else if (type == u"WINCAVE" || type == u"smartConnect") {
+    } else if (type == u"smartConnect") {
+        co_await smartConnect();
+    } else if (type == u"WINCAVE") {
         qWarning().noquote() << "card payment recovery:" << type << "is not on this terminal; the in-flight record stays INCOMPLETE";
     }
 }
@@ -81,4 +84,25 @@ QCoro::Task<void> CardPaymentRecovery::bookRecorded()
     const double balance = recordedNumber(QStringLiteral("BALANCE"));
     const QString status = Money::less(balance, 0) ? QStringLiteral("UNPAID") : QStringLiteral("PAID");
     co_await db->updateFailedTicketPayment(ticketId, status, recordedNumber(QStringLiteral("PAID")), paying);
+}
+
+QCoro::Task<void> CardPaymentRecovery::smartConnect()
+{
+    auto *smart = Get::find<SmartConnectController>();
+    if (!smart) {
+        qWarning("card payment recovery: smartConnect is not on this terminal; the in-flight record stays INCOMPLETE");
+        co_return;
+    }
+    const SmartConnectResponse answer = co_await smart->lastTransaction();
+    // Only a 200 tells what became of the transaction.
+    if (answer.statusCode != 200) co_return;
+    const QString result = terminals::SmartConnectController::transactionResult(answer.body);
+    if (result == u"OK-ACCEPTED") {
+        co_await bookRecorded();
+        co_await CardTender::markComplete();
+        co_await AlertBox::paymentAlertWithoutConfirm(big(paymenttexts::paymentSuccessful), DisplayText(paymenttexts::alertTitle));
+        co_return;
+    }
+    co_await CardTender::markComplete();
+    co_await AlertBox::paymentAlertWithoutConfirm(big(result), DisplayText(paymenttexts::alertPaymentTitle));
 }

@@ -21,6 +21,7 @@ public:
 
 private:
     QCoro::Task<void> verifone();
+    QCoro::Task<void> smartConnect();
     // Books the recorded payment unless it is stored already.
     static QCoro::Task<void> bookRecorded();
 };

@@ -188,6 +188,17 @@ struct PaymentFixture {
         Get::put<PinController>(new ScriptedPin(s));
         Get::put<RazorpayController>(new ScriptedRazorpay(s));
     }
+    // The next start on the same folder: settings and store opened again,
+    // fresh dialogs and print service; no providers.
+    void restart()
+    {
+        const QString folder = QDir(env->dir()).filePath("obj");
+        env->restart();
+        db = Get::put(new DatabaseController());
+        runTask(db->initialiseDbsIn(folder));
+        dialogs = static_cast<ScriptedDialogHost *>(Get::put<DialogHost>(new ScriptedDialogHost()));
+        print = static_cast<RecordingPrintService *>(Get::put<PrintService>(new RecordingPrintService()));
+    }
     void close()
     {
         Get::reset();

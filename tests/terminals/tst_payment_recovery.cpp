@@ -55,12 +55,7 @@ class TestPaymentRecovery : public QObject {
     // The next start on the same folder: settings and store opened again.
     void restart()
     {
-        const QString folder = QDir(f.env->dir()).filePath("obj");
-        f.env->restart();
-        f.db = Get::put(new DatabaseController());
-        runTask(f.db->initialiseDbsIn(folder));
-        f.dialogs = static_cast<ScriptedDialogHost *>(Get::put<DialogHost>(new ScriptedDialogHost()));
-        f.print = static_cast<RecordingPrintService *>(Get::put<PrintService>(new RecordingPrintService()));
+        f.restart();
         registerTerminal();
     }
     void recover()

@@ -10,6 +10,7 @@
 #include "sync/ui/LocalSyncKey.h"
 #include "tables/ui/TableScreen.h"
 #include "tables/ui/UnpaidScreen.h"
+#include "terminals/ui/SmartPaySettings.h"
 #include "terminals/ui/WindcaveListing.h"
 
 // One line per screen, in name order:
@@ -25,6 +26,7 @@ const RouteTable &Route::route()
         {QStringLiteral("/LocalSyncKey"), [](const QJsonObject &) -> QWidget * { return new LocalSyncKey(); }},
         {QStringLiteral("/LockScreen"), [](const QJsonObject &) -> QWidget * { return new LockScreen(std::nullopt, false); }},
         {QStringLiteral("/PaymentScreen"), [](const QJsonObject &a) -> QWidget * { return PaymentScreen::fromArguments(a); }},
+        {QStringLiteral("/SmartPaySettings"), [](const QJsonObject &) -> QWidget * { return new SmartPaySettings(); }},
         {QStringLiteral("/WindcaveListing"), [](const QJsonObject &) -> QWidget * { return new WindcaveListing(); }},
         {QStringLiteral("/login"), [](const QJsonObject &) -> QWidget * { return new LoginWidget(); }},
         {QStringLiteral("/table"), [](const QJsonObject &) -> QWidget * { return new TableScreen(); }},
