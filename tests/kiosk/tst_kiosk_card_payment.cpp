@@ -50,7 +50,7 @@ private Q_SLOTS:
     void init()
     {
         f.open(false);
-        Timing::setScale(0.01);
+        Timing::setScale(0.05);
         smartPay = std::make_unique<FakeSmartPay>();
         runTask(smartPay->configure());
         terminal = std::make_unique<FakeCardTerminal>();

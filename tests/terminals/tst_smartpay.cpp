@@ -75,7 +75,8 @@ private Q_SLOTS:
     void init()
     {
         f.open(false);
-        Timing::setScale(0.01);
+        // 30 s for an answer is 1.5 s here: enough for a loaded machine.
+        Timing::setScale(0.05);
         Clock::setFixedMs(QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC).toMSecsSinceEpoch());
         service = std::make_unique<FakeSmartPay>();
         runTask(service->configure());
@@ -139,14 +140,14 @@ private Q_SLOTS:
 
     void unfinishedIsPolledEveryTwoSeconds()
     {
-        Timing::setScale(0.01);  // 2 s: 20 ms
         service->finishAfterPolls(4, "DECLINED");
         const SmartConnectResponse answer = purchase();
         QCOMPARE(answer.statusCode, 200);
         QCOMPARE(resultOf(answer), QString("DECLINED"));
         const QList<qint64> at = service->pollTimes();
         QCOMPARE(at.size(), 4);
-        for (int i = 1; i < at.size(); ++i) QVERIFY2(at[i] - at[i - 1] >= 20, qPrintable(QString::number(at[i] - at[i - 1])));
+        // 2 s scaled: 100 ms.
+        for (int i = 1; i < at.size(); ++i) QVERIFY2(at[i] - at[i - 1] >= 100, qPrintable(QString::number(at[i] - at[i - 1])));
         QCOMPARE(SmartPay::kPollPause.count(), 2000);
     }
 

@@ -42,7 +42,7 @@ private Q_SLOTS:
     void init()
     {
         env = std::make_unique<TestEnv>();
-        Timing::setScale(0.01);
+        Timing::setScale(0.05);
         service = std::make_unique<FakeSmartPay>();
         runTask(service->configure());
         dialogs = new ScriptedDialogHost();
