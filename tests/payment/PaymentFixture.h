@@ -34,6 +34,7 @@ public:
     int loggedDrawers = 0;
     QStringList kitchen;
     QStringList smartReceipts;
+    QStringList windcaveReceipts;
 
     QCoro::Task<void> init() override { co_return; }
     int queueCount() const override { return 0; }
@@ -63,7 +64,11 @@ public:
         smartReceipts << text;
         co_return;
     }
-    QCoro::Task<void> printWincavePosReceipt(QString) override { co_return; }
+    QCoro::Task<void> printWincavePosReceipt(QString text) override
+    {
+        windcaveReceipts << text;
+        co_return;
+    }
     QCoro::Task<bool> printAlert(DisplayText content, std::optional<double> cashOut, std::optional<TicketsObject> ticket, DisplayText title, std::function<void()> click) override
     {
         alerts.push_back({title.text, content.text, cashOut, ticket.has_value(), bool(click)});
