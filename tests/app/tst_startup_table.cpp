@@ -83,6 +83,8 @@ private Q_SLOTS:
         QVERIFY(table.row("ShiftController")->hasFactory());
         QVERIFY(table.row("PrintController")->hasFactory());
         QVERIFY(table.row("PinController")->hasFactory());
+        QVERIFY(table.row("PaymentIntegration")->hasFactory());
+        QCOMPARE(table.row("PaymentIntegration")->kind, Get::Kind::Replaceable);
         QCOMPARE(table.row("RazorpayController")->kind, Get::Kind::Lazy);
     }
 
@@ -96,6 +98,7 @@ private Q_SLOTS:
                                          "EventController built", "EventController onInit",
                                          "GlobalStateController built", "GlobalStateController onInit",  // during row 7
                                          "PrintController built", "PrintController onInit",
+                                         "PaymentIntegration built", "PaymentIntegration onInit",
                                          "ShiftController built", "ShiftController onInit",
                                          "Sync built", "Sync onInit",
                                          "PinController built", "PinController onInit",

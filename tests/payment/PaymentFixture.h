@@ -193,6 +193,17 @@ struct PaymentFixture {
         Get::put<PinController>(new ScriptedPin(s));
         Get::put<RazorpayController>(new ScriptedRazorpay(s));
     }
+    // The next start on the same folder: settings and store opened again, with
+    // new scripted dialogs and print service; providers are the caller's.
+    void restart()
+    {
+        const QString folder = QDir(env->dir()).filePath("obj");
+        env->restart();
+        db = Get::put(new DatabaseController());
+        runTask(db->initialiseDbsIn(folder));
+        dialogs = static_cast<ScriptedDialogHost *>(Get::put<DialogHost>(new ScriptedDialogHost()));
+        print = static_cast<RecordingPrintService *>(Get::put<PrintService>(new RecordingPrintService()));
+    }
     void close()
     {
         Get::reset();

@@ -26,6 +26,7 @@ QLabel *line(const QString &name, QWidget *parent)
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label;
 }
 
@@ -34,6 +35,8 @@ TouchButton *button(const QString &name, QWidget *parent)
     auto *b = new TouchButton(QString(), parent);
     b->setObjectName(name);
     b->setMinimumHeight(kButtonHeight);
+    // Equal halves of the row, whatever the labels; the dialog keeps its width.
+    b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     b->setFontPixelSize(20);
     b->setShrinkToFit(true);
     getButtonStyle().applyTo(b);
@@ -54,6 +57,8 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     auto *column = new QVBoxLayout(dialog);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(14);
+    // The navigator places a dialog by its size hint: the strut makes it the dialog's width.
+    column->addItem(new QSpacerItem(kWidth - 48, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
 
     auto *busy = new BusyIndicator(t.text, dialog);
     busy->setObjectName(QStringLiteral("dlg.windcave.busy"));
