@@ -69,6 +69,7 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::TenderPicker: return QStringLiteral("PaymentTypeSelection");
     case DialogKind::PaymentRecords: return QStringLiteral("PaymentRecordsUI");
     case DialogKind::SplitCount: return QStringLiteral("SplitDialog");
+    case DialogKind::WindcaveProgress: return QStringLiteral("WindcaveProgress");
     }
     return QString();
 }

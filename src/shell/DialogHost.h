@@ -128,6 +128,13 @@ enum class DialogKind {
     // text as typed (a QString, maybe empty) from the tick; none from a tap
     // outside.
     SplitCount,
+    // The Windcave terminal's progress while its transaction runs
+    // (terminals/ui/WindcaveProgressDialog): `controller` a WindcaveProgress
+    // holding the terminal's two display lines and its two button labels,
+    // which change with each status reply; `arguments` "dismissible" (bool: a
+    // tap outside closes it). A button tap goes to the controller, which
+    // sends it on while polling goes on. Gives no answer.
+    WindcaveProgress,
 };
 
 QString dialogKindName(DialogKind kind);

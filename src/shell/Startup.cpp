@@ -17,6 +17,7 @@
 #include "sync/SyncController.h"
 #include "sync/SyncDataSeams.h"
 #include "sync/SyncServiceAdapter.h"
+#include "terminals/PaymentIntegration.h"
 #include "terminals/PinPayment.h"
 #include "terminals/RazorpayCheckout.h"
 #include "terminals/SmartConnectController.h"
@@ -79,7 +80,9 @@ ControllerTable ControllerTable::standard()
             [] { return new PaymentController(); }),
         ControllerRow::notBuilt("AlertNotification", Kind::Permanent),
         ControllerRow::notBuilt("OnlineOrderController", Kind::Permanent, {sync}),
-        ControllerRow::notBuilt("PaymentIntegration", Kind::Replaceable),
+        // Each Windcave tender replaces it with a fresh one.
+        ControllerRow::of<PaymentIntegration>("PaymentIntegration", Kind::Replaceable, {},
+            [] { return new terminals::PaymentIntegration(); }),
         ControllerRow::notBuilt("SelfkioskController", Kind::Permanent, {db}),
         ControllerRow::of<ShiftController>("ShiftController", Kind::Permanent, {},
             [] { return new ShiftController(); },

@@ -7,8 +7,11 @@
 #include "platform/Money.h"
 #include "shell/AlertBox.h"
 #include "shell/Pref.h"
+#include "shell/dialogs.h"
 #include "terminals/PaymentUtil.h"
 #include "terminals/SmartConnectController.h"
+#include "terminals/WindcaveMessages.h"
+#include "terminals/WindcavePolling.h"
 
 #include <QDebug>
 
@@ -42,10 +45,10 @@ QCoro::Task<void> CardPaymentRecovery::oldPaymentStatus()
     const QString type = Pref::getPref(QStringLiteral("TYPE"), QStringLiteral("0"));
     if (type == u"EFTPOS") {
         co_await verifone();
+    } else if (type == u"WINCAVE") {
+        co_await windcave();
     } else if (type == u"smartConnect") {
         co_await smartConnect();
-    } else if (type == u"WINCAVE") {
-        qWarning().noquote() << "card payment recovery:" << type << "is not on this terminal; the in-flight record stays INCOMPLETE";
     }
 }
 
@@ -69,6 +72,29 @@ QCoro::Task<void> CardPaymentRecovery::verifone()
     if (status == PaymentStatus::PAYMENT_SUCCESS) co_await bookRecorded();
     if (isDefinite(status)) co_await CardTender::markComplete();
     co_await AlertBox::paymentAlertWithoutConfirm(message, title);
+}
+
+QCoro::Task<void> CardPaymentRecovery::windcave()
+{
+    const QString reference = Pref::getPref(QStringLiteral("PAYMENT_INCOMPLETE_ID"), QStringLiteral("0"));
+    WindcavePolling polling(WindcavePollPolicy::recovery(),
+        utils::showLoadingDialog(DisplayText(QStringLiteral("Requesting last transaction"))));
+    const std::optional<Json> status = co_await polling.pollPayment(reference);
+    // No status (a failed request, an unreadable reply): asked again at the next start.
+    if (!status) co_return;
+    if (WindcavePolling::finished(*status)
+        && WindcaveMessages::field(*status, QStringLiteral("Scr.Result.RT")) == QStringLiteral("User Error")) {
+        co_await CardTender::markComplete();
+        co_return;
+    }
+    if (!WindcavePolling::recoveryApproved(*status)) {
+        co_await AlertBox::paymentAlertWithoutConfirm(big(QStringLiteral("Payment failed")), DisplayText(paymenttexts::alertPaymentTitle));
+        co_return;
+    }
+    // Stored before the record closes, as for the Verifone-type terminal.
+    co_await bookRecorded();
+    co_await CardTender::markComplete();
+    co_await AlertBox::paymentAlertWithoutConfirm(big(paymenttexts::paymentSuccessful), DisplayText(paymenttexts::alertTitle));
 }
 
 QCoro::Task<void> CardPaymentRecovery::bookRecorded()

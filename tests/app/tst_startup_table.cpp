@@ -86,6 +86,8 @@ private Q_SLOTS:
         QVERIFY(table.row("SmartConnectController")->hasFactory());
         QCOMPARE(table.row("SmartConnectController")->kind, Get::Kind::Replaceable);
         QVERIFY(table.row("PaymentController")->hasFactory());
+        QVERIFY(table.row("PaymentIntegration")->hasFactory());
+        QCOMPARE(table.row("PaymentIntegration")->kind, Get::Kind::Replaceable);
         QCOMPARE(table.row("RazorpayController")->kind, Get::Kind::Lazy);
     }
 
@@ -101,6 +103,7 @@ private Q_SLOTS:
                                          "GlobalStateController built", "GlobalStateController onInit",  // during row 7
                                          "PrintController built", "PrintController onInit",
                                          "PaymentController built", "PaymentController onInit",
+                                         "PaymentIntegration built", "PaymentIntegration onInit",
                                          "ShiftController built", "ShiftController onInit",
                                          "Sync built", "Sync onInit",
                                          "PinController built", "PinController onInit",

@@ -34,6 +34,7 @@ public:
     int loggedDrawers = 0;
     QStringList kitchen;
     QStringList smartReceipts;
+    QStringList windcaveReceipts;
 
     QCoro::Task<void> init() override { co_return; }
     int queueCount() const override { return 0; }
@@ -63,7 +64,11 @@ public:
         smartReceipts << text;
         co_return;
     }
-    QCoro::Task<void> printWincavePosReceipt(QString) override { co_return; }
+    QCoro::Task<void> printWincavePosReceipt(QString text) override
+    {
+        windcaveReceipts << text;
+        co_return;
+    }
     QCoro::Task<bool> printAlert(DisplayText content, std::optional<double> cashOut, std::optional<TicketsObject> ticket, DisplayText title, std::function<void()> click) override
     {
         alerts.push_back({title.text, content.text, cashOut, ticket.has_value(), bool(click)});
@@ -188,8 +193,8 @@ struct PaymentFixture {
         Get::put<PinController>(new ScriptedPin(s));
         Get::put<RazorpayController>(new ScriptedRazorpay(s));
     }
-    // The next start on the same folder: settings and store opened again,
-    // fresh dialogs and print service; no providers.
+    // The next start on the same folder: settings and store opened again, with
+    // new scripted dialogs and print service; providers are the caller's.
     void restart()
     {
         const QString folder = QDir(env->dir()).filePath("obj");

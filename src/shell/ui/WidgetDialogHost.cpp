@@ -32,6 +32,7 @@
 #include "shell/ui/UiUtil.h"
 #include "tables/ui/SelectTicket.h"
 #include "terminals/ui/PinDialog.h"
+#include "terminals/ui/WindcaveProgressDialog.h"
 #include "till/ui/ProductSearch.h"
 #include "till/ui/SearchProduct.h"
 
@@ -466,6 +467,9 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         break;
     case DialogKind::SplitCount:
         dialog = SplitDialog::build(r, options);
+        break;
+    case DialogKind::WindcaveProgress:
+        dialog = WindcaveProgressDialog::build(r, options);
         break;
     }
     return dialog;
