@@ -7,6 +7,8 @@
 #include "shell/Pref.h"
 #include "support/FakeCardTerminal.h"
 #include "support/FakeSmartPay.h"
+#include "support/FakeWindcave.h"
+#include "terminals/PaymentIntegration.h"
 #include "terminals/PaymentUtil.h"
 #include "terminals/SmartConnectController.h"
 
@@ -25,6 +27,7 @@ class TestKioskCardPayment : public QObject {
     PaymentFixture f;
     std::unique_ptr<FakeSmartPay> smartPay;
     std::unique_ptr<FakeCardTerminal> terminal;
+    std::unique_ptr<FakeWindcave> windcave;
     terminals::SmartConnectController *smart = nullptr;
 
     Called pay(double amount)
@@ -57,12 +60,16 @@ private Q_SLOTS:
         smart = new terminals::SmartConnectController();
         Get::putReplaceable<::SmartConnectController>(smart);
         Get::put<::PaymentUtil>(new terminals::PaymentUtil());
+        windcave = std::make_unique<FakeWindcave>();
+        runTask(windcave->configure());
+        Get::putReplaceable<PaymentIntegration>(new terminals::PaymentIntegration());
         runTask(Pref::setPref("IP", FakeCardTerminal::host()));
         runTask(Pref::setPref("PORT", QString::number(terminal->port())));
     }
     void cleanup()
     {
         terminal.reset();
+        windcave.reset();
         smartPay.reset();
         f.close();
     }
@@ -81,6 +88,11 @@ private Q_SLOTS:
         QTest::newRow("SmartPay declined") << "smartConnect" << "DECLINED" << 0 << false << "INCOMPLETE" << "smartConnect"
                                            << "DECLINED";
         QTest::newRow("SmartPay unreachable") << "smartConnect" << "500" << 0 << false << "INCOMPLETE" << "smartConnect" << "";
+        // "-": the client's own dialogs, told in its tests.
+        QTest::newRow("Windcave approved") << "WINCAVE" << "approved" << 1 << true << "COMPLETE" << "WINCAVE" << "-";
+        QTest::newRow("Windcave declined") << "WINCAVE" << "declined" << 1 << false << "COMPLETE" << "WINCAVE" << "-";
+        // No outcome could be had: failed for the customer, open for the next start.
+        QTest::newRow("Windcave without a result") << "WINCAVE" << "garbage" << 1 << false << "INCOMPLETE" << "WINCAVE" << "-";
         QTest::newRow("Verifone approved") << "EFTPOS" << "00" << 1 << true << "COMPLETE" << "EFTPOS" << "Payment Successful";
         QTest::newRow("Verifone signature") << "EFTPOS" << "09" << 1 << true << "COMPLETE" << "EFTPOS" << "Payment Successful";
         QTest::newRow("Verifone declined") << "EFTPOS" << "55" << 1 << false << "COMPLETE" << "EFTPOS" << "Transaction declined";
@@ -101,6 +113,9 @@ private Q_SLOTS:
         runTask(Pref::setPref("PAYMENT_TYPE", provider));
         if (outcome == u"500") smartPay->fail("/POS/Transaction", FakeBackend::Failure::Status500);
         else smartPay->finishAfterPolls(2, outcome, "KIOSK RECEIPT");
+        if (outcome == u"approved") windcave->setStatuses("", {FakeWindcave::approved()});
+        else if (outcome == u"declined") windcave->setStatuses("", {FakeWindcave::declined()});
+        else if (outcome == u"garbage") windcave->setStatuses("", {QByteArray("this is no XML")});
         terminal->script("RS?", {outcome == u"silence" ? Reply::silence() : Reply::code(outcome)});
 
         const Called called = pay(25.5);
@@ -116,13 +131,18 @@ private Q_SLOTS:
         QCOMPARE(Pref::getPref("PAYING"), QString("25.5"));
         QCOMPARE(Pref::getPref("PAID"), QString("25.5"));
         QCOMPARE(Pref::getPref("BALANCE"), QString("25.5"));
-        QCOMPARE(alerts(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (message != u"-") QCOMPARE(alerts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(smart->amount(), 25.5);
         if (provider == u"smartConnect") {
             QCOMPARE(Pref::getPref("PAYMENT_INCOMPLETE_ID"), QString("ref-uuid"));
             const QList<FakeBackend::Request> sent = smartPay->purchases();
             QCOMPARE(sent.size(), 1);
             QCOMPARE(f.print->smartReceipts, outcome == u"500" ? QStringList() : QStringList{"KIOSK RECEIPT"});
+            QVERIFY(terminal->received().isEmpty());
+        } else if (provider == u"WINCAVE") {
+            QCOMPARE(windcave->receivedOf("Purchase").size(), 1);
+            QCOMPARE(windcave->receivedOf("Purchase").first().value("TxnRef"), Pref::getPref("PAYMENT_INCOMPLETE_ID"));
+            QCOMPARE(windcave->receivedOf("Purchase").first().value("MRef"), QString("ref-uuid"));
             QVERIFY(terminal->received().isEmpty());
         } else {
             QCOMPARE(Pref::getPref("PAYMENT_INCOMPLETE_ID").size(), 7);
@@ -169,6 +189,7 @@ private Q_SLOTS:
         QCOMPARE(called.times, 0);
         QCOMPARE(terminal->connectionCount(), 0);
         QVERIFY(smartPay->server().requests().isEmpty());
+        QVERIFY(windcave->received().isEmpty());
         QVERIFY(f.dialogs->requests.empty());
         QCOMPARE(Pref::getPref("PAYMENT_STATUS", "none"), QString("none"));
     }
