@@ -72,6 +72,7 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::Surcharge: return QStringLiteral("SurchargeDialog");
     case DialogKind::Gratuity: return QStringLiteral("GratuityDialog");
     case DialogKind::NumberSelection: return QStringLiteral("NumberSelectionDialog");
+    case DialogKind::WindcaveProgress: return QStringLiteral("WindcaveProgress");
     }
     return QString();
 }

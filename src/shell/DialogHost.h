@@ -142,6 +142,13 @@ enum class DialogKind {
     // arguments. Answers the count (an int) from "OK" with digits typed; none
     // from "OK" on an empty text or any other close.
     NumberSelection,
+    // The Windcave terminal's progress while its transaction runs
+    // (terminals/ui/WindcaveProgressDialog): `controller` a WindcaveProgress
+    // holding the terminal's two display lines and its two button labels,
+    // which change with each status reply; `arguments` "dismissible" (bool: a
+    // tap outside closes it). A button tap goes to the controller, which
+    // sends it on while polling goes on. Gives no answer.
+    WindcaveProgress,
 };
 
 QString dialogKindName(DialogKind kind);

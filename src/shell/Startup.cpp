@@ -3,6 +3,8 @@
 #include "data/DatabaseController.h"
 #include "events/EventController.h"
 #include "events/NetworkController.h"
+#include "kiosk/CashMachineIntegationController.h"
+#include "kiosk/PaymentController.h"
 #include "print/PrintController.h"
 #include "print/PrintSeams.h"
 #include "shell/GlobalStateController.h"
@@ -15,8 +17,10 @@
 #include "sync/SyncController.h"
 #include "sync/SyncDataSeams.h"
 #include "sync/SyncServiceAdapter.h"
+#include "terminals/PaymentIntegration.h"
 #include "terminals/PinPayment.h"
 #include "terminals/RazorpayCheckout.h"
+#include "terminals/SmartConnectController.h"
 
 #include <QDebug>
 
@@ -61,7 +65,8 @@ ControllerTable ControllerTable::standard()
             [] { return new ClusterHeadServer(); },
             // The central state starts the head through this when `CLUSTER_HEAD` is on.
             [] { ClusterHeadServer::registerStartSeam(); }),
-        ControllerRow::notBuilt("SmartConnectController", Kind::Replaceable),
+        ControllerRow::of<SmartConnectController>("SmartConnectController", Kind::Replaceable, {},
+            [] { return new terminals::SmartConnectController(); }),
         ControllerRow::of<NetworkController>("NetworkController", Kind::Permanent, {},
             [] { return new NetworkController(); }),
         // Reads the effective flavour's event server when built.
@@ -70,10 +75,14 @@ ControllerTable ControllerTable::standard()
         // Finds the store gateway and the event server at each print.
         ControllerRow::registeredBy<PrintService>("PrintController", {"GlobalStateController"},
             [] { PrintSeams::registerIn(new PrintController()); }),
-        ControllerRow::notBuilt("PaymentController", Kind::Permanent, {"SmartConnectController", "PrintController"}),
+        // The kiosk's card payment.
+        ControllerRow::of<PaymentController>("PaymentController", Kind::Permanent, {"SmartConnectController", "PrintController"},
+            [] { return new PaymentController(); }),
         ControllerRow::notBuilt("AlertNotification", Kind::Permanent),
         ControllerRow::notBuilt("OnlineOrderController", Kind::Permanent, {sync}),
-        ControllerRow::notBuilt("PaymentIntegration", Kind::Replaceable),
+        // Each Windcave tender replaces it with a fresh one.
+        ControllerRow::of<PaymentIntegration>("PaymentIntegration", Kind::Replaceable, {},
+            [] { return new terminals::PaymentIntegration(); }),
         ControllerRow::notBuilt("SelfkioskController", Kind::Permanent, {db}),
         ControllerRow::of<ShiftController>("ShiftController", Kind::Permanent, {},
             [] { return new ShiftController(); },
@@ -89,7 +98,8 @@ ControllerTable ControllerTable::standard()
         ControllerRow::notBuilt("OperationsController", Kind::Permanent),
         ControllerRow::of<PinController>("PinController", Kind::Permanent, {},
             [] { return new PinPaymentController(); }),
-        ControllerRow::notBuilt("CashMachineIntegationController", Kind::Permanent),
+        ControllerRow::of<CashMachineIntegationController>("CashMachineIntegationController", Kind::Permanent, {},
+            [] { return new CashMachineIntegationController(); }),
         ControllerRow::of<RazorpayController>("RazorpayController", Kind::Lazy, {},
             [] { return new RazorpayCheckout(); }),
         ControllerRow::notBuilt("KdsController", Kind::Permanent, {db}),

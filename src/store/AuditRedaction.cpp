@@ -5,9 +5,10 @@
 namespace {
 // TOKEN / token: the back-end's bearer token; KEY: the Windcave key;
 // secret: the QR payment service's payment secret; RAZORPAY_KEY_SECRET: the web
-// checkout's key secret; DELETE_AUTH_HEADER: the back-end's delete credential.
-constexpr std::array<std::string_view, 6> kSecretKeys{"TOKEN", "token", "KEY", "secret", "RAZORPAY_KEY_SECRET",
-    "DELETE_AUTH_HEADER"};
+// checkout's key secret; DELETE_AUTH_HEADER: the back-end's delete credential;
+// WINDCAVE_AUTHORIZATION: the Windcave service's credential.
+constexpr std::array<std::string_view, 7> kSecretKeys{"TOKEN", "token", "KEY", "secret", "RAZORPAY_KEY_SECRET",
+    "DELETE_AUTH_HEADER", "WINDCAVE_AUTHORIZATION"};
 
 void dropSecrets(Json &value)
 {

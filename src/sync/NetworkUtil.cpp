@@ -324,7 +324,13 @@ QCoro::Task<ApiResult<DriverReply>> NetworkUtil::sendToDriver(QString url, Json 
     if (!body) co_return notEncodable("POST", url);
     // The driver is whatever listens on a local port: it never gets the bearer token.
     const Headers headers{{"content-type", kJson}};
-    Exchange ex = co_await send(manager(), "POST", url, headers, *body, answerWithin);
+    co_return co_await postRaw(std::move(url), headers, *body, answerWithin);
+}
+
+QCoro::Task<ApiResult<DriverReply>> NetworkUtil::postRaw(QString url, Headers headers, QByteArray body,
+    std::optional<std::chrono::milliseconds> answerWithin)
+{
+    Exchange ex = co_await send(manager(), "POST", url, std::move(headers), std::move(body), answerWithin);
     if (ex.error) co_return *ex.error;
     co_return ApiResult<DriverReply>(DriverReply{ex.status, QString::fromUtf8(ex.body)}, ex.status);
 }

@@ -63,6 +63,10 @@ public:
     // the wait for the answer instead of the receive and overall time-outs.
     static QCoro::Task<ApiResult<DriverReply>> sendToDriver(QString url, Json map,
         std::optional<std::chrono::milliseconds> answerWithin = std::nullopt);
+    // POST of `body` with exactly `headers` (never the bearer token) to a
+    // service with credentials of its own; status and body as they came.
+    static QCoro::Task<ApiResult<DriverReply>> postRaw(QString url, Headers headers, QByteArray body,
+        std::optional<std::chrono::milliseconds> answerWithin = std::nullopt);
 
     // base + path followed by the query, every value percent-encoded
     // (a "+" in a time zone survives). An empty base stays empty, so the

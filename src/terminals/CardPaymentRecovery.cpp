@@ -7,7 +7,11 @@
 #include "platform/Money.h"
 #include "shell/AlertBox.h"
 #include "shell/Pref.h"
+#include "shell/dialogs.h"
 #include "terminals/PaymentUtil.h"
+#include "terminals/SmartConnectController.h"
+#include "terminals/WindcaveMessages.h"
+#include "terminals/WindcavePolling.h"
 
 #include <QDebug>
 
@@ -41,8 +45,10 @@ QCoro::Task<void> CardPaymentRecovery::oldPaymentStatus()
     const QString type = Pref::getPref(QStringLiteral("TYPE"), QStringLiteral("0"));
     if (type == u"EFTPOS") {
         co_await verifone();
-    } else if (type == u"WINCAVE" || type == u"smartConnect") {
-        qWarning().noquote() << "card payment recovery:" << type << "is not on this terminal; the in-flight record stays INCOMPLETE";
+    } else if (type == u"WINCAVE") {
+        co_await windcave();
+    } else if (type == u"smartConnect") {
+        co_await smartConnect();
     }
 }
 
@@ -68,6 +74,29 @@ QCoro::Task<void> CardPaymentRecovery::verifone()
     co_await AlertBox::paymentAlertWithoutConfirm(message, title);
 }
 
+QCoro::Task<void> CardPaymentRecovery::windcave()
+{
+    const QString reference = Pref::getPref(QStringLiteral("PAYMENT_INCOMPLETE_ID"), QStringLiteral("0"));
+    WindcavePolling polling(WindcavePollPolicy::recovery(),
+        utils::showLoadingDialog(DisplayText(QStringLiteral("Requesting last transaction"))));
+    const std::optional<Json> status = co_await polling.pollPayment(reference);
+    // No status (a failed request, an unreadable reply): asked again at the next start.
+    if (!status) co_return;
+    if (WindcavePolling::finished(*status)
+        && WindcaveMessages::field(*status, QStringLiteral("Scr.Result.RT")) == QStringLiteral("User Error")) {
+        co_await CardTender::markComplete();
+        co_return;
+    }
+    if (!WindcavePolling::recoveryApproved(*status)) {
+        co_await AlertBox::paymentAlertWithoutConfirm(big(QStringLiteral("Payment failed")), DisplayText(paymenttexts::alertPaymentTitle));
+        co_return;
+    }
+    // Stored before the record closes, as for the Verifone-type terminal.
+    co_await bookRecorded();
+    co_await CardTender::markComplete();
+    co_await AlertBox::paymentAlertWithoutConfirm(big(paymenttexts::paymentSuccessful), DisplayText(paymenttexts::alertTitle));
+}
+
 QCoro::Task<void> CardPaymentRecovery::bookRecorded()
 {
     auto *db = Get::find<DatabaseController>();
@@ -81,4 +110,25 @@ QCoro::Task<void> CardPaymentRecovery::bookRecorded()
     const double balance = recordedNumber(QStringLiteral("BALANCE"));
     const QString status = Money::less(balance, 0) ? QStringLiteral("UNPAID") : QStringLiteral("PAID");
     co_await db->updateFailedTicketPayment(ticketId, status, recordedNumber(QStringLiteral("PAID")), paying);
+}
+
+QCoro::Task<void> CardPaymentRecovery::smartConnect()
+{
+    auto *smart = Get::find<SmartConnectController>();
+    if (!smart) {
+        qWarning("card payment recovery: smartConnect is not on this terminal; the in-flight record stays INCOMPLETE");
+        co_return;
+    }
+    const SmartConnectResponse answer = co_await smart->lastTransaction();
+    // Only a 200 tells what became of the transaction.
+    if (answer.statusCode != 200) co_return;
+    const QString result = terminals::SmartConnectController::transactionResult(answer.body);
+    if (result == u"OK-ACCEPTED") {
+        co_await bookRecorded();
+        co_await CardTender::markComplete();
+        co_await AlertBox::paymentAlertWithoutConfirm(big(paymenttexts::paymentSuccessful), DisplayText(paymenttexts::alertTitle));
+        co_return;
+    }
+    co_await CardTender::markComplete();
+    co_await AlertBox::paymentAlertWithoutConfirm(big(result), DisplayText(paymenttexts::alertPaymentTitle));
 }

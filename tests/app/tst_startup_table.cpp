@@ -83,6 +83,11 @@ private Q_SLOTS:
         QVERIFY(table.row("ShiftController")->hasFactory());
         QVERIFY(table.row("PrintController")->hasFactory());
         QVERIFY(table.row("PinController")->hasFactory());
+        QVERIFY(table.row("SmartConnectController")->hasFactory());
+        QCOMPARE(table.row("SmartConnectController")->kind, Get::Kind::Replaceable);
+        QVERIFY(table.row("PaymentController")->hasFactory());
+        QVERIFY(table.row("PaymentIntegration")->hasFactory());
+        QCOMPARE(table.row("PaymentIntegration")->kind, Get::Kind::Replaceable);
         QCOMPARE(table.row("RazorpayController")->kind, Get::Kind::Lazy);
     }
 
@@ -91,14 +96,18 @@ private Q_SLOTS:
         recordingStandard(std::make_index_sequence<22>()).registerAll();
         // Permanent rows: built and started at registration. Lazy rows: at the
         // first lookup, which the row that needs them makes before it is built.
-        QCOMPARE(journal(), (QStringList{"NetworkController built", "NetworkController onInit",
+        QCOMPARE(journal(), (QStringList{"SmartConnectController built", "SmartConnectController onInit",
+                                         "NetworkController built", "NetworkController onInit",
                                          "SyncController built", "SyncController onInit",      // during row 6
                                          "EventController built", "EventController onInit",
                                          "GlobalStateController built", "GlobalStateController onInit",  // during row 7
                                          "PrintController built", "PrintController onInit",
+                                         "PaymentController built", "PaymentController onInit",
+                                         "PaymentIntegration built", "PaymentIntegration onInit",
                                          "ShiftController built", "ShiftController onInit",
                                          "Sync built", "Sync onInit",
                                          "PinController built", "PinController onInit",
+                                         "CashMachineIntegationController built", "CashMachineIntegationController onInit",
                                          "loopedController built", "loopedController onInit"}));
         // Later lookups find the same instances.
         QCOMPARE(Get::find<Recorder<0>>()->name, QString("GlobalStateController"));

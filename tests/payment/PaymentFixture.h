@@ -35,6 +35,7 @@ public:
     int loggedDrawers = 0;
     QStringList kitchen;
     QStringList smartReceipts;
+    QStringList windcaveReceipts;
 
     QCoro::Task<void> init() override { co_return; }
     int queueCount() const override { return 0; }
@@ -64,7 +65,11 @@ public:
         smartReceipts << text;
         co_return;
     }
-    QCoro::Task<void> printWincavePosReceipt(QString) override { co_return; }
+    QCoro::Task<void> printWincavePosReceipt(QString text) override
+    {
+        windcaveReceipts << text;
+        co_return;
+    }
     QCoro::Task<bool> printAlert(DisplayText content, std::optional<double> cashOut, std::optional<TicketsObject> ticket, DisplayText title, std::function<void()> click) override
     {
         alerts.push_back({title.text, content.text, cashOut, ticket.has_value(), bool(click)});
@@ -211,6 +216,17 @@ struct PaymentFixture {
         Get::put<SmartConnectController>(new ScriptedSmart(s));
         Get::put<PinController>(new ScriptedPin(s));
         Get::put<RazorpayController>(new ScriptedRazorpay(s));
+    }
+    // The next start on the same folder: settings and store opened again, with
+    // new scripted dialogs and print service; providers are the caller's.
+    void restart()
+    {
+        const QString folder = QDir(env->dir()).filePath("obj");
+        env->restart();
+        db = Get::put(new DatabaseController());
+        runTask(db->initialiseDbsIn(folder));
+        dialogs = static_cast<ScriptedDialogHost *>(Get::put<DialogHost>(new ScriptedDialogHost()));
+        print = static_cast<RecordingPrintService *>(Get::put<PrintService>(new RecordingPrintService()));
     }
     void close()
     {

@@ -30,6 +30,9 @@ private Q_SLOTS:
                                         << R"({"data":[{"key":"TOKEN"},{"key":"1LEFT","value":"5"}]})";
         QTest::newRow("payment secrets") << "Tickets" << R"({"RAZORPAY_KEY_SECRET":"s","DELETE_AUTH_HEADER":"d","RAZORPAY_KEY_ID":"i"})"
                                          << R"({"RAZORPAY_KEY_ID":"i"})";
+        QTest::newRow("settings change of the Windcave credential") << "Table"
+            << R"({"data":[{"key":"WINDCAVE_AUTHORIZATION","value":"a292cmE6c2VjcmV0"},{"key":"HOST_WINDCAVE","value":"https://w"}]})"
+            << R"({"data":[{"key":"WINDCAVE_AUTHORIZATION"},{"key":"HOST_WINDCAVE","value":"https://w"}]})";
         QTest::newRow("similar names stay") << "Tickets" << R"({"KEYS":1,"Token":2,"tokens":3})" << R"({"KEYS":1,"Token":2,"tokens":3})";
         QTest::newRow("empty object") << "Staff" << "{}" << "{}";
     }

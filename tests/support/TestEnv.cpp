@@ -9,6 +9,7 @@
 #include "shell/PrefRecordSettings.h"
 #include "shell/PreferenceControllder.h"
 
+#include <QDir>
 #include <QStandardPaths>
 
 TestEnv::TestEnv(Flavor flavor)
@@ -20,6 +21,7 @@ TestEnv::TestEnv(Flavor flavor)
     Timing::setScale(1.0);
     Constants::resetForTest();
     AppPaths::setAppSupportDirForTest(m_dir.path());
+    AppPaths::setDocumentsDirForTest(QDir(m_dir.path()).filePath(QStringLiteral("Documents")));
     Config::appFlavor = flavor;
     openSettings();
 }
@@ -32,6 +34,7 @@ TestEnv::~TestEnv()
     Timing::setScale(1.0);
     Constants::resetForTest();
     AppPaths::setAppSupportDirForTest(QString());
+    AppPaths::setDocumentsDirForTest(QString());
 }
 
 QString TestEnv::settingsPath() const { return PreferenceControllder::defaultPath(); }

@@ -74,6 +74,7 @@ private slots:
         runTask(Pref::setPref("DEMO_LOGIN_EMAIL", "demo@example.com"));
         runTask(Pref::setPref("DEMO_LOGIN_PASSWORD", "demo-pass"));
         runTask(Pref::setPref("RAZORPAY_ACCOUNT_ID", "acc_Kx7Qp2Lm9Rt4Zw"));
+        runTask(Pref::setPref("WINDCAVE_AUTHORIZATION", "a292cmE6c2VjcmV0"));
         runTask(Pref::setPref("CRASH_REPORT_DSN", "https://key@crash.example/1"));
         runTask(Pref::setPref("PRODUCT_TIME", "2024-05-01"));
         backend->fail(FakeBackend::api("up-sync"), FakeBackend::Failure::Status500);
@@ -177,6 +178,7 @@ private slots:
         QCOMPARE(Pref::getPref("DEMO_LOGIN_EMAIL"), QString("demo@example.com"));
         QCOMPARE(Pref::getPref("DEMO_LOGIN_PASSWORD"), QString("demo-pass"));
         QCOMPARE(Pref::getPref("RAZORPAY_ACCOUNT_ID"), QString("acc_Kx7Qp2Lm9Rt4Zw"));
+        QCOMPARE(Pref::getPref("WINDCAVE_AUTHORIZATION"), QString("a292cmE6c2VjcmV0"));
         QCOMPARE(Pref::getPref("PRODUCT_TIME"), QString("0"));
     }
 

@@ -55,12 +55,7 @@ class TestPaymentRecovery : public QObject {
     // The next start on the same folder: settings and store opened again.
     void restart()
     {
-        const QString folder = QDir(f.env->dir()).filePath("obj");
-        f.env->restart();
-        f.db = Get::put(new DatabaseController());
-        runTask(f.db->initialiseDbsIn(folder));
-        f.dialogs = static_cast<ScriptedDialogHost *>(Get::put<DialogHost>(new ScriptedDialogHost()));
-        f.print = static_cast<RecordingPrintService *>(Get::put<PrintService>(new RecordingPrintService()));
+        f.restart();
         registerTerminal();
     }
     void recover()
@@ -221,8 +216,10 @@ private Q_SLOTS:
     void otherProviders_data()
     {
         QTest::addColumn<QString>("type");
-        QTest::newRow("Windcave") << "WINCAVE";
-        QTest::newRow("Smartpay") << "smartConnect";
+        QTest::addColumn<QString>("logged");
+        // Windcave is asked, but this terminal has no Windcave service set up.
+        QTest::newRow("Windcave") << "WINCAVE" << "setting HOST_WINDCAVE is not set";
+        QTest::newRow("Smartpay") << "smartConnect" << "smartConnect is not on this terminal";
     }
     void otherProviders()
     {
@@ -234,7 +231,8 @@ private Q_SLOTS:
         QCOMPARE(Pref::getPref("PAYMENT_STATUS"), QString("INCOMPLETE"));
         QVERIFY(terminal->received().isEmpty());
         QVERIFY(f.records("T1").empty());
-        QVERIFY2(log.contains(type + " is not on this terminal"), qPrintable(log.dump()));
+        QFETCH(QString, logged);
+        QVERIFY2(log.contains(logged), qPrintable(log.dump()));
     }
 
     void droppedAfterThePurchase()

@@ -12,6 +12,7 @@
 #include "sync/ui/LocalSyncKey.h"
 #include "tables/ui/TableScreen.h"
 #include "tables/ui/UnpaidScreen.h"
+#include "terminals/ui/SmartPaySettings.h"
 #include "till/ui/ProductScreen.h"
 #include "terminals/ui/WindcaveListing.h"
 
@@ -32,6 +33,7 @@ const RouteTable &Route::route()
         {QStringLiteral("/PaymentFlowScreen"), [](const QJsonObject &a) -> QWidget * { return PaymentFlowScreen::fromArguments(a); }},
         {QStringLiteral("/PaymentScreen"), [](const QJsonObject &a) -> QWidget * { return PaymentScreen::fromArguments(a); }},
         {QStringLiteral("/ProductScreen"), [](const QJsonObject &a) -> QWidget * { return ProductScreen::fromArguments(a); }},
+        {QStringLiteral("/SmartPaySettings"), [](const QJsonObject &) -> QWidget * { return new SmartPaySettings(); }},
         {QStringLiteral("/TerminalCashUp"), [](const QJsonObject &a) -> QWidget * { return TerminalCashUp::fromArguments(a); }},
         {QStringLiteral("/WindcaveListing"), [](const QJsonObject &) -> QWidget * { return new WindcaveListing(); }},
         {QStringLiteral("/login"), [](const QJsonObject &) -> QWidget * { return new LoginWidget(); }},

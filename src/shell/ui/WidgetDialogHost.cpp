@@ -35,6 +35,7 @@
 #include "shell/ui/UiUtil.h"
 #include "tables/ui/SelectTicket.h"
 #include "terminals/ui/PinDialog.h"
+#include "terminals/ui/WindcaveProgressDialog.h"
 #include "till/ui/ProductSearch.h"
 #include "till/ui/SearchProduct.h"
 
@@ -478,6 +479,9 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         break;
     case DialogKind::NumberSelection:
         dialog = NumberSelectionDialog::build(r, options);
+        break;
+    case DialogKind::WindcaveProgress:
+        dialog = WindcaveProgressDialog::build(r, options);
         break;
     }
     return dialog;
