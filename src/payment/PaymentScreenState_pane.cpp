@@ -267,7 +267,6 @@ bool PaymentScreenState::hasOperation(AppBarAction::Op op)
     switch (op) {
     case Op::Surcharge:
     case Op::Gratuity:
-    case Op::Discount:
     case Op::SplitBill: return false;
     default: return true;
     }
@@ -276,7 +275,8 @@ bool PaymentScreenState::hasOperation(AppBarAction::Op op)
 bool PaymentScreenState::hasOperation(TenderAction::Op op)
 {
     using Op = TenderAction::Op;
-    return op == Op::Drawer || op == Op::PrintBill || op == Op::CashOut;
+    return op == Op::Drawer || op == Op::PrintBill || op == Op::CashOut || op == Op::Voucher || op == Op::WalletPoints
+        || op == Op::MembershipDiscounts;
 }
 
 void PaymentScreenState::showTicketPane()

@@ -69,6 +69,8 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::TenderPicker: return QStringLiteral("PaymentTypeSelection");
     case DialogKind::PaymentRecords: return QStringLiteral("PaymentRecordsUI");
     case DialogKind::SplitCount: return QStringLiteral("SplitDialog");
+    case DialogKind::LineMenu: return QStringLiteral("selectMoreOptions");
+    case DialogKind::Voucher: return QStringLiteral("VoucherDialog");
     }
     return QString();
 }

@@ -128,6 +128,15 @@ enum class DialogKind {
     // text as typed (a QString, maybe empty) from the tick; none from a tap
     // outside.
     SplitCount,
+    // A ticket line's menu on the payment screen (payment/ui/LineMenu): three
+    // text buttons "Discount", "Void Item", "Change Price". Answers 1, 2 or 3
+    // (int); none from a tap outside.
+    LineMenu,
+    // The voucher code (customers/ui/VoucherDialog): not closed by a tap
+    // beside it. Answers the field's whole text (a QString, maybe empty) from
+    // "Use", its first 11 characters from the keyboard's go (a shorter text
+    // is not taken that way), none from the close mark.
+    Voucher,
 };
 
 QString dialogKindName(DialogKind kind);

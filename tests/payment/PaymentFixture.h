@@ -34,6 +34,7 @@ public:
     int loggedDrawers = 0;
     QStringList kitchen;
     QStringList smartReceipts;
+    std::vector<Voucher> vouchers;
 
     QCoro::Task<void> init() override { co_return; }
     int queueCount() const override { return 0; }
@@ -69,7 +70,11 @@ public:
         alerts.push_back({title.text, content.text, cashOut, ticket.has_value(), bool(click)});
         co_return false;
     }
-    QCoro::Task<void> printVoucher(Voucher) override { co_return; }
+    QCoro::Task<void> printVoucher(Voucher voucher) override
+    {
+        vouchers.push_back(voucher);
+        co_return;
+    }
     QCoro::Task<void> printSingle(PaymentRecordObject, double) override { co_return; }
 };
 
@@ -179,6 +184,18 @@ struct PaymentFixture {
         providers = std::make_unique<ProviderScript>();
         if (withProviders) registerProviders();
     }
+    // The store, a recording print service and the scripted providers, for a
+    // test that shows the real dialogs (its window registers their host).
+    void openForWindow()
+    {
+        env = std::make_unique<TestEnv>();
+        Timing::setScale(1e-6);
+        db = Get::put(new DatabaseController());
+        runTask(db->initialiseDbsIn(QDir(env->dir()).filePath("obj")));
+        print = static_cast<RecordingPrintService *>(Get::put<PrintService>(new RecordingPrintService()));
+        providers = std::make_unique<ProviderScript>();
+        registerProviders();
+    }
     void registerProviders()
     {
         ProviderScript *s = providers.get();
@@ -218,6 +235,22 @@ struct PaymentFixture {
         o.productId = 1;
         db->orders->put(o);
         return o;
+    }
+    // A line of `product` (stored as given, named "P<id>" when it has no name); its orderId.
+    QString storeProductLine(const QString &ticket, double rate, double count, ProductObject product,
+        std::optional<QString> combo = std::nullopt)
+    {
+        OrderObject o = storeLine(ticket, rate, count);
+        o.productId = product.id;
+        o.comboId = combo;
+        db->orders->put(o);
+        if (product.name.isEmpty()) product.name = "P" + QString::number(product.id);
+        db->products->put(product);
+        return o.orderId;
+    }
+    OrderObject lineNow(const QString &orderId) const
+    {
+        return *db->orders->query(OrderObject_::orderId.equals(orderId)).build().findFirst();
     }
     TicketsObject ticketNow(const QString &id) const
     {

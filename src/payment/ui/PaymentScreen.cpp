@@ -202,6 +202,7 @@ void PaymentScreen::trigger(AppBarAction::Op op)
     case Op::CheckLastPayment: run(m_state->oldPaymentStatus(), QStringLiteral("oldPaymentStatus")); return;
     case Op::Customer: run(m_state->selectCustomer(), QStringLiteral("selectCustomer")); return;
     case Op::PayLater: run(m_state->payLaterClicked(), QStringLiteral("payLaterClicked")); return;
+    case Op::Discount: ::spawn(m_state->discountClicked(), QStringLiteral("PaymentScreen.discountClicked")); return;
     case Op::Cart: m_state->showTicketPane(); return;
     default: return;
     }

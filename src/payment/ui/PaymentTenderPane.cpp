@@ -217,6 +217,10 @@ void PaymentTenderPane::renderActions()
                 if (op == Op::Drawer) m_screen->run(state->drawerTapped(), QStringLiteral("drawer"));
                 else if (op == Op::PrintBill) m_screen->run(state->printTo(), QStringLiteral("printTo"));
                 else if (op == Op::CashOut) m_screen->run(state->cashOutTapped(), QStringLiteral("cashOut"));
+                else if (op == Op::Voucher) m_screen->run(state->getVoucherCode(), QStringLiteral("getVoucherCode"));
+                else if (op == Op::WalletPoints) m_screen->run(state->redeemWalletPoints(), QStringLiteral("redeemWalletPoints"));
+                else if (op == Op::MembershipDiscounts)
+                    m_screen->run(state->membershipDiscounts(), QStringLiteral("membershipDiscounts"));
             },
             m_actions);
         b->setObjectName(m_screen->nameOf(QStringLiteral("action.") + actionId(action.op)));

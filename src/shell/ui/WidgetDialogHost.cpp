@@ -11,6 +11,8 @@
 #include "payment/ui/PaymentRecordsUI.h"
 #include "payment/ui/PaymentTypeSelection.h"
 #include "payment/ui/SplitDialog.h"
+#include "payment/ui/LineMenu.h"
+#include "customers/ui/VoucherDialog.h"
 #include "cart/ui/ChangePriceDialog.h"
 #include "cart/ui/ChangeQuantityDialog.h"
 #include "cart/ui/DiscountDialog.h"
@@ -466,6 +468,12 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         break;
     case DialogKind::SplitCount:
         dialog = SplitDialog::build(r, options);
+        break;
+    case DialogKind::LineMenu:
+        dialog = LineMenu::build(r, options);
+        break;
+    case DialogKind::Voucher:
+        dialog = VoucherDialog::build(r, options);
         break;
     }
     return dialog;
