@@ -99,6 +99,7 @@ private Q_SLOTS:
                                          "ShiftController built", "ShiftController onInit",
                                          "Sync built", "Sync onInit",
                                          "PinController built", "PinController onInit",
+                                         "VoucherController built", "VoucherController onInit",
                                          "loopedController built", "loopedController onInit"}));
         // Later lookups find the same instances.
         QCOMPARE(Get::find<Recorder<0>>()->name, QString("GlobalStateController"));
