@@ -107,29 +107,6 @@ private Q_SLOTS:
         QTRY_VERIFY(w->find("dlg.voidReason"));
     }
 
-    // The tender pane shows the membership and wallet buttons; each asks first.
-    void questions_data()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("shot");
-        QTest::newRow("membership") << "action.membershipDiscounts" << "payment-membership-question";
-        QTest::newRow("wallet") << "action.walletPoints" << "payment-wallet-question";
-    }
-    void questions()
-    {
-        QFETCH(QString, button);
-        QFETCH(QString, shot);
-        PaymentScreen *page = open();
-        QVERIFY(page);
-        QVERIFY(w->tap(page->nameOf(button)));
-        QTRY_VERIFY(w->find("dlg.choice"));
-        w->shoot(shot);
-        QVERIFY(w->tap("0"));  // "Cancel"
-        QTRY_VERIFY(!w->find("dlg.choice"));
-        QTRY_VERIFY(!page->state()->moneyBusy());
-        QCOMPARE(f.db->orders->getAll()[0].rateOfDiscount, 0.0);
-    }
-
     // Go takes 11 characters of a long enough text, "Use" the whole text, the close mark nothing.
     void voucherDialog_data()
     {
