@@ -899,6 +899,10 @@ public:
     QCoro::Task<void> changePrice(std::optional<QString> orderId, double price);
     QCoro::Task<void> discountOrder(QString orderId, QString reason, double percent);
     QCoro::Task<void> orderUpdateDiscount(OrderModel line);
+    // The line's discount percent and wallet fields (points consumed, wallet
+    // discount type); every other stored field, void mark and paid count
+    // among them, stays.
+    QCoro::Task<void> orderUpdateWallet(OrderModel line);
     // Rewrites each stored line from its cart line (refund count, promotions
     // and discount reason are not carried).
     QCoro::Task<void> UpdateOrders(qint64 staffId, qint64 kotPrint, std::vector<OrderModel> lines,

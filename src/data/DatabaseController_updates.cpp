@@ -717,6 +717,16 @@ QCoro::Task<void> DatabaseController::orderUpdateDiscount(OrderModel line)
     putLineChange(stampedLine(*stored, {.rateOfDiscount = line.rateOfDiscount}), method("updateOrder"));
 }
 
+QCoro::Task<void> DatabaseController::orderUpdateWallet(OrderModel line)
+{
+    auto stored = storedLine(line.id.value_or(QStringLiteral("0")));
+    if (!stored) co_return;
+    OrderObject changed = stampedLine(*stored, {.rateOfDiscount = line.rateOfDiscount});
+    changed.walletPointsConsumed = line.walletPointsConsumed;
+    changed.typeOfWalletDiscount = line.typeOfWalletDiscount;
+    putLineChange(changed, method("UpdateOrders"));
+}
+
 QCoro::Task<void> DatabaseController::UpdateOrders(qint64 staffId, qint64 kotPrint, std::vector<OrderModel> lines,
     qint64 terminalId, QString ticketId, qint64 accountId)
 {

@@ -7,6 +7,7 @@
 // One money-taking operation runs at a time: a second tap while the first
 // waits for a provider or a dialog is refused (and logged), never charged.
 #include "cart/OrderModel.h"
+#include "customers/Voucher.h"
 #include "sales/PaymentTypeObject.h"
 #include "sales/CustomerObject.h"
 #include "sales/PaymentRecordObject.h"
@@ -234,6 +235,37 @@ public:
     // when it is closed; the screen sets it.
     std::function<QCoro::Task<void>(QString ticketId)> openNestedScreen;
 
+    // --- discounts, price changes, voids, membership, wallet points, vouchers ---
+    // Each runs under the one-operation guard and reloads from the store as
+    // it says. Percents entered go through Money::clampPercent, but a ticket
+    // percent above 100 is refused ("Discount can't be greater than order value").
+    // The ticket discount, or the selected lines' or a preset's lines';
+    // false when the PIN gate refused.
+    QCoro::Task<bool> discountClicked();
+    // A line's long press: its menu, then the chosen action and a reload
+    // (none when the menu is dismissed).
+    QCoro::Task<void> moreOptionsLong(OrderModel line);
+    // 1 "Discount", 2 "Void Item", 3 "Change Price"; none when dismissed.
+    QCoro::Task<std::optional<int>> selectMoreOptions();
+    QCoro::Task<void> discountOrdered(OrderModel line);
+    QCoro::Task<void> discountOrder(OrderModel line, std::optional<QString> reason, double percent);
+    // False when the PIN gate refused.
+    QCoro::Task<bool> voidOrdered(OrderModel line);
+    QCoro::Task<void> voidOrder(OrderModel line, QString reason);
+    QCoro::Task<void> changePrice(OrderModel line);
+    // The customer's membership percent on the qualifying lines, each
+    // capped at the rule's money amount.
+    QCoro::Task<void> membershipDiscounts();
+    // Claims the customer's points at the back office and turns them into
+    // one percent on every line counted as eligible.
+    QCoro::Task<void> redeemWalletPoints();
+    // Unit price x count of the lines points may pay for: not voided, no
+    // discount, not in a combo, product flag not 0 (absent counts).
+    static double getCartTotalWithoutDiscounted(const std::vector<OrderModel> &lines);
+    static bool walletEligible(const OrderModel &line);
+    // Pays with a gift voucher: its full payment leaves the screen.
+    QCoro::Task<PaymentNavigation> getVoucherCode();
+
     // The journal model's entry for this ticket (keys in their order).
     nlohmann::ordered_json journalEntry() const;
     static QString mapOrders(const std::vector<OrderModel> &lines, DatabaseController &store);
@@ -249,6 +281,11 @@ private:
     QCoro::Task<void> sorryChooseSplitPart();
 
     bool m_moneyBusy = false;
+
+    // Discounts and loyalty: the guard held for one operation, and its steps.
+    class Operation;
+    QCoro::Task<void> lineAction(int choice, OrderModel line);
+    QCoro::Task<void> claimWithVoucher(Voucher voucher, QString code, double due, PaymentNavigation *next);
 };
 
 // Posts the journal entry; on success marks the ticket "PAID" from the

@@ -261,20 +261,16 @@ std::vector<AppBarAction> PaymentScreenState::getActions(bool portrait) const
     return out;
 }
 
-bool PaymentScreenState::hasOperation(AppBarAction::Op op)
+bool PaymentScreenState::hasOperation(AppBarAction::Op)
 {
-    using Op = AppBarAction::Op;
-    switch (op) {
-    case Op::Discount: return false;
-    default: return true;
-    }
+    return true;
 }
 
 bool PaymentScreenState::hasOperation(TenderAction::Op op)
 {
     using Op = TenderAction::Op;
     return op == Op::Drawer || op == Op::PrintBill || op == Op::CashOut || op == Op::SplitTender || op == Op::SplitBill
-        || op == Op::SplitItem;
+        || op == Op::SplitItem || op == Op::Voucher || op == Op::WalletPoints || op == Op::MembershipDiscounts;
 }
 
 void PaymentScreenState::showTicketPane()

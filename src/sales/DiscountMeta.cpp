@@ -20,7 +20,22 @@ const Key kKeys[] = {
     {"max_discount_value_product", &DiscountMeta::max_discount_value_product},
     {"max_discount_value_category", &DiscountMeta::max_discount_value_category},
 };
+std::optional<std::vector<qint64>> ids(const std::optional<QString> &text)
+{
+    std::vector<qint64> out;
+    if (!text) return out;
+    for (const QString &part : text->split(QLatin1Char(','))) {
+        bool ok = false;
+        const qint64 id = part.trimmed().toLongLong(&ok);
+        if (!ok) return std::nullopt;
+        out.push_back(id);
+    }
+    return out;
+}
 }  // namespace
+
+std::optional<std::vector<qint64>> DiscountMeta::getProducts() const { return ids(products); }
+std::optional<std::vector<qint64>> DiscountMeta::getCategories() const { return ids(categories); }
 
 DiscountMeta DiscountMeta::fromJson(const Json &json)
 {

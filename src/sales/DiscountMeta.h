@@ -4,6 +4,7 @@
 #include "store/RecordJson.h"
 
 #include <optional>
+#include <vector>
 
 struct DiscountMeta {
     std::optional<QString> products;
@@ -22,6 +23,11 @@ struct DiscountMeta {
     static DiscountMeta fromJson(const Json &json);
     // The eleven keys in their order, nulls included.
     Json toJson() const;
+
+    // The comma-separated ids of `products` / `categories`; empty when the
+    // text is missing; none when an id is not an integer.
+    std::optional<std::vector<qint64>> getProducts() const;
+    std::optional<std::vector<qint64>> getCategories() const;
 
     friend bool operator==(const DiscountMeta &, const DiscountMeta &) = default;
 };

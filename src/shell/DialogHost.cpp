@@ -73,6 +73,8 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::Gratuity: return QStringLiteral("GratuityDialog");
     case DialogKind::NumberSelection: return QStringLiteral("NumberSelectionDialog");
     case DialogKind::WindcaveProgress: return QStringLiteral("WindcaveProgress");
+    case DialogKind::LineMenu: return QStringLiteral("selectMoreOptions");
+    case DialogKind::Voucher: return QStringLiteral("VoucherDialog");
     }
     return QString();
 }

@@ -149,6 +149,15 @@ enum class DialogKind {
     // tap outside closes it). A button tap goes to the controller, which
     // sends it on while polling goes on. Gives no answer.
     WindcaveProgress,
+    // A ticket line's menu on the payment screen (payment/ui/LineMenu): three
+    // text buttons "Discount", "Void Item", "Change Price". Answers 1, 2 or 3
+    // (int); none from a tap outside.
+    LineMenu,
+    // The voucher code (customers/ui/VoucherDialog): not closed by a tap
+    // beside it. Answers the field's whole text (a QString, maybe empty) from
+    // "Use", its first 11 characters from the keyboard's go (a shorter text
+    // is not taken that way), none from the close mark.
+    Voucher,
 };
 
 QString dialogKindName(DialogKind kind);

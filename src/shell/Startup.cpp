@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 
+#include "customers/VoucherController.h"
 #include "data/DatabaseController.h"
 #include "events/EventController.h"
 #include "events/NetworkController.h"
@@ -103,7 +104,8 @@ ControllerTable ControllerTable::standard()
         ControllerRow::of<RazorpayController>("RazorpayController", Kind::Lazy, {},
             [] { return new RazorpayCheckout(); }),
         ControllerRow::notBuilt("KdsController", Kind::Permanent, {db}),
-        ControllerRow::notBuilt("VoucherController", Kind::Permanent),
+        ControllerRow::of<VoucherController>("VoucherController", Kind::Permanent, {},
+            [] { return new VoucherController(); }),
         ControllerRow::of<LoopedController>("loopedController", Kind::Permanent, {sync, db},
             [] { return new LoopedController(); }),
         ControllerRow::notBuilt("TableBookingController", Kind::Permanent),

@@ -49,7 +49,8 @@ ListVouchers ListVouchers::fromJson(const Json &json)
     const JsonReader r(json);
     ListVouchers out;
     out.status = requiredBool(r, "status");
-    out.data = requiredList(r, "data");
+    for (const Json &row : requiredList(r, "data"))
+        out.data.push_back(row.empty() ? std::nullopt : std::optional<Voucher>(Voucher::fromJson(row)));
     return out;
 }
 

@@ -2,7 +2,8 @@
 // The classes that read the one-off back-end answers. Each reads strictly:
 // a missing or mistyped key fails with JsonConversionError and nothing is
 // made. Rows whose records belong to screens not built yet (online orders,
-// vouchers, coupons, opening hours) are kept as their JSON objects.
+// coupons, opening hours) are kept as their JSON objects.
+#include "customers/Voucher.h"
 #include "store/RecordJson.h"
 
 #include <optional>
@@ -16,7 +17,9 @@ struct CouponRoot {
 
 struct ListVouchers {
     bool status = false;
-    std::vector<Json> data;
+    // An empty object stands as none; any other row that is not a voucher
+    // fails the whole answer.
+    std::vector<std::optional<Voucher>> data;
     static ListVouchers fromJson(const Json &json);
 };
 

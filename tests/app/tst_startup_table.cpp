@@ -108,6 +108,7 @@ private Q_SLOTS:
                                          "Sync built", "Sync onInit",
                                          "PinController built", "PinController onInit",
                                          "CashMachineIntegationController built", "CashMachineIntegationController onInit",
+                                         "VoucherController built", "VoucherController onInit",
                                          "loopedController built", "loopedController onInit"}));
         // Later lookups find the same instances.
         QCOMPARE(Get::find<Recorder<0>>()->name, QString("GlobalStateController"));

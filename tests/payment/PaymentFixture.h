@@ -36,6 +36,7 @@ public:
     QStringList kitchen;
     QStringList smartReceipts;
     QStringList windcaveReceipts;
+    std::vector<Voucher> vouchers;
 
     QCoro::Task<void> init() override { co_return; }
     int queueCount() const override { return 0; }
@@ -75,7 +76,11 @@ public:
         alerts.push_back({title.text, content.text, cashOut, ticket.has_value(), bool(click)});
         co_return false;
     }
-    QCoro::Task<void> printVoucher(Voucher) override { co_return; }
+    QCoro::Task<void> printVoucher(Voucher voucher) override
+    {
+        vouchers.push_back(voucher);
+        co_return;
+    }
     QCoro::Task<void> printSingle(PaymentRecordObject, double) override { co_return; }
 };
 
@@ -197,8 +202,9 @@ struct PaymentFixture {
         providers = std::make_unique<ProviderScript>();
         if (withProviders) registerProviders();
     }
-    // The same for a screen test: the window registers the real dialog host.
-    void openForScreens()
+    // The store, a recording print service and the scripted providers, for a
+    // test that shows the real dialogs (its window registers their host).
+    void openForWindow()
     {
         env = std::make_unique<TestEnv>();
         Timing::setScale(1e-6);
@@ -268,6 +274,21 @@ struct PaymentFixture {
         r.amount = amount;
         r.date = date;
         db->paymentRecord->put(r);
+    // A line of `product` (stored as given, named "P<id>" when it has no name); its orderId.
+    QString storeProductLine(const QString &ticket, double rate, double count, ProductObject product,
+        std::optional<QString> combo = std::nullopt)
+    {
+        OrderObject o = storeLine(ticket, rate, count);
+        o.productId = product.id;
+        o.comboId = combo;
+        db->orders->put(o);
+        if (product.name.isEmpty()) product.name = "P" + QString::number(product.id);
+        db->products->put(product);
+        return o.orderId;
+    }
+    OrderObject lineNow(const QString &orderId) const
+    {
+        return *db->orders->query(OrderObject_::orderId.equals(orderId)).build().findFirst();
     }
     TicketsObject ticketNow(const QString &id) const
     {

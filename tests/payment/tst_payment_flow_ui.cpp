@@ -65,7 +65,7 @@ class TestPaymentFlowUi : public QObject {
 private Q_SLOTS:
     void init()
     {
-        f.openForScreens();
+        f.openForWindow();
         w = std::make_unique<DialogWindow>();
     }
     void cleanup()

@@ -73,13 +73,7 @@ class TestPaymentScreenUi : public QObject {
 private Q_SLOTS:
     void init()
     {
-        f.env = std::make_unique<TestEnv>();
-        Timing::setScale(1e-6);
-        f.db = Get::put(new DatabaseController());
-        runTask(f.db->initialiseDbsIn(QDir(f.env->dir()).filePath("obj")));
-        f.print = static_cast<RecordingPrintService *>(Get::put<PrintService>(new RecordingPrintService()));
-        f.providers = std::make_unique<ProviderScript>();
-        f.registerProviders();
+        f.openForWindow();
         w = std::make_unique<DialogWindow>();
     }
     void cleanup()

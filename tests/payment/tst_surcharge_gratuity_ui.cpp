@@ -41,7 +41,7 @@ class TestSurchargeGratuityUi : public QObject {
 
     void start(bool dark = false)
     {
-        f.openForScreens();
+        f.openForWindow();
         db = f.db;
         lock = new ScriptedPinGate();
         Get::put<LockScreenOpener>(lock);

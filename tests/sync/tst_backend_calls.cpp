@@ -218,7 +218,10 @@ private slots:
         QTest::addColumn<QByteArray>("body");  // served with 200; "fail" = 500
         QTest::addColumn<bool>("ok");
         QTest::addColumn<int>("kind");
-        QTest::newRow("vouchers, good") << "getVouchers" << QByteArray(R"({"status":true,"data":[{"code":"V1"}]})") << true << 0;
+        QTest::newRow("vouchers, good") << "getVouchers"
+                                        << QByteArray(R"({"status":true,"data":[{"voucher_code":"V1","value":5,"claimed":0,"cus_id":"77","updated_at":"u","created_at":"c","id":1}]})")
+                                        << true << 0;
+        QTest::newRow("vouchers, a row not a voucher") << "getVouchers" << QByteArray(R"({"status":true,"data":[{"code":"V1"}]})") << false << int(ApiError::Kind::BadAnswer);
         QTest::newRow("vouchers, data an object") << "getVouchers" << QByteArray(R"({"status":true,"data":{"code":"V1"}})") << false << int(ApiError::Kind::BadAnswer);
         QTest::newRow("vouchers, no status") << "getVouchers" << QByteArray(R"({"data":[]})") << false << int(ApiError::Kind::BadAnswer);
         QTest::newRow("vouchers, request fails") << "getVouchers" << QByteArray("fail") << false << int(ApiError::Kind::HttpStatus);

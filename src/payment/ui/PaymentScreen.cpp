@@ -218,6 +218,7 @@ void PaymentScreen::trigger(AppBarAction::Op op)
     case Op::PayLater: run(m_state->payLaterClicked(), QStringLiteral("payLaterClicked")); return;
     case Op::Surcharge: run(m_state->surchargeClicked(), QStringLiteral("surchargeClicked")); return;
     case Op::Gratuity: run(m_state->gratuityClicked(), QStringLiteral("gratuityClicked")); return;
+    case Op::Discount: ::spawn(m_state->discountClicked(), QStringLiteral("PaymentScreen.discountClicked")); return;
     case Op::Cart: m_state->showTicketPane(); return;
     case Op::SplitBill: run(m_state->splitBillClicked(), QStringLiteral("splitBill")); return;
     default: return;

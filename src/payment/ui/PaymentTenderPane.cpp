@@ -222,6 +222,10 @@ void PaymentTenderPane::renderActions()
                 else if (op == Op::SplitTender) m_screen->run(state->splitTender(), QStringLiteral("splitTender"));
                 else if (op == Op::SplitBill) m_screen->run(state->splitBillClicked(), QStringLiteral("splitBill"));
                 else if (op == Op::SplitItem) m_screen->run(state->splitOrder(), QStringLiteral("splitItem"));
+                else if (op == Op::Voucher) m_screen->run(state->getVoucherCode(), QStringLiteral("getVoucherCode"));
+                else if (op == Op::WalletPoints) m_screen->run(state->redeemWalletPoints(), QStringLiteral("redeemWalletPoints"));
+                else if (op == Op::MembershipDiscounts)
+                    m_screen->run(state->membershipDiscounts(), QStringLiteral("membershipDiscounts"));
             },
             m_actions);
         b->setObjectName(m_screen->nameOf(QStringLiteral("action.") + actionId(action.op)));

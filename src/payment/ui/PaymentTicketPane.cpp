@@ -132,6 +132,7 @@ void PaymentTicketPane::renderLines()
         OrderList::Options o;
         o.selectable = true;
         o.onTap = [state, line] { state->selectOrder(line); };
+        o.onLongPress = [this, state, line] { m_screen->run(state->moreOptionsLong(line), QStringLiteral("moreOptionsLong")); };
         o.selected = state->isSelected(line);
         o.selectedCount = int(state->getCount(line));
         return o;

@@ -14,6 +14,8 @@
 #include "payment/ui/SurchargeDialog.h"
 #include "payment/ui/GratuityDialog.h"
 #include "payment/ui/NumberSelectionDialog.h"
+#include "payment/ui/LineMenu.h"
+#include "customers/ui/VoucherDialog.h"
 #include "cart/ui/ChangePriceDialog.h"
 #include "cart/ui/ChangeQuantityDialog.h"
 #include "cart/ui/DiscountDialog.h"
@@ -482,6 +484,12 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         break;
     case DialogKind::WindcaveProgress:
         dialog = WindcaveProgressDialog::build(r, options);
+        break;
+    case DialogKind::LineMenu:
+        dialog = LineMenu::build(r, options);
+        break;
+    case DialogKind::Voucher:
+        dialog = VoucherDialog::build(r, options);
         break;
     }
     return dialog;

@@ -1,0 +1,68 @@
+#include "customers/ui/VoucherDialog.h"
+
+#include "cart/ui/EntryDialogParts.h"
+#include "customers/VoucherTexts.h"
+#include "platform/ui/Icons.h"
+#include "platform/ui/Navigator.h"
+#include "platform/ui/TouchButton.h"
+#include "shell/ui/UiUtil.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace UiUtil;
+
+namespace {
+const QString kName = QStringLiteral("dlg.voucher");
+}  // namespace
+
+VoucherDialog::VoucherDialog(QWidget *parent) : CardDialog(parent)
+{
+    const ThemeColors t = theme();
+    setObjectName(kName);
+    setCardColor(t.dialogBackground);
+    setCornerRadius(8);
+    setFixedWidth(330);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 8, 8, 16);
+    column->setSpacing(12);
+
+    auto *top = new QHBoxLayout();
+    top->addStretch(1);
+    TouchButton *close = EntryDialogParts::iconButton(this, kName + QStringLiteral(".close"), Icons::cross(t.text, 24), Qt::transparent);
+    close->setFixedSize(40, 40);
+    connect(close, &QPushButton::clicked, this, [this] { Navigator::close(this); });
+    top->addWidget(close);
+    column->addLayout(top);
+
+    m_field = new QLineEdit(this);
+    m_field->setObjectName(kName + QStringLiteral(".code"));
+    m_field->setPlaceholderText(vouchertexts::hint);
+    m_field->setMinimumHeight(44);
+    QFont font = m_field->font();
+    font.setPixelSize(16);
+    m_field->setFont(font);
+    m_field->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid %1;border-radius:4px;padding:0 8px;color:%2;background:transparent;}")
+                               .arg(color(Colors::grey).name(), t.text.name()));
+    // The go key takes a whole terminal-made code only.
+    connect(m_field, &QLineEdit::returnPressed, this, [this] {
+        const QString text = m_field->text();
+        if (text.size() >= vouchertexts::codeLength) Navigator::close(this, text.left(vouchertexts::codeLength));
+    });
+    column->addWidget(m_field);
+
+    auto *use = new TouchButton(vouchertexts::use, this);
+    use->setObjectName(kName + QStringLiteral(".use"));
+    getButtonStyle().applyTo(use);
+    use->setMinimumHeight(48);
+    connect(use, &QPushButton::clicked, this, [this] { Navigator::close(this, m_field->text()); });
+    column->addWidget(use);
+    m_field->setFocus();
+}
+
+CardDialog *VoucherDialog::build(const DialogRequest &, RouteOptions *options)
+{
+    options->barrierDismissible = false;
+    return new VoucherDialog();
+}

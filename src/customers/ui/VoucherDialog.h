@@ -1,0 +1,23 @@
+#pragma once
+// The voucher code (DialogKind::Voucher), 330 wide: the code field, focused,
+// "Use" and the close mark. "Use" answers the whole text, the keyboard's go
+// its first 11 characters (a shorter text stays), the close mark nothing. A
+// tap beside it does not close it. The search by customer waits for the
+// customers' voucher list page and is not offered yet.
+#include "platform/ui/CardDialog.h"
+#include "shell/DialogHost.h"
+
+class QLineEdit;
+struct RouteOptions;
+
+class VoucherDialog : public CardDialog {
+    Q_OBJECT
+public:
+    explicit VoucherDialog(QWidget *parent = nullptr);
+    static CardDialog *build(const DialogRequest &request, RouteOptions *options);
+
+    QLineEdit *field() const { return m_field; }
+
+private:
+    QLineEdit *m_field = nullptr;
+};

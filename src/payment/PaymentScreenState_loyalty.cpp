@@ -1,0 +1,305 @@
+// The payment screen's membership discounts, wallet points and gift
+// vouchers: value the customer holds, turned into line discounts or a
+// "VOUCHER" payment.
+#include "payment/PaymentScreenState.h"
+#include "payment/PaymentScreenState_operation.h"
+
+#include "customers/VoucherController.h"
+#include "customers/VoucherTexts.h"
+#include "data/DatabaseController.h"
+#include "payment/DiscountTexts.h"
+#include "payment/keypadEntry.h"
+#include "platform/Get.h"
+#include "platform/Money.h"
+#include "print/PrintService.h"
+#include "sales/MembershipModel.h"
+#include "shell/Constants.h"
+#include "shell/DialogHost.h"
+#include "shell/DialogLink.h"
+#include "shell/Pref.h"
+#include "shell/dialogs.h"
+#include "store/ShortestDecimal.h"
+#include "sync/BackendUrls.h"
+#include "sync/NetworkUtil.h"
+#include "sync/SyncController.h"
+
+#include <QDebug>
+#include <cmath>
+
+namespace dt = discounttexts;
+namespace vt = vouchertexts;
+using Json = nlohmann::ordered_json;
+
+namespace {
+DatabaseController &store() { return *Get::find<DatabaseController>(); }
+
+// "Cancel" / "Proceed": true only for "Proceed".
+QCoro::Task<bool> proceed(DisplayText title, DisplayText message)
+{
+    DialogRequest r;
+    r.kind = DialogKind::Choice;
+    r.title = std::move(title);
+    r.message = std::move(message);
+    r.buttons = {dt::cancel, dt::proceed};
+    const QVariant answer = co_await DialogHost::current().show(std::move(r));
+    co_return answer.isValid() && answer.toInt() == 1;
+}
+
+// A back-office answer that says it worked: a 2xx JSON object whose "status"
+// is not false (a wallet claim needs it true).
+bool accepted(const ApiResult<Json> &reply, bool needStatusTrue)
+{
+    if (!reply.ok() || reply.status() < 200 || reply.status() > 299 || !reply.value().is_object()) return false;
+    const Json &body = reply.value();
+    const auto status = body.find("status");
+    if (needStatusTrue) return status != body.end() && *status == true;
+    return status == body.end() || *status != false;
+}
+}  // namespace
+
+// --- membership --------------------------------------------------------------------
+
+QCoro::Task<void> PaymentScreenState::membershipDiscounts()
+{
+    const Operation op(this, "membershipDiscounts");
+    if (!op || !customer || !customer->membershipType) co_return;
+    const auto alive = this->alive();
+    std::optional<MembershipModel> tier;
+    for (const MembershipModel &m : store().getAllMembership())
+        if (m.id == *customer->membershipType) {
+            tier = m;
+            break;
+        }
+    if (!tier) co_return;
+    const QString text = dt::membershipApply + tier->name.value_or(QString()) + QLatin1Char(' ') + dt::membershipDiscount
+        + QLatin1Char('\n') + dt::membershipQuestion;
+    if (!co_await proceed(DisplayText(), DisplayText(text, 16))) co_return;
+    if (!alive) co_return;
+
+    const std::optional<DiscountMeta> rules = tier->discountMeta();
+    enum class Kind {
+        None,
+        Cart,
+        Category,
+        Product
+    } kind = Kind::None;
+    if (rules && rules->cart_discount == u"true") kind = Kind::Cart;
+    else if (rules && rules->category_discount == u"true") kind = Kind::Category;
+    else if (rules && rules->product_discount == u"true") kind = Kind::Product;
+
+    // Worked out whole before anything is stored: a rule that does not read stores nothing.
+    std::vector<OrderModel> changed;
+    if (kind != Kind::None) {
+        std::optional<std::vector<qint64>> ids = std::vector<qint64>{};
+        if (kind == Kind::Category) ids = rules->getCategories();
+        if (kind == Kind::Product) ids = rules->getProducts();
+        if (!ids) co_return;
+        const std::optional<double> percent = keypadentry::number(rules->cart_discount_value.value_or(QString()));
+        if (!percent) co_return;
+        const std::optional<double> cap = rules->max_discount_value_cart
+            ? keypadentry::number(*rules->max_discount_value_cart)
+            : std::optional<double>(0.0);
+        if (!cap) co_return;
+        auto listed = [&ids](std::optional<qint64> id) {
+            return id && std::find(ids->begin(), ids->end(), *id) != ids->end();
+        };
+        for (OrderModel &line : lines) {
+            if (line.comboId) continue;
+            if (kind == Kind::Category && !listed(line.menu.categoryId)) continue;
+            if (kind == Kind::Product && !listed(line.menu.id)) continue;
+            double rate = Money::clampPercent(*percent);
+            const double gross = line.baseAmount();
+            if (gross > 0 && rate * gross / 100 > *cap) rate = Money::clampPercent(*cap * 100 / gross);
+            line.rateOfDiscount = rate;
+            changed.push_back(line);
+        }
+    }
+    for (const OrderModel &line : changed) {
+        co_await store().orderUpdateDiscount(line);
+        if (!alive) co_return;
+    }
+    subtotal = getTotal() - getVoidTotal();
+    notifyChanged();
+}
+
+// --- wallet points -------------------------------------------------------------------
+
+bool PaymentScreenState::walletEligible(const OrderModel &line)
+{
+    return line.voidItem != 1 && line.rateOfDiscount.value_or(0) == 0 && !line.comboId
+        && line.menu.loyaltyConsumable.value_or(1) != 0;
+}
+
+double PaymentScreenState::getCartTotalWithoutDiscounted(const std::vector<OrderModel> &orderLines)
+{
+    qint64 cents = 0;
+    for (const OrderModel &line : orderLines)
+        if (walletEligible(line)) cents += Money::toCents(line.baseAmount());
+    return Money::fromCents(cents);
+}
+
+QCoro::Task<void> PaymentScreenState::redeemWalletPoints()
+{
+    const Operation op(this, "redeemWalletPoints");
+    if (!op || !customer) co_return;
+    const auto alive = this->alive();
+    const std::shared_ptr<DialogLink> loading = utils::showLoadingDialog();
+    co_await store().syncACustomer(customer);
+    loading->close();
+    if (!alive || !walletPointRule || !customer || !ticket) co_return;
+
+    const qint64 balance = customer->customerWalletPoints.value_or(0);
+    const qint64 ratio = walletPointRule->ratioPoints.value_or(1);
+    const qint64 minimum = walletPointRule->minConsumablePoints.value_or(0);
+    const qint64 maximum = walletPointRule->maximumConsumablePoints.value_or(0);
+    // A ratio of 0 or below values no point.
+    if (ratio <= 0 || balance < minimum) co_return;
+    qint64 points = balance >= maximum ? maximum : balance;
+    double value = Money::round2(double(points) / double(ratio));
+    const qint64 eligibleCents = Money::toCents(getCartTotalWithoutDiscounted(lines));
+    if (eligibleCents == 0) co_return;
+    if (eligibleCents < Money::toCents(value)) {
+        // Worth more than the lines: one unit of money is left to pay, worked in cents.
+        const qint64 limitCents = eligibleCents - 100;
+        if (limitCents <= 0) co_return;
+        if ((limitCents * ratio) % 100 == 0) {
+            points = limitCents * ratio / 100;
+            value = Money::fromCents(limitCents);
+        } else {
+            points = ratio * (limitCents / 100);
+            value = double(limitCents / 100);
+        }
+    }
+    const QString text = QStringLiteral("You have a wallet balance of ") + QString::number(balance)
+        + QStringLiteral(" points of which ") + QString::number(points)
+        + QStringLiteral(" points can be redeemed and you can save $") + utils::shortestDecimal(value)
+        + QStringLiteral(".\n Would you like to proceed?");
+    const bool go = co_await proceed(DisplayText(dt::walletTitle, 17), DisplayText(text, 16));
+    if (!alive || !go || points <= 0 || !Money::greater(value, 0)) co_return;
+
+    Json claim = Json::object();
+    if (customer->customerId.isEmpty()) claim["customer_id"] = 0;
+    else claim["customer_id"] = customer->customerId.toStdString();
+    claim["wallet_points"] = points;
+    claim["wallet_amount"] = value;
+    claim["wallet_order_type"] = ticket->ticketType.toStdString();
+    claim["order_id"] = ticket->ticketId.toStdString();
+    const QString customerKey = customer->customerId;
+    const ApiResult<Json> reply = co_await NetworkUtil::post(
+        BackendUrls::api(QLatin1String(EndpointPath::WALLET_POINT_CLAIM)), std::move(claim));
+    if (!reply.ok()) {
+        qWarning().noquote() << "wallet claim failed:" << reply.error().message;
+        co_return;
+    }
+    if (alive && accepted(reply, true)) {
+        const double eligible = Money::fromCents(eligibleCents);
+        const double rate = value / eligible * 100;
+        for (OrderModel &line : lines) {
+            if (!walletEligible(line)) continue;
+            line.rateOfDiscount = rate;
+            line.walletPointsConsumed = static_cast<qint64>(std::floor(double(points) * line.baseAmount() / eligible));
+            line.typeOfWalletDiscount = 2;
+            co_await store().orderUpdateWallet(line);
+            if (!alive) break;
+        }
+        if (alive) {
+            subtotal = getTotal() - getVoidTotal();
+            notifyChanged();
+        }
+    }
+    if (auto *sync = Get::find<SyncController>()) spawn(sync->customerDownSyncOne(customerKey), QStringLiteral("wallet customer refresh"));
+}
+
+// --- vouchers --------------------------------------------------------------------------
+
+QCoro::Task<PaymentNavigation> PaymentScreenState::getVoucherCode()
+{
+    const Operation op(this, "getVoucherCode");
+    if (!op) co_return {};
+    const auto alive = this->alive();
+    DialogRequest r;
+    r.kind = DialogKind::Voucher;
+    const QVariant answer = co_await DialogHost::current().show(std::move(r));
+    if (!alive) co_return {};
+    const QString code = answer.typeId() == QMetaType::QString ? answer.toString() : QString();
+    if (code.isEmpty()) {
+        co_await utils::alertAlert(vt::noVoucherEntered);
+        co_return {};
+    }
+    auto *vouchers = Get::find<VoucherController>();
+    if (!vouchers || !ticket) {
+        qWarning("voucher: no voucher controller or ticket on this screen");
+        co_await utils::alertAlert(vt::claimFailed);
+        co_return {};
+    }
+    const double due = Money::round2(amountDue());
+    PaymentNavigation next;
+    PaymentNavigation *out = &next;
+    // Named first: GCC 12 mishandles temporaries made inside co_await's arguments.
+    std::function<QCoro::Task<void>(Voucher)> onYes = [this, code, due, out](Voucher v) {
+        return claimWithVoucher(std::move(v), code, due, out);
+    };
+    std::function<void()> onNo;
+    co_await vouchers->checkVoucher(code, std::move(onYes), std::move(onNo), due);
+    co_return next;
+}
+
+QCoro::Task<void> PaymentScreenState::claimWithVoucher(Voucher voucher, QString code, double due, PaymentNavigation *next)
+{
+    const auto alive = this->alive();
+    DatabaseController &db = store();
+    if (!customer) {
+        const std::optional<QString> owner = voucher.cus_id;
+        if (std::optional<CustomerObject> found = db.getCustomerByIdSync(owner)) customer = found;
+    }
+    if (!customer && Money::greater(voucher.value, due)) {
+        co_await utils::alertAlert(vt::selectCustomer);
+        co_return;
+    }
+    const std::optional<QString> customerId = customer ? std::optional<QString>(customer->customerId) : std::nullopt;
+    const std::shared_ptr<DialogLink> loading = utils::showLoadingDialog(DisplayText(vt::claiming));
+    auto *vouchers = Get::find<VoucherController>();
+    const ApiResult<Json> reply = co_await vouchers->claimVoucher(code, voucher, customerId, due);
+    loading->close();
+    if (!alive) co_return;
+    if (!accepted(reply, false)) {
+        qWarning().noquote() << "voucher claim refused: status" << reply.status();
+        co_await utils::alertAlert(vt::claimFailed);
+        co_return;
+    }
+    if (const auto rest = reply.value().find("voucherNew"); rest != reply.value().end() && rest->is_object()) {
+        try {
+            const Voucher fresh = Voucher::fromJson(*rest);
+            if (auto *print = Get::find<PrintService>()) spawn(print->printVoucher(fresh), QStringLiteral("rest voucher print"));
+        } catch (const std::exception &e) {
+            qWarning() << "rest voucher not printed, its answer does not read:" << e.what();
+        }
+    }
+    const QString tender = QStringLiteral("VOUCHER");
+    if (!Money::less(voucher.value, due)) {
+        co_await utils::alertAlert(vt::voucherClaimed);
+        if (!alive) co_return;
+        paid = total();
+        co_await db.updateTicketPayment(cashOut, tender, ticket->ticketId, QStringLiteral("PAID"), discount, gratuity, paid,
+            due, subtotal, surcharge, 1, customerId);
+        if (!alive) co_return;
+        lastCashOut = cashOut;
+        cashOut.reset();
+        if (!lines.empty()) printToKitchen();
+        if (Pref::getPrefBool(QStringLiteral("AUTO_PRINT_RECEIPT"))) co_await printTo();
+        if (!alive) co_return;
+        *next = co_await afterFullPayment();
+        co_return;
+    }
+    paid += voucher.value;
+    co_await db.updateTicketPayment(cashOut, tender, ticket->ticketId, QStringLiteral("UNPAID"), discount, gratuity, paid,
+        voucher.value, subtotal, surcharge, 1, customerId);
+    if (!alive) co_return;
+    lastCashOut = cashOut;
+    cashOut.reset();
+    notifyChanged();
+    co_await utils::alertAlert(vt::voucherClaimed);
+    if (!alive) co_return;
+    paymentRecords = co_await db.getPaymentRecordByTicket(ticket->ticketId);
+    if (alive) notifyChanged();
+}
