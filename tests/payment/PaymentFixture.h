@@ -274,6 +274,7 @@ struct PaymentFixture {
         r.amount = amount;
         r.date = date;
         db->paymentRecord->put(r);
+    }
     // A line of `product` (stored as given, named "P<id>" when it has no name); its orderId.
     QString storeProductLine(const QString &ticket, double rate, double count, ProductObject product,
         std::optional<QString> combo = std::nullopt)
