@@ -1,6 +1,7 @@
 // The surcharge and gratuity actions of the payment screen: each percent is
 // held on the ticket and written with the discount in one store call.
 #include "payment/PaymentScreenState.h"
+#include "payment/PaymentScreenState_operation.h"
 
 #include "payment/PaymentTexts.h"
 #include "shell/DialogHost.h"
@@ -22,6 +23,9 @@ DialogRequest percentDialog(DialogKind kind, const QString &key, double subtotal
 
 QCoro::Task<void> PaymentScreenState::surchargeClicked()
 {
+    // A second tap while the first dialog is up would open another.
+    const Operation op(this, "surchargeClicked");
+    if (!op) co_return;
     const auto alive = this->alive();
     std::optional<QString> permission = pt::surcharge;
     const bool allowed = co_await PinGate::validate(std::move(permission));
@@ -37,6 +41,9 @@ QCoro::Task<void> PaymentScreenState::surchargeClicked()
 
 QCoro::Task<void> PaymentScreenState::gratuityClicked()
 {
+    // A second tap while the first dialog is up would open another.
+    const Operation op(this, "gratuityClicked");
+    if (!op) co_return;
     const auto alive = this->alive();
     std::optional<QString> permission = pt::gratuity;
     const bool allowed = co_await PinGate::validate(std::move(permission));

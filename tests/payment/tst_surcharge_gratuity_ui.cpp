@@ -238,6 +238,22 @@ private Q_SLOTS:
         QCOMPARE(text("dlg.surcharge.percent"), QString());
     }
 
+    // A tap on the other action while a dialog is up opens nothing more and asks no PIN.
+    void secondTapWhileOpen()
+    {
+        start();
+        auto s = screenFor(40, 0);
+        auto first = startPending(finished(s->surchargeClicked()));
+        QTRY_VERIFY(ui->find("dlg.surcharge"));
+        auto second = startPending(finished(s->gratuityClicked()));
+        QTRY_VERIFY(second->done);
+        QTest::qWait(20);
+        QVERIFY(!ui->find("dlg.gratuity"));
+        QCOMPARE(lock->asked, QStringList{"Surcharge"});
+        QVERIFY(ui->tap("dlg.surcharge.close"));
+        QTRY_VERIFY(first->done);
+    }
+
     // The gratuity dialog: presets, the note, and "Save".
     void gratuity_data()
     {
