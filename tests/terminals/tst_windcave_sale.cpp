@@ -230,7 +230,8 @@ private slots:
         QTimer tap;
         connect(&tap, &QTimer::timeout, this, [&] {
             for (const DialogRequest &r : f.dialogs->requests) {
-                if (r.kind != DialogKind::WindcaveProgress || seen) continue;
+                // A progress dialog of an earlier reply may be gone already: press the live one.
+                if (r.kind != DialogKind::WindcaveProgress || seen || !r.controller) continue;
                 seen = qobject_cast<WindcaveProgress *>(r.controller.data());
                 QVERIFY(seen);
                 QCOMPARE(seen->button1(), std::optional<QString>("YES"));
