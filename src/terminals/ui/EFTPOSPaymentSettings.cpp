@@ -93,6 +93,8 @@ QWidget *EFTPOSPaymentSettings::typeRow()
 
 QLineEdit *EFTPOSPaymentSettings::fieldEdit(int field, const QString &hint, const QString &element, QWidget *parent)
 {
+    // The field's name stays above it once it holds a value.
+    parent->layout()->addWidget(label(hint, 14, element + QStringLiteral(".label"), parent));
     auto *edit = name(new QLineEdit(parent), element);
     edit->setPlaceholderText(hint);
     edit->setMinimumHeight(kTouchHeight);
@@ -115,8 +117,10 @@ QWidget *EFTPOSPaymentSettings::panelRow()
     m_verifone = name(new QWidget(row), QStringLiteral("verifonePanel"));
     auto *verifone = new QVBoxLayout(m_verifone);
     verifone->setContentsMargins(0, 4, 0, 0);
+    verifone->setSpacing(4);
     verifone->addWidget(fieldEdit(int(F::Address), TerminalTexts::machineAddress, QStringLiteral("address"), m_verifone));
     verifone->addWidget(fieldEdit(int(F::Port), TerminalTexts::machinePort, QStringLiteral("port"), m_verifone));
+    verifone->addSpacing(8);
     TouchButton *logOn = button(TerminalTexts::logOn, QStringLiteral("logOn"), m_verifone);
     logOn->setFixedWidth(160);
     connect(logOn, &QPushButton::clicked, m_controller, &Controller::logOn);
@@ -133,6 +137,7 @@ QWidget *EFTPOSPaymentSettings::panelRow()
     m_windcave = name(new QWidget(row), QStringLiteral("windcavePanel"));
     auto *windcave = new QVBoxLayout(m_windcave);
     windcave->setContentsMargins(0, 4, 0, 0);
+    windcave->setSpacing(4);
     windcave->addWidget(fieldEdit(int(F::Station), TerminalTexts::station, QStringLiteral("station"), m_windcave));
     windcave->addWidget(fieldEdit(int(F::DeviceId), TerminalTexts::deviceId, QStringLiteral("deviceId"), m_windcave));
     QLineEdit *key = fieldEdit(int(F::Key), TerminalTexts::key, QStringLiteral("key"), m_windcave);

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 using namespace UiUtil;
@@ -28,10 +29,11 @@ RefundTenderDialog::RefundTenderDialog(const RefundTender &tender, QWidget *pare
     setObjectName(kName);
     setCardColor(t.dialogBackground);
     setCornerRadius(8);
-    setFixedWidth(kWidth);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(20);
+    // The navigator centres a dialog by its size hint: the width goes into it.
+    column->addItem(new QSpacerItem(kWidth - 48, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
 
     QLabel *total = createLabel(DisplayText(tender.totalText(), kTextSize, t.text, true), kTextSize, t.text, this);
     total->setObjectName(kName + QStringLiteral(".total"));
