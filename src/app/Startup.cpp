@@ -34,6 +34,7 @@
 #include "tables/TableController.h"
 #include "tables/ui/TablePickerDialogs.h"
 #include "terminals/ui/PaymentWebView.h"
+#include "terminals/ui/RefundTenderDialog.h"
 #include "tables/ui/TicketCompletedAlert.h"
 
 #include <QApplication>
@@ -78,6 +79,7 @@ void registerScreens()
     Get::put<OrderReadyAlert>(new TicketCompletedAlerts());
     Get::put<CashVariancePrompt>(new CashVarianceDialogs());
     Get::put<CashCountScreens>(new CashCountPages());
+    Get::put<RefundTenderPrompt>(new RefundTenderDialogs());
 }
 
 // A start-up step that cannot go on: it names itself for the log and the window.

@@ -18,6 +18,7 @@
 #include "sync/SyncController.h"
 #include "sync/SyncDataSeams.h"
 #include "sync/SyncServiceAdapter.h"
+#include "terminals/OperationsController.h"
 #include "terminals/PaymentIntegration.h"
 #include "terminals/PinPayment.h"
 #include "terminals/RazorpayCheckout.h"
@@ -96,7 +97,10 @@ ControllerTable ControllerTable::standard()
                 Get::put<SyncService>(new SyncServiceAdapter(controller, s));
                 return s;
             }),
-        ControllerRow::notBuilt("OperationsController", Kind::Permanent),
+        ControllerRow::of<OperationsController>("OperationsController", Kind::Permanent, {},
+            [] { return new OperationsController(); },
+            // The paid list offers its refund through this.
+            [] { Get::put<TicketRefund>(new OperationsRefund()); }),
         ControllerRow::of<PinController>("PinController", Kind::Permanent, {},
             [] { return new PinPaymentController(); }),
         ControllerRow::of<CashMachineIntegationController>("CashMachineIntegationController", Kind::Permanent, {},

@@ -64,12 +64,13 @@ enum class EnvelopeShape {
     Products,           // status bool or absent, data list required, lastUpdatedTime text or absent
     NullAsAbsent,       // as Products, and a null status or lastUpdatedTime reads as absent
     Optional,           // each key may be absent; an absent data gives no list at all
+    Lenient,            // as Optional, and a key of another kind reads as absent; no "data" written without a list
 };
 
 template <class T, EnvelopeShape Shape>
 struct ListEnvelope {
     std::optional<bool> status;          // absent only where the shape allows it
-    std::optional<std::vector<T>> data;  // absent only in the optional shape
+    std::optional<std::vector<T>> data;  // absent only in the optional and lenient shapes
     Json lastUpdatedTime;                // null when absent; a string in the text shapes
 
     static ListEnvelope fromJson(const Json &json);

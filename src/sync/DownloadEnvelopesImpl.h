@@ -9,7 +9,8 @@ constexpr bool timeRequiredText(EnvelopeShape s) { return s == EnvelopeShape::St
 constexpr bool timeAnyValue(EnvelopeShape s) { return s == EnvelopeShape::StrictAnyTime || s == EnvelopeShape::StrictAnyTimeText; }
 constexpr bool statusRequired(EnvelopeShape s)
 {
-    return s != EnvelopeShape::Products && s != EnvelopeShape::NullAsAbsent && s != EnvelopeShape::Optional;
+    return s != EnvelopeShape::Products && s != EnvelopeShape::NullAsAbsent && s != EnvelopeShape::Optional
+        && s != EnvelopeShape::Lenient;
 }
 constexpr bool nullAsAbsent(EnvelopeShape s) { return s == EnvelopeShape::NullAsAbsent; }
 
@@ -30,6 +31,16 @@ ListEnvelope<T, Shape> ListEnvelope<T, Shape>::fromParts(const Json &json, std::
 {
     if (!json.is_object()) throw JsonConversionError("", "the envelope must be a JSON object");
     ListEnvelope envelope;
+    if constexpr (Shape == EnvelopeShape::Lenient) {
+        // A member that is missing or of another kind is left out, never a failure.
+        const Json *status = envelope_detail::present(json, "status");
+        if (status && status->is_boolean()) envelope.status = status->get<bool>();
+        const Json *data = envelope_detail::present(json, "data");
+        if (data && data->is_array()) envelope.data = rows ? std::move(*rows) : readRecordList<T>(*data, "data");
+        const Json *time = envelope_detail::present(json, "lastUpdatedTime");
+        if (time && time->is_string()) envelope.lastUpdatedTime = *time;
+        return envelope;
+    }
     envelope.status = envelope_detail::readStatus(json, envelope_detail::statusRequired(Shape), envelope_detail::nullAsAbsent(Shape));
 
     const Json *data = envelope_detail::present(json, "data");
@@ -83,7 +94,7 @@ Json ListEnvelope<T, Shape>::toJson() const
         Json rows = Json::array();
         for (const T &row : *data) rows.push_back(row.toJson());
         out["data"] = std::move(rows);
-    } else {
+    } else if (Shape != EnvelopeShape::Lenient) {
         out["data"] = nullptr;
     }
     out["lastUpdatedTime"] = lastUpdatedTime;

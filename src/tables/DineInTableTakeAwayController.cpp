@@ -1,7 +1,5 @@
 #include "tables/DineInTableTakeAwayController.h"
 
-#include "platform/Get.h"
-#include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
 #include "shell/dialogs.h"
 
@@ -44,13 +42,6 @@ bool DineInTableTakeAwayController::isOn(const Row &row) const
     return row.control == Control::Inverted ? !stored : stored;
 }
 
-void DineInTableTakeAwayController::setSearchText(const QString &text)
-{
-    if (text == m_searchText) return;
-    m_searchText = text;
-    notifyChanged();
-}
-
 QCoro::Task<void> DineInTableTakeAwayController::setColumns(QString choice)
 {
     const auto alive = this->alive();
@@ -74,13 +65,4 @@ QCoro::Task<bool> DineInTableTakeAwayController::toggle(int rowNumber, bool posi
     co_await Pref::setPrefBool(chosen.key, stored);
     if (alive) notifyChanged();
     co_return true;
-}
-
-void DineInTableTakeAwayController::takePendingSearch()
-{
-    auto *state = Get::find<GlobalStateController>();
-    if (!state || state->settingsSearchText().isEmpty()) return;
-    setSearchText(state->settingsSearchText());
-    // The next settings page opens unfiltered.
-    state->setSettingsSearchText(QString());
 }

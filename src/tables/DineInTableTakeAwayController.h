@@ -2,12 +2,12 @@
 // The table-plan settings page without its widgets: the eleven rows, each
 // read from its setting at every build and written at once on a change (a
 // switch after staff confirm it), and the page's search text.
-#include "shell/ScreenController.h"
+#include "shell/SettingsPageController.h"
 
 #include <QList>
 #include <QString>
 
-class DineInTableTakeAwayController : public ScreenController {
+class DineInTableTakeAwayController : public SettingsPageController {
     Q_OBJECT
 public:
     enum class Control {
@@ -26,22 +26,15 @@ public:
     // The drop-down's choices: "auto", "1" .. "10".
     static QStringList columnChoices();
 
-    using ScreenController::ScreenController;
+    using SettingsPageController::SettingsPageController;
 
     QString columns() const;
     // The switch's position: the stored value, negated for an inverted row.
     bool isOn(const Row &row) const;
-    const QString &searchText() const { return m_searchText; }
-    void setSearchText(const QString &text);
 
     // Written at once, without a question.
     QCoro::Task<void> setColumns(QString choice);
     // Asks "Are you sure to change <title> ?"; only when confirmed is the new
     // position stored. True when it was.
     QCoro::Task<bool> toggle(int rowNumber, bool position);
-    // After the first frame: the settings search's pending text, taken once.
-    void takePendingSearch();
-
-private:
-    QString m_searchText;
 };

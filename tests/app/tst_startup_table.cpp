@@ -87,6 +87,7 @@ private Q_SLOTS:
         QCOMPARE(table.row("SmartConnectController")->kind, Get::Kind::Replaceable);
         QVERIFY(table.row("PaymentController")->hasFactory());
         QVERIFY(table.row("PaymentIntegration")->hasFactory());
+        QVERIFY(table.row("OperationsController")->hasFactory());
         QCOMPARE(table.row("PaymentIntegration")->kind, Get::Kind::Replaceable);
         QCOMPARE(table.row("RazorpayController")->kind, Get::Kind::Lazy);
     }
@@ -106,6 +107,7 @@ private Q_SLOTS:
                                          "PaymentIntegration built", "PaymentIntegration onInit",
                                          "ShiftController built", "ShiftController onInit",
                                          "Sync built", "Sync onInit",
+                                         "OperationsController built", "OperationsController onInit",
                                          "PinController built", "PinController onInit",
                                          "CashMachineIntegationController built", "CashMachineIntegationController onInit",
                                          "VoucherController built", "VoucherController onInit",

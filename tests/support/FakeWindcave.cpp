@@ -153,7 +153,7 @@ bool FakeWindcave::handleRequest(const QHttpServerRequest &request, QTcpSocket *
     const QString type = r.value(QStringLiteral("TxnType"));
     const QString ref = r.value(QStringLiteral("TxnRef"));
     QByteArray reply = scr({{"Complete", "0"}, {"TxnRef", ref}});
-    if (type == u"Purchase" && m_losePurchase) {
+    if ((type == u"Purchase" && m_losePurchase) || (type == u"Refund" && m_loseRefund)) {
         socket->abort();
         return true;
     }

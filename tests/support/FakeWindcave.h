@@ -58,6 +58,8 @@ public:
     // Purchases are read but their connections closed without an answer (the
     // HTTP client sends a request again once when its connection drops).
     void losePurchaseAnswer(bool lose = true) { m_losePurchase = lose; }
+    // The same for refunds.
+    void loseRefundAnswer(bool lose = true) { m_loseRefund = lose; }
 
     const QList<Received> &received() const { return m_received; }
     QList<Received> receivedOf(const QString &txnType) const;
@@ -70,6 +72,7 @@ private:
     quint16 m_port = 0;
     bool m_tls = false;
     bool m_losePurchase = false;
+    bool m_loseRefund = false;
     QHash<QString, QList<QByteArray>> m_statuses;
     QHash<QString, QList<QByteArray>> m_afterButton;
     QHash<QString, int> m_served;

@@ -127,7 +127,21 @@ private slots:
         QTest::newRow("tickets, a number as text") << "ticketsResponseRootFromJson" << QByteArray(R"({"status":true,"data":[],"lastUpdatedTime":1717.5})") << "-"
                                                    << QByteArray(R"({"status":true,"data":[],"lastUpdatedTime":"1717.5"})");
         QTest::newRow("products, time a number") << "productModelFromJson" << QByteArray(R"({"status":true,"data":[],"lastUpdatedTime":5})") << "lastUpdatedTime" << empty;
-        QTest::newRow("optional, time a number") << "surchargeFromJson" << QByteArray(R"({"data":[],"lastUpdatedTime":5})") << "lastUpdatedTime" << empty;
+        QTest::newRow("optional, time a number") << "membershipResponseRootFromJson" << QByteArray(R"({"data":[],"lastUpdatedTime":5})") << "lastUpdatedTime" << empty;
+        // Surcharges: a member of another kind reads as absent, and no list writes no "data".
+        QTest::newRow("lenient, time a number") << "surchargeFromJson" << QByteArray(R"({"status":true,"data":[],"lastUpdatedTime":5})") << "-"
+                                                << QByteArray(R"({"status":true,"data":[],"lastUpdatedTime":null})");
+        QTest::newRow("lenient, no data") << "surchargeFromJson" << QByteArray(R"({"status":true,"lastUpdatedTime":"T"})") << "-"
+                                          << QByteArray(R"({"status":true,"lastUpdatedTime":"T"})");
+        QTest::newRow("lenient, data null, status text") << "surchargeFromJson" << QByteArray(R"({"status":"yes","data":null})") << "-"
+                                                         << QByteArray(R"({"status":null,"lastUpdatedTime":null})");
+        QTest::newRow("lenient, a bad row still fails") << "surchargeFromJson" << QByteArray(R"({"data":[1]})") << "data[0]" << empty;
+        PaymentRecordObject record;
+        record.recordId = "R1";
+        QTest::newRow("payment records, time null: no row taken")
+            << "paymentRecordModelFromJson"
+            << text(Json{{"status", true}, {"data", Json::array({record.toJson()})}, {"lastUpdatedTime", nullptr}}) << "lastUpdatedTime"
+            << empty;
         // data
         QTest::newRow("optional, no data") << "membershipResponseRootFromJson" << QByteArray(R"({"status":true})") << "-"
                                            << QByteArray(R"({"status":true,"data":null,"lastUpdatedTime":null})");

@@ -75,14 +75,7 @@ DineInTableTakeAway::DineInTableTakeAway(QWidget *parent)
     }
     list->addStretch(1);
 
-    auto *scroll = new QScrollArea(content());
-    scroll->setObjectName(nameOf(QStringLiteral("rows")));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(new SettingsPadding(body));
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->widget()->setAutoFillBackground(false);
-    column->addWidget(scroll, 1);
+    column->addWidget(SettingsPadding::scrolling(body, nameOf(QStringLiteral("rows")), content()), 1);
 
     connect(m_controller, &ScreenController::changed, this, &DineInTableTakeAway::render);
     // The settings search may have left its text for this page.

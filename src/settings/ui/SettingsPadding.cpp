@@ -1,5 +1,6 @@
 #include "settings/ui/SettingsPadding.h"
 
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 SettingsPadding::SettingsPadding(QWidget *child, QWidget *parent) : QWidget(parent)
@@ -22,4 +23,16 @@ void SettingsPadding::place()
     const QWidget *top = window();
     const int side = top->width() > top->height() ? kLandscape : kPortrait;
     layout()->setContentsMargins(side, 0, side, 0);
+}
+
+QScrollArea *SettingsPadding::scrolling(QWidget *body, const QString &name, QWidget *parent)
+{
+    auto *scroll = new QScrollArea(parent);
+    scroll->setObjectName(name);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(new SettingsPadding(body));
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->widget()->setAutoFillBackground(false);
+    return scroll;
 }

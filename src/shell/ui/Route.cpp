@@ -12,6 +12,8 @@
 #include "sync/ui/LocalSyncKey.h"
 #include "tables/ui/TableScreen.h"
 #include "tables/ui/UnpaidScreen.h"
+#include "terminals/ui/EFTPOSPaymentSettings.h"
+#include "terminals/ui/PaymentSettingsScreen.h"
 #include "terminals/ui/SmartPaySettings.h"
 #include "till/ui/ProductScreen.h"
 #include "terminals/ui/WindcaveListing.h"
@@ -27,11 +29,13 @@ const RouteTable &Route::route()
         {QStringLiteral("/CashUpListing"), [](const QJsonObject &) -> QWidget * { return new CashUpListing(); }},
         {QStringLiteral("/CashUpStart"), [](const QJsonObject &a) -> QWidget * { return CashCountPages::fromArguments(a, true); }},
         {QStringLiteral("/ClusterHead"), [](const QJsonObject &) -> QWidget * { return new ClusterHead(); }},
+        {QStringLiteral("/EFTPOSPaymentSettings"), [](const QJsonObject &) -> QWidget * { return new EFTPOSPaymentSettings(); }},
         {QStringLiteral("/GetCashListing"), [](const QJsonObject &) -> QWidget * { return new GetCashListing(); }},
         {QStringLiteral("/LocalSyncKey"), [](const QJsonObject &) -> QWidget * { return new LocalSyncKey(); }},
         {QStringLiteral("/LockScreen"), [](const QJsonObject &) -> QWidget * { return new LockScreen(std::nullopt, false); }},
         {QStringLiteral("/PaymentFlowScreen"), [](const QJsonObject &a) -> QWidget * { return PaymentFlowScreen::fromArguments(a); }},
         {QStringLiteral("/PaymentScreen"), [](const QJsonObject &a) -> QWidget * { return PaymentScreen::fromArguments(a); }},
+        {QStringLiteral("/PaymentSettingsScreen"), [](const QJsonObject &) -> QWidget * { return new PaymentSettingsScreen(); }},
         {QStringLiteral("/ProductScreen"), [](const QJsonObject &a) -> QWidget * { return ProductScreen::fromArguments(a); }},
         {QStringLiteral("/SmartPaySettings"), [](const QJsonObject &) -> QWidget * { return new SmartPaySettings(); }},
         {QStringLiteral("/TerminalCashUp"), [](const QJsonObject &a) -> QWidget * { return TerminalCashUp::fromArguments(a); }},
