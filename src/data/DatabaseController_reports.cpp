@@ -11,6 +11,7 @@
 #include "store/StaffObject.h"
 
 #include "platform/Money.h"
+#include "platform/objectstore/FieldSubset.h"
 
 #include <QHash>
 #include <QLocale>
@@ -137,7 +138,9 @@ QMap<QString, std::vector<AdvancedReportMap>> DatabaseController::salesSummary(c
     QHash<qint64, QString> staffName;
     store().read([&] {
         QSet<qint64> productIds, staffIds;
-        orders->query(OrderObject_::updateAt.between(ms(start), ms(end))).build().forEach([&](const OrderObject &o) {
+        // Only the fields summed or shown: a line is some 60 fields, most of them texts.
+        const auto query = orders->query(OrderObject_::updateAt.between(ms(start), ms(end))).build();
+        objectstore::forEachReading(query, [&](const OrderObject &o) {
             SoldLine l;
             l.productId = o.productId;
             l.voidItem = o.voidItem;
@@ -151,7 +154,9 @@ QMap<QString, std::vector<AdvancedReportMap>> DatabaseController::salesSummary(c
             productIds.insert(l.productId);
             if (l.voidItem == 1) staffIds.insert(l.createBy);
             lines.push_back(std::move(l));
-        });
+        }, &OrderObject::productId, &OrderObject::voidItem, &OrderObject::createBy, &OrderObject::updateAt,
+            &OrderObject::tempRate, &OrderObject::productCount, &OrderObject::rateOfDiscount,
+            &OrderObject::voidReason, &OrderObject::discount_reason);
         for (auto &p : products->getMany(std::vector<qint64>(productIds.begin(), productIds.end())))
             if (p) productById.insert(p->id, std::move(*p));
         QSet<qint64> categoryIds;

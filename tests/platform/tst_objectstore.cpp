@@ -1,6 +1,7 @@
 // The object store engine: ids, put modes, unique keys, transactions, change
 // signals, asynchronous puts and reads, attach from a second thread, damaged
 // rows, and the model check on open.
+#include "platform/objectstore/FieldSubset.h"
 #include "platform/objectstore/Store.h"
 #include "helper_store_model.h"
 
@@ -102,6 +103,7 @@ private slots:
     void objectIdAsSecondProperty();
     void queryOperators_data();
     void queryOperators();
+    void readingOnlyNamedFields();
     void defaultOrderIsAscendingId();
     void indexedMatchesComeInIdOrder_data();
     void indexedMatchesComeInIdOrder();
@@ -444,6 +446,38 @@ void TestObjectStore::queryOperators()
     QCOMPARE(got, ids);
 }
 
+void TestObjectStore::readingOnlyNamedFields()
+{
+    auto &box = m_queryStore->box<Ticket>();
+    const auto query = box.query(Ticket_::isDelete.equals(0)).build();
+    const std::vector<Ticket> whole = query.find();
+    std::vector<Ticket> partial, inside;
+    forEachReading(query, [&](const Ticket &t) {
+        partial.push_back(t);
+        // A read of the same kind made from inside the pass is whole.
+        inside.push_back(*box.get(t.id));
+    }, &Ticket::total, &Ticket::note, &Ticket::seats);
+    QCOMPARE(partial.size(), whole.size());
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        Ticket expected;
+        expected.id = whole[i].id;
+        expected.total = whole[i].total;
+        expected.note = whole[i].note;
+        expected.seats = whole[i].seats;
+        QCOMPARE(partial[i].id, expected.id);
+        QCOMPARE(partial[i].total, expected.total);
+        // A null following a value in the reused record is read as null.
+        QCOMPARE(partial[i].note, expected.note);
+        QCOMPARE(partial[i].seats, expected.seats);
+        QCOMPARE(partial[i].ticketId, QString());
+        QCOMPARE(partial[i].status, QString());
+        QCOMPARE(inside[i].ticketId, whole[i].ticketId);
+        QCOMPARE(inside[i].status, whole[i].status);
+    }
+    // Once the pass is over, reads are whole again.
+    QCOMPARE(box.query(Ticket_::isDelete.equals(0)).build().findFirst()->ticketId, whole.front().ticketId);
+}
+
 void TestObjectStore::defaultOrderIsAscendingId()
 {
     for (qint64 id : {30, 10, 20}) {
@@ -764,6 +798,9 @@ void TestObjectStore::damagedRowReadsAsAbsent()
     QCOMPARE(tickets().query(Ticket_::status.equals("UNPAID")).build().find().size(), std::size_t(2));
     QCOMPARE(tickets().query(Ticket_::ticketId.greaterOrEqual("b")).build().findFirst()->id, qint64(3));
     QCOMPARE(QCoro::waitFor(tickets().query().build().findAsync()).size(), std::size_t(2));
+    std::vector<qint64> partial;
+    forEachReading(tickets().query().build(), [&](const Ticket &t) { partial.push_back(t.id); }, &Ticket::total);
+    QCOMPARE(partial, (std::vector<qint64>{1, 3}));
     // Reported once, naming the entity and the id.
     QCOMPARE(g_warnings.size(), 1);
     QVERIFY(g_warnings[0].contains("Ticket"));

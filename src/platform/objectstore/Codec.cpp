@@ -1,5 +1,6 @@
 #include "platform/objectstore/Codec.h"
 
+#include "platform/objectstore/FieldSubset.h"
 #include "platform/objectstore/StoreError.h"
 
 #include <QStringEncoder>
@@ -69,6 +70,10 @@ QString textAt(const flatbuffers::Table *table, voffset_t vo)
 }  // namespace
 
 namespace detail {
+
+namespace {
+thread_local const FieldSubset *t_subset = nullptr;
+}  // namespace
 
 void checkBinding(const ErasedBinding &binding)
 {
@@ -152,103 +157,134 @@ bool verifyRecord(const EntityDef &entity, const std::uint8_t *data, std::size_t
     const std::uint8_t *vtable = table->GetVTable();
     if (flatbuffers::ReadScalar<voffset_t>(vtable) < 4)
         return false;
-    bool ok = true;
-    for (std::size_t i = 0; ok && i < entity.properties.size(); ++i) {
+    const auto field = [&](std::size_t i) {
         const voffset_t vo = slotOffset(i);
         switch (entity.properties[i].type) {
         case PropertyType::Bool:
-            ok = table->VerifyField<std::uint8_t>(v, vo, 1);
-            break;
+            return table->VerifyField<std::uint8_t>(v, vo, 1);
         case PropertyType::Long:
         case PropertyType::Date:
-            ok = table->VerifyField<std::int64_t>(v, vo, 8);
-            break;
+            return table->VerifyField<std::int64_t>(v, vo, 8);
         case PropertyType::Double:
-            ok = table->VerifyField<double>(v, vo, 8);
-            break;
+            return table->VerifyField<double>(v, vo, 8);
         case PropertyType::String:
-            ok = table->VerifyOffset(v, vo) && v.VerifyString(table->GetPointer<const flatbuffers::String *>(vo));
-            break;
+            return table->VerifyOffset(v, vo) && v.VerifyString(table->GetPointer<const flatbuffers::String *>(vo));
         case PropertyType::StringVector: {
-            ok = table->VerifyOffset(v, vo);
-            if (ok) {
-                const auto *list = table->GetPointer<const StringVector *>(vo);
-                ok = v.VerifyVector(list) && v.VerifyVectorOfStrings(list);
-            }
-            break;
+            if (!table->VerifyOffset(v, vo))
+                return false;
+            const auto *list = table->GetPointer<const StringVector *>(vo);
+            return v.VerifyVector(list) && v.VerifyVectorOfStrings(list);
         }
         }
-    }
+        return false;
+    };
+    bool ok = true;
+    for (std::size_t i = 0; ok && i < entity.properties.size(); ++i)
+        ok = field(i);
     v.EndTable();
     return ok;
+}
+
+namespace {
+void readField(const flatbuffers::Table *table, const ErasedField &f, std::size_t i, void *record)
+{
+    const voffset_t vo = slotOffset(i);
+    switch (f.kind) {
+    case FieldKind::Bool:
+        *f.in<bool>(record) = table->GetField<std::uint8_t>(vo, 0) != 0;
+        break;
+    case FieldKind::OptBool: {
+        auto &v = *f.in<std::optional<bool>>(record);
+        if (table->CheckField(vo)) v = table->GetField<std::uint8_t>(vo, 0) != 0;
+        else v.reset();
+        break;
+    }
+    case FieldKind::Long:
+        *f.in<qint64>(record) = table->GetField<std::int64_t>(vo, 0);
+        break;
+    case FieldKind::OptLong: {
+        auto &v = *f.in<std::optional<qint64>>(record);
+        if (table->CheckField(vo)) v = table->GetField<std::int64_t>(vo, 0);
+        else v.reset();
+        break;
+    }
+    case FieldKind::Double:
+        *f.in<double>(record) = table->GetField<double>(vo, 0.0);
+        break;
+    case FieldKind::OptDouble: {
+        auto &v = *f.in<std::optional<double>>(record);
+        if (table->CheckField(vo)) v = table->GetField<double>(vo, 0.0);
+        else v.reset();
+        break;
+    }
+    case FieldKind::String:
+        *f.in<QString>(record) = textAt(table, vo);
+        break;
+    case FieldKind::OptString: {
+        auto &v = *f.in<std::optional<QString>>(record);
+        if (table->CheckField(vo)) v = textAt(table, vo);
+        else v.reset();
+        break;
+    }
+    case FieldKind::Date:
+        *f.in<DateValue>(record) = DateValue::fromEpochMs(table->GetField<std::int64_t>(vo, 0));
+        break;
+    case FieldKind::OptDate: {
+        auto &v = *f.in<std::optional<DateValue>>(record);
+        if (table->CheckField(vo))
+            v = DateValue::fromEpochMs(table->GetField<std::int64_t>(vo, 0));
+        else
+            v.reset();
+        break;
+    }
+    case FieldKind::StringList: {
+        auto &v = *f.in<QStringList>(record);
+        v.clear();
+        if (const auto *list = table->GetPointer<const StringVector *>(vo)) {
+            v.reserve(qsizetype(list->size()));
+            for (const flatbuffers::String *s : *list)
+                v.append(QString::fromUtf8(s->c_str(), qsizetype(s->size())));
+        }
+        break;
+    }
+    }
+}
+
+}  // namespace
+
+FieldSubset::FieldSubset(const ErasedBinding &binding, std::vector<std::uint32_t> fields)
+    : m_binding(&binding), m_fields(std::move(fields)), m_outer(t_subset)
+{
+    t_subset = this;
+}
+
+FieldSubset::~FieldSubset() { t_subset = m_outer; }
+
+FieldSubset::Pause::Pause() : m_saved(t_subset) { t_subset = nullptr; }
+
+FieldSubset::Pause::~Pause() { t_subset = m_saved; }
+
+std::uint32_t boundFieldIndex(const ErasedBinding &binding, const ErasedField &member)
+{
+    for (std::size_t i = 0; i < binding.fields.size(); ++i) {
+        const ErasedField &f = binding.fields[i];
+        if (f.kind == member.kind && std::memcmp(f.member, member.member, sizeof f.member) == 0)
+            return std::uint32_t(i);
+    }
+    throw StoreError(StoreError::BindingMismatch,
+        QStringLiteral("a field asked of %1 is not one it stores").arg(QString::fromUtf8(binding.entity->name)));
 }
 
 void readRecord(const ErasedBinding &binding, const std::uint8_t *data, void *record)
 {
     const flatbuffers::Table *table = rootTable(data);
-    for (std::size_t i = 0; i < binding.fields.size(); ++i) {
-        const ErasedField &f = binding.fields[i];
-        const voffset_t vo = slotOffset(i);
-        switch (f.kind) {
-        case FieldKind::Bool:
-            *f.in<bool>(record) = table->GetField<std::uint8_t>(vo, 0) != 0;
-            break;
-        case FieldKind::OptBool: {
-            auto &v = *f.in<std::optional<bool>>(record);
-            if (table->CheckField(vo)) v = table->GetField<std::uint8_t>(vo, 0) != 0;
-            else v.reset();
-            break;
-        }
-        case FieldKind::Long:
-            *f.in<qint64>(record) = table->GetField<std::int64_t>(vo, 0);
-            break;
-        case FieldKind::OptLong: {
-            auto &v = *f.in<std::optional<qint64>>(record);
-            if (table->CheckField(vo)) v = table->GetField<std::int64_t>(vo, 0);
-            else v.reset();
-            break;
-        }
-        case FieldKind::Double:
-            *f.in<double>(record) = table->GetField<double>(vo, 0.0);
-            break;
-        case FieldKind::OptDouble: {
-            auto &v = *f.in<std::optional<double>>(record);
-            if (table->CheckField(vo)) v = table->GetField<double>(vo, 0.0);
-            else v.reset();
-            break;
-        }
-        case FieldKind::String:
-            *f.in<QString>(record) = textAt(table, vo);
-            break;
-        case FieldKind::OptString: {
-            auto &v = *f.in<std::optional<QString>>(record);
-            if (table->CheckField(vo)) v = textAt(table, vo);
-            else v.reset();
-            break;
-        }
-        case FieldKind::Date:
-            *f.in<DateValue>(record) = DateValue::fromEpochMs(table->GetField<std::int64_t>(vo, 0));
-            break;
-        case FieldKind::OptDate: {
-            auto &v = *f.in<std::optional<DateValue>>(record);
-            if (table->CheckField(vo))
-                v = DateValue::fromEpochMs(table->GetField<std::int64_t>(vo, 0));
-            else
-                v.reset();
-            break;
-        }
-        case FieldKind::StringList: {
-            auto &v = *f.in<QStringList>(record);
-            v.clear();
-            if (const auto *list = table->GetPointer<const StringVector *>(vo)) {
-                v.reserve(qsizetype(list->size()));
-                for (const flatbuffers::String *s : *list)
-                    v.append(QString::fromUtf8(s->c_str(), qsizetype(s->size())));
-            }
-            break;
-        }
-        }
+    if (const FieldSubset *only = t_subset; only && &only->binding() == &binding) {
+        for (const std::uint32_t i : only->fields())
+            readField(table, binding.fields[i], i, record);
+        return;
     }
+    for (std::size_t i = 0; i < binding.fields.size(); ++i)
+        readField(table, binding.fields[i], i, record);
 }
 
 bool decodeBlob(const ErasedBinding &binding, const std::uint8_t *data, std::size_t size, void *record)
