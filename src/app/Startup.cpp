@@ -25,6 +25,8 @@
 #include "shifts/ShiftExchangeHandlers.h"
 #include "shifts/ui/CashVarianceDialog.h"
 #include "shifts/ui/LockScreen.h"
+#include "shifts/ui/ShiftOptions.h"
+#include "shifts/ui/Shifts.h"
 #include "shifts/ui/TerminalCashUp.h"
 #include "sync/Sync.h"
 #include "sync/ui/SyncUI.h"
@@ -80,6 +82,8 @@ void registerScreens()
     Get::put<CashVariancePrompt>(new CashVarianceDialogs());
     Get::put<CashCountScreens>(new CashCountPages());
     Get::put<RefundTenderPrompt>(new RefundTenderDialogs());
+    Get::put<ShiftScreens>(new ShiftPages());
+    Get::put<MultiSelectPrompt>(new MultiSelectDialogs());
 }
 
 // A start-up step that cannot go on: it names itself for the log and the window.

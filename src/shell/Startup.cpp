@@ -12,6 +12,7 @@
 #include "shell/KovraController.h"
 #include "shell/relay/RelaySeams.h"
 #include "shifts/ShiftController.h"
+#include "tables/TablePlanSeams.h"
 #include "sync/ClusterHeadServer.h"
 #include "sync/LoopedController.h"
 #include "sync/Sync.h"
@@ -35,6 +36,14 @@ public:
     {
         const auto *shifts = Get::find<ShiftController>();
         return shifts && shifts->shiftRunning();
+    }
+};
+// The table plan's shift check, on the shift controller.
+class ShiftCheckOnController : public ShiftStatusCheck {
+public:
+    QCoro::Task<void> checkShiftStatus() override
+    {
+        if (auto *shifts = Get::find<ShiftController>()) co_await shifts->checkShiftStatus();
     }
 };
 }  // namespace
@@ -89,7 +98,11 @@ ControllerTable ControllerTable::standard()
         ControllerRow::of<ShiftController>("ShiftController", Kind::Permanent, {},
             [] { return new ShiftController(); },
             // The root screen's open-shift dot reads it through this.
-            [] { Get::put<OpenShiftFlag>(new ShiftRunningFlag()); }),
+            [] {
+                Get::put<OpenShiftFlag>(new ShiftRunningFlag());
+                Get::put<ShiftStatusCheck>(new ShiftCheckOnController());
+                if (auto *shifts = Get::find<ShiftController>()) shifts->refreshTimer();
+            }),
         ControllerRow::of<Sync>("Sync", Kind::Permanent, {sync, db, "EventController"},
             [] {
                 auto *controller = Get::find<SyncController>();

@@ -11,6 +11,7 @@
 #include "sales/PaymentRecordObject.h"
 #include "sales/TicketsObject.h"
 #include "shifts/CashUpSeams.h"
+#include "shifts/ShiftController.h"
 
 #include <QDebug>
 
@@ -70,9 +71,13 @@ void ShiftExchangeHandlers::cashupRequest(json request)
 
 void ShiftExchangeHandlers::shiftChanged(const QString &)
 {
+    if (auto *shifts = Get::find<ShiftController>()) {
+        spawn(shifts->checkShiftStatus(true, false), QStringLiteral("ShiftController.checkShiftStatus"));
+        return;
+    }
     if (m_shiftLogged) return;
     m_shiftLogged = true;
-    qInfo("SHIFT_UPDATE received: the shift is read again when the shift screens are on this terminal");
+    qInfo("SHIFT_UPDATE received, but no shift controller on this terminal");
 }
 
 QCoro::Task<json> ShiftExchangeHandlers::wholeTicket(QString ticketId)

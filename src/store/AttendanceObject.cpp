@@ -31,8 +31,10 @@ void endRunning(Json &list, qint64 nowMs)
 {
     for (Json &entry : list) {
         if (!isRunning(entry)) continue;
-        entry["breakEnd"] = nowMs;
-        entry["breakDiff"] = (nowMs - msOf(entry["breakStart"])) / 1000;
+        // A break never ends before it began (a manager's clock-out time may lie earlier).
+        const qint64 end = std::max(nowMs, msOf(entry["breakStart"]));
+        entry["breakEnd"] = end;
+        entry["breakDiff"] = (end - msOf(entry["breakStart"])) / 1000;
     }
 }
 }  // namespace
@@ -161,6 +163,8 @@ bool AttendanceObject::endBreaks(qint64 nowMs)
 
 void AttendanceObject::clockOut(qint64 nowMs)
 {
+    // A break left running would keep counting after the day ended; a damaged list stays as it is.
+    (void)endBreaks(nowMs);
     checkOutTime = nowMs;
     isSync = 0;
 }
@@ -184,6 +188,7 @@ bool AttendanceObject::clockInAgain(qint64 nowMs)
 
 void AttendanceObject::forceClockOut(const QDateTime &chosen)
 {
+    (void)endBreaks(chosen.toMSecsSinceEpoch());
     checkOutTime = chosen.toMSecsSinceEpoch();
     notes = QStringLiteral("force checkout by manager @ ")
         + chosen.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));

@@ -65,10 +65,11 @@ struct AttendanceObject {
     bool startBreak(qint64 nowMs, const QString &type);
     // Ends every running break. With no break list nothing changes, isSync included.
     bool endBreaks(qint64 nowMs);
+    // Ends running breaks at the clock-out too.
     void clockOut(qint64 nowMs);
     // Adds the gap since the clock-out as a "multiCheckIn" break and reopens the day.
     bool clockInAgain(qint64 nowMs);
-    // A manager's clock-out at the chosen time; running breaks stay as they are.
+    // A manager's clock-out at the chosen time; running breaks end then.
     void forceClockOut(const QDateTime &chosen);
 
     bool operator==(const AttendanceObject &) const = default;

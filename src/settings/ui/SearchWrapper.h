@@ -16,8 +16,8 @@ public:
 
     // The lower-cased title contains the lower-cased text: no word splitting, no trimming.
     static bool searchCondition(const QString &title, const QString &text);
-    // The search table's description for a title. The table belongs to the
-    // settings search, which is not on this terminal yet: empty for now.
+    // The search table's description for a title (case ignored); empty for a
+    // title the table does not hold.
     static QString getToolTipData(const QString &title);
 
     // The page's search text changed.

@@ -3,11 +3,14 @@
 #include "payment/ui/PaymentFlowScreen.h"
 #include "payment/ui/PaymentScreen.h"
 #include "settings/ui/TerminalScreen.h"
+#include "shifts/ui/AttendanceUI.h"
 #include "shifts/ui/CashUpListing.h"
 #include "shifts/ui/GetCashListing.h"
 #include "shifts/ui/LockScreen.h"
 #include "shifts/ui/TerminalCashUp.h"
 #include "shifts/ui/LoginWidget.h"
+#include "shifts/ui/ShiftOptions.h"
+#include "shifts/ui/Shifts.h"
 #include "sync/ui/ClusterHead.h"
 #include "sync/ui/LocalSyncKey.h"
 #include "tables/ui/TableScreen.h"
@@ -25,6 +28,7 @@
 const RouteTable &Route::route()
 {
     static const RouteTable table{
+        {QStringLiteral("/AttendanceUI"), [](const QJsonObject &a) -> QWidget * { return AttendanceUI::fromArguments(a); }},
         {QStringLiteral("/CashUp"), [](const QJsonObject &a) -> QWidget * { return CashCountPages::fromArguments(a, false); }},
         {QStringLiteral("/CashUpListing"), [](const QJsonObject &) -> QWidget * { return new CashUpListing(); }},
         {QStringLiteral("/CashUpStart"), [](const QJsonObject &a) -> QWidget * { return CashCountPages::fromArguments(a, true); }},
@@ -37,6 +41,8 @@ const RouteTable &Route::route()
         {QStringLiteral("/PaymentScreen"), [](const QJsonObject &a) -> QWidget * { return PaymentScreen::fromArguments(a); }},
         {QStringLiteral("/PaymentSettingsScreen"), [](const QJsonObject &) -> QWidget * { return new PaymentSettingsScreen(); }},
         {QStringLiteral("/ProductScreen"), [](const QJsonObject &a) -> QWidget * { return ProductScreen::fromArguments(a); }},
+        {QStringLiteral("/ShiftOptions"), [](const QJsonObject &) -> QWidget * { return new ShiftOptions(); }},
+        {QStringLiteral("/Shifts"), [](const QJsonObject &) -> QWidget * { return new Shifts(); }},
         {QStringLiteral("/SmartPaySettings"), [](const QJsonObject &) -> QWidget * { return new SmartPaySettings(); }},
         {QStringLiteral("/TerminalCashUp"), [](const QJsonObject &a) -> QWidget * { return TerminalCashUp::fromArguments(a); }},
         {QStringLiteral("/WindcaveListing"), [](const QJsonObject &) -> QWidget * { return new WindcaveListing(); }},

@@ -13,7 +13,7 @@
 #include "shifts/ShiftTexts.h"
 #include "shifts/ui/LandscapeClock.h"
 #include "shifts/ui/LockKeyPad.h"
-#include "shifts/ui/SlideControl.h"
+#include "shifts/ui/SlideToStart.h"
 #include "sync/Sync.h"
 #include "sync/ui/SyncUI.h"
 
@@ -116,10 +116,10 @@ LockScreen::LockScreen(std::optional<QString> permission, bool returnStaff, QWid
     QPalette overlayPal = m_overlay->palette();
     overlayPal.setColor(QPalette::Window, QColor(0, 0, 0, qRound(255 * 0.45)));
     m_overlay->setPalette(overlayPal);
-    m_slide = new SlideControl(m_overlay);
+    m_slide = new SlideToStart(QString(), m_overlay);
     m_slide->setObjectName(QStringLiteral("lock.overlay.slide"));
     m_overlay->hide();
-    connect(m_slide, &SlideControl::completed, m_controller, &LockScreenController::overlaySlid);
+    connect(m_slide, &SlideToStart::completed, m_controller, &LockScreenController::overlaySlid);
 
     m_fade = new QGraphicsOpacityEffect(this);
     m_fade->setOpacity(1.0);
@@ -156,7 +156,7 @@ void LockScreen::placeOverlays()
 {
     m_overlay->setGeometry(rect());
     const int w = width() / 2;
-    m_slide->setGeometry((width() - w) / 2, (height() - 64) / 2, w, 64);
+    m_slide->setGeometry((width() - w) / 2, (height() - SlideToStart::kHeight) / 2, w, SlideToStart::kHeight);
     m_menu->adjustSize();
     const QPoint corner = m_menuButton->mapTo(this, QPoint(m_menuButton->width(), m_menuButton->height()));
     m_menu->move(std::max(0, corner.x() - m_menu->width()), corner.y());

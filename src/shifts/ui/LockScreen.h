@@ -16,7 +16,7 @@ class LockScreenController;
 class QFrame;
 class QGraphicsOpacityEffect;
 class QLabel;
-class SlideControl;
+class SlideToStart;
 class TouchButton;
 
 class LockScreen : public Page {
@@ -55,7 +55,7 @@ private:
     QFrame *m_menu = nullptr;
     TouchButton *m_localSync = nullptr;
     QWidget *m_overlay = nullptr;
-    SlideControl *m_slide = nullptr;
+    SlideToStart *m_slide = nullptr;
     QGraphicsOpacityEffect *m_fade = nullptr;
     QTimer m_doubleTap;
     bool m_firstFrame = false;

@@ -1,0 +1,193 @@
+// The end-of-shift questions and the panel's sign-out without their widgets:
+// a real store, the dialogs answered from a script.
+#include "print/PrintFixture.h"
+#include "events/EventSeams.h"
+#include "platform/Clock.h"
+#include "sales/TicketsObject.h"
+#include "shell/KovraController.h"
+#include "shifts/EndShiftStates.h"
+#include "shifts/ShiftController.h"
+#include "shifts/ShiftsState.h"
+#include "shifts/ShiftTexts.h"
+#include "store/StaffObject.h"
+
+#include <QTest>
+
+namespace {
+const QDateTime kDay(QDate(2026, 12, 14), QTime(0, 0), Qt::LocalTime);
+qint64 at(int h, int m) { return kDay.addSecs(h * 3600 + m * 60).toMSecsSinceEpoch(); }
+
+struct RecordingRoutes : RootNavigation {
+    QStringList replaced;
+    QCoro::Task<std::optional<QVariant>> push(QString, QJsonObject, bool) override { co_return std::nullopt; }
+    void replace(QString name, QJsonObject) override { replaced << name; }
+    bool isOpen(const QString &) const override { return false; }
+    QString currentRouteName() const override { return QStringLiteral("/Shifts"); }
+};
+
+struct ScriptedLogout : SyncService {
+    bool goesThrough = true;
+    int logouts = 0;
+    QCoro::Task<void> ticketDownSync() override { co_return; }
+    QCoro::Task<void> ticketDownSyncLater() override { co_return; }
+    QCoro::Task<void> orderDownSync() override { co_return; }
+    QCoro::Task<void> orderModifierDownSync() override { co_return; }
+    QCoro::Task<void> customerDownSync() override { co_return; }
+    QCoro::Task<void> paymentRecordDownSync() override { co_return; }
+    QCoro::Task<void> attendanceDownSync() override { co_return; }
+    QCoro::Task<void> tableBookingDownSync() override { co_return; }
+    QCoro::Task<bool> sync(bool, bool, bool) override { co_return false; }
+    QCoro::Task<void> downSync() override { co_return; }
+    QCoro::Task<bool> logout(bool) override
+    {
+        ++logouts;
+        co_return goesThrough;
+    }
+    void openSyncProgress() override {}
+};
+}  // namespace
+
+class TestEndShiftStates : public QObject {
+    Q_OBJECT
+    std::unique_ptr<PrintFixture> f;
+
+    AttendanceObject clockedIn(qint64 staff, const QString &name, qint64 ms)
+    {
+        StaffObject s;
+        s.id = staff;
+        s.name = name;
+        f->db->staff->put(s);
+        Clock::setFixedMs(ms);
+        return runTask(f->db->checkinStaff(staff, kDay));
+    }
+    std::optional<AttendanceObject> stored(const QString &id) { return f->db->attendanceController(id, kDay); }
+
+private Q_SLOTS:
+    void init() { f = std::make_unique<PrintFixture>(); }
+    void cleanup()
+    {
+        Clock::reset();
+        f.reset();
+    }
+
+    void forcedClockOutStoresTheMinute()
+    {
+        const AttendanceObject ann = clockedIn(1, "Ann", at(9, 0));
+        runTask(f->db->logBreakIn(ann.attendanceId, "unpaid"));
+        StaffForceClockoutState state({ann}, kDay);
+        QVERIFY(!state.rows()[0].clockOut);
+        f->dialogs->answers = {QVariant(0)};
+        const QDateTime chosen(QDate(2026, 12, 14), QTime(17, 30));
+        QVERIFY(runTask(state.clockOut(0, chosen)));
+        QCOMPARE(f->dialogs->requests.back().message.text,
+            QString("Would you like to perform Clock-out for Ann @ 14-12-2026 05:30:PM "));
+        const auto after = stored(ann.attendanceId);
+        QCOMPARE(after->checkOutTime, std::optional<qint64>(chosen.toMSecsSinceEpoch()));
+        QCOMPARE(after->notes, std::optional<QString>("force checkout by manager @ 2026-12-14 17:30:00.000"));
+        QCOMPARE(after->isSync, qint64(0));
+        // The break ran to the clock-out and no longer.
+        QVERIFY(!after->hasRunningBreak());
+        QCOMPARE(state.rows()[0].clockOut, std::optional<QString>("14-12-2026 05:30 PM"));
+    }
+
+    void clockOutRefused_data()
+    {
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<QVariant>("confirm");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("before the clock-in") << 8 << QVariant(0) << 1;  // only the message
+        QTest::newRow("confirmation cancelled") << 17 << QVariant(1) << 1;
+    }
+    void clockOutRefused()
+    {
+        QFETCH(int, hour);
+        QFETCH(QVariant, confirm);
+        const AttendanceObject ann = clockedIn(1, "Ann", at(9, 0));
+        StaffForceClockoutState state({ann}, kDay);
+        f->dialogs->answers = {confirm};
+        QVERIFY(!runTask(state.clockOut(0, kDay.addSecs(hour * 3600))));
+        QTEST(int(f->dialogs->requests.size()), "questions");
+        QVERIFY(!stored(ann.attendanceId)->checkOutTime);
+        if (hour == 8) QCOMPARE(f->dialogs->requests[0].message.text, QString(ShiftTexts::clockOutBeforeIn));
+    }
+
+    void proceed_data()
+    {
+        QTest::addColumn<bool>("bothOut");
+        QTest::addColumn<QVariant>("confirm");  // the "End Shift Without Clocking Out" answer
+        QTest::addColumn<QVariant>("answer");
+        QTest::newRow("everyone out") << true << QVariant() << QVariant(true);
+        QTest::newRow("end anyway") << false << QVariant(true) << QVariant(QString("SKIP_CLOCKOUT"));
+        QTest::newRow("not anyway") << false << QVariant(false) << QVariant(true);
+        QTest::newRow("close icon") << false << QVariant() << QVariant(true);
+    }
+    void proceed()
+    {
+        QFETCH(bool, bothOut);
+        QFETCH(QVariant, confirm);
+        const AttendanceObject ann = clockedIn(1, "Ann", at(9, 0));
+        const AttendanceObject bob = clockedIn(2, "Bob", at(9, 30));
+        runTask(f->db->forceCheckout(ann.attendanceId, QDateTime::fromMSecsSinceEpoch(at(16, 0))));
+        if (bothOut) runTask(f->db->forceCheckout(bob.attendanceId, QDateTime::fromMSecsSinceEpoch(at(16, 0))));
+        StaffForceClockoutState state({ann, bob}, kDay);
+        f->dialogs->answers = {confirm};
+        QTEST(runTask(state.proceed()), "answer");
+        QCOMPARE(f->dialogs->requests.size(), size_t(bothOut ? 0 : 1));
+        if (!bothOut) QCOMPARE(f->dialogs->requests[0].message.text, QString("End Shift Without Clocking Out"));
+    }
+
+    void voidButtons()
+    {
+        TicketsObject t;
+        t.ticketId = "T9";
+        t.ticketStatus = "HOLD";
+        f->db->tickets->put(t);
+        VoidUnpaidOnEndShiftState state;
+        QCOMPARE(state.buttons(), QStringList({"Yes", "No"}));
+        // "Yes" asks once more; confirmed, the ticket is voided and the end still stops.
+        f->dialogs->answers = {QVariant(true)};
+        QVERIFY(runTask(state.press(0)));
+        QCOMPARE(f->dialogs->requests[0].message.text, QString("Would you like to confirm void all unapid tickets?"));
+        QCOMPARE(f->db->tickets->query(TicketsObject_::ticketId.equals(QString("T9"))).build().findFirst()->ticketStatus,
+            QString("VOID"));
+        QVERIFY(runTask(state.press(1)));
+        state.setEndWithUnpaid(true);
+        QCOMPARE(state.buttons(), QStringList({"Proceed With Unpaid", "Cancel"}));
+        QVERIFY(!runTask(state.press(0)));
+        QVERIFY(runTask(state.press(1)));
+    }
+
+    void signOut_data()
+    {
+        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<bool>("goesThrough");
+        QTest::addColumn<int>("logouts");
+        QTest::addColumn<bool>("login");
+        QTest::newRow("confirmed") << QVariant(0) << true << 1 << true;
+        QTest::newRow("logout refused") << QVariant(0) << false << 1 << false;
+        QTest::newRow("cancelled") << QVariant(1) << true << 0 << false;
+        QTest::newRow("no answer") << QVariant() << true << 0 << false;
+    }
+    void signOut()
+    {
+        QFETCH(QVariant, answer);
+        QFETCH(bool, goesThrough);
+        QFETCH(bool, login);
+        auto *routes = new RecordingRoutes();
+        Get::put<RootNavigation>(routes);
+        auto *sync = new ScriptedLogout();
+        sync->goesThrough = goesThrough;
+        Get::put<SyncService>(sync);
+        ShiftController shift;
+        ShiftsState state(&shift);
+        f->dialogs->answers = {answer};
+        runTask(state.signOut());
+        QCOMPARE(f->dialogs->requests[0].title.text, QString("Sign Out"));
+        QCOMPARE(f->dialogs->requests[0].message.text, QString("Are you sure you want to Sign Out?"));
+        QTEST(sync->logouts, "logouts");
+        QCOMPARE(routes->replaced, login ? QStringList{"/login"} : QStringList{});
+    }
+};
+
+QTEST_MAIN(TestEndShiftStates)
+#include "tst_end_shift_states.moc"
