@@ -566,6 +566,12 @@ void CartController::applyTicket(std::optional<TicketsObject> stored, std::vecto
         priceTagId = priceTag->id;
         priceTagName = priceTag->tagName;
     }
+    regroupOrderedByBatch();
+    if (found) attachCustomer(std::move(*found));
+}
+
+void CartController::regroupOrderedByBatch()
+{
     orderedByBatch.clear();
     for (const Line &line : orderedList) {
         auto batch = std::find_if(orderedByBatch.begin(), orderedByBatch.end(),
@@ -573,7 +579,6 @@ void CartController::applyTicket(std::optional<TicketsObject> stored, std::vecto
         if (batch == orderedByBatch.end()) orderedByBatch.push_back({line->batch, {line}});
         else batch->second.append(line);
     }
-    if (found) attachCustomer(std::move(*found));
 }
 
 int CartController::selectedCount(const Line &line) const

@@ -43,7 +43,7 @@ public:
         QObject *parent = nullptr);
 
     // --- state, under the till's names ----------------------------------------
-    const QString type;
+    QString type;  // changes only with the till's order-type change
     QList<Line> unorderedList;                                    // unsent lines
     QList<Line> orderedList;                                      // submitted lines, as the store gives them
     std::vector<std::pair<QString, QList<Line>>> orderedByBatch;  // by batch, in line order
@@ -126,6 +126,8 @@ public:
     void startLoad(bool clearData);
     void applyTicket(std::optional<TicketsObject> stored, std::vector<OrderModel> lines,
         std::optional<CustomerObject> customer);
+    // orderedByBatch again from orderedList.
+    void regroupOrderedByBatch();
     // The customer chosen for the ticket; its stored purchase counts replace
     // those taken in before.
     void attachCustomer(CustomerObject chosen);

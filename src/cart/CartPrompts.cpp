@@ -74,6 +74,18 @@ QCoro::Task<std::optional<SizeChoice>> showSize(std::vector<SizesObject> sizes)
     co_return SizeChoice{amount.toDouble(), id.toLongLong(), name.toString()};
 }
 
+namespace {
+std::optional<NoteAnswer> readNote(const QVariant &answer)
+{
+    if (answer.typeId() != QMetaType::QVariantMap) return std::nullopt;
+    const QVariantMap map = answer.toMap();
+    NoteAnswer note;
+    if (map.contains("note") && isText(map.value("note"))) note.note = map.value("note").toString();
+    note.price = map.value("price").toString();
+    return note;
+}
+}  // namespace
+
 QCoro::Task<std::optional<NoteAnswer>> kitchenNote(std::optional<QString> initialNote, std::optional<double> initialPrice)
 {
     QVariantMap arguments;
@@ -81,12 +93,15 @@ QCoro::Task<std::optional<NoteAnswer>> kitchenNote(std::optional<QString> initia
     if (initialNote) arguments.insert("initialNote", *initialNote);
     if (initialPrice) arguments.insert("initialPrice", *initialPrice);
     const QVariant answer = co_await ask(DialogKind::KitchenNote, arguments);
-    if (answer.typeId() != QMetaType::QVariantMap) co_return std::nullopt;
-    const QVariantMap map = answer.toMap();
-    NoteAnswer note;
-    if (map.contains("note") && isText(map.value("note"))) note.note = map.value("note").toString();
-    note.price = map.value("price").toString();
-    co_return note;
+    co_return readNote(answer);
+}
+
+QCoro::Task<std::optional<NoteAnswer>> ticketNote(QString initialNote)
+{
+    QVariantMap arguments;
+    arguments.insert("initialNote", initialNote);
+    const QVariant answer = co_await ask(DialogKind::TicketNote, arguments);
+    co_return readNote(answer);
 }
 
 QCoro::Task<PriceTagAnswer> pickPriceTag(std::vector<PriceTagObject> tags)

@@ -60,6 +60,8 @@ QCoro::Task<std::optional<double>> askWeight(double price);
 QCoro::Task<std::optional<SizeChoice>> showSize(std::vector<SizesObject> sizes);
 // The kitchen-note form of the note dialog (with its price field).
 QCoro::Task<std::optional<NoteAnswer>> kitchenNote(std::optional<QString> initialNote, std::optional<double> initialPrice);
+// The ticket note's dialog (no price field), opening on `initialNote`.
+QCoro::Task<std::optional<NoteAnswer>> ticketNote(QString initialNote);
 // Offers the tags given; an id that is not among them is no choice.
 QCoro::Task<PriceTagAnswer> pickPriceTag(std::vector<PriceTagObject> tags);
 // "Please Select Promo To Apply", a button per candidate labelled with its

@@ -147,8 +147,10 @@ QCoro::Task<void> DatabaseController::updateTicketTicketTypeAndTableIdAndSeatCou
 {
     auto stored = storedTicket(ticketId);
     if (!stored) co_return;
-    putTicketChange(stampedTicket(*stored, {.guest = guest, .tableId = tableId, .ticketType = ticketType}),
-        method("updateTicketTicketTypeAndTableIdAndSeatCount"));
+    TicketsObject changed = stampedTicket(*stored, {.guest = guest, .ticketType = ticketType});
+    // No table given: the ticket is left without one, as the till is.
+    changed.tableId = tableId;
+    putTicketChange(changed, method("updateTicketTicketTypeAndTableIdAndSeatCount"));
     reloadTablePlan();
 }
 

@@ -29,6 +29,8 @@
 
 class DatabaseController;
 class LineEditorController;
+class QDate;
+class TillScreens;
 
 class ProductScreenState : public ScreenController {
     Q_OBJECT
@@ -73,7 +75,8 @@ public:
         QObject *parent = nullptr);
     ~ProductScreenState() override;
 
-    const Arguments arguments;
+    // Fixed but for the order-type change, which rewrites type, table and guest.
+    Arguments arguments;
     CartController &cart() const { return *m_cart; }
     // The line editor's controller over this cart (its "Confirm" is Send's first step).
     LineEditorController &lineEditor() const { return *m_lineEditor; }
@@ -152,6 +155,58 @@ public:
 
     // --- catalogue grid, quick buttons and cart panel --------------------------------
 
+    // --- app bar, menus, customer, tables, order type and note ---------------------
+    // (ProductScreenState_appbar.cpp, _customer.cpp, _tables.cpp, _ordertype.cpp)
+    // A control of the app bar or a menu entry: its key (the object name's
+    // end, TillBarKeys) and its label.
+    struct BarControl {
+        QString key;
+        QString label;
+        bool operator==(const BarControl &) const = default;
+    };
+    // What the page opens for the till; none: nothing opens, no route counts as there.
+    std::shared_ptr<TillScreens> screens;
+    bool sideMenuOpen = false;  // the retail side menu
+    // The controls as the settings and the till stand now, left to right.
+    std::vector<BarControl> appBarControls() const;
+    std::vector<BarControl> portraitMenuEntries() const;
+    std::vector<BarControl> sideMenuEntries() const;
+    bool showsFloatingSwitch() const;
+    QString comboSwitchLabel() const;  // "Product" in the combo view, else "Combo"
+    // A tap and a long press on a control or an entry, by key.
+    QCoro::Task<void> barTapped(QString key);
+    QCoro::Task<void> barLongPressed(QString key);
+    QCoro::Task<void> sideMenuTapped(QString key);
+    QCoro::Task<void> menuSelect(QString key);
+    QCoro::Task<void> clearCart();
+    QCoro::Task<void> searchProd();
+    QCoro::Task<void> reprintKOT();
+    // The latest date of birth of a guest who is 18 today, "yyyy-MMM-dd".
+    QString get18yearDate() const;
+    static QString dateOfBirthLabel(const QDate &today);
+    static QString scaleWeightText(double kilograms);  // 3 decimals and " Kg"
+    QCoro::Task<void> tareScale();
+    QCoro::Task<void> logOut();
+    QCoro::Task<void> promoCheck();
+    QCoro::Task<void> openReceipts();
+    QCoro::Task<void> newOrder();
+    void toggleComboView();  // the floating switch
+
+    QCoro::Task<void> openCustomer();
+    // False once a submitted line carries a wallet-point discount.
+    bool checkWalletUsage() const;
+    QCoro::Task<void> resetWalletUsage();
+    // The customer bar's delete icon.
+    QCoro::Task<void> removeCustomer();
+
+    QCoro::Task<void> selectTable();
+    QCoro::Task<void> mergeTable(qint64 targetTableId);
+    QCoro::Task<void> moveOrders();
+    QCoro::Task<void> reorder();
+
+    QCoro::Task<void> changeOrderType();
+    QCoro::Task<void> onSelectTicketNote();
+
 Q_SIGNALS:
     void navigate(Navigation where);
 
@@ -165,6 +220,12 @@ private:
     QCoro::Task<bool> goBackHeld();
     // createTick without a ticket, else updateTick; false when nothing was stored.
     QCoro::Task<bool> store(double total);
+
+    // App bar and ticket changes.
+    bool routeShown(const QString &route) const;
+    QCoro::Task<void> openRoute(QString route, QJsonObject arguments = {});
+    QCoro::Task<void> mergeHeld(qint64 targetTableId);
+    QCoro::Task<bool> storeUnsentLines();
 
     DatabaseController *m_db = nullptr;
     std::unique_ptr<StoreCatalogPort> m_port;

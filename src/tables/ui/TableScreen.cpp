@@ -10,6 +10,7 @@
 #include "shell/Pref.h"
 #include "shell/TerminalFlags.h"
 #include "shell/ui/Kovra.h"
+#include "shell/ui/MenuScrim.h"
 #include "shell/ui/OnlineWidget.h"
 #include "tables/TableController.h"
 #include "tables/TablePlanTexts.h"
@@ -80,20 +81,6 @@ private:
 };
 
 // Swallows taps beside the side menu and closes it.
-class MenuScrim : public QWidget {
-public:
-    std::function<void()> onTap;
-    explicit MenuScrim(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_StyledBackground); }
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        event->accept();
-        if (onTap) onTap();
-    }
-};
-
 QLabel *plain(const QString &text, int size, const QColor &colour, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);

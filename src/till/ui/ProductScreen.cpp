@@ -2,8 +2,12 @@
 
 #include "platform/Spawn.h"
 #include "platform/ui/Navigator.h"
+#include "platform/ui/TouchButton.h"
 #include "till/ui/ProductCatalogue.h"
 #include "till/ui/TillCartPanel.h"
+#include "cart/ui/ComboTiles.h"
+#include "till/ui/TillAppBar.h"
+#include "till/ui/TillScreensOnPage.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -55,6 +59,11 @@ ProductScreen::ProductScreen(ProductScreenState::Arguments arguments, QWidget *p
     m_customerText->setAlignment(Qt::AlignCenter);
     m_customerText->setStyleSheet(QStringLiteral("color: white; font-size: 20px;"));
     barRow->addWidget(m_customerText, 1);
+    ProductScreenState *till = m_state.get();
+    TouchButton *remove = ComboTiles::iconButton(ComboTiles::Icon::Close, Qt::white,
+        nameOf(QStringLiteral("customerBar.remove")), m_customerBar, 20);
+    connect(remove, &QPushButton::clicked, this, [till] { till->spawn(till->removeCustomer(), QStringLiteral("removeCustomer")); });
+    barRow->addWidget(remove);
     column->addWidget(m_customerBar);
 
     m_main = name(new QSplitter(), QStringLiteral("main"));
@@ -68,6 +77,12 @@ ProductScreen::ProductScreen(ProductScreenState::Arguments arguments, QWidget *p
     m_cartSlot->layout()->addWidget(m_cartPanel);
     m_catalogueArea = new CatalogueArea(*m_state, m_catalogueSlot);
     m_catalogueSlot->layout()->addWidget(m_catalogueArea);
+
+    // The app bar, its menus and the floating switch.
+    m_state->screens = std::make_shared<TillScreensOnPage>(this);
+    m_appBar = new TillAppBar(*m_state, *this);
+    addTrailing(m_appBar);
+    m_comboSwitch = new TillComboSwitch(*m_state, this);
 
     connect(m_state.get(), &ScreenController::changed, this, &ProductScreen::render);
     connect(m_state.get(), &ProductScreenState::navigate, this, &ProductScreen::follow);
@@ -98,6 +113,8 @@ void ProductScreen::render()
         m_customerText->setText(cart.customer->name + QStringLiteral("   ") + cart.customer->tel);
     }
     placeAreas();
+    m_appBar->render();
+    m_comboSwitch->render();
 }
 
 void ProductScreen::placeAreas()
@@ -108,6 +125,7 @@ void ProductScreen::placeAreas()
     m_portrait = portrait;
     m_main->setOrientation(portrait ? Qt::Vertical : Qt::Horizontal);
     m_cartPanel->setPortrait(portrait);
+    m_appBar->setPortrait(portrait);
     m_catalogueArea->setPortrait(portrait);
     // Portrait: two halves to resize; landscape: a fixed 40 : 60 row.
     const int whole = portrait ? std::max(2, m_main->height()) : std::max(10, m_main->width());
@@ -123,6 +141,8 @@ void ProductScreen::resizeEvent(QResizeEvent *event)
     const bool portrait = isPortrait();
     if (portrait != m_portrait) m_placed = false;
     placeAreas();
+    m_appBar->placeMenus();
+    m_comboSwitch->render();
 }
 
 void ProductScreen::back()

@@ -5,12 +5,12 @@
 // landscape (40 : 60), one above the other in portrait (two resizable halves,
 // the cart on top). It renders ProductScreenState and forwards input to it:
 // the back action, and the keys typed or scanned while it is the top page
-// with no dialog over it. The app bar carries nothing yet.
+// with no dialog over it. The app bar (TillAppBar) carries the ticket actions.
 //
 // The cart panel (TillCartPanel) and the catalogue area (CatalogueArea)
 // stand in the two slots, cartSlot() and catalogueSlot().
 // Names: "till", "till.customerBar", "till.customerBar.text", "till.main",
-// "till.cartSlot", "till.catalogueSlot".
+// "till.cartSlot", "till.catalogueSlot", "till.customerBar.remove".
 #include "shell/ui/Page.h"
 #include "till/ProductScreenState.h"
 
@@ -20,7 +20,9 @@
 class CatalogueArea;
 class QLabel;
 class QSplitter;
+class TillAppBar;
 class TillCartPanel;
+class TillComboSwitch;
 
 class ProductScreen : public Page {
     Q_OBJECT
@@ -54,6 +56,8 @@ private:
     QWidget *m_catalogueSlot = nullptr;
     TillCartPanel *m_cartPanel = nullptr;
     CatalogueArea *m_catalogueArea = nullptr;
+    TillAppBar *m_appBar = nullptr;
+    TillComboSwitch *m_comboSwitch = nullptr;
     bool m_portrait = false;
     bool m_placed = false;
 };

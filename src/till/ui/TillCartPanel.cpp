@@ -3,6 +3,7 @@
 #include "cart/CartController.h"
 #include "cart/ui/CartLists.h"
 #include "cart/ui/ComboTiles.h"
+#include "cart/ui/OrderList.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/Config.h"
 #include "shell/ui/UiUtil.h"
@@ -61,7 +62,7 @@ TillCartPanel::TillCartPanel(ProductScreenState &till, QWidget *parent)
     // and the table show here (a category tap leaves the panel alone).
     connect(&m_cart, &ScreenController::changed, this, &TillCartPanel::rebuild);
     connect(&till, &ScreenController::changed, this, [this] {
-        if (m_cart.cartTab != m_builtTab || m_till.tableId != m_builtTable) rebuild();
+        if (m_cart.cartTab != m_builtTab || m_till.tableId != m_builtTable || m_cart.type != m_builtType) rebuild();
     });
     rebuild();
 }
@@ -88,6 +89,7 @@ void TillCartPanel::rebuild()
     }
     m_builtTab = m_cart.cartTab;
     m_builtTable = m_till.tableId;
+    m_builtType = m_cart.type;
     auto *content = new QWidget(this);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -163,19 +165,20 @@ QWidget *TillCartPanel::lines()
 QWidget *TillCartPanel::noteRow()
 {
     const CartPanelModel::NoteRow note = CartPanelModel::noteRow(m_cart);
-    auto *row = new QWidget;
+    auto *row = new PressArea;
     row->setObjectName(QStringLiteral("till.note"));
+    ProductScreenState *till = &m_till;
+    row->onTap = [till] { till->spawn(till->onSelectTicketNote(), QStringLiteral("onSelectTicketNote")); };
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(10, 6, 10, 6);
     QLabel *text = plainLabel(note.text, 16, false, row);
     text->setObjectName(QStringLiteral("till.note.text"));
     text->setWordWrap(true);
     layout->addWidget(text, 1);
-    // The note's own dialog comes with the ticket menus; until then a tap does nothing.
     if (note.editIcon) {
         TouchButton *edit = ComboTiles::iconButton(ComboTiles::Icon::Edit, UiUtil::theme().text,
             QStringLiteral("till.note.edit"), row, 20);
-        edit->setEnabled(false);
+        connect(edit, &QPushButton::clicked, row, row->onTap);
         layout->addWidget(edit);
     }
     return row;
@@ -191,8 +194,10 @@ QWidget *TillCartPanel::countRow()
     layout->addWidget(qty);
     layout->addStretch(1);
 
-    auto *box = new QWidget(row);
+    auto *box = new PressArea(row);
     box->setObjectName(QStringLiteral("till.typeBox"));
+    ProductScreenState *till = &m_till;
+    box->onTap = [till] { till->spawn(till->changeOrderType(), QStringLiteral("changeOrderType")); };
     box->setAutoFillBackground(true);
     QPalette shade = box->palette();
     shade.setColor(QPalette::Window, QColor::fromRgba(kShadedBox));

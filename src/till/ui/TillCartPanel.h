@@ -7,6 +7,7 @@
 // Names: "till.cart", "till.cart.tabs", "till.cart.pages", "till.cart.column",
 // "till.note", "till.note.edit", "till.qty", "till.typeBox", "till.send".
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <optional>
 
@@ -41,4 +42,5 @@ private:
     QPointer<QWidget> m_content;
     int m_builtTab = -1;
     std::optional<qint64> m_builtTable;
+    QString m_builtType;
 };

@@ -1,0 +1,68 @@
+#include "till/ui/TillScreensOnPage.h"
+
+#include "platform/Get.h"
+#include "platform/ui/Navigator.h"
+#include "sync/Sync.h"
+#include "sync/ui/SyncUI.h"
+#include "tables/ui/OrderMoveDialog.h"
+#include "tables/ui/TableDialog.h"
+#include "till/ui/OrderTypeChange.h"
+
+#include <QCoro/QCoroSignal>
+
+namespace {
+std::optional<qint64> intOf(const nlohmann::ordered_json &json, const char *key)
+{
+    const auto it = json.find(key);
+    if (it == json.end() || !it->is_number_integer()) return std::nullopt;
+    return it->get<qint64>();
+}
+}  // namespace
+
+bool TillScreensOnPage::hasRoute(const QString &route) const
+{
+    const Navigator *nav = m_page ? Navigator::of(m_page) : nullptr;
+    return nav && nav->hasRoute(route);
+}
+
+QCoro::Task<QVariant> TillScreensOnPage::push(QString route, QJsonObject arguments)
+{
+    QPointer<Navigator> nav = m_page ? Navigator::of(m_page) : nullptr;
+    if (!nav) co_return QVariant();
+    co_return co_await nav->pushNamed(std::move(route), std::move(arguments));
+}
+
+QCoro::Task<std::optional<TableMoveChoice>> TillScreensOnPage::tableDialog(std::optional<qint64> tableId,
+    std::optional<qint64> guest, bool mergeAllowed)
+{
+    if (!m_page) co_return std::nullopt;
+    const std::optional<nlohmann::ordered_json> answer = co_await TableDialog::open(m_page, tableId, guest, mergeAllowed);
+    if (!answer || !answer->is_object()) co_return std::nullopt;
+    TableMoveChoice choice;
+    choice.tableId = intOf(*answer, "tableId");
+    choice.guest = intOf(*answer, "guest");
+    const auto action = answer->find("action");
+    if (action != answer->end() && action->is_string()) choice.action = QString::fromStdString(action->get<std::string>());
+    co_return choice;
+}
+
+QCoro::Task<void> TillScreensOnPage::orderMove(QList<OrderModel> lines, TicketsObject ticket)
+{
+    if (!m_page) co_return;
+    co_await OrderMoveDialog::open(m_page, std::move(lines), std::move(ticket));
+}
+
+QCoro::Task<std::optional<OrderTypeChoice>> TillScreensOnPage::orderTypeChange()
+{
+    if (!m_page) co_return std::nullopt;
+    co_return co_await OrderTypeChange::open(m_page);
+}
+
+QCoro::Task<void> TillScreensOnPage::syncDialog()
+{
+    Navigator *nav = m_page ? Navigator::of(m_page) : nullptr;
+    if (!nav) co_return;
+    SyncUI *dialog = SyncUI::open(nav, false, false, Get::find<Sync>());
+    if (!dialog) co_return;
+    co_await qCoro(dialog, &QDialog::finished);
+}
