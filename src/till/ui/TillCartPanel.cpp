@@ -221,15 +221,16 @@ QWidget *TillCartPanel::actionRow()
     row->setFixedHeight(80);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(6, 6, 6, 6);
-    auto *send = new TouchButton(CatalogueTexts::send, row);
-    send->setObjectName(QStringLiteral("till.send"));
-    send->setFontPixelSize(20);
-    UiUtil::getButtonStyle().applyTo(send);
-    send->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    ProductScreenState *till = &m_till;
-    connect(send, &QPushButton::clicked, this, [till] { till->spawn(till->sendTo(), QStringLiteral("sendTo")); });
-    layout->addWidget(send);
-    send->setVisible(CartPanelModel::showsSend());
+    if (CartPanelModel::showsSend()) {
+        auto *send = new TouchButton(CatalogueTexts::send, row);
+        send->setObjectName(QStringLiteral("till.send"));
+        send->setFontPixelSize(20);
+        UiUtil::getButtonStyle().applyTo(send);
+        send->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        ProductScreenState *till = &m_till;
+        connect(send, &QPushButton::clicked, this, [till] { till->spawn(till->sendTo(), QStringLiteral("sendTo")); });
+        layout->addWidget(send);
+    }
     if (pay) {
         TouchButton *payButton = FastCashRows::payButton(m_till, row);
         payButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
