@@ -560,6 +560,8 @@ void CartController::applyTicket(std::optional<TicketsObject> stored, std::vecto
     note = ticket->co_ref_note.value_or(QString());
     guest = ticket->guest;
     orderedList.clear();
+    // The selection names the lines replaced here; it cannot outlive them.
+    selectedOrders.clear();
     for (OrderModel &line : lines) orderedList.append(std::make_shared<OrderModel>(std::move(line)));
     if (!orderedList.isEmpty() && orderedList.front()->tag) {
         priceTag = orderedList.front()->tag;

@@ -20,6 +20,7 @@
 
 #include <QList>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -59,6 +60,10 @@ public:
     std::vector<std::pair<Line, int>> selectedOrders;
     // Submitted lines open the line editor instead of being chosen.
     bool submittedOrderEditable = false;
+    // What a tap (when not editable) and a long press on a submitted row do;
+    // the till sets them.
+    std::function<void(const Line &)> submittedTap;
+    std::function<void(const Line &)> submittedLongPress;
     // A line carrying modifiers cannot change its count from its row.
     bool inhibitModifierAdded = false;
     int modifierColumns = 5;  // modifier buttons per row of the line editor

@@ -20,8 +20,9 @@ RowOffer submitted(const CartController &cart, const std::shared_ptr<OrderModel>
 {
     RowOffer offer;
     // Without editable submitted lines a tap chooses the line for the
-    // submitted-line actions, which this terminal does not offer yet.
-    offer.tap = cart.submittedOrderEditable;
+    // submitted-line actions, where the till offers them.
+    offer.tap = cart.submittedOrderEditable || bool(cart.submittedTap);
+    offer.longPress = bool(cart.submittedLongPress);
     offer.tapEnabled = line->voidItem != 1 && line->count != double(line->paidCount);
     if (cart.submittedOrderEditable) {
         offer.selected = cart.selectedOrder && cart.selectedOrder->id == line->id;

@@ -4,6 +4,7 @@
 #include "events/EventController.h"
 #include "payment/PaymentProviders.h"
 #include "payment/PaymentTexts.h"
+#include "payment/keypadEntry.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/IdSource.h"
@@ -129,6 +130,38 @@ bool CardTender::alreadyBooked(DatabaseController &db, const QString &ticketId, 
     return false;
 }
 
+QCoro::Task<void> CardTender::recheckSmartConnect(DatabaseController &db, QString invoice, QString paying, QString paid,
+    QString balance)
+{
+    auto *smart = Get::find<SmartConnectController>();
+    if (!smart) {
+        qWarning("Smartpay: not on this terminal");
+        co_await AlertBox::showAlert(DisplayText(pt::cantProcess, 30, QColor(Qt::green)), QStringLiteral("Error"));
+        co_return;
+    }
+    const SmartConnectResponse response = co_await smart->lastTransaction();
+    if (response.statusCode != 200) co_return;
+    const auto body = nlohmann::ordered_json::parse(response.body.toStdString(), nullptr, false);
+    QString result;
+    if (body.is_object() && body.contains("data") && body["data"].is_object() && body["data"].contains("TransactionResult")
+        && body["data"]["TransactionResult"].is_string())
+        result = QString::fromStdString(body["data"]["TransactionResult"].get<std::string>());
+    const double amount = keypadentry::number(paying).value_or(0);
+    if (result == u"OK-ACCEPTED" && alreadyBooked(db, invoice, amount)) {
+        co_await AlertBox::paymentAlertWithoutConfirm(big(pt::alreadyComplete), pt::alertTitle);
+        co_await markComplete();
+    } else if (result == u"OK-ACCEPTED") {
+        co_await AlertBox::paymentAlertWithoutConfirm(big(pt::paymentSuccessful), pt::alertTitle);
+        const bool settles = !Money::less(keypadentry::number(balance).value_or(0), 0);
+        const QString status = settles ? QStringLiteral("PAID") : QStringLiteral("UNPAID");
+        co_await db.updateFailedTicketPayment(invoice, status, keypadentry::number(paid).value_or(0), amount);
+        co_await markComplete();
+    } else {
+        co_await markComplete();
+        co_await AlertBox::paymentAlertWithoutConfirm(big(result), pt::alertPaymentTitle);
+    }
+}
+
 QCoro::Task<CardTenderResult> CardTender::run(CardTenderRequest request)
 {
     if (request.recheck) {
@@ -192,7 +225,7 @@ QCoro::Task<CardTenderResult> CardTender::windcave(const CardTenderRequest &r)
     double amount = r.amount;
     if (r.recheck) {
         amount = storedNumber(QStringLiteral("PAYING"));
-        reference = storedReference(reference);
+        reference = r.recheckReference.value_or(storedReference(reference));
     }
     if (r.recordInFlight)
         co_await writeInFlight(reference, r.ticketId, amount, r.paidBefore + amount, r.balance, QStringLiteral("WINCAVE"));

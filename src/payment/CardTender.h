@@ -20,6 +20,8 @@ struct CardTenderRequest {
     double balance = 0;     // the over-pay after its clamp to at most 0
     std::optional<double> cashOut;
     bool recheck = false;
+    // A Windcave recheck asks about this reference instead of the recorded one.
+    std::optional<QString> recheckReference;
     bool customerFacing = false;
     // A payment that belongs to no ticket (the payment flow screen): no
     // in-flight record is written, so nothing is resumed at the next start;
@@ -54,6 +56,11 @@ public:
     // A payment record of the ticket for `amount` (in cents), stored since the
     // in-flight record was written.
     static bool alreadyBooked(DatabaseController &db, const QString &ticketId, double amount);
+    // The recheck of a Smartpay payment recorded for `invoice` (the record's
+    // texts as stored): the last transaction, booked once when it was
+    // accepted; any answer closes the record, no answer leaves it.
+    static QCoro::Task<void> recheckSmartConnect(DatabaseController &db, QString invoice, QString paying, QString paid,
+        QString balance);
 
     // The in-flight keys, in their order (amounts in their shortest decimal text).
     // Smartpay writes its reference before the status, the others after it.

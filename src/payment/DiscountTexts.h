@@ -8,6 +8,7 @@ namespace discounttexts {
 inline const QString menuDiscount = QStringLiteral("Discount");
 inline const QString menuVoid = QStringLiteral("Void Item");
 inline const QString menuChangePrice = QStringLiteral("Change Price");
+inline const QString menuUndoVoid = QStringLiteral("Undo Void");  // a voided line of the till
 // Permissions of the PIN gate.
 inline const QString permissionDiscount = QStringLiteral("Discount");
 inline const QString permissionVoid = QStringLiteral("Void Order");

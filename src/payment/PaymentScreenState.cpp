@@ -440,35 +440,7 @@ QCoro::Task<PaymentNavigation> PaymentScreenState::oldPaymentStatus()
         co_return {};
     }
     if (!startMoneyOperation("oldPaymentStatus")) co_return {};
-    auto *smart = Get::find<SmartConnectController>();
-    if (!smart) {
-        qWarning("Smartpay: not on this terminal");
-        co_await errorDialog(pt::cantProcess);
-    } else {
-        const SmartConnectResponse response = co_await smart->lastTransaction();
-        if (response.statusCode == 200) {
-            const Json body = Json::parse(response.body.toStdString(), nullptr, false);
-            QString result;
-            if (body.is_object() && body.contains("data") && body["data"].is_object()
-                && body["data"].contains("TransactionResult") && body["data"]["TransactionResult"].is_string())
-                result = QString::fromStdString(body["data"]["TransactionResult"].get<std::string>());
-            DatabaseController &db = gateway();
-            const double amount = number(paying).value_or(0);
-            if (result == u"OK-ACCEPTED" && CardTender::alreadyBooked(db, invoice, amount)) {
-                co_await AlertBox::paymentAlertWithoutConfirm(DisplayText(pt::alreadyComplete, 40), pt::alertTitle);
-                co_await CardTender::markComplete();
-            } else if (result == u"OK-ACCEPTED") {
-                co_await AlertBox::paymentAlertWithoutConfirm(DisplayText(pt::paymentSuccessful, 40), pt::alertTitle);
-                const bool settles = !Money::less(number(balance).value_or(0), 0);
-                const QString status = settles ? QStringLiteral("PAID") : QStringLiteral("UNPAID");
-                co_await db.updateFailedTicketPayment(invoice, status, number(paidText).value_or(0), amount);
-                co_await CardTender::markComplete();
-            } else {
-                co_await CardTender::markComplete();
-                co_await AlertBox::paymentAlertWithoutConfirm(DisplayText(result, 40), pt::alertPaymentTitle);
-            }
-        }
-    }
+    co_await CardTender::recheckSmartConnect(gateway(), invoice, paying, paidText, balance);
     if (alive) m_moneyBusy = false;
     co_return {};
 }

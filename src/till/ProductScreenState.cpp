@@ -66,6 +66,7 @@ ProductScreenState::ProductScreenState(Arguments args, std::unique_ptr<StoreCata
     m_cart->guest = arguments.guest;
     m_lineEditor = std::make_unique<LineEditorController>(*m_cart, *m_port, m_db);
     connect(m_cart.get(), &ScreenController::changed, this, &ProductScreenState::redraw);
+    wireSubmittedLines();
 }
 
 ProductScreenState::~ProductScreenState() = default;
@@ -147,6 +148,8 @@ QCoro::Task<void> ProductScreenState::loadData(bool clearData)
     // Not a whole number: the default (the key is logged) and the load goes on.
     productColumns = std::max<int>(4, int(Pref::getPrefInt(TillSettings::productColumns, 5)));
     redraw();
+    // The lines are new: what draws the cart redraws too.
+    m_cart->redraw();
     m_cart->sendCustomerDisplay();
 }
 

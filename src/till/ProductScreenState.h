@@ -14,15 +14,18 @@
 //  - Leaving or replacing the till is asked of the page through navigate();
 //    work that outlives the screen takes what it needs by value first.
 #include "cart/CartController.h"
+#include "cart/OrderEntryDialogs.h"
 #include "catalogue/CategoryObject.h"
 #include "catalogue/ProductObject.h"
 #include "catalogue/SubCategoryObject.h"
 #include "data/StoreCatalogPort.h"
+#include "payment/PaymentScreenState.h"
 #include "shell/ScreenController.h"
 
 #include <QJsonObject>
 #include <QStringList>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -207,8 +210,54 @@ public:
     QCoro::Task<void> changeOrderType();
     QCoro::Task<void> onSelectTicketNote();
 
+    // --- payments (ProductScreenState_pay.cpp, _card.cpp) ------------------------------
+    // Amounts in whole cents: the line total plus the stored ticket's
+    // gratuity and surcharge less its discount (percentages of its subtotal),
+    // less what is paid on it.
+    double amountDue() const;
+    // "Pay": stores the cart and opens the payment screen over the till.
+    QCoro::Task<void> clickToPay();
+    QCoro::Task<void> goToPayment(std::optional<QString> ticketId);
+    // The fast-cash buttons: stores the cart and takes `value` (none: the
+    // amount due) at once.
+    QCoro::Task<void> makePayment(QString tender, std::optional<double> value = std::nullopt);
+    // "Other": the cash pad from the line total; the amount typed pays.
+    QCoro::Task<void> otherCash();
+    // The till's own tender: cash, or the card terminal "PAYMENT_TYPE" names.
+    QCoro::Task<void> paymentUpdate(QString tender, std::optional<double> amount = std::nullopt, bool recheck = false,
+        std::optional<QString> ref = std::nullopt);
+    // Rechecks the last card payment whose outcome never arrived.
+    QCoro::Task<void> oldPaymentStatus(std::optional<QString> payingValue = std::nullopt,
+        std::optional<QString> ref = std::nullopt);
+    QCoro::Task<void> errorAlert();
+    // Opens the payment screen for the ticket and completes when it has
+    // closed; the page sets it.
+    std::function<QCoro::Task<void>(QString ticketId)> openPaymentScreen;
+
+    // --- voids and the submitted lines' actions (ProductScreenState_void.cpp, _submitted.cpp)
+    using Line = CartController::Line;
+    // The whole ticket, or the submitted lines selected; false: the PIN was refused.
+    QCoro::Task<std::optional<bool>> voidCart();
+    // A tap on a submitted line: one more of its units selected, or none past its count.
+    void moreOptions(Line line);
+    // A long press: the options for a live or a voided line, and the one chosen.
+    QCoro::Task<void> moreOptionsLong(Line line);
+    // 1 "Discount" or "Undo Void", 2 "Void Item", 3 "Change Price"; none: dismissed.
+    QCoro::Task<std::optional<int>> selectMoreOptions(bool voided);
+    QCoro::Task<bool> voidOrdered(Line line);
+    QCoro::Task<void> voidOrder(Line line, QString reason);
+    // The submitted lines not voided.
+    int getVoidOrders() const;
+    QCoro::Task<void> discountOrdered(Line line);
+    // The discount dialog's answer; none for no line or no answer.
+    QCoro::Task<std::optional<DiscountAnswer>> selectDiscount(Line line);
+    QCoro::Task<void> discountOrder(Line line, std::optional<QString> reason, double percent);
+    QCoro::Task<void> changePrice(Line line);
+
 Q_SIGNALS:
     void navigate(Navigation where);
+    // After a payment taken at the till (or its terminal's missing settings).
+    void leave(PaymentNavigation where);
 
 private:
     void redraw() { notifyChanged(); }
@@ -220,6 +269,14 @@ private:
     QCoro::Task<bool> goBackHeld();
     // createTick without a ticket, else updateTick; false when nothing was stored.
     QCoro::Task<bool> store(double total);
+    // The payment, void and submitted-line bodies, run while the caller holds the ticket action.
+    QCoro::Task<void> makePaymentHeld(QString tender, std::optional<double> value);
+    QCoro::Task<void> tender(QString tender, std::optional<double> amount, bool recheck, std::optional<QString> ref);
+    QCoro::Task<void> completePayment(QString tender, QString kind, double charge, qint64 balanceCents, bool card);
+    QCoro::Task<std::optional<bool>> voidCartHeld();
+    QCoro::Task<bool> voidSelected();
+    PaymentNavigation afterFullPayment(const std::optional<TicketsObject> &now) const;
+    void wireSubmittedLines();
 
     // App bar and ticket changes.
     bool routeShown(const QString &route) const;

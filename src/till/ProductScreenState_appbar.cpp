@@ -64,7 +64,7 @@ std::vector<ProductScreenState::BarControl> ProductScreenState::appBarControls()
         const auto *events = Get::find<EventController>();
         out.push_back({keys::scale, scaleWeightText(events ? events->weight() : 0.0)});
     }
-    if (TillCapabilities::ticketVoidAndRecheck && c.unorderedList.isEmpty() && !c.orderedList.isEmpty())
+    if (c.unorderedList.isEmpty() && !c.orderedList.isEmpty())
         out.push_back({keys::voidTicket, texts::voidTicket});
     if (setting(TillBarSettings::showLogoutButton)) out.push_back({keys::logOut, texts::logOut});
     out.push_back({keys::note, c.selectedOrder ? texts::kitchenNote : texts::orderNote});
@@ -75,7 +75,7 @@ std::vector<ProductScreenState::BarControl> ProductScreenState::appBarControls()
     if (!selected && routeShown(TillRoutes::unpaid)) out.push_back({keys::receipt, texts::receipt});
     if (routeShown(TillRoutes::customerForm))
         out.push_back({keys::customer, c.customer ? c.customer->name : texts::customer});
-    if (TillCapabilities::ticketVoidAndRecheck && fastCash) out.push_back({keys::recheckPayment, texts::recheckPayment});
+    if (fastCash) out.push_back({keys::recheckPayment, texts::recheckPayment});
     out.push_back({keys::search, texts::search});
     return out;
 }
@@ -88,7 +88,7 @@ std::vector<ProductScreenState::BarControl> ProductScreenState::portraitMenuEntr
     if (routeShown(TillRoutes::unpaid)) out.push_back({keys::receipt, texts::receipts});
     if (routeShown(TillRoutes::customerForm)) out.push_back({keys::customer, texts::customer});
     out.push_back({keys::kitchenReprint, texts::kitchenReprint});
-    if (TillCapabilities::ticketVoidAndRecheck) out.push_back({keys::voidTicket, texts::voidTicket});
+    out.push_back({keys::voidTicket, texts::voidTicket});
     out.push_back({keys::clearCart, texts::clear});
     return out;
 }
@@ -148,6 +148,8 @@ QCoro::Task<void> ProductScreenState::barTapped(QString key)
     else if (key == keys::customer) co_await openCustomer();
     else if (key == keys::search) co_await searchProd();
     else if (key == keys::kitchenReprint) co_await reprintKOT();
+    else if (key == keys::voidTicket) (void)co_await voidCart();
+    else if (key == keys::recheckPayment) co_await oldPaymentStatus();
 }
 
 QCoro::Task<void> ProductScreenState::barLongPressed(QString key)

@@ -45,9 +45,3 @@ public:
     virtual QCoro::Task<void> syncDialog() = 0;
 };
 
-namespace TillCapabilities {
-// The ticket void and the payment re-check belong to the till's payment
-// work; their app-bar entries ("Void", "Recheck Payment") stay hidden until
-// those operations are on this till.
-inline constexpr bool ticketVoidAndRecheck = false;
-}  // namespace TillCapabilities

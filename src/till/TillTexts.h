@@ -35,3 +35,41 @@ inline const QString unprinted = QStringLiteral("Your order have unprinted items
 inline const QString saveAndPrintAnswer = QStringLiteral("SAVE_AND_PRINT");
 inline const QString saveAnswer = QStringLiteral("SAVE");
 }  // namespace TillTexts
+
+// Payments, voids and the submitted lines' actions at the till.
+namespace TillPayTexts {
+inline const QString higherDenomination = QStringLiteral("Select Higher Denomiation");
+inline const QString higherDenominationTitle = QStringLiteral("Alert..");
+inline const QString invalidTicketNumber = QStringLiteral("Invalid Ticket Number");
+inline const QString confirmFastCash = QStringLiteral("Would you like proceed with the payment of ");
+inline const QString enterValidAmount = QStringLiteral("Enter a valid amount");
+inline const QString balance = QStringLiteral("Balance");
+inline const QString balanceToPay = QStringLiteral("Balance to Pay");
+inline const QString errorTitle = QStringLiteral("Error");
+inline const QString invalidTicketWrong = QStringLiteral("Invalid Ticket Something went wrong");
+inline const QString emptyCart = QStringLiteral("Sure you want to empty cart?");
+inline const QString voidProducts = QStringLiteral("Sure you want to Void following products ?");
+inline const QString reasonTitle = QStringLiteral("ALert");
+inline const QString reasonNeeded = QStringLiteral("Please Select/Enter a Void Reason to Continue");
+inline const QString comboPart = QStringLiteral("Can't void an induvidual combo item");
+inline const QString undoQuestion = QStringLiteral("Are you sure you want to undo this item ?");
+inline const QString priceNotStored = QStringLiteral("Something went wrong");
+inline const QString pay = QStringLiteral("Pay : ");
+inline const QString other = QStringLiteral("Other");
+inline const QString fastCash = QStringLiteral("Fast Cash");
+inline const QString fastEftpos = QStringLiteral("Fast EFTPOS");
+inline const QString cash = QStringLiteral("Cash");
+inline const QString eftpos = QStringLiteral("EFTPOS");
+}  // namespace TillPayTexts
+
+namespace TillPaySettings {
+inline const QString paymentType = QStringLiteral("PAYMENT_TYPE");
+inline const QString eftposEnable = QStringLiteral("EFTPOSENABLE");
+inline const QString checkDrawerOnEftpos = QStringLiteral("checkDrawerOnEftPosPayment");
+inline const QString autoPrintReceipt = QStringLiteral("AUTO_PRINT_RECEIPT");
+inline const QString altTableOption = QStringLiteral("alt_table_option");
+inline const QString stayOnOrder = QStringLiteral("STAY_ON_ORDER");
+inline const QString allowVoidInPaid = QStringLiteral("ALLOW_VOID_IN_PAID_TICKET");
+inline const QString voidReasonMandatory = QStringLiteral("VOID_REASON_MANDATORY");
+inline const QString customerDisplay = QStringLiteral("CUSTOMER_DISPLAY");
+}  // namespace TillPaySettings

@@ -17,11 +17,17 @@
 struct TicketListPrints : PrintService {
     QStringList bills;    // ticket ids
     QStringList kitchen;  // ticket ids, "+all" when every line again
+    QStringList alerts;   // "<title>|<text>" of each print alert
+    int drawers = 0;      // drawer openings asked of the print service
     QCoro::Task<void> init() override { co_return; }
     int queueCount() const override { return 0; }
     QCoro::Task<void> sentPrint(PrinterObject, QByteArray, std::optional<bool>, std::optional<TicketsObject>, std::optional<OrderLines>, bool) override { co_return; }
     QCoro::Task<bool> sentPrintFinal(PrinterObject, QByteArray, std::optional<OrderLines>, std::optional<TicketsObject>, std::optional<bool>, bool) override { co_return true; }
-    QCoro::Task<void> openDrawer(bool) override { co_return; }
+    QCoro::Task<void> openDrawer(bool) override
+    {
+        ++drawers;
+        co_return;
+    }
     void printToSlave(bool, nlohmann::ordered_json) override {}
     void sentPrintFromEvent(nlohmann::ordered_json) override {}
     void relayedOrder(nlohmann::ordered_json) override {}
@@ -41,7 +47,12 @@ struct TicketListPrints : PrintService {
     QCoro::Task<bool> printLabel(ProductObject, QVariantMap) override { co_return true; }
     QCoro::Task<void> printSmartPosReceipt(QString) override { co_return; }
     QCoro::Task<void> printWincavePosReceipt(QString) override { co_return; }
-    QCoro::Task<bool> printAlert(DisplayText, std::optional<double>, std::optional<TicketsObject>, DisplayText, std::function<void()>) override { co_return false; }
+    QCoro::Task<bool> printAlert(DisplayText content, std::optional<double>, std::optional<TicketsObject>, DisplayText title,
+        std::function<void()>) override
+    {
+        alerts << title.text + "|" + content.text;
+        co_return false;
+    }
     QCoro::Task<void> printVoucher(Voucher) override { co_return; }
     QCoro::Task<void> printSingle(PaymentRecordObject, double) override { co_return; }
 };

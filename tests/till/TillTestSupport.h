@@ -16,6 +16,8 @@
 #include "till/ProductScreenState.h"
 
 #include <QDir>
+#include <QList>
+#include <sqlite3.h>
 #include <QTest>
 #include <memory>
 
@@ -30,13 +32,15 @@ struct TillWorld {
     // it: "close 0".
     QStringList log;
 
-    TillWorld()
+    // `scriptedDialogs` false: no dialog host (a screen test's window brings
+    // the real one); `printService`: one of the test's own in place of the recorder.
+    explicit TillWorld(bool scriptedDialogs = true, TicketListPrints *printService = nullptr)
     {
         Timing::setScale(1e-6);
-        dialogs = static_cast<ScriptedDialogHost *>(Get::put<DialogHost>(new ScriptedDialogHost));
+        if (scriptedDialogs) dialogs = static_cast<ScriptedDialogHost *>(Get::put<DialogHost>(new ScriptedDialogHost));
         db = Get::put(new DatabaseController());
         runTask(db->initialiseDbsIn(QDir(env.dir()).filePath("obj")));
-        prints = static_cast<TicketListPrints *>(Get::put<PrintService>(new TicketListPrints));
+        prints = static_cast<TicketListPrints *>(Get::put<PrintService>(printService ? printService : new TicketListPrints));
         lock = static_cast<ScriptedPin *>(Get::put<LockScreenOpener>(new ScriptedPin));
         catalogue = std::make_unique<CatalogueFixture>(*db);
     }
@@ -93,3 +97,30 @@ struct TillWorld {
     std::vector<TicketsObject> tickets() const { return db->tickets->getAll(); }
     std::vector<OrderObject> orders() const { return db->orders->getAll(); }
 };
+
+// Every insert and update of the store's tables named like one of `patterns`
+// (SQL LIKE) refused, as a full disk would.
+inline bool refuseWrites(const TestEnv &env, const QList<QByteArray> &patterns)
+{
+    sqlite3 *raw = nullptr;
+    if (sqlite3_open((QDir(env.dir()).filePath("obj") + "/objects.db").toUtf8().constData(), &raw) != SQLITE_OK) return false;
+    bool made = true;
+    int n = 0;
+    for (const QByteArray &pattern : patterns) {
+        QList<QByteArray> tables;
+        sqlite3_stmt *s = nullptr;
+        const QByteArray find = "SELECT name FROM sqlite_master WHERE type='table' AND name LIKE '" + pattern + "'";
+        sqlite3_prepare_v2(raw, find.constData(), -1, &s, nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW) tables << QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
+        sqlite3_finalize(s);
+        made = made && tables.size() == 1;
+        for (const QByteArray &t : tables)
+            for (const char *op : {"INSERT", "UPDATE"}) {
+                const QByteArray sql = "CREATE TRIGGER refuse_" + QByteArray::number(++n) + " BEFORE " + op + " ON \"" + t
+                    + "\" BEGIN SELECT RAISE(ABORT, 'refused'); END;";
+                made = made && sqlite3_exec(raw, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+            }
+    }
+    sqlite3_close(raw);
+    return made;
+}

@@ -93,14 +93,16 @@ private Q_SLOTS:
         QTest::newRow("new cart") << Flavor::KOVRA << QStringList{} << Cart::Empty << true << plain;
         QTest::newRow("unsent lines: Clear Cart") << Flavor::KOVRA << QStringList{} << Cart::Unsent << true
                                                   << QStringList{"clearCart", "note", "priceTag", "changeTable", "receipt", "customer", "search"};
-        // "Void" waits for the ticket void: never with "Clear Cart", not yet without it.
-        QTest::newRow("submitted only: no Clear Cart") << Flavor::KOVRA << QStringList{} << Cart::Submitted << true << plain;
+        // "Void" and "Clear Cart" never together.
+        QTest::newRow("submitted only: Void, no Clear Cart")
+            << Flavor::KOVRA << QStringList{} << Cart::Submitted << true
+            << QStringList{"void", "note", "priceTag", "changeTable", "receipt", "customer", "search"};
         QTest::newRow("nothing selected, extras on")
             << Flavor::KOVRA << extras << Cart::Submitted << true
-            << QStringList{"note", "promoCheck", "combo", "priceTag", "changeTable", "receipt", "customer", "search"};
+            << QStringList{"void", "note", "promoCheck", "combo", "priceTag", "changeTable", "receipt", "customer", "search"};
         QTest::newRow("selected lines swap Promo Check, Combo and Receipt")
             << Flavor::KOVRA << extras << Cart::Selected << true
-            << QStringList{"reorder", "moveOrders", "note", "priceTag", "changeTable", "customer", "search"};
+            << QStringList{"reorder", "moveOrders", "void", "note", "priceTag", "changeTable", "customer", "search"};
         QTest::newRow("bar mode, scale, log out")
             << Flavor::KOVRA << QStringList{"bar_mode", "SCALE", "SHOW_LOGOUT_BUTTON"} << Cart::Empty << true
             << QStringList{"dateOfBirth", "scale", "logOut", "note", "priceTag", "changeTable", "receipt", "customer", "search"};
@@ -109,8 +111,9 @@ private Q_SLOTS:
             << QStringList{"newOrder", "note", "priceTag", "receipt", "customer", "search"};
         QTest::newRow("screens missing: no Receipt, no Customer")
             << Flavor::KOVRA << QStringList{} << Cart::Empty << false << QStringList{"note", "priceTag", "changeTable", "search"};
-        QTest::newRow("fast cash: no Recheck Payment yet")
-            << Flavor::KOVRA << QStringList{"FAST_CASH"} << Cart::Empty << true << plain;
+        QTest::newRow("fast cash: Recheck Payment")
+            << Flavor::KOVRA << QStringList{"FAST_CASH"} << Cart::Empty << true
+            << QStringList{"note", "priceTag", "changeTable", "receipt", "customer", "recheckPayment", "search"};
     }
     void landscapeBar()
     {
@@ -138,7 +141,7 @@ private Q_SLOTS:
         if (cart == Cart::Selected) {
             t->cart().selectedOrders.clear();
             QCOMPARE(keysOf(t->appBarControls()),
-                (QStringList{"note", "promoCheck", "combo", "priceTag", "changeTable", "receipt", "customer", "search"}));
+                (QStringList{"void", "note", "promoCheck", "combo", "priceTag", "changeTable", "receipt", "customer", "search"}));
         }
     }
 
@@ -194,11 +197,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("menu");
         QTest::addColumn<QStringList>("side");
         QTest::newRow("every screen there")
-            << true << QStringList{"search", "priceTag", "changeTable", "receipt", "customer", "kitchenReprint", "clearCart"}
+            << true << QStringList{"search", "priceTag", "changeTable", "receipt", "customer", "kitchenReprint", "void", "clearCart"}
             << QStringList{"Shifts", "Sync", "PendingSale", "Drawer", "Customer", "PayLater", "TerminalReport", "Settings",
                    "Logout", "RestartScale", "Tare", "LabelGroupPrint"};
         QTest::newRow("no other screens")
-            << false << QStringList{"search", "priceTag", "changeTable", "kitchenReprint", "clearCart"}
+            << false << QStringList{"search", "priceTag", "changeTable", "kitchenReprint", "void", "clearCart"}
             << QStringList{"Sync", "Drawer", "Logout", "RestartScale", "Tare"};
     }
     void portraitMenuAndSideMenu()
@@ -397,6 +400,16 @@ private Q_SLOTS:
         auto t = till(TillWorld::dining(3, 2, id));
         runTask(t->barTapped(keys::kitchenReprint));
         QCOMPARE(w->prints->kitchen, QStringList{id + "+all"});
+    }
+
+    void voidFromTheBar()
+    {
+        const QString id = storedTicket();
+        auto t = till(TillWorld::dining(3, 2, id));
+        w->dialogs->answers = {true};
+        runTask(t->barTapped(keys::voidTicket));
+        QCOMPARE(w->tickets().front().ticketStatus, QString("VOID"));
+        QCOMPARE(w->lock->asked, QStringList{"Void Order"});
     }
 
     void dateOfBirth_data()

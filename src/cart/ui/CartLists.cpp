@@ -60,13 +60,18 @@ QWidget *rows(CartController &cart, const QList<Line> &lines, bool unsent, const
             const Line line = lines[i];
             const RowOffer offer = unsent ? CartRows::unsent(cart, line) : CartRows::submitted(cart, line);
             OrderList::Options o = options(offer, unsent);
+            const bool chooses = !unsent && !cart.submittedOrderEditable;
             if (offer.tap)
-                o.onTap = [self, line] {
-                    if (self) self->onOrderSelect(line);
+                o.onTap = [self, line, chooses] {
+                    if (!self) return;
+                    if (chooses) self->submittedTap(line);
+                    else self->onOrderSelect(line);
                 };
             if (offer.longPress)
-                o.onLongPress = [self, line] {
-                    if (self) self->comboCustomisation(line);
+                o.onLongPress = [self, line, unsent] {
+                    if (!self) return;
+                    if (unsent) self->comboCustomisation(line);
+                    else self->submittedLongPress(line);
                 };
             if (unsent && offer.countButtons) {
                 o.onIncrement = [self, line] {

@@ -14,38 +14,51 @@ namespace {
 const QString kName = QStringLiteral("dlg.lineMenu");
 }  // namespace
 
-LineMenu::LineMenu(QWidget *parent) : CardDialog(parent)
+LineMenu::LineMenu(QWidget *parent)
+    : LineMenu(kName,
+          {{QStringLiteral("1"), discounttexts::menuDiscount, 1}, {QStringLiteral("2"), discounttexts::menuVoid, 2},
+              {QStringLiteral("3"), discounttexts::menuChangePrice, 3}},
+          parent)
+{
+}
+
+LineMenu::LineMenu(const QString &name, const QList<Entry> &entries, QWidget *parent) : CardDialog(parent)
 {
     const ThemeColors t = theme();
-    setObjectName(kName);
+    setObjectName(name);
     setCardColor(t.dialogBackground);
     setCornerRadius(8);
     setFixedWidth(280);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 8);
     column->setSpacing(0);
-    const QString labels[] = {discounttexts::menuDiscount, discounttexts::menuVoid, discounttexts::menuChangePrice};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < entries.size(); ++i) {
         if (i > 0) {
             auto *divider = new QFrame(this);
             divider->setFrameShape(QFrame::HLine);
             divider->setStyleSheet(QStringLiteral("color:%1;").arg(color(Colors::grey).name()));
             column->addWidget(divider);
         }
-        auto *b = new TouchButton(labels[i], this);
-        b->setObjectName(kName + QLatin1Char('.') + QString::number(i + 1));
+        auto *b = new TouchButton(entries[i].label, this);
+        b->setObjectName(name + QLatin1Char('.') + entries[i].name);
         b->setBackground(Qt::transparent);
         b->setLabelColor(t.text);
         b->setFontPixelSize(18);
         b->setMinimumHeight(52);
-        const int choice = i + 1;
+        const int choice = entries[i].choice;
         connect(b, &QPushButton::clicked, this, [this, choice] { Navigator::close(this, choice); });
         column->addWidget(b);
     }
 }
 
-CardDialog *LineMenu::build(const DialogRequest &, RouteOptions *options)
+CardDialog *LineMenu::build(const DialogRequest &request, RouteOptions *options)
 {
     options->barrierDismissible = true;
-    return new LineMenu();
+    if (!request.arguments.value(QStringLiteral("till")).toBool()) return new LineMenu();
+    const QString name = QStringLiteral("dlg.lineOptions");
+    if (request.arguments.value(QStringLiteral("voided")).toBool())
+        return new LineMenu(name, {{QStringLiteral("undoVoid"), discounttexts::menuUndoVoid, 1}});
+    return new LineMenu(name,
+        {{QStringLiteral("discount"), discounttexts::menuDiscount, 1}, {QStringLiteral("void"), discounttexts::menuVoid, 2},
+            {QStringLiteral("changePrice"), discounttexts::menuChangePrice, 3}});
 }

@@ -1,7 +1,10 @@
 #pragma once
-// A ticket line's menu on the payment screen (DialogKind::LineMenu): three
-// text buttons between dividers, answering 1 "Discount", 2 "Void Item" and
-// 3 "Change Price". A tap beside it answers nothing.
+// A ticket line's menu (DialogKind::LineMenu): text buttons between
+// dividers. On the payment screen ("dlg.lineMenu.1".."3") and for a live
+// line of the till (argument "till": "dlg.lineOptions.discount", ".void",
+// ".changePrice"): 1 "Discount", 2 "Void Item", 3 "Change Price". For a
+// voided line of the till (argument "voided") only "Undo Void" (1,
+// "dlg.lineOptions.undoVoid"). A tap beside it answers nothing.
 #include "platform/ui/CardDialog.h"
 #include "shell/DialogHost.h"
 
@@ -10,6 +13,12 @@ struct RouteOptions;
 class LineMenu : public CardDialog {
     Q_OBJECT
 public:
+    struct Entry {
+        QString name;  // the button's name after the menu's
+        QString label;
+        int choice = 0;
+    };
     explicit LineMenu(QWidget *parent = nullptr);
+    LineMenu(const QString &name, const QList<Entry> &entries, QWidget *parent = nullptr);
     static CardDialog *build(const DialogRequest &request, RouteOptions *options);
 };

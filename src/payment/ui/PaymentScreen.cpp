@@ -1,5 +1,6 @@
 #include "payment/ui/PaymentScreen.h"
 #include "payment/ui/paymentUi.h"
+#include "payment/ui/FollowPaymentNavigation.h"
 
 #include "cart/ui/OrderList.h"
 #include "payment/PaymentTexts.h"
@@ -142,30 +143,38 @@ void PaymentScreen::run(QCoro::Task<void> task, const QString &what)
     ::spawn(std::move(task), QStringLiteral("PaymentScreen.") + what);
 }
 
-void PaymentScreen::follow(const PaymentNavigation &next)
+void followPaymentNavigation(QWidget *page, const PaymentNavigation &next)
 {
     using Kind = PaymentNavigation::Kind;
-    Navigator *nav = Navigator::of(this);
+    Navigator *nav = Navigator::of(page);
+    if (next.kind == Kind::Stay) return;
+    if (next.kind == Kind::Close) {
+        Navigator::close(page);
+        return;
+    }
+    if (!nav) return;
     switch (next.kind) {
-    case Kind::Stay: return;
-    case Kind::Close: Navigator::close(this); return;
+    case Kind::Stay:
+    case Kind::Close: return;
     case Kind::RetailTill:
         ::spawn(nav->removeAllAndPushNamed(FirstScreenRoutes::product, tillArguments(next.orderType, false)),
-            QStringLiteral("PaymentScreen.retailTill"));
+            QStringLiteral("payment.retailTill"));
         return;
     case Kind::Table:
-        ::spawn(nav->removeAllAndPushNamed(FirstScreenRoutes::table), QStringLiteral("PaymentScreen.table"));
+        ::spawn(nav->removeAllAndPushNamed(FirstScreenRoutes::table), QStringLiteral("payment.table"));
         return;
     case Kind::TableThenTill:
-        ::spawn(nav->removeAllAndPushNamed(FirstScreenRoutes::table), QStringLiteral("PaymentScreen.table"));
+        ::spawn(nav->removeAllAndPushNamed(FirstScreenRoutes::table), QStringLiteral("payment.table"));
         ::spawn(nav->pushNamed(FirstScreenRoutes::product, tillArguments(next.orderType, next.deliveryOrTakeout)),
-            QStringLiteral("PaymentScreen.till"));
+            QStringLiteral("payment.till"));
         return;
     case Kind::PaymentSettings:
-        ::spawn(nav->pushNamed(paymentSettingsRoute), QStringLiteral("PaymentScreen.paymentSettings"));
+        ::spawn(nav->pushNamed(paymentSettingsRoute), QStringLiteral("payment.paymentSettings"));
         return;
     }
 }
+
+void PaymentScreen::follow(const PaymentNavigation &next) { followPaymentNavigation(this, next); }
 
 void PaymentScreen::back()
 {

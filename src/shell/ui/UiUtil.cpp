@@ -4,6 +4,7 @@
 #include "platform/ui/DisplayText.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/AlertBox.h"
+#include "shell/FastCashConfirm.h"
 #include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
 #include "shell/ShellTexts.h"
@@ -156,9 +157,7 @@ DeviceScreenType getDeviceType(const QSizeF &screenSize)
 
 QCoro::Task<bool> confirmationAlertOnFastcash(QString text, QWidget *context)
 {
-    if (!Pref::getPrefBool(ShellTexts::alertOnFastcashKey, false)) co_return true;
-    const std::optional<bool> answer = co_await AlertBox::confirmAlert(context, DisplayText(text, 25));
-    co_return answer.value_or(false);
+    co_return co_await utils::confirmationAlertOnFastcash(std::move(text), context);
 }
 
 QCoro::Task<void> successAlert()

@@ -11,6 +11,7 @@
 #include "data/StoreCatalogPort.h"
 #include "platform/Get.h"
 #include "platform/ui/TouchButton.h"
+#include "shell/Config.h"
 #include "shell/ui/UiUtil.h"
 #include "till/CartPanelModel.h"
 #include "till/CatalogueTexts.h"
@@ -20,8 +21,10 @@
 #include "till/ui/CatalogueBars.h"
 #include "till/ui/CatalogueGrid.h"
 #include "till/ui/DynamicButtonHolder.h"
+#include "till/ui/FastCashRows.h"
 
 #include <QDebug>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 ProductCatalogue::ProductCatalogue(ProductScreenState &till, TileFigures &figures, bool portrait, QWidget *parent)
@@ -47,15 +50,25 @@ ProductCatalogue::ProductCatalogue(ProductScreenState &till, TileFigures &figure
 
     column->addWidget(new CategoryBar(till, this));
 
-    // In portrait the ticket actions stand under the grid; "Pay" comes with the payment at the till.
-    if (portrait && CartPanelModel::showsSend()) {
-        auto *send = new TouchButton(CatalogueTexts::send, this);
-        send->setObjectName(QStringLiteral("till.send"));
-        send->setFixedHeight(60);
-        send->setFontPixelSize(20);
-        UiUtil::getButtonStyle().applyTo(send);
-        connect(send, &QPushButton::clicked, this, [state] { state->spawn(state->sendTo(), QStringLiteral("sendTo")); });
-        column->addWidget(send);
+    // In portrait the ticket actions stand under the grid.
+    const bool pay = !Config::isHandHeld();
+    if (portrait && (CartPanelModel::showsSend() || pay)) {
+        auto *row = new QHBoxLayout;
+        if (CartPanelModel::showsSend()) {
+            auto *send = new TouchButton(CatalogueTexts::send, this);
+            send->setObjectName(QStringLiteral("till.send"));
+            send->setFixedHeight(60);
+            send->setFontPixelSize(20);
+            UiUtil::getButtonStyle().applyTo(send);
+            connect(send, &QPushButton::clicked, this, [state] { state->spawn(state->sendTo(), QStringLiteral("sendTo")); });
+            row->addWidget(send);
+        }
+        if (pay) {
+            TouchButton *payButton = FastCashRows::payButton(till, this);
+            payButton->setFixedHeight(60);
+            row->addWidget(payButton);
+        }
+        column->addLayout(row);
     }
 }
 

@@ -1,8 +1,10 @@
 #include "till/ui/ProductScreen.h"
 
+#include "payment/ui/FollowPaymentNavigation.h"
 #include "platform/Spawn.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
+#include "till/TillTexts.h"
 #include "till/ui/ProductCatalogue.h"
 #include "till/ui/TillCartPanel.h"
 #include "cart/ui/ComboTiles.h"
@@ -86,6 +88,16 @@ ProductScreen::ProductScreen(ProductScreenState::Arguments arguments, QWidget *p
 
     connect(m_state.get(), &ScreenController::changed, this, &ProductScreen::render);
     connect(m_state.get(), &ProductScreenState::navigate, this, &ProductScreen::follow);
+    connect(m_state.get(), &ProductScreenState::leave, this, [this](const PaymentNavigation &where) {
+        followPaymentNavigation(this, where);
+    });
+    m_state->openPaymentScreen = [self = QPointer<ProductScreen>(this)](QString ticketId) -> QCoro::Task<void> {
+        Navigator *nav = self ? Navigator::of(self) : nullptr;
+        if (!nav) co_return;
+        // Not nested: after a full payment it leaves for the table plan itself.
+        const QJsonObject arguments{{QStringLiteral("ticketId"), ticketId}, {QStringLiteral("nested"), false}};
+        (void)co_await nav->pushNamed(TillTexts::paymentRoute, arguments);
+    };
     qApp->installEventFilter(this);
     m_state->initState();
     QTimer::singleShot(0, this, [this] { m_state->spawn(m_state->afterFirstLayout(), QStringLiteral("afterFirstLayout")); });

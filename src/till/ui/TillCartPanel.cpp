@@ -6,11 +6,14 @@
 #include "cart/ui/OrderList.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/Config.h"
+#include "shell/Pref.h"
 #include "shell/ui/UiUtil.h"
 #include "tables/ui/FutureTable.h"
 #include "till/CartPanelModel.h"
 #include "till/CatalogueTexts.h"
 #include "till/ProductScreenState.h"
+#include "till/TillTexts.h"
+#include "till/ui/FastCashRows.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -99,7 +102,7 @@ void TillCartPanel::rebuild()
     column->addWidget(strip(5, dark ? UiUtil::color(UiUtil::Colors::grey700) : UiUtil::color(kLightSeparator), content));
     column->addWidget(noteRow());
     column->addWidget(countRow());
-    // The fast-cash rows and "Pay" come with the payment at the till.
+    if (Pref::getPrefBool(TillSettings::fastCash)) column->addWidget(FastCashRows::build(m_till, m_portrait, content));
     if (!m_portrait) {
         if (QWidget *actions = actionRow()) column->addWidget(actions);
     }
@@ -217,18 +220,26 @@ QWidget *TillCartPanel::countRow()
 
 QWidget *TillCartPanel::actionRow()
 {
-    if (!CartPanelModel::showsSend()) return nullptr;
+    const bool pay = !Config::isHandHeld();
+    if (!CartPanelModel::showsSend() && !pay) return nullptr;
     auto *row = new QWidget;
     row->setFixedHeight(80);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(6, 6, 6, 6);
-    auto *send = new TouchButton(CatalogueTexts::send, row);
-    send->setObjectName(QStringLiteral("till.send"));
-    send->setFontPixelSize(20);
-    UiUtil::getButtonStyle().applyTo(send);
-    send->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    ProductScreenState *till = &m_till;
-    connect(send, &QPushButton::clicked, this, [till] { till->spawn(till->sendTo(), QStringLiteral("sendTo")); });
-    layout->addWidget(send);
+    if (CartPanelModel::showsSend()) {
+        auto *send = new TouchButton(CatalogueTexts::send, row);
+        send->setObjectName(QStringLiteral("till.send"));
+        send->setFontPixelSize(20);
+        UiUtil::getButtonStyle().applyTo(send);
+        send->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        ProductScreenState *till = &m_till;
+        connect(send, &QPushButton::clicked, this, [till] { till->spawn(till->sendTo(), QStringLiteral("sendTo")); });
+        layout->addWidget(send);
+    }
+    if (pay) {
+        TouchButton *payButton = FastCashRows::payButton(m_till, row);
+        payButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        layout->addWidget(payButton);
+    }
     return row;
 }

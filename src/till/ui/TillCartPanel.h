@@ -2,8 +2,9 @@
 // The till's cart panel: the ticket's lines (the "New" and "Submitted" tabs,
 // or one column with the submitted lines above the unsent ones), a
 // separator, the order-note row, the count row with the table or order-type
-// box, and in landscape the action row with "Send". It keeps no state of its
-// own and is rebuilt from the cart on every change.
+// box, the fast-cash rows when "FAST_CASH" is on, and in landscape the
+// action row with "Send" and "Pay". It keeps no state of its own and is
+// rebuilt from the cart on every change.
 // Names: "till.cart", "till.cart.tabs", "till.cart.pages", "till.cart.column",
 // "till.note", "till.note.edit", "till.qty", "till.typeBox", "till.send".
 #include <QPointer>

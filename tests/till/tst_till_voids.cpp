@@ -1,0 +1,391 @@
+// Voids and the submitted lines' actions at the till, on a real store with
+// scripted dialogs and lock screen: the whole ticket or the lines selected,
+// the selection by taps, the options of a long press, discounts and prices.
+#include "TillTestSupport.h"
+
+#include "platform/Money.h"
+#include "shell/Config.h"
+#include "till/TillTexts.h"
+
+using Line = CartController::Line;
+Q_DECLARE_METATYPE(QList<int>)
+
+namespace {
+QStringList shown(const ScriptedDialogHost &dialogs, std::initializer_list<DialogKind> kinds)
+{
+    QStringList out;
+    for (const DialogRequest &r : dialogs.requests)
+        if (std::find(kinds.begin(), kinds.end(), r.kind) != kinds.end()) out << r.message.text;
+    return out;
+}
+int count(const ScriptedDialogHost &dialogs, DialogKind kind)
+{
+    return int(std::count_if(dialogs.requests.begin(), dialogs.requests.end(), [&](const DialogRequest &r) { return r.kind == kind; }));
+}
+}  // namespace
+
+class TestTillVoids : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TillWorld> w;
+
+    // A stored dining ticket with product 1 (10.00) x `first` and product 2 (4.00) x 1.
+    QString storedTicket(double first = 1)
+    {
+        w->catalogue->product(1, 10.0);
+        w->catalogue->product(2, 4.0);
+        auto t = w->till(TillWorld::dining(3, 2));
+        const Line a = runTask(t->cart().addToUnorderedList(*w->db->getFoodById(1)));
+        a->count = first;
+        runTask(t->cart().addToUnorderedList(*w->db->getFoodById(2)));
+        runTask(t->sendTo());
+        w->log.clear();
+        w->prints->kitchen.clear();
+        w->dialogs->requests.clear();
+        return w->tickets().front().ticketId;
+    }
+    std::unique_ptr<ProductScreenState> reopen(const QString &id) { return w->till(TillWorld::dining(3, 2, id)); }
+    Line line(ProductScreenState &t, qint64 productId) const
+    {
+        for (const Line &l : t.cart().orderedList)
+            if (l->menu.id == productId) return l;
+        return nullptr;
+    }
+    std::optional<OrderObject> stored(const QString &orderId) const
+    {
+        for (const OrderObject &o : w->orders())
+            if (o.orderId == orderId) return o;
+        return std::nullopt;
+    }
+    QString status(const QString &id) const { return runTask(w->db->getTicketById(id))->ticketStatus.value_or(QString()); }
+    void pay(const QString &id, double amount)
+    {
+        (void)runTask(w->db->updateTicketPayment(std::nullopt, "Cash", id, "UNPAID", 0, 0, amount, amount, 14, 0));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        Config::appFlavor = Flavor::KOVRA;
+        w = std::make_unique<TillWorld>();
+        w->category(1, 0);
+    }
+    void cleanup()
+    {
+        w.reset();
+        Config::appFlavor.reset();
+    }
+
+    void everyLineSelectedVoidsTheTicket()
+    {
+        const QString id = storedTicket();
+        auto t = reopen(id);
+        t->moreOptions(line(*t, 1));
+        t->moreOptions(line(*t, 2));
+        w->dialogs->answers = {true};
+        const std::optional<bool> result = runTask(t->voidCart());
+        QVERIFY(!result);
+        QCOMPARE(shown(*w->dialogs, {DialogKind::ConfirmAlert}), QStringList{TillPayTexts::emptyCart});
+        QCOMPARE(count(*w->dialogs, DialogKind::VoidReason), 0);
+        QCOMPARE(status(id), QString("VOID"));
+        for (const OrderObject &o : w->orders()) QCOMPARE(o.voidItem, qint64(1));
+        QCOMPARE(w->lock->asked, QStringList{"Void Order"});
+        // The kitchen is asked for every line again; whether a void prints is the print engine's setting.
+        QCOMPARE(w->prints->kitchen, QStringList{id + "+all"});
+        QCOMPARE(w->log, QStringList{"close 1"});
+    }
+
+    void paidTicket_data()
+    {
+        QTest::addColumn<QString>("allow");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("refused") << "false" << "UNPAID";
+        QTest::newRow("allowed") << "true" << "VOID";
+    }
+    void paidTicket()
+    {
+        QFETCH(QString, allow);
+        QFETCH(QString, after);
+        w->set("ALLOW_VOID_IN_PAID_TICKET", allow);
+        const QString id = storedTicket();
+        pay(id, 0.01);
+        auto t = reopen(id);
+        w->dialogs->answers = {true};
+        runTask(t->voidCart());
+        QCOMPARE(status(id), after);
+        if (after == u"UNPAID") QCOMPARE(shown(*w->dialogs, {DialogKind::Notify}), QStringList{"Sorry Paid Orders cant be void"});
+    }
+
+    void pinRefusedVoidsNothing()
+    {
+        const QString id = storedTicket();
+        auto t = reopen(id);
+        w->lock->answer = false;
+        QCOMPARE(runTask(t->voidCart()), std::optional<bool>(false));
+        QCOMPARE(status(id), QString("UNPAID"));
+        QVERIFY(w->dialogs->requests.empty());
+    }
+
+    void partOfALine()
+    {
+        const QString id = storedTicket(3);
+        auto t = reopen(id);
+        const Line three = line(*t, 1);
+        const QString orderId = *three->id;
+        t->moreOptions(three);
+        QCOMPARE(t->cart().selectedCount(three), 1);
+        w->dialogs->answers = {true, QString("Dropped")};
+        runTask(t->voidCart());
+        QCOMPARE(shown(*w->dialogs, {DialogKind::ConfirmAlert}), QStringList{TillPayTexts::voidProducts});
+        QCOMPARE(stored(orderId)->productCount, 2.0);
+        QCOMPARE(stored(orderId)->voidItem, qint64(0));
+        std::vector<OrderObject> voids;
+        for (const OrderObject &o : w->orders())
+            if (o.voidItem == 1) voids.push_back(o);
+        QCOMPARE(int(voids.size()), 1);
+        QCOMPARE(voids.front().productCount, 1.0);
+        QCOMPARE(voids.front().productId, qint64(1));
+        QCOMPARE(voids.front().voidReason, std::optional<QString>("Dropped"));
+        QCOMPARE(status(id), QString("UNPAID"));
+        QVERIFY(w->log.isEmpty());  // the till stays open
+    }
+
+    void reasonForTheWholeTicket_data()
+    {
+        QTest::addColumn<QString>("mandatory");
+        QTest::addColumn<QVariant>("reason");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("reasonDialogs");
+        QTest::newRow("not asked") << "false" << QVariant() << "VOID" << 0;
+        QTest::newRow("given") << "true" << QVariant(QString("Wrong table")) << "VOID" << 1;
+        QTest::newRow("empty") << "true" << QVariant(QString()) << "UNPAID" << 1;
+        QTest::newRow("dismissed") << "true" << QVariant() << "UNPAID" << 1;
+    }
+    void reasonForTheWholeTicket()
+    {
+        QFETCH(QString, mandatory);
+        QFETCH(QVariant, reason);
+        QFETCH(QString, after);
+        QFETCH(int, reasonDialogs);
+        w->set("VOID_REASON_MANDATORY", mandatory);
+        const QString id = storedTicket();
+        auto t = reopen(id);
+        w->dialogs->answers = {true, reason};
+        runTask(t->voidCart());
+        QCOMPARE(status(id), after);
+        QCOMPARE(count(*w->dialogs, DialogKind::VoidReason), reasonDialogs);
+        if (after == u"UNPAID") {
+            QCOMPARE(shown(*w->dialogs, {DialogKind::ShowAlert}), QStringList{TillPayTexts::reasonNeeded});
+        } else if (reason.isValid()) {
+            QCOMPARE(runTask(w->db->getTicketById(id))->voidReason, std::optional<QString>("Wrong table"));
+        }
+    }
+
+    void halfAComboVoidsNothing()
+    {
+        const QString id = storedTicket();
+        for (OrderObject o : w->orders()) {
+            o.comboBatchId = QString("1700000000000000");
+            w->db->orders->put(o);
+        }
+        auto t = reopen(id);
+        // A tap on a combo line takes the whole combo; one line of it taken back leaves half.
+        t->moreOptions(line(*t, 1));
+        QCOMPARE(int(t->cart().selectedOrders.size()), 2);
+        t->cart().selectedOrders.pop_back();
+        w->dialogs->answers = {true, QString("x")};
+        runTask(t->voidCart());
+        QCOMPARE(shown(*w->dialogs, {DialogKind::Notify}), QStringList{TillPayTexts::comboPart});
+        for (const OrderObject &o : w->orders()) QCOMPARE(o.voidItem, qint64(0));
+    }
+
+    void tapsSelectUnits_data()
+    {
+        QTest::addColumn<double>("count");
+        QTest::addColumn<QList<int>>("afterTaps");
+        QTest::newRow("count 2") << 2.0 << QList<int>{1, 2, 0};
+        QTest::newRow("weighed 0.5") << 0.5 << QList<int>{0, 0};
+    }
+    void tapsSelectUnits()
+    {
+        QFETCH(double, count);
+        QFETCH(QList<int>, afterTaps);
+        const QString id = storedTicket(count);
+        auto t = reopen(id);
+        const Line l = line(*t, 1);
+        for (int expected : afterTaps) {
+            t->moreOptions(l);
+            QCOMPARE(t->cart().selectedCount(l), expected);
+        }
+    }
+
+    void comboIsSelectedWhole()
+    {
+        const QString id = storedTicket(2);
+        for (OrderObject o : w->orders()) {
+            o.comboBatchId = QString("1700000000000000");
+            w->db->orders->put(o);
+        }
+        auto t = reopen(id);
+        t->moreOptions(line(*t, 2));
+        QCOMPARE(t->cart().selectedCount(line(*t, 1)), 2);
+        QCOMPARE(t->cart().selectedCount(line(*t, 2)), 1);
+        t->moreOptions(line(*t, 2));  // past its count of 1: the whole combo goes
+        QVERIFY(t->cart().selectedOrders.empty());
+    }
+
+    void optionsOfALine_data()
+    {
+        QTest::addColumn<bool>("voided");
+        QTest::addColumn<QVariant>("choice");
+        QTest::addColumn<std::optional<int>>("result");
+        QTest::newRow("live: void") << false << QVariant(2) << std::optional<int>(2);
+        QTest::newRow("live: dismissed") << false << QVariant() << std::optional<int>();
+        QTest::newRow("voided: undo") << true << QVariant(1) << std::optional<int>(1);
+        QTest::newRow("voided: nothing else") << true << QVariant(2) << std::optional<int>();
+    }
+    void optionsOfALine()
+    {
+        QFETCH(bool, voided);
+        QFETCH(QVariant, choice);
+        QFETCH(std::optional<int>, result);
+        const QString id = storedTicket();
+        auto t = reopen(id);
+        w->dialogs->answers = {choice};
+        QCOMPARE(runTask(t->selectMoreOptions(voided)), result);
+        const DialogRequest &r = w->dialogs->requests.back();
+        QCOMPARE(r.kind, DialogKind::LineMenu);
+        QCOMPARE(r.arguments.value("till").toBool(), true);
+        QCOMPARE(r.arguments.value("voided").toBool(), voided);
+    }
+
+    void voidItem_data()
+    {
+        QTest::addColumn<double>("paid");
+        QTest::addColumn<QString>("allow");
+        QTest::addColumn<QStringList>("pins");
+        QTest::addColumn<qint64>("voided");
+        QTest::newRow("paid, refused before the PIN") << 5.0 << "false" << QStringList() << qint64(0);
+        QTest::newRow("paid, allowed") << 5.0 << "true" << QStringList{"Void Order"} << qint64(1);
+        QTest::newRow("open ticket") << 0.0 << "false" << QStringList{"Void Order"} << qint64(1);
+    }
+    void voidItem()
+    {
+        QFETCH(double, paid);
+        QFETCH(QString, allow);
+        QFETCH(QStringList, pins);
+        QFETCH(qint64, voided);
+        w->set("ALLOW_VOID_IN_PAID_TICKET", allow);
+        const QString id = storedTicket();
+        if (paid > 0) pay(id, paid);
+        auto t = reopen(id);
+        const Line l = line(*t, 1);
+        w->dialogs->answers = {2, QString("Cold")};
+        runTask(t->moreOptionsLong(l));
+        QCOMPARE(w->lock->asked, pins);
+        QCOMPARE(stored(*l->id)->voidItem, voided);
+        QCOMPARE(l->voidItem, voided);
+        if (voided) QCOMPARE(stored(*l->id)->voidReason, std::optional<QString>("Cold"));
+        // Another line is still live: the ticket stays.
+        QCOMPARE(status(id), QString("UNPAID"));
+        QVERIFY(w->log.isEmpty());
+    }
+
+    void lastLiveLineGoesOnToTheTicket()
+    {
+        const QString id = storedTicket();
+        auto t = reopen(id);
+        runTask(t->voidOrder(line(*t, 2), "Cold"));
+        QCOMPARE(t->getVoidOrders(), 1);
+        w->dialogs->answers = {2, QString("Cold"), true};
+        runTask(t->moreOptionsLong(line(*t, 1)));
+        QCOMPARE(t->getVoidOrders(), 0);
+        // The ticket void's own PIN and question followed.
+        QCOMPARE(w->lock->asked, (QStringList{"Void Order", "Void Order"}));
+        QCOMPARE(shown(*w->dialogs, {DialogKind::ConfirmAlert}), QStringList{TillPayTexts::emptyCart});
+        QCOMPARE(status(id), QString("VOID"));
+        QCOMPARE(w->log, QStringList{"close 1"});
+    }
+
+    void undoVoid_data()
+    {
+        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<qint64>("after");
+        QTest::newRow("confirmed") << QVariant(true) << qint64(0);
+        QTest::newRow("cancelled") << QVariant(false) << qint64(1);
+    }
+    void undoVoid()
+    {
+        QFETCH(QVariant, answer);
+        QFETCH(qint64, after);
+        const QString id = storedTicket();
+        auto t = reopen(id);
+        const QString orderId = *line(*t, 1)->id;
+        runTask(t->voidOrder(line(*t, 1), "Cold"));
+        const Line before = line(*t, 1);
+        w->dialogs->answers = {1, answer};
+        runTask(t->moreOptionsLong(before));
+        QCOMPARE(shown(*w->dialogs, {DialogKind::ConfirmAlert}), QStringList{TillPayTexts::undoQuestion});
+        QCOMPARE(stored(orderId)->voidItem, after);
+        // Either way the lines come again from the store.
+        QTRY_VERIFY(line(*t, 1) && line(*t, 1) != before);
+        QCOMPARE(line(*t, 1)->voidItem, after);
+    }
+
+    void discount_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::newRow("10 %") << "10" << 10.0 << QStringList();
+        QTest::newRow("clamped to 100") << "250" << 100.0 << QStringList();
+        QTest::newRow("not a number") << "ten" << 0.0 << QStringList{"Invalid Discount"};
+    }
+    void discount()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        QFETCH(QStringList, toasts);
+        const QString id = storedTicket();
+        auto t = reopen(id);
+        const Line l = line(*t, 1);
+        w->dialogs->answers = {1, QVariantMap{{"discount", typed}, {"discountReason", QString("Staff")}}};
+        runTask(t->moreOptionsLong(l));
+        QCOMPARE(w->lock->asked, QStringList{"Discount"});
+        QCOMPARE(shown(*w->dialogs, {DialogKind::Toast}), toasts);
+        QCOMPARE(this->stored(*l->id)->rateOfDiscount, stored);
+        QCOMPARE(l->rateOfDiscount.value_or(0), stored);
+    }
+
+    void changePrice_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refuse");
+        QTest::addColumn<double>("price");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("stored") << "12.5" << false << 12.5 << QStringList();
+        QTest::newRow("not a number") << "1x" << false << 10.0 << QStringList{TillPayTexts::enterValidAmount};
+        QTest::newRow("below 0") << "-1" << false << 10.0 << QStringList{TillPayTexts::enterValidAmount};
+        // The store refuses: the old price comes back on screen.
+        QTest::newRow("write fails") << "12.5" << true << 10.0 << QStringList{"Something went wrong"};
+    }
+    void changePrice()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, refuse);
+        QFETCH(double, price);
+        QFETCH(QStringList, messages);
+        const QString id = storedTicket();
+        auto t = reopen(id);
+        const Line l = line(*t, 1);
+        if (refuse) QVERIFY(refuseWrites(w->env, {"OrderObject%"}));
+        w->dialogs->answers = {3, typed};
+        runTask(t->moreOptionsLong(l));
+        QCOMPARE(w->lock->asked, QStringList{"Change Price"});
+        QCOMPARE(shown(*w->dialogs, {DialogKind::Toast, DialogKind::AlertAlert}), messages);
+        QCOMPARE(l->tempRate, price);
+        QCOMPARE(stored(*l->id)->tempRate, price);
+    }
+};
+
+QTEST_MAIN(TestTillVoids)
+#include "tst_till_voids.moc"
