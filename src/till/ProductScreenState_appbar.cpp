@@ -155,7 +155,16 @@ QCoro::Task<void> ProductScreenState::barTapped(QString key)
 QCoro::Task<void> ProductScreenState::barLongPressed(QString key)
 {
     // Empties the unsent lines, then reads the catalogue and the ticket again.
-    if (key == keys::search) co_await loadData(true);
+    if (key == keys::search) {
+        co_await loadData(true);
+    } else if (key == keys::recheckPayment && screens) {
+        // A reference staff read off the terminal, and the amount to book.
+        const auto live = alive();
+        const std::shared_ptr<TillScreens> keep = screens;
+        const RecheckEntry entry = co_await keep->recheckEntry();
+        if (!live || entry.ref.isEmpty()) co_return;
+        co_await oldPaymentStatus(entry.payingValue, entry.ref);
+    }
 }
 
 QCoro::Task<void> ProductScreenState::sideMenuTapped(QString key)

@@ -28,6 +28,12 @@ struct OrderTypeChoice {
     std::optional<QString> ticketId;  // the chosen table's first open ticket
 };
 
+// "Recheck Payment"'s long-press dialog: its two fields as they stood when it closed.
+struct RecheckEntry {
+    QString ref;
+    QString payingValue;
+};
+
 class TillScreens {
 public:
     virtual ~TillScreens() = default;
@@ -43,5 +49,7 @@ public:
     virtual QCoro::Task<std::optional<OrderTypeChoice>> orderTypeChange() = 0;
     // The full sync's progress dialog (no force, no table drop), until it closes.
     virtual QCoro::Task<void> syncDialog() = 0;
+    // "Alert" with a reference and an amount field, no buttons; a tap beside it closes it.
+    virtual QCoro::Task<RecheckEntry> recheckEntry() = 0;
 };
 

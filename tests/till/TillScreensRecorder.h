@@ -59,6 +59,13 @@ struct TillScreensRecorder : TillScreens {
         ++syncs;
         co_return;
     }
+    RecheckEntry recheck;
+    int rechecks = 0;
+    QCoro::Task<RecheckEntry> recheckEntry() override
+    {
+        ++rechecks;
+        co_return recheck;
+    }
 };
 
 // The dialogs of one kind asked so far: "<title> / <text>", or the text alone.

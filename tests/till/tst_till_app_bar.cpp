@@ -412,6 +412,22 @@ private Q_SLOTS:
         QCOMPARE(w->lock->asked, QStringList{"Void Order"});
     }
 
+    void recheckPaymentFromTheBar()
+    {
+        w->set("INVOICE_NO", "someone-else");
+        w->set("TYPE", "EFTPOS");
+        auto t = till(TillWorld::dining(3, 2, storedTicket()));
+        // The tap rechecks the last failed payment, which was another ticket's.
+        runTask(t->barTapped(keys::recheckPayment));
+        QCOMPARE(shownOf(*w->dialogs, DialogKind::AlertAlert), QStringList{"Sorry this was not the last failed ticket"});
+        // The long press asks for a reference first; without one nothing is rechecked.
+        w->dialogs->requests.clear();
+        screens->recheck = {QString(), QStringLiteral("5")};
+        runTask(t->barLongPressed(keys::recheckPayment));
+        QCOMPARE(screens->rechecks, 1);
+        QVERIFY(w->dialogs->requests.empty());
+    }
+
     void dateOfBirth_data()
     {
         QTest::addColumn<QDate>("today");

@@ -3,6 +3,7 @@
 #include "TillTestSupport.h"
 
 #include "platform/ui/Navigator.h"
+#include "platform/ui/TouchButton.h"
 #include "shell/Config.h"
 #include "support/ui/DialogWindow.h"
 #include "till/TillBarTexts.h"
@@ -160,6 +161,30 @@ private Q_SLOTS:
         QLabel *text = nullptr;
         QTRY_VERIFY((text = qobject_cast<QLabel *>(visible("till.typeBox.text"))));
         QCOMPARE(text->text(), QString("TAKEOUT"));
+    }
+
+    void recheckPaymentLongPress_data() { addThemeRows(); }
+    void recheckPaymentLongPress()
+    {
+        QFETCH(bool, dark);
+        win->setDark(dark);
+        w->set("FAST_CASH", "true");
+        ProductScreen *till = open(QSize(1280, 800), TillWorld::dining(3, 2));
+        QVERIFY(till);
+        auto *button = qobject_cast<TouchButton *>(visible("till.bar.recheckPayment"));
+        QVERIFY(button);
+        emit button->longPressed();
+        QTRY_VERIFY(visible("dlg.recheckPayment.ref"));
+        QVERIFY(visible("dlg.recheckPayment.amount"));
+        QTest::keyClicks(visible("dlg.recheckPayment.amount"), "12.30");
+        win->shoot(QStringLiteral("till-recheck-payment-%1").arg(dark ? "dark" : "light"));
+        // Closed with no reference: nothing is rechecked.
+        auto *card = win->window()->findChild<QDialog *>("dlg.recheckPayment");
+        QVERIFY(card);
+        card->reject();
+        QTRY_VERIFY(!visible("dlg.recheckPayment.ref"));
+        QTest::qWait(20);
+        QVERIFY(w->dialogs->requests.empty());
     }
 
     void noteRowOpensTheNote()

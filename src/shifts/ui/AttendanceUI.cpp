@@ -53,10 +53,11 @@ void onLongPress(QObject *target, QObject *owner, std::function<void()> action)
 // --- tile ------------------------------------------------------------------------
 
 ClassTime::ClassTime(qint64 staffId, const QString &name, const UiUtil::ThemeColors &colors, QWidget *parent)
-    : QFrame(parent), m_staffId(staffId)
+    : QFrame(parent), m_staffId(staffId), m_textColor(colors.text)
 {
     setObjectName(QStringLiteral("timeClock.tile.%1").arg(staffId));
-    setStyleSheet(QStringLiteral("QFrame#%1{background:%2;border:1px solid #9E9E9E;border-radius:10px;}")
+    // By attribute: the id selector cannot take the dots of the object name.
+    setStyleSheet(QStringLiteral("QFrame[objectName=\"%1\"]{background:%2;border:1px solid #9E9E9E;border-radius:10px;}")
                       .arg(objectName(), colors.canvas.name()));
     setFixedWidth(kTileWidth);
     setMinimumHeight(170);
@@ -84,7 +85,7 @@ void ClassTime::setFigures(bool onBreak, bool paidBreak, bool in, qint64 seconds
 {
     if (onBreak) {
         m_mark->setText(QStringLiteral("\u275A\u275A"));
-        m_mark->setStyleSheet(QString());
+        m_mark->setStyleSheet(QStringLiteral("color:%1;").arg(m_textColor.name()));
     } else {
         m_mark->setText(QStringLiteral("\u25CF"));
         m_mark->setStyleSheet(QStringLiteral("color:%1;").arg((in ? kGreen : kRed).name()));
@@ -123,6 +124,8 @@ AttendanceUI::AttendanceUI(bool fromShiftPanel, QWidget *parent)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_grid = new QWidget(m_scroll);
     m_tiles = new QGridLayout(m_grid);
+    // The page's own margins stand around the tiles: the column rule counts on it.
+    m_tiles->setContentsMargins(0, 0, 0, 0);
     m_tiles->setSpacing(kGap);
     m_tiles->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     m_scroll->setWidget(m_grid);

@@ -3,6 +3,7 @@
 // tile asks for the member's PIN and offers the step that fits their state.
 #include "shell/ui/Page.h"
 
+#include <QColor>
 #include <QFrame>
 #include <QJsonObject>
 #include <map>
@@ -30,6 +31,7 @@ protected:
 
 private:
     qint64 m_staffId;
+    QColor m_textColor;
     QLabel *m_mark;
     QLabel *m_state;
     QLabel *m_duration;

@@ -89,7 +89,8 @@ Shifts::Shifts(ShiftsState *state, QWidget *parent) : Page(QStringLiteral("shift
     TouchButton *refresh = name(new TouchButton(QStringLiteral("\u21BB"), content()), QStringLiteral("refresh"));
     for (TouchButton *b : {m_clockInOut, refresh}) {
         b->setBackground(colors().primary);
-        b->setLabelColor(Qt::white);
+        // The light theme's primary is a pale grey: white would not read on it.
+        b->setLabelColor(colors().text);
         b->setFontPixelSize(18);
         b->setRadius(28);
         b->setMinimumHeight(56);

@@ -1,14 +1,20 @@
 #include "till/ui/TillScreensOnPage.h"
 
 #include "platform/Get.h"
+#include "platform/ui/CardDialog.h"
 #include "platform/ui/Navigator.h"
+#include "shell/ui/PickerCard.h"
 #include "sync/Sync.h"
 #include "sync/ui/SyncUI.h"
 #include "tables/ui/OrderMoveDialog.h"
 #include "tables/ui/TableDialog.h"
+#include "till/TillBarTexts.h"
 #include "till/ui/OrderTypeChange.h"
 
 #include <QCoro/QCoroSignal>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace {
 std::optional<qint64> intOf(const nlohmann::ordered_json &json, const char *key)
@@ -65,4 +71,28 @@ QCoro::Task<void> TillScreensOnPage::syncDialog()
     SyncUI *dialog = SyncUI::open(nav, false, false, Get::find<Sync>());
     if (!dialog) co_return;
     co_await qCoro(dialog, &QDialog::finished);
+}
+
+QCoro::Task<RecheckEntry> TillScreensOnPage::recheckEntry()
+{
+    if (!m_page) co_return RecheckEntry{};
+    const QString name = QStringLiteral("dlg.recheckPayment");
+    QVBoxLayout *column = nullptr;
+    QPointer<CardDialog> card = PickerCard::make(m_page, name, &column);
+    auto *title = new QLabel(TillBarTexts::alert, card);
+    title->setTextFormat(Qt::PlainText);
+    column->addWidget(title);
+    auto *ref = new QLineEdit(card);
+    ref->setObjectName(name + QStringLiteral(".ref"));
+    auto *amount = new QLineEdit(card);
+    amount->setObjectName(name + QStringLiteral(".amount"));
+    for (QLineEdit *field : {ref, amount}) {
+        field->setMinimumSize(280, 48);
+        column->addWidget(field);
+    }
+    (void)co_await PickerCard::show(QPointer<QWidget>(m_page), card);
+    if (!card) co_return RecheckEntry{};
+    RecheckEntry entry{ref->text(), amount->text()};
+    card->deleteLater();
+    co_return entry;
 }

@@ -17,6 +17,7 @@ public:
     QCoro::Task<void> orderMove(QList<OrderModel> lines, TicketsObject ticket) override;
     QCoro::Task<std::optional<OrderTypeChoice>> orderTypeChange() override;
     QCoro::Task<void> syncDialog() override;
+    QCoro::Task<RecheckEntry> recheckEntry() override;
 
 private:
     QPointer<QWidget> m_page;
