@@ -21,7 +21,7 @@ struct CardTenderRequest {
     std::optional<double> cashOut;
     bool recheck = false;
     // A Windcave recheck asks about this reference instead of the recorded one.
-    std::optional<QString> recheckReference;
+    std::optional<QString> recheckReference = std::nullopt;
     bool customerFacing = false;
     // A payment that belongs to no ticket (the payment flow screen): no
     // in-flight record is written, so nothing is resumed at the next start;

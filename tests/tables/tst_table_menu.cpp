@@ -130,7 +130,12 @@ private Q_SLOTS:
         runTask(db->initialiseDbsIn(QDir(env->dir()).filePath("obj")));
         TableController::registerIn();
         root = std::make_unique<Kovra>();
-        root->setRouteTable(Route::route());
+        // The shift panel and the time clock are left out, so that what the
+        // menu passes them is read from the missing-route record.
+        RouteTable routes = Route::route();
+        routes.erase(QStringLiteral("/Shifts"));
+        routes.erase(QStringLiteral("/AttendanceUI"));
+        root->setRouteTable(routes);
         plan = std::make_unique<TableScreenController>();
         runTask(plan->loadData());
     }

@@ -10,6 +10,7 @@
 #include "till/ui/ProductScreen.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTest>

@@ -134,7 +134,7 @@ TouchButton *TillAppBar::textButton(const ProductScreenState::BarControl &contro
     ProductScreenState *t = &m_till;
     const QString key = control.key;
     connect(b, &QPushButton::clicked, this, [t, key] { t->spawn(t->barTapped(key), QStringLiteral("barTapped")); });
-    if (key == TillBarKeys::search) {
+    if (key == TillBarKeys::search || key == TillBarKeys::recheckPayment) {
         b->setLongPressEnabled(true);
         connect(b, &TouchButton::longPressed, this, [t, key] { t->spawn(t->barLongPressed(key), QStringLiteral("barLongPressed")); });
     }
