@@ -77,11 +77,7 @@ ShiftOptions::ShiftOptions(QWidget *parent) : Page(QStringLiteral("shiftOptions"
         list->addWidget(wrapper);
     }
     list->addStretch(1);
-    auto *scroll = name(new QScrollArea(content()), QStringLiteral("rows"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(new SettingsPadding(body));
-    column->addWidget(scroll, 1);
+    column->addWidget(SettingsPadding::scrolling(body, nameOf(QStringLiteral("rows")), content()), 1);
     connect(m_state, &ScreenController::changed, this, &ShiftOptions::render);
     render();
 }
