@@ -220,12 +220,14 @@ private Q_SLOTS:
         const qint64 table = addTable("T1");
         TableGrid::Inputs inputs;
         inputs.capture = true;
+        // The grid must be gone before the wait ends, however slow the machine.
+        if (gone) Timing::setScale(0.1);
         TableGrid *grid = showFloor(std::move(inputs));
         QWidget *tile = grid->findChild<QWidget *>(QStringLiteral("tableTile.%1").arg(table));
         QVERIFY(tile);
         const QRect global(tile->mapToGlobal(QPoint(0, 0)), tile->size());
         if (gone) delete grid;
-        QTest::qWait(30);
+        QTest::qWait(gone ? 300 : 30);
         const QString left = Pref::getPref(QString::number(table) + "LEFT");
         if (gone) {
             QVERIFY(left.isEmpty());
