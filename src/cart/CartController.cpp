@@ -1,5 +1,6 @@
 #include "cart/CartController.h"
 
+#include "cart/CartFlags.h"
 #include "cart/CartTexts.h"
 #include "events/EventController.h"
 #include "platform/Get.h"
@@ -16,9 +17,8 @@
 
 namespace {
 // A product flag counts as on only at 2.
-bool on(const std::optional<qint64> &flag) { return flag == 2; }
-
-bool filled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
+using cartflags::filled;
+using cartflags::on;
 
 // A unit price given to a new line is used only when it is above 0 to the
 // cent: an asked price below half a cent takes the sale price.

@@ -1,6 +1,7 @@
 // One more, one less and delete on the unsent lines, with the attached
 // customer's purchase counts kept current.
 #include "cart/CartController.h"
+#include "cart/CartFlags.h"
 
 #include "cart/CartTexts.h"
 
@@ -9,7 +10,7 @@
 #include <cmath>
 
 namespace {
-bool filled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
+using cartflags::filled;
 
 // A count this close to 0 is 0: one less on 0.3 after 0.1 and 0.2 went.
 bool noneLeft(double count) { return count < 1e-9; }

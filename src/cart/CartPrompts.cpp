@@ -1,4 +1,5 @@
 #include "cart/CartPrompts.h"
+#include "cart/CartFlags.h"
 
 #include "cart/CartTexts.h"
 #include "shell/DialogHost.h"
@@ -8,7 +9,7 @@
 #include <QVariantList>
 
 namespace {
-bool on(const std::optional<qint64> &flag) { return flag == 2; }
+using cartflags::on;
 
 bool isText(const QVariant &v) { return v.typeId() == QMetaType::QString; }
 

@@ -1,4 +1,5 @@
 #include "cart/PromotionEngine.h"
+#include "cart/CartFlags.h"
 
 #include "cart/CartController.h"
 #include "cart/CartPrompts.h"
@@ -20,7 +21,7 @@ const QString groupSelectFixedPrice = QStringLiteral("GROUP_SELECT_FIXED_PRICE")
 const QString comboFree = QStringLiteral("COMBO_FREE");
 const QString buyNGetMFree = QStringLiteral("BUY_N_GET_M_FREE");
 
-bool filled(const std::optional<QString> &text) { return text && !text->isEmpty(); }
+using cartflags::filled;
 
 // A customer's reward line is free already; a promotion must not reprice it.
 bool takesPart(const OrderModel &line) { return !filled(line.promoId) && !line.isFreeProduct; }

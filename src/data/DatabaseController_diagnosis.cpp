@@ -3,6 +3,7 @@
 // before anything is written: it may only touch the ticket it names, its own
 // lines, their modifiers, its customer and its payment records.
 #include "data/DatabaseController.h"
+#include "data/GatewayHelpers.h"
 #include "cart/OrderModel.h"
 #include "sales/CustomerObject.h"
 #include "sales/OrderModifierObject.h"
@@ -25,7 +26,7 @@ using Json = nlohmann::ordered_json;
 using auditmeta::method;
 using Refused = DatabaseController::DiagnosisRefused;
 
-qint64 thisTerminal() { return Pref::getPrefInt(QStringLiteral("TERMINAL_ID"), 1); }
+using gateway::thisTerminal;
 
 [[noreturn]] void refuse(const QString &why) { throw Refused(("diagnosis repair refused: " + why).toStdString()); }
 

@@ -2,6 +2,7 @@
 // print engine: dividing and moving lines, kitchen-printed marks, and the
 // short order numbers of new tickets.
 #include "data/DatabaseController.h"
+#include "data/GatewayHelpers.h"
 #include "cart/OrderModel.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
@@ -30,7 +31,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 using auditmeta::method;
 
-qint64 thisTerminal() { return Pref::getPrefInt(QStringLiteral("TERMINAL_ID"), 1); }
+using gateway::thisTerminal;
 
 // This terminal's id and a millisecond that is never issued twice, so two
 // keys made in one millisecond (two modifiers copied at once) cannot replace

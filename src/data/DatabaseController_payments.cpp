@@ -1,5 +1,6 @@
 // Tenders, the ticket's money fields, the settle pass and the drawer log.
 #include "data/DatabaseController.h"
+#include "data/GatewayHelpers.h"
 #include "cart/OrderModel.h"
 #include "data/TenderRecord.h"
 #include "sales/DrawerObject.h"
@@ -26,7 +27,7 @@ using Json = nlohmann::ordered_json;
 using auditmeta::method;
 
 // The terminal, staff and account ids as this part of the gateway reads them.
-qint64 thisTerminal() { return Pref::getPrefInt(QStringLiteral("TERMINAL_ID"), 1); }
+using gateway::thisTerminal;
 qint64 staffId(qint64 def) { return Pref::getPrefInt(QStringLiteral("STAFF_ID"), def); }
 qint64 accountId() { return Pref::getPrefInt(QStringLiteral("USER_ID"), 1); }
 

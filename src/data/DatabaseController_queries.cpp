@@ -1,6 +1,7 @@
 // Read-only queries of order entry and the ticket lists: combos, promotions,
 // price tags, the dialogs' short lists, tickets, lines and payments.
 #include "data/DatabaseController.h"
+#include "data/GatewayHelpers.h"
 #include "catalogue/ComboCategoryGroupingObject.h"
 #include "catalogue/ComboGroupObject.h"
 #include "catalogue/ComboGroupProductObject.h"
@@ -48,7 +49,7 @@ constexpr qint64 openTicketListLimit = 100;
 // A ticket without payAt sorts as the oldest.
 constexpr qint64 noTime = std::numeric_limits<qint64>::min();
 
-qint64 ms(const QDateTime &t) { return t.toMSecsSinceEpoch(); }
+using gateway::ms;
 }  // namespace
 
 // --- combos, promotions, price tags, short lists --------------------------------

@@ -1,6 +1,7 @@
 // Relays a record just written to the other terminals of the venue. The record
 // is read back after a short pause, so the frame carries what is stored then.
 #include "data/DatabaseController.h"
+#include "data/GatewayHelpers.h"
 #include "sales/CustomerObject.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
@@ -15,7 +16,7 @@
 #include "shell/TerminalFlags.h"
 
 namespace {
-constexpr std::chrono::milliseconds kRelayReadBack{100};
+using gateway::kRelayReadBack;
 
 // Holds the gateway weakly: a relay still waiting when the gateway goes (a
 // test's teardown) just ends.

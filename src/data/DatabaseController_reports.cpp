@@ -1,6 +1,7 @@
 // The sales summary, the terminal report's window queries and the store
 // back-up. Everything is computed on demand; nothing is kept between calls.
 #include "data/DatabaseController.h"
+#include "data/GatewayHelpers.h"
 #include "catalogue/CategoryObject.h"
 #include "catalogue/ProductObject.h"
 #include "reports/AdvancedReportMap.h"
@@ -18,7 +19,7 @@
 #include <algorithm>
 
 namespace {
-qint64 ms(const QDateTime &t) { return t.toMSecsSinceEpoch(); }
+using gateway::ms;
 
 // "0:00 AM -1:00 AM" .. "11:00 PM -12:00 PM": up to 12 counts as AM.
 QString hourLabel(int hour)

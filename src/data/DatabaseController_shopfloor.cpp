@@ -1,6 +1,7 @@
 // The shop floor's records: staff attendance, customers, staff and roles,
 // printers, reservations, tables and floors, and the kiosk images.
 #include "data/DatabaseController.h"
+#include "data/GatewayHelpers.h"
 #include "sales/CustomerObject.h"
 #include "sales/TableBookingObject.h"
 #include "store/AttendanceObject.h"
@@ -30,7 +31,7 @@ using Json = nlohmann::ordered_json;
 using auditmeta::method;
 using objectstore::Case;
 
-constexpr std::chrono::milliseconds kRelayReadBack{100};
+using gateway::kRelayReadBack;
 
 QString dayText(const QDateTime &day) { return day.toLocalTime().date().toString(Qt::ISODate); }
 }  // namespace

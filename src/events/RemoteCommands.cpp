@@ -37,7 +37,7 @@ const char *typeName(const json &v)
 }
 
 // Runs a seam's task without waiting; its errors end in the crash report, not here.
-void start(QCoro::Task<void> task, const char *place) { spawn(std::move(task), QString::fromLatin1(place)); }
+void startCommand(QCoro::Task<void> task, const char *place) { spawn(std::move(task), QString::fromLatin1(place)); }
 }  // namespace
 
 RemoteCommands::RemoteCommands(QObject *parent)
@@ -61,7 +61,7 @@ void RemoteCommands::onAnnouncement(const json &data)
     }
     const QString text = QString::fromStdString(data.get<std::string>());
     qCDebug(lcRemote).noquote() << "sync announcement" << text;
-    start(fireSync(text), "EventController.fireSync");
+    startCommand(fireSync(text), "EventController.fireSync");
 }
 
 QCoro::Task<void> RemoteCommands::fireSync(QString text)
@@ -163,7 +163,7 @@ void RemoteCommands::onTotalRefresh(const json &data)
         qCWarning(lcRemote, "ignored an unknown remote command (%lld characters)", static_cast<qint64>(command.size()));
         return;
     }
-    start(runCommand(command, prompt), "EventController.remoteCommand");
+    startCommand(runCommand(command, prompt), "EventController.remoteCommand");
 }
 
 QCoro::Task<void> RemoteCommands::runCommand(QString command, bool prompt)
@@ -175,7 +175,7 @@ QCoro::Task<void> RemoteCommands::runCommand(QString command, bool prompt)
     if (prompt) {
         const QString &message = command == totalRefresh ? refreshPrompt : command == killApp ? closePrompt
                                                                                               : logoutPrompt;
-        start([](QString message, std::shared_ptr<DialogLink> link, std::shared_ptr<bool> cancelled) -> QCoro::Task<void> {
+        startCommand([](QString message, std::shared_ptr<DialogLink> link, std::shared_ptr<bool> cancelled) -> QCoro::Task<void> {
             if (co_await EventScreens::current().commandPrompt(message, link)) *cancelled = true;
         }(message, link, cancelled),
             "EventController.remoteCommandPrompt");
@@ -254,18 +254,18 @@ QCoro::Task<void> RemoteCommands::onPreferenceChange(json data)
 
 void RemoteCommands::onUpdateApp()
 {
-    if (auto *state = EventSeams::find<CentralState>("The update check")) start(state->checkUpdate(), "EventController.checkUpdate");
+    if (auto *state = EventSeams::find<CentralState>("The update check")) startCommand(state->checkUpdate(), "EventController.checkUpdate");
 }
 
 void RemoteCommands::onPermissionChanged()
 {
     if (auto *state = EventSeams::find<CentralState>("The permission re-read"))
-        start(state->responsiveListner(), "EventController.responsiveListner");
+        startCommand(state->responsiveListner(), "EventController.responsiveListner");
 }
 
 void RemoteCommands::onFileExport()
 {
-    if (auto *data = EventSeams::find<DataGateway>("The store upload")) start(data->exportStore(), "EventController.export");
+    if (auto *data = EventSeams::find<DataGateway>("The store upload")) startCommand(data->exportStore(), "EventController.export");
 }
 
 std::optional<QUrl> RemoteCommands::relayEndpoint(const json &ip)
@@ -307,8 +307,8 @@ void RemoteCommands::onClusterHead(const json &data)
         return;
     }
     if (*me != data["cluster_head"].get<qint64>() && Pref::getPrefBool(clusterHead, false))
-        start(Pref::setPrefBool(clusterHead, false), "EventController.clusterHead");
-    start(Pref::setPref(localSyncEndpoint, endpoint->toString()), "EventController.clusterHead");
-    start(Pref::setPrefBool(localSync, true), "EventController.clusterHead");
+        startCommand(Pref::setPrefBool(clusterHead, false), "EventController.clusterHead");
+    startCommand(Pref::setPref(localSyncEndpoint, endpoint->toString()), "EventController.clusterHead");
+    startCommand(Pref::setPrefBool(localSync, true), "EventController.clusterHead");
     if (auto *tools = EventSeams::find<DeviceTools>("The restart dialog")) tools->openRestartDialog();
 }

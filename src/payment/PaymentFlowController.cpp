@@ -1,4 +1,5 @@
 #include "payment/PaymentFlowController.h"
+#include "payment/PaymentHelpers.h"
 
 #include "data/DataSeams.h"
 #include "data/DatabaseController.h"
@@ -21,10 +22,7 @@
 namespace pt = paymenttexts;
 
 namespace {
-QCoro::Task<void> errorDialog(QString text)
-{
-    co_await AlertBox::showAlert(DisplayText(text, 30, QColor(Qt::green)), QStringLiteral("Error"));
-}
+using paymenthelpers::errorDialog;
 
 PaymentFlowNext stay() { return {}; }
 }  // namespace

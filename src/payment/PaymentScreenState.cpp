@@ -1,4 +1,5 @@
 #include "payment/PaymentScreenState.h"
+#include "payment/PaymentHelpers.h"
 
 #include "catalogue/ComboObject.h"
 #include "data/DataSeams.h"
@@ -36,10 +37,7 @@ DatabaseController &gateway() { return *Get::find<DatabaseController>(); }
 
 std::optional<double> number(const QString &text) { return keypadentry::number(text); }
 
-QCoro::Task<void> errorDialog(QString text)
-{
-    co_await AlertBox::showAlert(DisplayText(text, 30, QColor(Qt::green)), QStringLiteral("Error"));
-}
+using paymenthelpers::errorDialog;
 
 DisplayText amountText(const QString &text) { return DisplayText(text, 50, QColor(Qt::green)); }
 

@@ -2,6 +2,7 @@
 // discount, the line menu and its three actions. Each change is stored
 // through the store and the screen reloads from it.
 #include "payment/PaymentScreenState.h"
+#include "payment/PaymentHelpers.h"
 #include "payment/PaymentScreenState_operation.h"
 
 #include "cart/OrderEntryDialogs.h"
@@ -23,7 +24,7 @@ namespace dt = discounttexts;
 using Json = nlohmann::ordered_json;
 
 namespace {
-DatabaseController &store() { return *Get::find<DatabaseController>(); }
+using paymenthelpers::store;
 
 QCoro::Task<bool> gate(QString permission)
 {

@@ -2,6 +2,7 @@
 // vouchers: value the customer holds, turned into line discounts or a
 // "VOUCHER" payment.
 #include "payment/PaymentScreenState.h"
+#include "payment/PaymentHelpers.h"
 #include "payment/PaymentScreenState_operation.h"
 
 #include "customers/VoucherController.h"
@@ -31,7 +32,7 @@ namespace vt = vouchertexts;
 using Json = nlohmann::ordered_json;
 
 namespace {
-DatabaseController &store() { return *Get::find<DatabaseController>(); }
+using paymenthelpers::store;
 
 // "Cancel" / "Proceed": true only for "Proceed".
 QCoro::Task<bool> proceed(DisplayText title, DisplayText message)

@@ -2,6 +2,7 @@
 // parts paid one by one, split bill moves the selected lines to a new ticket
 // paid on a nested screen, split item divides one line into equal lines.
 #include "payment/PaymentScreenState.h"
+#include "payment/PaymentHelpers.h"
 
 #include "data/DatabaseController.h"
 #include "payment/PaymentDialogs.h"
@@ -22,7 +23,7 @@
 #include <cmath>
 
 namespace {
-DatabaseController &store() { return *Get::find<DatabaseController>(); }
+using paymenthelpers::store;
 
 const QString alreadySplit = QStringLiteral("Ticket Payment Already Split and paid ");
 const QString wholeOrder = QStringLiteral("You cannot split whole orders");

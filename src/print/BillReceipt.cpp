@@ -1,4 +1,5 @@
 #include "print/BillReceipt.h"
+#include "print/ReceiptPrefs.h"
 
 #include "cart/ProcessedOrderModel.h"
 #include "data/DatabaseController.h"
@@ -24,7 +25,7 @@ using escpos::Align;
 using kitchen::style;
 
 namespace {
-bool pref(const char *key, bool fallback) { return Pref::getPrefBool(QString::fromLatin1(key), fallback); }
+using receiptprefs::pref;
 
 bool present(const std::optional<QString> &text) { return text && !text->isEmpty(); }
 

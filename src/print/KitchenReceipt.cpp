@@ -1,4 +1,5 @@
 #include "print/KitchenReceipt.h"
+#include "print/ReceiptPrefs.h"
 
 #include "catalogue/ComboObject.h"
 #include "data/DatabaseController.h"
@@ -21,7 +22,7 @@ using escpos::Align;
 using namespace kitchen;
 
 namespace {
-bool pref(const char *key, bool fallback) { return Pref::getPrefBool(QString::fromLatin1(key), fallback); }
+using receiptprefs::pref;
 
 QString priceText(const OrderModel &line, bool cash) { return cash ? utils::fixed2(line.tempRate * line.count) : QString(); }
 

@@ -2,6 +2,7 @@
 // printer, all slips one job. Settings the Part reads once per job are read
 // before the first slip, the others at each slip.
 #include "data/DatabaseController.h"
+#include "print/ReceiptPrefs.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "print/KitchenBlocks.h"
@@ -20,7 +21,7 @@ using escpos::Align;
 using namespace kitchen;
 
 namespace {
-bool pref(const char *key, bool fallback) { return Pref::getPrefBool(QString::fromLatin1(key), fallback); }
+using receiptprefs::pref;
 
 // hh:mm on the 12-hour clock, without AM or PM.
 QString clock12(const QDateTime &at)

@@ -1,6 +1,7 @@
 // The priced kitchen ticket: the kitchen ticket with every line priced and
 // the ticket's totals always, without grouping, sorting or combo headings.
 #include "data/DatabaseController.h"
+#include "print/ReceiptPrefs.h"
 #include "platform/Get.h"
 #include "platform/Money.h"
 #include "print/KitchenBlocks.h"
@@ -20,7 +21,7 @@ using escpos::Align;
 using namespace kitchen;
 
 namespace {
-bool pref(const char *key, bool fallback) { return Pref::getPrefBool(QString::fromLatin1(key), fallback); }
+using receiptprefs::pref;
 
 void totalsRow(SlipBuilder &slip, const QString &label, double amount, const Sizes &z)
 {

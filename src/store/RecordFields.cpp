@@ -30,7 +30,7 @@ const Json *lookup(const Members &members, std::string_view key, std::size_t &hi
     return nullptr;
 }
 
-[[noreturn]] void missing(std::string_view key)
+[[noreturn]] void missingField(std::string_view key)
 {
     throw JsonConversionError(key, "required but missing or null");
 }
@@ -212,11 +212,11 @@ void readField(const Field &f, const Json *v, void *record)
     case Read::Skip:
     case Read::Hook: break;
     case Read::Check:
-        if (!v) missing(f.keyIn);
+        if (!v) missingField(f.keyIn);
         jsonToInt(*v, f.keyIn);
         break;
     case Read::Required:
-        if (!v) missing(f.keyIn);
+        if (!v) missingField(f.keyIn);
         assign(f, *v, record);
         break;
     case Read::Optional:
@@ -241,7 +241,7 @@ void readField(const Field &f, const Json *v, void *record)
         setText(f, record, v ? jsonEncode(*v) : QString::fromUtf8(f.def.text ? f.def.text : ""));
         break;
     case Read::DateMs:
-        if (!v) missing(f.keyIn);
+        if (!v) missingField(f.keyIn);
         setInteger(f, record, jsonToDate(*v, f.keyIn).epochMs());
         break;
     }

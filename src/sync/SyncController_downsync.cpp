@@ -95,7 +95,6 @@ KOVRA_DOWNSYNC(downSyncCustomerPromotions, CustomerPromotionsDownSync, &Database
     EndpointPath::CUSTOMER_PROMOTION_DOWN_SYNC, "CUSTOMER_PROMO_TIME", false, nullptr, true)
 KOVRA_DOWNSYNC(tableBookingDownSync, TableBookingModel, &DatabaseController::insertTableBookings, EndpointPath::TABLE_BOOKING_DOWN_SYNC_API,
     "TABLE_BOOKING_SYNC_TIME")
-#undef KOVRA_DOWNSYNC
 
 QCoro::Task<void> SyncController::tableDownSync()
 {

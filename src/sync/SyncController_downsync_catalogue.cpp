@@ -40,4 +40,3 @@ KOVRA_DOWNSYNC(productTags, ProductTags, &DatabaseController::productTags, Endpo
 KOVRA_DOWNSYNC(filesDownSync, FilesRoot, &DatabaseController::insertOrUpdateFiles, EndpointPath::FILES_API, "FILES_TIME")
 KOVRA_DOWNSYNC(dataExclusionDownSync, DataExclusions, &DatabaseController::insertDataExclusionObjects, EndpointPath::DATA_EXCLUSION_SYNC,
     "DATA_EXCLUSION_TIME")
-#undef KOVRA_DOWNSYNC

@@ -7,7 +7,7 @@
 #include "terminals/VerifoneAdmin.h"
 
 namespace {
-const QString kType = QStringLiteral("PAYMENT_TYPE");
+const QString kPaymentTypeKey = QStringLiteral("PAYMENT_TYPE");
 const QString kEftpos = QStringLiteral("EFTPOS");
 
 // The setting behind each field, in the order of Field.
@@ -24,7 +24,7 @@ QString storedPort() { return Pref::getPref(QStringLiteral("PORT"), QStringLiter
 
 std::optional<QString> storedType()
 {
-    const std::optional<nlohmann::ordered_json> v = Pref::getPrefJson(kType);
+    const std::optional<nlohmann::ordered_json> v = Pref::getPrefJson(kPaymentTypeKey);
     if (!v || !v->is_string()) return std::nullopt;
     return QString::fromStdString(v->get<std::string>());
 }
@@ -158,7 +158,7 @@ QCoro::Task<void> EFTPOSPaymentSettingsController::choose(QString type)
     const auto alive = this->alive();
     m_chosen = type;
     m_typeKnown = true;
-    co_await Pref::setPref(kType, type);
+    co_await Pref::setPref(kPaymentTypeKey, type);
     if (alive) load();
 }
 
@@ -179,7 +179,7 @@ void EFTPOSPaymentSettingsController::leave()
     m_left = true;
     // An unstored type that nobody chose stays unstored: writing "" would turn
     // the provider "OFFLINE" behind the staff's back.
-    if (m_typeKnown) spawn(Pref::setPref(kType, m_panel), QStringLiteral("leave"));
+    if (m_typeKnown) spawn(Pref::setPref(kPaymentTypeKey, m_panel), QStringLiteral("leave"));
     const bool verifone = m_panel == kEftpos;
     for (int i = 0; i < kFields; ++i) {
         const Value &v = m_fields[i];

@@ -2,6 +2,7 @@
 // a long press offers discount, void and price change (or undoing a void).
 // Each change is stored, then shown on the line.
 #include "till/ProductScreenState.h"
+#include "cart/CartFlags.h"
 
 #include "data/DatabaseController.h"
 #include "payment/DiscountTexts.h"
@@ -31,7 +32,7 @@ QCoro::Task<bool> gate(QString permission, std::optional<bool> force)
     co_return co_await PinGate::validate(std::move(title), force);
 }
 
-bool inCombo(const Line &line) { return line->comboBatch && !line->comboBatch->isEmpty(); }
+using cartflags::inCombo;
 }  // namespace
 
 void ProductScreenState::wireSubmittedLines()

@@ -1,6 +1,7 @@
 // Voiding a stored ticket from the till: the whole ticket, or the submitted
 // lines selected (a combo only as a whole).
 #include "till/ProductScreenState.h"
+#include "cart/CartFlags.h"
 
 #include "data/DatabaseController.h"
 #include "payment/DiscountTexts.h"
@@ -21,7 +22,7 @@ namespace tp = TillPayTexts;
 namespace ts = TillPaySettings;
 
 namespace {
-bool inCombo(const CartController::Line &line) { return line->comboBatch && !line->comboBatch->isEmpty(); }
+using cartflags::inCombo;
 }  // namespace
 
 QCoro::Task<std::optional<bool>> ProductScreenState::voidCart()

@@ -15,6 +15,7 @@
 #include "shell/ui/UiUtil.h"
 #include "shell/ui/WidgetDialogHost.h"
 #include "support/TestEnv.h"
+#include "support/ui/DialogWindow.h"
 #include "support/ui/Screenshots.h"
 
 #include <QAbstractButton>
@@ -30,12 +31,6 @@ inline void themeRows()
     QTest::newRow("light") << false;
 }
 inline QString themeName(bool dark) { return dark ? QStringLiteral("dark") : QStringLiteral("light"); }
-
-template <class T>
-struct Pending {
-    bool done = false;
-    T value{};
-};
 
 class DialogFixture {
 public:

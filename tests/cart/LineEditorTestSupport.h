@@ -8,16 +8,7 @@
 #include "sales/OrderObject.h"
 #include "sales/TicketsObject.h"
 #include "shifts/LockScreenSeam.h"
-
-struct ScriptedPin : LockScreenOpener {
-    bool answer = true;
-    QStringList asked;  // the permission of each opening
-    QCoro::Task<QVariant> open(LockScreenRequest request) override
-    {
-        asked << request.permission.value_or(QString());
-        co_return QVariant(answer);
-    }
-};
+#include "support/ScriptedPin.h"
 
 struct EditorWorld : CartWorld {
     ScriptedPin *pin = nullptr;

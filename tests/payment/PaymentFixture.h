@@ -152,9 +152,9 @@ struct ScriptedSmart : SmartConnectController {
         co_return ProviderScript::next(s->smart, SmartConnectResponse{500, {}});
     }
 };
-struct ScriptedPin : PinController {
+struct ScriptedPinPad : PinController {
     ProviderScript *s;
-    explicit ScriptedPin(ProviderScript *script) : s(script) {}
+    explicit ScriptedPinPad(ProviderScript *script) : s(script) {}
     QCoro::Task<bool> initiatePayment(QString amount) override
     {
         s->calls << "pin " + amount;
@@ -220,7 +220,7 @@ struct PaymentFixture {
         Get::put<PaymentUtil>(new ScriptedVerifone(s));
         Get::putReplaceable<PaymentIntegration>(new ScriptedWindcave(s));
         Get::put<SmartConnectController>(new ScriptedSmart(s));
-        Get::put<PinController>(new ScriptedPin(s));
+        Get::put<PinController>(new ScriptedPinPad(s));
         Get::put<RazorpayController>(new ScriptedRazorpay(s));
     }
     // The next start on the same folder: settings and store opened again, with

@@ -96,7 +96,7 @@ private Q_SLOTS:
         Get::putReplaceable<PaymentIntegration>(new Windcave(&windcaveAnswers, &windcaveReferences));
         ProviderScript *s = f.providers.get();
         Get::put<SmartConnectController>(new ScriptedSmart(s));
-        Get::put<PinController>(new ScriptedPin(s));
+        Get::put<PinController>(new ScriptedPinPad(s));
         Get::put<RazorpayController>(new ScriptedRazorpay(s));
     }
     void cleanup() { f.close(); }

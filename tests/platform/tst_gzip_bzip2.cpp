@@ -26,7 +26,7 @@ struct Codec {
 };
 const Codec kGzip{"gzip", gzipCompress, gzipDecompress};
 const Codec kBzip2{"bzip2", bzip2Compress, bzip2Decompress};
-const Codec &codec(const QString &name) { return name == QLatin1String("gzip") ? kGzip : kBzip2; }
+const Codec &codecFor(const QString &name) { return name == QLatin1String("gzip") ? kGzip : kBzip2; }
 
 // The tool's output for `input` on stdin, or an empty optional with the reason.
 std::optional<QByteArray> runTool(const QString &tool, const QStringList &args, const QByteArray &input, QString &error)
@@ -82,7 +82,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, codec);
         QFETCH(QByteArray, input);
-        const Result<QByteArray> packed = ::codec(codec).compress(input);
+        const Result<QByteArray> packed = codecFor(codec).compress(input);
         QVERIFY2(packed.ok(), qPrintable(packed.error()));
         QString error;
         const auto back = runTool(codec, {QStringLiteral("-dc")}, packed.value(), error);
@@ -98,12 +98,12 @@ private Q_SLOTS:
         QString error;
         const auto packed = runTool(codec, {QStringLiteral("-c")}, input, error);
         QVERIFY2(packed, qPrintable(error));
-        const Result<QByteArray> back = ::codec(codec).decompress(*packed, kDefaultMaxOutput);
+        const Result<QByteArray> back = codecFor(codec).decompress(*packed, kDefaultMaxOutput);
         QVERIFY2(back.ok(), qPrintable(back.error()));
         QVERIFY(back.value() == input);
 
         // The tools read concatenated streams as one; so do we.
-        const Result<QByteArray> twice = ::codec(codec).decompress(*packed + *packed, kDefaultMaxOutput);
+        const Result<QByteArray> twice = codecFor(codec).decompress(*packed + *packed, kDefaultMaxOutput);
         QVERIFY2(twice.ok(), qPrintable(twice.error()));
         QVERIFY(twice.value() == input + input);
     }
@@ -121,14 +121,14 @@ private Q_SLOTS:
         QFETCH(QString, codec);
         QFETCH(QString, damage);
         const QByteArray text = QByteArray::fromStdString(wakeUpPayload(20000).dump());
-        QByteArray packed = ::codec(codec).compress(text).value();
+        QByteArray packed = codecFor(codec).compress(text).value();
         if (damage == QLatin1String("empty")) packed.clear();
         else if (damage == QLatin1String("not compressed")) packed = text;
         else if (damage == QLatin1String("cut in half")) packed.truncate(packed.size() / 2);
         else if (damage == QLatin1String("last byte cut")) packed.chop(1);
         else if (damage == QLatin1String("byte flipped")) packed[packed.size() / 2] = char(packed[packed.size() / 2] ^ 0x10);
         else packed += "garbage!";
-        const Result<QByteArray> back = ::codec(codec).decompress(packed, kDefaultMaxOutput);
+        const Result<QByteArray> back = codecFor(codec).decompress(packed, kDefaultMaxOutput);
         QVERIFY(!back.ok());
         QVERIFY(!back.error().isEmpty());
     }
@@ -152,9 +152,9 @@ private Q_SLOTS:
         QFETCH(qsizetype, bound);
         QFETCH(bool, ok);
         const QByteArray zeros(8 * 1024 * 1024, '\0');
-        const QByteArray packed = ::codec(codec).compress(zeros).value();
+        const QByteArray packed = codecFor(codec).compress(zeros).value();
         QVERIFY(packed.size() < 64 * 1024);
-        const Result<QByteArray> back = ::codec(codec).decompress(packed, bound);
+        const Result<QByteArray> back = codecFor(codec).decompress(packed, bound);
         QCOMPARE(back.ok(), ok);
         if (ok) QVERIFY(back.value() == zeros);
     }

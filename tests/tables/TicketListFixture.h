@@ -8,6 +8,7 @@
 #include "sales/OrderObject.h"
 #include "shifts/LockScreenSeam.h"
 #include "support/ScriptedDialogHost.h"
+#include "support/ScriptedPin.h"
 #include "tables/PaidCartController.h"
 
 #include "platform/Timing.h"
@@ -55,16 +56,6 @@ struct TicketListPrints : PrintService {
     }
     QCoro::Task<void> printVoucher(Voucher) override { co_return; }
     QCoro::Task<void> printSingle(PaymentRecordObject, double) override { co_return; }
-};
-
-struct ScriptedPin : LockScreenOpener {
-    bool answer = true;
-    QStringList asked;
-    QCoro::Task<QVariant> open(LockScreenRequest request) override
-    {
-        asked << request.permission.value_or(QString());
-        co_return QVariant(answer);
-    }
 };
 
 // The refund as the refund dialog ends it: stored in cash, then the done action.

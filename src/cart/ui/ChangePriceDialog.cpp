@@ -18,7 +18,7 @@
 using namespace UiUtil;
 
 namespace {
-constexpr int kWidth = 400;
+constexpr int kChangePriceWidth = 400;
 constexpr int kBarHeight = 40;
 constexpr int kKeyMin = 60;
 constexpr int kKeyMax = 120;
@@ -74,7 +74,7 @@ ChangePriceDialog::ChangePriceDialog(const QString &name, const QString &hint, b
 
     // The bar: the close icon on the left half, the tick on the right.
     auto *bar = new QWidget(this);
-    bar->setFixedSize(kWidth, kBarHeight);
+    bar->setFixedSize(kChangePriceWidth, kBarHeight);
     bar->setAutoFillBackground(true);
     QPalette barPalette = bar->palette();
     barPalette.setColor(QPalette::Window, withOpacity(Colors::white, 0.12));
@@ -116,7 +116,7 @@ ChangePriceDialog::ChangePriceDialog(const QString &name, const QString &hint, b
 
     // The keys: a block of four rows, and beside it "<" and "Ok" over its height.
     auto *keys = new QWidget(this);
-    keys->setFixedWidth(kWidth);
+    keys->setFixedWidth(kChangePriceWidth);
     auto *keyRow = new QHBoxLayout(keys);
     keyRow->setContentsMargins(0, 0, 0, 0);
     keyRow->setSpacing(0);
@@ -144,7 +144,7 @@ ChangePriceDialog::ChangePriceDialog(const QString &name, const QString &hint, b
     for (const QString &label : sideKeys()) side->addWidget(makeKey(label), 1);
     keyRow->addLayout(side, 1);
     column->addWidget(keys);
-    setFixedWidth(kWidth);
+    setFixedWidth(kChangePriceWidth);
 }
 
 CardDialog *ChangePriceDialog::build(const DialogRequest &, RouteOptions *options)

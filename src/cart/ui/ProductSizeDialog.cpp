@@ -16,7 +16,7 @@ using namespace UiUtil;
 using namespace CartDialogParts;
 
 namespace {
-constexpr int kWidth = 600;
+constexpr int kProductSizeWidth = 600;
 constexpr int kHeight = 300;
 constexpr int kMargin = 20;
 constexpr int kSpacing = 10;
@@ -40,13 +40,13 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
 {
     CardDialog *dialog = card(QStringLiteral("dlg.size"), color(Colors::grey200));
     dialog->setEdge(QColor(), 0);
-    dialog->setFixedSize(kWidth, kHeight);
+    dialog->setFixedSize(kProductSizeWidth, kHeight);
     QVBoxLayout *layout = column(dialog);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     auto *grid = new QGridLayout();
     grid->setSpacing(kSpacing);
     grid->setAlignment(Qt::AlignTop);
-    const int cellWidth = (kWidth - 2 * kMargin - (kColumns - 1) * kSpacing) / kColumns;
+    const int cellWidth = (kProductSizeWidth - 2 * kMargin - (kColumns - 1) * kSpacing) / kColumns;
     const int cellHeight = int(cellWidth / kCellRatio);
     const QVariantList sizes = r.arguments.value(QStringLiteral("sizes")).toList();
     for (int i = 0; i < sizes.size(); ++i) {

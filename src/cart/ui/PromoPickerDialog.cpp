@@ -15,7 +15,7 @@ using namespace UiUtil;
 using namespace CartDialogParts;
 
 namespace {
-constexpr int kPerRow = 3;
+constexpr int kPromoPickerPerRow = 3;
 }
 
 namespace PromoPickerDialog {
@@ -41,7 +41,7 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         b->setLabelColor(t.text);
         b->setFontPixelSize(21);
         b->setMinimumSize(160, 56);
-        grid->addWidget(b, i / kPerRow, i % kPerRow);
+        grid->addWidget(b, i / kPromoPickerPerRow, i % kPromoPickerPerRow);
     }
     layout->addLayout(grid);
     options->barrierDismissible = true;

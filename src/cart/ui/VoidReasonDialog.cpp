@@ -19,7 +19,7 @@
 using namespace UiUtil;
 
 namespace {
-constexpr int kWidth = 300;
+constexpr int kVoidReasonWidth = 300;
 }
 
 VoidReasonDialog::VoidReasonDialog(const QSize &screen)
@@ -42,16 +42,16 @@ VoidReasonDialog::VoidReasonDialog(const QSize &screen)
                                .arg(color(Colors::grey).name(), t.text.name()));
     auto *fieldBox = new QVBoxLayout();
     fieldBox->setContentsMargins(20, 20, 20, 20);
-    m_field->setFixedSize(kWidth - 40, 40);
+    m_field->setFixedSize(kVoidReasonWidth - 40, 40);
     fieldBox->addWidget(m_field);
     auto *fieldHolder = new QWidget(this);
-    fieldHolder->setFixedSize(kWidth, 80);
+    fieldHolder->setFixedSize(kVoidReasonWidth, 80);
     fieldHolder->setLayout(fieldBox);
     column->addWidget(fieldHolder);
 
     QScrollArea *scroll = nullptr;
     m_list = EntryDialogParts::scroller(this, QStringLiteral("dlg.voidReason.list"), &scroll);
-    scroll->setFixedSize(kWidth, qMax(120, int(screen.height() * 0.3)));
+    scroll->setFixedSize(kVoidReasonWidth, qMax(120, int(screen.height() * 0.3)));
     m_rows = new QVBoxLayout(m_list);
     m_rows->setContentsMargins(0, 0, 0, 0);
     m_rows->setSpacing(0);
@@ -77,7 +77,7 @@ VoidReasonDialog::VoidReasonDialog(const QSize &screen)
     connect(cancel, &QPushButton::clicked, this, [this] { EntryDialogParts::closeWith(this, QVariant()); });
     connect(confirm, &QPushButton::clicked, this, [this] { EntryDialogParts::closeWith(this, m_field->text()); });
     column->addLayout(buttons);
-    setFixedWidth(kWidth);
+    setFixedWidth(kVoidReasonWidth);
 
     auto *db = Get::find<DatabaseController>();
     if (!db) {

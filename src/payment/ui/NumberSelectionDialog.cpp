@@ -16,7 +16,7 @@ using namespace UiUtil;
 
 namespace {
 constexpr int kKeyRadius = 50;
-const QString kName = QStringLiteral("dlg.splitNumber");
+const QString kNumberSelectionName = QStringLiteral("dlg.splitNumber");
 const QString kBack = QStringLiteral("<");
 const QString kOk = QStringLiteral("OK");
 }  // namespace
@@ -31,7 +31,7 @@ QString NumberSelectionDialog::keyId(const QString &label)
 NumberSelectionDialog::NumberSelectionDialog(QWidget *parent) : CardDialog(parent)
 {
     const ThemeColors t = theme();
-    setObjectName(kName);
+    setObjectName(kNumberSelectionName);
     setCardColor(t.dialogBackground);
     setCornerRadius(8);
     auto *column = new QVBoxLayout(this);
@@ -39,17 +39,17 @@ NumberSelectionDialog::NumberSelectionDialog(QWidget *parent) : CardDialog(paren
     column->setSpacing(12);
 
     QLabel *title = createLabel(DisplayText(PaymentDialogTexts::splitNumber, 15, t.text), 15, t.text, this);
-    title->setObjectName(kName + QStringLiteral(".title"));
+    title->setObjectName(kNumberSelectionName + QStringLiteral(".title"));
     column->addWidget(title);
 
     auto *card = new QFrame(this);
-    card->setObjectName(kName + QStringLiteral(".card"));
+    card->setObjectName(kNumberSelectionName + QStringLiteral(".card"));
     card->setStyleSheet(QStringLiteral("#%1{border-radius:8px;background:%2;}")
                             .arg(card->objectName(), withOpacity(Colors::grey, 0.25).name(QColor::HexArgb)));
     card->setMinimumHeight(56);
     auto *inCard = new QVBoxLayout(card);
     m_typed = createLabel(DisplayText(QString(), 25, t.text), 25, t.text, card);
-    m_typed->setObjectName(kName + QStringLiteral(".typed"));
+    m_typed->setObjectName(kNumberSelectionName + QStringLiteral(".typed"));
     m_typed->setAlignment(Qt::AlignCenter);
     inCard->addWidget(m_typed);
     column->addWidget(card);
@@ -60,7 +60,7 @@ NumberSelectionDialog::NumberSelectionDialog(QWidget *parent) : CardDialog(paren
     for (int i = 0; i < keys.size(); ++i) {
         const QString label = keys[i];
         auto *key = new TouchButton(label, this);
-        key->setObjectName(kName + QLatin1Char('.') + keyId(label));
+        key->setObjectName(kNumberSelectionName + QLatin1Char('.') + keyId(label));
         key->setFixedSize(2 * kKeyRadius, 2 * kKeyRadius);
         key->setRadius(kKeyRadius);
         key->setFontPixelSize(30);

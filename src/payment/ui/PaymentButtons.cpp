@@ -17,7 +17,7 @@ using namespace UiUtil;
 namespace {
 constexpr int kWidth = 420;
 constexpr int kKeyHeight = 64;
-const QString kName = QStringLiteral("dlg.fastCash");
+const QString kPaymentButtonsName = QStringLiteral("dlg.fastCash");
 
 const QList<QStringList> &keyRows()
 {
@@ -44,7 +44,7 @@ PaymentButtons::PaymentButtons(const QString &paymentType, const QString &initia
     : CardDialog(parent), m_paymentType(paymentType), m_pad(initialAmount)
 {
     const ThemeColors t = theme();
-    setObjectName(kName);
+    setObjectName(kPaymentButtonsName);
     setCardColor(t.dialogBackground);
     setCornerRadius(8);
     setFixedWidth(kWidth);
@@ -56,10 +56,10 @@ PaymentButtons::PaymentButtons(const QString &paymentType, const QString &initia
     auto *header = new QHBoxLayout();
     QLabel *title = createLabel(DisplayText(FastCashTexts::header, 20, t.text, true), 20, t.text, this);
     title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    title->setObjectName(kName + QStringLiteral(".title"));
+    title->setObjectName(kPaymentButtonsName + QStringLiteral(".title"));
     header->addWidget(title, 1);
     auto *close = new TouchButton(QString(), this);
-    close->setObjectName(kName + QStringLiteral(".close"));
+    close->setObjectName(kPaymentButtonsName + QStringLiteral(".close"));
     close->setIcon(Icons::cross(t.closeIcon, 28));
     close->setIconSize(QSize(28, 28));
     close->setBackground(Qt::transparent);
@@ -70,7 +70,7 @@ PaymentButtons::PaymentButtons(const QString &paymentType, const QString &initia
     column->addLayout(header);
 
     m_amount = createLabel(DisplayText(QString(), 40, t.text, true), 40, t.text, this);
-    m_amount->setObjectName(kName + QStringLiteral(".amount"));
+    m_amount->setObjectName(kPaymentButtonsName + QStringLiteral(".amount"));
     m_amount->setAlignment(Qt::AlignCenter);
     column->addWidget(m_amount);
 
@@ -82,7 +82,7 @@ PaymentButtons::PaymentButtons(const QString &paymentType, const QString &initia
             const QString label = rows[r][c];
             auto *key = new PaymentNumberButton3(
                 label, [this, label] { press(label); }, this);
-            key->setObjectName(kName + QLatin1Char('.') + keyId(label));
+            key->setObjectName(kPaymentButtonsName + QLatin1Char('.') + keyId(label));
             key->setMinimumHeight(kKeyHeight);
             grid->addWidget(key, r, c);
         }
@@ -101,7 +101,7 @@ PaymentButtons::PaymentButtons(const QString &paymentType, const QString &initia
         auto *key = new PaymentOtherButton(
             label, [this, label] { press(label); }, color(background),
             PaymentOtherButton::kDefaultLockSeconds, this);
-        key->setObjectName(kName + QLatin1Char('.') + keyId(label));
+        key->setObjectName(kPaymentButtonsName + QLatin1Char('.') + keyId(label));
         actions->addWidget(key, 1);
     }
     column->addLayout(actions);

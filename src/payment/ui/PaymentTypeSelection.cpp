@@ -17,7 +17,7 @@ using namespace UiUtil;
 
 namespace {
 constexpr int kRowHeight = 60;
-const QString kName = QStringLiteral("dlg.tenderPicker");
+const QString kPaymentTypeSelectionName = QStringLiteral("dlg.tenderPicker");
 
 int screenWidthFor(const DialogRequest &request)
 {
@@ -32,7 +32,7 @@ PaymentTypeSelection::PaymentTypeSelection(const QStringList &paymentTypes, int 
     : CardDialog(parent)
 {
     const ThemeColors t = theme();
-    setObjectName(kName);
+    setObjectName(kPaymentTypeSelectionName);
     setCardColor(t.dialogBackground);
     setCornerRadius(8);
     // One sixth of the screen stays free on each side.
@@ -44,7 +44,7 @@ PaymentTypeSelection::PaymentTypeSelection(const QStringList &paymentTypes, int 
     column->addItem(new QSpacerItem(width - 32, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));  // the hint's width
 
     QLabel *title = createLabel(DisplayText(PaymentDialogTexts::chooseType, 18, t.text), 18, t.text, this);
-    title->setObjectName(kName + QStringLiteral(".title"));
+    title->setObjectName(kPaymentTypeSelectionName + QStringLiteral(".title"));
     QFont font = title->font();
     font.setWeight(QFont::DemiBold);
     title->setFont(font);
@@ -56,16 +56,16 @@ PaymentTypeSelection::PaymentTypeSelection(const QStringList &paymentTypes, int 
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     auto *cash = new PaymentTypeButton(PaymentDialogTexts::cashLabel, answer(PaymentDialogTexts::cash), this);
-    cash->setObjectName(kName + QLatin1Char('.') + PaymentDialogTexts::cashLabel);
+    cash->setObjectName(kPaymentTypeSelectionName + QLatin1Char('.') + PaymentDialogTexts::cashLabel);
     auto *eftpos = new PaymentTypeButton(PaymentDialogTexts::eftpos, answer(PaymentDialogTexts::eftpos), this);
-    eftpos->setObjectName(kName + QLatin1Char('.') + PaymentDialogTexts::eftpos);
+    eftpos->setObjectName(kPaymentTypeSelectionName + QLatin1Char('.') + PaymentDialogTexts::eftpos);
     grid->addWidget(cash, 0, 0, Qt::AlignCenter);
     grid->addWidget(eftpos, 0, 1, Qt::AlignCenter);
     const ButtonStyle style = getButtonStyle();
     for (int i = 0; i < paymentTypes.size(); ++i) {
         const QString &name = paymentTypes[i];
         auto *b = new TouchButton(name, this);
-        b->setObjectName(kName + QLatin1Char('.') + name);
+        b->setObjectName(kPaymentTypeSelectionName + QLatin1Char('.') + name);
         style.applyTo(b);
         b->setFontPixelSize(16);
         b->setShrinkToFit(true);
@@ -77,7 +77,7 @@ PaymentTypeSelection::PaymentTypeSelection(const QStringList &paymentTypes, int 
     column->addLayout(grid);
 
     auto *cancel = new TouchButton(PaymentDialogTexts::cancel, this);
-    cancel->setObjectName(kName + QStringLiteral(".cancel"));
+    cancel->setObjectName(kPaymentTypeSelectionName + QStringLiteral(".cancel"));
     style.applyTo(cancel);
     cancel->setFontPixelSize(16);
     cancel->setFixedHeight(kRowHeight);

@@ -25,7 +25,7 @@ namespace pt = paymenttexts;
 namespace {
 constexpr int kButtonWidth = 140;
 constexpr int kButtonHeight = 60;
-constexpr int kGap = 10;
+constexpr int kPercentAmountGap = 10;
 constexpr int kPadding = 16;
 
 QLineEdit *numberField(QWidget *parent, const QString &name, const QString &hint, const ThemeColors &t)
@@ -108,11 +108,11 @@ PercentAmountDialog::PercentAmountDialog(const QString &id, const QString &title
     m_buttons = EntryDialogParts::scroller(this, nameOf(QStringLiteral("buttons")), &scroll);
     m_buttonGrid = new QGridLayout(m_buttons);
     m_buttonGrid->setContentsMargins(0, 0, 0, 0);
-    m_buttonGrid->setSpacing(kGap);
+    m_buttonGrid->setSpacing(kPercentAmountGap);
     m_buttonGrid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     left->addWidget(scroll, 1);
     const int leftWidth = (width() - 3 * kPadding) / 2;
-    m_columns = qMax(1, (leftWidth + kGap) / (kButtonWidth + kGap));
+    m_columns = qMax(1, (leftWidth + kPercentAmountGap) / (kButtonWidth + kPercentAmountGap));
     panel->addLayout(left, 1);
 
     auto *pad = new KeyPad(

@@ -19,13 +19,13 @@ using namespace UiUtil;
 namespace {
 constexpr int kKeyboardWidth = 450;
 constexpr int kKeyboardHeight = 300;
-const QString kName = QStringLiteral("dlg.splitCount");
+const QString kSplitName = QStringLiteral("dlg.splitCount");
 }  // namespace
 
 SplitDialog::SplitDialog(QWidget *parent) : CardDialog(parent)
 {
     const ThemeColors t = theme();
-    setObjectName(kName);
+    setObjectName(kSplitName);
     setCardColor(t.dialogBackground);
     setCornerRadius(8);
     auto *column = new QVBoxLayout(this);
@@ -33,19 +33,19 @@ SplitDialog::SplitDialog(QWidget *parent) : CardDialog(parent)
     column->setSpacing(12);
 
     QLabel *title = createLabel(DisplayText(PaymentDialogTexts::splitCount, 20, t.text), 20, t.text, this);
-    title->setObjectName(kName + QStringLiteral(".title"));
+    title->setObjectName(kSplitName + QStringLiteral(".title"));
     const QFont font = title->font();
     column->addWidget(title);
 
     auto *row = new QHBoxLayout();
     m_field = new QLineEdit(this);
-    m_field->setObjectName(kName + QStringLiteral(".field"));
+    m_field->setObjectName(kSplitName + QStringLiteral(".field"));
     m_field->setFont(font);
     m_field->setMinimumHeight(44);
     m_field->setStyleSheet(QStringLiteral("QLineEdit{border:none;border-bottom:1px solid %1;color:%2;background:transparent;}")
                                .arg(color(Colors::grey).name(), t.text.name()));
     row->addWidget(m_field, 1);
-    TouchButton *tick = EntryDialogParts::iconButton(this, kName + QStringLiteral(".tick"),
+    TouchButton *tick = EntryDialogParts::iconButton(this, kSplitName + QStringLiteral(".tick"),
         EntryDialogParts::tick(color(Colors::white), 32), color(Colors::green));
     tick->setFixedSize(52, 44);
     connect(tick, &QPushButton::clicked, this, [this] { Navigator::close(this, m_field->text()); });
@@ -53,7 +53,7 @@ SplitDialog::SplitDialog(QWidget *parent) : CardDialog(parent)
     column->addLayout(row);
 
     auto *keys = new KeyPad([this](const QString &key) { press(key); }, this);
-    keys->setObjectName(kName + QStringLiteral(".keys"));
+    keys->setObjectName(kSplitName + QStringLiteral(".keys"));
     keys->setFixedSize(kKeyboardWidth, kKeyboardHeight);
     column->addWidget(keys, 0, Qt::AlignHCenter);
     m_field->setFocus();

@@ -21,7 +21,7 @@ namespace {
 constexpr int kMessageSize = 21;
 constexpr int kButtonSize = 25;
 constexpr int kHeadingSize = 20;
-constexpr int kButtonHeight = 60;
+constexpr int kPrintFailedButtonHeight = 60;
 constexpr int kWidth = 540;
 constexpr int kPerRow = 3;
 
@@ -34,7 +34,7 @@ TouchButton *button(QDialog *dialog, const QString &id, const QString &label)
 {
     auto *b = new TouchButton(label, dialog);
     b->setObjectName(QStringLiteral("dlg.printFailed.") + id);
-    b->setMinimumHeight(kButtonHeight);
+    b->setMinimumHeight(kPrintFailedButtonHeight);
     b->setShrinkToFit(true);
     b->setFontPixelSize(kButtonSize);
     getButtonStyle().applyTo(b);

@@ -1,4 +1,5 @@
 #include "shell/relay/RelayFrames.h"
+#include "shell/relay/JsonMember.h"
 
 #include "data/DatabaseController.h"
 #include "data/DatabaseHelper.h"
@@ -29,12 +30,7 @@ void reportFailure(const QString &event, const QString &why)
     CrashReporter::captureMessage(QStringLiteral("relay frame rejected: ") + why, QStringLiteral("relay ") + event);
 }
 
-const Json *member(const Json &object, const char *key)
-{
-    if (!object.is_object()) return nullptr;
-    const auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
-}
+using relayjson::member;
 
 bool isRecordEvent(const QString &event)
 {

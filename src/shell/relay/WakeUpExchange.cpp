@@ -1,4 +1,5 @@
 #include "shell/relay/WakeUpExchange.h"
+#include "shell/relay/JsonMember.h"
 
 #include "data/DatabaseController.h"
 #include "data/DatabaseHelper.h"
@@ -35,12 +36,7 @@ std::optional<qint64> wholeNumber(const Json *value)
     return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
-const Json *member(const Json &object, const char *key)
-{
-    if (!object.is_object()) return nullptr;
-    const auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
-}
+using relayjson::member;
 
 void reportFailure(const char *what, const QString &why)
 {

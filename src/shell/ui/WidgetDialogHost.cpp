@@ -50,8 +50,8 @@
 using namespace UiUtil;
 
 namespace {
-constexpr int kTitleSize = 24;
-constexpr int kMessageSize = 20;
+constexpr int kDialogHostTitleSize = 24;
+constexpr int kDialogHostMessageSize = 20;
 constexpr int kButtonHeight = 50;
 constexpr int kButtonGap = 20;
 
@@ -89,7 +89,7 @@ TouchButton *makeButton(QDialog *dialog, const QString &id, const QString &label
     b->setObjectName(dialog->objectName() + QLatin1Char('.') + id);
     b->setMinimumHeight(kButtonHeight);
     b->setShrinkToFit(true);
-    b->setFontPixelSize(kMessageSize);
+    b->setFontPixelSize(kDialogHostMessageSize);
     return b;
 }
 
@@ -122,7 +122,7 @@ void addButtonRow(QDialog *dialog, const QList<TouchButton *> &buttons, int widt
 // The message centred in a box of the given size; taller when the text needs it.
 void addMessageBox(QDialog *dialog, const DisplayText &message, int width, int height, int margin)
 {
-    QLabel *label = addText(dialog, QStringLiteral("message"), message, kMessageSize);
+    QLabel *label = addText(dialog, QStringLiteral("message"), message, kDialogHostMessageSize);
     label->setFixedWidth(width);
     label->setMinimumHeight(height);
     label->setAlignment(message.alignment);
@@ -154,8 +154,8 @@ void closeAfter(QDialog *dialog, int ms, const QString &id)
 CardDialog *standardAlert(const QString &name, const DisplayText &message)
 {
     CardDialog *dialog = card(name, theme().dialogBackground, 20);
-    addText(dialog, QStringLiteral("title"), DisplayText(ShellTexts::alertTitle), kTitleSize);
-    addText(dialog, QStringLiteral("message"), message, kMessageSize);
+    addText(dialog, QStringLiteral("title"), DisplayText(ShellTexts::alertTitle), kDialogHostTitleSize);
+    addText(dialog, QStringLiteral("message"), message, kDialogHostMessageSize);
     dialog->setMinimumWidth(320);
     return dialog;
 }
@@ -228,7 +228,7 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     case DialogKind::LoadingDialog: {
         dialog = transparentDialog(QStringLiteral("dlg.loadingDialog"));
         // Over the dimmed screen: white unless the caller chose otherwise.
-        if (r.loadingText) addText(dialog, QStringLiteral("text"), *r.loadingText, kMessageSize, color(Colors::white));
+        if (r.loadingText) addText(dialog, QStringLiteral("text"), *r.loadingText, kDialogHostMessageSize, color(Colors::white));
         auto *busy = new BusyIndicator(color(Colors::white), dialog);
         layoutOf(dialog)->addWidget(busy, 0, Qt::AlignCenter);
         options->barrierDismissible = true;
@@ -245,8 +245,8 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     case DialogKind::ShowAlert: {
         dialog = card(QStringLiteral("dlg.showAlert"), t.alertDialogBackground, 5);
         dialog->setEdge(color(Colors::grey), 1);
-        addText(dialog, QStringLiteral("title"), r.title, kTitleSize);
-        addText(dialog, QStringLiteral("message"), r.message, kMessageSize);
+        addText(dialog, QStringLiteral("title"), r.title, kDialogHostTitleSize);
+        addText(dialog, QStringLiteral("message"), r.message, kDialogHostMessageSize);
         TouchButton *close = answerButton(dialog, QStringLiteral("close"), ShellTexts::close, QVariant());
         getButtonStyle().withBackground(withOpacity(Colors::green, 0.5)).applyTo(close);
         close->setLabelColor(r.textColor.isValid() ? r.textColor : color(Colors::black));
@@ -311,7 +311,7 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         auto *row = new QHBoxLayout();
         row->setSpacing(40);
         row->addWidget(new BusyIndicator(t.text, dialog));
-        auto *label = createLabel(DisplayText(ShellTexts::loading), kMessageSize, t.text, dialog);
+        auto *label = createLabel(DisplayText(ShellTexts::loading), kDialogHostMessageSize, t.text, dialog);
         label->setObjectName(QStringLiteral("dlg.loadingAlert.text"));
         row->addWidget(label);
         layoutOf(dialog)->addLayout(row);
@@ -319,8 +319,8 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     }
     case DialogKind::PaymentAlert: {
         dialog = card(QStringLiteral("dlg.payment"), t.dialogBackground, 4);
-        addText(dialog, QStringLiteral("title"), r.title, kTitleSize);
-        addText(dialog, QStringLiteral("message"), r.message, kMessageSize);
+        addText(dialog, QStringLiteral("title"), r.title, kDialogHostTitleSize);
+        addText(dialog, QStringLiteral("message"), r.message, kDialogHostMessageSize);
         TouchButton *accept = answerButton(dialog, QStringLiteral("accept"), ShellTexts::acceptPayment, true);
         TouchButton *decline = answerButton(dialog, QStringLiteral("decline"), ShellTexts::decline, false);
         styleFilled(accept, Colors::darkRed);
@@ -333,8 +333,8 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         if (r.customerFacing) closeAfter(dialog, Timing::scaled(WidgetDialogHost::kCustomerFacingMs), QStringLiteral("customerFacing"));
         if (r.message.text.toLower().contains(ShellTexts::approve))
             closeAfter(dialog, Timing::scaled(WidgetDialogHost::kApproveMs), QStringLiteral("approve"));
-        addText(dialog, QStringLiteral("title"), r.title, kTitleSize);
-        addText(dialog, QStringLiteral("message"), r.message, kMessageSize);
+        addText(dialog, QStringLiteral("title"), r.title, kDialogHostTitleSize);
+        addText(dialog, QStringLiteral("message"), r.message, kDialogHostMessageSize);
         TouchButton *ok = makeButton(dialog, QStringLiteral("ok"), ShellTexts::paymentStatusOk);
         getButtonStyle().applyTo(ok);
         QObject::connect(ok, &QPushButton::clicked, dialog, [] { NavigatorRoutes().closeOnce(); });
@@ -377,8 +377,8 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     }
     case DialogKind::QueryLastPrintStatus: {
         dialog = card(QStringLiteral("dlg.paymentUpdate"), t.dialogBackground, 20);
-        addText(dialog, QStringLiteral("title"), DisplayText(ShellTexts::paymentUpdateTitle), kTitleSize);
-        addText(dialog, QStringLiteral("message"), DisplayText(ShellTexts::paymentUpdateMessage), kMessageSize);
+        addText(dialog, QStringLiteral("title"), DisplayText(ShellTexts::paymentUpdateTitle), kDialogHostTitleSize);
+        addText(dialog, QStringLiteral("message"), DisplayText(ShellTexts::paymentUpdateMessage), kDialogHostMessageSize);
         TouchButton *ok = answerButton(dialog, QStringLiteral("ok"), ShellTexts::ok, true);
         TouchButton *cancel = answerButton(dialog, QStringLiteral("cancel"), ShellTexts::cancel, false);
         styleFilled(ok, Colors::green);
@@ -388,12 +388,12 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     }
     case DialogKind::Message:
         dialog = card(QStringLiteral("dlg.message"), t.dialogBackground, 4);
-        if (!r.title.text.isEmpty()) addText(dialog, QStringLiteral("title"), r.title, kTitleSize);
+        if (!r.title.text.isEmpty()) addText(dialog, QStringLiteral("title"), r.title, kDialogHostTitleSize);
         addMessageBox(dialog, r.message, 400, 60, 20);
         break;
     case DialogKind::Choice: {
         dialog = card(QStringLiteral("dlg.choice"), t.dialogBackground, 4);
-        addText(dialog, QStringLiteral("title"), r.title, kTitleSize);
+        addText(dialog, QStringLiteral("title"), r.title, kDialogHostTitleSize);
         addMessageBox(dialog, r.message, 500, 60, 20);
         QList<TouchButton *> buttons;
         for (int i = 0; i < r.buttons.size(); ++i) {

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kTextSize = 18;
+constexpr int kCashupPreviewTextSize = 18;
 }  // namespace
 
 CashupPreview::CashupPreview(Json data, QWidget *parent) : Page(QStringLiteral("cashupPreview"), parent), m_model(std::move(data))
@@ -55,7 +55,7 @@ CashupPreview::CashupPreview(Json data, QWidget *parent) : Page(QStringLiteral("
 void CashupPreview::addRow(QGridLayout *grid, const QStringList &cells, const QString &element, bool bold)
 {
     for (int c = 0; c < cells.size(); ++c) {
-        QLabel *l = label(cells[c], kTextSize, element + QStringLiteral(".%1").arg(c), grid->parentWidget());
+        QLabel *l = label(cells[c], kCashupPreviewTextSize, element + QStringLiteral(".%1").arg(c), grid->parentWidget());
         if (bold) {
             QFont f = l->font();
             f.setBold(true);

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kTextSize = 20;
+constexpr int kLocalSyncKeyTextSize = 20;
 constexpr int kFieldWidth = 520;
 }  // namespace
 
@@ -23,14 +23,14 @@ LocalSyncKey::LocalSyncKey(GlobalStateController *state, QWidget *parent)
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(16);
     column->addStretch(1);
-    m_endpoint = label(QString(), kTextSize, QStringLiteral("endpoint"));
+    m_endpoint = label(QString(), kLocalSyncKeyTextSize, QStringLiteral("endpoint"));
     column->addWidget(m_endpoint, 0, Qt::AlignHCenter);
 
     m_field = name(new QLineEdit(content()), QStringLiteral("field"));
     m_field->setMinimumHeight(kTouchHeight);
     m_field->setFixedWidth(kFieldWidth);
     QFont fieldFont = m_field->font();
-    fieldFont.setPixelSize(kTextSize);
+    fieldFont.setPixelSize(kLocalSyncKeyTextSize);
     m_field->setFont(fieldFont);
     m_field->setAlignment(Qt::AlignCenter);
     column->addWidget(m_field, 0, Qt::AlignHCenter);
@@ -38,7 +38,7 @@ LocalSyncKey::LocalSyncKey(GlobalStateController *state, QWidget *parent)
     m_save = button(LocalSyncKeyTexts::save, QStringLiteral("save"));
     m_save->setMinimumWidth(160);
     column->addWidget(m_save, 0, Qt::AlignHCenter);
-    m_message = label(QString(), kTextSize, QStringLiteral("message"));
+    m_message = label(QString(), kLocalSyncKeyTextSize, QStringLiteral("message"));
     QPalette warning = m_message->palette();
     warning.setColor(QPalette::WindowText, UiUtil::color(UiUtil::Colors::red));
     m_message->setPalette(warning);

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kTextSize = 20;
+constexpr int kLoopedApiTextSize = 20;
 
 QProgressBar *bar(QWidget *parent)
 {
@@ -41,21 +41,21 @@ LoopedApi::LoopedApi(LoopedController *controller, QWidget *parent)
     auto *column = new QVBoxLayout(panel);
     column->setSpacing(12);
     auto *stageRow = new QHBoxLayout();
-    m_stage = label(LoopedApiTexts::data, kTextSize, QStringLiteral("stage"), panel);
+    m_stage = label(LoopedApiTexts::data, kLoopedApiTextSize, QStringLiteral("stage"), panel);
     m_pickDate = button(LoopedApiTexts::pickDate, QStringLiteral("pickDate"), panel);
     stageRow->addWidget(m_stage);
     stageRow->addStretch(1);
     stageRow->addWidget(m_pickDate);
     column->addLayout(stageRow);
 
-    column->addWidget(label(LoopedApiTexts::totalProgress, kTextSize, {}, panel));
+    column->addWidget(label(LoopedApiTexts::totalProgress, kLoopedApiTextSize, {}, panel));
     m_total = name(bar(panel), QStringLiteral("totalProgress"));
     column->addWidget(m_total);
-    column->addWidget(label(LoopedApiTexts::stageProgress, kTextSize, {}, panel));
+    column->addWidget(label(LoopedApiTexts::stageProgress, kLoopedApiTextSize, {}, panel));
     m_individual = name(bar(panel), QStringLiteral("stageProgress"));
     column->addWidget(m_individual);
-    m_remaining = label(QString(), kTextSize, QStringLiteral("remaining"), panel);
-    m_pages = label(QString(), kTextSize, QStringLiteral("pages"), panel);
+    m_remaining = label(QString(), kLoopedApiTextSize, QStringLiteral("remaining"), panel);
+    m_pages = label(QString(), kLoopedApiTextSize, QStringLiteral("pages"), panel);
     column->addWidget(m_remaining);
     column->addWidget(m_pages);
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kTextSize = 24;
+constexpr int kPaymentWebViewTextSize = 24;
 }
 
 PaymentWebView::PaymentWebView(QString address, QString orderId, QWidget *parent)
@@ -17,7 +17,7 @@ PaymentWebView::PaymentWebView(QString address, QString orderId, QWidget *parent
 {
     auto *column = new QVBoxLayout(content());
     column->addStretch(1);
-    QLabel *text = label(OnlinePaymentTexts::checkBrowser, kTextSize, QStringLiteral("text"));
+    QLabel *text = label(OnlinePaymentTexts::checkBrowser, kPaymentWebViewTextSize, QStringLiteral("text"));
     text->setAlignment(Qt::AlignCenter);
     column->addWidget(text);
     column->addStretch(1);

@@ -19,7 +19,7 @@ using namespace UiUtil;
 namespace {
 constexpr int kWidth = 400;
 constexpr int kQrSize = 350;
-constexpr int kTextSize = 20;
+constexpr int kPinTextSize = 20;
 }  // namespace
 
 namespace PinDialog {
@@ -49,7 +49,7 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     bar->addWidget(close);
     column->addLayout(bar);
 
-    QLabel *text = createLabel(DisplayText(OnlinePaymentTexts::scanWithApp), kTextSize, t.text, dialog);
+    QLabel *text = createLabel(DisplayText(OnlinePaymentTexts::scanWithApp), kPinTextSize, t.text, dialog);
     text->setObjectName(QStringLiteral("dlg.pin.text"));
     text->setAlignment(Qt::AlignCenter);
     column->addWidget(text);

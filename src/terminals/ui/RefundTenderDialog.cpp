@@ -18,9 +18,9 @@ using namespace UiUtil;
 
 namespace {
 const QString kName = QStringLiteral("dlg.refundTender");
-constexpr int kTextSize = 22;
+constexpr int kRefundTenderTextSize = 22;
 constexpr int kButtonHeight = 56;
-constexpr int kWidth = 560;
+constexpr int kRefundTenderWidth = 560;
 }  // namespace
 
 RefundTenderDialog::RefundTenderDialog(const RefundTender &tender, QWidget *parent) : CardDialog(parent)
@@ -33,9 +33,9 @@ RefundTenderDialog::RefundTenderDialog(const RefundTender &tender, QWidget *pare
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(20);
     // The navigator centres a dialog by its size hint: the width goes into it.
-    column->addItem(new QSpacerItem(kWidth - 48, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
+    column->addItem(new QSpacerItem(kRefundTenderWidth - 48, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
 
-    QLabel *total = createLabel(DisplayText(tender.totalText(), kTextSize, t.text, true), kTextSize, t.text, this);
+    QLabel *total = createLabel(DisplayText(tender.totalText(), kRefundTenderTextSize, t.text, true), kRefundTenderTextSize, t.text, this);
     total->setObjectName(kName + QStringLiteral(".total"));
     total->setAlignment(Qt::AlignCenter);
     column->addWidget(total);

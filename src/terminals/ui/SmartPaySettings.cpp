@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kTextSize = 20;
+constexpr int kSmartPaySettingsTextSize = 20;
 constexpr int kBoxWidth = 420;
 }  // namespace
 
@@ -34,7 +34,7 @@ SmartPaySettings::SmartPaySettings(QWidget *parent)
     m_key->setPlaceholderText(QStringLiteral("Enter a pairing key"));
     m_key->setMinimumHeight(kTouchHeight);
     QFont fieldFont = m_key->font();
-    fieldFont.setPixelSize(kTextSize);
+    fieldFont.setPixelSize(kSmartPaySettingsTextSize);
     m_key->setFont(fieldFont);
     inside->addWidget(m_key);
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kTextSize = 14;
+constexpr int kWindcaveListingTextSize = 14;
 }
 
 WindcaveListing::WindcaveListing(QWidget *parent)
@@ -51,7 +51,7 @@ void WindcaveListing::render()
         delete item;
     }
     const auto cell = [this](const QString &text, const QString &element, int row, int col, bool bold) {
-        QLabel *l = label(text, kTextSize, element, m_table);
+        QLabel *l = label(text, kWindcaveListingTextSize, element, m_table);
         l->setWordWrap(!bold);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // A long log text wraps rather than widening its column; a column is
