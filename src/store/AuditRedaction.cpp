@@ -1,4 +1,5 @@
 #include "store/AuditRedaction.h"
+#include "store/RecordFields.h"
 
 #include <array>
 
@@ -91,6 +92,23 @@ QString rawDataText(const QString &area, const Json &raw)
 {
     if ((area == QLatin1String("Staff") && holdsPin(raw)) || holdsSecret(raw)) return jsonEncode(redact(area, raw));
     return jsonEncode(raw);
+}
+
+QString rawDataText(const QString &area, const recordfields::RecordTable &table, const void *record)
+{
+    // A key that redaction looks at sends the record the long way; nested
+    // values are checked as the text is made.
+    const bool staff = area == QLatin1String("Staff");
+    bool plain = true;
+    for (const recordfields::Field &f : table.fields())
+        if (!f.keyOut.empty() && (isSecretKey(f.keyOut) || f.keyOut == "key" || (staff && f.keyOut == "pin")))
+            plain = false;
+    if (plain) {
+        std::string text;
+        text.reserve(1024);
+        if (table.writeText(record, text, &holdsSecret)) return QString::fromUtf8(text);
+    }
+    return rawDataText(area, table.write(record));
 }
 
 }  // namespace AuditRedaction
