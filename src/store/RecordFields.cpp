@@ -206,6 +206,9 @@ RecordTable::RecordTable(objectstore::EntityDef entity, std::vector<Field> field
     : m_entity(std::move(entity)), m_fields(std::move(fields))
 {
     for (const Field &f : m_fields) checkField(f);
+    m_keyText.reserve(m_fields.size());
+    for (const Field &f : m_fields)
+        m_keyText.push_back(f.keyOut.empty() ? std::string() : Json(std::string(f.keyOut)).dump() + ':');
 }
 
 namespace {
@@ -346,23 +349,6 @@ void appendString(std::string &out, const QString &text)
     else appendEncoded(out, Json(text.toStdString()));
 }
 
-// Keys are the tables' own names: plain ASCII, written as they are.
-void appendKey(std::string &out, std::string_view key)
-{
-    const bool plain = std::all_of(key.begin(), key.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
-    });
-    if (plain) {
-        out += '"';
-        out += key;
-        out += '"';
-    } else {
-        appendEncoded(out, Json(std::string(key)));
-    }
-    out += ':';
-}
-
 void appendInteger(std::string &out, qint64 v)
 {
     char buffer[24];
@@ -415,10 +401,11 @@ bool RecordTable::writeText(const void *record, std::string &out, bool (*refuse)
 {
     out += '{';
     bool first = true;
+    const std::string *keyText = m_keyText.data();
     const auto key = [&](const Field &f) {
         if (!first) out += ',';
         first = false;
-        appendKey(out, f.keyOut);
+        out += keyText[&f - m_fields.data()];
     };
     const auto nested = [&](const Field &f, const Json &v) {
         if (refuse && refuse(v)) return false;

@@ -117,6 +117,7 @@ public:
 private:
     objectstore::EntityDef m_entity;
     std::vector<Field> m_fields;  // row order
+    std::vector<std::string> m_keyText;  // per row: its written key as writeText puts it, "key":
 };
 
 // A record type's table and the store binding made from it.
