@@ -10,4 +10,13 @@ namespace AuditRows {
 // The row as insertLog stores it; none (logged) when it cannot be made, which
 // never fails the write it describes.
 std::optional<LoggerModel> make(loggerAction action, loggerArea area, const Json &description, const Json &rawData);
+// The same row for a record whose raw data is its JSON form (toJson), made
+// straight from its field table.
+std::optional<LoggerModel> make(loggerAction action, loggerArea area, const Json &description,
+    const recordfields::RecordTable &table, const void *record);
+template <class T>
+std::optional<LoggerModel> makeFor(loggerAction action, loggerArea area, const Json &description, const T &record)
+{
+    return make(action, area, description, T::fieldTable(), &record);
+}
 }  // namespace AuditRows

@@ -31,8 +31,9 @@ qint64 currentTerminalForAudit()
 }
 }  // namespace
 
-std::optional<LoggerModel> AuditRows::make(loggerAction action, loggerArea area, const Json &description,
-    const Json &rawData)
+namespace {
+template <class RawText>
+std::optional<LoggerModel> makeRow(loggerAction action, loggerArea area, const Json &description, RawText rawText)
 {
     try {
         LoggerModel row;
@@ -45,7 +46,7 @@ std::optional<LoggerModel> AuditRows::make(loggerAction action, loggerArea area,
         row.domain = flavorName(Config::flavor());
         row.os = QStringLiteral("windows");
         row.associatedArea = name(area);
-        row.rawData = AuditRedaction::rawDataText(row.associatedArea, rawData);
+        row.rawData = rawText(row.associatedArea);
         row.time = Clock::nowUs() / 1000;
         row.metaData = QString::fromStdString(description.dump());
         row.isSync = 0;
@@ -54,6 +55,21 @@ std::optional<LoggerModel> AuditRows::make(loggerAction action, loggerArea area,
         qWarning().noquote() << "audit row not written:" << e.what();
     }
     return std::nullopt;
+}
+}  // namespace
+
+std::optional<LoggerModel> AuditRows::make(loggerAction action, loggerArea area, const Json &description,
+    const Json &rawData)
+{
+    return makeRow(action, area, description,
+        [&](const QString &areaName) { return AuditRedaction::rawDataText(areaName, rawData); });
+}
+
+std::optional<LoggerModel> AuditRows::make(loggerAction action, loggerArea area, const Json &description,
+    const recordfields::RecordTable &table, const void *record)
+{
+    return makeRow(action, area, description,
+        [&](const QString &areaName) { return AuditRedaction::rawDataText(areaName, table, record); });
 }
 
 void DatabaseController::insertLog(loggerAction action, loggerArea area, const Json &description,

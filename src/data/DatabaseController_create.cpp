@@ -62,9 +62,9 @@ template <class Rows, class Log>
 void forEachOrderAudit(const Rows &rows, Log &&log)
 {
     for (const OrderObject &line : rows.lines)
-        log(loggerAction::Insert, loggerArea::OrderObject, method("createOrders"), line.toJson());
+        log(loggerAction::Insert, loggerArea::OrderObject, method("createOrders"), line);
     for (const OrderModifierObject &m : rows.modifiers)
-        log(loggerAction::Update, loggerArea::OrderModifier, method("updateOrderModifierS"), m.toJson());
+        log(loggerAction::Update, loggerArea::OrderModifier, method("updateOrderModifierS"), m);
 }
 
 // New lines and modifiers go to the other terminals.
@@ -295,15 +295,15 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
     store().write([&] {
         tickets->put(ticket);
         putOrders(rows);
-        const Json ticketJson = ticket.toJson();
         std::vector<LoggerModel> audit;
-        const auto add = [&audit](loggerAction action, loggerArea area, const Json &description, const Json &raw) {
-            if (std::optional<LoggerModel> row = AuditRows::make(action, area, description, raw))
+        audit.reserve(rows.lines.size() + rows.modifiers.size() + 2);
+        const auto add = [&audit](loggerAction action, loggerArea area, const Json &description, const auto &record) {
+            if (std::optional<LoggerModel> row = AuditRows::makeFor(action, area, description, record))
                 audit.push_back(std::move(*row));
         };
-        add(loggerAction::Insert, loggerArea::Tickets, method("createTicket"), ticketJson);
+        add(loggerAction::Insert, loggerArea::Tickets, method("createTicket"), ticket);
         forEachOrderAudit(rows, add);
-        add(loggerAction::Update, loggerArea::Tickets, method("createTicket", "Insert Ticket"), ticketJson);
+        add(loggerAction::Update, loggerArea::Tickets, method("createTicket", "Insert Ticket"), ticket);
         try {
             store().write([&] { loggerModel->putMany(audit); });
         } catch (const std::exception &e) {
@@ -401,8 +401,8 @@ void DatabaseController::putOrders(const NewLines &rows)
 void DatabaseController::announceOrders(const NewLines &rows)
 {
     relayOrders(*this, rows);
-    forEachOrderAudit(rows, [this](loggerAction action, loggerArea area, const Json &description, const Json &raw) {
-        insertLog(action, area, description, raw);
+    forEachOrderAudit(rows, [this](loggerAction action, loggerArea area, const Json &description, const auto &record) {
+        insertLog(action, area, description, record.toJson());
     });
 }
 

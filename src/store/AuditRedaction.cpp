@@ -1,6 +1,9 @@
 #include "store/AuditRedaction.h"
+#include "store/RecordFields.h"
 
 #include <array>
+#include <map>
+#include <string>
 
 namespace {
 // TOKEN / token: the back-end's bearer token; KEY: the Windcave key;
@@ -91,6 +94,26 @@ QString rawDataText(const QString &area, const Json &raw)
 {
     if ((area == QLatin1String("Staff") && holdsPin(raw)) || holdsSecret(raw)) return jsonEncode(redact(area, raw));
     return jsonEncode(raw);
+}
+
+QString rawDataText(const QString &area, const recordfields::RecordTable &table, const void *record)
+{
+    // A key that redaction looks at sends the record the long way; nested
+    // values are checked as the text is made. Tables live as long as the
+    // program, so what each one writes is looked at once.
+    const bool staff = area == QLatin1String("Staff");
+    thread_local std::map<std::pair<const recordfields::RecordTable *, bool>, bool> plainTables;
+    auto [known, added] = plainTables.try_emplace({&table, staff}, true);
+    if (added)
+        for (const recordfields::Field &f : table.fields())
+            if (!f.keyOut.empty() && (isSecretKey(f.keyOut) || f.keyOut == "key" || (staff && f.keyOut == "pin")))
+                known->second = false;
+    if (known->second) {
+        thread_local std::string text;
+        text.clear();
+        if (table.writeText(record, text, &holdsSecret)) return QString::fromUtf8(text);
+    }
+    return rawDataText(area, table.write(record));
 }
 
 }  // namespace AuditRedaction

@@ -8,6 +8,10 @@
 
 #include <QString>
 
+namespace recordfields {
+class RecordTable;
+}
+
 namespace AuditRedaction {
 // The settings keys whose values are secrets, compared exactly.
 bool isSecretKey(std::string_view key);
@@ -16,4 +20,7 @@ bool isSecretKey(std::string_view key);
 Json redact(const QString &area, Json raw);
 // The text to store as the row's raw data.
 QString rawDataText(const QString &area, const Json &raw);
+// The same text for a record, as rawDataText(area, table.write(record)) gives
+// it; a record that cannot hold a secret is written straight from its table.
+QString rawDataText(const QString &area, const recordfields::RecordTable &table, const void *record);
 }  // namespace AuditRedaction

@@ -1,8 +1,12 @@
 #include "store/RecordFields.h"
 #include "store/RecordKeyedRead.h"
 
+#include "platform/socketio/Wire.h"
+
 #include <QDebug>
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 using objectstore::detail::FieldKind;
@@ -202,6 +206,9 @@ RecordTable::RecordTable(objectstore::EntityDef entity, std::vector<Field> field
     : m_entity(std::move(entity)), m_fields(std::move(fields))
 {
     for (const Field &f : m_fields) checkField(f);
+    m_keyText.reserve(m_fields.size());
+    for (const Field &f : m_fields)
+        m_keyText.push_back(f.keyOut.empty() ? std::string() : Json(std::string(f.keyOut)).dump() + ':');
 }
 
 namespace {
@@ -324,6 +331,113 @@ Json RecordTable::write(const void *record) const
         }
     }
     return out;
+}
+
+namespace {
+// The text forms below are the ones dump(-1, ' ', false, replace) writes.
+void appendEncoded(std::string &out, const Json &v)
+{
+    out += v.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// The string form the serializer writes: one escaper serves every JSON text
+// written by hand. A lone surrogate is the exception, as Qt's UTF-8 gives it
+// another replacement than the escaper does.
+void appendString(std::string &out, const QString &text)
+{
+    if (QStringView(text).isValidUtf16()) socketio::wire::appendJsonString(out, text);
+    else appendEncoded(out, Json(text.toStdString()));
+}
+
+void appendInteger(std::string &out, qint64 v)
+{
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    out.append(buffer, std::size_t(end - buffer));
+}
+
+void appendReal(std::string &out, double v)
+{
+    if (!std::isfinite(v)) {
+        out += "null";
+        return;
+    }
+    char buffer[64];
+    const char *end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, v);
+    out.append(buffer, std::size_t(end - buffer));
+}
+
+template <class M, class Append>
+void appendOptional(std::string &out, const std::optional<M> &v, Append append)
+{
+    if (v) append(out, *v);
+    else out += "null";
+}
+
+void appendBool(std::string &out, bool v) { out += v ? "true" : "false"; }
+void appendDate(std::string &out, const DateValue &v) { appendString(out, v.toIso()); }
+
+void appendValue(std::string &out, const Field &f, const void *record)
+{
+    void *r = const_cast<void *>(record);  // the accessors only read here
+    switch (f.member.kind) {
+    case FieldKind::Bool: appendBool(out, *f.member.in<bool>(r)); return;
+    case FieldKind::OptBool: appendOptional(out, *f.member.in<std::optional<bool>>(r), appendBool); return;
+    case FieldKind::Long: appendInteger(out, *f.member.in<qint64>(r)); return;
+    case FieldKind::OptLong: appendOptional(out, *f.member.in<std::optional<qint64>>(r), appendInteger); return;
+    case FieldKind::Double: appendReal(out, *f.member.in<double>(r)); return;
+    case FieldKind::OptDouble: appendOptional(out, *f.member.in<std::optional<double>>(r), appendReal); return;
+    case FieldKind::String: appendString(out, *f.member.in<QString>(r)); return;
+    case FieldKind::OptString: appendOptional(out, *f.member.in<std::optional<QString>>(r), appendString); return;
+    case FieldKind::Date: appendDate(out, *f.member.in<DateValue>(r)); return;
+    case FieldKind::OptDate: appendOptional(out, *f.member.in<std::optional<DateValue>>(r), appendDate); return;
+    case FieldKind::StringList: break;
+    }
+    throw std::logic_error("a list of texts travels only through a hook");
+}
+}  // namespace
+
+bool RecordTable::writeText(const void *record, std::string &out, bool (*refuse)(const Json &)) const
+{
+    out += '{';
+    bool first = true;
+    const std::string *keyText = m_keyText.data();
+    const auto key = [&](const Field &f) {
+        if (!first) out += ',';
+        first = false;
+        out += keyText[&f - m_fields.data()];
+    };
+    const auto nested = [&](const Field &f, const Json &v) {
+        if (refuse && refuse(v)) return false;
+        key(f);
+        appendEncoded(out, v);
+        return true;
+    };
+    for (const Field &f : m_fields) {
+        switch (f.write) {
+        case Write::Skip: break;
+        case Write::Value:
+            key(f);
+            appendValue(out, f, record);
+            break;
+        case Write::Zero:
+            key(f);
+            out += '0';
+            break;
+        case Write::JsonValue:
+            if (!nested(f, decodedText(f, record))) return false;
+            break;
+        case Write::Decoded:
+            if (!nested(f, strictlyDecoded(f, record))) return false;
+            break;
+        case Write::Hook:
+            if (std::optional<Json> v = f.callWrite(f.writeWith, record))
+                if (!nested(f, *v)) return false;
+            break;
+        }
+    }
+    out += '}';
+    return true;
 }
 
 QString wrapAvailability(const Json &value)

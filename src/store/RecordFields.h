@@ -108,10 +108,16 @@ public:
     // callers read into a fresh record and drop it on failure.
     void read(const Json &object, void *record) const;
     Json write(const void *record) const;
+    // Appends the compact text of write(record), byte for byte as dump() gives
+    // it, without building the JSON. A nested value (a hook's, or kept JSON
+    // text) is built and first shown to `refuse`: when that says true, the call
+    // stops and gives false, and what it appended is to be dropped.
+    bool writeText(const void *record, std::string &out, bool (*refuse)(const Json &) = nullptr) const;
 
 private:
     objectstore::EntityDef m_entity;
     std::vector<Field> m_fields;  // row order
+    std::vector<std::string> m_keyText;  // per row: its written key as writeText puts it, "key":
 };
 
 // A record type's table and the store binding made from it.

@@ -1,9 +1,32 @@
+#include "catalogue/CategoryObject.h"
+#include "catalogue/DiscountObject.h"
+#include "sales/OrderObject.h"
+#include "sales/TicketsObject.h"
+#include "store/AttendanceObject.h"
 #include "store/AuditRedaction.h"
 #include "store/LoggerModel.h"
+#include "store/RecordFields.h"
+#include "store/StaffObject.h"
 #include "store/StoreHolder.h"
 #include "support/TestEnv.h"
 
 #include <QTest>
+#include <limits>
+#include <memory>
+
+namespace {
+// A record with its field table, its type erased for the data rows.
+struct AnyRecord {
+    const recordfields::RecordTable *table = nullptr;
+    std::shared_ptr<const void> record;
+};
+template <class T>
+AnyRecord anyRecord(T record)
+{
+    return {&T::fieldTable(), std::make_shared<const T>(std::move(record))};
+}
+}  // namespace
+Q_DECLARE_METATYPE(AnyRecord)
 
 // Audit rows: what their raw data may hold, their upload form, which rows go
 // up and which are purged.
@@ -42,6 +65,92 @@ private Q_SLOTS:
         QFETCH(QString, raw);
         QFETCH(QString, expected);
         QCOMPARE(AuditRedaction::rawDataText(area, Json::parse(raw.toStdString())), expected);
+    }
+
+    // The raw data written straight from a record's table is the very text
+    // its JSON form dumps to, redaction included.
+    void rawDataFromTable_data()
+    {
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<AnyRecord>("record");
+        QTest::addColumn<bool>("throws");
+        constexpr double inf = std::numeric_limits<double>::infinity();
+
+        TicketsObject ticket;
+        ticket.ticketId = QStringLiteral("T-1");
+        ticket.ticketStatus = QStringLiteral("Café ☕ 🍕");
+        static constexpr char16_t note[] = u"tab\tcr\rnl\nff\fbs\bnul\0" u"ctl\x01" u"\x1f" u"del\x7f" u"q\"b\\/<>";
+        ticket.co_ref_note = QString::fromUtf16(note, qsizetype(std::size(note)) - 1);
+        ticket.subtotal = 0.1 + 0.2;
+        ticket.surcharge = -0.0;
+        ticket.discount = 1e300;
+        ticket.gratuity = 5e-324;
+        ticket.paid = 123456789012.5;
+        ticket.readKds = {QStringLiteral("a\"b"), QStringLiteral("é"), QString()};
+        ticket.markOrder = {QStringLiteral("1")};
+        QTest::newRow("ticket: texts, reals, kitchen lists") << "Tickets" << anyRecord(ticket) << false;
+
+        OrderObject line;
+        line.orderId = QString(QChar(0xD800)) + QStringLiteral("lone surrogate");
+        line.userId = std::numeric_limits<qint64>::max();
+        line.tagId = std::numeric_limits<qint64>::min();
+        line.productCount = 1e-7;
+        line.tempRate = std::nan("");
+        line.notePrice = inf;
+        line.rateOfDiscount = -inf;
+        line.modifier = QString();
+        line.marked_as_complete_by_kds = true;
+        QTest::newRow("order line: limits, non-finite reals, nulls") << "OrderObject" << anyRecord(line) << false;
+        QTest::newRow("order line: defaults") << "OrderObject" << anyRecord(OrderObject{}) << false;
+
+        CategoryObject category;
+        category.catName = QStringLiteral("Desserts");
+        category.createdAt = DateValue::fromEpochMs(1'700'000'000'123, true);
+        category.updatedAt = DateValue::fromEpochMs(-1, false);
+        QTest::newRow("category: dates") << "Category" << anyRecord(category) << false;
+
+        DiscountObject kept;
+        kept.discountName = QStringLiteral("Staff 10%");
+        kept.meta_data = QStringLiteral(R"({"a":[1,2.50,"x\u00e9",{"n":null}],"b":true})");
+        QTest::newRow("kept JSON text") << "Discounts" << anyRecord(kept) << false;
+        kept.meta_data = QStringLiteral("{oops");
+        QTest::newRow("kept JSON text, broken") << "Discounts" << anyRecord(kept) << false;
+        kept.meta_data = QStringLiteral(R"({"USER":"u","nested":{"TOKEN":"t"}})");
+        QTest::newRow("kept JSON text holding a secret") << "Discounts" << anyRecord(kept) << false;
+        kept.meta_data = QStringLiteral(R"([{"key":"KEY","value":"k"}])");
+        QTest::newRow("kept JSON text holding a key/value secret") << "Discounts" << anyRecord(kept) << false;
+
+        StaffObject staff;
+        staff.name = QStringLiteral("Ana");
+        staff.pin = 42;
+        QTest::newRow("staff record: pin dropped") << "Staff" << anyRecord(staff) << false;
+        QTest::newRow("staff record elsewhere: pin kept") << "Tickets" << anyRecord(staff) << false;
+
+        AttendanceObject shift;
+        shift.breaks = QStringLiteral(R"([{"start":1,"end":2}])");
+        QTest::newRow("strictly kept JSON") << "Attendance" << anyRecord(shift) << false;
+        shift.breaks = QStringLiteral("oops");
+        QTest::newRow("strictly kept JSON, broken") << "Attendance" << anyRecord(shift) << true;
+    }
+    void rawDataFromTable()
+    {
+        QFETCH(QString, area);
+        QFETCH(AnyRecord, record);
+        QFETCH(bool, throws);
+        const recordfields::RecordTable &table = *record.table;
+        const void *r = record.record.get();
+        if (throws) {
+            QVERIFY_THROWS_EXCEPTION(JsonConversionError, table.write(r));
+            std::string text;
+            QVERIFY_THROWS_EXCEPTION(JsonConversionError, table.writeText(r, text));
+            QVERIFY_THROWS_EXCEPTION(JsonConversionError, AuditRedaction::rawDataText(area, table, r));
+            return;
+        }
+        std::string text;
+        QVERIFY(table.writeText(r, text));
+        QCOMPARE(QByteArray::fromStdString(text),
+            QByteArray::fromStdString(table.write(r).dump(-1, ' ', false, Json::error_handler_t::replace)));
+        QCOMPARE(AuditRedaction::rawDataText(area, table, r), AuditRedaction::rawDataText(area, table.write(r)));
     }
 
     void uploadForm()
