@@ -128,6 +128,9 @@ function(kovra_test_batch_program target sources)
   set(head "")
   set(body "")
   foreach(source ${sources})
+    # The head of the batch is read from the topics' includes: an edited
+    # topic configures again, so a new include reaches the head.
+    set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
     kovra_test_head_includes(${source} includes)
     list(APPEND head ${includes})
     get_filename_component(name ${source} NAME_WE)
