@@ -259,7 +259,8 @@ private Q_SLOTS:
         QTRY_COMPARE(head.receivedOf("I_AM_AWAKE").size(), 2);
         QTest::qWait(Timing::scaled(WakeUpExchange::kRequestDelay) * 3);
         QCOMPARE(head.receivedOf("I_AM_AWAKE").size(), 2);
-        QCOMPARE(head.memberCount(), 1);
+        // The replaced socket's close reaches the head in its own time.
+        QTRY_COMPARE(head.memberCount(), 1);
     }
 
     void shortIdAnswerCompletesOnlyItsOwnRequest()
