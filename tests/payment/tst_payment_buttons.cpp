@@ -41,6 +41,9 @@ class TestPaymentButtons : public QObject {
     {
         QTest::mousePress(w, Qt::LeftButton, {}, w->rect().center());
         QTest::qWait(Timing::scaled(TouchButton::kLongPressMs) + 20);
+        // The wait ends on a sleep: on a busy machine the hold's timer can be
+        // due and not yet run, so let it run before the finger lifts.
+        QCoreApplication::processEvents();
         QTest::mouseRelease(w, Qt::LeftButton, {}, w->rect().center());
     }
 

@@ -209,8 +209,12 @@ private slots:
         QFETCH(QString, alert);
         signIn();
         GlobalStateController *gsc = state();
+        // The first answer and the start-up's first LAN step each tell the
+        // observers: both are over before the answer under test comes.
+        QSignalSpy startup(gsc, &GlobalStateController::changed);
         QTRY_COMPARE(backend->requestsTo(permissions()).size(), 1);
         QTRY_COMPARE(gsc->permissionMap().value("kiosk", true), false);
+        QTRY_VERIFY(startup.size() >= 2);
         backend->serveRaw(permissions(), answer, "application/json");
         dialogs->answers.push_back(0);
         QSignalSpy changed(gsc, &GlobalStateController::changed);

@@ -239,6 +239,9 @@ private Q_SLOTS:
 
     void reconnectByRetryIsReplacedAndCatchesUpOnce()
     {
+        // A check every 500 ms: at 50 ms a busy machine's handshake is still
+        // under way when the next check replaces it.
+        Timing::setScale(0.1);
         RelayHead head;
         point(head);
         setPref("last_refresh", "1000");
@@ -248,7 +251,7 @@ private Q_SLOTS:
         runTask(client.tryConnectAgain());
         QTRY_COMPARE(head.receivedOf("I_AM_AWAKE").size(), 1);
         QPointer<RelaySocket> first = client.localSyncSocket();
-        // The check runs every 50 ms at this scale: the flag's fall and rise come faster than polling.
+        // The flag's fall and rise may come faster than polling.
         QSignalSpy flag(&client, &RelayClient::isLocalSyncConnectedChanged);
         head.restart();
         // The check replaces the socket within 5 s, and that connection asks once.
@@ -259,7 +262,8 @@ private Q_SLOTS:
         QTRY_COMPARE(head.receivedOf("I_AM_AWAKE").size(), 2);
         QTest::qWait(Timing::scaled(WakeUpExchange::kRequestDelay) * 3);
         QCOMPARE(head.receivedOf("I_AM_AWAKE").size(), 2);
-        QCOMPARE(head.memberCount(), 1);
+        // The replaced socket's close reaches the head in its own time.
+        QTRY_COMPARE(head.memberCount(), 1);
     }
 
     void shortIdAnswerCompletesOnlyItsOwnRequest()

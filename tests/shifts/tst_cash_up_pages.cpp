@@ -547,6 +547,8 @@ private slots:
         QVERIFY(pager.listMissing());
         backend->clearFailure(FakeBackend::api("getallterminal"));
         backend->serveTerminals(1, {{11, "A", {}}});
+        // The answer comes at real time: scaled, its time-outs are a few milliseconds.
+        Timing::setScale(1.0);
         runTask(pager.loadData());
         QVERIFY(!pager.listMissing());
         QCOMPARE(pager.pageParams(0).cashUpType, QString("START_SHIFT"));

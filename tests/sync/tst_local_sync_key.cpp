@@ -123,7 +123,7 @@ private Q_SLOTS:
         QTRY_VERIFY(state->isLocalSyncConnected());
         QVERIFY(!state->relay().keyRefused());
         QTRY_VERIFY(message->isHidden());
-        QCOMPARE(field->text(), QString());
+        QTRY_COMPARE(field->text(), QString());
         shoot(&page, "localSyncKey-connected-" + theme);
     }
 };

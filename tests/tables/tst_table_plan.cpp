@@ -439,8 +439,9 @@ private Q_SLOTS:
         QVERIFY(plan->enableBar());
         setBool("ENABLE_BAR", false);
         runTask(Pref::setPref("TABLE_COLUMNS", "4"));
+        // A refresh may fall between the two writes; the next one reads both.
         QTRY_VERIFY(!plan->enableBar());
-        QCOMPARE(plan->tableColumns(), QString("4"));
+        QTRY_COMPARE(plan->tableColumns(), QString("4"));
     }
 
     // --- back presses ---

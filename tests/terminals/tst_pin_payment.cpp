@@ -288,6 +288,11 @@ private slots:
     void displayGetsTheQrThenItsClose()
     {
         TestEnv env;
+        // The control link connects at real time: scaled, its connect time-out
+        // is a few milliseconds, which a busy machine misses.
+        SocketIoControl control(peer.url());
+        QVERIFY(control.waitConnected());
+        QVERIFY(control.clearEvents());
         Timing::setScale(kFast);
         FakePayItNow service;
         runTask(service.configure());
@@ -296,9 +301,6 @@ private slots:
         runTask(Pref::setPref("TERMINAL_ID", "3"));
         runTask(Pref::setPref("CUS_DIS_ID", "CD1"));
         Get::put<DialogHost>(new ScriptedDialogHost());
-        SocketIoControl control(peer.url());
-        QVERIFY(control.waitConnected());
-        QVERIFY(control.clearEvents());
         auto *events = EventController::registerInLocator();
         events->startListing();
         QTRY_VERIFY_WITH_TIMEOUT(events->socket().isConnected(), 10000);

@@ -23,7 +23,9 @@
 #include <memory>
 
 namespace {
-constexpr double kFast = 1e-3;
+// The 1 s poll takes 20 ms and the 60 s limit 1.2 s: room for three answers
+// and the network time-outs on a busy machine.
+constexpr double kFast = 2e-2;
 const QString kKeyId = "rzp_test_Ab12Cd34Ef56Gh";
 const QString kSecret = "Zx9Yw8Vu7Ts6Rq5Po4Nm3Lk2";
 

@@ -176,7 +176,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, driver);
         QFETCH(int, status);
-        Timing::setScale(1e-3);
+        // The driver's minute in 1.2 s, its connect time-out in 200 ms: short
+        // enough for the silent driver, long enough for a busy machine's loopback.
+        Timing::setScale(2e-2);
         auto backend = std::make_unique<FakeBackend>();
         BillFixture::setText("PAYMENT_DRIVER_URL", backend->baseUrl() + "/paycheck");
         BillFixture::setText("TOKEN", "tok-secret-123");

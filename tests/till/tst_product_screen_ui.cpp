@@ -28,6 +28,14 @@ class TestProductScreenUi : public QObject {
         return till;
     }
 
+    // The one showing, looked up afresh: a panel may be rebuilt while a test waits on it.
+    QWidget *shown(const QString &name) const
+    {
+        for (QWidget *candidate : win->window()->findChildren<QWidget *>(name))
+            if (candidate->isVisible()) return candidate;
+        return nullptr;
+    }
+
     void pressTile(const QString &name)
     {
         CatalogueGrid *g = win->window()->findChild<CatalogueGrid *>();
@@ -80,9 +88,8 @@ private Q_SLOTS:
         QTRY_COMPARE(till->state()->cart().unorderedList.size(), 3);
         // The row's tap opens the line editor on it.
         till->state()->cart().onOrderSelect(till->state()->cart().unorderedList.last());
-        QTRY_VERIFY(win->find<QWidget>("editor.modifier.501"));
-        QWidget *cheese = win->find<QWidget>("editor.modifier.501");
-        QTRY_VERIFY(cheese->isVisible());
+        QWidget *cheese = nullptr;
+        QTRY_VERIFY((cheese = shown("editor.modifier.501")));
         QTest::mouseClick(cheese, Qt::LeftButton, {}, cheese->rect().center());
         QTRY_COMPARE(till->state()->cart().unorderedList.size(), 3);
         QTRY_COMPARE(till->state()->cart().unorderedList.last()->modifiers.size(), 1);
@@ -91,12 +98,10 @@ private Q_SLOTS:
         QVERIFY(confirm);
         QTest::mouseClick(confirm, Qt::LeftButton, {}, confirm->rect().center());
         QTRY_VERIFY(!till->state()->cart().selectedOrder);
-        QTest::qWait(20);
-        win->shoot("till-new-lines-" + tag);
+        // The send button shows again once the editor has made way for the lines.
         QWidget *send = nullptr;
-        for (QWidget *candidate : win->window()->findChildren<QWidget *>("till.send"))
-            if (candidate->isVisible()) send = candidate;
-        QVERIFY(send);
+        QTRY_VERIFY((send = shown("till.send")));
+        win->shoot("till-new-lines-" + tag);
         QTest::mouseClick(send, Qt::LeftButton, {}, send->rect().center());
         QTRY_VERIFY(!page || !page->isVisible());
         const auto tickets = w->tickets();

@@ -35,6 +35,12 @@ class TestTillAppBarUi : public QObject {
             if (candidate->isVisible()) return candidate;
         return nullptr;
     }
+    // Empty while no such button shows: a wait may look before the bar is rebuilt.
+    QString buttonText(const QString &name) const
+    {
+        auto *button = qobject_cast<QAbstractButton *>(visible(name));
+        return button ? button->text() : QString();
+    }
     void click(const QString &name)
     {
         QWidget *target = nullptr;
@@ -210,15 +216,15 @@ private Q_SLOTS:
         c.name = "Ada <b>L</b>";
         till->state()->cart().attachCustomer(c);
         QTRY_VERIFY(visible("till.customerBar.remove"));
-        QTRY_COMPARE(static_cast<QAbstractButton *>(visible("till.bar.customer"))->text(), c.name);
+        QTRY_COMPARE(buttonText("till.bar.customer"), c.name);
         QVERIFY(visible("till.comboSwitch"));
         win->shoot("till-customer-and-switch");
         click("till.customerBar.remove");
         QTRY_VERIFY(!till->state()->cart().customer);
         QTRY_VERIFY(!visible("till.customerBar"));
-        QTRY_COMPARE(static_cast<QAbstractButton *>(visible("till.bar.customer"))->text(), QString("Customer"));
+        QTRY_COMPARE(buttonText("till.bar.customer"), QString("Customer"));
         click("till.comboSwitch");
-        QTRY_COMPARE(static_cast<QAbstractButton *>(visible("till.comboSwitch"))->text(), QString("Product"));
+        QTRY_COMPARE(buttonText("till.comboSwitch"), QString("Product"));
         QVERIFY(till->state()->cart().comboView);
     }
 };

@@ -30,8 +30,10 @@ Navigator *DialogWindow::nav() const { return m_window->navigator(); }
 
 bool DialogWindow::tap(const QString &name) const
 {
-    auto *b = find<QAbstractButton>(name);
-    if (!b || !b->isVisible()) {
+    // A page builds and shows its rows after the event that made them, later on
+    // a busy machine: wait for the button a while before calling it missing.
+    QAbstractButton *b = nullptr;
+    if (!QTest::qWaitFor([&] { return (b = find<QAbstractButton>(name)) && b->isVisible(); }, 5000)) {
         qWarning().noquote() << "No visible button" << name;
         return false;
     }
