@@ -1,6 +1,7 @@
 // The till on screen, offscreen: the two areas by orientation, the customer
 // bar, the back guard, and the keys a scanner types reaching the state only
 // while the till is the top page.
+#include "TillScreenTestSupport.h"
 #include "TillTestSupport.h"
 
 #include "support/ui/DialogWindow.h"
@@ -18,23 +19,9 @@ class TestProductScreenUi : public QObject {
     std::unique_ptr<TillWorld> w;
     std::unique_ptr<DialogWindow> win;
 
-    ProductScreen *open(QSize size, ProductScreenState::Arguments a)
-    {
-        win->window()->resize(size);
-        auto *till = new ProductScreen(std::move(a));
-        ::spawn(win->nav()->push(till), "test.till");
-        if (!QTest::qWaitFor([&] { return till->isVisible(); })) return nullptr;
-        QTest::qWait(10);
-        return till;
-    }
+    ProductScreen *open(QSize size, ProductScreenState::Arguments a) { return openTill(*win, size, std::move(a)); }
 
-    // The one showing, looked up afresh: a panel may be rebuilt while a test waits on it.
-    QWidget *shown(const QString &name) const
-    {
-        for (QWidget *candidate : win->window()->findChildren<QWidget *>(name))
-            if (candidate->isVisible()) return candidate;
-        return nullptr;
-    }
+    QWidget *shown(const QString &name) const { return shownChild(*win, name); }
 
     void pressTile(const QString &name)
     {

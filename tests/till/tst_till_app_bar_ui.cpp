@@ -1,5 +1,6 @@
 // The till's app bar, menus and order-type dialog on screen, offscreen, by
 // object name: what a cashier sees and taps in each orientation and theme.
+#include "TillScreenTestSupport.h"
 #include "TillTestSupport.h"
 
 #include "platform/ui/Navigator.h"
@@ -20,21 +21,8 @@ class TestTillAppBarUi : public QObject {
     std::unique_ptr<TillWorld> w;
     std::unique_ptr<DialogWindow> win;
 
-    ProductScreen *open(QSize size, ProductScreenState::Arguments a)
-    {
-        win->window()->resize(size);
-        auto *till = new ProductScreen(std::move(a));
-        ::spawn(win->nav()->push(till), "test.till");
-        if (!QTest::qWaitFor([&] { return till->isVisible(); })) return nullptr;
-        QTest::qWait(20);
-        return till;
-    }
-    QWidget *visible(const QString &name) const
-    {
-        for (QWidget *candidate : win->window()->findChildren<QWidget *>(name))
-            if (candidate->isVisible()) return candidate;
-        return nullptr;
-    }
+    ProductScreen *open(QSize size, ProductScreenState::Arguments a) { return openTill(*win, size, std::move(a), 20); }
+    QWidget *visible(const QString &name) const { return shownChild(*win, name); }
     // Empty while no such button shows: a wait may look before the bar is rebuilt.
     QString buttonText(const QString &name) const
     {

@@ -2,6 +2,7 @@
 // cashier's taps reach: an order paid with a fast-cash amount ending on the
 // balance dialog, "Pay" opening the payment screen, the portrait "Fast
 // EFTPOS" lock, and a submitted line's options voiding it.
+#include "TillScreenTestSupport.h"
 #include "TillTestSupport.h"
 
 #include "platform/Money.h"
@@ -35,21 +36,8 @@ class TestTillPaymentUi : public QObject {
     std::unique_ptr<DialogWindow> win;
     AlertingPrints *prints = nullptr;
 
-    ProductScreen *open(QSize size, ProductScreenState::Arguments a)
-    {
-        win->window()->resize(size);
-        auto *till = new ProductScreen(std::move(a));
-        ::spawn(win->nav()->push(till), "test.till");
-        if (!QTest::qWaitFor([&] { return till->isVisible(); })) return nullptr;
-        QTest::qWait(10);
-        return till;
-    }
-    QWidget *visible(const QString &name) const
-    {
-        for (QWidget *candidate : win->window()->findChildren<QWidget *>(name))
-            if (candidate->isVisible()) return candidate;
-        return nullptr;
-    }
+    ProductScreen *open(QSize size, ProductScreenState::Arguments a) { return openTill(*win, size, std::move(a)); }
+    QWidget *visible(const QString &name) const { return shownChild(*win, name); }
     void tap(const QString &name)
     {
         QWidget *b = nullptr;
