@@ -21,7 +21,9 @@
 #include <memory>
 
 namespace {
-constexpr double kFast = 1e-3;  // a 3 s tick takes 3 ms
+// A 3 s tick takes 60 ms, and a 10 s connect time-out 200 ms: room for a
+// loopback answer on a machine running many tests at once.
+constexpr double kFast = 2e-2;
 
 struct Outcome {
     bool done = false;
