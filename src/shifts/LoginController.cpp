@@ -19,6 +19,7 @@
 #include <QRandomGenerator>
 #include <QUrl>
 #include <cmath>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcLogin, "kovra.shifts.login")
 
@@ -190,15 +191,19 @@ QCoro::Task<void> LoginController::commonEnd(Json data)
     const User &user = login.user;
     const QString userId = QString::number(user.id);
     const QString mainTerminal = user.mainTerminal ? QString::number(*user.mainTerminal) : QStringLiteral("null");
-    co_await Pref::setPrefBool(QStringLiteral("USER_LOGGED"), true);
-    co_await Pref::setPref(QStringLiteral("USER_DATA"), QString::fromStdString(user.toJson().dump()));
-    co_await Pref::setPref(QStringLiteral("MAIN_TERMINAL"), mainTerminal);
-    co_await Pref::setPref(QStringLiteral("USER_NAME"), user.name);
-    co_await Pref::setPref(QStringLiteral("USER_ID"), userId);
-    co_await Pref::setPref(QStringLiteral("TOKEN"), login.token);
-    co_await Pref::setPrefBool(QStringLiteral("COMPLETE_DATA_DOWNSYNC"), true);
-    co_await Pref::setPref(QStringLiteral("terminal_short_code"), userId.right(1));
-    co_await Pref::setPrefBool(QStringLiteral("FIRST_LOGIN"), true);
+    // Every value is in memory before the first disk wait: a watcher of USER_ID
+    // (the permission poll) must never see the account without its token.
+    std::vector<QCoro::Task<void>> writes;
+    writes.push_back(Pref::setPrefBool(QStringLiteral("USER_LOGGED"), true));
+    writes.push_back(Pref::setPref(QStringLiteral("USER_DATA"), QString::fromStdString(user.toJson().dump())));
+    writes.push_back(Pref::setPref(QStringLiteral("MAIN_TERMINAL"), mainTerminal));
+    writes.push_back(Pref::setPref(QStringLiteral("USER_NAME"), user.name));
+    writes.push_back(Pref::setPref(QStringLiteral("USER_ID"), userId));
+    writes.push_back(Pref::setPref(QStringLiteral("TOKEN"), login.token));
+    writes.push_back(Pref::setPrefBool(QStringLiteral("COMPLETE_DATA_DOWNSYNC"), true));
+    writes.push_back(Pref::setPref(QStringLiteral("terminal_short_code"), userId.right(1)));
+    writes.push_back(Pref::setPrefBool(QStringLiteral("FIRST_LOGIN"), true));
+    for (QCoro::Task<void> &write : writes) co_await std::move(write);
     qCInfo(lcLogin) << "logged in to account" << user.id;
     if (alive) Q_EMIT loggedIn();
 }

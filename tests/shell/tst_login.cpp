@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 const QStringList kLoginKeys{"USER_LOGGED", "USER_DATA", "MAIN_TERMINAL", "USER_NAME", "USER_ID", "TOKEN",
@@ -164,7 +165,18 @@ private slots:
         QSignalSpy done(&login, &LoginController::loggedIn);
         login.showEmailWay();
         const QString password = answer == "wrong password" ? "nope" : "s3cret";
+        // At no turn of the event loop does the account show without its token:
+        // the permission poll starts on USER_ID and sends whatever token is there.
+        bool accountWithoutToken = false;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, [&] {
+            if (!Pref::getPref("USER_ID").isEmpty() && Pref::getPref("TOKEN") != "account-token") accountWithoutToken = true;
+        });
+        watch.start();
         runTask(login.loginByEmail("  owner@example.com ", password + " "));
+        watch.stop();
+        QVERIFY(!accountWithoutToken);
         const auto sent = backend->requestsTo(FakeBackend::api("login"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent[0].method, QString("POST"));
