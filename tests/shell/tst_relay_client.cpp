@@ -290,6 +290,9 @@ private Q_SLOTS:
 
     void droppedShortIdRequestTakesTheLocalNumberAtOnce()
     {
+        // Real time: the request's turn (one queue gap) comes long before the
+        // reconnect check could bring a new link for it to leave on.
+        Timing::setScale(1);
         // Through the terminal's own wiring: the store asks the central state's relay client.
         Get::lazyPut<GlobalStateController>([] { return new GlobalStateController(); });
         RelaySeams::registerIn();
