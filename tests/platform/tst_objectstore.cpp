@@ -3,8 +3,10 @@
 // rows, and the model check on open.
 #include "platform/objectstore/FieldSubset.h"
 #include "platform/objectstore/Store.h"
+#include "platform/objectstore/StoreCore.h"
 #include "helper_store_model.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -116,6 +118,7 @@ private slots:
     void findAsyncReadsOnWorker();
     void asyncResultReleasesItsStateOnce();
     void attachedThreadReadsCommitted();
+    void walReachesTheDatabaseBehindTheWriter();
     void damagedRowReadsAsAbsent();
     void modelEvolutionKeepsRows();
     void conflictingModelRefused_data();
@@ -633,6 +636,28 @@ void TestObjectStore::transactionsRollBackAndJoin()
         QCOMPARE(tickets().count(), qint64(2));
         QCOMPARE(int(errorOf([&] { tickets().put(ticket("D")); })), int(StoreError::Sql));
     });
+}
+
+// No commit runs the checkpoint itself: the store's checkpointer copies the
+// WAL into the database while the store stays open, and nothing is lost.
+void TestObjectStore::walReachesTheDatabaseBehindTheWriter()
+{
+    const QString file = path() + "/objects.db";
+    const QString note(3000, QChar('n'));  // about a page a row
+    const int rows = 2 * detail::StoreCore::kCheckpointFrames;
+    store().write([&] {
+        for (int i = 0; i < rows; ++i) {
+            Ticket t = ticket(QString::number(i));
+            t.note = note;
+            tickets().put(t);
+        }
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(file).size() > qint64(rows) * note.size(), 10000);
+    tickets().put(ticket("after"));
+    QCOMPARE(tickets().count(), qint64(rows + 1));
+    m_store.reset();
+    QCOMPARE(store().box<Ticket>().count(), qint64(rows + 1));
+    QCOMPARE(*store().box<Ticket>().get(rows)->note, note);
 }
 
 void TestObjectStore::changedSignalAfterCommit()

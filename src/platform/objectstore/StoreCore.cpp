@@ -58,9 +58,11 @@ void PresenceLock::release()
 
 // --- background reader -------------------------------------------------------
 
-ReadWorker::ReadWorker(const QString &dbPath) : m_path(dbPath), m_thread(std::make_unique<QThread>())
+ReadWorker::ReadWorker(const QString &dbPath, Connection::Mode mode)
+    : m_path(dbPath), m_mode(mode), m_thread(std::make_unique<QThread>())
 {
-    m_thread->setObjectName(QStringLiteral("objectstore reader"));
+    m_thread->setObjectName(mode == Connection::ReadOnly ? QStringLiteral("objectstore reader")
+                                                         : QStringLiteral("objectstore checkpointer"));
     m_context = new QObject;
     m_context->moveToThread(m_thread.get());
     QObject::connect(m_thread.get(), &QThread::finished, m_context, &QObject::deleteLater);
@@ -81,10 +83,12 @@ void ReadWorker::post(std::function<void(Connection *)> job)
         [this, job = std::move(job)] {
             if (!m_conn && !m_openFailed) {
                 try {
-                    m_conn = std::make_unique<Connection>(m_path, Connection::ReadOnly);
-                    m_conn->exec("PRAGMA query_only = 1");
+                    m_conn = std::make_unique<Connection>(m_path, m_mode);
+                    // A checkpoint syncs the database file as the store's own connection would.
+                    m_conn->exec(m_mode == Connection::ReadOnly ? "PRAGMA query_only = 1" : "PRAGMA synchronous = FULL");
                 } catch (const StoreError &e) {
-                    qWarning("object store: the background reader cannot open %s: %s", qPrintable(m_path), e.what());
+                    qWarning("object store: the background %s cannot open %s: %s",
+                        m_mode == Connection::ReadOnly ? "reader" : "checkpointer", qPrintable(m_path), e.what());
                     m_conn.reset();
                     m_openFailed = true;
                 }
@@ -127,6 +131,11 @@ StoreCore::StoreCore(Store *owner_, const QString &directory_, const ModelDef &m
         conn->exec("PRAGMA synchronous = FULL");
     }
     openSchema(*conn, model, readOnly, presence.get());
+    if (!readOnly) {
+        // Replaces SQLite's automatic checkpoint, which runs inside the commit that fills the WAL.
+        m_checkpointer = std::make_unique<ReadWorker>(dbPath, Connection::ReadWrite);
+        sqlite3_wal_hook(conn->handle(), &StoreCore::onWalCommit, this);
+    }
     for (const EntityDef *e : model.entities) {
         auto info = makeEntityInfo(*e);
         entityByUid.insert(e->id.uid, info.get());
@@ -145,6 +154,9 @@ StoreCore::~StoreCore()
         }
     }
     m_worker.reset();
+    // Before the store's own connection closes: as the last one, it checkpoints
+    // what is left and removes the WAL, as it always did.
+    m_checkpointer.reset();
     boxes.clear();
     conn.reset();
     presence.reset();
@@ -388,6 +400,24 @@ void StoreCore::drainQueue(bool closing)
             state.succeed(outcomes[i].id);
         }
     }
+}
+
+int StoreCore::onWalCommit(void *context, sqlite3 *, const char *, int frames)
+{
+    auto *core = static_cast<StoreCore *>(context);
+    if (frames < kCheckpointFrames || core->m_checkpointQueued->exchange(true))
+        return SQLITE_OK;
+    core->m_checkpointer->post([queued = core->m_checkpointQueued](Connection *connection) {
+        queued->store(false);
+        if (!connection)
+            return;
+        // Passive: it copies what no reader still needs and never blocks the writer;
+        // what it leaves is taken by the next one.
+        const int rc = sqlite3_wal_checkpoint_v2(connection->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        if (rc != SQLITE_OK && rc != SQLITE_BUSY)
+            qWarning("object store: a checkpoint failed: %s", sqlite3_errstr(rc));
+    });
+    return SQLITE_OK;
 }
 
 ReadWorker &StoreCore::worker() const

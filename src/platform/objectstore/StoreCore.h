@@ -7,7 +7,9 @@
 #include <QMutex>
 #include <QPointer>
 #include <QSet>
+#include <atomic>
 #include <deque>
+#include <memory>
 #include <set>
 #include <typeindex>
 #include <unordered_map>
@@ -115,6 +117,9 @@ public:
     ReadWorker &worker() const;
     RecordWriter writer;
 
+    // SQLite's own automatic checkpoint size, kept: the WAL grows no larger than before.
+    static constexpr int kCheckpointFrames = 1000;
+
     std::unordered_map<std::type_index, std::unique_ptr<BoxBase>> boxes;
 
 private:
@@ -138,6 +143,12 @@ private:
     mutable QMutex m_reportMutex;
     mutable QSet<QPair<std::uint32_t, qint64>> m_reported;
     mutable std::unique_ptr<ReadWorker> m_worker;
+
+    // The WAL is copied into the database on a thread of its own, so no
+    // commit waits for a checkpoint beside its own frames.
+    static int onWalCommit(void *core, sqlite3 *db, const char *database, int frames);
+    std::unique_ptr<ReadWorker> m_checkpointer;
+    std::shared_ptr<std::atomic<bool>> m_checkpointQueued = std::make_shared<std::atomic<bool>>(false);
 };
 
 // Schema: checks the given model against the stored one and brings the
@@ -181,16 +192,18 @@ private:
     bool m_done = false;
 };
 
-// The store's background reader: a thread with its own read-only connection.
+// A thread of the store's with its own connection: the background reader
+// (read-only) and the checkpointer (read-write).
 class ReadWorker {
 public:
-    explicit ReadWorker(const QString &dbPath);
+    explicit ReadWorker(const QString &dbPath, Connection::Mode mode = Connection::ReadOnly);
     ~ReadWorker();
     // The job gets the worker's connection, or null when it could not be opened.
     void post(std::function<void(Connection *)> job);
 
 private:
     QString m_path;
+    Connection::Mode m_mode;
     std::unique_ptr<QThread> m_thread;
     QObject *m_context = nullptr;
     std::unique_ptr<Connection> m_conn;
