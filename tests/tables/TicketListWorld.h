@@ -12,6 +12,7 @@
 #include "shell/Pref.h"
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"
+#include "support/SettleEvents.h"
 #include "support/TestEnv.h"
 #include "sync/SyncController.h"
 #include "tables/TableController.h"
@@ -41,7 +42,7 @@ struct TicketListWorld {
     }
     ~TicketListWorld()
     {
-        QTest::qWait(20);  // lets detached writes and relays end before the store closes
+        settleEvents(20);  // lets detached writes and relays end before the store closes
         Clock::reset();
         Get::reset();
         backend.reset();
