@@ -118,6 +118,12 @@ void ClusterRelayWorker::onMember()
 {
     while (QWebSocket *socket = m_ws->nextPendingConnection()) {
         socket->setParent(this);
+        // Its connection dropped while the upgrade was answered: no disconnect
+        // will follow, so listed it would stay a member for good.
+        if (socket->state() != QAbstractSocket::ConnectedState) {
+            socket->deleteLater();
+            continue;
+        }
         socket->setMaxAllowedIncomingMessageSize(kMaxIncomingMessage);
         socket->setMaxAllowedIncomingFrameSize(kMaxIncomingMessage);
         const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);

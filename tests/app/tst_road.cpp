@@ -141,7 +141,10 @@ private Q_SLOTS:
         backend->serveTerminals(1042, {Record{7, "Bar", std::nullopt}, Record{8, "Patio", QStringLiteral("device-other")}});
         backend->addAccount("owner@example.com", "s3cret", FakeBackend::loginData(1042, "Cafe", 7));
         DeviceId::setMachineIdSource([] { return QByteArray("road-machine"); });
-        Timing::setScale(0.01);
+        // The first download sends dozens of requests at once, and a request's
+        // whole time-out counts its wait in the queue: at a twentieth that is
+        // 15 s, an answer's 1.5 s, room on a machine running many tests.
+        Timing::setScale(0.05);
     }
     void cleanup()
     {

@@ -10,6 +10,7 @@
 #include "shell/Totals.h"
 #include "support/CatalogueFixture.h"
 #include "support/ScriptedDialogHost.h"
+#include "support/SettleEvents.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -35,7 +36,7 @@ struct CartWorld {
         port = std::make_unique<StoreCatalogPort>(*db);
         catalogue = std::make_unique<CatalogueFixture>(*db);
     }
-    ~CartWorld() { QTest::qWait(20); }  // lets detached writes finish before the store closes
+    ~CartWorld() { settleEvents(20); }  // lets detached writes finish before the store closes
 
     std::unique_ptr<CartController> cart(const QString &type = QStringLiteral("retail"),
         std::optional<QString> ticketId = std::nullopt)

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <functional>
 
 // The combo list and the combo builder on a bare page over a cart on a real
 // store: what they show and what a tap or a long press does to the cart.
@@ -40,13 +41,15 @@ class TestComboPanels : public QObject {
         QVERIFY2(target, qPrintable(name));
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() / 2, target->height() / 2));
     }
-    void longPress(const QString &name)
+    // Holds until the long press has done its work, then lifts: a fixed hold
+    // may end before a busy machine has run the press's timer.
+    void longPress(const QString &name, const std::function<bool()> &done)
     {
         QWidget *target = find(name);
         QVERIFY2(target, qPrintable(name));
         const QPoint at(target->width() / 2, target->height() / 2);
         QTest::mousePress(target, Qt::LeftButton, {}, at);
-        QTest::qWait(TouchButton::kLongPressMs + 100);
+        QVERIFY2(QTest::qWaitFor(done, TouchButton::kLongPressMs + 5000), qPrintable(name));
         QTest::mouseRelease(target, Qt::LeftButton, {}, at);
     }
     QStringList tiles() const
@@ -169,7 +172,7 @@ private Q_SLOTS:
         showList();
         const QString tile = QStringLiteral("combo.tile.%1").arg(comboId);
         if (touch == "tap") tap(tile);
-        else if (touch == "long") longPress(tile);
+        else if (touch == "long") longPress(tile, [this] { return cart->selectedCombo.has_value(); });
         else tap(tile + ".edit");
         QCOMPARE(int(cart->unorderedList.size()), lines);
         if (lines) QCOMPARE(cart->unorderedList.front()->comboId, std::optional<QString>(QString::number(comboId)));

@@ -172,6 +172,9 @@ private Q_SLOTS:
         QCOMPARE(lines[1].trainingMode, training);
 
         QCOMPARE(reloads->tables, 1);
+        // Each relay reads its record back on the store's thread, which a busy
+        // machine may hold past the settle; the wait after catches any extra frame.
+        if (!training) QTRY_COMPARE(relay->frames.size(), 5);
         settle();
         QStringList methods;
         for (const LoggerModel &row : audit()) methods << row.associatedArea + ":" + row.metaData.value_or("");

@@ -214,8 +214,9 @@ private Q_SLOTS:
         auto out = open(1.0);
         auto *tare = find<QAbstractButton>("dlg.weight.tare");
         if (longPress) {
+            // Held until the press's timer has run, however late a busy machine runs it.
             QTest::mousePress(tare, Qt::LeftButton);
-            QTest::qWait(TouchButton::kLongPressMs + 100);
+            QVERIFY(QTest::qWaitFor([bridge] { return !bridge->calls.isEmpty(); }, TouchButton::kLongPressMs + 5000));
             QTest::mouseRelease(tare, Qt::LeftButton);
         } else {
             QTest::mouseClick(tare, Qt::LeftButton);

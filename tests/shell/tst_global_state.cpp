@@ -85,6 +85,12 @@ private:
     UpdateLog *m_log;
 };
 
+// Network time-outs of 200 ms to connect and 600 ms for an answer: room for a
+// loopback answer on a machine running many tests at once.
+constexpr double kRoomy = 2e-2;
+// The permission poll's 10 s in 10 ms, the terminal ping's 900 s in 900 ms.
+constexpr double kFast = 1e-3;
+
 Json terminalRow(qint64 id, const char *name)
 {
     return Json{{"id", id}, {"user_id", 42}, {"name", name}, {"fcm_id", nullptr}, {"device_id", "dev-1"},
@@ -118,6 +124,14 @@ class GlobalStateTest : public QObject {
         Get::lazyPut<GlobalStateController>([] { return new GlobalStateController(); });
         return Get::find<GlobalStateController>();
     }
+    // Not signed in, its start-up's one notice to the observers (the first LAN
+    // step) already given, so that none falls among the notices a test counts.
+    GlobalStateController *settledState()
+    {
+        GlobalStateController *gsc = state();
+        QSignalSpy started(gsc, &GlobalStateController::changed);
+        return started.wait() ? gsc : nullptr;
+    }
 
 private slots:
     void init()
@@ -134,7 +148,7 @@ private slots:
         print = static_cast<RecordingPrintService *>(Get::put<PrintService>(new RecordingPrintService()));
         Get::put(new SyncController());
         GlobalStateController::registerSeams();
-        Timing::setScale(1e-3);
+        Timing::setScale(kRoomy);
     }
     void cleanup()
     {
@@ -165,7 +179,9 @@ private slots:
     // is fetched once and the poll stops; the configuration waits for the next start.
     void permissionPollWaitsForTheAccount()
     {
+        Timing::setScale(kFast);
         GlobalStateController *gsc = state();
+        Timing::setScale(kRoomy);  // the poll is armed; the fetch it starts gets room
         QTest::qWait(60);  // six poll periods
         QCOMPARE(backend->requestsTo(permissions()).size(), 0);
         signIn();
@@ -184,7 +200,7 @@ private slots:
         QTRY_COMPARE(backend->requestsTo(configuration()).size(), 1);
         QCOMPARE(backend->requestsTo(configuration()).first().queryValue("res_id"), QStringLiteral("42"));
         QTRY_COMPARE(gsc->configurationData().value("voucher_terms", std::string()), std::string("Valid 1 year"));
-        QTest::qWait(60);
+        QTest::qWait(2 * Timing::scaled(GlobalStateController::kPermissionPoll));
         QCOMPARE(backend->requestsTo(permissions()).size(), 1);
     }
 
@@ -265,7 +281,9 @@ private slots:
     void terminalPing()
     {
         QFETCH(bool, signedIn);
-        // 900 s in 900 ms
+        // Only the pings' arrival counts, not their answers: the short
+        // time-outs the period needs cannot lose one.
+        Timing::setScale(kFast);
         if (signedIn) signIn();
         GlobalStateController *gsc = state();
         runTask(gsc->refreshTerminals());
@@ -334,33 +352,38 @@ private slots:
     // setTheme(false) takes effect at once and survives the second read.
     void setThemeStays()
     {
+        GlobalStateController *gsc = settledState();
+        QVERIFY(gsc);
         Timing::setScale(0.1);  // the second read 100 ms later
-        GlobalStateController *gsc = state();
+        QSignalSpy first(gsc, &GlobalStateController::changed);
         runTask(gsc->setTheme(true));
-        QTest::qWait(150);
+        QTRY_COMPARE(first.size(), 2);  // at once and at its second read
         QVERIFY(gsc->isDark());
         QSignalSpy changed(gsc, &GlobalStateController::changed);
         runTask(gsc->setTheme(false));
         QVERIFY(!gsc->isDark());
         QCOMPARE(Pref::getPrefBool("DARK_THEME", true), false);
-        QTest::qWait(200);
-        QCOMPARE(changed.size(), 2);
+        QTRY_COMPARE(changed.size(), 2);
         QVERIFY(!gsc->isDark());
     }
 
     // The second read picks up a setting written in between.
     void getThemeReadsAgain()
     {
+        GlobalStateController *gsc = settledState();
+        QVERIFY(gsc);
         Timing::setScale(0.1);
-        GlobalStateController *gsc = state();
         QSignalSpy changed(gsc, &GlobalStateController::changed);
         runTask(gsc->getTheme());
         QVERIFY(gsc->isDark());
         QCOMPARE(changed.size(), 1);
-        runTask(Pref::setPrefBool("DARK_THEME", false));
+        // In memory at once; the disk write is awaited only after the second
+        // read, which a slow disk could otherwise let pass first.
+        auto written = Pref::setPrefBool("DARK_THEME", false);
         QVERIFY(gsc->isDark());
         QTRY_COMPARE(changed.size(), 2);
         QVERIFY(!gsc->isDark());
+        runTask(std::move(written));
     }
 
     // The checker is made once, on the first check; a terminal without one just logs.

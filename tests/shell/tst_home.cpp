@@ -227,6 +227,9 @@ private Q_SLOTS:
         QFETCH(QString, answer);
         QFETCH(int, requests);
         QFETCH(QString, after);
+        // The lookup's time-outs in 200 ms and 600 ms: room for its loopback
+        // answer on a loaded machine.
+        Timing::setScale(2e-2);
         FakeBackend backend;
         runTask(backend.configureTerminal());
         const QString path = FakeBackend::api("user_data");

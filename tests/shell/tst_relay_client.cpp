@@ -126,12 +126,13 @@ private Q_SLOTS:
         bool sent = true;
         client.emitSocketDataForSlaves("TICKET", Json::object(), [&](bool ok) { sent = ok; });
         QTRY_VERIFY(!sent);
-        // The check keeps trying while local sync is on, and only notifies.
-        QTest::qWait(Timing::scaled(RelayClient::kReconnectCheck) * 3);
+        // The check keeps trying while local sync is on, and only notifies; a
+        // busy machine may run fewer of its periods than a fixed wait holds.
+        if (localSync) QTRY_VERIFY(notified.count() >= 3);
+        else QTest::qWait(Timing::scaled(RelayClient::kReconnectCheck) * 3);
         QVERIFY(!client.localSyncSocket());
         QCOMPARE(head.connections, 0);
-        if (localSync) QVERIFY(notified.count() >= 3);
-        else QCOMPARE(notified.count(), 1);
+        if (!localSync) QCOMPARE(notified.count(), 1);
     }
 
     void queuedFramesLeaveInOrderAndDirectSendsOvertake()

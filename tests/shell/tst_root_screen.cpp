@@ -404,16 +404,20 @@ private Q_SLOTS:
         shoot(root.get(), "root-kiosk-notice-passive-" + theme);
         root.reset();
         setBool("LOCAL_SYNC", false);
-        Timing::setScale(0.2);
+        Timing::setScale(0.5);
         makeRoot();
         auto *splash = new Splash();
+        // The hand-over was armed as the splash was made (1.5 s); each letter is
+        // armed as the one before shows: typed this fast, the greeting is there
+        // long before the hand-over, however late a busy machine runs the letters.
+        Timing::setScale(0.02);
         RouteOptions options;
         options.name = SplashTexts::route;
         spawn(root->navigator()->replace(splash, options), "test");
         QPointer<QLabel> greeting = splash->findChild<QLabel *>("splash.text");
         QElapsedTimer waited;
         waited.start();
-        // The hand-over usually comes before the last letters: shoot once most of it is there.
+        // Shoot once most of it is there.
         while (greeting && greeting->text().size() < 18 && waited.elapsed() < 5000) QTest::qWait(5);
         QVERIFY2(greeting, "the splash gave way before its greeting was typed out");
         QVERIFY(Config::splashText().startsWith(greeting->text()));

@@ -344,7 +344,9 @@ private slots:
 
     void skippedTerminalSavesByItself()
     {
-        Timing::setScale(1e-3);
+        // The pause before the save in 20 ms; the upload's time-outs keep room
+        // for a loopback answer on a loaded machine.
+        Timing::setScale(2e-2);
         shiftFixture();
         BillFixture::setText("CASHUP_SKIP_TERMINALS", "5,2");
         BillFixture::setText("FLOAT_CASHUP2", "0.00");

@@ -149,6 +149,10 @@ QCoro::Task<TerminalDriver::Json> TerminalDriver::run(QString line)
             Clock::setFixedMs(arg.toLongLong());
         co_return Json{{"ok", true}};
     }
+    if (command == QLatin1String("scale") && words.size() == 2) {
+        Timing::setScale(arg.toDouble());
+        co_return Json{{"ok", true}};
+    }
     if (command == QLatin1String("status")) {
         Json status = {{"ok", true}, {"connected", m_state->isLocalSyncConnected()}};
         if (m_head) status["members"] = m_head->members().size();

@@ -10,6 +10,7 @@
 //   pay <id>               paid in cash in full           {"ok"}
 //   read <id>              the stored ticket              {"ok", "ticket"} or {"ok": false}
 //   clock <ms>|real        fixes the clock, or frees it   {"ok"}
+//   scale <factor>         the timing scale from now on   {"ok"}
 //   status                 the relay link                 {"ok", "connected", "members"}
 //   heard <id>             relayed frames of that ticket   {"ok", "frames"}
 //   stop                   ends the process               {"ok"}

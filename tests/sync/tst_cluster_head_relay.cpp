@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QWebSocket>
 
@@ -240,6 +241,33 @@ private Q_SLOTS:
         m[0]->socket.close();
         QTRY_COMPARE(int(head->members().size()), 1);
         QCOMPARE(changed.count(), 3);
+    }
+
+    // A connection that drops while its upgrade is being admitted is never
+    // listed: no disconnect would come later to take it off the list.
+    void upgradeLostWhileAdmittedLeavesNoMember()
+    {
+        ClusterRelayWorker worker(QHostAddress(QHostAddress::LocalHost), 0);
+        QSignalSpy bound(&worker, &ClusterRelayWorker::listening);
+        QSignalSpy asked(&worker, &ClusterRelayWorker::admissionRequested);
+        QSignalSpy joined(&worker, &ClusterRelayWorker::memberJoined);
+        worker.backgroundTask();
+        QCOMPARE(bound.count(), 1);
+        QTcpSocket member;
+        member.connectToHost(QHostAddress::LocalHost, quint16(bound.first().first().toUInt()));
+        QVERIFY(member.waitForConnected(5000));
+        member.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                     "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n"
+                     "Authorization: Bearer " + kKey.toUtf8() + "\r\n\r\n");
+        QTRY_COMPARE(asked.count(), 1);
+        member.abort();
+        // Admitted before the head has read the drop; the drop is read before the handshake.
+        worker.admit(asked.first().first().toULongLong(), true);
+        auto *held = worker.findChild<QTcpSocket *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(held);
+        QVERIFY(held->waitForDisconnected(5000));
+        QCoreApplication::processEvents();  // the handshake, on the read queued by the admission
+        QCOMPARE(joined.count(), 0);
     }
 
     void upgradeWithoutTheKeyIsRefused_data()

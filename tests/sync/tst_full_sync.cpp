@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(log.doneCount(), 0);
         // It gives up on the hung answer and goes on to the end.
         QTRY_VERIFY_WITH_TIMEOUT(ran, 20000);
-        QCOMPARE(log.doneCount(), 1);
+        QTRY_COMPARE(log.doneCount(), 1);  // the bus delivers it queued, after the sync returned
     }
 
     void forceResetsTheKeysFirst()

@@ -84,9 +84,13 @@ private Q_SLOTS:
         QCOMPARE(a.ask("heard " + ticket).value("frames", -1), 0);
 
         // Two members asking in one millisecond get two numbers, both the head's.
+        // The head's answers must beat the members' wait for them: that wait
+        // runs at real time (3 s), a tenth leaves a loaded machine too little.
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        QVERIFY(a.ask(QStringLiteral("clock %1").arg(now)).value("ok", false));
-        QVERIFY(b.ask(QStringLiteral("clock %1").arg(now)).value("ok", false));
+        for (Terminal *member : {&a, &b}) {
+            QVERIFY(member->ask(QStringLiteral("clock %1").arg(now)).value("ok", false));
+            QVERIFY(member->ask("scale 1").value("ok", false));
+        }
         a.post("shortid");
         b.post("shortid");
         const std::string numberA = text(a.nextLine(), "shortId");
@@ -94,8 +98,10 @@ private Q_SLOTS:
         QVERIFY(numberA.starts_with("#") && numberB.starts_with("#"));
         QVERIFY(numberA.find('T') == std::string::npos && numberB.find('T') == std::string::npos);  // no terminal code
         QVERIFY2(numberA != numberB, numberA.c_str());
-        QVERIFY(a.ask("clock real").value("ok", false));
-        QVERIFY(b.ask("clock real").value("ok", false));
+        for (Terminal *member : {&a, &b}) {
+            QVERIFY(member->ask("clock real").value("ok", false));
+            QVERIFY(member->ask(QStringLiteral("scale ") + TerminalProcessWait::kScale).value("ok", false));
+        }
 
         // B is away while A changes the ticket; it catches up once back.
         QVERIFY(b.stop());

@@ -1,7 +1,9 @@
 #pragma once
 // A terminal for the ticket-list tests: its own store, the fake back-end the
 // host settings point at, scripted dialogs, the table plan, the central state
-// and the back-end client, every wait at a thousandth.
+// and the back-end client, every wait at a fiftieth: the back-end's time-outs
+// (200 ms to connect, 600 ms for an answer) leave room for a loopback answer
+// on a machine running many tests at once.
 #include "data/DatabaseController.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
@@ -10,6 +12,7 @@
 #include "shell/Pref.h"
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"
+#include "support/SettleEvents.h"
 #include "support/TestEnv.h"
 #include "sync/SyncController.h"
 #include "tables/TableController.h"
@@ -27,7 +30,7 @@ struct TicketListWorld {
 
     TicketListWorld()
     {
-        Timing::setScale(1e-3);
+        Timing::setScale(2e-2);
         runTask(backend->configureTerminal());
         dialogs = static_cast<ScriptedDialogHost *>(Get::put<DialogHost>(new ScriptedDialogHost));
         db = Get::put(new DatabaseController());
@@ -39,7 +42,7 @@ struct TicketListWorld {
     }
     ~TicketListWorld()
     {
-        QTest::qWait(20);  // lets detached writes and relays end before the store closes
+        settleEvents(20);  // lets detached writes and relays end before the store closes
         Clock::reset();
         Get::reset();
         backend.reset();

@@ -139,6 +139,9 @@ private Q_SLOTS:
     {
         QFETCH(std::optional<qint64>, lockedBy);
         QFETCH(QString, shown);
+        // The terminal list's time-outs in 200 ms and 600 ms: room for its
+        // loopback answer on a loaded machine.
+        Timing::setScale(2e-2);
         const auto row = [](qint64 id, const char *name) {
             return Json{{"id", id}, {"user_id", 42}, {"name", name}, {"fcm_id", nullptr}, {"device_id", "dev"},
                 {"created_at", "2024-05-01T10:00:00.000Z"}, {"updated_at", "2024-05-02 11:30:00"}};

@@ -183,6 +183,9 @@ private Q_SLOTS:
 
     void theTerminalExchangesUseTheStoredAddress()
     {
+        // The terminal's 30 s connect time-out in 600 ms: room for the loopback
+        // connection on a loaded machine before the log-on's frame is sent.
+        Timing::setScale(2e-2);
         FakeCardTerminal terminal;
         terminal.script("CP?", {FakeCardTerminal::Reply::raw("CP,OK")});
         set("IP", "127.0.0.1");

@@ -86,7 +86,9 @@ private Q_SLOTS:
     void init()
     {
         f = std::make_unique<BillFixture>();
-        Timing::setScale(1e-3);
+        // A lost answer's 30 s in 600 ms, the connect time-out in 200 ms: room
+        // for the service's loopback answers on a machine running many tests.
+        Timing::setScale(2e-2);
         printer = std::make_unique<FakePrinter>();
         f->addAt(*printer, "Receipt");
         service = std::make_unique<FakeWindcave>();

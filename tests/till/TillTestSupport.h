@@ -11,6 +11,7 @@
 #include "shell/Pref.h"
 #include "support/CatalogueFixture.h"
 #include "support/ScriptedDialogHost.h"
+#include "support/SettleEvents.h"
 #include "support/TestEnv.h"
 #include "tables/TicketListFixture.h"
 #include "till/ProductScreenState.h"
@@ -44,7 +45,9 @@ struct TillWorld {
         lock = static_cast<ScriptedPin *>(Get::put<LockScreenOpener>(new ScriptedPin));
         catalogue = std::make_unique<CatalogueFixture>(*db);
     }
-    ~TillWorld() { QTest::qWait(20); }  // lets detached writes finish before the store closes
+    // Lets detached work end before the store closes, and before the next case
+    // (a lock asked after a send would count there).
+    ~TillWorld() { settleEvents(20); }
 
     void set(const QString &key, const QString &value) { runTask(Pref::setPref(key, value)); }
 

@@ -398,7 +398,7 @@ private Q_SLOTS:
         add(*t, 1);
         runTask(t->sendTo());
         t.reset();  // the lock comes after the till has closed
-        QTest::qWait(30);
+        settleEvents(30);  // past the lock's pause, however late the wait wakes
         QCOMPARE(w->lock->asked.size(), locks);
     }
 

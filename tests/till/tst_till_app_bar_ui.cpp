@@ -29,6 +29,11 @@ class TestTillAppBarUi : public QObject {
         auto *button = qobject_cast<QAbstractButton *>(visible(name));
         return button ? button->text() : QString();
     }
+    QString labelText(const QString &name) const
+    {
+        auto *label = qobject_cast<QLabel *>(visible(name));
+        return label ? label->text() : QString();
+    }
     void click(const QString &name)
     {
         QWidget *target = nullptr;
@@ -153,9 +158,8 @@ private Q_SLOTS:
         click("dlg.orderType.takeout");
         QTRY_VERIFY(!visible("dlg.orderType"));
         QTRY_COMPARE(till->state()->cart().type, QString("takeout"));
-        QLabel *text = nullptr;
-        QTRY_VERIFY((text = qobject_cast<QLabel *>(visible("till.typeBox.text"))));
-        QCOMPARE(text->text(), QString("TAKEOUT"));
+        // The bar redraws after the state changes: the label is read again on each try.
+        QTRY_COMPARE(labelText("till.typeBox.text"), QString("TAKEOUT"));
     }
 
     void recheckPaymentLongPress_data() { addThemeRows(); }
@@ -190,9 +194,7 @@ private Q_SLOTS:
         click("till.note");
         QTRY_COMPARE(till->state()->cart().note, QString("Window seat"));
         QCOMPARE(w->dialogs->requests.back().kind, DialogKind::TicketNote);
-        QLabel *text = nullptr;
-        QTRY_VERIFY((text = qobject_cast<QLabel *>(visible("till.note.text"))));
-        QTRY_COMPARE(text->text(), QString("Window seat"));
+        QTRY_COMPARE(labelText("till.note.text"), QString("Window seat"));
     }
 
     void removeCustomerAndComboSwitch()
