@@ -56,9 +56,9 @@ void PresenceLock::release()
     m_held = false;
 }
 
-// --- background reader -------------------------------------------------------
+// --- background workers ------------------------------------------------------
 
-ReadWorker::ReadWorker(const QString &dbPath, Connection::Mode mode)
+StoreWorker::StoreWorker(const QString &dbPath, Connection::Mode mode)
     : m_path(dbPath), m_mode(mode), m_thread(std::make_unique<QThread>())
 {
     m_thread->setObjectName(mode == Connection::ReadOnly ? QStringLiteral("objectstore reader")
@@ -69,14 +69,14 @@ ReadWorker::ReadWorker(const QString &dbPath, Connection::Mode mode)
     m_thread->start();
 }
 
-ReadWorker::~ReadWorker()
+StoreWorker::~StoreWorker()
 {
     m_thread->quit();
     m_thread->wait();
     m_conn.reset();  // the thread is gone; the connection is no longer in use
 }
 
-void ReadWorker::post(std::function<void(Connection *)> job)
+void StoreWorker::post(std::function<void(Connection *)> job)
 {
     QMetaObject::invokeMethod(
         m_context,
@@ -133,7 +133,7 @@ StoreCore::StoreCore(Store *owner_, const QString &directory_, const ModelDef &m
     openSchema(*conn, model, readOnly, presence.get());
     if (!readOnly) {
         // Replaces SQLite's automatic checkpoint, which runs inside the commit that fills the WAL.
-        m_checkpointer = std::make_unique<ReadWorker>(dbPath, Connection::ReadWrite);
+        m_checkpointer = std::make_unique<StoreWorker>(dbPath, Connection::ReadWrite);
         sqlite3_wal_hook(conn->handle(), &StoreCore::onWalCommit, this);
     }
     for (const EntityDef *e : model.entities) {
@@ -405,9 +405,9 @@ void StoreCore::drainQueue(bool closing)
 int StoreCore::onWalCommit(void *context, sqlite3 *, const char *, int frames)
 {
     auto *core = static_cast<StoreCore *>(context);
-    if (frames < kCheckpointFrames || core->m_checkpointQueued->exchange(true))
+    if (frames < kCheckpointFrames || core->m_checkpointQueued.exchange(true))
         return SQLITE_OK;
-    core->m_checkpointer->post([queued = core->m_checkpointQueued](Connection *connection) {
+    core->m_checkpointer->post([queued = &core->m_checkpointQueued](Connection *connection) {
         queued->store(false);
         if (!connection)
             return;
@@ -420,10 +420,10 @@ int StoreCore::onWalCommit(void *context, sqlite3 *, const char *, int frames)
     return SQLITE_OK;
 }
 
-ReadWorker &StoreCore::worker() const
+StoreWorker &StoreCore::worker() const
 {
     if (!m_worker)
-        m_worker = std::make_unique<ReadWorker>(dbPath);
+        m_worker = std::make_unique<StoreWorker>(dbPath, Connection::ReadOnly);
     return *m_worker;
 }
 

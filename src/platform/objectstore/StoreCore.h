@@ -9,7 +9,6 @@
 #include <QSet>
 #include <atomic>
 #include <deque>
-#include <memory>
 #include <set>
 #include <typeindex>
 #include <unordered_map>
@@ -18,7 +17,7 @@ class QThread;
 
 namespace objectstore::detail {
 
-class ReadWorker;
+class StoreWorker;
 
 struct Column {
     std::uint32_t propertyId;
@@ -114,7 +113,7 @@ public:
     // putAsync: blobs queued in call order, written together soon after.
     void enqueue(PendingPut put);
 
-    ReadWorker &worker() const;
+    StoreWorker &worker() const;
     RecordWriter writer;
 
     // SQLite's own automatic checkpoint size, kept: the WAL grows no larger than before.
@@ -142,13 +141,13 @@ private:
     bool m_drainScheduled = false;
     mutable QMutex m_reportMutex;
     mutable QSet<QPair<std::uint32_t, qint64>> m_reported;
-    mutable std::unique_ptr<ReadWorker> m_worker;
+    mutable std::unique_ptr<StoreWorker> m_worker;
 
     // The WAL is copied into the database on a thread of its own, so no
     // commit waits for a checkpoint beside its own frames.
     static int onWalCommit(void *core, sqlite3 *db, const char *database, int frames);
-    std::unique_ptr<ReadWorker> m_checkpointer;
-    std::shared_ptr<std::atomic<bool>> m_checkpointQueued = std::make_shared<std::atomic<bool>>(false);
+    std::unique_ptr<StoreWorker> m_checkpointer;
+    std::atomic<bool> m_checkpointQueued{false};  // the checkpointer is joined before it goes
 };
 
 // Schema: checks the given model against the stored one and brings the
@@ -194,10 +193,10 @@ private:
 
 // A thread of the store's with its own connection: the background reader
 // (read-only) and the checkpointer (read-write).
-class ReadWorker {
+class StoreWorker {
 public:
-    explicit ReadWorker(const QString &dbPath, Connection::Mode mode = Connection::ReadOnly);
-    ~ReadWorker();
+    StoreWorker(const QString &dbPath, Connection::Mode mode);
+    ~StoreWorker();
     // The job gets the worker's connection, or null when it could not be opened.
     void post(std::function<void(Connection *)> job);
 
