@@ -6,6 +6,7 @@
 #include "events/NetworkController.h"
 #include "events/StoreDataGateway.h"
 #include "platform/AppPaths.h"
+#include "platform/AppRestart.h"
 #include "platform/CrashReporter.h"
 #include "platform/Get.h"
 #include "platform/SingleInstance.h"
@@ -57,6 +58,9 @@ namespace {
 QPointer<QMainWindow> g_window;
 // What a terminal that could not start ends with.
 constexpr int kStartupFailedCode = 1;
+// A restart whose copy could not be started is no clean end: a service
+// manager set to restart failed terminals then starts it again.
+constexpr int kRestartFailedCode = 1;
 
 void bringToFront()
 {
@@ -212,5 +216,7 @@ int runTerminal(int argc, char *argv[])
     QTimer::singleShot(0, &app, [&guard] { spawn(launchPrecheck(&guard), QStringLiteral("launchPrecheck")); });
     const int code = app.exec();
     Get::reset();
+    // A restart's copy starts once this process has let go of everything it held.
+    if (!RelaunchRestart::machine().relaunchIfRequested(&guard)) return kRestartFailedCode;
     return code;
 }

@@ -68,6 +68,12 @@ bool SingleInstance::isListening() const { return m_server.isListening(); }
 
 QString SingleInstance::serverName() const { return m_server.serverName(); }
 
+void SingleInstance::release()
+{
+    // close() also removes the socket file, so the next start finds nobody.
+    m_server.close();
+}
+
 void SingleInstance::onNewConnection()
 {
     while (QLocalSocket *socket = m_server.nextPendingConnection()) {

@@ -39,6 +39,9 @@ public:
 
     bool isListening() const;
     QString serverName() const;
+    // Stops listening, so that the next start becomes the primary instance
+    // instead of handing over to this one (a restart starts its own copy).
+    void release();
 
 signals:
     // One JSON value per message received; a list means "come to the front".

@@ -3,6 +3,7 @@
 #include "data/DataSeams.h"
 #include "data/DatabaseController.h"
 #include "events/EventController.h"
+#include "platform/AppRestart.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
@@ -82,10 +83,9 @@ QCoro::Task<void> TableScreenController::afterFirstFrame()
     // Asked once per login, whatever the answer.
     co_await Pref::setPrefBool(QStringLiteral("FIRST_LOGIN"), false);
     if (answer != std::optional<bool>(true)) co_return;
-    // The process ends even if the plan has gone meanwhile: the answer was given.
-    const auto exit = exitApplication;
+    // The terminal restarts even if the plan has gone meanwhile: the answer was given.
     co_await Timing::sleep(kFirstLoginExitDelay);
-    exit(0);
+    AppRestart::current().restart();
 }
 
 QCoro::Task<void> TableScreenController::loadData()

@@ -1,12 +1,17 @@
+#include "platform/AppRestart.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
+#include <csignal>
 
 class TestSingleInstance : public QObject {
     Q_OBJECT
@@ -14,15 +19,39 @@ class TestSingleInstance : public QObject {
     QString name;
     std::vector<std::unique_ptr<QProcess>> processes;
 
-    QProcess *start()
+    // Copies started by a restart are no child of this test: their ids, to end them.
+    QList<qint64> copies;
+
+    QProcess *start(const QStringList &more = {}, QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel)
     {
         auto p = std::make_unique<QProcess>();
         p->setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/helper_single_instance"));
-        p->setArguments({name});
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->setArguments(QStringList{name} + more);
+        p->setProcessChannelMode(channels);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KOVRA_TEST_MARK"), name);
+        p->setProcessEnvironment(environment);
         p->start();
         processes.push_back(std::move(p));
         return processes.back().get();
+    }
+    // Hands `message` to whoever listens on the guard's name; false when nobody does.
+    bool send(const QByteArray &message) const
+    {
+        QLocalSocket socket;
+        socket.connectToServer(name, QIODevice::WriteOnly);
+        if (!socket.waitForConnected(1000)) return false;
+        socket.write(message);
+        socket.flush();
+        socket.disconnectFromServer();
+        if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(1000);
+        return true;
+    }
+    static QStringList lines(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
     }
 
     // Reads the helper's output until `line` has appeared `times` times.
@@ -58,6 +87,8 @@ private Q_SLOTS:
             }
         }
         processes.clear();
+        for (qint64 pid : copies) ::kill(pid_t(pid), SIGKILL);
+        copies.clear();
         QLocalServer::removeServer(name);
         QFile::remove(QDir(QDir::tempPath()).filePath(name + QStringLiteral(".startlock")));
         env.reset();
@@ -83,6 +114,68 @@ private Q_SLOTS:
         QVERIFY(third->waitForFinished(10000));
         QCOMPARE(third->exitCode(), 0);
         QVERIFY2(waitForLine(first, "MESSAGE []", &firstOut, 2), firstOut.constData());
+    }
+
+    // The restart hands the copy this very process: its executable, arguments,
+    // environment and folder (that it releases the guard first, the copy's own
+    // start below shows).
+    void restartHandsTheCopyThisProcess_data()
+    {
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("the copy starts") << true;
+        QTest::newRow("the copy cannot start") << false;
+    }
+    void restartHandsTheCopyThisProcess()
+    {
+        QFETCH(bool, starts);
+        QList<RelaunchRestart::Launch> launched;
+        QList<int> exits;
+        RelaunchRestart restart(
+            [&](const RelaunchRestart::Launch &launch) {
+                launched << launch;
+                return starts;
+            },
+            [&](int code) { exits << code; });
+
+        restart.restart();
+        QCOMPARE(exits, QList<int>{0});
+        // Nothing starts while this process still holds its store and ports.
+        QVERIFY(launched.isEmpty());
+
+        if (!starts) QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("restart: could not start"));
+        QCOMPARE(restart.relaunchIfRequested(nullptr), starts);
+        QCOMPARE(int(launched.size()), 1);
+        QCOMPARE(launched[0].program, QCoreApplication::applicationFilePath());
+        QCOMPARE(launched[0].arguments, QCoreApplication::arguments().mid(1));
+        QCOMPARE(launched[0].environment, QProcessEnvironment::systemEnvironment());
+        QCOMPARE(launched[0].workingDirectory, QDir::currentPath());
+        // Asked once, started once.
+        QVERIFY(restart.relaunchIfRequested(nullptr));
+        QCOMPARE(int(launched.size()), 1);
+    }
+
+    void restartStartsACopyThatBecomesPrimary()
+    {
+        const QString log = QDir(env->dir()).filePath(QStringLiteral("starts.log"));
+        // The copy inherits the channels: forwarded, so no pipe of this test outlives the first.
+        QProcess *first = start({log}, QProcess::ForwardedChannels);
+        QTRY_COMPARE_WITH_TIMEOUT(lines(log).size(), 1, 10000);
+
+        QVERIFY(send(QByteArrayLiteral("\"restart\"")));
+        QVERIFY(first->waitForFinished(10000));
+        QCOMPARE(first->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first->exitCode(), 0);
+
+        QTRY_COMPARE_WITH_TIMEOUT(lines(log).size(), 2, 10000);
+        const QStringList was = lines(log).at(0).split(u' ');
+        const QStringList copy = lines(log).at(1).split(u' ');
+        copies << copy.value(1).toLongLong();
+        QCOMPARE(copy.value(0), QString("PRIMARY"));
+        QVERIFY(copy.value(1) != was.value(1));
+        QCOMPARE(copy.value(2), name);  // the environment came along
+        // The copy holds the guard: it answers, and once told to end, nobody does.
+        QVERIFY(send(QByteArrayLiteral("\"quit\"")));
+        QTRY_VERIFY_WITH_TIMEOUT(!send(QByteArrayLiteral("[]")), 10000);
     }
 
     void socketLeftByACrashDoesNotBlockTheNextStart()

@@ -1,5 +1,6 @@
 #include "data/DataSeams.h"
 #include "data/DatabaseController.h"
+#include "platform/AppRestart.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
@@ -41,6 +42,13 @@ public:
         opened.push_back(std::move(request));
         co_return answer;
     }
+};
+
+// The terminal's restart, as the first-login question asks for it.
+class RecordingRestart : public AppRestart {
+public:
+    int asked = 0;
+    void restart() override { ++asked; }
 };
 
 // The guest keypad's answer.
@@ -132,6 +140,7 @@ class TestTablePlan : public QObject {
         return plan;
     }
     QList<int> exits;
+    RecordingRestart *restarts = nullptr;
 
 private Q_SLOTS:
     void init()
@@ -146,6 +155,8 @@ private Q_SLOTS:
         Get::put<TablePicker>(keypad);
         chooser = new ScriptedChooser;
         Get::put<TicketChooser>(chooser);
+        restarts = new RecordingRestart;
+        Get::put<AppRestart>(restarts);
         db = Get::put(new DatabaseController());
         runTask(db->initialiseDbsIn(QDir(env->dir()).filePath("obj")));
         TableController::registerIn();
@@ -516,10 +527,10 @@ private Q_SLOTS:
     void theFirstLoginQuestion_data()
     {
         QTest::addColumn<QVariant>("answer");
-        QTest::addColumn<QList<int>>("exits");
-        QTest::newRow("confirmed") << QVariant(true) << QList<int>{0};
-        QTest::newRow("cancelled") << QVariant(false) << QList<int>{};
-        QTest::newRow("closed") << QVariant() << QList<int>{};
+        QTest::addColumn<int>("restarted");
+        QTest::newRow("confirmed") << QVariant(true) << 1;
+        QTest::newRow("cancelled") << QVariant(false) << 0;
+        QTest::newRow("closed") << QVariant() << 0;
     }
     void theFirstLoginQuestion()
     {
@@ -529,9 +540,10 @@ private Q_SLOTS:
         auto plan = makePlan();
         auto asking = plan->afterFirstFrame();
         QTest::qWait(5);
-        QVERIFY(exits.isEmpty());  // not before the pause
+        QCOMPARE(restarts->asked, 0);  // not before the pause
         runTask(std::move(asking));
-        QTEST(exits, "exits");
+        QTEST(restarts->asked, "restarted");
+        QVERIFY(exits.isEmpty());  // the restart seam ends the process itself
         QCOMPARE(dialogs->requests.size(), size_t(1));
         QCOMPARE(dialogs->requests[0].kind, DialogKind::ConfirmAlert);
         QCOMPARE(dialogs->requests[0].message.text,
@@ -586,7 +598,7 @@ private Q_SLOTS:
         if (delay == "measure") runTask(plan->measure());
         QVERIFY2(clock.elapsed() >= qint64(realMs * scale), qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(lock->opened.size(), size_t(delay == "prompt"));
-        QCOMPARE(exits.size(), int(delay == "exit"));
+        QCOMPARE(restarts->asked, int(delay == "exit"));
     }
 
     void theSettingsRefreshEveryMinute()
