@@ -15,6 +15,7 @@
 #include "platform/WindowEffects.h"
 #include "print/PrintService.h"
 #include "print/ReceiptEmail.h"
+#include "settings/ui/OnScreenKeyboard.h"
 #include "shell/Config.h"
 #include "shell/Pref.h"
 #include "shell/PrefRecordSettings.h"
@@ -88,6 +89,8 @@ void registerScreens()
     Get::put<RefundTenderPrompt>(new RefundTenderDialogs());
     Get::put<ShiftScreens>(new ShiftPages());
     Get::put<MultiSelectPrompt>(new MultiSelectDialogs());
+    // This machine has no touch keyboard of its own.
+    Get::put<TouchKeyboard>(new OnScreenTouchKeyboard());
 }
 
 // A start-up step that cannot go on: it names itself for the log and the window.

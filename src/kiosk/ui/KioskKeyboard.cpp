@@ -1,14 +1,13 @@
 #include "kiosk/ui/KioskKeyboard.h"
 
 #include "platform/ui/TouchButton.h"
-#include "shell/ui/UiUtil.h"
+#include "shell/ui/KeyboardKeys.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QVBoxLayout>
-
-using namespace UiUtil;
+#include <functional>
 
 namespace {
 const QString backLabel = QStringLiteral("\u232B");
@@ -19,26 +18,16 @@ KioskKeyboard::KioskKeyboard(QLineEdit *target, const QString &prefix, QWidget *
 {
     setObjectName(prefix + QStringLiteral(".keyboard"));
     setFixedHeight(kHeight);
-    const ThemeColors t = theme();
     QPointer<QLineEdit> field(target);
     auto *rows = new QVBoxLayout(this);
     rows->setContentsMargins(8, 8, 8, 8);
     rows->setSpacing(6);
     const auto key = [&](const QString &label, const QString &id, std::function<void()> onTap) {
-        auto *b = new TouchButton(label, this);
-        b->setObjectName(prefix + QStringLiteral(".key.") + id);
-        b->setBackground(t.keyBackground);
-        b->setLabelColor(t.keyLabel);
-        if (!t.dark) b->setBorder(color(Colors::grey), 1);  // light keys on a white page need an edge
-        b->setFontPixelSize(kKeyTextSize);
-        b->setPadding(QMargins(2, 2, 2, 2));
-        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
-        b->setFocusPolicy(Qt::NoFocus);  // the field keeps the focus and its outline
+        TouchButton *b = KeyboardKeys::key(label, prefix + QStringLiteral(".key.") + id, this);
         connect(b, &QPushButton::clicked, this, std::move(onTap));
         return b;
     };
-    const QStringList letters{QStringLiteral("1234567890"), QStringLiteral("QWERTYUIOP"), QStringLiteral("ASDFGHJKL"),
-        QStringLiteral("ZXCVBNM")};
+    const QStringList &letters = KeyboardKeys::rows();
     for (int r = 0; r < letters.size(); ++r) {
         auto *row = new QHBoxLayout();
         row->setSpacing(6);

@@ -13,5 +13,4 @@ public:
     KioskKeyboard(QLineEdit *target, const QString &prefix, QWidget *parent = nullptr);
 
     static constexpr int kHeight = 350;
-    static constexpr int kKeyTextSize = 20;
 };
