@@ -10,27 +10,28 @@
 namespace {
 const QString kOnlyOnFullyPaid = QStringLiteral("OpenDrawerOnlyOnFullyPaid");
 
-void open(const char *place)
+bool open(const char *place)
 {
     PrintService *print = Get::find<PrintService>();
     if (!print) {
         qWarning() << "no print engine on this terminal: the drawer stays shut";
-        return;
+        return false;
     }
     spawn(print->openDrawer(false), QString::fromLatin1(place));
+    return true;
 }
 }  // namespace
 
 namespace utils {
 
-void openDrawerPartialTransaction()
+bool openDrawerPartialTransaction()
 {
-    if (!Pref::getPrefBool(kOnlyOnFullyPaid, false)) open("utils.openDrawerPartialTransaction");
+    return !Pref::getPrefBool(kOnlyOnFullyPaid, false) && open("utils.openDrawerPartialTransaction");
 }
 
-void openDrawerCompletedPayment()
+bool openDrawerCompletedPayment()
 {
-    if (Pref::getPrefBool(kOnlyOnFullyPaid, false)) open("utils.openDrawerCompletedPayment");
+    return Pref::getPrefBool(kOnlyOnFullyPaid, false) && open("utils.openDrawerCompletedPayment");
 }
 
 }  // namespace utils
