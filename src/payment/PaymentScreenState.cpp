@@ -270,15 +270,6 @@ QCoro::Task<PaymentNavigation> PaymentScreenState::tender(QString name, bool rec
 
     const bool card = processing == u"smartConnect" || processing == u"WINCAVE" || processing == u"EFTPOS";
     double change = 0;
-    // One tender opens the drawer once, however many of the drawer rules ask
-    // for it: a second pulse seconds later would spring a drawer the cashier
-    // has just shut.
-    bool drawerOpened = false;
-    const auto openDrawerOnce = [this, &drawerOpened](const char *place) {
-        if (drawerOpened) return;
-        if (auto *print = Get::find<PrintService>()) spawn(print->openDrawer(false), QString::fromLatin1(place));
-        drawerOpened = true;
-    };
     if (card) {
         CardTender cardTender;
         CardTenderRequest request;
@@ -299,24 +290,29 @@ QCoro::Task<PaymentNavigation> PaymentScreenState::tender(QString name, bool rec
         value = result.amount;
         overCents = std::min<qint64>(Money::toCents(value) - dueCents, 0);
     } else {
-        if (processing == u"Cash") drawerOpened = utils::openDrawerPartialTransaction();
+        if (processing == u"Cash") utils::openDrawerPartialTransaction();
         if (picked && !noChange) change = *tenderedValue - value;
         // An online tender was asked for what is due: no change, as for a card.
         if (noChange) overCents = std::min<qint64>(overCents, 0);
     }
 
-    if (cashOut) openDrawerOnce("cash-out drawer");
+    if (cashOut) {
+        if (auto *print = Get::find<PrintService>()) spawn(print->openDrawer(false), QStringLiteral("cash-out drawer"));
+    }
     const double rounded = number(UiUtil::currencyRound(tenderName, change)).value_or(0);
     const bool full = overCents >= 0;
     const double over = Money::fromCents(overCents);
     const double paidNow = paid + value;
 
-    // A cash tender has had its drawer rule already.
-    if (full && processing != u"Cash" && Pref::getPrefBool(QStringLiteral("checkDrawerOnEftPosPayment"))) openDrawerOnce("drawer");
+    if (full) {
+        if (processing == u"Cash") utils::openDrawerPartialTransaction();
+        else if (Pref::getPrefBool(QStringLiteral("checkDrawerOnEftPosPayment")))
+            if (auto *print = Get::find<PrintService>()) spawn(print->openDrawer(false), QStringLiteral("drawer"));
+    }
     std::optional<TicketsObject> stored = co_await db.getTicketById(ticket->ticketId);
     if (!alive) co_return {};
     if (stored && stored->surcharge != surcharge) surcharge = stored->surcharge;
-    if (full && !drawerOpened) utils::openDrawerCompletedPayment();
+    if (full) utils::openDrawerCompletedPayment();
     const std::optional<QString> customerId = customer ? std::optional<QString>(customer->customerId) : std::nullopt;
     const QString status = full ? QStringLiteral("PAID") : QStringLiteral("UNPAID");
     int written = 0;

@@ -10,28 +10,27 @@
 namespace {
 const QString kOnlyOnFullyPaid = QStringLiteral("OpenDrawerOnlyOnFullyPaid");
 
-bool open(const char *place)
+void open(const char *place)
 {
     PrintService *print = Get::find<PrintService>();
     if (!print) {
         qWarning() << "no print engine on this terminal: the drawer stays shut";
-        return false;
+        return;
     }
     spawn(print->openDrawer(false), QString::fromLatin1(place));
-    return true;
 }
 }  // namespace
 
 namespace utils {
 
-bool openDrawerPartialTransaction()
+void openDrawerPartialTransaction()
 {
-    return !Pref::getPrefBool(kOnlyOnFullyPaid, false) && open("utils.openDrawerPartialTransaction");
+    if (!Pref::getPrefBool(kOnlyOnFullyPaid, false)) open("utils.openDrawerPartialTransaction");
 }
 
-bool openDrawerCompletedPayment()
+void openDrawerCompletedPayment()
 {
-    return Pref::getPrefBool(kOnlyOnFullyPaid, false) && open("utils.openDrawerCompletedPayment");
+    if (Pref::getPrefBool(kOnlyOnFullyPaid, false)) open("utils.openDrawerCompletedPayment");
 }
 
 }  // namespace utils

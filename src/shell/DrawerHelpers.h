@@ -3,8 +3,8 @@
 // once the ticket is fully paid ("OpenDrawerOnlyOnFullyPaid"). Neither logs a
 // drawer record; printer failures are the drawer's own.
 namespace utils {
-// Opens the drawer unless "OpenDrawerOnlyOnFullyPaid" is on. True when it asked the drawer to open.
-bool openDrawerPartialTransaction();
-// Opens the drawer when "OpenDrawerOnlyOnFullyPaid" is on. True when it asked the drawer to open.
-bool openDrawerCompletedPayment();
+// Opens the drawer unless "OpenDrawerOnlyOnFullyPaid" is on.
+void openDrawerPartialTransaction();
+// Opens the drawer when "OpenDrawerOnlyOnFullyPaid" is on.
+void openDrawerCompletedPayment();
 }  // namespace utils

@@ -1,7 +1,8 @@
 // How often one payment opens the cash drawer, counted as drawer pulses at a
 // capture printer on loopback: the receipt printer the drawer hangs on, fed by
-// the real print controller and its queue. The payment screen's tenders and
-// the till's fast cash each open it once at most, whichever drawer rules apply.
+// the real print controller and its queue. Each drawer rule that applies to a
+// payment screen tender opens it once: a full cash payment with the drawer on
+// every cash tender opens it twice. The till's fast cash opens it once.
 #include "payment/PaymentScreenState.h"
 #include "print/PrintFixture.h"
 #include "sales/TicketsObject.h"
@@ -74,14 +75,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("onEftpos");      // checkDrawerOnEftPosPayment
         QTest::addColumn<bool>("cashOut");
         QTest::addColumn<int>("expected");
-        QTest::newRow("cash in full") << "Cash" << "20" << false << false << false << 1;
+        QTest::newRow("cash in full") << "Cash" << "20" << false << false << false << 2;
         QTest::newRow("cash in full, drawer only when paid") << "Cash" << "20" << true << false << false << 1;
         QTest::newRow("cash in part") << "Cash" << "10" << false << false << false << 1;
         QTest::newRow("cash in part, drawer only when paid") << "Cash" << "10" << true << false << false << 0;
-        QTest::newRow("cash with a cash-out") << "Cash" << "20" << false << false << true << 1;
+        QTest::newRow("cash with a cash-out") << "Cash" << "20" << false << false << true << 3;
         QTest::newRow("EFTPOS, no drawer asked") << "EFTPOS" << "17.75" << false << false << false << 0;
         QTest::newRow("EFTPOS with the drawer on card payments") << "EFTPOS" << "17.75" << false << true << false << 1;
-        QTest::newRow("EFTPOS, both rules") << "EFTPOS" << "17.75" << true << true << false << 1;
+        QTest::newRow("EFTPOS, both rules") << "EFTPOS" << "17.75" << true << true << false << 2;
     }
     void paymentScreen()
     {
