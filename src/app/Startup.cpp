@@ -10,6 +10,7 @@
 #include "platform/Get.h"
 #include "platform/SingleInstance.h"
 #include "platform/Spawn.h"
+#include "platform/StopSignal.h"
 #include "platform/TrustStore.h"
 #include "platform/WindowEffects.h"
 #include "print/PrintService.h"
@@ -209,6 +210,12 @@ int runTerminal(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Kovra"));
     QCoreApplication::setApplicationName(QStringLiteral("kovra"));
     SingleInstance guard;
+    // A service manager's stop ends the terminal as closing its window does.
+    StopSignal stop;
+    QObject::connect(&stop, &StopSignal::requested, &app, [] {
+        if (g_window) g_window->close();
+        QCoreApplication::quit();
+    });
     QTimer::singleShot(0, &app, [&guard] { spawn(launchPrecheck(&guard), QStringLiteral("launchPrecheck")); });
     const int code = app.exec();
     Get::reset();
