@@ -45,7 +45,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -55,14 +54,14 @@
 #endif
 
 namespace {
-QPointer<QMainWindow> g_window;
+QPointer<MainWindow> g_window;
 // What a terminal that could not start ends with.
 constexpr int kStartupFailedCode = 1;
 
 void bringToFront()
 {
     if (!g_window) return;
-    g_window->showFullScreen();
+    g_window->setFullScreen(true);
     g_window->raise();
     g_window->activateWindow();
 }
@@ -122,7 +121,7 @@ void showWindow()
     window->setWindowTitle(Config::name());
     g_window = window;
     window->start();
-    window->showFullScreen();
+    window->setFullScreen(true);
     window->activateWindow();
 }
 

@@ -8,6 +8,7 @@
 #include "shell/ui/utils.h"
 #include "support/TestEnv.h"
 
+#include <QScreen>
 #include <QTest>
 
 using Json = nlohmann::ordered_json;
@@ -192,6 +193,23 @@ private Q_SLOTS:
         QVERIFY(!window.findChild<ResponsiveScaler *>());
         QCOMPARE(window.centralWidget(), window.navigator());
         QCOMPARE(window.navigator()->width(), 1600);
+    }
+
+    // The window takes its screen's whole geometry itself (no window manager
+    // may be there to give it) and, leaving, the geometry it had before.
+    void fullScreenTakesTheScreenAndGivesItBack()
+    {
+        MainWindow window;
+        window.setGeometry(100, 80, 500, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect before = window.geometry();
+        window.setFullScreen(true);
+        QTRY_COMPARE(window.geometry(), window.screen()->geometry());
+        QVERIFY(window.isFullScreen());
+        window.toggleFullScreen();
+        QTRY_COMPARE(window.geometry(), before);
+        QVERIFY(!window.isFullScreen());
     }
 };
 
