@@ -11,6 +11,7 @@
 #include "platform/Get.h"
 #include "platform/SingleInstance.h"
 #include "platform/Spawn.h"
+#include "platform/StopSignal.h"
 #include "platform/TrustStore.h"
 #include "platform/WindowEffects.h"
 #include "print/PrintService.h"
@@ -46,7 +47,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -56,7 +56,7 @@
 #endif
 
 namespace {
-QPointer<QMainWindow> g_window;
+QPointer<MainWindow> g_window;
 // What a terminal that could not start ends with.
 constexpr int kStartupFailedCode = 1;
 // A restart whose copy could not be started is no clean end: a service
@@ -66,7 +66,7 @@ constexpr int kRestartFailedCode = 1;
 void bringToFront()
 {
     if (!g_window) return;
-    g_window->showFullScreen();
+    g_window->setFullScreen(true);
     g_window->raise();
     g_window->activateWindow();
 }
@@ -128,7 +128,7 @@ void showWindow()
     window->setWindowTitle(Config::name());
     g_window = window;
     window->start();
-    window->showFullScreen();
+    window->setFullScreen(true);
     window->activateWindow();
 }
 
@@ -216,6 +216,12 @@ int runTerminal(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Kovra"));
     QCoreApplication::setApplicationName(QStringLiteral("kovra"));
     SingleInstance guard;
+    // A service manager's stop ends the terminal as closing its window does.
+    StopSignal stop;
+    QObject::connect(&stop, &StopSignal::requested, &app, [] {
+        if (g_window) g_window->close();
+        QCoreApplication::quit();
+    });
     QTimer::singleShot(0, &app, [&guard] { spawn(launchPrecheck(&guard), QStringLiteral("launchPrecheck")); });
     const int code = app.exec();
     Get::reset();

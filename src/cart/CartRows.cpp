@@ -1,6 +1,7 @@
 #include "cart/CartRows.h"
 
 #include "cart/CartController.h"
+#include "sales/SalesJson.h"
 #include "shell/DatePattern.h"
 
 namespace CartRows {
@@ -37,9 +38,7 @@ RowOffer submitted(const CartController &cart, const std::shared_ptr<OrderModel>
 
 QString batchTime(const QString &batch)
 {
-    bool whole = false;
-    qint64 micros = batch.trimmed().toLongLong(&whole);
-    if (!whole) micros = 0;
+    const qint64 micros = SalesJson::submissionMarkUs(batch).value_or(0);
     return DatePattern::format(micros / 1000, u"hh:mm dd|MM|yy");
 }
 

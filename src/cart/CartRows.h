@@ -23,7 +23,7 @@ struct RowOffer {
 namespace CartRows {
 RowOffer unsent(const CartController &cart, const std::shared_ptr<OrderModel> &line);
 RowOffer submitted(const CartController &cart, const std::shared_ptr<OrderModel> &line);
-// A batch text (epoch microseconds) as local time, "hh:mm dd|MM|yy"; a
-// text that is no whole number counts as 0.
+// A batch text as local time, "hh:mm dd|MM|yy": epoch microseconds, or the
+// date-time text of a line downloaded without one; any other text counts as 0.
 QString batchTime(const QString &batch);
 }  // namespace CartRows

@@ -24,6 +24,21 @@ QString localDateTimeText(qint64 epochUs)
     return text;
 }
 
+std::optional<qint64> submissionMarkUs(const QString &mark)
+{
+    const QString text = mark.trimmed();
+    bool whole = false;
+    const qint64 micros = text.toLongLong(&whole);
+    if (whole) return micros;
+    // The fraction has three or six digits: milliseconds, then microseconds.
+    static const QRegularExpression form(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2})\\.(\\d{3})(\\d{3})?$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch()) return std::nullopt;
+    const QDateTime local = QDateTime::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!local.isValid()) return std::nullopt;
+    return local.toMSecsSinceEpoch() * 1000 + m.captured(2).toLongLong() * 1000 + m.captured(3).toLongLong();
+}
+
 std::optional<qint64> intOrIntText(const JsonReader &r, std::string_view key)
 {
     const Json *v = r.get(key);

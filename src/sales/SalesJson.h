@@ -20,6 +20,10 @@ inline Json kdsText(const QStringList &list) { return list.join(QLatin1Char(',')
 // Local date and time as a submission mark: "2024-05-01 13:45:07.123456",
 // the last three digits left out when the microseconds are zero.
 QString localDateTimeText(qint64 epochUs);
+// The time of a submission mark in epoch microseconds: the decimal
+// microseconds that a submission writes, or the local date-time text above,
+// which a line received without a mark carries. None for any other text.
+std::optional<qint64> submissionMarkUs(const QString &mark);
 
 // Integer or decimal text: a text that is not an integer gives no value; any
 // kind other than an integer, a text or null fails the read.

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -208,6 +209,28 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(Get::find<EventController>()->socket().isConnected(), 10'000);
         QTRY_COMPARE(Pref::getPref("TOKEN"), QString("tok-fresh-2f9c"));
         everyRequestCarriesAnIssuedToken(0);
+    }
+
+    // The window fills its screen from the start, by its own geometry (a
+    // display may have no window manager to do it); the full-screen icon
+    // gives the screen back and takes it again.
+    void theWindowFillsTheScreenAndTheIconTogglesIt()
+    {
+        launch();
+        QWidget *win = window();
+        const QRect screen = win->screen()->geometry();
+        QTRY_COMPARE(win->geometry(), screen);
+        QVERIFY(win->isFullScreen());
+        auto *icon = find<TouchButton>("kovra.fullScreen");
+        QVERIFY(icon && icon->isVisible());
+        QTest::mouseClick(icon, Qt::LeftButton);
+        QTRY_VERIFY(!win->isFullScreen());
+        QTRY_VERIFY(win->geometry() != screen);
+        QVERIFY(win->screen()->availableGeometry().contains(win->geometry()));
+        QCOMPARE(win->geometry().center(), win->screen()->availableGeometry().center());
+        QTest::mouseClick(icon, Qt::LeftButton);
+        QTRY_COMPARE(win->geometry(), screen);
+        QVERIFY(win->isFullScreen());
     }
 
     // The back office sends the login under the shown code, naming "Bar": it registers without a list.

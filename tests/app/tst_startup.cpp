@@ -76,6 +76,27 @@ private Q_SLOTS:
         first.terminate();
         QVERIFY(first.waitForFinished(10000));
     }
+
+    // A service manager's stop: the terminal ends as its window's close ends
+    // it, with exit code 0 and the single-instance socket given back.
+    void stopSignalEndsAsTheWindowsClose()
+    {
+        QTemporaryDir root;
+        const QString program = QDir(QCoreApplication::applicationDirPath()).filePath("kovra");
+        QProcess terminal;
+        terminal.setProcessEnvironment(terminalEnvironment(root.path()));
+        terminal.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        terminal.start(program, {});
+        QVERIFY(terminal.waitForStarted());
+        const QString socket = root.path() + "/KOVRA";
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 20000);
+
+        terminal.terminate();
+        QVERIFY(terminal.waitForFinished(20000));
+        QCOMPARE(terminal.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(terminal.exitCode(), 0);
+        QVERIFY(!QFileInfo::exists(socket));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStartup)

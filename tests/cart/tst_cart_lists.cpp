@@ -242,7 +242,7 @@ private Q_SLOTS:
     }
 
     // Each batch under the staff member who sent it and the batch's time in
-    // local 12-hour time; a batch without a number shows the epoch.
+    // local 12-hour time; a batch without a time shows the epoch.
     void batchHeaders()
     {
         StaffObject staff;
@@ -256,11 +256,14 @@ private Q_SLOTS:
         const Line second = line("2", "Bread", 1, 2);
         second->batch = "0";
         const Line third = line("3", "Water", 1, 1);  // no batch text
-        setSubmitted(*cart, {first, second, third});
+        const Line fourth = line("4", "Tea", 1, 3);
+        fourth->batch = "2023-11-14 17:13:20.000123";  // downloaded without a mark: the reader's local time
+        setSubmitted(*cart, {first, second, third, fourth});
         show(*cart);
         QCOMPARE(find<QLabel>("cart.batch.0.time")->text(), "05:13 14|11|23");
         QCOMPARE(find<QLabel>("cart.batch.1.time")->text(), "07:00 31|12|69");
         QCOMPARE(find<QLabel>("cart.batch.2.time")->text(), "07:00 31|12|69");
+        QCOMPARE(find<QLabel>("cart.batch.3.time")->text(), "05:13 14|11|23");
         QTRY_COMPARE(find<QLabel>("cart.batch.0.staff")->text(), "Mia");
         QCOMPARE(find<QLabel>("cart.batch.1.staff")->text(), "");
     }

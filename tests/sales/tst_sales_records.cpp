@@ -12,6 +12,7 @@
 #include "sales/MembershipModel.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
+#include "sales/SalesJson.h"
 #include "sales/PaymentRecordObject.h"
 #include "sales/PaymentSplitModel.h"
 #include "sales/PaymentTypeObject.h"
@@ -386,6 +387,11 @@ void TestSalesRecords::fallbacksFromTheTerminal()
     QCOMPARE(OrderObject::fromJson(line).batch, QString("2024-05-01 13:45:07.123456"));
     Clock::setSource([&] { return at.toMSecsSinceEpoch() * 1000; });
     QCOMPARE(OrderObject::fromJson(line).batch, QString("2024-05-01 13:45:07.123"));
+    // Read back as the moment it names, beside the microseconds a submission writes.
+    QCOMPARE(SalesJson::submissionMarkUs("2024-05-01 13:45:07.123456"), std::optional<qint64>(at.toMSecsSinceEpoch() * 1000 + 456));
+    QCOMPARE(SalesJson::submissionMarkUs("2024-05-01 13:45:07.123"), std::optional<qint64>(at.toMSecsSinceEpoch() * 1000));
+    QCOMPARE(SalesJson::submissionMarkUs(" 1700000000000000"), std::optional<qint64>(1'700'000'000'000'000));
+    for (const char *other : {"", "2024-05-01", "2024-05-01 13:45:07.1234", "soon"}) QVERIFY2(!SalesJson::submissionMarkUs(other), other);
 
     Clock::setFixedMs(1'700'000'000'000);
     Json modifier = baseJson("modifier");

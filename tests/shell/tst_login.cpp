@@ -460,6 +460,7 @@ private slots:
         shoot(&nav, "login-email-" + theme);
         QTest::mouseClick(nav.findChild<TouchButton *>("login.eye"), Qt::LeftButton);
         QTRY_COMPARE(password->echoMode(), QLineEdit::Normal);
+        shoot(&nav, "login-email-shown-" + theme);
         // Escape is the back action: the first press only warns.
         int exited = 0;
         page->controller()->exitApplication = [&] { ++exited; };

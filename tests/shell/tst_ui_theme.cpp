@@ -6,9 +6,16 @@
 #include "shell/colors.h"
 #include "shell/ui/UiUtil.h"
 #include "shell/ui/utils.h"
+#include "payment/PaymentTexts.h"
+#include "settings/TerminalTexts.h"
+#include "shell/KovraController.h"
 #include "support/TestEnv.h"
 
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QScreen>
 #include <QTest>
+#include <QTextLayout>
 
 using Json = nlohmann::ordered_json;
 Q_DECLARE_METATYPE(std::optional<QColor>)
@@ -192,6 +199,49 @@ private Q_SLOTS:
         QVERIFY(!window.findChild<ResponsiveScaler *>());
         QCOMPARE(window.centralWidget(), window.navigator());
         QCOMPARE(window.navigator()->width(), 1600);
+    }
+
+    // The window takes its screen's whole geometry itself (no window manager
+    // may be there to give it) and, leaving, the geometry it had before.
+    void fullScreenTakesTheScreenAndGivesItBack()
+    {
+        MainWindow window;
+        window.setGeometry(100, 80, 500, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect before = window.geometry();
+        window.setFullScreen(true);
+        QTRY_COMPARE(window.geometry(), window.screen()->geometry());
+        QVERIFY(window.isFullScreen());
+        window.toggleFullScreen();
+        QTRY_COMPARE(window.geometry(), before);
+        QVERIFY(!window.isFullScreen());
+    }
+
+    // Every symbol and emoji the screens draw has a glyph in an installed
+    // font, so none shows as a box.
+    void symbolsHaveGlyphs_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("kiosk's lost relay") << KovraTexts::kioskLost;
+        QTest::newRow("no terminals") << TerminalTexts::noTerminals;
+        QTest::newRow("support") << TerminalTexts::support;
+        QTest::newRow("back key") << paymenttexts::backKey;
+        QTest::newRow("icons drawn as text") << QStringLiteral("\u22EE \u2630 \u21BB \u2709 \u21AA \u25BE \u2699 \u263A \u275A \u25CF \u2192 \u203A");
+        QTest::newRow("a menu's names") << QStringLiteral("Caf\u00E9 cr\u00E8me \U0001F355 \U0001F354 \u2615 \U0001F37A");
+    }
+    void symbolsHaveGlyphs()
+    {
+        QFETCH(QString, text);
+        // Line breaks are the label's business, not a glyph.
+        QTextLayout layout(QString(text).replace(u'\n', u' '), UiUtil::themeFont());
+        layout.beginLayout();
+        while (layout.createLine().isValid()) {
+        }
+        layout.endLayout();
+        for (const QGlyphRun &run : layout.glyphRuns())
+            for (const quint32 glyph : run.glyphIndexes())
+                QVERIFY2(glyph != 0, qPrintable(run.rawFont().familyName() + QStringLiteral(" has no glyph in: ") + text));
     }
 };
 

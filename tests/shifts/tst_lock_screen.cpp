@@ -26,6 +26,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QTest>
+#include <QVBoxLayout>
 
 class TestLockScreen : public QObject {
     Q_OBJECT
@@ -143,6 +144,57 @@ private slots:
         QTRY_COMPARE(fade->opacity(), 0.5);
         QTRY_COMPARE(find("lock.overlay")->isVisible(), overlay);
         if (overlay) shoot(nav.get(), "lock-screen-hand-held-idle");
+    }
+
+    // Opened over the table plan as the idle lock opens it (the plan stays
+    // beneath): dimmed, every pixel is the lock screen's own at half over
+    // black, so nothing of the plan shows through.
+    void dimmedShowsNothingOfThePlanBeneath_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void dimmedShowsNothingOfThePlanBeneath()
+    {
+        QFETCH(bool, dark);
+        start();
+        runTask(Get::find<GlobalStateController>()->setTheme(dark));
+        Clock::setFixedMs(QDateTime(QDate(2026, 3, 4), QTime(12, 30)).toMSecsSinceEpoch());
+        auto *plan = new QWidget();
+        plan->setAutoFillBackground(true);
+        QPalette green = plan->palette();
+        green.setColor(QPalette::Window, QColor(0, 255, 0));
+        green.setColor(QPalette::WindowText, QColor(255, 0, 255));
+        plan->setPalette(green);
+        auto *planColumn = new QVBoxLayout(plan);
+        for (const char *text : {"Table 4   Anna   $42.00", "Table 7   Ben   $118.50"}) planColumn->addWidget(new QLabel(text, plan));
+        ::spawn(nav->push(plan, RouteOptions{QStringLiteral("/table")}), "test");
+        Timing::setScale(5e-2);
+        auto *page = new LockScreen(std::nullopt, false);
+        RouteOptions over{QStringLiteral("/LockScreen")};
+        over.opaque = false;
+        ::spawn(nav->push(page, over), "test");
+        auto *fade = qobject_cast<QGraphicsOpacityEffect *>(page->graphicsEffect());
+        QTRY_COMPARE(fade->opacity(), 0.5);
+        QVERIFY(plan->isVisible());
+        const QImage dimmed = nav->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        shoot(nav.get(), dark ? "lock-screen-dimmed-dark" : "lock-screen-dimmed-light");
+        // A press on the page brings it back to full: the same screen, undimmed.
+        QTest::mousePress(find("lock.content"), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(find("lock.content"), Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_COMPARE(fade->opacity(), 1.0);
+        const QImage full = nav->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(dimmed.size(), full.size());
+        int worst = 0;
+        QPoint at;
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x) {
+                const QRgb d = dimmed.pixel(x, y), f = full.pixel(x, y);
+                const int off = std::max({std::abs(qRed(d) - qRed(f) / 2), std::abs(qGreen(d) - qGreen(f) / 2), std::abs(qBlue(d) - qBlue(f) / 2)});
+                if (off > worst) worst = off, at = QPoint(x, y);
+            }
+        QVERIFY2(worst <= 2, qPrintable(QStringLiteral("pixel (%1, %2) is off by %3").arg(at.x()).arg(at.y()).arg(worst)));
     }
 
     void localSyncEntry_data()

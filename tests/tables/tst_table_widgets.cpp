@@ -322,6 +322,27 @@ private Q_SLOTS:
         shoot(nav.get(), dark ? "tables-floor-dark" : "tables-floor-light");
     }
 
+    // Narrow buttons (eight columns on a small screen): an age past an hour
+    // keeps its seconds whole.
+    void anAgePastAnHourIsNeverCut()
+    {
+        const qint64 table = addTable("T1");
+        addTicket(table, "A", 2, 118.5, 4'080'000);
+        backend->serve(FakeBackend::api("getallterminal"), Json{{"status", true}, {"data", Json::array()}});
+        TableGrid::Inputs inputs;
+        inputs.columns = "8";
+        TableGrid *grid = showFloor(std::move(inputs), {1000, 620});
+        QCOMPARE(grid->columns(), 8);
+        auto *age = grid->findChild<QLabel *>(QStringLiteral("tableButton.%1.age").arg(table));
+        QVERIFY(age);
+        QCOMPARE(age->text(), "01:08:00");
+        QVERIFY2(age->width() >= age->fontMetrics().horizontalAdvance(age->text()),
+            qPrintable(QStringLiteral("%1 px for %2 px of text").arg(age->width()).arg(age->fontMetrics().horizontalAdvance(age->text()))));
+        auto *button = grid->findChild<QWidget *>(QStringLiteral("tableButton.%1").arg(table));
+        QVERIFY(button->rect().contains(QRect(age->mapTo(button, QPoint()), age->size())));
+        shoot(nav.get(), "tables-floor-narrow");
+    }
+
     // The table labels before, without and with a table.
     void labels_data()
     {

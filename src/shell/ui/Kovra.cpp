@@ -288,12 +288,7 @@ void Kovra::buildOverlays()
     Navigator *nav = navigator();
     m_fullScreen = new TouchButton(QString(), nav);
     m_fullScreen->setObjectName(QStringLiteral("kovra.fullScreen"));
-    connect(m_fullScreen, &QPushButton::clicked, this, [this] {
-        if (isFullScreen())
-            showNormal();
-        else
-            showFullScreen();
-    });
+    connect(m_fullScreen, &QPushButton::clicked, this, &MainWindow::toggleFullScreen);
     m_keyboard = new TouchButton(QString(), nav);
     m_keyboard->setObjectName(QStringLiteral("kovra.keyboard"));
     connect(m_keyboard, &QPushButton::clicked, this, [] { UiUtil::bringWindowsKeyboard(); });

@@ -8,6 +8,8 @@
 #include "shell/ui/Route.h"
 #include "shell/ui/UiUtil.h"
 
+#include <QScreen>
+
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_navigator(new Navigator())
 {
     setObjectName(QStringLiteral("mainWindow"));
@@ -59,4 +61,26 @@ void MainWindow::setResponsive(bool on)
         setCentralWidget(nav);
         nav->show();
     }
+}
+
+void MainWindow::setFullScreen(bool on)
+{
+    QScreen *where = screen();
+    if (on) {
+        if (isVisible() && windowState() == Qt::WindowNoState) m_normalGeometry = geometry();
+        // Before showing, so a window that nothing manages is mapped at its full size.
+        if (where) setGeometry(where->geometry());
+        showFullScreen();
+        return;
+    }
+    showNormal();
+    if (!where) return;
+    const QRect room = where->availableGeometry();
+    QRect normal = m_normalGeometry;
+    if (!normal.isValid() || !room.intersects(normal)) {
+        // It started full screen: a window centred in four fifths of the screen.
+        normal = QRect(QPoint(), room.size() * 4 / 5);
+        normal.moveCenter(room.center());
+    }
+    setGeometry(normal);
 }

@@ -21,6 +21,12 @@ public:
 
     static constexpr int kResponsiveMinWidth = 1366;
 
+    // Full screen on the window's own screen, or back to the window it was.
+    // The window takes the geometry itself: without a window manager the
+    // full-screen request alone is a property that nothing reads.
+    void setFullScreen(bool on);
+    void toggleFullScreen() { setFullScreen(!isFullScreen()); }
+
 public Q_SLOTS:
     // Window colours and font from the theme module; pages and dialogs inherit them.
     void applyTheme();
@@ -28,4 +34,5 @@ public Q_SLOTS:
 private:
     Navigator *m_navigator;
     QPointer<ResponsiveScaler> m_scaler;
+    QRect m_normalGeometry;  // before full screen; none when it started full screen
 };

@@ -23,7 +23,24 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QVBoxLayout>
+
+namespace {
+// The page fades over black, not over what lies beneath it: the table plan's
+// staff, tables and totals must never show through a locked terminal.
+class DimOverBlack : public QGraphicsOpacityEffect {
+public:
+    using QGraphicsOpacityEffect::QGraphicsOpacityEffect;
+
+protected:
+    void draw(QPainter *painter) override
+    {
+        painter->fillRect(sourceBoundingRect(Qt::LogicalCoordinates), Qt::black);
+        QGraphicsOpacityEffect::draw(painter);
+    }
+};
+}  // namespace
 
 LockScreen::LockScreen(std::optional<QString> permission, bool returnStaff, QWidget *parent)
     : Page(QStringLiteral("lock"), parent), m_permission(std::move(permission)), m_returnStaff(returnStaff)
@@ -121,7 +138,7 @@ LockScreen::LockScreen(std::optional<QString> permission, bool returnStaff, QWid
     m_overlay->hide();
     connect(m_slide, &SlideToStart::completed, m_controller, &LockScreenController::overlaySlid);
 
-    m_fade = new QGraphicsOpacityEffect(this);
+    m_fade = new DimOverBlack(this);
     m_fade->setOpacity(1.0);
     setGraphicsEffect(m_fade);
 

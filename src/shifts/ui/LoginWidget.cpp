@@ -5,6 +5,7 @@
 #include "platform/Spawn.h"
 #include "platform/ui/BusyIndicator.h"
 #include "platform/ui/Navigator.h"
+#include "platform/ui/Icons.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/Config.h"
 #include "shell/GlobalStateController.h"
@@ -171,6 +172,7 @@ LoginWidget::LoginWidget(QWidget *parent) : Page(QStringLiteral("login"), parent
     passwordRow->addWidget(m_password);
     m_eye = button(QString(), QStringLiteral("eye"), form);
     m_eye->setFixedSize(kTouchHeight, kTouchHeight);
+    m_eye->setIconSize(QSize(28, 28));
     passwordRow->addWidget(m_eye);
     TouchButton *submit = button(ShiftTexts::login, QStringLiteral("submit"), form);
     formColumn->addWidget(m_email);
@@ -243,6 +245,6 @@ void LoginWidget::refresh()
     for (int i = 0; i < 4; ++i) m_digits[i]->setText(i < code.size() ? code.mid(i, 1) : QString());
     m_password->setEchoMode(m_controller->passwordHidden() ? QLineEdit::Password : QLineEdit::Normal);
     // Open while the text is hidden, crossed out while it shows.
-    m_eye->setText(m_controller->passwordHidden() ? QStringLiteral("\U0001F441") : QStringLiteral("\u2298"));
+    m_eye->setIcon(Icons::eye(m_eye->labelColor(), !m_controller->passwordHidden()));
     m_countdown->update();
 }

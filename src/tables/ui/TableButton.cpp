@@ -133,12 +133,15 @@ TableButton::TableButton(const TableDataModel &table, const TableState &state, b
     chipRow->addWidget(icon(TableIcons::clock(m_colours.detail, 15), chip));
     auto *age = plainLabel(state.ageText(), 13, 400, m_colours.detail, chip);
     age->setObjectName(id + QStringLiteral(".age"));
-    age->setMinimumWidth(40);
+    // The box is 40 px, wider for an age past an hour: the seconds must not be cut
+    // off; where the button is too narrow for all, the amount at the end gives way.
+    age->setMinimumWidth(qMax(40, age->fontMetrics().horizontalAdvance(age->text()) + 1));
     chipRow->addWidget(age);
     bottom->addWidget(chip);
     bottom->addStretch(1);
     auto *amount = plainLabel(state.amountText(), 13, 700, m_colours.amount, this);
     amount->setObjectName(id + QStringLiteral(".amount"));
+    amount->setMinimumWidth(1);  // it is the part cut where there is no room
     bottom->addWidget(amount);
     column->addLayout(bottom);
 
