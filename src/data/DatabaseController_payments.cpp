@@ -47,10 +47,15 @@ double recordSum(const std::vector<PaymentRecordObject> &records)
 
 QCoro::Task<qint64> DatabaseController::insertPaymentRecord(PaymentRecordObject record)
 {
-    spawn(relayPaymentRecordToOtherPos(record.recordId), QStringLiteral("payment record relay"));
+    // The audit row shows the record as the caller built it (a new one with
+    // object id 0), and only once the store holds it: the log is uploaded,
+    // and a refused put reaches the caller alone.
+    const Json asBuilt = record.toJson();
+    const qint64 id = paymentRecord->put(record);
     insertLog(loggerAction::Insert, loggerArea::PaymentRecord,
-        Json{{"method", "insertPaymentRecord"}, {"name", "insertPaymentRecord"}}, record.toJson());
-    co_return paymentRecord->put(record);
+        Json{{"method", "insertPaymentRecord"}, {"name", "insertPaymentRecord"}}, asBuilt);
+    spawn(relayPaymentRecordToOtherPos(record.recordId), QStringLiteral("payment record relay"));
+    co_return id;
 }
 
 QCoro::Task<std::vector<PaymentRecordObject>> DatabaseController::getPaymentRecordByTicket(QString ticketId)

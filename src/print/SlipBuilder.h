@@ -37,8 +37,10 @@ public:
     int kotSize(const QString &field);
 
     void logo(const QString &base64, LogoForm form);
-    // Centred, then the id as Codabar (module 5, 80 dots); an id Codabar
-    // refuses leaves only the centring.
+    // Centred, then the id as Codabar, 80 dots high, "A" at both ends when it
+    // carries no start and stop letters: module 5, or the widest of 4..2 that
+    // fits the paper. An id Codabar refuses, or too wide at 2, leaves only the
+    // centring.
     void ticketBarcode(const QString &ticketId);
     // utils::cutCommand: the feed and the cut of "PAPER_CUT_COMMAND".
     void end();

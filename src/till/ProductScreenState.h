@@ -263,10 +263,18 @@ private:
     void redraw() { notifyChanged(); }
     void clearCustomerDisplay() const;
     QCoro::Task<void> showSubmittedTab();
+    // What an action that leaves the till ("Sync", "Log Out") does once
+    // "Confirm" of the unsent-lines question has stored them: it closes or
+    // replaces the till its own way, in place of Send's close or fresh till.
+    using LeaveStored = std::function<QCoro::Task<void>()>;
+    // goBack for such an action.
+    QCoro::Task<bool> goBackThen(LeaveStored leave);
     // The ticket actions' bodies, run while the caller holds the ticket action.
-    QCoro::Task<void> sendHeld();
-    QCoro::Task<void> popHeld();
-    QCoro::Task<bool> goBackHeld();
+    QCoro::Task<void> sendHeld(LeaveStored leave = {});
+    QCoro::Task<void> popHeld(LeaveStored leave = {});
+    QCoro::Task<bool> goBackHeld(LeaveStored leave = {});
+    // The asking action's leaving, else Send's own `where`.
+    QCoro::Task<void> leaveAfterSend(const LeaveStored &leave, const Navigation &where);
     // createTick without a ticket, else updateTick; false when nothing was stored.
     QCoro::Task<bool> store(double total);
     // The payment, void and submitted-line bodies, run while the caller holds the ticket action.
@@ -280,6 +288,10 @@ private:
 
     // App bar and ticket changes.
     bool routeShown(const QString &route) const;
+    // "Sync": the sync dialog, then a fresh retail till.
+    QCoro::Task<void> syncThenFreshTill();
+    // "Log Out": the till closes and the sign-out lock screen opens.
+    QCoro::Task<void> closeForSignOut();
     QCoro::Task<void> openRoute(QString route, QJsonObject arguments = {});
     QCoro::Task<void> mergeHeld(qint64 targetTableId);
     QCoro::Task<bool> storeUnsentLines();

@@ -193,14 +193,11 @@ QCoro::Task<void> ProductScreenState::menuSelect(QString key)
     const bool force = m_cart->autoLogout;
     const std::optional<QString> none;
     if (key == keys::sync) {
-        // The fresh till comes after the sync: the unsent lines are asked about first.
-        const bool leave = co_await goBack();
-        if (!live || !leave || !screens) co_return;
-        const std::shared_ptr<TillScreens> keep = screens;
-        co_await keep->syncDialog();
-        if (!live) co_return;
-        Arguments fresh;
-        emit navigate(Navigation{Navigation::Kind::Replace, TillTexts::route, fresh.toRoute()});
+        // The unsent lines are asked about first; once "Confirm" has stored
+        // them the sync still runs.
+        const bool leave = co_await goBackThen([this] { return syncThenFreshTill(); });
+        if (!live || !leave) co_return;
+        co_await syncThenFreshTill();
     } else if (key == keys::drawer) {
         const std::optional<QString> permission = QStringLiteral("Open Drawer");
         if (!co_await PinGate::validate(permission, force) || !live) co_return;
@@ -296,14 +293,32 @@ QCoro::Task<void> ProductScreenState::tareScale()
     (void)co_await DialogHost::current().show(std::move(snack));
 }
 
+QCoro::Task<void> ProductScreenState::syncThenFreshTill()
+{
+    const auto live = alive();
+    if (!screens) co_return;
+    const std::shared_ptr<TillScreens> keep = screens;
+    co_await keep->syncDialog();
+    if (!live) co_return;
+    Arguments fresh;
+    emit navigate(Navigation{Navigation::Kind::Replace, TillTexts::route, fresh.toRoute()});
+}
+
 QCoro::Task<void> ProductScreenState::logOut()
 {
     const auto live = alive();
-    // Unsent lines are asked about first; a refusal keeps the till.
-    const bool leave = co_await goBack();
+    // Unsent lines are asked about first: a refusal keeps the till, and once
+    // "Confirm" has stored them the sign-out still follows.
+    const bool leave = co_await goBackThen([this] { return closeForSignOut(); });
     if (!live || !leave) co_return;
+    co_await closeForSignOut();
+}
+
+QCoro::Task<void> ProductScreenState::closeForSignOut()
+{
     emit navigate(Navigation{});
     ::spawn(signOutLock(), QStringLiteral("ProductScreenState.logOut"));
+    co_return;
 }
 
 QCoro::Task<void> ProductScreenState::promoCheck()

@@ -90,15 +90,16 @@ QCoro::Task<void> ProductScreenState::sendTo()
     co_await sendHeld();
 }
 
-QCoro::Task<void> ProductScreenState::sendHeld()
+QCoro::Task<void> ProductScreenState::sendHeld(LeaveStored leave)
 {
     const auto live = alive();
     clearCustomerDisplay();
     co_await lineEditor()._confirmClick();
     if (!live) co_return;
-    // Runs while the ticket is stored, and after the till has gone.
-    ::spawn(lockAfterSend(), QStringLiteral("ProductScreenState.lockAfterSend"));
-    co_await popHeld();
+    // Runs while the ticket is stored, and after the till has gone. An action
+    // that leaves its own way (a sign-out locks anyway) has no lock after it.
+    if (!leave) ::spawn(lockAfterSend(), QStringLiteral("ProductScreenState.lockAfterSend"));
+    co_await popHeld(std::move(leave));
 }
 
 QCoro::Task<void> ProductScreenState::sendToWithPop()
@@ -108,17 +109,24 @@ QCoro::Task<void> ProductScreenState::sendToWithPop()
     co_await popHeld();
 }
 
-QCoro::Task<void> ProductScreenState::popHeld()
+QCoro::Task<void> ProductScreenState::leaveAfterSend(const LeaveStored &leave, const Navigation &where)
+{
+    if (leave) co_await leave();
+    else emit navigate(where);
+}
+
+QCoro::Task<void> ProductScreenState::popHeld(LeaveStored leave)
 {
     const auto live = alive();
     co_await m_cart->updateCustomerPromotion();
     if (!live) co_return;
     if (m_cart->unorderedList.isEmpty()) {
         utils::closeOpenDialog();
-        const bool leave = co_await goBackHeld();
+        const bool mayClose = co_await goBackHeld();
         if (!live) co_return;
-        if (leave) emit navigate(Navigation{});
-        redraw();
+        const Navigation close;
+        if (mayClose) co_await leaveAfterSend(leave, close);
+        if (live) redraw();
         co_return;
     }
     const bool modifiersOk = co_await m_cart->modifierValidation();
@@ -143,12 +151,13 @@ QCoro::Task<void> ProductScreenState::popHeld()
     }
     if (!indicator) utils::closeOpenDialog();
     if (retail) {
-        Arguments fresh;
-        emit navigate(Navigation{Navigation::Kind::Replace, TillTexts::route, fresh.toRoute()});
+        const Navigation freshTill{Navigation::Kind::Replace, TillTexts::route, Arguments{}.toRoute()};
+        co_await leaveAfterSend(leave, freshTill);
         co_return;
     }
     const QString ticketId = *m_cart->ticketId;
-    emit navigate(Navigation{});
+    const Navigation close;
+    co_await leaveAfterSend(leave, close);
     co_await printKitchen(ticketId);
 }
 
@@ -163,14 +172,16 @@ QCoro::Task<bool> ProductScreenState::store(double sum)
     co_return bool(live);
 }
 
-QCoro::Task<bool> ProductScreenState::goBack()
+QCoro::Task<bool> ProductScreenState::goBack() { co_return co_await goBackThen({}); }
+
+QCoro::Task<bool> ProductScreenState::goBackThen(LeaveStored leave)
 {
     const auto held = beginTicketAction();
     if (!held) co_return false;
-    co_return co_await goBackHeld();
+    co_return co_await goBackHeld(std::move(leave));
 }
 
-QCoro::Task<bool> ProductScreenState::goBackHeld()
+QCoro::Task<bool> ProductScreenState::goBackHeld(LeaveStored leave)
 {
     const auto live = alive();
     const bool retail = Config::isRetail();
@@ -183,7 +194,8 @@ QCoro::Task<bool> ProductScreenState::goBackHeld()
         const std::optional<bool> answer = co_await AlertBox::confirmAlert(this, question);
         if (!live || !answer) co_return false;
         if (!*answer) co_return true;  // "Cancel": leave, the unsent lines are lost
-        co_await sendHeld();           // Send closes the till itself
+        // Send leaves the till itself, or the asking action does once the lines are stored.
+        co_await sendHeld(std::move(leave));
         co_return false;
     }
     if (!m_cart->orderedList.isEmpty() && m_cart->ticketId) {

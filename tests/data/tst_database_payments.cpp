@@ -10,6 +10,8 @@
 #include "platform/Clock.h"
 #include "platform/Timing.h"
 #include "shell/Pref.h"
+#include "store/LoggerModel.h"
+#include "support/StoreFaults.h"
 
 #include <QTest>
 
@@ -230,6 +232,54 @@ private Q_SLOTS:
         const auto found = db->withdrawCashRecord(at, at);
         QCOMPARE(found.size(), size_t(1));
         QCOMPARE(found[0].recordId, QString("3234100"));
+    }
+
+    // A payment record is logged (as built, object id 0) and relayed only
+    // once the store holds it; a refused put reaches the caller alone.
+    void paymentRecordLoggedAndRelayedOnceStored_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("stored") << false;
+        QTest::newRow("store refuses") << true;
+    }
+    void paymentRecordLoggedAndRelayedOnceStored()
+    {
+        QFETCH(bool, refused);
+        auto *relay = static_cast<RecordingRelay *>(Get::put<SlaveRelay>(new RecordingRelay));
+        storeTicket("T1");
+        PaymentRecordObject r;
+        r.recordId = "7-1";
+        r.ticketId = "T1";
+        r.amount = 12.5;
+        if (refused) QVERIFY(refuseWrites(*env, {"%PaymentRecord%"}));
+        qint64 id = 0;
+        const bool failed = fails([](DatabaseController &db, PaymentRecordObject r, qint64 &id) -> QCoro::Task<void> {
+            id = co_await db.insertPaymentRecord(std::move(r));
+        }(*db, r, id));
+        QCOMPARE(failed, refused);
+        // Relays read back after the same pause, in the order they were started:
+        // once the ticket's has gone out, the record's would have too.
+        runTask(db->relayTicketToOtherPos("T1"));
+        QCOMPARE(relay->frames.size(), refused ? 1 : 2);
+        QCOMPARE(relay->frames.back().first, QString("TICKET"));
+        // Audit rows land behind the caller, in write order: a marker put after them.
+        const qint64 marker = runTask(db->loggerModel->putAsync(LoggerModel{}));
+        db->loggerModel->remove(marker);
+        const std::vector<LoggerModel> rows = db->loggerModel->getAll();
+        if (refused) {
+            QVERIFY(rows.empty());
+            QCOMPARE(db->paymentRecord->count(), qint64(0));
+            return;
+        }
+        QVERIFY(id > 0);
+        QCOMPARE(relay->frames[0].first, QString("PAYMENT_RECORD"));
+        QCOMPARE(relay->frames[0].second["id"].get<qint64>(), id);  // read back as stored
+        QCOMPARE(rows.size(), size_t(1));
+        QCOMPARE(rows[0].associatedArea, QString("PaymentRecord"));
+        QCOMPARE(rows[0].action, QString("Insert"));
+        const auto raw = nlohmann::ordered_json::parse(rows[0].rawData.toStdString());
+        QCOMPARE(raw["id"].get<qint64>(), qint64(0));  // as built, before the write
+        QCOMPARE(raw["record_id"].get<std::string>(), std::string("7-1"));
     }
 
     void drawerLog()

@@ -368,34 +368,48 @@ private Q_SLOTS:
         QCOMPARE(LogoCache::decodes(), 3);
     }
 
+    // The widest module (5 down to 2) at which the symbol fits the paper, with
+    // "A" at both ends of an id without start and stop letters; none fits:
+    // only the centring.
     void ticketBarcode_data()
     {
         QTest::addColumn<QString>("ticketId");
-        QTest::addColumn<bool>("printed");
-        QTest::newRow("digits") << "1709612345678" << true;
-        QTest::newRow("with a dash") << "12-3456" << true;
-        QTest::newRow("Codabar refuses") << "T12_3" << false;
-        QTest::newRow("one character") << "7" << false;
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<QString>("symbol");  // empty: left out
+        QTest::addColumn<int>("module");
+        const QString real = "121709612345678";  // terminal 12, then epoch milliseconds
+        QTest::newRow("15 digits, 80 mm") << real << 576 << "A" + real + "A" << 2;
+        QTest::newRow("15 digits, 58 mm") << real << 384 << "A" + real + "A" << 2;
+        QTest::newRow("13 digits, 558 dots") << "1709612345678" << 558 << "A1709612345678A" << 3;
+        QTest::newRow("short, module 5") << "12-3456" << 558 << "A12-3456A" << 5;
+        QTest::newRow("start and stop given") << "a1234a" << 558 << "a1234a" << 5;
+        QTest::newRow("one character") << "7" << 384 << "A7A" << 5;
+        QTest::newRow("too wide at 2") << QString(18, u'9') << 384 << "" << 0;
+        QTest::newRow("Codabar refuses") << "T12_3" << 558 << "" << 0;
+        QTest::newRow("empty") << "" << 558 << "" << 0;
     }
     void ticketBarcode()
     {
         QFETCH(QString, ticketId);
-        QFETCH(bool, printed);
-        SlipBuilder slip;
+        QFETCH(int, paper);
+        QFETCH(QString, symbol);
+        QFETCH(int, module);
+        SlipBuilder slip(printerWith(QStringLiteral(R"({"pw": "%1"})").arg(paper)));
         slip.ticketBarcode(ticketId);
         const QByteArray bytes = slip.take();
         const QByteArray centring("\x1c\x2e\x1b\x61\x01", 5);
         QVERIFY(bytes.mid(5).startsWith(centring));
-        if (!printed) {
+        if (symbol.isEmpty()) {
             QCOMPARE(bytes.mid(5), centring);  // only the centring
             return;
         }
-        KOVRA_DECODE(decoded, bytes, 558);
+        KOVRA_DECODE(decoded, bytes, paper);
         const QList<DecodedEvent> codes = decoded.eventsOf(DecodedEvent::Barcode);
         QCOMPARE(codes.size(), 1);
         QCOMPARE(codes[0].a, 71);  // Codabar
-        QCOMPARE(codes[0].text, ticketId);
-        QCOMPARE(codes[0].b, 5);
+        QCOMPARE(codes[0].text, symbol);
+        QCOMPARE(codes[0].b, module);
+        QVERIFY2(codes[0].dots > 0 && codes[0].dots <= paper, qPrintable(QString::number(codes[0].dots)));
         QCOMPARE(codes[0].c, 80);
         QCOMPARE(codes[0].hri, 2);
         QCOMPARE(codes[0].align, 1);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStringDecoder>
 #include <cmath>
+#include <cstring>
 
 // Command meanings follow the public ESC/POS reference (Epson's command
 // descriptions); the decoder knows nothing of how our builder writes them.
@@ -13,6 +14,26 @@
 namespace {
 
 constexpr int kCells = 48;
+
+// Codabar's characters as their seven elements (bar, space, bar, ...), 1 wide.
+int codabarDots(const QByteArray &data, int module)
+{
+    static const char kChars[] = "0123456789-$:/.+ABCD";
+    static const char *const kElements[] = {"0000011", "0000110", "0001001", "1100000", "0010010", "1000010", "0100001",
+        "0100100", "0110000", "1001000", "0001100", "0011000", "1000101", "1010001", "1010100", "0010101", "0011010",
+        "0101001", "0001011", "0001110"};
+    // GS w n: thin and thick elements in dots (Epson, binary-level bar codes).
+    static const int kThick[] = {0, 0, 5, 8, 10, 13, 16};
+    if (module < 2 || module > 6) return -1;
+    int dots = (int(data.size()) - 1) * module;  // a narrow space between characters
+    for (const char c : data) {
+        const char upper = c >= 'a' && c <= 'd' ? char(c - 'a' + 'A') : c;  // the lower-case start and stop letters
+        const char *at = c == '\0' ? nullptr : std::strchr(kChars, upper);
+        if (!at) return -1;
+        for (const char *e = kElements[at - kChars]; *e; ++e) dots += *e == '1' ? kThick[module] : module;
+    }
+    return dots;
+}
 
 class Decoder {
 public:
@@ -281,6 +302,7 @@ private:
         DecodedEvent e{DecodedEvent::Barcode, m, m_moduleWidth, m_barHeight};
         e.hri = m_hri;
         e.text = QString::fromLatin1(data);
+        if (m == 6 || m == 71) e.dots = codabarDots(data, m_moduleWidth);
         event(e);
     }
 

@@ -39,6 +39,9 @@ struct DecodedEvent {
     int c = 0;  // Pulse: off time; Barcode: height
     int align = 0;  // the justification in force (barcodes, QR, images)
     int hri = 0;    // Barcode: GS H position
+    // Barcode, Codabar: the symbol's width on paper in dots, from its bars and
+    // spaces at Epson's element widths; -1 for a character or module it has none for.
+    int dots = 0;
     QString text;   // Barcode data, QR text
     QImage image;
 };

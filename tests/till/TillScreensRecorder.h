@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 struct TillScreensRecorder : TillScreens {
     QSet<QString> routes;
@@ -27,6 +28,7 @@ struct TillScreensRecorder : TillScreens {
     QList<QList<OrderModel>> moves;
     QStringList movedFrom;
     int syncs = 0;
+    std::function<void()> onSync;  // called as the sync dialog opens
 
     bool hasRoute(const QString &route) const override { return routes.contains(route); }
     QCoro::Task<QVariant> push(QString route, QJsonObject arguments) override
@@ -57,6 +59,7 @@ struct TillScreensRecorder : TillScreens {
     QCoro::Task<void> syncDialog() override
     {
         ++syncs;
+        if (onSync) onSync();
         co_return;
     }
     RecheckEntry recheck;

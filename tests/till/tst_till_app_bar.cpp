@@ -280,39 +280,61 @@ private Q_SLOTS:
         QCOMPARE(scale->calls, (QStringList{"TARE", "RESTART_SCALE"}));
     }
 
-    // "Sync" and "Log Out" leave the till: unsent lines are asked about first.
+    // "Sync" and "Log Out" leave the till: unsent lines are asked about first,
+    // and once "Confirm" has stored them the sync or the sign-out follows, once.
     void leavingAsksFirst_data()
     {
+        QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("answer");
         QTest::addColumn<QStringList>("log");
-        QTest::addColumn<int>("syncs");
         QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("kitchen");
         const QString fresh = "replace " + TillTexts::route + " 0";
-        QTest::newRow("sync, question closed") << "Sync" << QVariant() << QStringList{} << 0 << QStringList{};
-        QTest::newRow("sync, lines dropped") << "Sync" << QVariant(false) << QStringList{fresh} << 1 << QStringList{};
-        QTest::newRow("log out, question closed") << "logOut" << QVariant() << QStringList{} << 0 << QStringList{};
-        QTest::newRow("log out, lines dropped") << "logOut" << QVariant(false) << QStringList{"close 0"} << 0 << QStringList{""};
+        QTest::newRow("sync, question closed") << "retail" << "Sync" << QVariant() << QStringList{} << QStringList{} << 0 << 0;
+        QTest::newRow("sync, lines dropped") << "retail" << "Sync" << QVariant(false) << QStringList{"sync 0", fresh}
+                                             << QStringList{} << 0 << 0;
+        QTest::newRow("sync, lines stored") << "retail" << "Sync" << QVariant(true) << QStringList{"sync 1", fresh}
+                                            << QStringList{} << 1 << 0;
+        QTest::newRow("log out, question closed") << "retail" << "logOut" << QVariant() << QStringList{} << QStringList{} << 0 << 0;
+        QTest::newRow("log out, lines dropped") << "retail" << "logOut" << QVariant(false) << QStringList{"close 0"}
+                                                << QStringList{""} << 0 << 0;
+        QTest::newRow("log out, lines stored") << "retail" << "logOut" << QVariant(true) << QStringList{"close 0"}
+                                               << QStringList{""} << 1 << 0;
+        // The kitchen print still follows the till's close.
+        QTest::newRow("log out of a table, lines sent") << "dining" << "logOut" << QVariant(true) << QStringList{"close 0"}
+                                                        << QStringList{""} << 1 << 1;
     }
     void leavingAsksFirst()
     {
+        QFETCH(QString, type);
         QFETCH(QString, key);
         QFETCH(QVariant, answer);
         QFETCH(QStringList, log);
-        QFETCH(int, syncs);
         QFETCH(QStringList, asked);
-        Config::appFlavor = Flavor::KOVRA_RETAIL;
-        auto t = till(TillWorld::ofType("retail"));
+        QFETCH(int, stored);
+        QFETCH(int, kitchen);
+        const bool retail = type == "retail";
+        Config::appFlavor = retail ? Flavor::KOVRA_RETAIL : Flavor::KOVRA;
+        screens->onSync = [this] { w->log << QStringLiteral("sync %1").arg(w->tickets().size()); };
+        auto t = till(retail ? TillWorld::ofType("retail") : TillWorld::dining(3, 2));
         add(*t, 1);
         w->dialogs->answers.push_back(answer);
-        if (key == "Sync") runTask(t->menuSelect(key));
-        else runTask(t->barTapped(key));
+        if (key == "Sync") {
+            t->sideMenuOpen = true;
+            runTask(t->sideMenuTapped(key));
+            QVERIFY(!t->sideMenuOpen);
+        } else {
+            runTask(t->barTapped(key));
+        }
         QTest::qWait(5);
-        QCOMPARE(shownOf(*w->dialogs, DialogKind::ConfirmAlert), QStringList{TillTexts::saveRetail});
+        QCOMPARE(shownOf(*w->dialogs, DialogKind::ConfirmAlert), QStringList{retail ? TillTexts::saveRetail : TillTexts::saveAndSend});
         QCOMPARE(w->log, log);
-        QCOMPARE(screens->syncs, syncs);
         QCOMPARE(w->lock->asked, asked);
-        QVERIFY(w->tickets().empty());
+        QCOMPARE(int(w->tickets().size()), stored);
+        QCOMPARE(int(w->orders().size()), stored);
+        QCOMPARE(int(w->prints->kitchen.size()), kitchen);
     }
 
     void logOutWithoutLines()
