@@ -116,6 +116,17 @@ QString CardTender::statusMessage(PaymentStatus status)
     return QStringLiteral("Unknown Error");
 }
 
+bool CardTender::isDefinite(PaymentStatus status)
+{
+    switch (status) {
+    case PaymentStatus::TERMINAL_BUSY:
+    case PaymentStatus::HOST_UNAVAILABLE:
+    case PaymentStatus::NO_RESPONSE:
+    case PaymentStatus::UNKNOWN_ERROR: return false;
+    default: return true;
+    }
+}
+
 QCoro::Task<void> CardTender::markComplete() { co_await Pref::setPref(kStatus, kComplete); }
 
 bool CardTender::alreadyBooked(DatabaseController &db, const QString &ticketId, double amount)
@@ -283,7 +294,10 @@ QCoro::Task<CardTenderResult> CardTender::verifone(const CardTenderRequest &r)
         co_await paymentsounds::successAlert();
         co_return approved(amount);
     }
-    const bool settled = status != PaymentStatus::SETTLEMENT_OK && status != PaymentStatus::UNKNOWN_ERROR;
+    // A sale's own result code is its outcome; a recheck's status request
+    // may learn nothing of the earlier purchase.
+    const bool settled = status != PaymentStatus::SETTLEMENT_OK && status != PaymentStatus::UNKNOWN_ERROR
+        && (!r.recheck || isDefinite(status));
     co_await AlertBox::paymentAlertWithoutConfirm(big(statusMessage(status)), pt::alertTitle);
     if (settled && r.recordInFlight) co_await markComplete();
     CardTenderResult stopped;

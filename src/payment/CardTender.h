@@ -52,6 +52,11 @@ public:
     QCoro::Task<CardTenderResult> run(CardTenderRequest request);
     // What the operator is shown for a Verifone-type outcome.
     static QString statusMessage(PaymentStatus status);
+    // Whether a Verifone-type status request's answer tells what became of
+    // the transaction asked about. A busy terminal, an unreachable host or
+    // silence does not: a recheck and the start-up recovery keep the record
+    // open on them, or an approval the terminal still holds is lost.
+    static bool isDefinite(PaymentStatus status);
     static QCoro::Task<void> markComplete();
     // A payment record of the ticket for `amount` (in cents), stored since the
     // in-flight record was written.

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QCoro/QCoroNetworkReply>
 #include <QElapsedTimer>
+#include <QIODevice>
 #include <QLoggingCategory>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -130,9 +132,38 @@ QString networkErrorName(QNetworkReply::NetworkError error)
     return QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
 }
 
+// A request body that can be read once. To send a request again the client
+// rewinds its body; this one refuses, and the request ends with
+// ContentReSendError instead.
+class OnceBody : public QIODevice {
+public:
+    OnceBody(QByteArray bytes, QObject *parent) : QIODevice(parent), m_bytes(std::move(bytes)) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return m_bytes.size() - m_at + QIODevice::bytesAvailable(); }
+    bool atEnd() const override { return m_at >= m_bytes.size() && QIODevice::bytesAvailable() == 0; }
+
+protected:
+    qint64 readData(char *data, qint64 max) override
+    {
+        const qint64 n = qMin<qint64>(max, m_bytes.size() - m_at);
+        if (n <= 0) return -1;
+        memcpy(data, m_bytes.constData() + m_at, size_t(n));
+        m_at += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_at = 0;
+};
+
+using Sending = NetworkUtil::Sending;
+
 // Sends one request and waits for its end. Writes the request's one log line.
-QCoro::Task<Exchange> send(QNetworkAccessManager &nam, QByteArray method, QString url, NetworkUtil::Headers headers, QByteArray body,
-    std::optional<std::chrono::milliseconds> answerWithin = std::nullopt)
+QCoro::Task<Exchange> send(QNetworkAccessManager &pooled, QByteArray method, QString url, NetworkUtil::Headers headers, QByteArray body,
+    std::optional<std::chrono::milliseconds> answerWithin = std::nullopt, Sending sending = Sending::Pooled)
 {
     const QUrl parsed(url, QUrl::StrictMode);
     if (auto problem = checkUrl(url, parsed)) {
@@ -147,7 +178,25 @@ QCoro::Task<Exchange> send(QNetworkAccessManager &nam, QByteArray method, QStrin
 
     QElapsedTimer elapsed;
     elapsed.start();
-    QNetworkReply *reply = method == "GET" && body.isEmpty() ? nam.get(request) : nam.sendCustomRequest(request, method, body);
+    QNetworkReply *reply = nullptr;
+    // Deleted with its reply; the app owns it should this frame never end.
+    QNetworkAccessManager *own = nullptr;
+    if (sending == Sending::Once) {
+        // No pooled connection that the peer may have closed meanwhile; the
+        // HTTP/1.1 path, whose resending the body below stops; a redirect
+        // is an answer like any other.
+        own = new QNetworkAccessManager(QCoreApplication::instance());
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+        // Streamed as it is: a buffered copy is one the client can rewind.
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+        auto *once = new OnceBody(body, own);
+        reply = own->sendCustomRequest(request, method, once);
+        once->setParent(reply);  // read by the reply until its end
+    } else {
+        reply = method == "GET" && body.isEmpty() ? pooled.get(request) : pooled.sendCustomRequest(request, method, body);
+    }
     auto *watchdog = new Watchdog(reply, answerWithin);
     co_await qCoro(reply).waitForFinished();
 
@@ -159,10 +208,13 @@ QCoro::Task<Exchange> send(QNetworkAccessManager &nam, QByteArray method, QStrin
     if (!watchdog->reason().isEmpty()) {
         result.error = makeError(ApiError::Kind::TimedOut, what + ": " + watchdog->reason());
         result.status = 0;
+    } else if (result.status == 0 && reply->error() == QNetworkReply::ContentReSendError) {
+        result.error = makeError(ApiError::Kind::Transport, what + ": the connection dropped before the answer; not sent again");
     } else if (result.status == 0) {
         result.error = makeError(ApiError::Kind::Transport, what + ": " + networkErrorName(reply->error()));
     }
     reply->deleteLater();
+    if (own) own->deleteLater();
 
     qCInfo(lcApi).noquote() << "API CALL" << what << "->"
                             << (result.error ? apiErrorKindName(result.error->kind) : QString::number(result.status))
@@ -329,9 +381,9 @@ QCoro::Task<ApiResult<DriverReply>> NetworkUtil::sendToDriver(QString url, Json 
 }
 
 QCoro::Task<ApiResult<DriverReply>> NetworkUtil::postRaw(QString url, Headers headers, QByteArray body,
-    std::optional<std::chrono::milliseconds> answerWithin)
+    std::optional<std::chrono::milliseconds> answerWithin, Sending sending)
 {
-    Exchange ex = co_await send(manager(), "POST", url, std::move(headers), std::move(body), answerWithin);
+    Exchange ex = co_await send(manager(), "POST", url, std::move(headers), std::move(body), answerWithin, sending);
     if (ex.error) co_return *ex.error;
     co_return ApiResult<DriverReply>(DriverReply{ex.status, QString::fromUtf8(ex.body)}, ex.status);
 }

@@ -63,10 +63,19 @@ public:
     // the wait for the answer instead of the receive and overall time-outs.
     static QCoro::Task<ApiResult<DriverReply>> sendToDriver(QString url, Json map,
         std::optional<std::chrono::milliseconds> answerWithin = std::nullopt);
+    // How a request goes. Pooled: on the shared connections, and the HTTP
+    // client sends it again when its connection drops after it left and
+    // before the answer came. Once, for a request that starts a payment or a
+    // refund, which sent again would charge twice: on a connection of its
+    // own, over HTTP/1.1, following no redirect, with a body the client
+    // cannot read a second time, so it reaches the service at most once; a
+    // lost answer is a transport error like any other.
+    enum class Sending { Pooled, Once };
+
     // POST of `body` with exactly `headers` (never the bearer token) to a
     // service with credentials of its own; status and body as they came.
     static QCoro::Task<ApiResult<DriverReply>> postRaw(QString url, Headers headers, QByteArray body,
-        std::optional<std::chrono::milliseconds> answerWithin = std::nullopt);
+        std::optional<std::chrono::milliseconds> answerWithin = std::nullopt, Sending sending = Sending::Pooled);
 
     // base + path followed by the query, every value percent-encoded
     // (a "+" in a time zone survives). An empty base stays empty, so the

@@ -28,17 +28,6 @@ double recordedNumber(const QString &key)
 DisplayText big(const QString &text) { return DisplayText(text, 40); }
 }  // namespace
 
-bool CardPaymentRecovery::isDefinite(PaymentStatus status)
-{
-    switch (status) {
-    case PaymentStatus::TERMINAL_BUSY:
-    case PaymentStatus::HOST_UNAVAILABLE:
-    case PaymentStatus::NO_RESPONSE:
-    case PaymentStatus::UNKNOWN_ERROR: return false;
-    default: return true;
-    }
-}
-
 QCoro::Task<void> CardPaymentRecovery::oldPaymentStatus()
 {
     if (Pref::getPref(QStringLiteral("PAYMENT_STATUS"), QStringLiteral("0")) != kIncomplete) co_return;
@@ -70,7 +59,7 @@ QCoro::Task<void> CardPaymentRecovery::verifone()
     // The approval is stored before the record closes: a crash in between
     // asks again at the next start, and the booking check keeps it single.
     if (status == PaymentStatus::PAYMENT_SUCCESS) co_await bookRecorded();
-    if (isDefinite(status)) co_await CardTender::markComplete();
+    if (CardTender::isDefinite(status)) co_await CardTender::markComplete();
     co_await AlertBox::paymentAlertWithoutConfirm(message, title);
 }
 

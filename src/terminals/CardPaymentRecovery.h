@@ -16,9 +16,6 @@ class CardPaymentRecovery : public PaymentRecovery {
 public:
     QCoro::Task<void> oldPaymentStatus() override;
 
-    // Whether the answer tells what became of the transaction.
-    static bool isDefinite(PaymentStatus status);
-
 private:
     QCoro::Task<void> verifone();
     // Polls the recorded reference to its end: approved books it, "User

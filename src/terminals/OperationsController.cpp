@@ -100,7 +100,7 @@ QCoro::Task<bool> OperationsController::windcaveRefund(double amount)
     std::shared_ptr<DialogLink> waiting = utils::showLoadingDialog(DisplayText(TerminalTexts::refundWait, kWaitSize));
     // Neither the request nor its replies go to any log: they carry the key.
     const QByteArray request = wm::refund(WindcaveTerminal::fromSettings(QStringLiteral("1")), amount, reference);
-    const WindcaveAnswer answer = co_await wm::post(request);
+    const WindcaveAnswer answer = co_await wm::post(request, NetworkUtil::Sending::Once);
     if (!answer.sent) {
         waiting->close();
         co_return false;

@@ -51,7 +51,7 @@ QCoro::Task<std::optional<PaymentReturn>> PaymentIntegration::paymentIntegration
     if (!recheck) {
         const QByteArray purchase = wm::purchase(terminal, amount, cashOut, transactionReference, ticketId);
         PaymentLog::write(QString::fromUtf8(purchase));
-        const WindcaveAnswer answer = co_await wm::post(purchase);
+        const WindcaveAnswer answer = co_await wm::post(purchase, NetworkUtil::Sending::Once);
         if (!answer.sent) {
             // Nothing left the terminal: not approved, and nothing to ask about later.
             m_waiting->close();

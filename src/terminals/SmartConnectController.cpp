@@ -9,6 +9,7 @@
 #include "shell/Pref.h"
 #include "shell/dialogs.h"
 #include "store/RecordJson.h"
+#include "sync/NetworkUtil.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QDateTime>
@@ -139,6 +140,20 @@ QCoro::Task<SmartConnectResponse> SmartConnectController::send(QByteArray method
     co_return SmartConnectResponse{status.toInt(), reply->readAll()};
 }
 
+QCoro::Task<SmartConnectResponse> SmartConnectController::sendPurchase(QString url, QByteArray body)
+{
+    // Sent again it would charge twice: once, on a connection of its own; a
+    // lost answer leaves the outcome to the last-transaction query.
+    NetworkUtil::Headers headers{{QByteArray("Content-Type"), QByteArray("application/x-www-form-urlencoded")}};
+    const ApiResult<DriverReply> reply = co_await NetworkUtil::postRaw(std::move(url), std::move(headers), std::move(body),
+        kPollAnswerWithin, NetworkUtil::Sending::Once);
+    if (!reply.ok()) {
+        qWarning().noquote() << "SmartPay: the purchase got no answer:" << reply.error().message;
+        co_return SmartConnectResponse{};
+    }
+    co_return SmartConnectResponse{reply->status, reply->body.toUtf8()};
+}
+
 QCoro::Task<SmartConnectResponse> SmartConnectController::initialiseTransaction(double amount, bool customerFacing)
 {
     const QString base = Config::hostSetting(QLatin1String(kHostKey));
@@ -156,7 +171,7 @@ QCoro::Task<SmartConnectResponse> SmartConnectController::initialiseTransaction(
         closeLoading();
         co_return synthetic(QStringLiteral("FAILED"));
     }
-    const SmartConnectResponse answer = co_await send("POST", base + QStringLiteral("/POS/Transaction"), formBody(fields));
+    const SmartConnectResponse answer = co_await sendPurchase(base + QStringLiteral("/POS/Transaction"), formBody(fields));
     if (!self) co_return synthetic(QStringLiteral("FAILED"));
     const QString url = textAt(Json::parse(answer.body.toStdString(), nullptr, false), "data", "PollingUrl");
     if (answer.statusCode == 0 || url.isEmpty()) {

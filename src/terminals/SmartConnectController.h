@@ -64,6 +64,7 @@ Q_SIGNALS:
 private:
     using Fields = QList<QPair<QString, QString>>;
     QCoro::Task<SmartConnectResponse> send(QByteArray method, QString url, QByteArray body);
+    QCoro::Task<SmartConnectResponse> sendPurchase(QString url, QByteArray body);
     QCoro::Task<SmartConnectResponse> pollUntilDone(QString url);
     void closeLoading();
     static QByteArray formBody(const Fields &fields);

@@ -108,7 +108,7 @@ QByteArray refund(const WindcaveTerminal &t, double amount, const QString &refer
     });
 }
 
-QCoro::Task<WindcaveAnswer> post(QByteArray body)
+QCoro::Task<WindcaveAnswer> post(QByteArray body, NetworkUtil::Sending sending)
 {
     WindcaveAnswer out;
     const QString host = Config::hostSetting(hostKey);
@@ -123,7 +123,7 @@ QCoro::Task<WindcaveAnswer> post(QByteArray body)
     out.sent = true;
     NetworkUtil::Headers headers{{QByteArray("content-type"), contentType},
         {QByteArray("authorization"), credential.toUtf8()}, {QByteArray("SOAPAction"), soapAction}};
-    const ApiResult<DriverReply> reply = co_await NetworkUtil::postRaw(host + path, std::move(headers), std::move(body));
+    const ApiResult<DriverReply> reply = co_await NetworkUtil::postRaw(host + path, std::move(headers), std::move(body), std::nullopt, sending);
     if (!reply.ok()) {
         out.error = reply.error().message;
         co_return out;

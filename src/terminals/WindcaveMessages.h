@@ -7,6 +7,7 @@
 // credential `WINDCAVE_AUTHORIZATION`, which has no default: without either
 // nothing is sent.
 #include "store/RecordJson.h"
+#include "sync/NetworkUtil.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
@@ -45,8 +46,10 @@ QByteArray button(const WindcaveTerminal &t, const QString &reference, const QSt
 QByteArray refund(const WindcaveTerminal &t, double amount, const QString &reference);
 
 // POSTs the body with the service's headers. Not configured: a developer log
-// line naming the missing setting, and nothing sent.
-QCoro::Task<WindcaveAnswer> post(QByteArray body);
+// line naming the missing setting, and nothing sent. A Purchase or a Refund
+// goes `Once`: sent again it would charge or refund twice; its lost answer is
+// for the Status request to learn.
+QCoro::Task<WindcaveAnswer> post(QByteArray body, NetworkUtil::Sending sending = NetworkUtil::Sending::Pooled);
 
 // Parker reading of a reply, descending to `Scr`; none when it is not XML.
 std::optional<Json> convert(const QByteArray &body);

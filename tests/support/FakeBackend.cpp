@@ -209,6 +209,10 @@ bool FakeBackend::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
     }
     if (auto responder = m_responders.constFind(path); responder != m_responders.constEnd()) {
         const Reply reply = (*responder)(m_requests.constLast());
+        if (reply.drop) {
+            socket->abort();
+            return true;
+        }
         makeResponder(request, socket).write(QByteArray::fromStdString(reply.body.dump()), "application/json",
                                              static_cast<QHttpServerResponder::StatusCode>(reply.status));
         return true;

@@ -73,6 +73,7 @@ public:
     struct Reply {
         Json body;
         int status = 200;
+        bool drop = false;  // no answer: the request is read, its connection closed
     };
     using Responder = std::function<Reply(const Request &)>;
     void answerWith(const QString &path, Responder responder);

@@ -21,6 +21,7 @@ FakeSmartPay::FakeSmartPay()
             if (name == u"TransactionType") type = value;
         if (type == u"Journal.GetTransResult")
             return FakeBackend::Reply{Json{{"data", {{"TransactionResult", m_lastResult.toStdString()}}}}, m_lastStatus};
+        if (m_losePurchase) return FakeBackend::Reply{Json(), 200, true};
         m_purchaseAt = Clock::nowMs();
         m_pollCount = 0;
         m_pollTimes.clear();

@@ -35,6 +35,8 @@ public:
     void setPollingUrl(const QString &url) { m_pollingUrl = url; }
     // The pairing answer for one key (any other key: 404).
     void answerPairing(const QString &key, int status);
+    // Purchases are read and their connections closed without an answer.
+    void losePurchaseAnswer(bool lose = true) { m_losePurchase = lose; }
     // The last transaction: its status and data.TransactionResult.
     void answerLastTransaction(int status, const QString &result);
     void fail(const QString &path, FakeBackend::Failure failure) { m_server.fail(path, failure); }
@@ -62,6 +64,7 @@ private:
     int m_pollCount = 0;
     QElapsedTimer m_sincePurchase;
     QList<qint64> m_pollTimes;
+    bool m_losePurchase = false;
     int m_lastStatus = 200;
     QString m_lastResult = QStringLiteral("OK-ACCEPTED");
 };

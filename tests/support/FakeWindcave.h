@@ -55,8 +55,7 @@ public:
     void setStatuses(const QString &txnRef, QList<QByteArray> replies);
     // Once a Button request for `txnRef` arrives, its statuses become these.
     void setStatusesAfterButton(const QString &txnRef, QList<QByteArray> replies) { m_afterButton.insert(txnRef, std::move(replies)); }
-    // Purchases are read but their connections closed without an answer (the
-    // HTTP client sends a request again once when its connection drops).
+    // Purchases are read but their connections closed without an answer.
     void losePurchaseAnswer(bool lose = true) { m_losePurchase = lose; }
     // The same for refunds.
     void loseRefundAnswer(bool lose = true) { m_loseRefund = lose; }

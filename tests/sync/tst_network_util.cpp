@@ -51,6 +51,10 @@ Outcome run(const QString &op, const QString &url)
     if (op == "delete") return outcomeOf(runTask(NetworkUtil::deleteRequest(url, map)), plainText);
     if (op == "getRazor") return outcomeOf(runTask(NetworkUtil::getRazor(url)), jsonText);
     if (op == "sendToDriver") return outcomeOf(runTask(NetworkUtil::sendToDriver(url, map)), driverText);
+    if (op == "postOnce")
+        return outcomeOf(runTask(NetworkUtil::postRaw(url, {{"content-type", "application/json"}}, QByteArray::fromStdString(map.dump()),
+                             std::nullopt, NetworkUtil::Sending::Once)),
+            driverText);
     if (op == "postFormData") return outcomeOf(runTask(NetworkUtil::postFormData({{"order_id", "A+1"}, {"amount", "2.50"}})), jsonText);
     qFatal("unknown operation");
 }
@@ -99,6 +103,7 @@ private slots:
         QTest::newRow("delete, token") << "delete" << "tok-123" << "DELETE" << QByteArray("application/json") << bearer << QByteArray("token");
         // The driver is whatever listens on a local port: never the token.
         QTest::newRow("sendToDriver, token") << "sendToDriver" << "tok-123" << "POST" << QByteArray("application/json") << QByteArray() << QByteArray();
+        QTest::newRow("postOnce, token") << "postOnce" << "tok-123" << "POST" << QByteArray("application/json") << QByteArray() << QByteArray();
         QTest::newRow("getRazor, token") << "getRazor" << "tok-123" << "GET" << QByteArray("application/json") << basic << QByteArray();
         QTest::newRow("postFormData, token") << "postFormData" << "tok-123" << "POST" << QByteArray("application/x-www-form-urlencoded") << QByteArray() << QByteArray();
     }
@@ -202,7 +207,7 @@ private slots:
     void noAnswerTimesOut_data()
     {
         QTest::addColumn<QString>("op");
-        for (const char *op : {"get", "getString", "post", "delete", "getRazor", "sendToDriver", "postFormData"}) QTest::newRow(op) << op;
+        for (const char *op : {"get", "getString", "post", "delete", "getRazor", "sendToDriver", "postOnce", "postFormData"}) QTest::newRow(op) << op;
     }
     void noAnswerTimesOut()
     {
@@ -218,6 +223,34 @@ private slots:
         QVERIFY2(outcome.message.contains("no data within 30000 ms"), qPrintable(outcome.message));
         QVERIFY(elapsed.elapsed() >= Timing::scaled(NetworkUtil::kReceiveTimeout));
         QCOMPARE(backend->requests().size(), 1);
+    }
+
+    // The HTTP client sends a request again when its connection drops
+    // before the answer; a payment's must reach the service once.
+    void droppedAnswerIsNotSentAgain_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("small") << 100;
+        QTest::newRow("larger than one write") << 300'000;
+    }
+    void droppedAnswerIsNotSentAgain()
+    {
+        QFETCH(int, size);
+        const QString path = FakeBackend::api("probe");
+        backend->answerWith(path, [](const FakeBackend::Request &) { return FakeBackend::Reply{Json(), 200, true}; });
+        const QByteArray body(size, 'x');
+        const auto result = runTask(NetworkUtil::postRaw(url("probe"), {{"content-type", "text/plain"}}, body, std::nullopt,
+            NetworkUtil::Sending::Once));
+        QCOMPARE(backend->requestsTo(path).size(), 1);
+        QCOMPARE(backend->requestsTo(path).first().body, body);
+        QVERIFY(!result.ok());
+        QCOMPARE(result.error().kind, ApiError::Kind::Transport);
+        QVERIFY2(result.error().message.contains("not sent again"), qPrintable(result.error().message));
+        // The next one goes as well: nothing of the dropped one is left over.
+        backend->answerWith(path, {});
+        backend->serve(path, Json{{"status", true}});
+        QVERIFY(runTask(NetworkUtil::postRaw(url("probe"), {}, body, std::nullopt, NetworkUtil::Sending::Once)).ok());
+        QCOMPARE(backend->requestsTo(path).size(), 2);
     }
 
     void realTimeOuts()

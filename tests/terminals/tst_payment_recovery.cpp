@@ -2,7 +2,7 @@
 // against a fake Verifone-type terminal on loopback and a real store: the
 // record reaches the disk whole before the terminal is asked; the next start
 // asks only for the stored reference, books an approval once and closes the
-// record only on a definite answer.
+// record only on a definite answer; so does the payment screen's recheck.
 #include "payment/CardTender.h"
 #include "payment/PaymentFixture.h"
 #include "shell/HomeController.h"
@@ -275,6 +275,46 @@ private Q_SLOTS:
         terminal->setOutcome(reference, repliesOf("00"));  // the terminal finished it meanwhile
         recover();
         QCOMPARE(f.ticketNow("T1").ticketStatus, std::optional<QString>("PAID"));
+        QCOMPARE(f.records("T1").size(), size_t(1));
+    }
+
+    // The payment screen's recheck asks the terminal about the recorded
+    // purchase; an answer that tells nothing of it keeps the record, so the
+    // approval the terminal holds is booked at the next start.
+    void recheckThatLearnsNothingKeepsTheRecord_data()
+    {
+        QTest::addColumn<QString>("answer");  // the terminal's code
+        QTest::addColumn<QString>("message");
+        QTest::newRow("busy") << "BB" << "Terminal Busy";
+        QTest::newRow("host unavailable") << "91" << "Host Unavailable";
+    }
+    void recheckThatLearnsNothingKeepsTheRecord()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, message);
+        writeRecord(30, 30, 0);
+        terminal->setOutcome(kRef, repliesOf(answer));
+        PaymentScreenState screen(QString("T1"), false);
+        runTask(screen.loadData());
+        runTask(screen.oldPaymentStatus());
+
+        QVERIFY(!f.dialogs->requests.empty());
+        QCOMPARE(f.dialogs->requests.back().message.text, message);
+        QCOMPARE(Pref::getPref("PAYMENT_STATUS"), QString("INCOMPLETE"));
+        QCOMPARE(Pref::getPref("PAYMENT_INCOMPLETE_ID"), kRef);
+        QVERIFY(f.records("T1").empty());
+        for (const FakeCardTerminal::Received &r : terminal->received()) QCOMPARE(r.payload, "RS?," + kRef + ",0");
+
+        // The terminal had approved it: the next start books it, once.
+        restart();
+        terminal->setOutcome(kRef, repliesOf("00"));
+        recover();
+        QCOMPARE(f.records("T1").size(), size_t(1));
+        QCOMPARE(f.records("T1")[0].amount, 30.0);
+        QCOMPARE(f.ticketNow("T1").ticketStatus, std::optional<QString>("PAID"));
+        QCOMPARE(Pref::getPref("PAYMENT_STATUS"), QString("COMPLETE"));
+        restart();
+        recover();
         QCOMPARE(f.records("T1").size(), size_t(1));
     }
 

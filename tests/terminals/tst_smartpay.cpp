@@ -314,6 +314,33 @@ private Q_SLOTS:
             QString("Please wait while we check result for incomplete  transaction"));
     }
 
+    void aLostPurchaseAnswerIsSentOnceAndFoundAtTheNextStart()
+    {
+        runTask(Pref::setPref("PAYMENT_TYPE", "smartConnect"));
+        service->losePurchaseAnswer();
+        f.dialogs->answers.push_back(false);  // "Accept or decline payment": declined
+        PaymentScreenState screen(QString("T1"), false);
+        runTask(screen.loadData());
+        screen.amountEntry = "30";
+        runTask(screen.paymentUpdate("EFTPOS"));
+
+        // Read once and its connection dropped: never sent again.
+        QCOMPARE(service->purchases().size(), 1);
+        QVERIFY(service->polls().isEmpty());
+        QCOMPARE(Pref::getPref("PAYMENT_STATUS"), QString("INCOMPLETE"));
+        QVERIFY(f.records("T1").empty());
+
+        // The terminal took the card: the last transaction says so.
+        restart();
+        service->answerLastTransaction(200, "OK-ACCEPTED");
+        recover();
+        QCOMPARE(service->purchases().size(), 1);
+        QCOMPARE(f.records("T1").size(), size_t(1));
+        QCOMPARE(f.records("T1").front().amount, 30.0);
+        QCOMPARE(f.ticketNow("T1").ticketStatus, std::optional<QString>("PAID"));
+        QCOMPARE(Pref::getPref("PAYMENT_STATUS"), QString("COMPLETE"));
+    }
+
     void recoveryAfterRestart_data()
     {
         QTest::addColumn<int>("status");

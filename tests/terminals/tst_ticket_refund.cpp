@@ -241,8 +241,9 @@ private Q_SLOTS:
 
         refund(ticket, 10);
 
+        // Sent once, also when its answer is lost.
         const auto sent = service->receivedOf("Refund");
-        QVERIFY(!sent.isEmpty());
+        QCOMPARE(sent.size(), 1);
         const QString reference = sent.first().value("TxnRef");
         QCOMPARE(sent.first().value("Amount"), QString("10.0"));
         QCOMPARE(sent.first().value("MRef"), QString("MyReference"));

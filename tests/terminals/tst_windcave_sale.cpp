@@ -301,9 +301,9 @@ private slots:
         screen.amountEntry = "25";
         runTask(screen.paymentUpdate("EFTPOS"));
 
+        // Read once and its connection dropped: never sent again.
         const auto purchases = service->receivedOf("Purchase");
-        QVERIFY(!purchases.isEmpty());
-        for (const auto &p : purchases) QCOMPARE(p.value("TxnRef"), purchases.first().value("TxnRef"));
+        QCOMPARE(purchases.size(), 1);
         QCOMPARE(service->receivedOf("Status").size(), 1);
         QCOMPARE(service->receivedOf("Status").first().value("TxnRef"), purchases.first().value("TxnRef"));
         QCOMPARE(f.records("T-1").size(), size_t(1));

@@ -4,6 +4,7 @@
 // outcome leaves.
 #include "TillTestSupport.h"
 
+#include "payment/CardTender.h"
 #include "payment/PaymentProviders.h"
 #include "payment/PaymentTexts.h"
 #include "platform/Money.h"
@@ -12,6 +13,7 @@
 #include "shell/UiSeams.h"
 #include "store/LoggerModel.h"
 #include "support/FakeCardTerminal.h"
+#include "terminals/CardPaymentRecovery.h"
 #include "terminals/PaymentUtil.h"
 #include "till/TillTexts.h"
 
@@ -390,6 +392,43 @@ private Q_SLOTS:
         auto again = reopen(id);
         runTask(again->oldPaymentStatus());
         QCOMPARE(int(records().size()), 1);
+    }
+
+    // A status request that learns nothing of the recorded purchase keeps
+    // the record; the start-up recovery books the approval once.
+    void recheckThatLearnsNothingKeepsTheRecord_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("TERMINAL_BUSY") << "BB" << "Terminal Busy";
+        QTest::newRow("HOST_UNAVAILABLE") << "91" << "Host Unavailable";
+    }
+    void recheckThatLearnsNothingKeepsTheRecord()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, message);
+        Timing::setScale(0.05);
+        FakeCardTerminal terminal;
+        terminal.script("RS?", {Reply::code(code)});
+        useTerminal(terminal);
+        const QString id = storedTicket(12.30);
+        runTask(CardTender::writeInFlight("7654321", id, 12.3, 12.3, 0, "EFTPOS"));
+        auto t = reopen(id);
+        runTask(t->oldPaymentStatus());
+
+        QCOMPARE(shown(*w->dialogs, {DialogKind::PaymentAlertWithoutConfirm}), QStringList{message});
+        QCOMPARE(terminal.commands(), QStringList{"RS?"});
+        QCOMPARE(terminal.received().front().payload, QString("RS?,7654321,0"));
+        QCOMPARE(Pref::getPref("PAYMENT_STATUS"), QString("INCOMPLETE"));
+        QCOMPARE(ticket(id).ticketStatus, std::optional<QString>("UNPAID"));
+        QVERIFY(records().empty());
+
+        terminal.script("RS?", {Reply::code("00")});
+        for (int start = 0; start < 2; ++start) runTask(CardPaymentRecovery().oldPaymentStatus());
+        QCOMPARE(ticket(id).ticketStatus, std::optional<QString>("PAID"));
+        QCOMPARE(int(records().size()), 1);
+        QCOMPARE(Money::toCents(records().front().amount), 1230);
+        QCOMPARE(Pref::getPref("PAYMENT_STATUS"), QString("COMPLETE"));
     }
 
     void doubleTapPaysOnce()
