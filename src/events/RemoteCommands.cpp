@@ -271,8 +271,8 @@ void RemoteCommands::onFileExport()
 std::optional<QUrl> RemoteCommands::relayEndpoint(const json &ip)
 {
     if (!ip.is_string()) return std::nullopt;
-    static const QRegularExpression kDotted(QStringLiteral("^(0|[1-9][0-9]{0,2})\\.(0|[1-9][0-9]{0,2})\\."
-                                                           "(0|[1-9][0-9]{0,2})\\.(0|[1-9][0-9]{0,2})$"));
+    static const QRegularExpression kDotted(QRegularExpression::anchoredPattern(QStringLiteral(
+        "(0|[1-9][0-9]{0,2})\\.(0|[1-9][0-9]{0,2})\\.(0|[1-9][0-9]{0,2})\\.(0|[1-9][0-9]{0,2})")));
     const QRegularExpressionMatch m = kDotted.match(QString::fromStdString(ip.get<std::string>()));
     if (!m.hasMatch()) return std::nullopt;
     int b[4];

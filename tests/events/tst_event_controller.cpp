@@ -334,6 +334,7 @@ private Q_SLOTS:
     }
     void clusterHeadAnnouncement()
     {
+        QTest::newRow("final newline") << R"({"cluster_head":5,"ip":"192.168.1.20\n"})" << "";
         QFETCH(QString, data);
         QFETCH(QString, endpoint);
         setBool("CLUSTER_HEAD", true);

@@ -188,6 +188,9 @@ private Q_SLOTS:
         QTRY_COMPARE(notified.count(), 1);
         // The good entry after it is written either way.
         QCOMPARE(Pref::getPref("1RIGHT"), QString("9"));
+        QTest::newRow("key with a final newline") << "7LEFT\n" << R"("5")" << "";
+        QTest::newRow("key with a leading newline") << "\n7LEFT" << R"("5")" << "";
+        QTest::newRow("value with a final newline") << "7LEFT" << R"("5\n")" << "";
         if (!key.isEmpty()) QCOMPARE(Pref::getPref(key, "(none)"), written.isEmpty() ? QString("(none)") : written);
     }
 

@@ -48,7 +48,7 @@ QString edgeDefault(const QString &key)
 
 bool isFiniteDecimal(const QString &text)
 {
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    static const QRegularExpression decimal(QRegularExpression::anchoredPattern(QStringLiteral("[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)")));
     if (!decimal.match(text).hasMatch()) return false;
     bool ok = false;
     const double value = text.toDouble(&ok);
@@ -67,7 +67,7 @@ RelayFrames::~RelayFrames() = default;
 
 bool RelayFrames::isTableMappingKey(const QString &key)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[0-9]+(LEFT|TOP|RIGHT|BOTTOM)$"));
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+(LEFT|TOP|RIGHT|BOTTOM)")));
     return pattern.match(key).hasMatch();
 }
 
