@@ -3,6 +3,7 @@
 #include "events/EventChannels.h"
 #include "events/EventSeams.h"
 #include "events/EventTexts.h"
+#include "platform/JsonDepth.h"
 #include "platform/Spawn.h"
 #include "platform/Timing.h"
 #include "shell/Config.h"
@@ -226,6 +227,11 @@ QCoro::Task<void> RemoteCommands::onPreferenceChange(json data)
 {
     if (!data.is_string()) {
         qCWarning(lcRemote, "ignored a settings push that is %s, not a text", typeName(data));
+        co_return;
+    }
+    // Text inside the event, so the client's own depth check never saw it.
+    if (nestsTooDeep(data.get_ref<const std::string &>())) {
+        qCWarning(lcRemote, "ignored a settings push nested deeper than %d levels", kMaxJsonDepth);
         co_return;
     }
     const json pushed = json::parse(data.get<std::string>(), nullptr, false);

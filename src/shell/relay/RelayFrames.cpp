@@ -7,6 +7,7 @@
 #include "platform/CrashReporter.h"
 #include "platform/Get.h"
 #include "platform/JobQueue.h"
+#include "platform/JsonDepth.h"
 #include "platform/Spawn.h"
 #include "platform/Timing.h"
 #include "print/PrintService.h"
@@ -73,6 +74,10 @@ bool RelayFrames::isTableMappingKey(const QString &key)
 
 void RelayFrames::read(const QString &message)
 {
+    if (nestsTooDeep(message)) {
+        reportFailure(QStringLiteral("(unread)"), QStringLiteral("nested deeper than %1 levels").arg(kMaxJsonDepth));
+        return;
+    }
     Json frame;
     try {
         frame = Json::parse(message.toStdString());
