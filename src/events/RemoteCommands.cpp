@@ -3,6 +3,7 @@
 #include "events/EventChannels.h"
 #include "events/EventSeams.h"
 #include "events/EventTexts.h"
+#include "platform/JsonDepth.h"
 #include "platform/Spawn.h"
 #include "platform/Timing.h"
 #include "shell/Config.h"
@@ -228,6 +229,11 @@ QCoro::Task<void> RemoteCommands::onPreferenceChange(json data)
         qCWarning(lcRemote, "ignored a settings push that is %s, not a text", typeName(data));
         co_return;
     }
+    // Text inside the event, so the client's own depth check never saw it.
+    if (nestsTooDeep(data.get_ref<const std::string &>())) {
+        qCWarning(lcRemote, "ignored a settings push nested deeper than %d levels", kMaxJsonDepth);
+        co_return;
+    }
     const json pushed = json::parse(data.get<std::string>(), nullptr, false);
     if (!pushed.is_object()) {
         qCWarning(lcRemote) << "ignored a settings push that is not a JSON object";
@@ -271,8 +277,8 @@ void RemoteCommands::onFileExport()
 std::optional<QUrl> RemoteCommands::relayEndpoint(const json &ip)
 {
     if (!ip.is_string()) return std::nullopt;
-    static const QRegularExpression kDotted(QStringLiteral("^(0|[1-9][0-9]{0,2})\\.(0|[1-9][0-9]{0,2})\\."
-                                                           "(0|[1-9][0-9]{0,2})\\.(0|[1-9][0-9]{0,2})$"));
+    static const QRegularExpression kDotted(QRegularExpression::anchoredPattern(QStringLiteral(
+        "(0|[1-9][0-9]{0,2})\\.(0|[1-9][0-9]{0,2})\\.(0|[1-9][0-9]{0,2})\\.(0|[1-9][0-9]{0,2})")));
     const QRegularExpressionMatch m = kDotted.match(QString::fromStdString(ip.get<std::string>()));
     if (!m.hasMatch()) return std::nullopt;
     int b[4];

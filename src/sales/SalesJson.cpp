@@ -45,7 +45,7 @@ std::optional<qint64> intOrIntText(const JsonReader &r, std::string_view key)
     if (!v)
         return std::nullopt;
     if (v->is_string()) {
-        static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
+        static const QRegularExpression integer(QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+")));
         const QString text = QString::fromStdString(v->get_ref<const std::string &>());
         if (!integer.match(text).hasMatch())
             return std::nullopt;

@@ -1,5 +1,7 @@
 #include "sync/ClusterRelayWorker.h"
 
+#include "platform/JsonDepth.h"
+
 #include <QLoggingCategory>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -140,6 +142,13 @@ void ClusterRelayWorker::onText(const QString &memberId, const QString &text)
 {
     const QPointer<QWebSocket> sender = m_members.value(memberId);
     if (!sender) return;
+    // Passing such a frame on would print it recursively and take the head
+    // down; the member is kept, since its next frame may be sound.
+    if (nestsTooDeep(text)) {
+        qCWarning(lcRelay, "relay: frame from %s refused: nested deeper than %d levels, %lld characters", qPrintable(memberId),
+            kMaxJsonDepth, qlonglong(text.size()));
+        return;
+    }
     Json frame;
     try {
         frame = Json::parse(text.toStdString());

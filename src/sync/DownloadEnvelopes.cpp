@@ -1,5 +1,7 @@
 #include "sync/DownloadEnvelopesImpl.h"
 
+#include "platform/JsonDepth.h"
+
 #include <algorithm>
 #include <string>
 
@@ -21,33 +23,6 @@ std::optional<bool> readStatus(const Json &object, bool required, bool nullAsAbs
     }
     if (!v->is_boolean()) throw JsonConversionError("status", "must be a boolean");
     return v->get<bool>();
-}
-
-// The parser keeps its own stack, but printing or copying a value recurses
-// once per level: an answer nested deeper than any real one is refused before
-// it is read.
-static constexpr int kMaxAnswerDepth = 512;
-
-static bool nestsTooDeep(const QByteArray &text)
-{
-    int depth = 0;
-    bool inString = false;
-    for (const char *c = text.constData(), *end = c + text.size(); c != end; ++c) {
-        if (inString) {
-            if (*c == '\\') {
-                if (++c == end) break;
-            } else if (*c == '"') {
-                inString = false;
-            }
-        } else if (*c == '"') {
-            inString = true;
-        } else if (*c == '[' || *c == '{') {
-            if (++depth > kMaxAnswerDepth) return true;
-        } else if (*c == ']' || *c == '}') {
-            --depth;
-        }
-    }
-    return false;
 }
 
 Json parseObject(const QByteArray &text)

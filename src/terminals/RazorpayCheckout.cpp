@@ -47,7 +47,7 @@ Json RazorpayCheckout::orderBody(double amount, const QString &ticketId, const Q
 
 bool RazorpayCheckout::isOrderId(const QString &id)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_]+$"));
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_]+")));
     return pattern.match(id).hasMatch();
 }
 

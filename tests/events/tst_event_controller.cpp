@@ -8,6 +8,7 @@
 #include "platform/socketio/Client.h"
 #include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
+#include "support/LogCapture.h"
 #include "support/SocketIoPeer.h"
 #include "support/TestEnv.h"
 
@@ -188,6 +189,10 @@ private Q_SLOTS:
         // A payload of the wrong kind first: nothing is written.
         QVERIFY(m_control->say("3PREF_REFRESH", pushed));
         QVERIFY(m_control->say("3PREF_REFRESH", json("not json {")));
+        // Stored, it would take the settings file down with it when written.
+        LogCapture log;
+        const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+        QVERIFY(m_control->say("3PREF_REFRESH", json(R"({"nested":)" + deep + "}")));
         QVERIFY(m_control->say("3PREF_REFRESH", json(pushed.dump())));
         QTRY_VERIFY(!state->isDark());
         QCOMPARE(Pref::getPrefJson("AUTO_LOCK_DURATION").value_or(json()), json("30"));
@@ -196,8 +201,9 @@ private Q_SLOTS:
         QCOMPARE(Pref::getPref("TOKEN"), QString("secret"));
         QCOMPARE(Pref::getPref("HOST_API"), QString("https://api.example.test"));
         QCOMPARE(Pref::getPref("HOST_EVENT_SERVER"), m_peer.url().toString());
-        for (const char *key : {"TABLE_COLUMNS", "cacheMenu", "token", "USER_LOGGED", "last_refresh", "CRASH_REPORT_DSN", "RAZORPAY_KEY_ID"})
+        for (const char *key : {"TABLE_COLUMNS", "cacheMenu", "token", "USER_LOGGED", "last_refresh", "CRASH_REPORT_DSN", "RAZORPAY_KEY_ID", "nested"})
             QVERIFY2(!Pref::getPrefJson(key), key);
+        QCOMPARE(log.count("ignored a settings push nested deeper than 512 levels"), 1);
     }
 
     void orderReadyMessagesReachTheirAlert()
@@ -328,6 +334,7 @@ private Q_SLOTS:
         QTest::newRow("path smuggled") << R"({"cluster_head":5,"ip":"192.168.1.20:80/x"})" << "";
         QTest::newRow("leading zero") << R"({"cluster_head":5,"ip":"192.168.01.2"})" << "";
         QTest::newRow("empty") << R"({"cluster_head":5,"ip":""})" << "";
+        QTest::newRow("final newline") << R"({"cluster_head":5,"ip":"192.168.1.20\n"})" << "";
         QTest::newRow("ip a number") << R"({"cluster_head":5,"ip":3232235796})" << "";
         QTest::newRow("head a text") << R"({"cluster_head":"5","ip":"192.168.1.20"})" << "";
         QTest::newRow("not an object") << R"("192.168.1.20")" << "";

@@ -28,6 +28,7 @@ private Q_SLOTS:
         QTest::newRow("bad month") << "2024-13-01" << false << "";
         QTest::newRow("bad day") << "2024-02-30" << false << "";
         QTest::newRow("bad hour") << "2024-05-01T25:00" << false << "";
+        QTest::newRow("final newline") << "2024-05-01T10:00:00Z\n" << false << "";
         QTest::newRow("trailing text") << "2024-05-01T10:00:00Zz" << false << "";
     }
     void parse()

@@ -2,6 +2,7 @@
 // run by Node) and a bare Engine.IO peer that misbehaves on purpose.
 #include "platform/Timing.h"
 #include "platform/socketio/Client.h"
+#include "support/LogCapture.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -328,8 +329,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<json>("frames");
         QTest::addColumn<bool>("keepsConnection");
-        const auto row = [](const char *name, json frames, bool keeps = true) {
-            QTest::newRow(name) << frames << keeps;
+        QTest::addColumn<QString>("logged");  // empty: not checked
+        const auto row = [](const char *name, json frames, bool keeps = true, const char *logged = "") {
+            QTest::newRow(name) << frames << keeps << QString(logged);
         };
         row("bad json", json::array({"42[bad"}));
         row("trailing garbage", json::array({R"(42["hit"]garbage)"}));
@@ -351,12 +353,17 @@ private Q_SLOTS:
         // The client takes texts up to 1 Mi characters here.
         row("too large", json::array({json{{"big", 1536 * 1024}}}));
         row("far too large", json::array({json{{"big", 6 * 1024 * 1024}}}), false);
+        // A handler copying or printing it would run out of stack.
+        const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+        row("nested 100,000 deep", json::array({R"(42["hit",)" + deep + "]"}), true, "nested deeper than 512 levels");
     }
 
     void ignoresMalformedFrames()
     {
         QFETCH(json, frames);
         QFETCH(bool, keepsConnection);
+        QFETCH(QString, logged);
+        LogCapture log;
         socketio::Options options;
         options.maxMessageSize = 1024 * 1024;
         Client client(m_shared.url(), options);
@@ -368,6 +375,7 @@ private Q_SLOTS:
         if (keepsConnection) {
             QTRY_COMPARE_WITH_TIMEOUT(rec.count("rawDone"), 1, 10000);
             QCOMPARE(rec.count("disconnect"), 0);
+            if (!logged.isEmpty()) QVERIFY2(log.contains(logged), qPrintable(log.dump()));
         } else {
             // The transport gives up on it; the client recovers.
             QTRY_COMPARE_WITH_TIMEOUT(rec.count("connect"), 2, 10000);

@@ -164,6 +164,7 @@ void TestSalesRecords::fromJsonCases_data()
     row("order wallet type 2", "order", R"({"type_of_wallet_discount":2})", R"({"type_of_wallet_discount":2})");
     row("order wallet type text", "order", R"({"type_of_wallet_discount":"2"})", R"({"type_of_wallet_discount":2})");
     row("order wallet type not integer text", "order", R"({"type_of_wallet_discount":"x2"})", R"({"type_of_wallet_discount":null})");
+    row("order wallet type text with a final newline", "order", R"({"type_of_wallet_discount":"2\n"})", R"({"type_of_wallet_discount":null})");
     row("order wallet type real", "order", R"({"type_of_wallet_discount":2.5})", "fail");
     row("order wallet points missing", "order", R"({"wallet_point_consumed":"<absent>"})", R"({"wallet_point_consumed":0})");
     row("order user_id text", "order", R"({"user_id":"5"})", "fail");

@@ -221,6 +221,10 @@ private Q_SLOTS:
         QTest::newRow("gzip of invalid UTF-8")
             << (u'*' + QString::fromLatin1(compression::toBase64Url(compression::gzipCompress("{\"a\":\"caf\xe9\"}").value())));
         QTest::newRow("gzip marker only") << QStringLiteral("*");
+        // A few kilobytes that unfold into a value no one can copy or print.
+        const QByteArray deep = "{\"a\":" + QByteArray(100000, '[') + QByteArray(100000, ']') + '}';
+        QTest::newRow("gzip of JSON 100,000 deep")
+            << (u'*' + QString::fromLatin1(compression::toBase64Url(compression::gzipCompress(deep).value())));
     }
     void damagedFrameIsAnError()
     {

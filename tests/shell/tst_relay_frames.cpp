@@ -11,6 +11,7 @@
 #include "shell/relay/ChunkedPayload.h"
 #include "shell/relay/RelayClient.h"
 #include "shell/relay/RelayFrames.h"
+#include "support/LogCapture.h"
 #include "support/RelayHead.h"
 
 #include <QSignalSpy>
@@ -148,14 +149,25 @@ private Q_SLOTS:
     void badMessageThenGoodFrameApplies_data()
     {
         QTest::addColumn<QString>("first");
-        QTest::newRow("not JSON") << "{not json";
-        QTest::newRow("not an object") << "[1,2]";
-        QTest::newRow("rejected ticket") << frame("TICKET", Json{{"ticket_id", 7}});
+        QTest::addColumn<QString>("logged");  // empty: not checked
+        QTest::newRow("not JSON") << "{not json" << "not JSON";
+        QTest::newRow("not an object") << "[1,2]" << "";
+        QTest::newRow("rejected ticket") << frame("TICKET", Json{{"ticket_id", 7}}) << "relay frame TICKET:";
+        // Copying or printing these took the terminal down.
+        const QString deep = QString(100000, u'[') + QString(100000, u']');
+        const QString tooDeep = QStringLiteral("nested deeper than 512 levels");
+        QTest::newRow("ticket 100,000 deep") << R"({"event":"TICKET","data":)" + deep + u'}' << tooDeep;
+        QTest::newRow("table mapping 100,000 deep") << R"({"event":"TABLE_MAPPING","data":{"data":)" + deep + "}}" << tooDeep;
+        QTest::newRow("short number answer 100,000 deep")
+            << R"({"event":"GET_ME_SHORT_ID_RESPONSE","data":{"RequestedAt":1,"batch_id":)" + deep + "}}" << tooDeep;
     }
     void badMessageThenGoodFrameApplies()
     {
         QFETCH(QString, first);
+        QFETCH(QString, logged);
+        LogCapture log;
         client->frames().read(first);
+        if (!logged.isEmpty()) QTRY_VERIFY2(log.contains(logged), qPrintable(log.dump()));
         read("TICKET", ticket("T2", "HOLD").toJson());
         settle();
         QVERIFY(stored("T2"));
@@ -176,6 +188,9 @@ private Q_SLOTS:
         QTest::newRow("infinite") << "12TOP" << R"("1e999")" << "";
         QTest::newRow("not finite text") << "12TOP" << R"("nan")" << "";
         QTest::newRow("key not a text") << "" << R"("5")" << "";
+        QTest::newRow("key with a final newline") << "7LEFT\n" << R"("5")" << "";
+        QTest::newRow("key with a leading newline") << "\n7LEFT" << R"("5")" << "";
+        QTest::newRow("value with a final newline") << "7LEFT" << R"("5\n")" << "";
     }
     void tableMappingWritesOnlyTableEdges()
     {

@@ -3,6 +3,7 @@
 #include "sync/ClusterHeadServer.h"
 #include "sync/ClusterRelayWorker.h"
 #include "sync/RelayKey.h"
+#include "support/LogCapture.h"
 #include "support/TestEnv.h"
 
 #include <QNetworkRequest>
@@ -163,6 +164,29 @@ private Q_SLOTS:
         QVERIFY(m[1]->connected());
         QVERIFY(m[2]->connected());
         QVERIFY(m[1]->frames.isEmpty());
+    }
+
+    // Passing on or answering such a frame took the head down; its sender stays a member.
+    void deepFrameIsRefusedAndItsSenderStays_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString deep = QString(100000, u'[') + QString(100000, u']');
+        QTest::newRow("ticket") << R"({"event":"TICKET","data":)" + deep + u'}';
+        QTest::newRow("short number request") << R"({"event":"GET_ME_SHORT_ID","data":{"RequestedAt":)" + deep + "}}";
+        QTest::newRow("table mapping") << R"({"event":"TABLE_MAPPING","data":{"data":)" + deep + "}}";
+    }
+    void deepFrameIsRefusedAndItsSenderStays()
+    {
+        QFETCH(QString, text);
+        LogCapture log;
+        auto m = members(2);
+        m[0]->socket.sendTextMessage(text);
+        QTRY_COMPARE(log.count("nested deeper than 512 levels"), 1);
+        m[0]->send("CUSTOMER", {{"id", 1}});
+        QTRY_COMPARE(m[1]->frames.size(), 1);
+        QCOMPARE(m[1]->frames.first()["event"], "CUSTOMER");
+        QVERIFY(m[0]->connected());
+        QCOMPARE(int(head->members().size()), 2);
     }
 
     void shortNumberGoesToTheAskerOnly()

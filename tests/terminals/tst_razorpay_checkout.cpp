@@ -235,6 +235,7 @@ private slots:
         QTest::newRow("no order_id") << QByteArray("{\"status\":true}");
         QTest::newRow("not text") << QByteArray("{\"order_id\":42}");
         QTest::newRow("changes the address") << QByteArray("{\"order_id\":\"x&redirect=evil\"}");
+        QTest::newRow("final newline") << QByteArray("{\"order_id\":\"order_1\\n\"}");
         QTest::newRow("not json") << QByteArray("<html>");
     }
     void orderReplyWithoutUsableId()

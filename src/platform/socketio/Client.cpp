@@ -1,5 +1,6 @@
 #include "platform/socketio/Client.h"
 
+#include "platform/JsonDepth.h"
 #include "platform/Timing.h"
 #include "platform/socketio/Wire.h"
 
@@ -249,6 +250,12 @@ void Client::onTextMessage(const QString &message)
     }
     if (message.isEmpty()) {
         qCWarning(lcSocketIo) << "ignored an empty frame";
+        return;
+    }
+    // Handlers copy and print what they get, and both recurse per level.
+    if (nestsTooDeep(message)) {
+        qCWarning(lcSocketIo, "ignored a frame nested deeper than %d levels (%lld characters)", kMaxJsonDepth,
+            static_cast<qint64>(message.size()));
         return;
     }
     const QStringView body = QStringView(message).sliced(1);

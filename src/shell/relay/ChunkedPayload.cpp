@@ -1,5 +1,6 @@
 #include "shell/relay/ChunkedPayload.h"
 
+#include "platform/JsonDepth.h"
 #include "platform/compression/Base64Url.h"
 #include "platform/compression/Bzip2.h"
 #include "platform/compression/Gzip.h"
@@ -27,6 +28,9 @@ std::string pieceKey(qsizetype n) { return "_k" + std::to_string(n); }
 
 ChunkedPayload::Result<Json> parseObject(const char *begin, const char *end)
 {
+    // A few kilobytes compressed can unfold into a value nested far too deep to handle.
+    if (nestsTooDeep(QByteArrayView(begin, end)))
+        return Error{QStringLiteral("payload: nested deeper than %1 levels").arg(kMaxJsonDepth)};
     Json parsed = Json::parse(begin, end, nullptr, false);
     if (parsed.is_discarded()) return Error{QStringLiteral("payload: not JSON")};
     if (!parsed.is_object()) return Error{QStringLiteral("payload: not a JSON object")};

@@ -7,6 +7,7 @@
 #include "platform/CrashReporter.h"
 #include "platform/Get.h"
 #include "platform/JobQueue.h"
+#include "platform/JsonDepth.h"
 #include "platform/Spawn.h"
 #include "platform/Timing.h"
 #include "print/PrintService.h"
@@ -48,7 +49,7 @@ QString edgeDefault(const QString &key)
 
 bool isFiniteDecimal(const QString &text)
 {
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    static const QRegularExpression decimal(QRegularExpression::anchoredPattern(QStringLiteral("[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)")));
     if (!decimal.match(text).hasMatch()) return false;
     bool ok = false;
     const double value = text.toDouble(&ok);
@@ -67,12 +68,16 @@ RelayFrames::~RelayFrames() = default;
 
 bool RelayFrames::isTableMappingKey(const QString &key)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[0-9]+(LEFT|TOP|RIGHT|BOTTOM)$"));
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+(LEFT|TOP|RIGHT|BOTTOM)")));
     return pattern.match(key).hasMatch();
 }
 
 void RelayFrames::read(const QString &message)
 {
+    if (nestsTooDeep(message)) {
+        reportFailure(QStringLiteral("(unread)"), QStringLiteral("nested deeper than %1 levels").arg(kMaxJsonDepth));
+        return;
+    }
     Json frame;
     try {
         frame = Json::parse(message.toStdString());
