@@ -116,7 +116,10 @@ QCoro::Task<bool> Sync::downSync(bool override)
 {
     if (!override && UiUtil::isLocalSyncEnabled()) co_return true;
     if (!checkUser()) co_return false;
+    QPointer<Sync> self(this);
     (void)co_await upSync();
+    // The cloud has this terminal's changes before it sends the others'.
+    if (self && self->m_controller) co_await self->m_controller->totalDownSync();
     co_return true;
 }
 
