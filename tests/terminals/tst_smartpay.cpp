@@ -101,7 +101,7 @@ private Q_SLOTS:
         QCOMPARE(resultOf(answer), QString("OK-ACCEPTED"));
         QCOMPARE(SmartPay::receipt(answer.body), QString("CARD RECEIPT"));
         QCOMPARE(service->purchases().size(), 1);
-        const FakeBackend::Request &sent = service->purchases().first();
+        const FakeBackend::Request sent = service->purchases().first();
         QCOMPARE(sent.method, QString("POST"));
         QCOMPARE(sent.header("content-type"), QByteArray("application/x-www-form-urlencoded"));
         QCOMPARE(FakeSmartPay::fields(sent),
