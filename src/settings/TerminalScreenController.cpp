@@ -224,8 +224,10 @@ QCoro::Task<bool> TerminalScreenController::bind(QString name)
         if (!alive) co_return true;
         if (showSyncUI) {
             co_await showSyncUI();
-        } else if (auto *sync = Get::find<Sync>()) {
-            (void)co_await sync->sync(false, false);
+        } else if (QPointer<Sync> sync = Get::find<Sync>()) {
+            const bool ran = co_await sync->sync(false, false);
+            // Without the dialog the message still names what is missing.
+            if (ran && sync) (void)co_await sync->offerRetry();
         }
         if (!alive) co_return true;
         spawn(requestPermission(), QStringLiteral("requestPermission"));

@@ -75,6 +75,7 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::WindcaveProgress: return QStringLiteral("WindcaveProgress");
     case DialogKind::LineMenu: return QStringLiteral("selectMoreOptions");
     case DialogKind::Voucher: return QStringLiteral("VoucherDialog");
+    case DialogKind::SyncFailed: return QStringLiteral("SyncFailed");
     }
     return QString();
 }

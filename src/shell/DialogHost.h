@@ -158,6 +158,11 @@ enum class DialogKind {
     // "Use", its first 11 characters from the keyboard's go (a shorter text
     // is not taken that way), none from the close mark.
     Voucher,
+    // A full sync that left downloads out (sync/ui/SyncFailedDialog): `title`,
+    // `message`, and in `arguments` "steps" (a QStringList of what is
+    // missing). Not closed by a tap beside it. Answers "retry" from "Retry";
+    // none from "Close".
+    SyncFailed,
 };
 
 QString dialogKindName(DialogKind kind);

@@ -15,8 +15,10 @@
 #include "sync/NetworkUtil.h"
 #include "sync/Sync.h"
 #include "sync/SyncController.h"
+#include "sync/SyncServiceAdapter.h"
 
 #include <QDebug>
+#include <QPointer>
 
 SplashController::SplashController(QObject *parent) : ScreenController(parent)
 {
@@ -94,8 +96,8 @@ QCoro::Task<void> HomeController::checkTerminal()
         if (nav) nav->replace(HomeRoutes::terminal);
         co_return;
     }
+    const auto alive = this->alive();
     if (Pref::getPref(QStringLiteral("PAYMENT_STATUS"), QStringLiteral("COMPLETED")) == QStringLiteral("INCOMPLETE")) {
-        const auto alive = this->alive();
         const std::optional<bool> answer = co_await AlertBox::queryLastPrintStatus(parent());
         if (!alive) co_return;
         if (answer == true) {
@@ -110,7 +112,24 @@ QCoro::Task<void> HomeController::checkTerminal()
                        << "INCOMPLETE";
         }
     }
+    // Before the PIN, which may need the roles it lacked.
+    if (Pref::getPrefBool(Sync::kIncompleteKey)) {
+        co_await completeFullSync();
+        if (!alive) co_return;
+    }
     spawn(requestPermission(), QStringLiteral("requestPermission"));
+}
+
+QCoro::Task<void> HomeController::completeFullSync()
+{
+    QPointer<Sync> sync = Get::find<Sync>();
+    if (!sync) co_return;
+    if (auto *screen = Get::find<SyncProgressScreen>()) {
+        if (co_await screen->show(sync)) co_return;
+    }
+    // No window for the progress: the message still names what is missing.
+    const bool ran = co_await sync->sync(false, false);
+    if (ran && sync) (void)co_await sync->offerRetry(parent());
 }
 
 QCoro::Task<void> HomeController::oldPaymentStatus()

@@ -56,6 +56,8 @@ public:
     void start();
 
     QCoro::Task<void> checkUserLogged();
+    // A registered terminal: a card payment left open, then a full sync that
+    // was left incomplete last time (Sync::kIncompleteKey), then the PIN.
     QCoro::Task<void> checkTerminal();
     // The PIN lock until a staff member unlocks, then the first screen.
     QCoro::Task<void> requestPermission();
@@ -66,5 +68,8 @@ public:
     static QCoro::Task<void> lookUpMasterId();
 
 private:
+    // The full sync again, under its dialog when a window shows one.
+    QCoro::Task<void> completeFullSync();
+
     QTimer m_check;
 };

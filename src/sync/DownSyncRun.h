@@ -88,8 +88,9 @@ inline void announce(const std::optional<Outcome> &outcome, bool needsTime, auto
 
 // The members that follow the common steps with nothing of their own.
 #define KOVRA_DOWNSYNC(op, Envelope, store, ...) \
-    QCoro::Task<void> SyncController::op() \
+    QCoro::Task<bool> SyncController::op() \
     { \
         static const downsync::Kind kind{#op, __VA_ARGS__}; \
-        co_await downsync::download<Envelope>(kind, store); \
+        const auto outcome = co_await downsync::download<Envelope>(kind, store); \
+        co_return outcome.has_value(); \
     }

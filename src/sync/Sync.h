@@ -51,6 +51,18 @@ public:
     // while one runs waits for it and gives its outcome, whatever its flags.
     QCoro::Task<bool> sync(bool force = false, bool dropTables = false, bool mayAsk = true);
     bool fullSyncRunning() const { return m_fullSyncRunning; }
+    // What the last full sync could not download, by step name in its order;
+    // empty after a run in which every step succeeded. The sync still gives
+    // true for such a run: it went to its end.
+    QStringList failedSteps() const { return m_failedSteps; }
+    // Set while a full sync runs and kept when a step failed, so that the
+    // next start runs the full sync again; cleared when every step succeeded.
+    static inline const QString kIncompleteKey = QStringLiteral("FULL_SYNC_INCOMPLETE");
+    // After a full sync that left steps out: names them, offering "Retry" and
+    // "Close". "Retry" runs one more full sync and asks again while steps
+    // still fail. True when nothing is missing (at once when nothing was),
+    // false on "Close". context: the screen the message opens over.
+    QCoro::Task<bool> offerRetry(QPointer<QObject> context = {});
     // Clears the settings (but this machine's deployment keys) and the store,
     // then resets the last-sync keys; unsent records as for sync. True when done.
     QCoro::Task<bool> logout(bool mayAsk = true);
@@ -99,4 +111,5 @@ private:
     bool m_tickRunning = false;
     bool m_auditRunning = false;
     bool m_fullSyncRunning = false;
+    QStringList m_failedSteps;
 };

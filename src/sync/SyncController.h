@@ -50,58 +50,61 @@ public:
     // The back-end's settings for this terminal, written as sent (texts and
     // booleans only) except MAIN_TERMINAL and this machine's deployment keys
     // and secrets. PREF_TIME and PREFDOWN move only after a complete walk;
-    // any failure ends the run silently.
-    QCoro::Task<void> prefDownSync();
+    // any failure ends the run silently. False when there was no answer or
+    // it could not be read.
+    QCoro::Task<bool> prefDownSync();
 
     // --- Per-entity down-sync ---------------------------------------------
     // Each asks for the rows of its kind changed since its last-sync time,
     // stores them, and only when the store took them moves the time on to
-    // the back-end's; any failure keeps the time and is reported to nobody.
+    // the back-end's; any failure keeps the time and shows nothing. False
+    // when it failed (no answer, an unreadable one, or the store refused),
+    // so the full sync can tell which kinds it still lacks.
     // Listed in the full sync's order (prefDownSync runs after sizeDownSync).
-    QCoro::Task<void> walletPointRatioDownSync();
-    QCoro::Task<void> tableDownSync();
-    QCoro::Task<void> categoryDownSync();
-    QCoro::Task<void> subcategoryDownSync();
-    QCoro::Task<void> staffDownSync();
-    QCoro::Task<void> syncProducts();
-    QCoro::Task<void> modifierDownSync();
-    QCoro::Task<void> modifierCategoryDownSync();
-    QCoro::Task<void> productModifierDownSync();
-    QCoro::Task<void> voidReasonDownSync();
-    QCoro::Task<void> priceTagDownSync();
-    QCoro::Task<void> tableGroupDownSync();
-    QCoro::Task<void> ticketDownSync();
-    QCoro::Task<void> orderDownSync();
-    QCoro::Task<void> orderModifierDownSync();
-    QCoro::Task<void> customerDownSync();
-    QCoro::Task<void> productPriceTagDownSync();
-    QCoro::Task<void> modifiersToProductDirectMapping();
-    QCoro::Task<void> paymentTypeDownSync();
-    QCoro::Task<void> paymentRecordDownSync();
-    QCoro::Task<void> modCatNewDownSync();
-    QCoro::Task<void> printerDownSync();
-    QCoro::Task<void> sizeDownSync();
-    QCoro::Task<void> discountDownSync();
-    QCoro::Task<void> roleDownSync();
-    QCoro::Task<void> promosDownSync();
-    QCoro::Task<void> promosRulsDownSync();
-    QCoro::Task<void> comboDownSync();
-    QCoro::Task<void> attendanceDownSync();
-    QCoro::Task<void> comboProd();
-    QCoro::Task<void> comboGroupDownSync();
-    QCoro::Task<void> comboGroupProducts();
-    QCoro::Task<void> comboCategoryGrouping();
-    QCoro::Task<void> quickNoteDownSync();
-    QCoro::Task<void> comboProductsMappingDownSync();
-    QCoro::Task<void> categoryAvailablityDownSync();
-    QCoro::Task<void> excludedModifiersDownSync();
-    QCoro::Task<void> productTags();
-    QCoro::Task<void> membershipDownSync();
-    QCoro::Task<void> filesDownSync();
-    QCoro::Task<void> dataExclusionDownSync();
-    QCoro::Task<void> downSyncSurcharge();
-    QCoro::Task<void> downSyncCustomerPromotions();
-    QCoro::Task<void> tableBookingDownSync();
+    QCoro::Task<bool> walletPointRatioDownSync();
+    QCoro::Task<bool> tableDownSync();
+    QCoro::Task<bool> categoryDownSync();
+    QCoro::Task<bool> subcategoryDownSync();
+    QCoro::Task<bool> staffDownSync();
+    QCoro::Task<bool> syncProducts();
+    QCoro::Task<bool> modifierDownSync();
+    QCoro::Task<bool> modifierCategoryDownSync();
+    QCoro::Task<bool> productModifierDownSync();
+    QCoro::Task<bool> voidReasonDownSync();
+    QCoro::Task<bool> priceTagDownSync();
+    QCoro::Task<bool> tableGroupDownSync();
+    QCoro::Task<bool> ticketDownSync();
+    QCoro::Task<bool> orderDownSync();
+    QCoro::Task<bool> orderModifierDownSync();
+    QCoro::Task<bool> customerDownSync();
+    QCoro::Task<bool> productPriceTagDownSync();
+    QCoro::Task<bool> modifiersToProductDirectMapping();
+    QCoro::Task<bool> paymentTypeDownSync();
+    QCoro::Task<bool> paymentRecordDownSync();
+    QCoro::Task<bool> modCatNewDownSync();
+    QCoro::Task<bool> printerDownSync();
+    QCoro::Task<bool> sizeDownSync();
+    QCoro::Task<bool> discountDownSync();
+    QCoro::Task<bool> roleDownSync();
+    QCoro::Task<bool> promosDownSync();
+    QCoro::Task<bool> promosRulsDownSync();
+    QCoro::Task<bool> comboDownSync();
+    QCoro::Task<bool> attendanceDownSync();
+    QCoro::Task<bool> comboProd();
+    QCoro::Task<bool> comboGroupDownSync();
+    QCoro::Task<bool> comboGroupProducts();
+    QCoro::Task<bool> comboCategoryGrouping();
+    QCoro::Task<bool> quickNoteDownSync();
+    QCoro::Task<bool> comboProductsMappingDownSync();
+    QCoro::Task<bool> categoryAvailablityDownSync();
+    QCoro::Task<bool> excludedModifiersDownSync();
+    QCoro::Task<bool> productTags();
+    QCoro::Task<bool> membershipDownSync();
+    QCoro::Task<bool> filesDownSync();
+    QCoro::Task<bool> dataExclusionDownSync();
+    QCoro::Task<bool> downSyncSurcharge();
+    QCoro::Task<bool> downSyncCustomerPromotions();
+    QCoro::Task<bool> tableBookingDownSync();
     // The pay-later tickets, once until laterSynced is cleared.
     QCoro::Task<void> ticketDownSyncLater();
     // One customer by its key; CUSTOMER_TIME is not touched.

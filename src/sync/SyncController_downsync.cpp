@@ -96,21 +96,23 @@ KOVRA_DOWNSYNC(downSyncCustomerPromotions, CustomerPromotionsDownSync, &Database
 KOVRA_DOWNSYNC(tableBookingDownSync, TableBookingModel, &DatabaseController::insertTableBookings, EndpointPath::TABLE_BOOKING_DOWN_SYNC_API,
     "TABLE_BOOKING_SYNC_TIME")
 
-QCoro::Task<void> SyncController::tableDownSync()
+QCoro::Task<bool> SyncController::tableDownSync()
 {
     static const Kind kind{"tableDownSync", EndpointPath::TABLES_API, "TABLE_TIME"};
     const auto outcome = co_await download<TableModel>(kind, &DatabaseController::insertOrUpdateTable);
     announce(outcome, true, TableChangedEvent{});
+    co_return outcome.has_value();
 }
 
-QCoro::Task<void> SyncController::tableGroupDownSync()
+QCoro::Task<bool> SyncController::tableGroupDownSync()
 {
     static const Kind kind{"tableGroupDownSync", EndpointPath::TABLEGROUP_API, "TABLEGROUP_TIME"};
     const auto outcome = co_await download<TableGroupModel>(kind, &DatabaseController::insertOrUpdateTableGroup);
     announce(outcome, true, TableChangedEvent{});
+    co_return outcome.has_value();
 }
 
-QCoro::Task<void> SyncController::staffDownSync()
+QCoro::Task<bool> SyncController::staffDownSync()
 {
     static const Kind kind{"staffDownSync", EndpointPath::STAFFS_API, "STAFF_TIME"};
     auto store = [](DatabaseController *db, std::vector<StaffRow> rows) -> QCoro::Task<void> {
@@ -118,42 +120,46 @@ QCoro::Task<void> SyncController::staffDownSync()
         for (StaffRow &row : rows) list.push_back(std::move(row.json));
         co_await db->insertOrUpdateStaff(std::move(list));
     };
-    co_await download<StaffResponseRoot>(kind, store);
+    const auto outcome = co_await download<StaffResponseRoot>(kind, store);
+    co_return outcome.has_value();
 }
 
-QCoro::Task<void> SyncController::syncProducts()
+QCoro::Task<bool> SyncController::syncProducts()
 {
     // Its progress event names it, with the share of the full sync done before it.
     Sync::syncEventBus().post(ProgressEventSync{QStringLiteral("Products..."), 18, false});
     static const Kind kind{"syncProducts", EndpointPath::FOOD_MENU_API, "PRODUCT_TIME"};
-    co_await download<ProductModel>(kind, &DatabaseController::insertProducts);
+    const auto outcome = co_await download<ProductModel>(kind, &DatabaseController::insertProducts);
+    co_return outcome.has_value();
 }
 
-QCoro::Task<void> SyncController::ticketDownSync()
+QCoro::Task<bool> SyncController::ticketDownSync()
 {
     // A LAN member gets its tickets from the cluster head once it has them all.
-    if (UiUtil::isLocalSyncEnabled() && getLastSyncTime(QStringLiteral("TICKET_TIME")) != QLatin1String("0")) co_return;
+    if (UiUtil::isLocalSyncEnabled() && getLastSyncTime(QStringLiteral("TICKET_TIME")) != QLatin1String("0")) co_return true;
     static const Kind kind{"ticketDownSync", EndpointPath::TICKET_UP_SYNC, "TICKET_TIME", false, "terminal_id"};
     const auto outcome = co_await download<TicketsResponseRoot>(kind, &DatabaseController::insetAllTickets);
     announce(outcome, false, UIUPDATEEVENT{});
+    co_return outcome.has_value();
 }
 
-QCoro::Task<void> SyncController::comboCategoryGrouping()
+QCoro::Task<bool> SyncController::comboCategoryGrouping()
 {
     static const Kind kind{"comboCategoryGrouping", EndpointPath::DOWN_SYNC_COMBO_CATEGORY, "COMBO_CATEGORY_GROUPING_TIME", false, nullptr, false, true};
     const auto outcome = co_await download<ComboCategory>(kind, &DatabaseController::insertComboCategoryGrouping);
     if (!outcome)
         CrashReporter::captureMessage(QStringLiteral("comboCategoryGrouping: the download failed"), QStringLiteral("SyncController"),
             {{QStringLiteral("method"), QStringLiteral("comboCategoryGrouping")}});
+    co_return outcome.has_value();
 }
 
-QCoro::Task<void> SyncController::printerDownSync()
+QCoro::Task<bool> SyncController::printerDownSync()
 {
     const QString url = NetworkUtil::apiUrl(Config::endPoint() + QLatin1String(EndpointPath::PRINTER_SYNC),
         {{QStringLiteral("timestamp"), getLastSyncTime(QStringLiteral("PRINTER_TIME"))},
             {QStringLiteral("terminalId"), terminalId()}});
     const ApiResult<Json> answer = co_await NetworkUtil::get(url);
-    if (!answer.ok()) co_return;
+    if (!answer.ok()) co_return false;
     QPointer<DatabaseController> db = Get::find<DatabaseController>();
     Json time;
     QString failure;
@@ -173,10 +179,11 @@ QCoro::Task<void> SyncController::printerDownSync()
     }
     if (!failure.isEmpty()) {
         qCWarning(lcDownSync).noquote() << "printerDownSync stored nothing new, its time is kept:" << failure;
-        co_return;
+        co_return false;
     }
     // "null" would go back as the next timestamp: keep the old time instead.
     if (!time.is_null()) co_await setLastSyncedTime(QStringLiteral("PRINTER_TIME"), time);
+    co_return true;
 }
 
 QCoro::Task<void> SyncController::ticketDownSyncLater()

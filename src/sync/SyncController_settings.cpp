@@ -35,12 +35,12 @@ QCoro::Task<void> SyncController::setLastSyncedTime(const QString &key, Json val
     co_await Pref::setPref(key, text);
 }
 
-QCoro::Task<void> SyncController::prefDownSync()
+QCoro::Task<bool> SyncController::prefDownSync()
 {
     const QString base = Config::endPoint();
     if (base.isEmpty()) {
         qCInfo(lcSettingsDown) << "settings download skipped: the back-end is not configured";
-        co_return;
+        co_return false;
     }
     // The values go in percent-encoded: a stored text must not add query keys.
     const QString url = NetworkUtil::apiUrl(base + QLatin1String(EndpointPath::SETTINGS_DOWN_SYNC),
@@ -48,15 +48,15 @@ QCoro::Task<void> SyncController::prefDownSync()
             {QStringLiteral("terminalId"),
                 Pref::getPref(QStringLiteral("TERMINAL_ID"), QStringLiteral("0"))}});
     const ApiResult<Json> answer = co_await NetworkUtil::get(url);
-    if (!answer.ok()) co_return;  // the client has logged the exchange
+    if (!answer.ok()) co_return false;  // the client has logged the exchange
     const Json &body = answer.value();
-    if (!body.is_object()) co_return;
+    if (!body.is_object()) co_return false;
     const auto data = body.find("data");
-    if (data == body.end() || !data->is_object()) co_return;
+    if (data == body.end() || !data->is_object()) co_return false;
     const auto prefdata = data->find("prefdata");
     if (prefdata == data->end() || !prefdata->is_object()) {
         qCInfo(lcSettingsDown) << "settings download: the answer holds no settings object";
-        co_return;
+        co_return false;
     }
     int skipped = 0;
     for (const auto &[name, value] : prefdata->items()) {
@@ -76,4 +76,5 @@ QCoro::Task<void> SyncController::prefDownSync()
         co_await setLastSyncedTime(kPrefTime, time);
     }
     co_await Pref::setPrefBool(QStringLiteral("PREFDOWN"), true);
+    co_return true;
 }

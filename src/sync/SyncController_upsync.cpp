@@ -23,6 +23,7 @@
 #include "shell/Pref.h"
 #include "sync/BackendUrls.h"
 #include "sync/NetworkUtil.h"
+#include "sync/Sync.h"
 
 #include <QCryptographicHash>
 #include <QLoggingCategory>
@@ -95,13 +96,14 @@ const Json *transIds(const Json &answer, const char *key)
 }
 
 // The settings kept out of every upload and download, besides the upload's name
-// rules: the whole deployment list, and the account's own secrets.
+// rules: the whole deployment list, the account's own secrets, and what this
+// terminal keeps of its own syncing.
 const QStringList &privateSettings()
 {
     static const QStringList keys = [] {
         QStringList k = Config::deploymentSettingKeys();
         k << QStringLiteral("RAZORPAY_ACCOUNT_ID") << QStringLiteral("WINDCAVE_AUTHORIZATION") << QStringLiteral("ADMIN_ACCESS_CODE")
-          << QStringLiteral("DEMO_LOGIN_EMAIL") << QStringLiteral("DEMO_LOGIN_PASSWORD");
+          << QStringLiteral("DEMO_LOGIN_EMAIL") << QStringLiteral("DEMO_LOGIN_PASSWORD") << Sync::kIncompleteKey;
         return k;
     }();
     return keys;

@@ -10,10 +10,12 @@ Q_LOGGING_CATEGORY(lcSyncAdapter, "kovra.sync.service")
 
 SyncServiceAdapter::SyncServiceAdapter(SyncController *controller, Sync *sync) : m_controller(controller), m_sync(sync) {}
 
-QCoro::Task<void> SyncServiceAdapter::run(QCoro::Task<void> (SyncController::*download)())
+// The event channels only start a download; whether it failed is not theirs to tell.
+template <class Result>
+QCoro::Task<void> SyncServiceAdapter::run(QCoro::Task<Result> (SyncController::*download)())
 {
     if (!m_controller) co_return;
-    QCoro::Task<void> task = (m_controller.data()->*download)();
+    QCoro::Task<Result> task = (m_controller.data()->*download)();
     co_await std::move(task);
 }
 

@@ -14,6 +14,9 @@ public:
     virtual ~SyncProgressScreen() = default;
     // Opens it on the main window's navigator over `sync`; false without a window.
     virtual bool open(Sync *sync) = 0;
+    // As open, and completes once the dialog has closed (after the message
+    // of downloads left out, when there was one). This default does not wait.
+    virtual QCoro::Task<bool> show(Sync *sync) { co_return open(sync); }
 };
 
 class SyncServiceAdapter : public SyncService {
@@ -35,7 +38,8 @@ public:
     void openSyncProgress() override;
 
 private:
-    QCoro::Task<void> run(QCoro::Task<void> (SyncController::*download)());
+    template <class Result>
+    QCoro::Task<void> run(QCoro::Task<Result> (SyncController::*download)());
 
     QPointer<SyncController> m_controller;
     QPointer<Sync> m_sync;

@@ -1,5 +1,6 @@
 #pragma once
-// The texts of the full sync, its progress dialog and the wipe confirmation.
+// The texts of the full sync, its progress dialog, its failure message and
+// the wipe confirmation.
 #include <QString>
 
 namespace SyncTexts {
@@ -7,6 +8,13 @@ inline const QString dialogTitle = QStringLiteral("Sync");
 inline const QString loading = QStringLiteral("Loading...");
 inline const QString complete = QStringLiteral("Complete..");
 inline const QString finished = QStringLiteral("Sync Finished");
+// A full sync whose downloads did not all succeed.
+inline const QString failedTitle = QStringLiteral("Sync Incomplete");
+inline const QString failedMessage = QStringLiteral("These could not be downloaded:");
+inline const QString failedNote = QStringLiteral("The terminal works with what it has. Retry now, or Close: it tries again at its next start.");
+inline const QString retry = QStringLiteral("Retry");
+inline const QString close = QStringLiteral("Close");
+inline const QString retryAnswer = QStringLiteral("retry");
 inline const QString localSyncTriggered = QStringLiteral("Sync Triggered On Local Sync Enabled Machine");
 
 // Before a wipe: "Not uploaded yet: 2 tickets, 1 payment record." + the consequence.

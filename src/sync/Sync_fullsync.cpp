@@ -7,6 +7,7 @@
 #include "platform/EventBus.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
+#include "shell/DialogHost.h"
 #include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
 #include "shell/Toast.h"
@@ -24,58 +25,60 @@ namespace {
 // One step of the full sync. Its event goes out just before it runs and names
 // it, with the share of the whole done so far; a step without a text runs
 // under the text before it. The list ends with "Complete..", 100 %, done.
+// `name` is what the failure message calls it.
 struct Step {
-    QCoro::Task<void> (SyncController::*run)();
+    QCoro::Task<bool> (SyncController::*run)();
     const char *text;
     double percent;
+    const char *name;
 };
 
 constexpr Step kSteps[] = {
-    {&SyncController::walletPointRatioDownSync, nullptr, 8},
-    {&SyncController::tableDownSync, "Tables...", 8},
-    {&SyncController::categoryDownSync, "Category...", 12},
-    {&SyncController::subcategoryDownSync, "Subcategory...", 14},
-    {&SyncController::staffDownSync, "Staffs...", 16},
-    {&SyncController::syncProducts, nullptr, 18},  // posts its own "Products...", 18
-    {&SyncController::modifierDownSync, "Modifiers...", 20},
-    {&SyncController::modifierCategoryDownSync, "Modifiers...", 22},
-    {&SyncController::productModifierDownSync, "Modifiers...", 24},
-    {&SyncController::voidReasonDownSync, "Void Reasons...", 26},
-    {&SyncController::priceTagDownSync, "PriceTag...", 28},
-    {&SyncController::tableGroupDownSync, "Table Group...", 30},
-    {&SyncController::ticketDownSync, "Tickets...", 32},
-    {&SyncController::orderDownSync, "Orders...", 34},
-    {&SyncController::orderModifierDownSync, "Orders...", 35},
-    {&SyncController::customerDownSync, "Customers...", 36},
-    {&SyncController::productPriceTagDownSync, "PriceTag...", 38},
-    {&SyncController::modifiersToProductDirectMapping, "modifiers Direct...", 40},
-    {&SyncController::paymentTypeDownSync, "Payment Type...", 42},
-    {&SyncController::paymentRecordDownSync, "Payment Record...", 44},
-    {&SyncController::modCatNewDownSync, "Modifiers Record...", 46},
-    {&SyncController::printerDownSync, "Printer...", 48},
-    {&SyncController::sizeDownSync, "Product Size...", 50},
-    {&SyncController::prefDownSync, "Preferences...", 52},
-    {&SyncController::discountDownSync, "Discount...", 56},
-    {&SyncController::roleDownSync, nullptr, 58},
-    {&SyncController::promosDownSync, "Promos...", 60},
-    {&SyncController::promosRulsDownSync, "Rules...", 62},
-    {&SyncController::comboDownSync, "Combo...", 64},
-    {&SyncController::attendanceDownSync, nullptr, 64},
-    {&SyncController::comboProd, "Combo Products...", 66},
-    {&SyncController::comboGroupDownSync, "Combo groups...", 68},
-    {&SyncController::comboGroupProducts, "Combo maping...", 70},
-    {&SyncController::comboCategoryGrouping, "Combo category...", 72},
-    {&SyncController::quickNoteDownSync, "quick notes...", 74},
-    {&SyncController::comboProductsMappingDownSync, "Combos.", 76},
-    {&SyncController::categoryAvailablityDownSync, "Combos..", 78},
-    {&SyncController::excludedModifiersDownSync, "Combos..", 80},
-    {&SyncController::productTags, "ProductTags..", 82},
-    {&SyncController::membershipDownSync, "Membership...", 84},
-    {&SyncController::filesDownSync, "Files...", 86},
-    {&SyncController::dataExclusionDownSync, "Data exclusions ...", 88},
-    {&SyncController::downSyncSurcharge, "Surchagres...", 92},
-    {&SyncController::downSyncCustomerPromotions, "Customer Promotions...", 96},
-    {&SyncController::tableBookingDownSync, "Table Bookings...", 98},
+    {&SyncController::walletPointRatioDownSync, nullptr, 8, "Wallet points"},
+    {&SyncController::tableDownSync, "Tables...", 8, "Tables"},
+    {&SyncController::categoryDownSync, "Category...", 12, "Categories"},
+    {&SyncController::subcategoryDownSync, "Subcategory...", 14, "Subcategories"},
+    {&SyncController::staffDownSync, "Staffs...", 16, "Staff"},
+    {&SyncController::syncProducts, nullptr, 18, "Products"},  // posts its own "Products...", 18
+    {&SyncController::modifierDownSync, "Modifiers...", 20, "Modifiers"},
+    {&SyncController::modifierCategoryDownSync, "Modifiers...", 22, "Modifier categories"},
+    {&SyncController::productModifierDownSync, "Modifiers...", 24, "Product modifiers"},
+    {&SyncController::voidReasonDownSync, "Void Reasons...", 26, "Void reasons"},
+    {&SyncController::priceTagDownSync, "PriceTag...", 28, "Price tags"},
+    {&SyncController::tableGroupDownSync, "Table Group...", 30, "Table groups"},
+    {&SyncController::ticketDownSync, "Tickets...", 32, "Tickets"},
+    {&SyncController::orderDownSync, "Orders...", 34, "Order lines"},
+    {&SyncController::orderModifierDownSync, "Orders...", 35, "Order modifiers"},
+    {&SyncController::customerDownSync, "Customers...", 36, "Customers"},
+    {&SyncController::productPriceTagDownSync, "PriceTag...", 38, "Product price tags"},
+    {&SyncController::modifiersToProductDirectMapping, "modifiers Direct...", 40, "Product modifier links"},
+    {&SyncController::paymentTypeDownSync, "Payment Type...", 42, "Payment types"},
+    {&SyncController::paymentRecordDownSync, "Payment Record...", 44, "Payment records"},
+    {&SyncController::modCatNewDownSync, "Modifiers Record...", 46, "Product modifier groups"},
+    {&SyncController::printerDownSync, "Printer...", 48, "Printers"},
+    {&SyncController::sizeDownSync, "Product Size...", 50, "Product sizes"},
+    {&SyncController::prefDownSync, "Preferences...", 52, "Settings"},
+    {&SyncController::discountDownSync, "Discount...", 56, "Discounts"},
+    {&SyncController::roleDownSync, nullptr, 58, "Roles"},
+    {&SyncController::promosDownSync, "Promos...", 60, "Promotions"},
+    {&SyncController::promosRulsDownSync, "Rules...", 62, "Promotion rules"},
+    {&SyncController::comboDownSync, "Combo...", 64, "Combos"},
+    {&SyncController::attendanceDownSync, nullptr, 64, "Attendance"},
+    {&SyncController::comboProd, "Combo Products...", 66, "Combo products"},
+    {&SyncController::comboGroupDownSync, "Combo groups...", 68, "Combo groups"},
+    {&SyncController::comboGroupProducts, "Combo maping...", 70, "Combo group products"},
+    {&SyncController::comboCategoryGrouping, "Combo category...", 72, "Combo categories"},
+    {&SyncController::quickNoteDownSync, "quick notes...", 74, "Quick notes"},
+    {&SyncController::comboProductsMappingDownSync, "Combos.", 76, "Products in combos"},
+    {&SyncController::categoryAvailablityDownSync, "Combos..", 78, "Category availability"},
+    {&SyncController::excludedModifiersDownSync, "Combos..", 80, "Modifiers excluded by size"},
+    {&SyncController::productTags, "ProductTags..", 82, "Product tags"},
+    {&SyncController::membershipDownSync, "Membership...", 84, "Memberships"},
+    {&SyncController::filesDownSync, "Files...", 86, "Files"},
+    {&SyncController::dataExclusionDownSync, "Data exclusions ...", 88, "Data exclusions"},
+    {&SyncController::downSyncSurcharge, "Surchagres...", 92, "Surcharges"},
+    {&SyncController::downSyncCustomerPromotions, "Customer Promotions...", 96, "Customer promotions"},
+    {&SyncController::tableBookingDownSync, "Table Bookings...", 98, "Table bookings"},
 };
 
 void post(const QString &text, double percent, bool done = false)
@@ -124,6 +127,9 @@ QCoro::Task<bool> Sync::runFullSync(bool force, bool dropTables, bool mayAsk)
         if (!self) co_return false;
         co_await resetTime();
     }
+    // Marked until every step has succeeded: a run cut off here, by a failed
+    // step or by the end of the process, is run again at the next start.
+    co_await Pref::setPrefBool(kIncompleteKey, true);
     if (dropTables) {
         DatabaseController *db = Get::find<DatabaseController>();
         if (db) co_await db->deleteDb();  // all or nothing; an error ends the sync
@@ -131,20 +137,52 @@ QCoro::Task<bool> Sync::runFullSync(bool force, bool dropTables, bool mayAsk)
     const QString started = QDateTime::fromMSecsSinceEpoch(Clock::nowMs(), Qt::UTC).toString(Qt::ISODateWithMs);
     co_await Pref::setPref(QStringLiteral("ALL_DOWN_SYNC_TIME"), started);
 
+    QStringList failed;
     for (const Step &step : kSteps) {
         if (!self || !self->m_controller) co_return false;
         if (step.text) post(QString::fromLatin1(step.text), step.percent);
         SyncController *controller = self->m_controller;
+        bool done = false;
         try {
-            QCoro::Task<void> download = (controller->*step.run)();
-            co_await std::move(download);
+            QCoro::Task<bool> download = (controller->*step.run)();
+            done = co_await std::move(download);
         } catch (const std::exception &e) {
-            // Each download keeps its own last-sync key on failure; the next one still runs.
             qCWarning(lcFullSync).noquote() << "a download of the full sync failed:" << e.what();
         }
+        // Each download keeps its own last-sync key on failure; the next one still runs.
+        if (!done) failed << QString::fromLatin1(step.name);
     }
+    if (!self) co_return false;
+    m_failedSteps = failed;
+    co_await Pref::setPrefBool(kIncompleteKey, !failed.isEmpty());
+    if (!self) co_return false;
     post(SyncTexts::complete, 100, true);
     if (auto *state = Get::find<GlobalStateController>()) co_await state->getTheme();
-    Toast::show(SyncTexts::finished);
+    // "Finished" would pass for a complete download: the caller names what is missing.
+    if (failed.isEmpty())
+        Toast::show(SyncTexts::finished);
+    else
+        qCWarning(lcFullSync).noquote() << "the full sync ended without:" << failed.join(QStringLiteral(", "));
+    co_return true;
+}
+
+QCoro::Task<bool> Sync::offerRetry(QPointer<QObject> context)
+{
+    QPointer<Sync> self(this);
+    while (!m_failedSteps.isEmpty()) {
+        DialogRequest request;
+        request.kind = DialogKind::SyncFailed;
+        request.title = SyncTexts::failedTitle;
+        request.message = SyncTexts::failedMessage;
+        request.arguments = {{QStringLiteral("steps"), m_failedSteps}};
+        request.context = context;
+        const QVariant answer = co_await DialogHost::current().show(std::move(request));
+        if (!self) co_return false;
+        if (answer.toString() != SyncTexts::retryAnswer) co_return false;
+        // No reset, no drop: the failed kinds kept their keys, so this asks for
+        // what is missing and for what changed meanwhile.
+        const bool ran = co_await sync(false, false, true);
+        if (!self || !ran) co_return false;
+    }
     co_return true;
 }

@@ -17,9 +17,12 @@
 #include "shifts/ShiftTexts.h"
 #include "shifts/LoginController.h"
 #include "shifts/ui/LoginWidget.h"
+#include "store/RolesObject.h"
 #include "support/FakeBackend.h"
 #include "support/SocketIoPeer.h"
 #include "support/TestEnv.h"
+#include "support/ui/Screenshots.h"
+#include "sync/Sync.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -109,6 +112,27 @@ class TestRoad : public QObject {
             QVERIFY(!nav()->routeNames().contains("/LockScreen"));
         }
     }
+    // The account login by e-mail, then the free terminal "Bar" registered when its countdown runs out.
+    void loginAndRegister()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/login"), 10'000);
+        QTest::mouseClick(find<TouchButton>("login.toEmail"), Qt::LeftButton);
+        QTest::keyClicks(find<QLineEdit>("login.email"), "owner@example.com");
+        QTest::keyClicks(find<QLineEdit>("login.password"), "s3cret");
+        QTest::mouseClick(find<TouchButton>("login.submit"), Qt::LeftButton);
+
+        // The account's free terminal; the one another computer holds is not offered.
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/terminal"), 10'000);
+        QTRY_VERIFY(find<TouchButton>("terminal.tile.7"));
+        QVERIFY(!find<TouchButton>("terminal.tile.8"));
+        QTest::mouseClick(find<TouchButton>("terminal.tile.7"), Qt::LeftButton);
+        // The countdown runs out by itself: its timer answers yes.
+        QSignalSpy countdown(find<TerminalScreen>("terminal")->controller(), &TerminalScreenController::countdownAnswered);
+        QTest::mouseClick(find<TouchButton>("terminal.register"), Qt::LeftButton);
+        QTRY_COMPARE(countdown.count(), 1);
+        QCOMPARE(countdown[0][0].toBool(), true);
+        QTRY_VERIFY_WITH_TIMEOUT(Pref::getPrefBool("TERMINAL_LOGGED"), 10'000);
+    }
     // Every request after the login carries a token this back-end issued.
     void everyRequestCarriesAnIssuedToken(int from)
     {
@@ -139,6 +163,7 @@ private Q_SLOTS:
         runTask(Pref::setPref("HOST_EVENT_SERVER", peer->url().toString()));
         backend->serveDefaults();
         backend->serveStartUp();
+        backend->serveEveryDownload();
         backend->serveTerminals(1042, {Record{7, "Bar", std::nullopt}, Record{8, "Patio", QStringLiteral("device-other")}});
         backend->addAccount("owner@example.com", "s3cret", FakeBackend::loginData(1042, "Cafe", 7));
         DeviceId::setMachineIdSource([] { return QByteArray("road-machine"); });
@@ -162,24 +187,7 @@ private Q_SLOTS:
     void firstStartThenSecondStart()
     {
         launch();
-        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/login"), 10'000);
-        QTest::mouseClick(find<TouchButton>("login.toEmail"), Qt::LeftButton);
-        QTest::keyClicks(find<QLineEdit>("login.email"), "owner@example.com");
-        QTest::keyClicks(find<QLineEdit>("login.password"), "s3cret");
-        QTest::mouseClick(find<TouchButton>("login.submit"), Qt::LeftButton);
-
-        // The account's free terminal; the one another computer holds is not offered.
-        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/terminal"), 10'000);
-        QTRY_VERIFY(find<TouchButton>("terminal.tile.7"));
-        QVERIFY(!find<TouchButton>("terminal.tile.8"));
-        QTest::mouseClick(find<TouchButton>("terminal.tile.7"), Qt::LeftButton);
-        // The countdown runs out by itself: its timer answers yes.
-        QSignalSpy countdown(find<TerminalScreen>("terminal")->controller(), &TerminalScreenController::countdownAnswered);
-        QTest::mouseClick(find<TouchButton>("terminal.register"), Qt::LeftButton);
-        QTRY_COMPARE(countdown.count(), 1);
-        QCOMPARE(countdown[0][0].toBool(), true);
-
-        QTRY_VERIFY_WITH_TIMEOUT(Pref::getPrefBool("TERMINAL_LOGGED"), 10'000);
+        loginAndRegister();
         QCOMPARE(Pref::getPref("TERMINAL_ID"), QString("7"));
         QCOMPARE(Pref::getPref("termoinal_name"), QString("Bar"));
         const QList<FakeBackend::Request> sent = backend->requestsTo(FakeBackend::api("terminal"));
@@ -192,6 +200,8 @@ private Q_SLOTS:
         auto *db = Get::find<DatabaseController>();
         QVERIFY(db->products->count() > 0);
         QCOMPARE(db->staff->count(), qint64(1));
+        QVERIFY(!find("dlg.syncFailed"));
+        QVERIFY(!Pref::getPrefBool(Sync::kIncompleteKey));
         QVERIFY(!backend->requestsTo(FakeBackend::node("permissionRoute/get")).isEmpty());
         reachedTheTablePlan(true);
         everyRequestCarriesAnIssuedToken(loginIndex());
@@ -231,6 +241,48 @@ private Q_SLOTS:
         QTest::mouseClick(icon, Qt::LeftButton);
         QTRY_COMPARE(win->geometry(), screen);
         QVERIFY(win->isFullScreen());
+    }
+
+    // The back-end stops answering the roles download of the first full sync:
+    // the message names it and "Close" goes on to the PIN; the terminal stays
+    // marked, and its next start runs the full sync before the PIN.
+    void aCutOffFirstDownloadRunsAgainAtTheNextStart()
+    {
+        const QString roles = FakeBackend::api("role");  // read while the settings are open
+        backend->fail(roles, FakeBackend::Failure::NoAnswer);
+        launch();
+        loginAndRegister();
+        QTRY_VERIFY_WITH_TIMEOUT(find<QLabel>("dlg.syncFailed.steps"), 20'000);
+        QCOMPARE(find<QLabel>("dlg.syncFailed.steps")->text(), QString("Roles"));
+        shoot(window(), "road-sync-failed");
+        QVERIFY(Pref::getPrefBool(Sync::kIncompleteKey));
+        auto *db = Get::find<DatabaseController>();
+        const qint64 products = db->products->count();
+        QVERIFY(products > 0);
+        QCOMPARE(db->role->count(), qint64(0));
+        QVERIFY(current() != "/LockScreen");
+        QTest::mouseClick(find<TouchButton>("dlg.syncFailed.close"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(current() == "/LockScreen", 20'000);
+
+        // The next start, with the back-end answering again.
+        shutDown();
+        backend->clearFailure(roles);
+        backend->clearRequests();
+        launch();
+        qint64 rolesAtLock = -1;
+        connect(nav(), &Navigator::routesChanged, this, [&rolesAtLock] {
+            if (rolesAtLock < 0 && current() == "/LockScreen") rolesAtLock = Get::find<DatabaseController>()->role->count();
+        });
+        unlock();
+        QCOMPARE(rolesAtLock, qint64(1));  // the full sync came before the PIN
+        QVERIFY(!backend->requestsTo(roles).isEmpty());
+        QVERIFY(!Pref::getPrefBool(Sync::kIncompleteKey));
+        db = Get::find<DatabaseController>();
+        QCOMPARE(db->role->count(), qint64(1));
+        QCOMPARE(db->products->count(), products);  // nothing twice
+        reachedTheTablePlan(true);
+        for (const char *path : {"login", "getallterminal", "terminal"})
+            QVERIFY2(backend->requestsTo(FakeBackend::api(path)).isEmpty(), path);
     }
 
     // The back office sends the login under the shown code, naming "Bar": it registers without a list.

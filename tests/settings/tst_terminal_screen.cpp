@@ -5,6 +5,7 @@
 #include "events/EventController.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
+#include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "settings/DeviceId.h"
 #include "settings/TerminalScreenController.h"
@@ -131,6 +132,7 @@ private Q_SLOTS:
         backend->serveDefaults();
         backend->serveTerminals(1042, {});
         backend->serveStartUp();
+        backend->serveEveryDownload();
         runTask(Pref::setPrefBool("USER_LOGGED", true));
         runTask(Pref::setPref("USER_ID", "1042"));
         runTask(Pref::setPref("TOKEN", "account-token"));
@@ -408,6 +410,8 @@ private Q_SLOTS:
             QString(R"({"name":"Patio","user_id":1042,"updated_at":"2024-06-01T10:00:00.000000Z","created_at":"2024-05-01T10:00:00.000000Z","id":8})"));
         QVERIFY(db->products->count() > 0);
         QCOMPARE(db->staff->count(), qint64(1));
+        QCOMPARE(requestsOf(DialogKind::SyncFailed), 0);
+        QVERIFY(!Pref::getPrefBool(Sync::kIncompleteKey));
         QTRY_VERIFY(!backend->requestsTo(FakeBackend::node("permissionRoute/get")).isEmpty());
         // The computer's id is bound: the next list shows it there.
         QCOMPARE(backend->terminals()[1].deviceId, std::optional<QString>(hashed()));
@@ -420,6 +424,38 @@ private Q_SLOTS:
         QVERIFY(!screen->countdownName());
         QCOMPARE(registrations().size(), 1);
         QCOMPARE(routes(), (QStringList{"/terminal", KovraTexts::lockRoute}));
+    }
+
+    // The back-end drops the roles download of the first full sync: the
+    // message names it, "Retry" downloads it (nothing else twice), and only
+    // then does the PIN lock come.
+    void aCutOffFirstDownloadIsNamedAndRetried()
+    {
+        backend->serveTerminals(1042, withMine(venueTerminals()));
+        bool dropped = false;
+        backend->answerWith(FakeBackend::api("role"), [&dropped](const FakeBackend::Request &) {
+            if (!std::exchange(dropped, true)) return FakeBackend::Reply{Json{{"status", false}, {"message", "Bad Gateway"}}, 502};
+            return FakeBackend::Reply{Json{{"status", true}, {"data", FakeBackend::fixture("backend/role.json")}, {"lastUpdatedTime", "2024-06-01 10:00:00"}}};
+        });
+        dialogs->answers.push_back(QString("retry"));
+        makeRoot();
+        auto *page = new TerminalScreen(QJsonObject{{"terminal", QJsonValue()}});
+        ::spawn(root->navigator()->push(page, RouteOptions{"/terminal"}), "test");
+        int rolesAtLock = -1;
+        connect(root->navigator(), &Navigator::routesChanged, this, [&] {
+            if (rolesAtLock < 0 && routes().contains(KovraTexts::lockRoute)) rolesAtLock = int(db->role->count());
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(routes(), (QStringList{"/terminal", KovraTexts::lockRoute}), 20'000);
+        QCOMPARE(requestsOf(DialogKind::SyncFailed), 1);
+        for (const DialogRequest &r : dialogs->requests)
+            if (r.kind == DialogKind::SyncFailed) QCOMPARE(r.arguments.value("steps").toStringList(), QStringList{"Roles"});
+        QCOMPARE(backend->requestsTo(FakeBackend::api("role")).size(), 2);
+        QCOMPARE(backend->requestsTo(FakeBackend::api("product")).size(), 2);
+        QCOMPARE(rolesAtLock, 1);
+        QCOMPARE(db->staff->count(), qint64(1));
+        QCOMPARE(db->products->count(), qint64(FakeBackend::fixture("catalogue/ProductObject.json").size()));
+        QVERIFY(!Pref::getPrefBool(Sync::kIncompleteKey));
+        QVERIFY(Pref::getPrefBool("TERMINAL_LOGGED"));
     }
 
     void handOver_data()

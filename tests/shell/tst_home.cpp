@@ -2,6 +2,7 @@
 #include "events/EventController.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
+#include "platform/ui/Navigator.h"
 #include "shell/GlobalStateController.h"
 #include "shell/HomeController.h"
 #include "shell/KovraController.h"
@@ -178,6 +179,41 @@ private Q_SLOTS:
         QTRY_COMPARE(routes(), (QStringList{ShellTexts::homeRoute, KovraTexts::lockRoute}));
         root->navigator()->pop(true);
         QTRY_COMPARE(routes(), QStringList{first});
+    }
+
+    // A full sync left incomplete (a failed step, or cut off) runs again
+    // before the PIN lock, and a complete one clears the mark; none otherwise.
+    void anIncompleteFullSyncRunsAgainBeforeTheLock_data()
+    {
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("marked") << true;
+        QTest::newRow("not marked") << false;
+    }
+    void anIncompleteFullSyncRunsAgainBeforeTheLock()
+    {
+        QFETCH(bool, marked);
+        Timing::setScale(0.05);  // room for the requests' time-outs
+        FakeBackend backend;
+        runTask(backend.configureTerminal());
+        backend.serveDefaults();
+        backend.serveEveryDownload();
+        loggedInAndRegistered();
+        setText("TERMINAL_ID", "3");
+        setBool(Sync::kIncompleteKey, marked);
+        auto *db = Get::putReplaceable<DatabaseController>(openGateway(*env).release());
+        auto *controller = Get::put(new SyncController());
+        Get::put(new Sync(controller));
+        makeRoot();
+        int downloadsAtLock = -1;
+        connect(root->navigator(), &Navigator::routesChanged, this, [&] {
+            if (downloadsAtLock < 0 && routes().contains(KovraTexts::lockRoute))
+                downloadsAtLock = backend.requestsTo(FakeBackend::api("downsync_table_booking")).size();
+        });
+        root->start();
+        QTRY_COMPARE_WITH_TIMEOUT(routes(), (QStringList{ShellTexts::homeRoute, KovraTexts::lockRoute}), 20'000);
+        QCOMPARE(downloadsAtLock, marked ? 1 : 0);
+        QCOMPARE(db->products->count() > 0, marked);
+        QVERIFY(!Pref::getPrefBool(Sync::kIncompleteKey));
     }
 
     // The devices the home screen prepares as it starts, each only when set up.

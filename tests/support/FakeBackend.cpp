@@ -146,6 +146,19 @@ void FakeBackend::serveDefaults()
         serve(api(QLatin1String(route.path)), fixture(QStringLiteral("backend/%1.json").arg(QLatin1String(route.fixture))));
 }
 
+void FakeBackend::serveEveryDownload()
+{
+    for (const char *endpoint : {"downsync_wallet_points_ratio_redumption", "table", "staff", "voidreason", "tablegroup", "ticket",
+             "orders", "ordermodifier", "customers", "paymenttype", "paymentrecord", "printer", "role", "attendance",
+             "downsync_customer_membership_type", "files_get", "down-sync-customer-promotion", "downsync_table_booking"}) {
+        const QString path = api(QLatin1String(endpoint));
+        if (!m_answers.contains(path) && !m_responders.contains(path)) serveEnvelope(path, Json::array());
+    }
+    const QString settings = api(QStringLiteral("pref"));
+    if (!m_answers.contains(settings) && !m_responders.contains(settings))
+        serve(settings, Json{{"status", true}, {"data", Json{{"prefdata", Json::object()}}}, {"lastUpdatedTime", "2024-06-01 10:00:00"}});
+}
+
 void FakeBackend::fail(const QString &path, Failure failure) { m_failures.insert(path, failure); }
 void FakeBackend::clearFailure(const QString &path) { m_failures.remove(path); }
 

@@ -68,6 +68,10 @@ public:
     // of tests/support/fixtures/catalogue in an envelope, and the token paths
     // from tests/support/fixtures/backend.
     void serveDefaults();
+    // An empty envelope for every other download of the full sync that has
+    // no answer yet (the settings: an empty settings object), so that a full
+    // sync can end with every step done.
+    void serveEveryDownload();
     // Answers for a path made from each request (after failures, before the
     // fixed answers of serve()); an empty responder removes the path's.
     struct Reply {

@@ -23,7 +23,14 @@
 #include <QTest>
 
 namespace {
-using Member = QCoro::Task<void> (SyncController::*)();
+using Member = QCoro::Task<void> (*)(SyncController *);
+
+// The run of one download, whatever it gives back.
+template <auto download>
+QCoro::Task<void> run(SyncController *controller)
+{
+    co_await (controller->*download)();
+}
 
 struct Kind {
     const char *name;
@@ -50,17 +57,17 @@ std::vector<Kind> kinds()
     p.recordId = "r1";
     p.ticketId = "7-1";
     return {
-        {"products", &SyncController::syncProducts, "product", "PRODUCT_TIME", "name", FakeBackend::productRows(1)[0]},
-        {"modifiers", &SyncController::modifierDownSync, "modifiers", "MODIFIER_TIME", "modifiers_name",
+        {"products", &run<&SyncController::syncProducts>, "product", "PRODUCT_TIME", "name", FakeBackend::productRows(1)[0]},
+        {"modifiers", &run<&SyncController::modifierDownSync>, "modifiers", "MODIFIER_TIME", "modifiers_name",
             FakeBackend::fixture("catalogue/ModifiersObject.json")[0]},
-        {"orders", &SyncController::orderDownSync, "orders", "ORDER_TIME", "order_id", o.toJson()},
-        {"order modifiers", &SyncController::orderModifierDownSync, "ordermodifier", "ORDERMODIFIER_TIME",
+        {"orders", &run<&SyncController::orderDownSync>, "orders", "ORDER_TIME", "order_id", o.toJson()},
+        {"order modifiers", &run<&SyncController::orderModifierDownSync>, "ordermodifier", "ORDERMODIFIER_TIME",
             "ordermodifier_id", m.toJson()},
-        {"tickets", &SyncController::ticketDownSync, "ticket", "TICKET_TIME", "ticket_id", t.toJson()},
-        {"customers", &SyncController::customerDownSync, "customers", "CUSTOMER_TIME", "customer_id", c.toJson()},
-        {"payment records", &SyncController::paymentRecordDownSync, "paymentrecord", "PAYMENTRECORD_TIME", "record_id",
+        {"tickets", &run<&SyncController::ticketDownSync>, "ticket", "TICKET_TIME", "ticket_id", t.toJson()},
+        {"customers", &run<&SyncController::customerDownSync>, "customers", "CUSTOMER_TIME", "customer_id", c.toJson()},
+        {"payment records", &run<&SyncController::paymentRecordDownSync>, "paymentrecord", "PAYMENTRECORD_TIME", "record_id",
             p.toJson()},
-        {"grouped", &SyncController::totalDownSync, "down-sync", "ALL_DOWN_SYNC_TIME", "ticket_id", t.toJson()},
+        {"grouped", &run<&SyncController::totalDownSync>, "down-sync", "ALL_DOWN_SYNC_TIME", "ticket_id", t.toJson()},
     };
 }
 
@@ -192,14 +199,14 @@ private slots:
         const QString path = FakeBackend::api(QLatin1String(k.path));
         // The same answer well formed is stored and moves the time: the fixture reads.
         backend->serveRaw(path, answer(k, Json::array({k.row})), "application/json");
-        runTask((controller.get()->*k.member)());
+        runTask(k.member(controller.get()));
         QVERIFY(storedRows(*db) > 0);
         QCOMPARE(Pref::getPref(QLatin1String(k.timeKey)), QString("new"));
 
         runTask(Pref::setPref(QLatin1String(k.timeKey), "old"));
         const qint64 before = storedRows(*db);
         backend->serveRaw(path, body, "application/json");
-        runTask((controller.get()->*k.member)());
+        runTask(k.member(controller.get()));
         QCOMPARE(Pref::getPref(QLatin1String(k.timeKey)), QString("old"));
         QCOMPARE(storedRows(*db), before);
     }

@@ -26,7 +26,7 @@
 #include <sqlite3.h>
 
 namespace {
-using Member = QCoro::Task<void> (SyncController::*)();
+using Member = QCoro::Task<bool> (SyncController::*)();
 struct MemberRow {
     const char *op;
     Member member;
@@ -146,7 +146,7 @@ private slots:
         const QString path = FakeBackend::api(QLatin1String(m.path));
         runTask(Pref::setPref(QLatin1String(m.key), "2024-01-01 00:00:00+10"));
         backend->serve(path, envelope(Json::array(), "2024-06-01 10:00:00"));
-        runTask((controller.get()->*m.member)());
+        QVERIFY(runTask((controller.get()->*m.member)()));
 
         const auto requests = backend->requestsTo(path);
         QCOMPARE(requests.size(), 1);
@@ -155,6 +155,9 @@ private slots:
         if (m.terminalKey) QCOMPARE(requests[0].queryValue(QLatin1String(m.terminalKey)), QString("7"));
         QCOMPARE(requests[0].query.queryItems().size(), m.terminalKey ? 2 : 1);
         QCOMPARE(Pref::getPref(QLatin1String(m.key)), QString("2024-06-01 10:00:00"));
+        // A failed run says so, for the full sync to name it.
+        backend->fail(path, FakeBackend::Failure::Status500);
+        QVERIFY(!runTask((controller.get()->*m.member)()));
     }
 
     void freshTerminalAsksForEverything()
@@ -193,7 +196,7 @@ private slots:
             backend->serve(path, envelope(bad, "new"));
         }
         if (how == "store") refuseInserts("CategoryObject");
-        runTask(controller->categoryDownSync());
+        QVERIFY(!runTask(controller->categoryDownSync()));
         QCOMPARE(backend->requestsTo(path).size(), 1);
         QCOMPARE(Pref::getPref("CATEGORY_TIME"), QString("old"));
         QCOMPARE(db->categoryBox->count(), qint64(0));

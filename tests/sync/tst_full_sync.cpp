@@ -13,6 +13,7 @@
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TestEnv.h"
+#include "support/ui/DialogWindow.h"
 #include "sync/ProgressEventSync.h"
 #include "sync/Sync.h"
 #include "sync/SyncController.h"
@@ -87,6 +88,22 @@ class FullSyncTest : public QObject {
         return n;
     }
     int requestsTo(const QString &endpoint) const { return backend->requestsTo(FakeBackend::api(endpoint)).size(); }
+    std::vector<DialogRequest> failureMessages() const
+    {
+        std::vector<DialogRequest> found;
+        for (const DialogRequest &r : dialogs->requests)
+            if (r.kind == DialogKind::SyncFailed) found.push_back(r);
+        return found;
+    }
+    // The roles download answers HTTP 503 `times` times, then the fixture's role.
+    void rolesFail(int times)
+    {
+        auto left = std::make_shared<int>(times);
+        backend->answerWith(FakeBackend::api("role"), [left](const FakeBackend::Request &) {
+            if ((*left)-- > 0) return FakeBackend::Reply{Json{{"status", false}, {"message", "Service Unavailable"}}, 503};
+            return FakeBackend::Reply{Json{{"status", true}, {"data", FakeBackend::fixture("backend/role.json")}, {"lastUpdatedTime", "2024-06-01 10:00:00"}}};
+        });
+    }
     SyncUI *openDialog() const { return nav->findChild<SyncUI *>(); }
 
 private slots:
@@ -97,6 +114,7 @@ private slots:
         backend = std::make_unique<FakeBackend>();
         runTask(backend->configureTerminal());
         backend->serveDefaults();
+        backend->serveEveryDownload();
         backend->fail(FakeBackend::api("up-sync"), FakeBackend::Failure::Status500);
         db = Get::putReplaceable<DatabaseController>(openGateway(*env).release());
         dialogs = new ScriptedDialogHost();
@@ -153,6 +171,9 @@ private slots:
         for (int i = 1; i < log.events.size(); ++i)
             QVERIFY2(log.events[i].percent >= log.events[i - 1].percent, qPrintable(log.events[i].text));
         QCOMPARE(toasts("Sync Finished"), 1);
+        QVERIFY(sync->failedSteps().isEmpty());
+        QVERIFY(!Pref::getPrefBool(Sync::kIncompleteKey));
+        QVERIFY(failureMessages().empty());
 
         // Without force every download asks from its own key.
         const auto products = backend->requestsTo(FakeBackend::api("product"));
@@ -204,6 +225,8 @@ private slots:
         QTRY_COMPARE(log.events.isEmpty() ? QString() : log.events.last().text, text);
         QCOMPARE(log.events.last().percent, percent);
         QCOMPARE(log.doneCount(), 0);
+        // Cut off here, the next start would run it again.
+        QVERIFY(Pref::getPrefBool(Sync::kIncompleteKey));
         // It gives up on the hung answer and goes on to the end.
         QTRY_VERIFY_WITH_TIMEOUT(ran, 20000);
         QTRY_COMPARE(log.doneCount(), 1);  // the bus delivers it queued, after the sync returned
@@ -234,6 +257,97 @@ private slots:
         QCOMPARE(requestsTo("downsync_table_booking"), 1);
         QCOMPARE(Pref::getPref("CATEGORY_TIME"), QString("2024-06-01 10:00:00"));
         QTRY_COMPARE(log.doneCount(), 1);
+    }
+
+    // The run goes on past a failed step and ends as before, but names the
+    // step and keeps the terminal marked until a run in which every step succeeds.
+    void aFailedStepIsNamedAndMarked_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("roles, HTTP 500") << "role" << int(FakeBackend::Failure::Status500) << "Roles";
+        QTest::newRow("printers, not JSON") << "printer" << int(FakeBackend::Failure::Html) << "Printers";
+        QTest::newRow("payment types, no answer") << "paymenttype" << int(FakeBackend::Failure::NoAnswer) << "Payment types";
+        QTest::newRow("settings, not JSON") << "pref" << int(FakeBackend::Failure::Html) << "Settings";
+        QTest::newRow("products, not JSON") << "product" << int(FakeBackend::Failure::Html) << "Products";
+    }
+    void aFailedStepIsNamedAndMarked()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(int, failure);
+        QFETCH(QString, step);
+        backend->fail(FakeBackend::api(endpoint), FakeBackend::Failure(failure));
+        ProgressLog log;
+        QVERIFY(runTask(sync->sync()));
+        QCOMPARE(sync->failedSteps(), QStringList{step});
+        QVERIFY(Pref::getPrefBool(Sync::kIncompleteKey));
+        QCOMPARE(requestsTo("downsync_table_booking"), 1);
+        QTRY_COMPARE(log.doneCount(), 1);
+        QCOMPARE(log.events.last().percent, 100.0);
+        // Not a success: the caller's message says what is missing instead.
+        QCOMPARE(toasts("Sync Finished"), 0);
+
+        backend->clearFailure(FakeBackend::api(endpoint));
+        QVERIFY(runTask(sync->sync()));
+        QVERIFY(sync->failedSteps().isEmpty());
+        QVERIFY(!Pref::getPrefBool(Sync::kIncompleteKey));
+        QCOMPARE(toasts("Sync Finished"), 1);
+    }
+
+    // "Retry" runs the full sync once more, asking each kind from its own key:
+    // the failed one from where it was, the others for changes only.
+    void offerRetry_data()
+    {
+        QTest::addColumn<int>("failures");  // of the roles download
+        QTest::addColumn<QVariantList>("answers");
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("retry completes") << 1 << QVariantList{"retry"} << 1 << 2 << true;
+        QTest::newRow("close") << 1 << QVariantList{} << 1 << 1 << false;
+        QTest::newRow("retry fails again, close") << 2 << QVariantList{"retry"} << 2 << 2 << false;
+        QTest::newRow("two retries") << 2 << QVariantList{"retry", "retry"} << 2 << 3 << true;
+    }
+    void offerRetry()
+    {
+        QFETCH(int, failures);
+        QFETCH(QVariantList, answers);
+        QFETCH(int, messages);
+        QFETCH(int, runs);
+        QFETCH(bool, complete);
+        rolesFail(failures);
+        QVERIFY(runTask(sync->sync()));
+        QCOMPARE(sync->failedSteps(), QStringList{"Roles"});
+        const qint64 products = db->products->count();
+        const qint64 categories = db->categoryBox->count();
+        QVERIFY(products > 0);
+        for (const QVariant &answer : answers) dialogs->answers.push_back(answer);
+
+        QCOMPARE(runTask(sync->offerRetry()), complete);
+        const std::vector<DialogRequest> shown = failureMessages();
+        QCOMPARE(int(shown.size()), messages);
+        QCOMPARE(shown[0].title.text, QString("Sync Incomplete"));
+        QCOMPARE(shown[0].message.text, QString("These could not be downloaded:"));
+        QCOMPARE(shown[0].arguments.value("steps").toStringList(), QStringList{"Roles"});
+        QCOMPARE(requestsTo("table"), runs);
+        QCOMPARE(db->role->count(), complete ? qint64(1) : qint64(0));
+        QCOMPARE(db->products->count(), products);  // nothing twice
+        QCOMPARE(db->categoryBox->count(), categories);
+        QCOMPARE(Pref::getPrefBool(Sync::kIncompleteKey), !complete);
+        if (runs > 1) {
+            const auto roles = backend->requestsTo(FakeBackend::api("role"));
+            const auto tables = backend->requestsTo(FakeBackend::api("table"));
+            QCOMPARE(roles[1].queryValue("timestamp"), QString("0"));
+            QCOMPARE(tables[1].queryValue("timestamp"), QString("2024-06-01 10:00:00"));
+        }
+    }
+
+    void nothingMissingOffersNothing()
+    {
+        QVERIFY(runTask(sync->sync()));
+        QVERIFY(runTask(sync->offerRetry()));
+        QVERIFY(failureMessages().empty());
     }
 
     void dropTables_data()
@@ -362,6 +476,58 @@ private slots:
         QCOMPARE(lastShown, QString("100%"));
         QVERIFY(!sync->fullSyncRunning());
         QCOMPARE(toasts("Sync Finished"), 1);
+    }
+
+    // With a step left out the dialog stays under the message, and a retry's progress shows in it.
+    void dialogStaysForTheMessageAndTheRetry()
+    {
+        rolesFail(1);
+        dialogs->answers.push_back(QString("retry"));
+        ProgressLog log;
+        QPointer<SyncUI> dialog = SyncUI::open(nav.get(), false, false, sync.get());
+        int runsWhenClosed = -1;
+        const auto watch = connect(nav.get(), &Navigator::routesChanged, this, [&] {
+            if (dialog && !nav->contains(dialog) && runsWhenClosed < 0) runsWhenClosed = requestsTo("table");
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog, 20000);
+        disconnect(watch);
+        QCOMPARE(runsWhenClosed, 2);
+        QCOMPARE(int(failureMessages().size()), 1);
+        QCOMPARE(log.texts().count("Loading..."), 2);
+        QVERIFY(!Pref::getPrefBool(Sync::kIncompleteKey));
+        QCOMPARE(toasts("Sync Finished"), 1);
+    }
+
+    // The message on screen, its two buttons tapped.
+    void theMessageOnScreen_data() { addThemeRows(); }
+    void theMessageOnScreen()
+    {
+        QFETCH(bool, dark);
+        for (const char *endpoint : {"role", "printer", "paymenttype"}) backend->fail(FakeBackend::api(endpoint), FakeBackend::Failure::Status500);
+        DialogWindow window;
+        window.setDark(dark);
+        QVERIFY(runTask(sync->sync()));
+        auto answered = startPending(sync->offerRetry(window.nav()));
+        QTRY_VERIFY(window.find("dlg.syncFailed"));
+        QPointer<QWidget> first = window.find("dlg.syncFailed");
+        QCOMPARE(window.find<QLabel>("dlg.syncFailed.title")->text(), QString("Sync Incomplete"));
+        QCOMPARE(window.find<QLabel>("dlg.syncFailed.message")->text(), QString("These could not be downloaded:"));
+        QCOMPARE(window.find<QLabel>("dlg.syncFailed.steps")->text(), QString("Payment types, Printers, Roles"));
+        window.shoot(QStringLiteral("sync-failed-") + (dark ? "dark" : "light"));
+        window.tapOutside();
+        QTest::qWait(20);  // a close would have happened by now
+        QVERIFY(first && first->isVisible());
+
+        QVERIFY(window.tap("dlg.syncFailed.retry"));
+        QTRY_VERIFY(!first);
+        QTRY_COMPARE_WITH_TIMEOUT(requestsTo("downsync_table_booking"), 2, 20000);
+        QTRY_VERIFY(window.find("dlg.syncFailed"));  // still failing: named again
+        QVERIFY(!answered->done);
+        QVERIFY(window.tap("dlg.syncFailed.close"));
+        QTRY_VERIFY(answered->done);
+        QVERIFY(!answered->value);
+        QCOMPARE(requestsTo("role"), 2);
+        QVERIFY(Pref::getPrefBool(Sync::kIncompleteKey));
     }
 
     void dialogClosesWhenTheSyncDoesNotRun()

@@ -50,8 +50,9 @@ private slots:
         prefdata["nothing"] = nullptr;
         prefdata["STAFF_ID"] = "9";  // straight into the store, like any other key
         prefdata["HOST_API"] = "https://elsewhere.example";  // a deployment key stays local
+        prefdata["FULL_SYNC_INCOMPLETE"] = true;  // so does this terminal's own sync state
         backend->serve(path(), answer(prefdata));
-        runTask(controller->prefDownSync());
+        QVERIFY(runTask(controller->prefDownSync()));
 
         const auto requests = backend->requestsTo(path());
         QCOMPARE(requests.size(), 1);
@@ -66,6 +67,7 @@ private slots:
         QVERIFY(!Pref::getPrefJson("nothing"));
         QCOMPARE(Pref::getPref("STAFF_ID"), QString("9"));
         QVERIFY(Pref::getPref("HOST_API") != QString("https://elsewhere.example"));
+        QVERIFY(!Pref::getPrefJson("FULL_SYNC_INCOMPLETE"));
         QCOMPARE(Pref::getPref("untouched"), QString("kept"));
         const QStringList keys = Pref::getPreferenceValues();
         QVERIFY(keys.indexOf("shopName") < keys.indexOf("TIP_ENABLED"));
@@ -88,7 +90,7 @@ private slots:
         else if (kind == "list") backend->serve(path(), answer(Json::array({"a"})));
         else if (kind == "500") backend->fail(path(), FakeBackend::Failure::Status500);
         else backend->fail(path(), FakeBackend::Failure::Html);
-        runTask(controller->prefDownSync());
+        QVERIFY(!runTask(controller->prefDownSync()));  // the full sync names it
         QCOMPARE(backend->requestsTo(path()).size(), 1);
         QCOMPARE(SyncController::getLastSyncTime("PREF_TIME"), QString("0"));
         QVERIFY(!Pref::getPrefJson("PREFDOWN"));
@@ -107,7 +109,7 @@ private slots:
         QFETCH(QString, time);
         QFETCH(QString, stored);
         backend->serve(path(), answer(Json::object(), Json::parse(time.toStdString())));
-        runTask(controller->prefDownSync());
+        QVERIFY(runTask(controller->prefDownSync()));
         QCOMPARE(SyncController::getLastSyncTime("PREF_TIME"), stored);
         QCOMPARE(Pref::getPrefBool("PREFDOWN"), true);
         QCOMPARE(Pref::getPref("untouched"), QString("kept"));

@@ -32,10 +32,7 @@ QCoro::Task<void> runSyncUI(QPointer<TerminalScreen> page)
     Navigator *nav = page ? Navigator::of(page) : nullptr;
     auto *sync = Get::find<Sync>();
     if (!nav || !sync) co_return;
-    auto *dialog = new SyncUI(false, false, sync);
-    RouteOptions options;
-    options.barrierDismissible = false;
-    (void)co_await nav->showDialog(dialog, options);
+    co_await SyncUI::run(nav, false, false, sync);
 }
 
 QLabel *plainLabel(const QString &text, QWidget *parent)

@@ -35,6 +35,7 @@
 #include "shell/ui/NavigatorRoutes.h"
 #include "shell/ui/SnackBar.h"
 #include "shell/ui/UiUtil.h"
+#include "sync/ui/SyncFailedDialog.h"
 #include "tables/ui/SelectTicket.h"
 #include "terminals/ui/PinDialog.h"
 #include "terminals/ui/WindcaveProgressDialog.h"
@@ -490,6 +491,9 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         break;
     case DialogKind::Voucher:
         dialog = VoucherDialog::build(r, options);
+        break;
+    case DialogKind::SyncFailed:
+        dialog = SyncFailedDialog::build(r, options);
         break;
     }
     return dialog;

@@ -71,14 +71,32 @@ bool SyncUIScreen::open(Sync *sync)
     return true;
 }
 
+QCoro::Task<bool> SyncUIScreen::show(Sync *sync)
+{
+    Navigator *navigator = Navigator::root();
+    if (!navigator) co_return false;
+    co_await SyncUI::run(navigator, false, false, sync);
+    co_return true;
+}
+
 SyncUI *SyncUI::open(Navigator *navigator, bool force, bool dropTables, Sync *sync)
 {
     if (!navigator) return nullptr;
     auto *dialog = new SyncUI(force, dropTables, sync);
+    spawn(showOn(navigator, dialog), QStringLiteral("SyncUI"));
+    return dialog;
+}
+
+QCoro::Task<void> SyncUI::run(Navigator *navigator, bool force, bool dropTables, Sync *sync)
+{
+    if (navigator) co_await showOn(navigator, new SyncUI(force, dropTables, sync));
+}
+
+QCoro::Task<void> SyncUI::showOn(Navigator *navigator, SyncUI *dialog)
+{
     RouteOptions options;
     options.barrierDismissible = false;
-    spawn(navigator->showDialog(dialog, options), QStringLiteral("SyncUI"));
-    return dialog;
+    (void)co_await navigator->showDialog(dialog, options);
 }
 
 void SyncUI::onProgress(const ProgressEventSync &event)
@@ -89,13 +107,18 @@ void SyncUI::onProgress(const ProgressEventSync &event)
     m_text->setText(m_textValue);
     m_bar->setValue(static_cast<int>(std::lround(m_percentValue * kBarSteps / 100.0)));
     m_percent->setText(QString::number(std::lround(m_percentValue)) + QLatin1Char('%'));
-    if (event.done) finish();
+    // A dialog running its own sync stays until that sync and its failure
+    // message are over, so that a retry shows its progress here.
+    if (event.done && !m_sync) finish();
 }
 
 void SyncUI::startSync()
 {
     spawn([](QPointer<SyncUI> self, QPointer<Sync> sync, bool force, bool dropTables) -> QCoro::Task<void> {
-        if (sync) (void)co_await sync->sync(force, dropTables, true);
+        bool ran = false;
+        if (sync) ran = co_await sync->sync(force, dropTables, true);
+        // Downloads left out are named over this dialog, "Retry" runs again under it.
+        if (ran && sync && self) (void)co_await sync->offerRetry(self.data());
         // Also when the sync did not run (nobody logged in, a wipe declined)
         // or failed; after the events it posted have been shown.
         if (self) QMetaObject::invokeMethod(self.data(), &SyncUI::finish, Qt::QueuedConnection);

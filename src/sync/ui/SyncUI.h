@@ -1,7 +1,8 @@
 #pragma once
 // The full sync's progress dialog: "Sync", the step's text, a bar and "NN%".
-// It starts the full sync with its flags and closes when the sync is done;
-// the back action does not close it.
+// It starts the full sync with its flags and closes when the sync is done
+// (when downloads failed, once their message has been answered); the back
+// action does not close it.
 #include "platform/ui/CardDialog.h"
 #include "sync/SyncServiceAdapter.h"
 
@@ -19,6 +20,7 @@ struct ProgressEventSync;
 class SyncUIScreen : public SyncProgressScreen {
 public:
     bool open(Sync *sync) override;
+    QCoro::Task<bool> show(Sync *sync) override;
 };
 
 class SyncUI : public CardDialog {
@@ -31,6 +33,8 @@ public:
 
     // Opens the dialog over the navigator's top route, not dismissible.
     static SyncUI *open(Navigator *navigator, bool force, bool dropTables, Sync *sync);
+    // As open, and completes once it has closed.
+    static QCoro::Task<void> run(Navigator *navigator, bool force, bool dropTables, Sync *sync);
 
     bool force() const { return m_force; }
     bool dropTables() const { return m_dropTables; }
@@ -42,6 +46,7 @@ public:
     void reject() override {}
 
 private:
+    static QCoro::Task<void> showOn(Navigator *navigator, SyncUI *dialog);
     void onProgress(const ProgressEventSync &event);
     void startSync();
     void finish();

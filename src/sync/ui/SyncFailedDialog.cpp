@@ -1,0 +1,85 @@
+#include "sync/ui/SyncFailedDialog.h"
+
+#include "platform/ui/CardDialog.h"
+#include "platform/ui/DisplayText.h"
+#include "platform/ui/Navigator.h"
+#include "platform/ui/TouchButton.h"
+#include "shell/ui/UiUtil.h"
+#include "sync/SyncTexts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace UiUtil;
+
+namespace {
+constexpr int kSyncFailedWidth = 520;
+constexpr int kSyncFailedMargin = 24;
+constexpr int kSyncFailedTitleSize = 24;
+constexpr int kSyncFailedTextSize = 20;
+constexpr int kSyncFailedNoteSize = 16;
+constexpr int kSyncFailedButtonHeight = 50;
+
+QLabel *syncFailedText(QDialog *dialog, const QString &part, const DisplayText &shown, int size)
+{
+    QLabel *label = createLabel(shown, size, theme().text, dialog);
+    label->setObjectName(QStringLiteral("dlg.syncFailed.") + part);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    // Its width, not a wrapped label's narrow hint, sets the dialog's: the navigator centres that.
+    label->setFixedWidth(kSyncFailedWidth - 2 * kSyncFailedMargin);
+    dialog->layout()->addWidget(label);
+    return label;
+}
+
+TouchButton *syncFailedButton(QDialog *dialog, const QString &id, const QString &label, const QVariant &value)
+{
+    auto *b = new TouchButton(label, dialog);
+    b->setObjectName(QStringLiteral("dlg.syncFailed.") + id);
+    b->setFixedHeight(kSyncFailedButtonHeight);
+    b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);  // equal widths
+    b->setShrinkToFit(true);
+    b->setFontPixelSize(kSyncFailedTextSize);
+    getButtonStyle().applyTo(b);
+    QObject::connect(b, &QPushButton::clicked, dialog, [dialog, value] { Navigator::close(dialog, value); });
+    return b;
+}
+}  // namespace
+
+namespace SyncFailedDialog {
+
+CardDialog *build(const DialogRequest &r, RouteOptions *options)
+{
+    const ThemeColors t = theme();
+    auto *dialog = new CardDialog();
+    dialog->setObjectName(QStringLiteral("dlg.syncFailed"));
+    dialog->setCardColor(t.dialogBackground);
+    dialog->setCornerRadius(8);
+    auto *layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(kSyncFailedMargin, 20, kSyncFailedMargin, 20);
+    layout->setSpacing(12);
+
+    syncFailedText(dialog, QStringLiteral("title"), r.title, kSyncFailedTitleSize);
+    syncFailedText(dialog, QStringLiteral("message"), r.message, kSyncFailedTextSize);
+    DisplayText steps(r.arguments.value(QStringLiteral("steps")).toStringList().join(QStringLiteral(", ")));
+    steps.bold = true;
+    syncFailedText(dialog, QStringLiteral("steps"), steps, kSyncFailedTextSize);
+    syncFailedText(dialog, QStringLiteral("note"), DisplayText(SyncTexts::failedNote), kSyncFailedNoteSize);
+
+    TouchButton *close = syncFailedButton(dialog, QStringLiteral("close"), SyncTexts::close, QVariant());
+    close->setLabelColor(t.cancelLabel);
+    TouchButton *retry = syncFailedButton(dialog, QStringLiteral("retry"), SyncTexts::retry, SyncTexts::retryAnswer);
+    auto *row = new QHBoxLayout();
+    row->setSpacing(20);
+    row->addWidget(close, 1);
+    row->addWidget(retry, 1);
+    layout->addSpacing(8);
+    layout->addLayout(row);
+
+    dialog->setFixedWidth(kSyncFailedWidth);
+    options->barrierDismissible = false;
+    return dialog;
+}
+
+}  // namespace SyncFailedDialog
