@@ -266,9 +266,14 @@ private Q_SLOTS:
         QCOMPARE(grid->findChild<QWidget *>(QStringLiteral("tableButton.%1.inactive").arg(table)) != nullptr, status == "inactive");
         QTest::mouseClick(tile, Qt::LeftButton);
         if (doubleTap) QTest::mouseDClick(tile, Qt::LeftButton);
-        QTest::qWait(30);
-        QCOMPARE(tapped.size(), taps);
-        if (taps) QCOMPARE(tapped.first(), table);
+        if (taps) {
+            // The tap comes once the double-tap wait is over, however busy the machine.
+            QTRY_COMPARE(tapped.size(), taps);
+            QCOMPARE(tapped.first(), table);
+        } else {
+            QTest::qWait(30);
+            QCOMPARE(tapped.size(), 0);
+        }
     }
 
     // A busy floor in both themes: names, guests, ages, amounts, who serves.
