@@ -10,10 +10,11 @@
 //                 SQLite writing the very rows of one sent ticket (table rows
 //                 and index entries, audit rows with their text) in one durable
 //                 commit, into a copy of the four tables' schema
-#include "data/DatabaseController.h"
-#include "cart/OrderModel.h"
 #include "catalogue/PriceTagObject.h"
 #include "catalogue/ProductObject.h"
+#include "data/DatabaseController.h"
+#include "data/NewTicket.h"
+#include "sales/OrderModel.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
 #include "sales/TicketsObject.h"
@@ -193,12 +194,19 @@ int main(int argc, char **argv)
         cart.push_back(c);
     }
     for (int s = 0; s < kSends; ++s) {
-        DatabaseController::CreateTicketOptions options;
+        CreateTicketOptions options;
         options.cartToken = QStringLiteral("cart-%1").arg(s);
         timer.start();
-        const auto created = QCoro::waitFor(db.createTicket(0, QString(), 1, std::nullopt, 1, 0, cart, 3, 1,
-            QStringLiteral("UNPAID"), QStringLiteral("takeaway"),
-            150.0 + s, false, 1, options));
+        const auto created = QCoro::waitFor(db.createTicket({.createBy = 1,
+            .guest = 1,
+            .lines = cart,
+            .tableId = 3,
+            .terminalId = 1,
+            .status = QStringLiteral("UNPAID"),
+            .orderType = QStringLiteral("takeaway"),
+            .total = 150.0 + s,
+            .userId = 1,
+            .options = options}));
         if (!created.created()) std::abort();
         caller.push_back(timer.nsecsElapsed());
         // Anything still written behind the caller (nothing, when the audit rows share the commit).
@@ -217,10 +225,18 @@ int main(int argc, char **argv)
     std::vector<qint64> above;
     for (const char *table : kSentTables) above.push_back(maxId(raw, table));
     {
-        DatabaseController::CreateTicketOptions options;
+        CreateTicketOptions options;
         options.cartToken = QStringLiteral("cart-floor");
-        const auto created = QCoro::waitFor(db.createTicket(0, QString(), 1, std::nullopt, 1, 0, cart, 3, 1,
-            QStringLiteral("UNPAID"), QStringLiteral("takeaway"), 1.0, false, 1, options));
+        const auto created = QCoro::waitFor(db.createTicket({.createBy = 1,
+            .guest = 1,
+            .lines = cart,
+            .tableId = 3,
+            .terminalId = 1,
+            .status = QStringLiteral("UNPAID"),
+            .orderType = QStringLiteral("takeaway"),
+            .total = 1.0,
+            .userId = 1,
+            .options = options}));
         if (!created.created()) std::abort();
     }
     std::vector<qint64> rawRows;

@@ -6,10 +6,10 @@
 //   summary   DatabaseController::salesSummary over the day
 //   windows   the report's set of window queries (tickets by status and pay
 //             time, per terminal and for all, drawer openings, payments)
-#include "data/DatabaseController.h"
 #include "catalogue/CategoryObject.h"
 #include "catalogue/ProductObject.h"
-#include "reports/AdvancedReportMap.h"
+#include "data/AdvancedReportMap.h"
+#include "data/DatabaseController.h"
 #include "sales/DrawerObject.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"

@@ -1,12 +1,12 @@
 // Start-up to the first frame: the store opened, the root screen built and
 // the splash drawn, with an empty store and with 10,000 products and 30 days
 // of tickets, beside a bare Qt window's first frame in the same process.
-#include "data/DataTestSupport.h"
+#include "app/Kovra.h"
 #include "catalogue/ProductObject.h"
+#include "data/DataTestSupport.h"
 #include "sales/OrderObject.h"
 #include "sales/TicketsObject.h"
-#include "shell/GlobalStateController.h"
-#include "shell/ui/Kovra.h"
+#include "state/GlobalStateController.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

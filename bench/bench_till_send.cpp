@@ -4,6 +4,7 @@
 // createTicket of the same 20 lines in the same run (the floor); the budget is
 // the floor plus 1 ms.
 #include "data/DatabaseController.h"
+#include "data/NewTicket.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "support/CatalogueFixture.h"
@@ -55,8 +56,8 @@ int main(int argc, char **argv)
         const double total = till.total();
 
         timer.start();
-        QCoro::waitFor(db->createTicket(0, QString(), 0, std::nullopt, std::nullopt, 0, lines, std::nullopt, 0,
-            QStringLiteral("UNPAID"), takeout.type, total, false, 0));
+        QCoro::waitFor(db->createTicket(
+            {.lines = lines, .status = QStringLiteral("UNPAID"), .orderType = takeout.type, .total = total}));
         direct.push_back(timer.nsecsElapsed());
 
         const qsizetype printed = prints->kitchen.size();

@@ -8,9 +8,9 @@
 
 #include "data/WakeUpStore.h"
 #include "shell/Pref.h"
-#include "shell/relay/ChunkedPayload.h"
-#include "shell/relay/RelayClient.h"
-#include "shell/relay/WakeUpExchange.h"
+#include "state/relay/ChunkedPayload.h"
+#include "state/relay/RelayClient.h"
+#include "state/relay/WakeUpExchange.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -6,9 +6,21 @@
 # Run as a script (the layers/logic test):
 #   cmake -DSOURCE_DIR=<root> -DWIDGETS_INCLUDES=<Qt6::Widgets include dirs> -P Layers.cmake
 # fails when a logic file (src/** outside ui/, app/, customer_display/ and the
-# platform's ui/) includes a ui/ header or a QtWidgets header, or a record
+# platform's ui/) includes a ui/ header or a QtWidgets header, when a record
 # (src/catalogue, src/sales, src/store) includes anything of the project but
-# the platform and other records.
+# the platform and other records, or when a file includes a header of a folder
+# above its own in KOVRA_FOLDER_ORDER.
+
+# The folders of src/, lowest first. A file includes headers of its own folder
+# and of the folders before it. Every ui/ folder sits above all logic, and the
+# ui/ folders keep the same order among themselves; app/ is above everything.
+# The platform knows nothing of the POS: it includes only itself. A new
+# folder takes its place here before its first file builds.
+set(KOVRA_FOLDER_ORDER platform store catalogue sales shell data reports events sync state print
+  customers cart settings shifts payment terminals tables till online printer_setup reservations kiosk kds app)
+# Includes against the order that stay, as "<file under src/>|<header>", each
+# with its reason in a comment. None today.
+set(KOVRA_LAYER_EXCEPTIONS "")
 
 # The targets `target` links, directly or through others, generator
 # expressions unwrapped.
@@ -69,6 +81,27 @@ function(_kovra_included file out)
   set(${out} ${headers} PARENT_SCOPE)
 endfunction()
 
+# The place of a file or header under src/ ("sync/ui/SyncUI.h") in the order:
+# its folder's index for logic, that plus the number of folders inside a ui/
+# folder, and above both for app/; -1 for a folder not in the order.
+function(_kovra_level rel out_level out_folder)
+  string(REGEX MATCH "^[^/]+" folder "${rel}")
+  set(${out_folder} ${folder} PARENT_SCOPE)
+  list(FIND KOVRA_FOLDER_ORDER ${folder} index)
+  list(LENGTH KOVRA_FOLDER_ORDER n)
+  if(index LESS 0)
+    set(${out_level} -1 PARENT_SCOPE)
+  elseif(folder STREQUAL "app")
+    math(EXPR index "2 * ${n}")
+    set(${out_level} ${index} PARENT_SCOPE)
+  elseif(rel MATCHES "/ui/")
+    math(EXPR index "${index} + ${n}")
+    set(${out_level} ${index} PARENT_SCOPE)
+  else()
+    set(${out_level} ${index} PARENT_SCOPE)
+  endif()
+endfunction()
+
 if(CMAKE_SCRIPT_MODE_FILE AND CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   cmake_policy(VERSION 3.25)
   if(NOT SOURCE_DIR OR NOT WIDGETS_INCLUDES)
@@ -120,6 +153,40 @@ if(CMAKE_SCRIPT_MODE_FILE AND CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST
     list(JOIN faults "\n  " listed)
     message(FATAL_ERROR "records include layers above them:\n  ${listed}")
   endif()
+
+  # The folder order, over every file of src/ (the customer display, its own
+  # program, is outside it).
+  list(LENGTH KOVRA_FOLDER_ORDER folder_count)
+  file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h)
+  list(FILTER sources EXCLUDE REGEX "^customer_display/")
+  foreach(rel ${sources})
+    _kovra_level(${rel} level folder)
+    if(level LESS 0)
+      list(APPEND faults "src/${rel}: its folder ${folder}/ is not in KOVRA_FOLDER_ORDER (cmake/Layers.cmake)")
+      continue()
+    endif()
+    _kovra_included(${SOURCE_DIR}/src/${rel} headers)
+    foreach(header ${headers})
+      if(NOT header MATCHES "^([a-z_]+)/")
+        continue()
+      endif()
+      set(header_folder ${CMAKE_MATCH_1})
+      if(NOT header_folder IN_LIST KOVRA_FOLDER_ORDER OR "${rel}|${header}" IN_LIST KOVRA_LAYER_EXCEPTIONS)
+        continue()
+      endif()
+      _kovra_level(${header} header_level unused)
+      if(header_level GREATER level OR (folder STREQUAL "platform" AND NOT header_folder STREQUAL "platform"))
+        list(APPEND faults "src/${rel} includes src/${header}, which is above it")
+      endif()
+    endforeach()
+  endforeach()
+  if(faults)
+    list(JOIN faults "\n  " listed)
+    message(FATAL_ERROR "includes against the folder order:\n  ${listed}")
+  endif()
+
   list(LENGTH logic count)
-  message(STATUS "${count} logic files include no screen or widget header; the records stay below the settings")
+  list(LENGTH sources source_count)
+  message(STATUS "${count} logic files include no screen or widget header; the records stay below the settings; "
+    "${source_count} files keep the folder order")
 endif()

@@ -8,14 +8,14 @@
 // selection. Every operation that waits (a dialog, a timer) checks afterwards
 // that the controller still lives and that the line it works on is still in
 // the cart.
-#include "cart/CatalogPort.h"
 #include "cart/CartPrompts.h"
-#include "cart/ComboChoices.h"
 #include "cart/ComboCustomisationState.h"
 #include "cart/ComboSelectionState.h"
-#include "cart/OrderModel.h"
 #include "cart/PromotionEngine.h"
 #include "cart/PurchaseLedger.h"
+#include "data/CatalogPort.h"
+#include "sales/ComboChoices.h"
+#include "sales/OrderModel.h"
 #include "shell/ScreenController.h"
 
 #include <QList>

@@ -2,7 +2,10 @@
 
 #include "cart/CartController.h"
 #include "sales/SalesJson.h"
+#include "sales/SalesReadModel.h"
 #include "shell/DatePattern.h"
+#include "shell/Pref.h"
+#include "shell/colors.h"
 
 namespace CartRows {
 
@@ -42,4 +45,22 @@ QString batchTime(const QString &batch)
     return DatePattern::format(micros / 1000, u"hh:mm dd|MM|yy");
 }
 
+
+std::optional<QColor> modifierColor(const ModifierModel &modifier, const SalesReadModel *store)
+{
+    if (!Pref::getPrefBool(QStringLiteral("userColorInModifier"), false))
+        return std::nullopt;
+    store = SalesReadModel::orCurrent(store);
+    if (!store)
+        return std::nullopt;
+    const std::optional<ModifiersObject> stored = store->getModifierById(modifier.id);
+    if (!stored)
+        return std::nullopt;
+    return utils::getColor(stored->color);
+}
+
+bool isCompleted(const OrderModel &line)
+{
+    return Pref::getPrefBool(line.id.value_or(QString()) + QStringLiteral("ORDER_ID"), false);
+}
 }  // namespace CartRows

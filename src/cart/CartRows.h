@@ -3,10 +3,12 @@
 // submitted list's batch headers, without widgets. The unsent rows count,
 // delete and select; the submitted rows select, or open the line editor
 // when submitted lines are editable.
-#include "cart/OrderModel.h"
+#include "sales/OrderModel.h"
 
+#include <QColor>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class CartController;
 
@@ -26,4 +28,8 @@ RowOffer submitted(const CartController &cart, const std::shared_ptr<OrderModel>
 // A batch text as local time, "hh:mm dd|MM|yy": epoch microseconds, or the
 // date-time text of a line downloaded without one; any other text counts as 0.
 QString batchTime(const QString &batch);
+// The stored modifier's colour when "userColorInModifier" is on; else none.
+std::optional<QColor> modifierColor(const ModifierModel &modifier, const SalesReadModel *store = nullptr);
+// The kitchen display's done mark of a line: the boolean setting <id>"ORDER_ID".
+bool isCompleted(const OrderModel &line);
 }  // namespace CartRows

@@ -5,8 +5,8 @@
 //
 // The builder works on its own copy of the choices it is given: an edit that
 // is closed leaves the choices recorded on the cart's combo lines as they were.
-#include "cart/CatalogPort.h"
-#include "cart/ComboChoices.h"
+#include "data/CatalogPort.h"
+#include "sales/ComboChoices.h"
 #include "shell/ScreenController.h"
 
 #include <functional>

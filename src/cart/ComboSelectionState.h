@@ -2,8 +2,8 @@
 // The combo list of the till's catalogue area without its widgets: the
 // groupings as chips, the search text, the combos shown, and the quick pick
 // that adds a combo at once with its default choices.
-#include "cart/CatalogPort.h"
-#include "cart/ComboChoices.h"
+#include "data/CatalogPort.h"
+#include "sales/ComboChoices.h"
 #include "shell/ScreenController.h"
 
 #include <functional>

@@ -2,10 +2,10 @@
 
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
-#include "shell/GlobalStateController.h"
+#include "sales/Totals.h"
 #include "shell/ShellTexts.h"
-#include "shell/Totals.h"
 #include "shell/TypedNumber.h"
+#include "state/GlobalStateController.h"
 
 #include <QDebug>
 #include <QPointer>

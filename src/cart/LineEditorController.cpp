@@ -2,17 +2,17 @@
 
 #include "cart/CartTexts.h"
 #include "data/DatabaseController.h"
-#include "sales/OrderModifierObject.h"
-#include "sales/OrderObject.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/IdSource.h"
+#include "sales/OrderModifierObject.h"
+#include "sales/OrderObject.h"
 #include "shell/Config.h"
+#include "shell/PinGate.h"
 #include "shell/Pref.h"
 #include "shell/TerminalFlags.h"
 #include "shell/TerminalHelpers.h"
 #include "shell/TypedNumber.h"
-#include "shifts/PinGate.h"
 #include "store/ShortestDecimal.h"
 
 #include <QDebug>

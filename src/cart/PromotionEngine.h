@@ -12,9 +12,9 @@
 // The rates follow the promotion rules' arithmetic in doubles, left to right;
 // only a grouped discount rounds (2 decimals, halves away from zero). Every
 // rate written is clamped to 0..100, and one over a zero amount is 0.
-#include "cart/CatalogPort.h"
-#include "cart/OrderModel.h"
+#include "data/CatalogPort.h"
 #include "platform/AsyncLock.h"
+#include "sales/OrderModel.h"
 
 #include <QCoro/QCoroTask>
 #include <memory>

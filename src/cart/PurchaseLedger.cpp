@@ -1,6 +1,6 @@
 #include "cart/PurchaseLedger.h"
 
-#include "cart/OrderModel.h"
+#include "sales/OrderModel.h"
 
 #include <QHash>
 #include <QSet>

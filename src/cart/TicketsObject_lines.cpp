@@ -1,6 +1,6 @@
 // The members of TicketsObject that need the whole cart line: the record
 // stands below the cart, so they are defined here, where both are known.
-#include "cart/OrderModel.h"
+#include "sales/OrderModel.h"
 #include "sales/TicketsObject.h"
 
 TicketsObject::TicketsObject() = default;

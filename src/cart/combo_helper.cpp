@@ -1,7 +1,7 @@
 #include "cart/combo_helper.h"
 
 #include "cart/CartTexts.h"
-#include "cart/CatalogPort.h"
+#include "data/CatalogPort.h"
 #include "platform/IdSource.h"
 #include "platform/PaymentIds.h"
 #include "shell/Pref.h"

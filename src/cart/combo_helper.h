@@ -2,9 +2,9 @@
 // Turns a combo and its chosen products into cart lines whose unit prices
 // share the combo's price (plus the extras of the choices) out in proportion
 // to the products' sale prices.
-#include "cart/ComboChoices.h"
-#include "cart/OrderModel.h"
 #include "catalogue/ComboObject.h"
+#include "sales/ComboChoices.h"
+#include "sales/OrderModel.h"
 
 #include <QList>
 #include <memory>

@@ -2,7 +2,7 @@
 // Gift vouchers at the payment screen: the look-up and question before a
 // voucher is spent, and its claim at the back office. One for the process,
 // registered at start-up. Codes spend like cash, so none reaches the log.
-#include "customers/Voucher.h"
+#include "sales/Voucher.h"
 #include "sync/ApiResult.h"
 
 #include <QCoro/QCoroTask>

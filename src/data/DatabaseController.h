@@ -21,8 +21,8 @@
 //   DatabaseController_applied.cpp   applying records relayed by other terminals
 //   DatabaseController_reports.cpp   sales summary, report windows and the store back-up
 //   DatabaseController_tableplan.cpp the table plan's floor reads
+#include "data/StoreHolder.h"
 #include "store/PinHasher.h"
-#include "store/StoreHolder.h"
 
 #include <QCoro/QCoroAsyncGenerator>
 #include <QCoro/QCoroTask>
@@ -59,6 +59,7 @@ struct DrawerObject;
 struct FilesObject;
 struct LoggerModel;
 struct MembershipModel;
+struct NewTicket;
 struct ModifierCategoryObject;
 struct ModifierGroup;
 struct ModifierModel;
@@ -316,10 +317,22 @@ public:
     // `paid` plus this tender, so a relayed figure is never lowered. Gives 1, or
     // 0 when the ticket is gone or its write refused: the payment records are
     // then stored alone (the money was taken).
-    QCoro::Task<int> updateTicketPayment(std::optional<double> cashOut, QString tenderName, QString ticketId,
-        QString status, double discount, double gratuity, double paid,
-        double amount, double subtotal, double surcharge, qint64 credit = 1,
-        std::optional<QString> customerId = std::nullopt);
+    // The ticket takes the status and figures; `paid` is worked out as above,
+    // never taken from the caller.
+    struct TicketPayment {
+        std::optional<double> cashOut = std::nullopt;  // handed out with a card tender
+        QString tenderName = {};
+        QString ticketId = {};
+        QString status = {};
+        double discount = 0;   // percent of the subtotal
+        double gratuity = 0;   // percent
+        double amount = 0;     // this tender's money; none is recorded at 0
+        double subtotal = 0;
+        double surcharge = 0;  // percent
+        qint64 credit = 1;
+        std::optional<QString> customerId = std::nullopt;
+    };
+    QCoro::Task<int> updateTicketPayment(TicketPayment payment);
     QCoro::Task<qint64> insertPaymentRecord(PaymentRecordObject record);
     QCoro::Task<std::vector<PaymentRecordObject>> getPaymentRecordByTicket(QString ticketId);
     QCoro::Task<int> updateTicketParams(std::optional<QString> discountReason, QString ticketId, double discount,
@@ -776,38 +789,11 @@ public:
         bool created() const { return outcome == TicketCreation::Created; }
         bool doubleSubmission() const { return outcome == TicketCreation::DoubleSubmission; }
     };
-    // The named arguments of createTicket (alphabetical, for designated initialisers).
-    struct CreateTicketOptions {
-        // Names one submission of one cart: the till makes it when the cart
-        // opens and keeps it until the cart is sent. A second call with it,
-        // while the first runs or after it created the ticket, is refused.
-        std::optional<QString> cartToken = {};
-        qint64 deliveryTime = 0;
-        QString deliveryType = {};
-        double discount = 0;
-        std::optional<qint64> kioskBufferTime = {};
-        std::optional<QString> pagerNo = {};
-        QString paymentType = {};
-        QString prefix = {};
-        std::optional<QString> shortId = {};
-        // An online order's or kiosk's own id; guarded like a cart token, and
-        // refused when a ticket with it is stored already.
-        std::optional<QString> ticketId = {};
-    };
     // The cart as a new ticket with its lines and modifiers, written in one
     // transaction; then audit rows, the table plan reload and the relays.
-    // Store errors reach the caller (and nothing is stored).
-    QCoro::Task<CreatedTicket> createTicket(qint64 agreedDeliveryTime, QString note, qint64 createBy,
-        std::optional<QString> customerId, std::optional<qint64> guest,
-        double surcharge, std::vector<OrderModel> lines,
-        std::optional<qint64> tableId, qint64 terminalId, QString status,
-        QString orderType, double total, bool uberOrder, qint64 userId,
-        CreateTicketOptions options);
-    QCoro::Task<CreatedTicket> createTicket(qint64 agreedDeliveryTime, QString note, qint64 createBy,
-        std::optional<QString> customerId, std::optional<qint64> guest,
-        double surcharge, std::vector<OrderModel> lines,
-        std::optional<qint64> tableId, qint64 terminalId, QString status,
-        QString orderType, double total, bool uberOrder, qint64 userId);
+    // Store errors reach the caller (and nothing is stored). NewTicket is in
+    // data/NewTicket.h.
+    QCoro::Task<CreatedTicket> createTicket(NewTicket ticket);
     // The cart lines as order lines of the ticket, one batch for the call, in
     // one transaction.
     QCoro::Task<void> createOrders(qint64 createBy, qint64 kotPrint, std::vector<OrderModel> lines,
@@ -993,12 +979,7 @@ private:
         qint64 terminalId, const QString &ticketId, qint64 userId) const;
     void putOrders(const NewLines &rows);
     void announceOrders(const NewLines &rows);
-    QCoro::Task<CreatedTicket> createTicketGuarded(qint64 agreedDeliveryTime, QString note, qint64 createBy,
-        std::optional<QString> customerId, std::optional<qint64> guest,
-        double surcharge, std::vector<OrderModel> lines,
-        std::optional<qint64> tableId, qint64 terminalId,
-        QString status, QString orderType, double total,
-        bool uberOrder, qint64 userId, CreateTicketOptions options);
+    QCoro::Task<CreatedTicket> createTicketGuarded(NewTicket ticket);
     bool isSubmissionBusy(const QString &key) const;
     void spendSubmission(const QString &key);
     QSet<QString> m_submissionsInFlight;

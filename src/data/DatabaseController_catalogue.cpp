@@ -1,8 +1,6 @@
 // What order entry reads of the catalogue: modifier groups, sizes, product
 // search and single records, fetching from the back office what an incoming
 // order names and this terminal lacks; and the product-status writes.
-#include "data/DatabaseController.h"
-#include "cart/OrderModel.h"
 #include "catalogue/CategoryObject.h"
 #include "catalogue/DataExlusionObject.h"
 #include "catalogue/ModifierCategoryObject.h"
@@ -14,6 +12,8 @@
 #include "catalogue/ProductTagObject.h"
 #include "catalogue/SizeExcludedModifiersObject.h"
 #include "catalogue/SizesObject.h"
+#include "data/DatabaseController.h"
+#include "sales/OrderModel.h"
 #include "store/FilesObject.h"
 #include "store/LoggerModel.h"
 

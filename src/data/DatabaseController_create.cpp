@@ -6,8 +6,9 @@
 // and kept once it made a ticket. Two different carts with equal totals are two
 // orders and both are stored.
 #include "data/DatabaseController.h"
-#include "cart/OrderModel.h"
+#include "data/NewTicket.h"
 #include "sales/CustomerObject.h"
+#include "sales/OrderModel.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
 #include "sales/TicketsObject.h"
@@ -21,12 +22,12 @@
 #include "platform/Get.h"
 #include "platform/IdSource.h"
 #include "platform/Money.h"
+#include "platform/PaymentIds.h"
 #include "platform/Spawn.h"
 #include "shell/AlertBox.h"
-#include "shell/dialogs.h"
-#include "platform/PaymentIds.h"
 #include "shell/Pref.h"
 #include "shell/TerminalFlags.h"
+#include "shell/dialogs.h"
 
 #include <QPointer>
 #include <QtDebug>
@@ -125,26 +126,12 @@ void DatabaseController::spendSubmission(const QString &key)
     while (m_spentOrder.size() > kSpentSubmissionsKept) m_spentSubmissions.remove(m_spentOrder.takeFirst());
 }
 
-QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicket(
-    qint64 agreedDeliveryTime, QString note, qint64 createBy, std::optional<QString> customerId,
-    std::optional<qint64> guest, double surcharge, std::vector<OrderModel> lines, std::optional<qint64> tableId,
-    qint64 terminalId, QString status, QString orderType, double total, bool uberOrder, qint64 userId)
-{
-    return createTicket(agreedDeliveryTime, std::move(note), createBy, std::move(customerId), guest, surcharge,
-        std::move(lines), tableId, terminalId, std::move(status), std::move(orderType), total,
-        uberOrder, userId, CreateTicketOptions{});
-}
-
-QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicket(
-    qint64 agreedDeliveryTime, QString note, qint64 createBy, std::optional<QString> customerId,
-    std::optional<qint64> guest, double surcharge, std::vector<OrderModel> lines, std::optional<qint64> tableId,
-    qint64 terminalId, QString status, QString orderType, double total, bool uberOrder, qint64 userId,
-    CreateTicketOptions options)
+QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicket(NewTicket in)
 {
     QStringList keys;
-    if (options.cartToken && !options.cartToken->isEmpty()) keys << QStringLiteral("cart:") + *options.cartToken;
-    if (options.ticketId && !options.ticketId->isEmpty())
-        keys << QStringLiteral("ticket:") + options.prefix + *options.ticketId;
+    if (in.options.cartToken && !in.options.cartToken->isEmpty()) keys << QStringLiteral("cart:") + *in.options.cartToken;
+    if (in.options.ticketId && !in.options.ticketId->isEmpty())
+        keys << QStringLiteral("ticket:") + in.options.prefix + *in.options.ticketId;
     for (const QString &k : keys) {
         if (isSubmissionBusy(k)) {
             qInfo().noquote() << "createTicket: refused a double submission" << k;
@@ -153,8 +140,8 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicket(
     }
     // An online order stored before (by an earlier run of the program) would
     // get its lines a second time.
-    if (options.ticketId && !options.ticketId->isEmpty()) {
-        const QString id = options.prefix + *options.ticketId;
+    if (in.options.ticketId && !in.options.ticketId->isEmpty()) {
+        const QString id = in.options.prefix + *in.options.ticketId;
         if (tickets->query(TicketsObject_::ticketId.equals(id)).build().count() > 0) {
             qInfo().noquote() << "createTicket: ticket already stored" << id;
             co_return CreatedTicket{TicketCreation::DoubleSubmission, std::nullopt};
@@ -163,30 +150,23 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicket(
 
     const QPointer<DatabaseController> self(this);
     SubmissionHold hold(m_submissionsInFlight, self, keys);
-    CreatedTicket result = co_await createTicketGuarded(agreedDeliveryTime, std::move(note), createBy,
-        std::move(customerId), guest, surcharge, std::move(lines),
-        tableId, terminalId, std::move(status), std::move(orderType),
-        total, uberOrder, userId, std::move(options));
+    CreatedTicket result = co_await createTicketGuarded(std::move(in));
     if (self && result.created())
         for (const QString &k : hold.keys()) spendSubmission(k);
     co_return result;
 }
 
-QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketGuarded(
-    qint64 agreedDeliveryTime, QString note, qint64 createBy, std::optional<QString> customerId,
-    std::optional<qint64> guest, double surcharge, std::vector<OrderModel> lines, std::optional<qint64> tableId,
-    qint64 terminalId, QString status, QString orderType, double total, bool uberOrder, qint64 userId,
-    CreateTicketOptions options)
+QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketGuarded(NewTicket in)
 {
     const QPointer<DatabaseController> self(this);
     const CreatedTicket gone{TicketCreation::DoubleSubmission, std::nullopt};
 
     // 1. A customer the order type requires.
-    const QString mandatory = orderType + QStringLiteral("_CUSTOMER_INFO_MANDATORY");
-    if (Pref::getPrefBool(mandatory, false) && !customerId) {
+    const QString mandatory = in.orderType + QStringLiteral("_CUSTOMER_INFO_MANDATORY");
+    if (Pref::getPrefBool(mandatory, false) && !in.customerId) {
         std::optional<CustomerObject> picked;
         if (auto *picker = Get::find<CustomerPicker>())
-            picked = co_await picker->pickCustomer(orderType);
+            picked = co_await picker->pickCustomer(in.orderType);
         else
             qInfo() << "createTicket: no customer picker on this terminal";
         if (!self) co_return gone;
@@ -198,14 +178,14 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
         if (Pref::getPrefBool(mandatory + QStringLiteral("Telephone"), false) && picked->tel.isEmpty())
             co_return co_await refuse(TicketCreation::CustomerTelephoneMissing, texts::customerTelephone,
                 texts::alertTitle);
-        customerId = picked->customerId;
+        in.customerId = picked->customerId;
     }
 
     // 2. Zero values, unless the order came in online.
-    if (!orderType.toLower().contains(QStringLiteral("online")) && !Pref::getPrefBool(QStringLiteral("CAN_PROCESS_ZERO_ORDER"), true)) {
-        if (Money::isZero(total))
+    if (!in.orderType.toLower().contains(QStringLiteral("online")) && !Pref::getPrefBool(QStringLiteral("CAN_PROCESS_ZERO_ORDER"), true)) {
+        if (Money::isZero(in.total))
             co_return co_await refuse(TicketCreation::ZeroValueOrder, texts::zeroOrder, texts::zeroTitle);
-        for (const OrderModel &line : lines)
+        for (const OrderModel &line : in.lines)
             if (Money::isZero(line.tempRate))
                 co_return co_await refuse(TicketCreation::ZeroValueItem, texts::zeroItem, texts::zeroTitle);
     }
@@ -213,23 +193,23 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
     // 3. Double submissions were refused by the caller's keys (createTicket).
 
     // 4. A dine-in ticket without a table.
-    if (orderType == texts::dining && !tableId) {
+    if (in.orderType == texts::dining && !in.tableId) {
         utils::closeOpenDialog();
-        if (!options.ticketId || !options.ticketId->contains(texts::onlineTicketMark)) {
+        if (!in.options.ticketId || !in.options.ticketId->contains(texts::onlineTicketMark)) {
             auto *picker = Get::find<TablePicker>();
             if (!picker) qInfo() << "createTicket: no table picker on this terminal";
             std::optional<qint64> picked;
             if (picker) picked = co_await picker->pickTable();
             if (!self) co_return gone;
             if (!picked) co_return co_await refuse(TicketCreation::NoTable, texts::noTable, std::nullopt);
-            tableId = picked;
-            guest = 1;
+            in.tableId = picked;
+            in.guest = 1;
             if (!Pref::getPrefBool(QStringLiteral("DISABLE_TABLE_COVER"), true)) {
                 auto *keypad = Get::find<TablePicker>();
                 std::optional<qint64> count;
                 if (keypad) count = co_await keypad->askGuestCount();
                 if (!self) co_return gone;
-                guest = count.value_or(1);
+                in.guest = count.value_or(1);
             }
         } else {
             std::optional<TableModelObject> temp = co_await table
@@ -239,16 +219,16 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
             if (!self) co_return gone;
             if (!temp) temp = co_await table->query(TableModelObject_::isDelete.equals(0)).build().findFirstAsync();
             if (!self) co_return gone;
-            tableId = temp ? std::optional<qint64>(temp->id) : std::nullopt;
-            guest = 1;
+            in.tableId = temp ? std::optional<qint64>(temp->id) : std::nullopt;
+            in.guest = 1;
         }
     }
 
     // 5. Ids and the short order number.
     TicketsObject ticket;
-    ticket.ticketId = options.prefix + (options.ticketId ? *options.ticketId : QString::number(terminalId) + QString::number(IdSource::nextMs()));
-    if (options.shortId) {
-        ticket.shortId = options.shortId;
+    ticket.ticketId = in.options.prefix + (in.options.ticketId ? *in.options.ticketId : QString::number(in.terminalId) + QString::number(IdSource::nextMs()));
+    if (in.options.shortId) {
+        ticket.shortId = in.options.shortId;
     } else {
         // The ticket's own commit keeps the number: no second fsync for the day's count.
         const QString shortId = co_await getShortId(false);
@@ -256,33 +236,33 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
         ticket.shortId = shortId;
     }
     const qint64 now = Clock::nowMs();
-    ticket.tableId = tableId;
-    ticket.guest = guest;
-    ticket.userId = userId;
-    ticket.terminalId = terminalId;
-    ticket.customerId = customerId;
-    ticket.ticketType = orderType;
-    ticket.ticketStatus = status;
-    ticket.surcharge = surcharge;
-    ticket.discount = options.discount;
+    ticket.tableId = in.tableId;
+    ticket.guest = in.guest;
+    ticket.userId = in.userId;
+    ticket.terminalId = in.terminalId;
+    ticket.customerId = in.customerId;
+    ticket.ticketType = in.orderType;
+    ticket.ticketStatus = in.status;
+    ticket.surcharge = in.surcharge;
+    ticket.discount = in.options.discount;
     ticket.gratuity = 0;
     ticket.paid = 0;
-    ticket.subtotal = total;
-    ticket.createBy = createBy;
+    ticket.subtotal = in.total;
+    ticket.createBy = in.createBy;
     ticket.isSync = 0;
     ticket.createAt = now;
     ticket.payAt = now;
     ticket.updateAt = now;
-    ticket.agreedDeliveryTime = agreedDeliveryTime;
+    ticket.agreedDeliveryTime = in.agreedDeliveryTime;
     ticket.transId = UiUtil::getUniqueTransactionId();
     ticket.editedTerminal = editedTerminal();
-    ticket.co_ref_note = note;
-    ticket.deliveryTime = options.deliveryTime;
-    ticket.deliveryType = options.deliveryType;
-    ticket.paymentType = options.paymentType;
-    ticket.kioskBufferTime = options.kioskBufferTime;
-    ticket.pagerNo = options.pagerNo;
-    ticket.uber_order = uberOrder;
+    ticket.co_ref_note = in.note;
+    ticket.deliveryTime = in.options.deliveryTime;
+    ticket.deliveryType = in.options.deliveryType;
+    ticket.paymentType = in.options.paymentType;
+    ticket.kioskBufferTime = in.options.kioskBufferTime;
+    ticket.pagerNo = in.options.pagerNo;
+    ticket.uber_order = in.uberOrder;
     ticket.marked_as_complete_by_kds = false;
     ticket.trainingMode = UiUtil::trainingMode();
     ticket.paid_from_customer_account = 0;
@@ -291,7 +271,7 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
     // commit: a ticket is never left on disk with half its lines, and the
     // caller waits for one fsync. The audit rows have a savepoint of their
     // own, so one that cannot be stored never fails the ticket.
-    const NewLines rows = buildOrders(createBy, 0, lines, terminalId, ticket.ticketId, userId);
+    const NewLines rows = buildOrders(in.createBy, 0, in.lines, in.terminalId, ticket.ticketId, in.userId);
     store().write([&] {
         tickets->put(ticket);
         putOrders(rows);
@@ -312,7 +292,7 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
     });
     relayOrders(*this, rows);
 
-    lastCreatedTicketTotal = total;
+    lastCreatedTicketTotal = in.total;
 
     // 8.-11.
     reloadTablePlan();

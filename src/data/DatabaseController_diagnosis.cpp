@@ -4,8 +4,8 @@
 // lines, their modifiers, its customer and its payment records.
 #include "data/DatabaseController.h"
 #include "data/GatewayHelpers.h"
-#include "cart/OrderModel.h"
 #include "sales/CustomerObject.h"
+#include "sales/OrderModel.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
@@ -15,8 +15,8 @@
 #include "data/AuditMeta.h"
 #include "data/DataSeams.h"
 #include "platform/Clock.h"
-#include "platform/Spawn.h"
 #include "platform/PaymentIds.h"
+#include "platform/Spawn.h"
 #include "shell/Pref.h"
 
 #include <QSet>

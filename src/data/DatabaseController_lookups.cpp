@@ -1,18 +1,18 @@
 // The small reads with which screens, prints and payments fetch one record or
 // a short list: combos, customers, products, staff, tables with their open
 // tickets, automatic surcharges, printers, tenders and wallet-point rules.
-#include "data/DatabaseController.h"
 #include "catalogue/ComboObject.h"
 #include "catalogue/DataExlusionObject.h"
 #include "catalogue/ProductObject.h"
 #include "catalogue/SurchargeObject.h"
+#include "data/DatabaseController.h"
+#include "data/TableDataModel.h"
 #include "sales/PaymentTypeObject.h"
 #include "sales/TicketsObject.h"
 #include "sales/WalletPoint.h"
 #include "store/PrinterObject.h"
 #include "store/StaffObject.h"
 #include "store/TableModelObject.h"
-#include "tables/TableDataModel.h"
 
 #include "shell/Pref.h"
 #include "shell/TerminalFlags.h"

@@ -1,9 +1,9 @@
 // Tenders, the ticket's money fields, the settle pass and the drawer log.
 #include "data/DatabaseController.h"
 #include "data/GatewayHelpers.h"
-#include "cart/OrderModel.h"
 #include "data/TenderRecord.h"
 #include "sales/DrawerObject.h"
+#include "sales/OrderModel.h"
 #include "sales/PaymentRecordObject.h"
 #include "sales/PaymentSplitModel.h"
 #include "sales/TicketsObject.h"
@@ -14,11 +14,11 @@
 #include "platform/Clock.h"
 #include "platform/IdSource.h"
 #include "platform/Money.h"
-#include "platform/Spawn.h"
 #include "platform/PaymentIds.h"
+#include "platform/Spawn.h"
+#include "sales/Totals.h"
 #include "shell/Pref.h"
 #include "shell/TerminalHelpers.h"
-#include "shell/Totals.h"
 
 #include <cmath>
 
@@ -102,45 +102,41 @@ std::optional<TicketsObject> DatabaseController::storeTender(std::vector<Payment
     return written;
 }
 
-QCoro::Task<int> DatabaseController::updateTicketPayment(std::optional<double> cashOut, QString tenderName,
-    QString ticketId, QString status, double discount,
-    double gratuity, double /*paid*/, double amount,
-    double subtotal, double surcharge, qint64 credit,
-    std::optional<QString> customerId)
+QCoro::Task<int> DatabaseController::updateTicketPayment(TicketPayment in)
 {
     const qint64 terminal = thisTerminal();
     const qint64 payBy = staffId(1);
 
     std::vector<PaymentRecordObject> records;
-    const bool takesMoney = Money::greater(amount, 0);
+    const bool takesMoney = Money::greater(in.amount, 0);
     if (takesMoney) {
         const auto record = [&](double money, std::optional<QString> forTicket) {
-            PaymentRecordObject r = tenderRecord(tenderName, money, std::move(forTicket), terminal, accountId(), credit, 0);
-            r.customerId = customerId;
-            r.cashOut = cashOut;
+            PaymentRecordObject r = tenderRecord(in.tenderName, money, std::move(forTicket), terminal, accountId(), in.credit, 0);
+            r.customerId = in.customerId;
+            r.cashOut = in.cashOut;
             return r;
         };
         // The customer-account movement first.
-        if (tenderName == u"Customer") records.push_back(record(-amount, std::nullopt));
-        records.push_back(record(amount, ticketId));
+        if (in.tenderName == u"Customer") records.push_back(record(-in.amount, std::nullopt));
+        records.push_back(record(in.amount, in.ticketId));
     }
     const auto change = [&](const TicketsObject &stored, double paid) {
         const qint64 now = Clock::nowMs();
-        return stored.copyWith({.discount = discount,
+        return stored.copyWith({.discount = in.discount,
             .editedTerminal = terminal,
-            .gratuity = gratuity,
+            .gratuity = in.gratuity,
             .isSync = 0,
             .paid = paid,
             .payAt = now,
             .payBy = payBy,
-            .subtotal = subtotal,
-            .surcharge = surcharge,
+            .subtotal = in.subtotal,
+            .surcharge = in.surcharge,
             .terminalId = terminal,
-            .ticketStatus = status,
+            .ticketStatus = in.status,
             .transId = UiUtil::getUniqueTransactionId(),
             .updateAt = now});
     };
-    const bool written = storeTender(std::move(records), ticketId, takesMoney ? amount : 0.0, change,
+    const bool written = storeTender(std::move(records), in.ticketId, takesMoney ? in.amount : 0.0, change,
         method("updateTicketPayment")).has_value();
     reloadTablePlan();
     co_return written ? 1 : 0;
@@ -217,8 +213,15 @@ QCoro::Task<void> DatabaseController::settleTickets()
         // What the payment screen shows as due, decided in cents.
         const double due = utils::amountDue(lineTotal, t.surcharge, t.gratuity, t.discount, paid);
         if (std::isnan(due) || Money::greater(due, 0)) continue;
-        co_await updateTicketPayment(std::nullopt, QStringLiteral("FORCE_CLOSE"), t.ticketId, QStringLiteral("PAID"),
-            t.discount, t.gratuity, paid, 0, lineTotal, t.surcharge, 1, t.customerId);
+        TicketPayment close{.tenderName = QStringLiteral("FORCE_CLOSE"),
+            .ticketId = t.ticketId,
+            .status = QStringLiteral("PAID"),
+            .discount = t.discount,
+            .gratuity = t.gratuity,
+            .subtotal = lineTotal,
+            .surcharge = t.surcharge,
+            .customerId = t.customerId};
+        co_await updateTicketPayment(std::move(close));
     }
 }
 

@@ -1,10 +1,10 @@
 // The sales summary, the terminal report's window queries and the store
 // back-up. Everything is computed on demand; nothing is kept between calls.
-#include "data/DatabaseController.h"
-#include "data/GatewayHelpers.h"
 #include "catalogue/CategoryObject.h"
 #include "catalogue/ProductObject.h"
-#include "reports/AdvancedReportMap.h"
+#include "data/AdvancedReportMap.h"
+#include "data/DatabaseController.h"
+#include "data/GatewayHelpers.h"
 #include "sales/DrawerObject.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"

@@ -1,8 +1,8 @@
 // Stored tickets and their lines as the cart lines every screen works with.
-#include "data/DatabaseController.h"
-#include "cart/OrderModel.h"
 #include "catalogue/PriceTagObject.h"
 #include "catalogue/ProductObject.h"
+#include "data/DatabaseController.h"
+#include "sales/OrderModel.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
 #include "sales/TicketsObject.h"

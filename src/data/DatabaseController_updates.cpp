@@ -2,10 +2,10 @@
 // voids, merges, refunds, line edits and split-tender plans. Every write is
 // stamped (fresh transId, this terminal, now, isSync 0) so that the cloud and
 // the other terminals can tell versions apart.
-#include "data/DatabaseController.h"
-#include "cart/OrderModel.h"
 #include "catalogue/ProductObject.h"
+#include "data/DatabaseController.h"
 #include "data/TenderRecord.h"
+#include "sales/OrderModel.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
@@ -20,13 +20,13 @@
 #include "platform/Get.h"
 #include "platform/IdSource.h"
 #include "platform/Money.h"
+#include "platform/PaymentIds.h"
 #include "platform/Spawn.h"
 #include "platform/Timing.h"
+#include "sales/Totals.h"
 #include "shell/AlertBox.h"
-#include "platform/PaymentIds.h"
 #include "shell/Pref.h"
 #include "shell/TerminalFlags.h"
-#include "shell/Totals.h"
 #include "shell/Toast.h"
 
 #include <QPointer>

@@ -3,7 +3,7 @@
 // and rules are read once and kept until the store reports a write to either
 // box: a promotion match runs on every cart change, and each would otherwise
 // read both boxes whole.
-#include "cart/CatalogPort.h"
+#include "data/CatalogPort.h"
 
 #include <QObject>
 #include <QPointer>

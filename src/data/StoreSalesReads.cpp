@@ -1,7 +1,7 @@
 #include "data/StoreSalesReads.h"
 
 #include "data/DatabaseController.h"
-#include "cart/OrderModel.h"
+#include "sales/OrderModel.h"
 #include "sales/OrderObject.h"
 
 namespace {

@@ -70,6 +70,8 @@ public:
     virtual void emitSocketDataForSlaves(const QString &event, nlohmann::ordered_json data) = 0;
     // The customer-display frame, written at once; dropped when the relay is down.
     virtual void emitCustomerDisplayLocal(nlohmann::ordered_json message) = 0;
+    // Reads the theme setting again and redraws.
+    virtual QCoro::Task<void> getTheme() = 0;
 };
 
 // Device tools.

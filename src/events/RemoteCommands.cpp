@@ -8,7 +8,6 @@
 #include "platform/Timing.h"
 #include "shell/Config.h"
 #include "shell/Constants.h"
-#include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
 
 #include <QCoreApplication>
@@ -253,7 +252,7 @@ QCoro::Task<void> RemoteCommands::onPreferenceChange(json data)
         qCWarning(lcRemote) << "settings push stopped: a write failed:" << e.what();
         co_return;
     }
-    if (auto *state = Get::find<GlobalStateController>()) co_await state->getTheme();
+    if (auto *state = Get::find<CentralState>()) co_await state->getTheme();
 }
 
 // --- the rest ------------------------------------------------------------------

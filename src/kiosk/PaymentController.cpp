@@ -6,9 +6,9 @@
 #include "platform/Get.h"
 #include "platform/IdSource.h"
 #include "platform/Money.h"
-#include "print/PrintService.h"
 #include "shell/AlertBox.h"
 #include "shell/Pref.h"
+#include "shell/PrintService.h"
 #include "terminals/SmartConnectController.h"
 
 #include <QDebug>

@@ -9,11 +9,11 @@
 #include "platform/Get.h"
 #include "platform/IdSource.h"
 #include "platform/Money.h"
-#include "print/PrintService.h"
 #include "sales/PaymentRecordObject.h"
+#include "sales/Totals.h"
 #include "shell/AlertBox.h"
 #include "shell/Pref.h"
-#include "shell/Totals.h"
+#include "shell/PrintService.h"
 #include "shell/UiSeams.h"
 
 #include <QDebug>

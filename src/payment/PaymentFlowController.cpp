@@ -11,10 +11,10 @@
 #include "payment/keypadEntry.h"
 #include "platform/Get.h"
 #include "platform/PaymentIds.h"
-#include "print/PrintService.h"
 #include "shell/AlertBox.h"
+#include "shell/PinGate.h"
 #include "shell/Pref.h"
-#include "shifts/PinGate.h"
+#include "shell/PrintService.h"
 #include "store/PrinterObject.h"
 
 #include <QDebug>

@@ -11,16 +11,16 @@
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Money.h"
-#include "print/PrintService.h"
+#include "print/DrawerHelpers.h"
+#include "sales/CurrencyRound.h"
+#include "sales/Totals.h"
 #include "shell/AlertBox.h"
 #include "shell/Config.h"
-#include "shell/CurrencyRound.h"
 #include "shell/DialogHost.h"
-#include "shell/DrawerHelpers.h"
+#include "shell/PinGate.h"
 #include "shell/Pref.h"
-#include "shell/Totals.h"
+#include "shell/PrintService.h"
 #include "shell/dialogs.h"
-#include "shifts/PinGate.h"
 #include "sync/SyncController.h"
 
 #include <QDateTime>
@@ -170,8 +170,16 @@ QCoro::Task<PaymentNavigation> PaymentScreenState::loadData()
         !Money::greater(utils::amountDue(subtotal, surcharge, gratuity, discount, std::max(paid, recordSum)), 0);
     if (ticket->ticketStatus != u"PAID" && (nothingDue || Money::lessOrEqual(subtotal, 0))) {
         std::optional<QString> customerId = customer ? std::optional<QString>(customer->customerId) : std::nullopt;
-        co_await db.updateTicketPayment(cashOut, QStringLiteral("FORCE_CLOSE"), ticket->ticketId, QStringLiteral("PAID"),
-            discount, gratuity, recordSum, 0, subtotal, surcharge, 1, customerId);
+        DatabaseController::TicketPayment paymentWrite{.cashOut = cashOut,
+            .tenderName = QStringLiteral("FORCE_CLOSE"),
+            .ticketId = ticket->ticketId,
+            .status = QStringLiteral("PAID"),
+            .discount = discount,
+            .gratuity = gratuity,
+            .subtotal = subtotal,
+            .surcharge = surcharge,
+            .customerId = customerId};
+        co_await db.updateTicketPayment(std::move(paymentWrite));
         if (!alive) co_return {};
         lastCashOut = cashOut;
         cashOut.reset();
@@ -319,8 +327,17 @@ QCoro::Task<PaymentNavigation> PaymentScreenState::tender(QString name, bool rec
     bool failed = false;
     try {
         // The payment first, even when the ticket went meanwhile: the money was taken.
-        written = co_await db.updateTicketPayment(cashOut, name, ticket->ticketId, status, discount, gratuity, paidNow, value, subtotal,
-            surcharge, 1, customerId);
+        DatabaseController::TicketPayment paymentWrite{.cashOut = cashOut,
+            .tenderName = name,
+            .ticketId = ticket->ticketId,
+            .status = status,
+            .discount = discount,
+            .gratuity = gratuity,
+            .amount = value,
+            .subtotal = subtotal,
+            .surcharge = surcharge,
+            .customerId = customerId};
+        written = co_await db.updateTicketPayment(std::move(paymentWrite));
     } catch (const std::exception &e) {
         qWarning() << "payment not stored:" << e.what();
         failed = true;
@@ -532,13 +549,33 @@ QCoro::Task<void> PaymentScreenState::completePayLater()
             if (!Money::less(after, t)) {
                 const double due = Money::fromCents(Money::toCents(t) - Money::toCents(before));
                 if (alive) paid = t;
-                co_await db.updateTicketPayment(out, QStringLiteral("Customer"), paying.ticketId, QStringLiteral("PAID"),
-                    dis, gra, t, due, sub, sur, 0, who->customerId);
+                DatabaseController::TicketPayment paymentWrite{.cashOut = out,
+                    .tenderName = QStringLiteral("Customer"),
+                    .ticketId = paying.ticketId,
+                    .status = QStringLiteral("PAID"),
+                    .discount = dis,
+                    .gratuity = gra,
+                    .amount = due,
+                    .subtotal = sub,
+                    .surcharge = sur,
+                    .credit = 0,
+                    .customerId = who->customerId};
+                co_await db.updateTicketPayment(std::move(paymentWrite));
                 co_await db.updateCustomerCredit(who->customerId, -due);
             } else {
                 if (alive) paid = after;
-                co_await db.updateTicketPayment(out, QStringLiteral("Customer"), paying.ticketId, QStringLiteral("LATER"),
-                    dis, gra, after, credit, sub, sur, 0, who->customerId);
+                DatabaseController::TicketPayment paymentWrite{.cashOut = out,
+                    .tenderName = QStringLiteral("Customer"),
+                    .ticketId = paying.ticketId,
+                    .status = QStringLiteral("LATER"),
+                    .discount = dis,
+                    .gratuity = gra,
+                    .amount = credit,
+                    .subtotal = sub,
+                    .surcharge = sur,
+                    .credit = 0,
+                    .customerId = who->customerId};
+                co_await db.updateTicketPayment(std::move(paymentWrite));
                 co_await db.updateCustomerCredit(who->customerId, -credit);
             }
             if (alive) {

@@ -6,13 +6,13 @@
 //
 // One money-taking operation runs at a time: a second tap while the first
 // waits for a provider or a dialog is refused (and logged), never charged.
-#include "cart/OrderModel.h"
-#include "customers/Voucher.h"
-#include "sales/PaymentTypeObject.h"
 #include "sales/CustomerObject.h"
+#include "sales/OrderModel.h"
 #include "sales/PaymentRecordObject.h"
 #include "sales/PaymentSplitModel.h"
+#include "sales/PaymentTypeObject.h"
 #include "sales/TicketsObject.h"
+#include "sales/Voucher.h"
 #include "sales/WalletPoint.h"
 #include "shell/ScreenController.h"
 

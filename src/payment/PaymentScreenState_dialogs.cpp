@@ -3,7 +3,7 @@
 #include "payment/PaymentScreenState.h"
 
 #include "payment/PaymentDialogs.h"
-#include "shell/Totals.h"
+#include "sales/Totals.h"
 
 QCoro::Task<void> PaymentScreenState::splitKey()
 {

@@ -1,8 +1,8 @@
 // The payment screen's discounts, price changes and voids: the ticket's
 // discount, the line menu and its three actions. Each change is stored
 // through the store and the screen reloads from it.
-#include "payment/PaymentScreenState.h"
 #include "payment/PaymentHelpers.h"
+#include "payment/PaymentScreenState.h"
 #include "payment/PaymentScreenState_operation.h"
 
 #include "cart/OrderEntryDialogs.h"
@@ -13,9 +13,9 @@
 #include "platform/Money.h"
 #include "shell/AlertBox.h"
 #include "shell/DialogHost.h"
+#include "shell/PinGate.h"
 #include "shell/Pref.h"
 #include "shell/Toast.h"
-#include "shifts/PinGate.h"
 
 #include <QDebug>
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The payment screen's membership discounts, wallet points and gift
 // vouchers: value the customer holds, turned into line discounts or a
 // "VOUCHER" payment.
-#include "payment/PaymentScreenState.h"
 #include "payment/PaymentHelpers.h"
+#include "payment/PaymentScreenState.h"
 #include "payment/PaymentScreenState_operation.h"
 
 #include "customers/VoucherController.h"
@@ -12,12 +12,12 @@
 #include "payment/keypadEntry.h"
 #include "platform/Get.h"
 #include "platform/Money.h"
-#include "print/PrintService.h"
 #include "sales/MembershipModel.h"
 #include "shell/Constants.h"
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
+#include "shell/PrintService.h"
 #include "shell/dialogs.h"
 #include "store/ShortestDecimal.h"
 #include "sync/BackendUrls.h"
@@ -281,8 +281,17 @@ QCoro::Task<void> PaymentScreenState::claimWithVoucher(Voucher voucher, QString 
         co_await utils::alertAlert(vt::voucherClaimed);
         if (!alive) co_return;
         paid = total();
-        co_await db.updateTicketPayment(cashOut, tender, ticket->ticketId, QStringLiteral("PAID"), discount, gratuity, paid,
-            due, subtotal, surcharge, 1, customerId);
+        DatabaseController::TicketPayment paymentWrite{.cashOut = cashOut,
+            .tenderName = tender,
+            .ticketId = ticket->ticketId,
+            .status = QStringLiteral("PAID"),
+            .discount = discount,
+            .gratuity = gratuity,
+            .amount = due,
+            .subtotal = subtotal,
+            .surcharge = surcharge,
+            .customerId = customerId};
+        co_await db.updateTicketPayment(std::move(paymentWrite));
         if (!alive) co_return;
         lastCashOut = cashOut;
         cashOut.reset();
@@ -293,8 +302,17 @@ QCoro::Task<void> PaymentScreenState::claimWithVoucher(Voucher voucher, QString 
         co_return;
     }
     paid += voucher.value;
-    co_await db.updateTicketPayment(cashOut, tender, ticket->ticketId, QStringLiteral("UNPAID"), discount, gratuity, paid,
-        voucher.value, subtotal, surcharge, 1, customerId);
+    DatabaseController::TicketPayment paymentWrite{.cashOut = cashOut,
+        .tenderName = tender,
+        .ticketId = ticket->ticketId,
+        .status = QStringLiteral("UNPAID"),
+        .discount = discount,
+        .gratuity = gratuity,
+        .amount = voucher.value,
+        .subtotal = subtotal,
+        .surcharge = surcharge,
+        .customerId = customerId};
+    co_await db.updateTicketPayment(std::move(paymentWrite));
     if (!alive) co_return;
     lastCashOut = cashOut;
     cashOut.reset();

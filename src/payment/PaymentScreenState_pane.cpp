@@ -8,11 +8,11 @@
 #include "payment/PaymentTexts.h"
 #include "payment/keypadEntry.h"
 #include "platform/Get.h"
-#include "print/PrintService.h"
+#include "sales/Totals.h"
 #include "shell/AlertBox.h"
+#include "shell/PinGate.h"
 #include "shell/Pref.h"
-#include "shell/Totals.h"
-#include "shifts/PinGate.h"
+#include "shell/PrintService.h"
 
 #include <algorithm>
 

@@ -1,20 +1,20 @@
 // Dividing the payment of one ticket: split tender cuts the amount due into
 // parts paid one by one, split bill moves the selected lines to a new ticket
 // paid on a nested screen, split item divides one line into equal lines.
-#include "payment/PaymentScreenState.h"
 #include "payment/PaymentHelpers.h"
+#include "payment/PaymentScreenState.h"
 
 #include "data/DatabaseController.h"
 #include "payment/PaymentDialogs.h"
 #include "platform/Get.h"
 #include "platform/IdSource.h"
 #include "platform/Money.h"
+#include "sales/Totals.h"
 #include "shell/AlertBox.h"
 #include "shell/Config.h"
 #include "shell/Pref.h"
 #include "shell/TerminalFlags.h"
 #include "shell/Toast.h"
-#include "shell/Totals.h"
 #include "shell/dialogs.h"
 
 #include <QDateTime>

@@ -5,8 +5,8 @@
 
 #include "payment/PaymentTexts.h"
 #include "shell/DialogHost.h"
+#include "shell/PinGate.h"
 #include "shell/TypedNumber.h"
-#include "shifts/PinGate.h"
 
 namespace pt = paymenttexts;
 

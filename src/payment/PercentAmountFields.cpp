@@ -4,11 +4,11 @@
 #include "payment/PaymentTexts.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
-#include "shell/GlobalStateController.h"
+#include "sales/Totals.h"
 #include "shell/ShellTexts.h"
-#include "shell/Totals.h"
 #include "shell/TypedNumber.h"
 #include "shell/dialogs.h"
+#include "state/GlobalStateController.h"
 
 #include <QDebug>
 

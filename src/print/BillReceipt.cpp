@@ -1,7 +1,6 @@
 #include "print/BillReceipt.h"
 #include "print/ReceiptPrefs.h"
 
-#include "cart/ProcessedOrderModel.h"
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
 #include "platform/Money.h"
@@ -11,9 +10,10 @@
 #include "print/PrintError.h"
 #include "print/ReceiptFormat.h"
 #include "print/SlipBuilder.h"
+#include "sales/ProcessedOrderModel.h"
+#include "sales/Totals.h"
 #include "shell/DatePattern.h"
 #include "shell/Pref.h"
-#include "shell/Totals.h"
 
 #include <QHash>
 #include <QLoggingCategory>

@@ -3,7 +3,7 @@
 // bill before payment, kiosk receipts and the copy of a voided ticket are all
 // this one layout; what prints follows the ticket's data, the printer's layout
 // flags and a few settings.
-#include "print/PrintService.h"
+#include "shell/PrintService.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>

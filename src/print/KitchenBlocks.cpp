@@ -2,16 +2,16 @@
 
 #include "catalogue/ComboObject.h"
 #include "data/DatabaseController.h"
-#include "store/TableModelObject.h"
 #include "platform/Clock.h"
 #include "platform/Money.h"
 #include "print/PrintController.h"
 #include "print/ReceiptFormat.h"
+#include "print/ReceiptText.h"
 #include "print/SlipBuilder.h"
+#include "sales/Totals.h"
 #include "shell/LetterCase.h"
 #include "shell/Pref.h"
-#include "shell/ReceiptText.h"
-#include "shell/Totals.h"
+#include "store/TableModelObject.h"
 
 #include <QDateTime>
 #include <QLocale>

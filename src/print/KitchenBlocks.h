@@ -2,9 +2,9 @@
 // The blocks the kitchen slips share, and the store reads of one build (or of
 // all slips of one per-line job), read once before the first block.
 #include "print/LogoCache.h"
-#include "print/PrintService.h"
 #include "print/escpos/EscPosBuilder.h"
 #include "sales/CustomerObject.h"
+#include "shell/PrintService.h"
 #include "store/StaffObject.h"
 
 #include <QCoro/QCoroTask>

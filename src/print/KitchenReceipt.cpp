@@ -3,15 +3,15 @@
 
 #include "catalogue/ComboObject.h"
 #include "data/DatabaseController.h"
-#include "store/TableModelObject.h"
 #include "platform/Get.h"
 #include "print/KitchenBlocks.h"
 #include "print/ReceiptFormat.h"
+#include "print/ReceiptText.h"
 #include "print/SlipBuilder.h"
+#include "sales/Totals.h"
 #include "shell/LetterCase.h"
 #include "shell/Pref.h"
-#include "shell/ReceiptText.h"
-#include "shell/Totals.h"
+#include "store/TableModelObject.h"
 
 #include <QHash>
 #include <QSet>

@@ -7,7 +7,7 @@
 //   KitchenReceipt_priced.cpp   the priced kitchen ticket
 //   KitchenReceipt_perLine.cpp  the per-line tickets
 //   KitchenBlocks.*             the blocks the three share
-#include "print/PrintService.h"
+#include "shell/PrintService.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>

@@ -2,17 +2,17 @@
 // printer, all slips one job. Settings the Part reads once per job are read
 // before the first slip, the others at each slip.
 #include "data/DatabaseController.h"
-#include "print/ReceiptPrefs.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "print/KitchenBlocks.h"
 #include "print/KitchenReceipt.h"
 #include "print/ReceiptFormat.h"
+#include "print/ReceiptPrefs.h"
+#include "print/ReceiptText.h"
 #include "print/SlipBuilder.h"
+#include "sales/Totals.h"
 #include "shell/LetterCase.h"
 #include "shell/Pref.h"
-#include "shell/ReceiptText.h"
-#include "shell/Totals.h"
 
 #include <QDateTime>
 #include <stdexcept>

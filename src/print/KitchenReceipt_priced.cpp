@@ -1,16 +1,16 @@
 // The priced kitchen ticket: the kitchen ticket with every line priced and
 // the ticket's totals always, without grouping, sorting or combo headings.
 #include "data/DatabaseController.h"
-#include "print/ReceiptPrefs.h"
 #include "platform/Get.h"
 #include "platform/Money.h"
 #include "print/KitchenBlocks.h"
 #include "print/KitchenReceipt.h"
 #include "print/ReceiptFormat.h"
+#include "print/ReceiptPrefs.h"
+#include "print/ReceiptText.h"
 #include "print/SlipBuilder.h"
 #include "shell/LetterCase.h"
 #include "shell/Pref.h"
-#include "shell/ReceiptText.h"
 
 #include <QLoggingCategory>
 #include <stdexcept>

@@ -3,8 +3,8 @@
 #include "events/EventController.h"
 #include "platform/Get.h"
 #include "print/ReceiptEmail.h"
-#include "shell/GlobalStateController.h"
-#include "shell/Totals.h"
+#include "sales/Totals.h"
+#include "state/GlobalStateController.h"
 
 PrintAlertController::PrintAlertController(DisplayText content, std::optional<double> cashOut,
     std::optional<TicketsObject> ticket, DisplayText title, std::function<void()> click, QObject *parent)

@@ -11,8 +11,8 @@
 //   PrintController_slips.cpp    the voucher and the customer-account slip
 //   PrintController_alert.cpp    the receipt choice after a payment
 //   PrintController_kitchen.cpp  kitchen routing and the relayed order
-#include "print/PrintService.h"
 #include "print/transports/PrinterTransports.h"
+#include "shell/PrintService.h"
 
 #include <QHash>
 #include <QObject>

@@ -10,10 +10,10 @@
 #include "print/PrintTexts.h"
 #include "print/ReceiptFormat.h"
 #include "print/SlipBuilder.h"
+#include "sales/Totals.h"
 #include "shell/DatePattern.h"
-#include "shell/GlobalStateController.h"
-#include "shell/Totals.h"
 #include "shell/dialogs.h"
+#include "state/GlobalStateController.h"
 
 #include <QDebug>
 

@@ -3,7 +3,7 @@
 #include "data/DataSeams.h"
 #include "events/EventSeams.h"
 #include "platform/Get.h"
-#include "print/PrintService.h"
+#include "shell/PrintService.h"
 
 namespace {
 PrintService *service() { return Get::find<PrintService>(); }

@@ -1,7 +1,7 @@
 #pragma once
 // The print-failure dialog's logic: what it offers and what each choice does.
 // The dialog itself is drawn by the widget dialog host (print/ui).
-#include "print/PrintService.h"
+#include "shell/PrintService.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,5 +1,5 @@
 #include "print/ReceiptEmail.h"
 
-#include "shell/UiUtilEmail.h"
+#include "state/UiUtilEmail.h"
 
 QCoro::Task<void> BackEndReceiptEmail::sendEmail(TicketsObject ticket) { co_await UiUtil::sendEmail(std::move(ticket)); }

@@ -1,9 +1,9 @@
 #include "print/ReceiptFormat.h"
 
+#include "print/ReceiptText.h"
+#include "sales/Totals.h"
 #include "shell/Constants.h"
 #include "shell/Pref.h"
-#include "shell/ReceiptText.h"
-#include "shell/Totals.h"
 
 #include <cmath>
 

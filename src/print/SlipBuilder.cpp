@@ -3,9 +3,9 @@
 #include "print/FontSize.h"
 #include "print/PaperWidth.h"
 #include "print/PrintError.h"
+#include "print/ReceiptText.h"
 #include "shell/Pref.h"
 #include "shell/PrintCodePage.h"
-#include "shell/ReceiptText.h"
 #include "store/PrinterObject.h"
 
 #include <QLoggingCategory>

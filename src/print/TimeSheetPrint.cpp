@@ -6,18 +6,12 @@
 #include "print/SlipBuilder.h"
 #include "shell/DatePattern.h"
 #include "shell/PrintCodePage.h"
+#include "shell/RelativeTime.h"
 #include "store/PrinterObject.h"
 
 #include <QDebug>
 
-QString TimeSheetPrint::printDuration(qint64 milliseconds)
-{
-    const qint64 seconds = qMax<qint64>(0, milliseconds) / 1000;
-    const auto two = [](qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
-    const QString minutesAndSeconds = two(seconds / 60 % 60) + u':' + two(seconds % 60);
-    if (seconds < 3600) return minutesAndSeconds;
-    return two(seconds / 3600) + u':' + minutesAndSeconds;
-}
+QString TimeSheetPrint::printDuration(qint64 milliseconds) { return RelativeTime::clock(milliseconds); }
 
 namespace {
 qint64 workedSeconds(const TimeSheetPrint::StaffTime &staff)

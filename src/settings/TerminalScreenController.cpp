@@ -11,9 +11,9 @@
 #include "shell/Constants.h"
 #include "shell/DialogHost.h"
 #include "shell/FirstScreen.h"
-#include "shell/GlobalStateController.h"
-#include "shell/KovraController.h"
 #include "shell/Pref.h"
+#include "state/GlobalStateController.h"
+#include "state/KovraController.h"
 #include "sync/NetworkUtil.h"
 #include "sync/Sync.h"
 

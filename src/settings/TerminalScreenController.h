@@ -7,8 +7,8 @@
 // One registration at a time: from the countdown's yes to the hand-over (or
 // to a failure, which frees the screen again) further registrations do
 // nothing, so a second tap cannot bind a second terminal to this computer.
-#include "settings/TerminalObject.h"
 #include "shell/ScreenController.h"
+#include "store/TerminalObject.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>

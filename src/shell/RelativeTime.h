@@ -10,4 +10,7 @@ namespace RelativeTime {
 QString format(qint64 thenMs, qint64 nowMs);
 // Against the program's clock.
 QString fromNow(qint64 thenMs);
+// A span as a clock shows it: "mm:ss", with the hours before from an hour
+// ("hh:mm:ss"); a negative span shows as none.
+QString clock(qint64 milliseconds);
 }  // namespace RelativeTime

@@ -56,4 +56,13 @@ inline const QString homeRoute = QStringLiteral("/Home");
 // Settings read by the helpers.
 inline const QString alertOnFastcashKey = QStringLiteral("ALERT_ON_FASTCASH");
 inline const QString alertOnSuccessKey = QStringLiteral("AlertOnSuccessfullPayments");
+
+// The ticket pane's table and guest line.
+inline const QString noTable = QStringLiteral("No Table");
+inline const QString dineIn = QStringLiteral("Dine-In");
+inline const QString allocate = QStringLiteral("Allocate");
+inline const QString noName = QStringLiteral("--");
+inline const QString tablePrefix = QStringLiteral("Table ");
+inline const QString tableSeparator = QStringLiteral(" , ");
+inline const QString guests = QStringLiteral(" guests");
 }  // namespace ShellTexts

@@ -4,11 +4,11 @@
 #include "platform/DateValue.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
-#include "print/PrintService.h"
 #include "print/SlipBuilder.h"
+#include "sales/Totals.h"
 #include "shell/DatePattern.h"
 #include "shell/PrintCodePage.h"
-#include "shell/Totals.h"
+#include "shell/PrintService.h"
 #include "shifts/CashUpTexts.h"
 
 #include <QLoggingCategory>

@@ -7,7 +7,6 @@
 #include "platform/Timing.h"
 #include "reports/Report.h"
 #include "shell/DialogHost.h"
-#include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
 #include "shell/TextInputController.h"
 #include "shell/dialogs.h"
@@ -15,6 +14,7 @@
 #include "shifts/CashUpStartState.h"
 #include "shifts/CashUpTexts.h"
 #include "shifts/ShiftController.h"
+#include "state/GlobalStateController.h"
 
 #include <QCoro/QCoroSignal>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "shifts/CashupPreviewModel.h"
 
-#include "shell/Totals.h"
+#include "sales/Totals.h"
 #include "shifts/CashUpSlip.h"
 #include "shifts/CashUpTexts.h"
 

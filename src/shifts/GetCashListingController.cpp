@@ -3,12 +3,12 @@
 #include "data/DatabaseController.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
-#include "print/PrintService.h"
+#include "sales/Totals.h"
 #include "shell/DatePattern.h"
-#include "shell/Totals.h"
+#include "shell/PinGate.h"
+#include "shell/PrintService.h"
 #include "shell/dialogs.h"
 #include "shifts/CashUpTexts.h"
-#include "shifts/PinGate.h"
 
 #include <QLoggingCategory>
 #include <cmath>

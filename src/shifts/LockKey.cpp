@@ -3,12 +3,12 @@
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
-#include "shell/ModulePermission.h"
+#include "shell/PinGate.h"
 #include "shell/Pref.h"
-#include "shifts/PinGate.h"
 #include "shifts/PinEntry.h"
 #include "shifts/ShiftTexts.h"
 #include "shifts/StaffDialogs.h"
+#include "state/ModulePermission.h"
 #include "store/RolesObject.h"
 
 #include <stdexcept>

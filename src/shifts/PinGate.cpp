@@ -1,9 +1,9 @@
-#include "shifts/PinGate.h"
+#include "shell/PinGate.h"
 
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
-#include "shell/ModulePermission.h"
 #include "shell/Pref.h"
+#include "state/ModulePermission.h"
 #include "store/RolesObject.h"
 #include "store/StaffObject.h"
 

@@ -1,6 +1,5 @@
 #include "shifts/ShiftExchangeHandlers.h"
 
-#include "cart/OrderModel.h"
 #include "data/DatabaseController.h"
 #include "events/EventChannels.h"
 #include "events/EventController.h"
@@ -8,6 +7,7 @@
 #include "platform/Spawn.h"
 #include "platform/socketio/Client.h"
 #include "sales/CustomerObject.h"
+#include "sales/OrderModel.h"
 #include "sales/PaymentRecordObject.h"
 #include "sales/TicketsObject.h"
 #include "shifts/CashUpSeams.h"

@@ -2,10 +2,10 @@
 
 #include "platform/Get.h"
 #include "shell/Constants.h"
-#include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
 #include "shell/TerminalHelpers.h"
 #include "shell/dialogs.h"
+#include "state/GlobalStateController.h"
 #include "sync/NetworkUtil.h"
 
 #include <QLoggingCategory>

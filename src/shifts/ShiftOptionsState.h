@@ -3,8 +3,8 @@
 // its setting at every build and written only after staff confirm the change
 // (the terminal picker writes without a question), the page's search text and
 // the account's terminals for the picker.
-#include "settings/TerminalObject.h"
 #include "shell/ScreenController.h"
+#include "store/TerminalObject.h"
 
 #include <QList>
 #include <QString>

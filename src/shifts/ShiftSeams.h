@@ -3,9 +3,9 @@
 // a small interface found in the locator. The screens register ShiftScreens
 // at start-up; tests register scripted ones. Without one the lifecycle logs
 // it once and goes on as if nothing had been shown.
-#include "shifts/ShiftController.h"
-#include "reports/AdvancedReportMap.h"
+#include "data/AdvancedReportMap.h"
 #include "reports/Report.h"
+#include "shifts/ShiftController.h"
 #include "store/AttendanceObject.h"
 
 #include <QCoro/QCoroTask>

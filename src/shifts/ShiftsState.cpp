@@ -3,16 +3,16 @@
 #include "events/EventSeams.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
-#include "print/PrintService.h"
 #include "shell/DialogHost.h"
-#include "shell/KovraController.h"
-#include "shell/ModulePermission.h"
+#include "shell/PinGate.h"
 #include "shell/Pref.h"
+#include "shell/PrintService.h"
 #include "shell/RelativeTime.h"
 #include "shell/TerminalHelpers.h"
-#include "shifts/PinGate.h"
 #include "shifts/ShiftController.h"
 #include "shifts/ShiftTexts.h"
+#include "state/KovraController.h"
+#include "state/ModulePermission.h"
 
 #include <QJsonObject>
 

@@ -4,9 +4,9 @@
 #include "platform/Get.h"
 #include "shell/DatePattern.h"
 #include "shell/DialogHost.h"
-#include "shell/GlobalStateController.h"
 #include "shell/TerminalHelpers.h"
 #include "shifts/CashUpTexts.h"
+#include "state/GlobalStateController.h"
 
 #include <QPointer>
 

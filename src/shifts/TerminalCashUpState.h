@@ -2,10 +2,10 @@
 // The terminal pager of a shift's start or end (screen TerminalCashUp): one
 // count page per terminal of the account, in the back-end's order, moving on
 // each time a page is finished and closing after the last. GUI free.
-#include "settings/TerminalObject.h"
 #include "shell/ScreenController.h"
 #include "shifts/CashCountPage.h"
 #include "shifts/ShiftController.h"
+#include "store/TerminalObject.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // a missing or mistyped key fails with JsonConversionError and nothing is
 // made. Rows whose records belong to screens not built yet (online orders,
 // coupons, opening hours) are kept as their JSON objects.
-#include "customers/Voucher.h"
+#include "sales/Voucher.h"
 #include "store/RecordJson.h"
 
 #include <optional>

@@ -1,9 +1,9 @@
 #include "sync/ClusterHttpWorker.h"
 
+#include "data/StoreModel.h"
 #include "platform/objectstore/Store.h"
 #include "sales/OrderObject.h"
 #include "sales/TicketsObject.h"
-#include "store/StoreModel.h"
 
 #include <QAbstractHttpServer>
 #include <QHttpServerRequest>

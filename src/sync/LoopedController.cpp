@@ -1,10 +1,10 @@
 #include "sync/LoopedController.h"
 
-#include "print/TimeSheetPrint.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
 #include "sales/TicketsObject.h"
+#include "shell/RelativeTime.h"
 
 #include "data/DatabaseController.h"
 #include "platform/Clock.h"
@@ -91,7 +91,7 @@ QString LoopedController::firstAddress(const QString &stage)
     return step && !base.isEmpty() ? base + QLatin1String(step->path) : QString();
 }
 
-QString LoopedController::remainingText(qint64 remainingMs) { return TimeSheetPrint::printDuration(remainingMs); }
+QString LoopedController::remainingText(qint64 remainingMs) { return RelativeTime::clock(remainingMs); }
 
 QCoro::Task<void> LoopedController::start(std::optional<QDateTime> date)
 {

@@ -3,12 +3,12 @@
 #include "sync/Sync.h"
 
 #include "data/DatabaseController.h"
+#include "events/EventSeams.h"
 #include "platform/Clock.h"
 #include "platform/EventBus.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "shell/DialogHost.h"
-#include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
 #include "shell/Toast.h"
 #include "sync/ProgressEventSync.h"
@@ -157,7 +157,7 @@ QCoro::Task<bool> Sync::runFullSync(bool force, bool dropTables, bool mayAsk)
     co_await Pref::setPrefBool(kIncompleteKey, !failed.isEmpty());
     if (!self) co_return false;
     post(SyncTexts::complete, 100, true);
-    if (auto *state = Get::find<GlobalStateController>()) co_await state->getTheme();
+    if (auto *state = Get::find<CentralState>()) co_await state->getTheme();
     // "Finished" would pass for a complete download: the caller names what is missing.
     if (failed.isEmpty())
         Toast::show(SyncTexts::finished);

@@ -2,7 +2,7 @@
 // The table-plan settings page without its widgets: the eleven rows, each
 // read from its setting at every build and written at once on a change (a
 // switch after staff confirm it), and the page's search text.
-#include "shell/SettingsPageController.h"
+#include "state/SettingsPageController.h"
 
 #include <QList>
 #include <QString>

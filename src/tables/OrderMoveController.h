@@ -3,7 +3,7 @@
 // the open tickets offered as targets (never the current one), the chosen
 // target and the move itself. The dialog closes itself and the till when
 // move() answers true.
-#include "cart/OrderModel.h"
+#include "sales/OrderModel.h"
 #include "sales/TicketsObject.h"
 #include "shell/ScreenController.h"
 

@@ -5,8 +5,8 @@
 #include "platform/Money.h"
 #include "shell/AlertBox.h"
 #include "shell/Config.h"
+#include "shell/PinGate.h"
 #include "shell/Toast.h"
-#include "shifts/PinGate.h"
 #include "tables/TicketListTexts.h"
 
 #include <QtDebug>

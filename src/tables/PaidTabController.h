@@ -2,7 +2,7 @@
 // The paid list: the closed tickets of a period (paid, paid later, refunded,
 // voided), filtered by customer, invoice and status, with the selected
 // ticket's pane; a ticket this terminal lacks can be fetched by its id.
-#include "cart/OrderModel.h"
+#include "sales/OrderModel.h"
 #include "sales/TicketsObject.h"
 #include "shell/ScreenController.h"
 #include "tables/PaidCartController.h"

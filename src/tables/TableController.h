@@ -4,7 +4,7 @@
 // into it and show it; the store calls reloadTables after every ticket or
 // table write.
 #include "data/DataSeams.h"
-#include "tables/TableDataModel.h"
+#include "data/TableDataModel.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

@@ -1,10 +1,10 @@
 #pragma once
 // The state of the table picker, the table move/merge dialog and the guest
 // keypad, without their widgets: the dialogs render these and forward taps.
+#include "data/TableDataModel.h"
 #include "shell/ScreenController.h"
 #include "store/TableGroupObject.h"
 #include "store/TableModelObject.h"
-#include "tables/TableDataModel.h"
 
 #include <QList>
 #include <QString>

@@ -4,7 +4,7 @@
 // tickets into a busy one, and a double tap switches a table between active
 // and inactive on the back-end. GUI-free: the tile hands its gestures here and
 // the screen follows through the table reload.
-#include "tables/TableDataModel.h"
+#include "data/TableDataModel.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

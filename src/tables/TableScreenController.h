@@ -4,9 +4,9 @@
 // bottom bar, the back press, Measure and the prompts of its lifecycle. The
 // screen renders this state and forwards taps; the till and the orders
 // screen open by route name with what they need.
+#include "data/TableDataModel.h"
 #include "shell/ScreenController.h"
 #include "store/TableGroupObject.h"
-#include "tables/TableDataModel.h"
 #include "tables/TableGridMode.h"
 
 #include <QByteArray>

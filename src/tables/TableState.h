@@ -3,7 +3,7 @@
 // floor read once per rebuild: free or busy, unsent lines, guests, amount,
 // age and overdue, who it is served for, locked, booked and inactive. No
 // widget here: the face only paints these values.
-#include "tables/TableDataModel.h"
+#include "data/TableDataModel.h"
 
 #include <QColor>
 #include <QRectF>

@@ -4,11 +4,11 @@
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "sales/OrderModifierObject.h"
-#include "sales/PaymentRecordObject.h"
 #include "sales/OrderObject.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/Totals.h"
 #include "shell/DatePattern.h"
 #include "shell/DialogHost.h"
-#include "shell/Totals.h"
 
 namespace TicketHeader {
 

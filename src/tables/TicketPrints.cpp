@@ -1,7 +1,7 @@
 #include "tables/TicketPrints.h"
 
 #include "platform/Get.h"
-#include "print/PrintService.h"
+#include "shell/PrintService.h"
 
 namespace TicketPrints {
 

@@ -3,8 +3,8 @@
 #include "data/DatabaseController.h"
 #include "data/DatabaseHelper.h"
 #include "platform/Get.h"
-#include "shell/KovraController.h"
 #include "shell/TerminalHelpers.h"
+#include "state/KovraController.h"
 #include "tables/TicketListTexts.h"
 #include "tables/TicketPrints.h"
 

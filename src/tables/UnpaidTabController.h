@@ -2,7 +2,7 @@
 // One tab of open tickets on an orders screen: its query, the selection and
 // the narrow-screen flags, and what its detail pane's buttons do (the till,
 // the payment screen, the bill and the kitchen again).
-#include "cart/OrderModel.h"
+#include "sales/OrderModel.h"
 #include "sales/TicketsObject.h"
 #include "shell/ScreenController.h"
 

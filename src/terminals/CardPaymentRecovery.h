@@ -7,7 +7,7 @@
 // nothing of the transaction (busy, unreachable, silent) leaves it for the
 // next start.
 #include "payment/PaymentProviders.h"
-#include "shell/HomeController.h"
+#include "state/HomeController.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

@@ -7,7 +7,7 @@
 // panel one, which decides the detail panel and what leaving saves. Leaving
 // writes only what the page loaded from the settings or the user changed, so
 // a visit that changes nothing loses no stored credentials.
-#include "shell/SettingsPageController.h"
+#include "state/SettingsPageController.h"
 
 #include <QList>
 #include <QString>

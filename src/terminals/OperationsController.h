@@ -8,7 +8,7 @@
 // cents): anything else is refused before any dialog, and again before money
 // moves, so no caller can pay out more than was paid.
 #include "data/DatabaseController.h"
-#include "tables/PaidCartController.h"
+#include "terminals/TicketRefund.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

@@ -4,7 +4,7 @@
 // "Save", which stores them back trimmed. Only settings that were stored are
 // written back: the page has no fields to type them, so an unset key stays
 // unset and an unset provider is not turned into "".
-#include "shell/SettingsPageController.h"
+#include "state/SettingsPageController.h"
 
 #include <QList>
 #include <QString>

@@ -2,11 +2,11 @@
 
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
-#include "print/PrintService.h"
 #include "print/PrintTexts.h"
+#include "print/ReceiptText.h"
 #include "print/escpos/EscPosBuilder.h"
 #include "shell/PrintCodePage.h"
-#include "shell/ReceiptText.h"
+#include "shell/PrintService.h"
 #include "shell/dialogs.h"
 
 #include <QDebug>

@@ -1,8 +1,8 @@
 #include "till/CartPanelModel.h"
 
 #include "cart/CartController.h"
+#include "sales/Totals.h"
 #include "shell/Config.h"
-#include "shell/Totals.h"
 #include "till/CatalogueTexts.h"
 
 namespace {

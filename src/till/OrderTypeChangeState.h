@@ -2,8 +2,8 @@
 // The order-type dialog without its widgets: the types offered (settings
 // read once, when it opens) and what a tap on one gives. "dining" asks the
 // table picker and, with table covers on, the guest keypad.
+#include "data/TableDataModel.h"
 #include "shell/ScreenController.h"
-#include "tables/TableDataModel.h"
 #include "till/TillSeams.h"
 
 #include <QStringList>

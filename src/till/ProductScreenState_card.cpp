@@ -10,11 +10,11 @@
 #include "platform/Get.h"
 #include "platform/Money.h"
 #include "platform/Spawn.h"
-#include "print/PrintService.h"
+#include "print/DrawerHelpers.h"
 #include "shell/AlertBox.h"
 #include "shell/Config.h"
-#include "shell/DrawerHelpers.h"
 #include "shell/Pref.h"
+#include "shell/PrintService.h"
 #include "shell/TypedNumber.h"
 #include "shell/dialogs.h"
 #include "till/CartPanelModel.h"
@@ -137,8 +137,16 @@ QCoro::Task<void> ProductScreenState::completePayment(QString tenderName, QStrin
         if (!Money::equal(stored->surcharge, m_cart->ticket->surcharge)) m_cart->ticket->surcharge = stored->surcharge;
         const TicketsObject t = *m_cart->ticket;
         try {
-            const int written = co_await m_db->updateTicketPayment(std::nullopt, tenderName, ticketId,
-                QStringLiteral("UNPAID"), t.discount, t.gratuity, paidAmount, charge, lineTotal, t.surcharge, 1, customerId);
+            DatabaseController::TicketPayment paymentWrite{.tenderName = tenderName,
+                .ticketId = ticketId,
+                .status = QStringLiteral("UNPAID"),
+                .discount = t.discount,
+                .gratuity = t.gratuity,
+                .amount = charge,
+                .subtotal = lineTotal,
+                .surcharge = t.surcharge,
+                .customerId = customerId};
+            const int written = co_await m_db->updateTicketPayment(std::move(paymentWrite));
             if (!live) co_return;
             if (card) co_await CardTender::markComplete();
             if (!live || !written) co_return;
@@ -170,8 +178,16 @@ QCoro::Task<void> ProductScreenState::completePayment(QString tenderName, QStrin
         const TicketsObject t = *m_cart->ticket;
         // The subtotal is the lines' own: the ticket's surcharge stays a
         // percentage of it, never charged on itself.
-        const int written = co_await m_db->updateTicketPayment(std::nullopt, tenderName, ticketId, QStringLiteral("PAID"),
-            t.discount, t.gratuity, paidAmount, charge, lineTotal, t.surcharge, 1, customerId);
+        DatabaseController::TicketPayment paymentWrite{.tenderName = tenderName,
+            .ticketId = ticketId,
+            .status = QStringLiteral("PAID"),
+            .discount = t.discount,
+            .gratuity = t.gratuity,
+            .amount = charge,
+            .subtotal = lineTotal,
+            .surcharge = t.surcharge,
+            .customerId = customerId};
+        const int written = co_await m_db->updateTicketPayment(std::move(paymentWrite));
         recorded = true;
         failed = !written;
         if (print) ::spawn(print->printToKitchen(ticketId, KitchenPrintOptions{}), QStringLiteral("ProductScreenState.kitchen"));

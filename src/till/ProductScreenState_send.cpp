@@ -4,20 +4,21 @@
 
 #include "cart/LineEditorController.h"
 #include "data/DatabaseController.h"
+#include "data/NewTicket.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Money.h"
 #include "platform/Spawn.h"
 #include "platform/Timing.h"
-#include "print/PrintService.h"
+#include "sales/Totals.h"
 #include "shell/AlertBox.h"
 #include "shell/Config.h"
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
+#include "shell/LockScreenSeam.h"
 #include "shell/Pref.h"
-#include "shell/Totals.h"
+#include "shell/PrintService.h"
 #include "shell/dialogs.h"
-#include "shifts/LockScreenSeam.h"
 #include "till/TillTexts.h"
 
 namespace {
@@ -227,7 +228,7 @@ QCoro::Task<void> ProductScreenState::printToKitchenPrinter()
 QCoro::Task<std::optional<QString>> ProductScreenState::createTick(double sum)
 {
     const auto live = alive();
-    DatabaseController::CreateTicketOptions options;
+    CreateTicketOptions options;
     options.cartToken = m_cart->cartToken;
     if (Pref::getPrefBool(TillSettings::pagerOnPos) && Pref::getPrefBool(arguments.type + TillSettings::pagerOnPos)) {
         DialogRequest request;
@@ -245,10 +246,19 @@ QCoro::Task<std::optional<QString>> ProductScreenState::createTick(double sum)
         m_cart->customer ? std::optional<QString>(m_cart->customer->customerId) : std::nullopt;
     // The call is made before it is awaited: its many temporaries stay out
     // of the co_await expression.
-    QCoro::Task<DatabaseController::CreatedTicket> storing = m_db->createTicket(Clock::nowMs(), m_cart->note,
-        Pref::getPrefInt(TillSettings::staffId, 0), customerId, m_cart->guest, 0, linesToStore(m_cart->unorderedList),
-        tableId, Pref::getPrefInt(TillSettings::terminalId, 0), QStringLiteral("UNPAID"), arguments.type, sum, false,
-        Pref::getPrefInt(TillSettings::userId, 0), options);
+    QCoro::Task<DatabaseController::CreatedTicket> storing = m_db->createTicket({.agreedDeliveryTime = Clock::nowMs(),
+        .note = m_cart->note,
+        .createBy = Pref::getPrefInt(TillSettings::staffId, 0),
+        .customerId = customerId,
+        .guest = m_cart->guest,
+        .lines = linesToStore(m_cart->unorderedList),
+        .tableId = tableId,
+        .terminalId = Pref::getPrefInt(TillSettings::terminalId, 0),
+        .status = QStringLiteral("UNPAID"),
+        .orderType = arguments.type,
+        .total = sum,
+        .userId = Pref::getPrefInt(TillSettings::userId, 0),
+        .options = options});
     const DatabaseController::CreatedTicket created = co_await std::move(storing);
     if (!live) co_return std::nullopt;
     // A double submission is the first tap's ticket: that one goes on.

@@ -1,19 +1,19 @@
 // The submitted lines' actions: a tap selects units for the ticket actions,
 // a long press offers discount, void and price change (or undoing a void).
 // Each change is stored, then shown on the line.
-#include "till/ProductScreenState.h"
 #include "cart/CartFlags.h"
+#include "till/ProductScreenState.h"
 
 #include "data/DatabaseController.h"
 #include "payment/DiscountTexts.h"
 #include "platform/Money.h"
 #include "shell/AlertBox.h"
 #include "shell/DialogHost.h"
+#include "shell/PinGate.h"
 #include "shell/Pref.h"
 #include "shell/Toast.h"
 #include "shell/TypedNumber.h"
 #include "shell/dialogs.h"
-#include "shifts/PinGate.h"
 #include "till/TillTexts.h"
 
 #include <QDebug>

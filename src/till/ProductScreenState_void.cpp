@@ -1,19 +1,19 @@
 // Voiding a stored ticket from the till: the whole ticket, or the submitted
 // lines selected (a combo only as a whole).
-#include "till/ProductScreenState.h"
 #include "cart/CartFlags.h"
+#include "till/ProductScreenState.h"
 
 #include "data/DatabaseController.h"
 #include "payment/DiscountTexts.h"
 #include "platform/Get.h"
 #include "platform/Money.h"
-#include "print/PrintService.h"
 #include "shell/AlertBox.h"
 #include "shell/Config.h"
 #include "shell/DialogLink.h"
+#include "shell/PinGate.h"
 #include "shell/Pref.h"
+#include "shell/PrintService.h"
 #include "shell/dialogs.h"
-#include "shifts/PinGate.h"
 #include "till/TillTexts.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
+#include "sales/Totals.h"
 #include "shell/Config.h"
 #include "shell/DialogHost.h"
-#include "shell/Totals.h"
 #include "shell/UiSeams.h"
 
 #include <QDebug>

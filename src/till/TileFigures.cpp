@@ -3,8 +3,8 @@
 #include "cart/CartController.h"
 #include "data/DatabaseController.h"
 #include "platform/Spawn.h"
+#include "sales/Totals.h"
 #include "shell/Config.h"
-#include "shell/Totals.h"
 #include "store/ShortestDecimal.h"
 #include "till/ProductScreenState.h"
 

@@ -3,7 +3,7 @@
 // route name, and the table, move, order-type and sync dialogs. The page
 // gives the real one (the dialogs need it as their context: the move
 // dialog closes the till under it); tests give one that records and answers.
-#include "cart/OrderModel.h"
+#include "sales/OrderModel.h"
 #include "sales/TicketsObject.h"
 
 #include <QCoro/QCoroTask>

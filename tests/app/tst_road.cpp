@@ -1,6 +1,7 @@
 // The start-up road end to end, in this process: the routine main runs, on
 // fresh folders, with every base at the fake back-end and the event server at
 // the npm socket.io server (both on 127.0.0.1), timing scaled down.
+#include "app/Route.h"
 #include "app/Startup.h"
 #include "data/DatabaseController.h"
 #include "events/EventController.h"
@@ -13,9 +14,8 @@
 #include "settings/TerminalScreenController.h"
 #include "settings/ui/TerminalScreen.h"
 #include "shell/Pref.h"
-#include "shell/ui/Route.h"
-#include "shifts/ShiftTexts.h"
 #include "shifts/LoginController.h"
+#include "shifts/ShiftTexts.h"
 #include "shifts/ui/LoginWidget.h"
 #include "store/RolesObject.h"
 #include "support/FakeBackend.h"

@@ -1,5 +1,5 @@
+#include "app/ControllerTable.h"
 #include "platform/Get.h"
-#include "shell/Startup.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>

@@ -5,15 +5,15 @@
 // read the answer they get:
 //     auto price = f.ask(OrderEntryDialogs::changePrice());
 //     f.tap("dlg.changePrice.key.7"); ... QTRY_VERIFY(price->done);
+#include "app/WidgetDialogHost.h"
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
-#include "shell/GlobalStateController.h"
 #include "shell/ui/Page.h"
 #include "shell/ui/UiUtil.h"
-#include "shell/ui/WidgetDialogHost.h"
+#include "state/GlobalStateController.h"
 #include "support/TestEnv.h"
 #include "support/ui/DialogWindow.h"
 #include "support/ui/Screenshots.h"

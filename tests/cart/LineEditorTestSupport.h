@@ -7,7 +7,7 @@
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
 #include "sales/TicketsObject.h"
-#include "shifts/LockScreenSeam.h"
+#include "shell/LockScreenSeam.h"
 #include "support/ScriptedPin.h"
 
 struct EditorWorld : CartWorld {

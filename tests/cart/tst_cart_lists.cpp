@@ -4,10 +4,10 @@
 #include "cart/ui/CartLists.h"
 #include "cart/ui/OrderList.h"
 #include "catalogue/ComboObject.h"
-#include "shell/GlobalStateController.h"
-#include "shell/ui/Page.h"
-#include "store/StaffObject.h"
 #include "platform/ui/TouchButton.h"
+#include "shell/ui/Page.h"
+#include "state/GlobalStateController.h"
+#include "store/StaffObject.h"
 #include "support/ui/DialogWindow.h"
 #include "support/ui/Screenshots.h"
 

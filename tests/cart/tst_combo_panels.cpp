@@ -5,8 +5,8 @@
 #include "cart/ui/CountStepper.h"
 #include "cart/ui/PictureTile.h"
 #include "platform/ui/TouchButton.h"
-#include "shell/GlobalStateController.h"
 #include "shell/ui/Page.h"
+#include "state/GlobalStateController.h"
 #include "support/ui/DialogWindow.h"
 #include "support/ui/Screenshots.h"
 

@@ -1,8 +1,8 @@
 #include "CartTestSupport.h"
 
-#include "cart/ProcessedOrderModel.h"
 #include "cart/combo_helper.h"
 #include "platform/Clock.h"
+#include "sales/ProcessedOrderModel.h"
 
 // Combos on a real store: the lines a combo makes and their prices, the
 // builder's choices and check, the quick pick, editing a combo of the cart,

@@ -2,8 +2,8 @@
 
 #include "cart/ui/LineEditor.h"
 #include "platform/ui/TouchButton.h"
-#include "shell/GlobalStateController.h"
 #include "shell/ui/Page.h"
+#include "state/GlobalStateController.h"
 #include "support/ui/Screenshots.h"
 
 #include <QLabel>

@@ -11,11 +11,11 @@
 #include "catalogue/ProductModifierObject.h"
 #include "catalogue/ProductObject.h"
 #include "catalogue/SizesObject.h"
-#include "support/CatalogueRecordKinds.h"
-#include "store/RecordFields.h"
+#include "data/StoreHolder.h"
 #include "platform/Clock.h"
+#include "store/RecordFields.h"
 #include "store/RecordJson.h"
-#include "store/StoreHolder.h"
+#include "support/CatalogueRecordKinds.h"
 #include "support/TestEnv.h"
 
 #include <QFile>

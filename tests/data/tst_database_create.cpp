@@ -1,6 +1,7 @@
 #include "DataTestSupport.h"
-#include "cart/OrderModel.h"
+#include "data/NewTicket.h"
 #include "sales/CustomerObject.h"
+#include "sales/OrderModel.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
 #include "sales/TicketsObject.h"
@@ -72,14 +73,24 @@ class TestDatabaseCreate : public QObject {
         return l;
     }
 
-    QCoro::Task<DatabaseController::CreatedTicket> send(double total, DatabaseController::CreateTicketOptions opts = {},
+    QCoro::Task<DatabaseController::CreatedTicket> send(double total, CreateTicketOptions opts = {},
                                                         QString orderType = "takeaway",
                                                         std::optional<qint64> tableId = std::nullopt,
                                                         std::vector<OrderModel> lines = {})
     {
         if (lines.empty()) lines = {cartLine(1, total, 1)};
-        return db->createTicket(1234, "note", 5, std::nullopt, 2, 0, std::move(lines), tableId, 3, "UNPAID",
-                                orderType, total, false, 77, std::move(opts));
+        return db->createTicket({.agreedDeliveryTime = 1234,
+            .note = "note",
+            .createBy = 5,
+            .guest = 2,
+            .lines = std::move(lines),
+            .tableId = tableId,
+            .terminalId = 3,
+            .status = "UNPAID",
+            .orderType = orderType,
+            .total = total,
+            .userId = 77,
+            .options = std::move(opts)});
     }
     // The audit rows and relays run behind the caller; every check of them
     // counts exactly, so it lets them all end rather than waiting for the first.
@@ -257,7 +268,7 @@ private Q_SLOTS:
     void onlineOrderIdGuard()
     {
         QFETCH(QString, when);
-        const DatabaseController::CreateTicketOptions opts{.prefix = "W", .ticketId = QString("K42")};
+        const CreateTicketOptions opts{.prefix = "W", .ticketId = QString("K42")};
         if (when == "stored") {
             TicketsObject t;
             t.ticketId = "WK42";
@@ -412,7 +423,7 @@ private Q_SLOTS:
             tables->table = 7;
             if (keypad >= 0) tables->guests = keypad;
         }
-        DatabaseController::CreateTicketOptions opts;
+        CreateTicketOptions opts;
         if (!ticketId.isEmpty()) opts.ticketId = ticketId;
         const auto r = runTask(send(8, opts, orderType));
         QCOMPARE(r.created(), created);

@@ -1,7 +1,7 @@
 #include "DataTestSupport.h"
-#include "cart/OrderModel.h"
 #include "catalogue/ProductObject.h"
 #include "sales/CustomerObject.h"
+#include "sales/OrderModel.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"

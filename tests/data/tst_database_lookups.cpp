@@ -4,6 +4,7 @@
 #include "catalogue/ProductObject.h"
 #include "catalogue/ProductPriceTagObject.h"
 #include "catalogue/SurchargeObject.h"
+#include "data/TableDataModel.h"
 #include "sales/CustomerObject.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentTypeObject.h"
@@ -12,12 +13,11 @@
 #include "store/PrinterObject.h"
 #include "store/StaffObject.h"
 #include "store/TableModelObject.h"
-#include "tables/TableDataModel.h"
 
 #include "platform/Clock.h"
 #include "sales/SalesReadModel.h"
+#include "sales/Totals.h"
 #include "shell/Pref.h"
-#include "shell/Totals.h"
 
 #include <QTest>
 

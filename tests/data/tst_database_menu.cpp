@@ -1,5 +1,4 @@
 #include "DataTestSupport.h"
-#include "cart/OrderModel.h"
 #include "catalogue/CategoryAvailability.h"
 #include "catalogue/CategoryObject.h"
 #include "catalogue/DataExlusionObject.h"
@@ -13,6 +12,7 @@
 #include "catalogue/SizeExcludedModifiersObject.h"
 #include "catalogue/SizesObject.h"
 #include "catalogue/SubCategoryObject.h"
+#include "sales/OrderModel.h"
 
 #include "platform/Clock.h"
 #include "shell/Pref.h"

@@ -1,7 +1,7 @@
 #include "DataTestSupport.h"
-#include "cart/OrderModel.h"
 #include "catalogue/ProductObject.h"
 #include "sales/DrawerObject.h"
+#include "sales/OrderModel.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
@@ -124,8 +124,14 @@ private Q_SLOTS:
     {
         storeTicket("T1");
         storePayment("T1", 5);  // paid before
-        const int r = runTask(db->updateTicketPayment(1.5, "Customer", "T1", "LATER", 0, 0, 999, 25, 30, 0, 0,
-                                                      QString("c7")));
+        const int r = runTask(db->updateTicketPayment({.cashOut = 1.5,
+            .tenderName = "Customer",
+            .ticketId = "T1",
+            .status = "LATER",
+            .amount = 25,
+            .subtotal = 30,
+            .credit = 0,
+            .customerId = QString("c7")}));
         QCOMPARE(r, 1);
         const auto records = db->paymentRecord->getAll();
         QCOMPARE(records.size(), size_t(3));
@@ -147,7 +153,8 @@ private Q_SLOTS:
 
     void tenderForATicketNotStoredIsStillRecorded()
     {
-        const int r = runTask(db->updateTicketPayment(std::nullopt, "Cash", "nope", "PAID", 0, 0, 10, 10, 10, 0));
+        const int r = runTask(db->updateTicketPayment(
+            {.tenderName = "Cash", .ticketId = "nope", .status = "PAID", .amount = 10, .subtotal = 10}));
         QCOMPARE(r, 0);
         QCOMPARE(db->paymentRecord->count(), qint64(1));
         QCOMPARE(db->tickets->count(), qint64(0));

@@ -1,7 +1,7 @@
 #include "DataTestSupport.h"
 #include "catalogue/CategoryObject.h"
 #include "catalogue/ProductObject.h"
-#include "reports/AdvancedReportMap.h"
+#include "data/AdvancedReportMap.h"
 #include "sales/OrderObject.h"
 #include "sales/TicketsObject.h"
 #include "store/StaffObject.h"

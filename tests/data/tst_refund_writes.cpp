@@ -1,5 +1,5 @@
 #include "DataTestSupport.h"
-#include "cart/OrderModel.h"
+#include "sales/OrderModel.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
 #include "sales/TicketsObject.h"

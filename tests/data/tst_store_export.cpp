@@ -1,7 +1,7 @@
 #include "DataTestSupport.h"
 #include "events/EventController.h"
-#include "events/StoreDataGateway.h"
 #include "sales/TicketsObject.h"
+#include "sync/StoreDataGateway.h"
 
 #include "shell/Pref.h"
 #include "support/FakeBackend.h"

@@ -62,7 +62,8 @@ private Q_SLOTS:
         storeTicket("T1", "UNPAID");
         refuseTicketWrites();
         const int r = card ? runTask(db->updateFailedTicketPayment("T1", "PAID", 12.5, 12.5))
-                           : runTask(db->updateTicketPayment(std::nullopt, "Cash", "T1", "PAID", 0, 0, 12.5, 12.5, 12.5, 0));
+                           : runTask(db->updateTicketPayment(
+                               {.tenderName = "Cash", .ticketId = "T1", .status = "PAID", .amount = 12.5, .subtotal = 12.5}));
         if (!card) QCOMPARE(r, 0);
         const auto records = db->paymentRecord->getAll();
         QCOMPARE(records.size(), size_t(1));
@@ -101,7 +102,8 @@ private Q_SLOTS:
         if (card)
             runTask(db->updateFailedTicketPayment("T1", "UNPAID", passedPaid, tender));
         else
-            runTask(db->updateTicketPayment(std::nullopt, "Cash", "T1", "UNPAID", 0, 0, passedPaid, tender, 100, 0));
+            runTask(db->updateTicketPayment(
+                {.tenderName = "Cash", .ticketId = "T1", .status = "UNPAID", .amount = tender, .subtotal = 100}));
         QCOMPARE(Money::toCents(ticketNow("T1").paid), Money::toCents(expected));
     }
 

@@ -1,6 +1,6 @@
 #include "DataTestSupport.h"
-#include "events/StoreDataGateway.h"
 #include "sales/OrderObject.h"
+#include "sync/StoreDataGateway.h"
 
 #include "shell/Pref.h"
 

@@ -56,6 +56,7 @@ public:
     Calls calls;
     QCoro::Task<void> checkUpdate() override { calls.add("checkUpdate"); co_return; }
     QCoro::Task<void> responsiveListner() override { calls.add("responsiveListner"); co_return; }
+    QCoro::Task<void> getTheme() override { co_return; }
     void emitSocketDataForSlaves(const QString &event, nlohmann::ordered_json data) override { calls.add(event, std::move(data)); }
     void emitCustomerDisplayLocal(nlohmann::ordered_json message) override { calls.add("emitCustomerDisplayLocal", std::move(message)); }
 };

@@ -6,9 +6,9 @@
 #include "events/RemoteCommands.h"
 #include "platform/Timing.h"
 #include "platform/socketio/Client.h"
-#include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
 #include "support/LogCapture.h"
+#include "state/GlobalStateController.h"
 #include "support/SocketIoPeer.h"
 #include "support/TestEnv.h"
 

@@ -7,11 +7,11 @@
 #include "platform/Get.h"
 #include "platform/Money.h"
 #include "platform/Timing.h"
-#include "print/PrintService.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
 #include "sales/TicketsObject.h"
-#include "shifts/LockScreenSeam.h"
+#include "shell/LockScreenSeam.h"
+#include "shell/PrintService.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TestEnv.h"
 

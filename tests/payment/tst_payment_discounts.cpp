@@ -2,8 +2,8 @@
 #include "catalogue/ProductObject.h"
 #include "sales/CustomerObject.h"
 #include "sales/MembershipModel.h"
+#include "shell/LockScreenSeam.h"
 #include "shell/Pref.h"
-#include "shifts/LockScreenSeam.h"
 
 // Discounts, price changes and voids on the payment screen, and membership
 // discounts, against the real store with scripted dialogs and PIN gate.

@@ -2,13 +2,13 @@
 // open it: the tender panel and the keypad panel tapped by object name, the
 // PaymentResponse its opener gets, and the pictures of both panels.
 #include "PaymentFixture.h"
+#include "app/Route.h"
 #include "data/DataSeams.h"
 #include "payment/ui/PaymentFlowScreen.h"
 #include "platform/ui/Navigator.h"
 #include "sales/CustomerObject.h"
 #include "sales/PaymentTypeObject.h"
 #include "shell/Pref.h"
-#include "shell/ui/Route.h"
 #include "support/ui/DialogWindow.h"
 #include "support/ui/Screenshots.h"
 

@@ -2,11 +2,11 @@
 #include "RecordingCentral.h"
 #include "events/EventController.h"
 #include "payment/PaymentDialogs.h"
+#include "sales/CurrencyRound.h"
 #include "sales/CustomerObject.h"
-#include "shell/CurrencyRound.h"
+#include "sales/Totals.h"
+#include "shell/LockScreenSeam.h"
 #include "shell/Pref.h"
-#include "shell/Totals.h"
-#include "shifts/LockScreenSeam.h"
 
 // The payment screen's keypad, selection, split key, split parts, tender
 // pane conditions, app-bar action sets and portrait back, over a real store

@@ -1,4 +1,5 @@
 #include "PaymentFixture.h"
+#include "app/Route.h"
 #include "cart/ui/OrderList.h"
 #include "customers/ui/VoucherDialog.h"
 #include "payment/ui/LineMenu.h"
@@ -7,8 +8,7 @@
 #include "sales/CustomerObject.h"
 #include "sales/MembershipModel.h"
 #include "sales/WalletPoint.h"
-#include "shell/ui/Route.h"
-#include "shifts/LockScreenSeam.h"
+#include "shell/LockScreenSeam.h"
 #include "support/ui/DialogWindow.h"
 
 #include <QAbstractButton>

@@ -1,10 +1,10 @@
 #include "PaymentFixture.h"
 #include "RecordingCentral.h"
+#include "app/Route.h"
 #include "events/EventController.h"
 #include "payment/ui/PaymentScreen.h"
 #include "platform/ui/Navigator.h"
 #include "shell/Pref.h"
-#include "shell/ui/Route.h"
 #include "support/ui/DialogWindow.h"
 #include "support/ui/Screenshots.h"
 

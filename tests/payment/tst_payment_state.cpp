@@ -1,7 +1,7 @@
 #include "PaymentFixture.h"
 #include "payment/CardTender.h"
+#include "sales/Totals.h"
 #include "shell/Pref.h"
-#include "shell/Totals.h"
 
 // The payment screen's state over a real store: loading and the amount due,
 // tenders full and part, selected lines, split parts, the drawer, the

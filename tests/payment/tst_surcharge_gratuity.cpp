@@ -1,7 +1,7 @@
 #include "PaymentFixture.h"
 #include "catalogue/SurchargeObject.h"
 #include "payment/PercentAmountFields.h"
-#include "shell/GlobalStateController.h"
+#include "state/GlobalStateController.h"
 
 // The two linked fields of the surcharge and gratuity dialogs, driven key by
 // key as their keypads drive them, and the payment screen's two actions: the

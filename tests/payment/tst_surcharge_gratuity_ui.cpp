@@ -2,6 +2,7 @@
 // payment screen's actions over a ticket in a temporary store and tapped by
 // object name: what the ticket holds after each way out.
 #include "PaymentFixture.h"
+#include "app/Route.h"
 #include "catalogue/SurchargeObject.h"
 #include "data/DatabaseController.h"
 #include "payment/PaymentScreenState.h"
@@ -10,8 +11,7 @@
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
 #include "sales/OrderObject.h"
-#include "shifts/LockScreenSeam.h"
-#include "shell/ui/Route.h"
+#include "shell/LockScreenSeam.h"
 #include "support/TestEnv.h"
 #include "support/ui/DialogWindow.h"
 

@@ -3,15 +3,15 @@
 // answering false, "Print Receipt" running the caller's action, "Email
 // Receipt" sending the ticket and staying open.
 #include "PrintFixture.h"
+#include "app/MainWindow.h"
+#include "app/WidgetDialogHost.h"
 #include "events/EventController.h"
 #include "events/EventSeams.h"
 #include "platform/Spawn.h"
 #include "print/ReceiptEmail.h"
-#include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
-#include "shell/ui/MainWindow.h"
 #include "shell/ui/NavigatorRoutes.h"
-#include "shell/ui/WidgetDialogHost.h"
+#include "state/GlobalStateController.h"
 #include "support/ui/Screenshots.h"
 
 #include <QAbstractButton>
@@ -24,6 +24,7 @@ public:
     QList<nlohmann::ordered_json> displayFrames;
     QCoro::Task<void> checkUpdate() override { co_return; }
     QCoro::Task<void> responsiveListner() override { co_return; }
+    QCoro::Task<void> getTheme() override { co_return; }
     void emitSocketDataForSlaves(const QString &, nlohmann::ordered_json) override {}
     void emitCustomerDisplayLocal(nlohmann::ordered_json message) override { displayFrames << std::move(message); }
 };

@@ -2,13 +2,13 @@
 // print's result, "Print Failed", the kitchen marks and the drawer step; the
 // copies rule, the queue, the beep and the cash drawer.
 #include "PrintFixture.h"
+#include "platform/CrashReporter.h"
+#include "print/DrawerHelpers.h"
 #include "print/PrinterDialog.h"
 #include "print/escpos/EscPosBuilder.h"
-#include "shell/DrawerHelpers.h"
 #include "shell/Pref.h"
 #include "support/FakeBackend.h"
 #include "support/FakePrinter.h"
-#include "platform/CrashReporter.h"
 
 #include <QElapsedTimer>
 

@@ -2,13 +2,13 @@
 // with and without a ticket, the close button, and a backup copy with its
 // header (and both headers when the backup fails too).
 #include "PrintFixture.h"
+#include "app/MainWindow.h"
+#include "app/WidgetDialogHost.h"
 #include "platform/Spawn.h"
 #include "platform/ui/Navigator.h"
 #include "print/PrinterDialog.h"
-#include "shell/GlobalStateController.h"
-#include "shell/ui/MainWindow.h"
 #include "shell/ui/NavigatorRoutes.h"
-#include "shell/ui/WidgetDialogHost.h"
+#include "state/GlobalStateController.h"
 #include "support/EscPosDecoder.h"
 #include "support/ui/Screenshots.h"
 

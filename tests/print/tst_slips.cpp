@@ -1,15 +1,15 @@
 // The voucher, customer-account and time-sheet slips end to end: records on a
 // real store, the receipt printer at a FakePrinter, bytes read back.
 #include "BillFixture.h"
-#include "customers/Voucher.h"
 #include "platform/Clock.h"
 #include "print/TimeSheetPrint.h"
 #include "sales/CustomerObject.h"
+#include "sales/Voucher.h"
 #include "shell/DatePattern.h"
-#include "shell/GlobalStateController.h"
-#include "sync/SyncController.h"
+#include "state/GlobalStateController.h"
 #include "store/StaffObject.h"
 #include "support/FakeBackend.h"
+#include "sync/SyncController.h"
 
 #include <ctime>
 

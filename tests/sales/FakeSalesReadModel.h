@@ -1,7 +1,7 @@
 #pragma once
 // A tiny in-memory store behind the sales read interface: the test fills the
 // lists, the helpers read them, and every read is counted.
-#include "cart/OrderModel.h"
+#include "sales/OrderModel.h"
 #include "sales/SalesReadModel.h"
 
 #include <QHash>

@@ -1,10 +1,10 @@
 #pragma once
 // Sample sales records for the record tests: a valid map of each kind, and a
 // record with every stored field set.
-#include "cart/OrderModel.h"
 #include "sales/CustomerObject.h"
 #include "sales/DrawerObject.h"
 #include "sales/MembershipModel.h"
+#include "sales/OrderModel.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"

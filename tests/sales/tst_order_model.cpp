@@ -1,7 +1,8 @@
 // The cart line's JSON form (what the customer display reads) and its copy.
 #include "FakeSalesReadModel.h"
 
-#include "cart/OrderModel.h"
+#include "cart/CartRows.h"
+#include "sales/OrderModel.h"
 #include "support/TestEnv.h"
 
 #include <QtTest>
@@ -169,7 +170,7 @@ private slots:
         store.categories << cat;
         m.menu.categoryId = 3;
         QVERIFY(m.getCategory(&store));
-        QVERIFY(!m.isCompleted());
+        QVERIFY(!CartRows::isCompleted(m));
     }
 };
 

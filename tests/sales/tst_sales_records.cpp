@@ -3,6 +3,7 @@
 #include "FakeSalesReadModel.h"
 #include "SalesRecordSamples.h"
 
+#include "data/StoreModel.h"
 #include "platform/Clock.h"
 #include "platform/IdSource.h"
 #include "platform/objectstore/Store.h"
@@ -22,7 +23,6 @@
 #include "sales/WalletPoint.h"
 #include "sales/windcaveDataStore.h"
 #include "shell/Pref.h"
-#include "store/StoreModel.h"
 #include "support/TestEnv.h"
 
 #include <QDateTime>

@@ -2,12 +2,12 @@
 // an older model read back with today's.
 #include "SalesRecordSamples.h"
 
+#include "data/StoreModel.h"
 #include "platform/Clock.h"
 #include "platform/IdSource.h"
 #include "platform/objectstore/Store.h"
 #include "sales/CustomerPromotions.h"
 #include "sales/windcaveDataStore.h"
-#include "store/StoreModel.h"
 #include "support/TestEnv.h"
 
 #include <QDir>

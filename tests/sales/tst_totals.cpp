@@ -2,8 +2,8 @@
 #include "FakeSalesReadModel.h"
 
 #include "platform/Clock.h"
-#include "shell/CurrencyRound.h"
-#include "shell/Totals.h"
+#include "sales/CurrencyRound.h"
+#include "sales/Totals.h"
 #include "support/TestEnv.h"
 
 #include <QtTest>

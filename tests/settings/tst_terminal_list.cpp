@@ -1,6 +1,6 @@
 // The account's terminal list as the back-end sends it: the required keys,
 // the nullable ones, and dates written back as ISO 8601.
-#include "settings/TerminalObject.h"
+#include "store/TerminalObject.h"
 
 #include <QTest>
 

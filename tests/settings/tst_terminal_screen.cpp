@@ -1,6 +1,7 @@
 // Terminal registration against the fake back-end: the opening steps, the
 // shown-terminals rule, the countdown, the registration's replies, the
 // hand-over and the page itself.
+#include "app/Kovra.h"
 #include "data/DataTestSupport.h"
 #include "events/EventController.h"
 #include "platform/Get.h"
@@ -11,10 +12,9 @@
 #include "settings/TerminalScreenController.h"
 #include "settings/TerminalTexts.h"
 #include "settings/ui/TerminalScreen.h"
-#include "shell/GlobalStateController.h"
-#include "shell/KovraController.h"
 #include "shell/Pref.h"
-#include "shell/ui/Kovra.h"
+#include "state/GlobalStateController.h"
+#include "state/KovraController.h"
 #include "store/StaffObject.h"
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"

@@ -5,7 +5,7 @@
 #include "platform/compression/Bzip2.h"
 #include "platform/compression/Gzip.h"
 #include "platform/compression/LzString.h"
-#include "shell/relay/ChunkedPayload.h"
+#include "state/relay/ChunkedPayload.h"
 #include "support/TestEnv.h"
 #include "support/WakeUpPayload.h"
 

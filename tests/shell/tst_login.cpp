@@ -1,19 +1,19 @@
 // The account login against the fake back-end and the npm socket.io server:
 // the e-mail way, the code way with its rotation, the common end's settings,
 // the back presses and the demo gesture; the page in both ways.
-#include "kiosk/ui/MultiTap.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/Constants.h"
-#include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
+#include "shell/ui/MultiTap.h"
 #include "shifts/Login.h"
 #include "shifts/LoginController.h"
 #include "shifts/ShiftTexts.h"
 #include "shifts/ui/LoginWidget.h"
+#include "state/GlobalStateController.h"
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/SocketIoPeer.h"

@@ -2,10 +2,10 @@
 #include "platform/Get.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
-#include "shell/GlobalStateController.h"
 #include "shell/ui/Page.h"
-#include "support/ui/Screenshots.h"
+#include "state/GlobalStateController.h"
 #include "support/TestEnv.h"
+#include "support/ui/Screenshots.h"
 
 #include <QLabel>
 #include <QTest>

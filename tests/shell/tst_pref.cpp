@@ -1,8 +1,8 @@
 #include "platform/Clock.h"
 #include "platform/Get.h"
-#include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
 #include "shell/PreferenceControllder.h"
+#include "state/GlobalStateController.h"
 #include "support/TestEnv.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "shell/Pref.h"
-#include "shell/ReceiptText.h"
+#include "print/ReceiptText.h"
 #include "shell/LetterCase.h"
+#include "shell/Pref.h"
 #include "shell/PrintCodePage.h"
 #include "support/TestEnv.h"
 

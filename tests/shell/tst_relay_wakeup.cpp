@@ -7,11 +7,11 @@
 #include "platform/JobQueue.h"
 #include "platform/Timing.h"
 #include "shell/Pref.h"
-#include "shell/relay/ChunkedPayload.h"
-#include "shell/relay/RelayClient.h"
-#include "shell/relay/RelayFrames.h"
-#include "shell/relay/RelaySeams.h"
-#include "shell/relay/WakeUpExchange.h"
+#include "state/relay/ChunkedPayload.h"
+#include "state/relay/RelayClient.h"
+#include "state/relay/RelayFrames.h"
+#include "state/relay/RelaySeams.h"
+#include "state/relay/WakeUpExchange.h"
 #include "support/RelayHead.h"
 
 #include <QTest>

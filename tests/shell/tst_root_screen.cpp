@@ -1,18 +1,18 @@
+#include "app/Kovra.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
-#include "shell/GlobalStateController.h"
-#include "shell/KovraController.h"
 #include "shell/Pref.h"
 #include "shell/RelativeTime.h"
 #include "shell/ShellTexts.h"
 #include "shell/ui/DragScroll.h"
-#include "shell/ui/Kovra.h"
 #include "shell/ui/Splash.h"
-#include "support/ui/Screenshots.h"
+#include "state/GlobalStateController.h"
+#include "state/KovraController.h"
 #include "support/RecordingPlatform.h"
 #include "support/RelayHead.h"
 #include "support/TestEnv.h"
+#include "support/ui/Screenshots.h"
 
 #include <QApplication>
 #include <QLabel>

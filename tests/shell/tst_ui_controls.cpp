@@ -1,6 +1,6 @@
 #include "platform/Get.h"
 #include "platform/Timing.h"
-#include "shell/GlobalStateController.h"
+#include "shell/UiSeams.h"
 #include "shell/ui/BlockButtonWidget.h"
 #include "shell/ui/ButtonMaker.h"
 #include "shell/ui/ButtonText.h"
@@ -10,7 +10,7 @@
 #include "shell/ui/OnlineWidget.h"
 #include "shell/ui/UiUtil.h"
 #include "shell/ui/UnavailableWidget.h"
-#include "shell/UiSeams.h"
+#include "state/GlobalStateController.h"
 #include "support/TestEnv.h"
 #include "support/ui/Screenshots.h"
 

@@ -1,5 +1,5 @@
+#include "app/Route.h"
 #include "platform/ui/Navigator.h"
-#include "shell/ui/Route.h"
 #include "support/TestEnv.h"
 
 #include <QDialog>

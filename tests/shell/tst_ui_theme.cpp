@@ -1,14 +1,14 @@
+#include "app/MainWindow.h"
 #include "platform/Get.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/ResponsiveScaler.h"
-#include "shell/GlobalStateController.h"
-#include "shell/ui/MainWindow.h"
 #include "shell/colors.h"
 #include "shell/ui/UiUtil.h"
 #include "shell/ui/utils.h"
 #include "payment/PaymentTexts.h"
 #include "settings/TerminalTexts.h"
-#include "shell/KovraController.h"
+#include "state/KovraController.h"
+#include "state/GlobalStateController.h"
 #include "support/TestEnv.h"
 
 #include <QGlyphRun>

@@ -2,17 +2,17 @@
 // the stored record, the refused amounts, the list between its bounds, a
 // store that fails, the drawer behind the PIN gate, and the "Get Cash" screen
 // with its dialog tapped as staff tap it.
-#include "print/BillFixture.h"
 #include "data/DataTestSupport.h"
 #include "platform/Clock.h"
 #include "platform/ui/Navigator.h"
+#include "print/BillFixture.h"
+#include "sales/DrawerObject.h"
 #include "shell/DatePattern.h"
+#include "shell/LockScreenSeam.h"
 #include "shifts/CashFlowState.h"
 #include "shifts/GetCashListingController.h"
-#include "shifts/LockScreenSeam.h"
 #include "shifts/ui/CashFlowDialog.h"
 #include "shifts/ui/GetCashListing.h"
-#include "sales/DrawerObject.h"
 #include "support/ui/DialogWindow.h"
 
 #include <QCalendarWidget>

@@ -2,15 +2,15 @@
 // terminal's client beside a control client that speaks as the other
 // terminal. The request the page sends, the answers it takes and the ones it
 // refuses, the counted side's screens and answers, and the diagnosis answer.
-#include "print/BillFixture.h"
 #include "events/EventController.h"
 #include "platform/Clock.h"
-#include "shell/GlobalStateController.h"
+#include "print/BillFixture.h"
 #include "shifts/CashUpSeams.h"
 #include "shifts/CashUpStartState.h"
 #include "shifts/CashUpState.h"
 #include "shifts/ShiftController.h"
 #include "shifts/ShiftExchangeHandlers.h"
+#include "state/GlobalStateController.h"
 #include "support/FakeBackend.h"
 #include "support/SocketIoPeer.h"
 

@@ -1,17 +1,17 @@
 // The float count, the cash-up and the terminal pager without their screens:
 // a shift on a real store and a fake back-end, with the keys staff press, the
 // dialogs answered from a script and what reached "add_cash_up".
-#include "print/BillFixture.h"
 #include "platform/Clock.h"
 #include "platform/Timing.h"
+#include "print/BillFixture.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentTypeObject.h"
-#include "shell/GlobalStateController.h"
 #include "shell/TextInputController.h"
 #include "shifts/CashUpSeams.h"
 #include "shifts/CashUpStartState.h"
 #include "shifts/CashUpState.h"
 #include "shifts/TerminalCashUpState.h"
+#include "state/GlobalStateController.h"
 #include "support/FakeBackend.h"
 
 #include <QDir>

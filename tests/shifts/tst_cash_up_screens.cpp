@@ -2,19 +2,19 @@
 // the manual float off and on, the cash-up with its variance question, a
 // skipped terminal's wait, the pager's next-terminal message and its empty
 // list. PNGs of each state when KOVRA_SCREENSHOTS is set.
-#include "print/PrintFixture.h"
-#include "shell/Pref.h"
-#include "shell/ui/WidgetDialogHost.h"
+#include "app/WidgetDialogHost.h"
 #include "platform/Clock.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
-#include "shell/GlobalStateController.h"
+#include "print/PrintFixture.h"
+#include "shell/Pref.h"
 #include "shifts/CashUpStartState.h"
 #include "shifts/CashUpState.h"
 #include "shifts/TerminalCashUpState.h"
 #include "shifts/ui/CashUpStart.h"
 #include "shifts/ui/CashVarianceDialog.h"
 #include "shifts/ui/TerminalCashUp.h"
+#include "state/GlobalStateController.h"
 #include "support/FakeBackend.h"
 #include "support/ui/DialogWindow.h"
 

@@ -1,14 +1,14 @@
 // The end-of-shift questions and the panel's sign-out without their widgets:
 // a real store, the dialogs answered from a script.
-#include "print/PrintFixture.h"
 #include "events/EventSeams.h"
 #include "platform/Clock.h"
+#include "print/PrintFixture.h"
 #include "sales/TicketsObject.h"
-#include "shell/KovraController.h"
 #include "shifts/EndShiftStates.h"
 #include "shifts/ShiftController.h"
-#include "shifts/ShiftsState.h"
 #include "shifts/ShiftTexts.h"
+#include "shifts/ShiftsState.h"
+#include "state/KovraController.h"
 #include "store/StaffObject.h"
 
 #include <QTest>

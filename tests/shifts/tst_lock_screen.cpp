@@ -1,21 +1,21 @@
 // The staff lock screen: its status line and clock, dimming and the idle
 // overlay, the menu's "Local Sync" entry and the logout, on a navigator with
 // test-registered pages.
+#include "app/Route.h"
 #include "data/DataTestSupport.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
-#include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
 #include "shell/ui/Page.h"
-#include "shell/ui/Route.h"
 #include "shifts/LockKey.h"
 #include "shifts/LockScreenController.h"
 #include "shifts/PackageInfo.h"
 #include "shifts/ShiftTexts.h"
 #include "shifts/ui/LockScreen.h"
+#include "state/GlobalStateController.h"
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TestEnv.h"

@@ -1,14 +1,14 @@
 // The shift's read, start and end against the fake back-end and the real
 // socket.io server, with a control client speaking as the other terminal.
 // The screens are scripted; the drawer is seen in the store's drawer log.
-#include "print/BillFixture.h"
 #include "events/EventController.h"
 #include "platform/Clock.h"
-#include "shell/GlobalStateController.h"
+#include "print/BillFixture.h"
 #include "shifts/ShiftController.h"
 #include "shifts/ShiftExchangeHandlers.h"
 #include "shifts/ShiftSeams.h"
 #include "shifts/ShiftTexts.h"
+#include "state/GlobalStateController.h"
 #include "support/FakeBackend.h"
 #include "support/SocketIoPeer.h"
 

@@ -2,11 +2,11 @@
 // search, and the terminal picker against the fake back-end's terminals. The
 // questions are answered from a script; the picker is tapped on screen.
 // PNGs of the page and the picker when KOVRA_SCREENSHOTS is set.
-#include "print/PrintFixture.h"
-#include "settings/ui/SearchWrapper.h"
-#include "shell/Pref.h"
-#include "shifts/ShiftOptionsState.h"
 #include "platform/ui/Navigator.h"
+#include "print/PrintFixture.h"
+#include "shell/Pref.h"
+#include "shell/ui/SearchWrapper.h"
+#include "shifts/ShiftOptionsState.h"
 #include "shifts/ui/ShiftOptions.h"
 #include "support/FakeBackend.h"
 #include "support/ui/DialogWindow.h"

@@ -2,20 +2,20 @@
 // panel's faces on a main and a sub terminal, its release on another
 // terminal's start, the keys it ignores, and the two dialogs with their
 // buttons. PNGs of each state when KOVRA_SCREENSHOTS is set.
-#include "print/PrintFixture.h"
+#include "app/WidgetDialogHost.h"
 #include "platform/Clock.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
+#include "print/PrintFixture.h"
 #include "sales/TicketsObject.h"
-#include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
-#include "shell/ui/WidgetDialogHost.h"
 #include "shifts/EndShiftStates.h"
 #include "shifts/ShiftController.h"
 #include "shifts/ShiftsState.h"
 #include "shifts/ui/DigitalClock.h"
 #include "shifts/ui/EndShiftDialogs.h"
 #include "shifts/ui/Shifts.h"
+#include "state/GlobalStateController.h"
 #include "store/StaffObject.h"
 #include "support/ui/DialogWindow.h"
 

@@ -3,15 +3,15 @@
 // prints, its loading indicator and its timers; then the page itself, with
 // tiles in, on each break kind and out, and locked (PNGs when
 // KOVRA_SCREENSHOTS is set).
-#include "print/PrintFixture.h"
 #include "platform/Clock.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
+#include "print/PrintFixture.h"
 #include "shell/Config.h"
 #include "shell/DialogLink.h"
+#include "shell/LockScreenSeam.h"
 #include "shell/Pref.h"
 #include "shifts/AttendanceUIState.h"
-#include "shifts/LockScreenSeam.h"
 #include "shifts/ShiftController.h"
 #include "shifts/ui/AttendanceUI.h"
 #include "shifts/ui/SlideToStart.h"

@@ -3,9 +3,9 @@
 // model field for field, and every query handle with the property it names.
 // The record types are split in two groups, each checked by its own topic, so
 // that neither topic instantiates the checks for all fifty types.
+#include "data/StoreModel.h"
 #include "platform/DateValue.h"
 #include "platform/objectstore/Query.h"
-#include "store/StoreModel.h"
 #include "store/StoreModelLookup.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 // The store model's entities looked up by entity id, for the model's tests.
-#include "store/StoreModel.h"
+#include "data/StoreModel.h"
 
 #include <cstdint>
 

@@ -1,5 +1,6 @@
 #include "catalogue/CategoryObject.h"
 #include "catalogue/DiscountObject.h"
+#include "data/StoreHolder.h"
 #include "sales/OrderObject.h"
 #include "sales/TicketsObject.h"
 #include "store/AttendanceObject.h"
@@ -7,7 +8,6 @@
 #include "store/LoggerModel.h"
 #include "store/RecordFields.h"
 #include "store/StaffObject.h"
-#include "store/StoreHolder.h"
 #include "support/TestEnv.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
+#include "data/StaffPinKey.h"
+#include "data/StoreHolder.h"
 #include "shell/Pref.h"
 #include "store/PinHasher.h"
-#include "data/StaffPinKey.h"
 #include "store/StaffObject.h"
-#include "store/StoreHolder.h"
 #include "support/TestEnv.h"
 
 #include <QFile>

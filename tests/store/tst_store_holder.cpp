@@ -1,8 +1,8 @@
 #include "catalogue/CategoryObject.h"
+#include "data/StoreHolder.h"
+#include "data/StoreModel.h"
 #include "sales/TicketsObject.h"
 #include "store/PrinterObject.h"
-#include "store/StoreHolder.h"
-#include "store/StoreModel.h"
 #include "store/TableModelObject.h"
 #include "support/TestEnv.h"
 

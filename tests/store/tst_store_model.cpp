@@ -1,7 +1,7 @@
 // The store model is data the stored files depend on: ids, uids, types, flags
 // and indexes must stay exactly as laid down (the records' bindings to it are
 // checked in tst_store_bindings).
-#include "store/StoreModel.h"
+#include "data/StoreModel.h"
 
 #include "StoreModelLookup.h"
 

@@ -2,7 +2,6 @@
 // A small catalogue written straight into a real gateway's store: products
 // with their flags, sizes, price tags, modifier groups, customer promotions
 // and customers. Each call stores its record and gives it back.
-#include "cart/OrderModel.h"
 #include "catalogue/ComboCategoryGroupingObject.h"
 #include "catalogue/ComboGroupObject.h"
 #include "catalogue/ComboGroupProductObject.h"
@@ -15,6 +14,7 @@
 #include "catalogue/PromotionsObject.h"
 #include "sales/CustomerObject.h"
 #include "sales/CustomerPromotions.h"
+#include "sales/OrderModel.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The staff lock screen a test answers: every opening gets `answer`, and the
 // permission each opening asked for is kept.
-#include "shifts/LockScreenSeam.h"
+#include "shell/LockScreenSeam.h"
 
 #include <QStringList>
 

@@ -1,24 +1,25 @@
 #include "support/TerminalDriver.h"
 
-#include "cart/OrderModel.h"
 #include "data/DatabaseController.h"
+#include "data/NewTicket.h"
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "platform/Timing.h"
+#include "sales/OrderModel.h"
 #include "sales/TicketsObject.h"
+#include "sales/Totals.h"
 #include "shell/Config.h"
-#include "shell/GlobalStateController.h"
 #include "shell/GlobalStateControllerSeams.h"
 #include "shell/Pref.h"
-#include "shell/Totals.h"
 #include "shell/PrefRecordSettings.h"
 #include "shell/PreferenceControllder.h"
-#include "shell/relay/RelayClient.h"
-#include "shell/relay/RelaySeams.h"
-#include "shell/relay/RelaySocket.h"
-#include "shell/relay/WakeUpExchange.h"
+#include "state/GlobalStateController.h"
+#include "state/relay/RelayClient.h"
+#include "state/relay/RelaySeams.h"
+#include "state/relay/RelaySocket.h"
+#include "state/relay/WakeUpExchange.h"
 #include "sync/ClusterHeadServer.h"
 
 #include <QCoreApplication>
@@ -175,8 +176,14 @@ QCoro::Task<TerminalDriver::Json> TerminalDriver::create()
     line.count = 1;
     std::vector<OrderModel> lines{line};
     const qint64 terminal = m_options.terminalId;
-    const DatabaseController::CreatedTicket created = co_await m_db->createTicket(0, QString(), 1, std::nullopt, std::nullopt,
-        0, std::move(lines), std::nullopt, terminal, QStringLiteral("UNPAID"), QStringLiteral("takeaway"), kLinePrice, false, 1);
+    NewTicket newTicket{.createBy = 1,
+        .lines = std::move(lines),
+        .terminalId = terminal,
+        .status = QStringLiteral("UNPAID"),
+        .orderType = QStringLiteral("takeaway"),
+        .total = kLinePrice,
+        .userId = 1};
+    const DatabaseController::CreatedTicket created = co_await m_db->createTicket(std::move(newTicket));
     if (!created.created() || !created.ticketId) co_return failure(QStringLiteral("not created"));
     const std::optional<TicketsObject> stored = co_await m_db->getTicketById(*created.ticketId);
     const QString shortId = stored ? stored->shortId.value_or(QString()) : QString();
@@ -188,8 +195,15 @@ QCoro::Task<TerminalDriver::Json> TerminalDriver::pay(QString ticketId)
     const std::optional<TicketsObject> stored = co_await m_db->getTicketById(ticketId);
     if (!stored) co_return failure(QStringLiteral("no ticket"));
     const double due = utils::ticketPrice(*stored);
-    const int done = co_await m_db->updateTicketPayment(std::nullopt, QStringLiteral("Cash"), ticketId, QStringLiteral("PAID"),
-        stored->discount, stored->gratuity, due, due, stored->subtotal, stored->surcharge);
+    DatabaseController::TicketPayment paymentWrite{.tenderName = QStringLiteral("Cash"),
+        .ticketId = ticketId,
+        .status = QStringLiteral("PAID"),
+        .discount = stored->discount,
+        .gratuity = stored->gratuity,
+        .amount = due,
+        .subtotal = stored->subtotal,
+        .surcharge = stored->surcharge};
+    const int done = co_await m_db->updateTicketPayment(std::move(paymentWrite));
     co_return Json{{"ok", done == 1}};
 }
 

@@ -1,13 +1,13 @@
 // The cluster head's information page with the network information injected,
 // and a head on loopback whose members come and go.
+#include "app/Route.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
-#include "shell/GlobalStateController.h"
 #include "shell/NetworkAddress.h"
 #include "shell/Pref.h"
-#include "shell/ui/Route.h"
+#include "state/GlobalStateController.h"
 #include "support/FakeNetworkInfo.h"
 #include "support/TestEnv.h"
 #include "support/ui/Screenshots.h"

@@ -3,7 +3,8 @@
 // One process holds one terminal's settings at a time, so the seller runs
 // first and the server then says its announcement to the other terminal, as
 // it forwards it between two machines.
-#include "cart/OrderModel.h"
+#include "sales/OrderModel.h"
+#include "data/NewTicket.h"
 #include "data/DataTestSupport.h"
 #include "data/DatabaseController.h"
 #include "events/EventController.h"
@@ -14,7 +15,7 @@
 #include "sales/PaymentRecordObject.h"
 #include "sales/TicketsObject.h"
 #include "shell/Pref.h"
-#include "shell/Totals.h"
+#include "sales/Totals.h"
 #include "support/FakeBackend.h"
 #include "support/SocketIoPeer.h"
 #include "support/TestEnv.h"
@@ -112,13 +113,15 @@ Sale sell(DatabaseController &db, qint64 terminalId)
     line.menu.name = QStringLiteral("Flat white");
     line.tempRate = 4.5;
     line.count = 2;
-    const auto created = runTask(db.createTicket(0, QString(), 1, std::nullopt, std::nullopt, 0, {line}, std::nullopt,
-        terminalId, QStringLiteral("UNPAID"), QStringLiteral("takeaway"), 9.0, false, 1));
+    std::vector<OrderModel> lines{line};
+    const auto created = runTask(db.createTicket({.createBy = 1, .lines = std::move(lines), .terminalId = terminalId,
+        .status = QStringLiteral("UNPAID"), .orderType = QStringLiteral("takeaway"), .total = 9.0, .userId = 1}));
     if (!created.ticketId) return {};
     const TicketsObject ticket = *runTask(db.getTicketById(*created.ticketId));
     const double due = utils::ticketPrice(ticket);
-    if (runTask(db.updateTicketPayment(std::nullopt, QStringLiteral("Cash"), ticket.ticketId, QStringLiteral("PAID"),
-            ticket.discount, ticket.gratuity, due, due, ticket.subtotal, ticket.surcharge)) != 1)
+    if (runTask(db.updateTicketPayment({.tenderName = QStringLiteral("Cash"), .ticketId = ticket.ticketId,
+            .status = QStringLiteral("PAID"), .discount = ticket.discount, .gratuity = ticket.gratuity, .amount = due,
+            .subtotal = ticket.subtotal, .surcharge = ticket.surcharge})) != 1)
         return {};
     const std::vector<PaymentRecordObject> records = runTask(db.getPaymentRecordByTicket(ticket.ticketId));
     if (records.size() != 1) return {};

@@ -1,6 +1,8 @@
 // The unsynced-data tools against the fake back-end and a real store: the
 // counts, the managed uploads with their dialogs, the re-upload in slices and
 // the "offline Sync" switch.
+#include "app/MainWindow.h"
+#include "app/WidgetDialogHost.h"
 #include "data/DataTestSupport.h"
 #include "data/DatabaseController.h"
 #include "platform/CrashReporter.h"
@@ -13,16 +15,14 @@
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
 #include "sales/TicketsObject.h"
-#include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
-#include "shell/ui/MainWindow.h"
 #include "shell/ui/NavigatorRoutes.h"
 #include "shell/ui/UiUtil.h"
-#include "shell/ui/WidgetDialogHost.h"
+#include "state/GlobalStateController.h"
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"
-#include "support/ui/Screenshots.h"
 #include "support/TestEnv.h"
+#include "support/ui/Screenshots.h"
 #include "sync/ReuploadController.h"
 #include "sync/Sync.h"
 #include "sync/SyncController.h"

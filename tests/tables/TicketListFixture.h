@@ -3,10 +3,10 @@
 // locator, scripted dialogs and lock screen, a print service that records
 // what it was asked, and the store's refund behind the refund seam.
 #include "data/DataTestSupport.h"
-#include "print/PrintService.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
-#include "shifts/LockScreenSeam.h"
+#include "shell/LockScreenSeam.h"
+#include "shell/PrintService.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/ScriptedPin.h"
 #include "tables/PaidCartController.h"

@@ -3,12 +3,12 @@
 #include "tables/TicketChoice.h"
 #include "tables/ui/SelectTicket.h"
 
+#include "app/WidgetDialogHost.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
 #include "shell/ui/Page.h"
-#include "shell/ui/WidgetDialogHost.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TestEnv.h"
 #include "support/ui/Screenshots.h"

@@ -1,6 +1,7 @@
 #include "data/DataSeams.h"
 #include "data/DatabaseController.h"
-#include "cart/OrderModel.h"
+#include "data/NewTicket.h"
+#include "sales/OrderModel.h"
 #include "sales/TicketsObject.h"
 #include "store/TableModelObject.h"
 #include "tables/TableController.h"
@@ -180,8 +181,15 @@ private Q_SLOTS:
         line.menu.id = 1;
         line.tempRate = 4.5;
         line.count = 1;
-        const auto created = runTask(db->createTicket(0, "", 5, std::nullopt, 2, 0, {line}, a1, 3, "UNPAID",
-                                                      "dining", 4.5, false, 77, {}));
+        const auto created = runTask(db->createTicket({.createBy = 5,
+            .guest = 2,
+            .lines = {line},
+            .tableId = a1,
+            .terminalId = 3,
+            .status = "UNPAID",
+            .orderType = "dining",
+            .total = 4.5,
+            .userId = 77}));
         QVERIFY(created.created());
         QTRY_COMPARE(names(*plan), QStringList({"A1:1"}));
         QCOMPARE(plan->tables().first().tickets.first().ticketId, *created.ticketId);

@@ -2,9 +2,9 @@
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
 #include "settings/ui/DineInTableTakeAway.h"
-#include "settings/ui/SearchWrapper.h"
-#include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
+#include "shell/ui/SearchWrapper.h"
+#include "state/GlobalStateController.h"
 #include "tables/DineInTableTakeAwayController.h"
 
 #include "support/ScriptedDialogHost.h"

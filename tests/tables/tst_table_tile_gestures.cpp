@@ -4,6 +4,7 @@
 #include "tables/TableDrop.h"
 #include "tables/ui/TicketTileBundle.h"
 
+#include "app/WidgetDialogHost.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "platform/Timing.h"
@@ -12,7 +13,6 @@
 #include "shell/AlertBox.h"
 #include "shell/Pref.h"
 #include "shell/ui/Page.h"
-#include "shell/ui/WidgetDialogHost.h"
 #include "support/FakeBackend.h"
 #include "support/TestEnv.h"
 #include "support/ui/Screenshots.h"

@@ -1,8 +1,8 @@
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
-#include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
+#include "state/GlobalStateController.h"
 #include "tables/TableController.h"
 #include "tables/ui/TableScreen.h"
 

@@ -11,16 +11,16 @@
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
+#include "platform/ui/TouchButton.h"
 #include "shell/Config.h"
-#include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
+#include "state/GlobalStateController.h"
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TestEnv.h"
-#include "tables/TicketListWorld.h"
 #include "support/ui/Screenshots.h"
-#include "platform/ui/TouchButton.h"
 #include "sync/SyncController.h"
+#include "tables/TicketListWorld.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -5,8 +5,8 @@
 
 #include "data/DatabaseHelper.h"
 #include "platform/ui/Navigator.h"
-#include "shell/KovraController.h"
 #include "shell/TerminalHelpers.h"
+#include "state/KovraController.h"
 
 #include <QLabel>
 #include <QTest>

@@ -5,9 +5,9 @@
 // record only on a definite answer; so does the payment screen's recheck.
 #include "payment/CardTender.h"
 #include "payment/PaymentFixture.h"
-#include "shell/HomeController.h"
 #include "shell/Pref.h"
 #include "shell/PreferenceControllder.h"
+#include "state/HomeController.h"
 #include "support/FakeCardTerminal.h"
 #include "support/LogCapture.h"
 #include "terminals/CardPaymentRecovery.h"

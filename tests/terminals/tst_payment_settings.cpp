@@ -4,8 +4,8 @@
 // exchanges they start with the fake card terminal and the driver service.
 #include "platform/Get.h"
 #include "platform/Timing.h"
-#include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
+#include "state/GlobalStateController.h"
 #include "support/FakeBackend.h"
 #include "support/FakeCardTerminal.h"
 #include "support/ScriptedDialogHost.h"

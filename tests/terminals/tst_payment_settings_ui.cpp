@@ -3,9 +3,9 @@
 // shows, where its buttons lead, what a search hides, and what leaving saves.
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
-#include "settings/ui/SearchWrapper.h"
-#include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
+#include "shell/ui/SearchWrapper.h"
+#include "state/GlobalStateController.h"
 #include "support/FakeBackend.h"
 #include "support/TestEnv.h"
 #include "support/ui/DialogWindow.h"

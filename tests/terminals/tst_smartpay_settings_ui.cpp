@@ -1,13 +1,13 @@
 // The SmartPay pairing page on screen, under the real route table, against a
 // fake service on loopback: where "Pair" leads for an empty key, a refused
 // key and a pairing.
+#include "app/Route.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/Pref.h"
-#include "shell/ui/Route.h"
 #include "support/FakeSmartPay.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TestEnv.h"

@@ -4,9 +4,9 @@
 #include "../cart/CartTestSupport.h"
 #include "catalogue/CategoryObject.h"
 #include "catalogue/SubCategoryObject.h"
-#include "shell/GlobalStateController.h"
-#include "till/TileFigures.h"
+#include "state/GlobalStateController.h"
 #include "till/ProductScreenState.h"
+#include "till/TileFigures.h"
 
 // A schedule that is never open.
 inline const QString kNeverOpen = QStringLiteral("{\"availability\":[{\"H\":[{\"S\":\"99:00\",\"E\":\"99:01\"}]}]}");

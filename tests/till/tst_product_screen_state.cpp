@@ -5,8 +5,8 @@
 
 #include "cart/LineEditorController.h"
 #include "sales/OrderModifierObject.h"
+#include "sales/Totals.h"
 #include "shell/Config.h"
-#include "shell/Totals.h"
 #include "till/TillTexts.h"
 
 #include <QCoro/QCoroSignal>

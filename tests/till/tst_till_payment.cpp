@@ -148,7 +148,8 @@ private Q_SLOTS:
         QFETCH(QStringList, alerts);
         const QString id = storedTicket(price);
         if (paidBefore > 0)
-            (void)runTask(w->db->updateTicketPayment(std::nullopt, "Cash", id, "UNPAID", 0, 0, paidBefore, paidBefore, price, 0));
+            (void)runTask(w->db->updateTicketPayment(
+                {.tenderName = "Cash", .ticketId = id, .status = "UNPAID", .amount = paidBefore, .subtotal = price}));
         if (surcharge > 0) (void)runTask(w->db->updateTicketParams(std::nullopt, id, 0, 0, surcharge));
         const int before = int(records().size());
         auto t = reopen(id);

@@ -59,7 +59,8 @@ class TestTillVoids : public QObject {
     QString status(const QString &id) const { return runTask(w->db->getTicketById(id))->ticketStatus.value_or(QString()); }
     void pay(const QString &id, double amount)
     {
-        (void)runTask(w->db->updateTicketPayment(std::nullopt, "Cash", id, "UNPAID", 0, 0, amount, amount, 14, 0));
+        (void)runTask(w->db->updateTicketPayment(
+            {.tenderName = "Cash", .ticketId = id, .status = "UNPAID", .amount = amount, .subtotal = 14}));
     }
 
 private Q_SLOTS:

@@ -3,8 +3,8 @@
 #include "cart/CartController.h"
 #include "cart/CartRows.h"
 #include "cart/ui/OrderList.h"
+#include "shell/ui/FutureStaff.h"
 #include "shell/ui/UiUtil.h"
-#include "shifts/ui/FutureStaff.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "cart/ui/ChangePriceDialog.h"
 
 #include "cart/OrderEntryDialogs.h"
-#include "cart/ui/EntryDialogParts.h"
 #include "platform/ui/Icons.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/ui/CustomKeyBoardFixTextField.h"
+#include "shell/ui/EntryDialogParts.h"
 #include "shell/ui/KeyPad.h"
 #include "shell/ui/UiUtil.h"
 

@@ -1,12 +1,12 @@
 #include "cart/ui/ComboCustomisation.h"
 
 #include "cart/CartTexts.h"
-#include "cart/CatalogPort.h"
 #include "cart/ComboCustomisationState.h"
 #include "cart/StepperController.h"
 #include "cart/ui/ComboTiles.h"
 #include "cart/ui/CountStepper.h"
 #include "cart/ui/PictureTile.h"
+#include "data/CatalogPort.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/Pref.h"
 #include "shell/ui/UiUtil.h"

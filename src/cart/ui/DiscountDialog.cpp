@@ -2,7 +2,6 @@
 
 #include "cart/DiscountFields.h"
 #include "cart/OrderEntryDialogs.h"
-#include "cart/ui/EntryDialogParts.h"
 #include "platform/Spawn.h"
 #include "platform/ui/DisplayText.h"
 #include "platform/ui/Icons.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/TouchButton.h"
 #include "shell/Pref.h"
 #include "shell/ui/CustomKeyBoardFixTextField.h"
+#include "shell/ui/EntryDialogParts.h"
 #include "shell/ui/KeyPad.h"
 #include "shell/ui/UiUtil.h"
 

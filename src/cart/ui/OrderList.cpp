@@ -1,13 +1,13 @@
 #include "cart/ui/OrderList.h"
 
-#include "cart/ProcessedOrderModel.h"
 #include "catalogue/ComboObject.h"
 #include "catalogue/PromotionsObject.h"
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
 #include "platform/ui/TouchButton.h"
+#include "sales/ProcessedOrderModel.h"
+#include "sales/Totals.h"
 #include "shell/Pref.h"
-#include "shell/Totals.h"
 #include "shell/ui/UiUtil.h"
 #include "store/ShortestDecimal.h"
 

@@ -6,7 +6,7 @@
 // first row of its batch only, which the rows tell through one shared
 // `lastComboBatch` (the row at index 0 resets it).
 // Names: "cart.row.<index>" and "cart.row.<index>.<part>".
-#include "cart/OrderModel.h"
+#include "sales/OrderModel.h"
 
 #include <QColor>
 #include <QLabel>

@@ -19,8 +19,8 @@ using namespace UiUtil;
 using namespace CartDialogParts;
 
 namespace {
-constexpr int kWidth = 400;
-constexpr int kPerRow = 2;  // buttons of 130 with 10 between them: a third would need 410 of the 400
+constexpr int kTagDialogWidth = 400;
+constexpr int kTagsPerRow = 2;  // buttons of 130 with 10 between them: a third would need 410 of the 400
 
 int bodyHeight()
 {
@@ -59,14 +59,14 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         b->setFixedSize(130, 60);
         b->setFontPixelSize(18);
         b->setPadding(QMargins(4, 2, 4, 2));
-        grid->addWidget(b, i / kPerRow, i % kPerRow);
+        grid->addWidget(b, i / kTagsPerRow, i % kTagsPerRow);
     }
     auto *scroll = new QScrollArea(dialog);
     scroll->setObjectName(QStringLiteral("dlg.priceTag.body"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(tags);
     scroll->setWidgetResizable(true);
-    scroll->setFixedSize(kWidth, bodyHeight());
+    scroll->setFixedSize(kTagDialogWidth, bodyHeight());
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(QStringLiteral("background:transparent;"));
     layout->addWidget(scroll);

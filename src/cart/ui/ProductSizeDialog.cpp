@@ -4,8 +4,8 @@
 #include "platform/ui/CardDialog.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
+#include "sales/Totals.h"
 #include "shell/Constants.h"
-#include "shell/Totals.h"
 #include "shell/ui/UiUtil.h"
 
 #include <QGridLayout>

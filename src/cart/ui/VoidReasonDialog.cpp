@@ -1,12 +1,12 @@
 #include "cart/ui/VoidReasonDialog.h"
 
 #include "cart/OrderEntryDialogs.h"
-#include "cart/ui/EntryDialogParts.h"
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
+#include "shell/ui/EntryDialogParts.h"
 #include "shell/ui/UiUtil.h"
 
 #include <QHBoxLayout>

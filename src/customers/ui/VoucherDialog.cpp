@@ -1,10 +1,10 @@
 #include "customers/ui/VoucherDialog.h"
 
-#include "cart/ui/EntryDialogParts.h"
 #include "customers/VoucherTexts.h"
 #include "platform/ui/Icons.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
+#include "shell/ui/EntryDialogParts.h"
 #include "shell/ui/UiUtil.h"
 
 #include <QHBoxLayout>

@@ -1,12 +1,12 @@
 #include "payment/ui/GratuityDialog.h"
 
-#include "cart/ui/EntryDialogParts.h"
 #include "payment/PaymentTexts.h"
 #include "platform/Spawn.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
+#include "shell/PinGate.h"
+#include "shell/ui/EntryDialogParts.h"
 #include "shell/ui/UiUtil.h"
-#include "shifts/PinGate.h"
 
 #include <QEvent>
 #include <QLineEdit>

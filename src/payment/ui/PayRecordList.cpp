@@ -3,8 +3,8 @@
 #include "data/DatabaseController.h"
 #include "platform/Spawn.h"
 #include "sales/PaymentRecordObject.h"
+#include "sales/Totals.h"
 #include "shell/Config.h"
-#include "shell/Totals.h"
 
 #include <QGridLayout>
 #include <QLabel>

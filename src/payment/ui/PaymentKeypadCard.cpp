@@ -3,10 +3,10 @@
 #include "payment/PaymentTexts.h"
 #include "payment/keypadEntry.h"
 #include "payment/ui/PaymentScreen.h"
-#include "payment/ui/paymentUi.h"
 #include "payment/ui/PaymentTypeButton.h"
+#include "payment/ui/paymentUi.h"
+#include "sales/CurrencyRound.h"
 #include "shell/Config.h"
-#include "shell/CurrencyRound.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "payment/ui/PaymentScreen.h"
-#include "payment/ui/paymentUi.h"
 #include "payment/ui/FollowPaymentNavigation.h"
+#include "payment/ui/paymentUi.h"
 
 #include "cart/ui/OrderList.h"
 #include "payment/PaymentTexts.h"
@@ -11,8 +11,8 @@
 #include "platform/Spawn.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
+#include "sales/Totals.h"
 #include "shell/FirstScreen.h"
-#include "shell/Totals.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

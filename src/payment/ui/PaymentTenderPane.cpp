@@ -3,11 +3,11 @@
 #include "payment/PaymentTexts.h"
 #include "payment/keypadEntry.h"
 #include "payment/ui/PaymentScreen.h"
-#include "payment/ui/paymentUi.h"
 #include "payment/ui/PaymentTypeButton.h"
+#include "payment/ui/paymentUi.h"
+#include "sales/CurrencyRound.h"
+#include "sales/Totals.h"
 #include "shell/Config.h"
-#include "shell/CurrencyRound.h"
-#include "shell/Totals.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

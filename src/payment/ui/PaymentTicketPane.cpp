@@ -5,10 +5,10 @@
 #include "payment/ui/PaymentScreen.h"
 #include "payment/ui/paymentUi.h"
 #include "platform/ui/TouchButton.h"
-#include "settings/ui/SearchWrapper.h"
+#include "sales/Totals.h"
 #include "shell/DatePattern.h"
-#include "shell/Totals.h"
-#include "tables/ui/FutureTable.h"
+#include "shell/ui/FutureTable.h"
+#include "shell/ui/SearchWrapper.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

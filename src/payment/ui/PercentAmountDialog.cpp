@@ -1,13 +1,13 @@
 #include "payment/ui/PercentAmountDialog.h"
 
-#include "cart/ui/EntryDialogParts.h"
 #include "payment/PaymentTexts.h"
 #include "platform/ui/DisplayText.h"
 #include "platform/ui/Icons.h"
 #include "platform/ui/TouchButton.h"
+#include "sales/Totals.h"
 #include "shell/Config.h"
-#include "shell/Totals.h"
 #include "shell/ui/CustomKeyBoardFixTextField.h"
+#include "shell/ui/EntryDialogParts.h"
 #include "shell/ui/KeyPad.h"
 #include "shell/ui/UiUtil.h"
 

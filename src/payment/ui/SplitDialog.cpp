@@ -1,11 +1,11 @@
 #include "payment/ui/SplitDialog.h"
 
-#include "cart/ui/EntryDialogParts.h"
 #include "payment/PaymentDialogTexts.h"
 #include "platform/ui/DisplayText.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/ShellTexts.h"
+#include "shell/ui/EntryDialogParts.h"
 #include "shell/ui/KeyPad.h"
 #include "shell/ui/UiUtil.h"
 

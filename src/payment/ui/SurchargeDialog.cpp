@@ -1,9 +1,9 @@
 #include "payment/ui/SurchargeDialog.h"
 
-#include "cart/ui/EntryDialogParts.h"
 #include "payment/PaymentTexts.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
+#include "shell/ui/EntryDialogParts.h"
 
 #include <QTimer>
 

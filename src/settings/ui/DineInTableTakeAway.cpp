@@ -1,7 +1,7 @@
 #include "settings/ui/DineInTableTakeAway.h"
 
-#include "settings/ui/SearchWrapper.h"
 #include "settings/ui/SettingsPadding.h"
+#include "shell/ui/SearchWrapper.h"
 #include "tables/DineInTableTakeAwayController.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "shell/ui/Home.h"
 
 #include "platform/ui/BusyIndicator.h"
-#include "shell/HomeController.h"
+#include "state/HomeController.h"
 
 #include <QVBoxLayout>
 

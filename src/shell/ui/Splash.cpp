@@ -3,9 +3,9 @@
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
 #include "shell/Config.h"
-#include "shell/HomeController.h"
 #include "shell/ShellTexts.h"
 #include "shell/ui/Home.h"
+#include "state/HomeController.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -5,11 +5,11 @@
 #include "platform/ui/TouchButton.h"
 #include "shell/AlertBox.h"
 #include "shell/FastCashConfirm.h"
-#include "shell/GlobalStateController.h"
+#include "shell/PinGate.h"
 #include "shell/Pref.h"
 #include "shell/ShellTexts.h"
 #include "shell/UiSeams.h"
-#include "shifts/PinGate.h"
+#include "state/GlobalStateController.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -108,7 +108,7 @@ QCoro::Task<void> successAlert();
 void bringWindowsKeyboard();
 
 // The PIN gate every protected action awaits: true when the action may go on
-// (shifts/PinGate has the rules). `force` absent means "AUTO_LOGOUT".
+// (shell/PinGate.has the rules). `force` absent means "AUTO_LOGOUT".
 QCoro::Task<bool> validateLockScreenPin(std::optional<QString> permission = std::nullopt,
     std::optional<bool> force = std::nullopt, bool signOut = false);
 

@@ -1,12 +1,12 @@
 #include "shifts/ui/CashVarianceDialog.h"
 
-#include "cart/ui/EntryDialogParts.h"
 #include "platform/Spawn.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
-#include "shifts/CashUpTexts.h"
 #include "shell/dialogs.h"
+#include "shell/ui/EntryDialogParts.h"
 #include "shell/ui/UiUtil.h"
+#include "shifts/CashUpTexts.h"
 
 #include <QDebug>
 #include <QHBoxLayout>

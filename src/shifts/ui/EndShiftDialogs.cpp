@@ -1,11 +1,11 @@
 #include "shifts/ui/EndShiftDialogs.h"
 
-#include "cart/ui/EntryDialogParts.h"
 #include "platform/Clock.h"
 #include "platform/Spawn.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/ui/DatePicker.h"
+#include "shell/ui/EntryDialogParts.h"
 #include "shell/ui/TimePicker.h"
 #include "shell/ui/UiUtil.h"
 #include "shifts/EndShiftStates.h"

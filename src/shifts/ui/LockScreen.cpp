@@ -6,7 +6,6 @@
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/Config.h"
-#include "shell/GlobalStateController.h"
 #include "shifts/LockKey.h"
 #include "shifts/LockScreenController.h"
 #include "shifts/PackageInfo.h"
@@ -14,6 +13,7 @@
 #include "shifts/ui/LandscapeClock.h"
 #include "shifts/ui/LockKeyPad.h"
 #include "shifts/ui/SlideToStart.h"
+#include "state/GlobalStateController.h"
 #include "sync/Sync.h"
 #include "sync/ui/SyncUI.h"
 

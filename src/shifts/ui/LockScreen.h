@@ -3,8 +3,8 @@
 // button, the PIN pad in the middle and the status line at the bottom. It has
 // no back control; it ends through the pad (true, false or the staff member)
 // or the logout. Names: "lock.*".
+#include "shell/LockScreenSeam.h"
 #include "shell/ui/Page.h"
-#include "shifts/LockScreenSeam.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,6 +1,5 @@
 #include "shifts/ui/LoginWidget.h"
 
-#include "kiosk/ui/MultiTap.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "platform/ui/BusyIndicator.h"
@@ -8,10 +7,11 @@
 #include "platform/ui/Icons.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/Config.h"
-#include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
+#include "shell/ui/MultiTap.h"
 #include "shifts/LoginController.h"
 #include "shifts/ShiftTexts.h"
+#include "state/GlobalStateController.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "shifts/ui/ShiftOptions.h"
 
-#include "cart/ui/EntryDialogParts.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
-#include "settings/ui/SearchWrapper.h"
 #include "settings/ui/SettingsPadding.h"
+#include "shell/ui/EntryDialogParts.h"
+#include "shell/ui/SearchWrapper.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "sync/ui/LocalSyncKey.h"
 
 #include "platform/ui/TouchButton.h"
-#include "sync/LocalSyncKeyModel.h"
+#include "state/LocalSyncKeyModel.h"
 
 #include <QFont>
 #include <QHBoxLayout>

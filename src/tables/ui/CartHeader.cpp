@@ -6,12 +6,12 @@
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "platform/ui/TouchButton.h"
-#include "shell/UiUtilEmail.h"
 #include "shell/ui/DragScroll.h"
+#include "shell/ui/FutureStaff.h"
+#include "shell/ui/FutureTable.h"
 #include "shell/ui/UiUtil.h"
-#include "shifts/ui/FutureStaff.h"
+#include "state/UiUtilEmail.h"
 #include "tables/TicketHeader.h"
-#include "tables/ui/FutureTable.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

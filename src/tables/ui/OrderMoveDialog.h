@@ -5,8 +5,8 @@
 // closes itself and the page under it (the till). Names: "orderMove",
 // "orderMove.lines", "orderMove.targets", "orderMove.move"; the tiles are
 // "selector.<ticketId>".
-#include "cart/OrderModel.h"
 #include "platform/ui/CardDialog.h"
+#include "sales/OrderModel.h"
 #include "sales/TicketsObject.h"
 
 #include <QCoro/QCoroTask>

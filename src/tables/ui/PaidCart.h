@@ -3,7 +3,7 @@
 // choose units for a refund, and "Reprint Receipt", the refund button,
 // "Reprint Kitchen" and "Undo Void" as the ticket's status allows. It draws
 // its controller's state. Names: "paidCart.<button>".
-#include "cart/OrderModel.h"
+#include "sales/OrderModel.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -4,11 +4,11 @@
 #include "platform/Clock.h"
 #include "platform/Spawn.h"
 #include "platform/ui/TouchButton.h"
+#include "sales/Totals.h"
 #include "shell/Config.h"
-#include "shell/Totals.h"
+#include "shell/ui/FutureTable.h"
 #include "shell/ui/UiUtil.h"
 #include "tables/TicketTile.h"
-#include "tables/ui/FutureTable.h"
 
 #include <QCoro/QCoroSignal>
 #include <QDialog>

@@ -4,7 +4,7 @@
 // another terminal, a booking due and an inactive table. It paints the values
 // TableStates::derive gave it and holds none of its own. Names:
 // "tableButton.<table id>.<element>".
-#include "tables/TableDataModel.h"
+#include "data/TableDataModel.h"
 #include "tables/TableState.h"
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 // "tableGrid", its tiles "tableTile.<id>", in `Move` the handles
 // "tableGrid.<id>.handle.<topLeft|top|topRight|right|bottomRight|bottom|bottomLeft|left>"
 // and the box itself "tableGrid.<id>.move".
-#include "tables/TableDataModel.h"
+#include "data/TableDataModel.h"
 #include "tables/TableGridMode.h"
 #include "tables/ui/TicketTileBundle.h"
 

@@ -6,12 +6,12 @@
 #include "platform/ui/TouchButton.h"
 #include "sales/TicketsObject.h"
 #include "shell/Config.h"
-#include "shell/GlobalStateController.h"
 #include "shell/Pref.h"
 #include "shell/TerminalFlags.h"
-#include "shell/ui/Kovra.h"
 #include "shell/ui/MenuScrim.h"
 #include "shell/ui/OnlineWidget.h"
+#include "shell/ui/RouteObserver.h"
+#include "state/GlobalStateController.h"
 #include "tables/TableController.h"
 #include "tables/TablePlanTexts.h"
 #include "tables/TableScreenController.h"
@@ -262,7 +262,7 @@ TableScreen::TableScreen(TableScreenController *controller, QWidget *parent)
         Navigator *nav = self ? Navigator::of(self) : nullptr;
         return nav && nav->topRoute() == self.data();
     };
-    if (RouteObserver *observer = Kovra::routeObserver())
+    if (RouteObserver *observer = RouteObserver::current())
         connect(observer, &RouteObserver::uncovered, this, [this](QWidget *route) {
             if (route == this) m_controller->spawn(m_controller->didPopNext(), QStringLiteral("didPopNext"));
         });

@@ -3,8 +3,8 @@
 // top right and the floor control at the bottom left. A tap on an active table
 // closes it with that table. Names: "tableSelector", "tableSelector.close",
 // "tableSelector.floor", "tableSelector.chip.<floor id>".
+#include "data/TableDataModel.h"
 #include "platform/ui/CardDialog.h"
-#include "tables/TableDataModel.h"
 
 #include <QCoro/QCoroTask>
 #include <functional>

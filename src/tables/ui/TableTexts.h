@@ -5,13 +5,6 @@
 namespace TableTexts {
 inline const QString opened = QStringLiteral("Opened");
 inline const QString openedIn = QStringLiteral("Opened in \n ");
-inline const QString noTable = QStringLiteral("No Table");
-inline const QString dineIn = QStringLiteral("Dine-In");
-inline const QString allocate = QStringLiteral("Allocate");
-inline const QString noName = QStringLiteral("--");
-inline const QString tablePrefix = QStringLiteral("Table ");
-inline const QString tableSeparator = QStringLiteral(" , ");
-inline const QString guests = QStringLiteral(" guests");
 inline const QString close = QStringLiteral("Close");
 inline const QString floor = QStringLiteral("floor");
 inline const QString moveMergeTitle = QStringLiteral("Table Move/Merge");

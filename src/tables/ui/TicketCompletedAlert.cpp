@@ -3,9 +3,9 @@
 #include "platform/Spawn.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
+#include "shell/ui/TextCircle.h"
 #include "shell/ui/UiUtil.h"
 #include "tables/TablePlanTexts.h"
-#include "tables/ui/TextCircle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 // What the two detail panes share: the ticket's header, a divider, its
 // lines in the shared row, and a row of buttons under them.
-#include "cart/OrderModel.h"
+#include "sales/OrderModel.h"
 #include "sales/TicketsObject.h"
 
 #include <QString>

@@ -7,7 +7,7 @@
 // place shows at half opacity, and releasing it over a tile (itself
 // included) hands it to that tile's drop handler. By default both go to
 // TableDrop. Names: "tableTile.<table id>", the copy "tableTile.drag".
-#include "tables/TableDataModel.h"
+#include "data/TableDataModel.h"
 #include "tables/TableState.h"
 
 #include <QPoint>

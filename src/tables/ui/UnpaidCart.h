@@ -3,7 +3,7 @@
 // and the buttons "Print bill", "Open", "Pay" and "Kitchen Reprint", each
 // shown under its condition. The lines are read afresh each time it is
 // built. Names: "unpaidCart.<button>".
-#include "cart/OrderModel.h"
+#include "sales/OrderModel.h"
 #include "sales/TicketsObject.h"
 
 #include <QWidget>

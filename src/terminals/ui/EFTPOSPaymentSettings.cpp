@@ -2,8 +2,8 @@
 
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
-#include "settings/ui/SearchWrapper.h"
 #include "settings/ui/SettingsPadding.h"
+#include "shell/ui/SearchWrapper.h"
 #include "terminals/EFTPOSPaymentSettingsController.h"
 #include "terminals/TerminalTexts.h"
 

@@ -1,8 +1,8 @@
 #include "till/ui/ProductSearch.h"
 
-#include "cart/ui/EntryDialogParts.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
+#include "shell/ui/EntryDialogParts.h"
 #include "shell/ui/UiUtil.h"
 
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
 #include "till/ui/SearchProduct.h"
 
-#include "cart/ui/EntryDialogParts.h"
 #include "platform/ui/Icons.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/ui/CustomKeyBoardFixTextField.h"
+#include "shell/ui/EntryDialogParts.h"
 #include "shell/ui/UiUtil.h"
 #include "till/TillTexts.h"
 #include "till/ui/ProductSearch.h"

@@ -1,11 +1,11 @@
 #include "support/ui/DialogWindow.h"
 
+#include "app/WidgetDialogHost.h"
 #include "platform/Get.h"
 #include "platform/ui/Navigator.h"
-#include "shell/GlobalStateController.h"
 #include "shell/UiSeams.h"
 #include "shell/ui/NavigatorRoutes.h"
-#include "shell/ui/WidgetDialogHost.h"
+#include "state/GlobalStateController.h"
 #include "support/TestEnv.h"
 #include "support/ui/Screenshots.h"
 

@@ -2,8 +2,8 @@
 // The terminal's window with the real dialog host, for tests that open a
 // dialog through the DialogHost and tap it by object name. Make it after the
 // test's TestEnv (it registers in that locator) and drop it before.
+#include "app/MainWindow.h"
 #include "platform/Spawn.h"
-#include "shell/ui/MainWindow.h"
 
 #include <QString>
 #include <memory>

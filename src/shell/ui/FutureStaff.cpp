@@ -1,0 +1,28 @@
+#include "shell/ui/FutureStaff.h"
+
+#include "data/DatabaseController.h"
+#include "platform/Get.h"
+#include "platform/Spawn.h"
+#include "store/StaffObject.h"
+
+#include <QPointer>
+
+FutureStaff::FutureStaff(qint64 staffId, QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    QFont f = font();
+    f.setPixelSize(13);
+    setFont(f);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    setPalette(pal);
+    auto *db = Get::find<DatabaseController>();
+    if (!db) return;
+    QPointer<FutureStaff> self(this);
+    spawn([](DatabaseController *db, qint64 id, QPointer<FutureStaff> self) -> QCoro::Task<void> {
+        const std::optional<qint64> key = id;
+        const std::optional<StaffObject> staff = co_await db->getStaffById(key);
+        if (self && staff) self->setText(staff->name);
+    }(db, staffId, self),
+        QStringLiteral("FutureStaff"));
+}

@@ -1,8 +1,0 @@
-#include "shifts/CheckUser.h"
-
-#include "shell/Pref.h"
-
-bool CheckUser::checkUser()
-{
-    return Pref::getPrefBool(QStringLiteral("USER_LOGGED")) && Pref::getPrefBool(QStringLiteral("TERMINAL_LOGGED"));
-}

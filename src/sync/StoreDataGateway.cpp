@@ -1,0 +1,110 @@
+#include "sync/StoreDataGateway.h"
+
+#include "data/DatabaseController.h"
+#include "platform/Spawn.h"
+#include "shell/Config.h"
+#include "shell/DialogHost.h"
+#include "shell/Pref.h"
+#include "sync/DownloadEnvelopes.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QFile>
+#include <QHttpMultiPart>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTemporaryDir>
+
+Q_LOGGING_CATEGORY(lcExport, "kovra.export")
+
+StoreDataGateway::StoreDataGateway(DatabaseController *db) : m_db(db), m_network(new QNetworkAccessManager) {}
+
+StoreDataGateway::~StoreDataGateway() { delete m_network; }
+
+QCoro::Task<void> StoreDataGateway::refreshTicket(nlohmann::ordered_json answer)
+{
+    RefreshTicket message;
+    try {
+        message = RefreshTicket::fromJson(answer);
+    } catch (const JsonConversionError &e) {
+        qCWarning(lcExport).noquote() << "ignored a ticket reload answer:" << e.what();
+        co_return;
+    }
+    if (m_db) co_await m_db->refreshTicket(std::move(message.orders));
+}
+
+namespace {
+// base/path with exactly one slash between them.
+QString under(QString base, const QString &path)
+{
+    while (base.endsWith(u'/')) base.chop(1);
+    return base + u'/' + path;
+}
+
+QCoro::Task<bool> postPiece(QNetworkAccessManager *network, const QString &url, const QByteArray &piece, qint64 from,
+    qint64 total)
+{
+    QNetworkRequest request{QUrl(url)};
+    const QString token = Pref::getPref(QStringLiteral("TOKEN"), QString());
+    if (!token.isEmpty()) request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+    // Where the piece belongs, so the receiver joins them in order.
+    const QByteArray range = "bytes " + QByteArray::number(from) + '-' + QByteArray::number(from + piece.size() - 1)
+        + '/' + QByteArray::number(total);
+    request.setRawHeader("Content-Range", range);
+
+    auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    QHttpPart part;
+    part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"file\"; filename=\"isar\""));
+    part.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
+    part.setBody(piece);
+    multi->append(part);
+    QNetworkReply *reply = network->post(request, multi);
+    multi->setParent(reply);
+    co_await qCoro(reply).waitForFinished();
+    reply->deleteLater();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
+        qCWarning(lcExport) << "the store upload failed at byte" << from << ":" << reply->errorString();
+        co_return false;
+    }
+    co_return true;
+}
+}  // namespace
+
+QCoro::Task<void> StoreDataGateway::exportStore()
+{
+    DialogRequest snack;
+    snack.kind = DialogKind::SnackBar;
+    snack.title = QStringLiteral("Alert");
+    snack.message = QStringLiteral("File Backup Started");
+    spawn(DialogHost::current().show(std::move(snack)), QStringLiteral("exportStore"));
+
+    QTemporaryDir folder;
+    if (!m_db || !folder.isValid()) {
+        qCWarning(lcExport) << "the store upload found no store or no temporary folder";
+        co_return;
+    }
+    const QString path = folder.filePath(QStringLiteral("isar"));
+    try {
+        m_db->backupStore(path);
+    } catch (const std::exception &e) {
+        qCWarning(lcExport) << "the store copy failed:" << e.what();
+        co_return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcExport) << "the store copy could not be read:" << file.errorString();
+        co_return;
+    }
+    const QString url = under(under(Config::endPoint(), QStringLiteral("file_upload_isar")), QStringLiteral("file"));
+    const qint64 total = file.size();
+    for (qint64 from = 0; from < total;) {
+        const QByteArray piece = file.read(kChunkBytes);
+        if (piece.isEmpty()) break;
+        if (!co_await postPiece(m_network, url, piece, from, total)) co_return;
+        from += piece.size();
+        qCDebug(lcExport) << "store upload" << double(from) / double(total);
+    }
+    // The folder and the copy go when this ends.
+}

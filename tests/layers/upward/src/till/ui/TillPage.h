@@ -1,0 +1,4 @@
+#pragma once
+// Below it: allowed.
+#include "cart/ui/Row.h"
+#include "store/Low.h"
