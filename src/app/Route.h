@@ -1,7 +1,6 @@
 #pragma once
-// The application's named routes: the screens opened by name. A screen joins
-// the table with one line in Route.cpp once it is built; a name not in the
-// table opens nothing.
+// The application's named routes: the screens opened by name, as each
+// subsystem's screens register them. A name not in the table opens nothing.
 #include "platform/ui/Navigator.h"
 
 class Route {

@@ -1,12 +1,12 @@
 #include "app/Startup.h"
 
+#include "app/AppScreens.h"
 #include "app/ControllerTable.h"
 #include "app/Kovra.h"
 #include "app/WidgetDialogHost.h"
 #include "data/DatabaseController.h"
 #include "events/EventController.h"
 #include "events/NetworkController.h"
-#include "events/ui/WidgetEventScreens.h"
 #include "platform/AppPaths.h"
 #include "platform/AppRestart.h"
 #include "platform/CrashReporter.h"
@@ -17,30 +17,18 @@
 #include "platform/TrustStore.h"
 #include "platform/WindowEffects.h"
 #include "print/ReceiptEmail.h"
-#include "settings/ui/OnScreenKeyboard.h"
 #include "shell/Config.h"
+#include "shell/ui/ScreenRegistry.h"
 #include "shell/Pref.h"
 #include "shell/PrefRecordSettings.h"
 #include "shell/PreferenceControllder.h"
 #include "shell/PrintService.h"
-#include "shell/ui/NavigatorRoutes.h"
 #include "shifts/ShiftExchangeHandlers.h"
-#include "shifts/ui/CashVarianceDialog.h"
-#include "shifts/ui/LockScreen.h"
-#include "shifts/ui/ShiftOptions.h"
-#include "shifts/ui/Shifts.h"
-#include "shifts/ui/TerminalCashUp.h"
 #include "sync/StoreDataGateway.h"
 #include "sync/Sync.h"
-#include "sync/ui/SyncUI.h"
 #include "tables/TableController.h"
-#include "tables/ui/TablePickerDialogs.h"
-#include "tables/ui/TicketCompletedAlert.h"
 #include "terminals/CardPaymentRecovery.h"
 #include "terminals/PaymentUtil.h"
-#include "terminals/ui/CardChipWaiting.h"
-#include "terminals/ui/PaymentWebView.h"
-#include "terminals/ui/RefundTenderDialog.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTask>
@@ -76,21 +64,7 @@ void bringToFront()
 void registerScreens()
 {
     Get::put<DialogHost>(new WidgetDialogHost());
-    Get::put<WindowRoutes>(new NavigatorRoutes());
-    Get::put<EventScreens>(new WidgetEventScreens());
-    Get::put<SyncProgressScreen>(new SyncUIScreen());
-    Get::put<LockScreenOpener>(new LockScreenPages());
-    Get::put<TablePicker>(new TablePickerDialogs());
-    Get::put<PaymentWaitingView>(new CardChipWaiting());
-    Get::put<PaymentWebViewOpener>(new PaymentWebViewPages());
-    Get::put<OrderReadyAlert>(new TicketCompletedAlerts());
-    Get::put<CashVariancePrompt>(new CashVarianceDialogs());
-    Get::put<CashCountScreens>(new CashCountPages());
-    Get::put<RefundTenderPrompt>(new RefundTenderDialogs());
-    Get::put<ShiftScreens>(new ShiftPages());
-    Get::put<MultiSelectPrompt>(new MultiSelectDialogs());
-    // This machine has no touch keyboard of its own.
-    Get::put<TouchKeyboard>(new OnScreenTouchKeyboard());
+    appScreens().putWindowSeams();
 }
 
 // A start-up step that cannot go on: it names itself for the log and the window.

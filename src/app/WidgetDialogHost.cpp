@@ -1,5 +1,6 @@
 #include "app/WidgetDialogHost.h"
 
+#include "app/AppScreens.h"
 #include "cart/ui/AskPrice.h"
 #include "cart/ui/ChangePriceDialog.h"
 #include "cart/ui/ChangeQuantityDialog.h"
@@ -33,9 +34,9 @@
 #include "shell/DialogLink.h"
 #include "shell/ShellTexts.h"
 #include "shell/ui/NavigatorRoutes.h"
+#include "shell/ui/ScreenRegistry.h"
 #include "shell/ui/SnackBar.h"
 #include "shell/ui/UiUtil.h"
-#include "sync/ui/SyncFailedDialog.h"
 #include "tables/ui/SelectTicket.h"
 #include "terminals/ui/PinDialog.h"
 #include "terminals/ui/WindcaveProgressDialog.h"
@@ -492,13 +493,37 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     case DialogKind::Voucher:
         dialog = VoucherDialog::build(r, options);
         break;
-    case DialogKind::SyncFailed:
-        dialog = SyncFailedDialog::build(r, options);
-        break;
     }
     return dialog;
 }
 }  // namespace
+
+WidgetDialogHost::WidgetDialogHost(const ScreenRegistry *screens) : m_screens(screens ? *screens : appScreens()) {}
+
+QCoro::Task<std::any> WidgetDialogHost::open(DialogAsking asking)
+{
+    auto *context = qobject_cast<QWidget *>(asking.place.context.data());
+    Navigator *nav = context ? Navigator::of(context) : Navigator::root();
+    const auto drop = [&asking] {
+        if (asking.discard) asking.discard();
+    };
+    if (!nav) {
+        qWarning().noquote() << "No window to show the dialog" << asking.name << "on:" << asking.message;
+        drop();
+        co_return std::any();
+    }
+    if (asking.place.link && asking.place.link->isCloseRequested()) {
+        drop();
+        co_return std::any();
+    }
+    const ScreenRegistry::Opener *opener = m_screens.openerFor(asking.type);
+    if (!opener) {
+        qWarning().noquote() << "No dialog drawn for" << asking.name;
+        drop();
+        co_return std::any();
+    }
+    co_return co_await (*opener)(asking, *nav);
+}
 
 QCoro::Task<QVariant> WidgetDialogHost::show(DialogRequest request)
 {

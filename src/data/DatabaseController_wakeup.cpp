@@ -54,7 +54,7 @@ template <class T, class Store>
 QCoro::Task<void> storeInCommits(DatabaseController &db, std::vector<T> &records, Store store)
 {
     for (std::size_t from = 0; from < records.size(); from += kRecordsPerCommit) {
-        if (from > 0) co_await Timing::sleep(std::chrono::milliseconds{0});
+        if (from > 0) co_await Timing::sleep(std::chrono::milliseconds(0));
         const std::size_t to = std::min(records.size(), from + kRecordsPerCommit);
         std::exception_ptr failed;
         db.store().write([&] {

@@ -39,6 +39,7 @@ struct PreciseSleep {
 
 QCoro::Task<void> sleep(std::chrono::milliseconds real)
 {
-    co_await PreciseSleep{scaled(real)};
+    const PreciseSleep sleeping{scaled(real)};
+    co_await sleeping;
 }
 }  // namespace Timing

@@ -13,8 +13,21 @@ public:
         if (request.content) request.content->deleteLater();
         co_return QVariant();
     }
+    QCoro::Task<std::any> open(DialogAsking asking) override
+    {
+        qWarning().noquote() << "No dialog host to show" << asking.name << "on:" << asking.message;
+        if (asking.discard) asking.discard();
+        co_return std::any();
+    }
 };
 }  // namespace
+
+QCoro::Task<std::any> DialogHost::open(DialogAsking asking)
+{
+    qWarning().noquote() << "This dialog host does not show" << asking.name << "on:" << asking.message;
+    if (asking.discard) asking.discard();
+    co_return std::any();
+}
 
 DialogHost &DialogHost::current()
 {
@@ -75,7 +88,6 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::WindcaveProgress: return QStringLiteral("WindcaveProgress");
     case DialogKind::LineMenu: return QStringLiteral("selectMoreOptions");
     case DialogKind::Voucher: return QStringLiteral("VoucherDialog");
-    case DialogKind::SyncFailed: return QStringLiteral("SyncFailed");
     }
     return QString();
 }

@@ -248,7 +248,7 @@ ApiError notEncodable(const QByteArray &method, const QString &url)
 // A GET whose answer must be a success; the body as received.
 QCoro::Task<ApiResult<QByteArray>> getOk(QNetworkAccessManager &nam, QString url, NetworkUtil::Headers headers)
 {
-    Exchange ex = co_await send(nam, "GET", url, std::move(headers), {});
+    Exchange ex = co_await send(nam, "GET", url, std::move(headers), QByteArray());
     if (ex.error) co_return *ex.error;
     if (!isSuccess(ex.status))
         co_return makeError(ApiError::Kind::HttpStatus, QStringLiteral("%1: HTTP %2").arg(describe("GET", url)).arg(ex.status), ex.status);

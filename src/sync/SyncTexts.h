@@ -14,7 +14,6 @@ inline const QString failedMessage = QStringLiteral("These could not be download
 inline const QString failedNote = QStringLiteral("The terminal works with what it has. Retry now, or Close: it tries again at its next start.");
 inline const QString retry = QStringLiteral("Retry");
 inline const QString close = QStringLiteral("Close");
-inline const QString retryAnswer = QStringLiteral("retry");
 inline const QString localSyncTriggered = QStringLiteral("Sync Triggered On Local Sync Enabled Machine");
 
 // Before a wipe: "Not uploaded yet: 2 tickets, 1 payment record." + the consequence.

@@ -12,6 +12,7 @@
 #include "shell/Pref.h"
 #include "shell/Toast.h"
 #include "sync/ProgressEventSync.h"
+#include "sync/SyncAsks.h"
 #include "sync/SyncController.h"
 #include "sync/SyncTexts.h"
 
@@ -170,15 +171,12 @@ QCoro::Task<bool> Sync::offerRetry(QPointer<QObject> context)
 {
     QPointer<Sync> self(this);
     while (!m_failedSteps.isEmpty()) {
-        DialogRequest request;
-        request.kind = DialogKind::SyncFailed;
-        request.title = SyncTexts::failedTitle;
-        request.message = SyncTexts::failedMessage;
-        request.arguments = {{QStringLiteral("steps"), m_failedSteps}};
-        request.context = context;
-        const QVariant answer = co_await DialogHost::current().show(std::move(request));
+        const SyncFailedAsk ask{.title = DisplayText(SyncTexts::failedTitle),
+            .message = DisplayText(SyncTexts::failedMessage),
+            .steps = m_failedSteps};
+        const auto answer = co_await DialogHost::current().ask(ask, DialogPlace(context));
         if (!self) co_return false;
-        if (answer.toString() != SyncTexts::retryAnswer) co_return false;
+        if (answer != SyncFailedAsk::Choice::Retry) co_return false;
         // No reset, no drop: the failed kinds kept their keys, so this asks for
         // what is missing and for what changed meanwhile.
         const bool ran = co_await sync(false, false, true);

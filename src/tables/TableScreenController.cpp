@@ -371,7 +371,8 @@ QCoro::Task<void> TableScreenController::printTicket(QString ticketId)
 {
     auto *print = Get::find<PrintService>();
     if (!print) co_return;
-    co_await print->printToKitchen(std::move(ticketId), KitchenPrintOptions{});
+    const KitchenPrintOptions options;
+    co_await print->printToKitchen(std::move(ticketId), options);
 }
 
 bool TableScreenController::backPressed()

@@ -204,7 +204,7 @@ QCoro::Task<SmartConnectResponse> SmartConnectController::pollUntilDone(QString 
     polled.start();
     QPointer<SmartConnectController> self(this);
     for (;;) {
-        const SmartConnectResponse answer = co_await send("GET", url, {});
+        const SmartConnectResponse answer = co_await send("GET", url, QByteArray());
         if (!self) co_return synthetic(QStringLiteral("FAILED"));
         const Json body = Json::parse(answer.body.toStdString(), nullptr, false);
         const std::optional<qint64> stamp = stampMs(textOf(body, "transactionTimeStamp"));

@@ -165,7 +165,8 @@ QCoro::Task<void> ProductScreenState::completePayment(QString tenderName, QStrin
     bool failed = false;
     bool recorded = false;
     try {
-        if (!m_cart->unorderedList.isEmpty() && print) co_await print->printToKitchen(ticketId, KitchenPrintOptions{});
+        const KitchenPrintOptions kitchen;
+        if (!m_cart->unorderedList.isEmpty() && print) co_await print->printToKitchen(ticketId, kitchen);
         if (!live) co_return;
         if (kind == tp::cash) utils::openDrawerPartialTransaction();
         else if (Pref::getPrefBool(ts::checkDrawerOnEftpos) && print) co_await print->openDrawer(true);

@@ -52,7 +52,8 @@ QCoro::Task<void> lockAfterSend()
 {
     co_await Timing::sleep(ProductScreenState::kHandHeldLock);
     if (!Config::isHandHeld() || !Pref::getPrefBool(TillSettings::autoLockScreen)) co_return;
-    if (auto *opener = Get::find<LockScreenOpener>()) (void)co_await opener->open(LockScreenRequest{});
+    const LockScreenRequest identify;
+    if (auto *opener = Get::find<LockScreenOpener>()) (void)co_await opener->open(identify);
 }
 
 void closeLink(const std::shared_ptr<DialogLink> &link)
@@ -173,7 +174,7 @@ QCoro::Task<bool> ProductScreenState::store(double sum)
     co_return bool(live);
 }
 
-QCoro::Task<bool> ProductScreenState::goBack() { co_return co_await goBackThen({}); }
+QCoro::Task<bool> ProductScreenState::goBack() { co_return co_await goBackThen(nullptr); }
 
 QCoro::Task<bool> ProductScreenState::goBackThen(LeaveStored leave)
 {

@@ -21,6 +21,7 @@
 #include "support/TestEnv.h"
 #include "support/ui/Screenshots.h"
 #include "sync/Sync.h"
+#include "sync/SyncAsks.h"
 #include "sync/SyncController.h"
 
 #include <QLabel>
@@ -410,7 +411,7 @@ private Q_SLOTS:
             QString(R"({"name":"Patio","user_id":1042,"updated_at":"2024-06-01T10:00:00.000000Z","created_at":"2024-05-01T10:00:00.000000Z","id":8})"));
         QVERIFY(db->products->count() > 0);
         QCOMPARE(db->staff->count(), qint64(1));
-        QCOMPARE(requestsOf(DialogKind::SyncFailed), 0);
+        QCOMPARE(dialogs->countOf<SyncFailedAsk>(), 0);
         QVERIFY(!Pref::getPrefBool(Sync::kIncompleteKey));
         QTRY_VERIFY(!backend->requestsTo(FakeBackend::node("permissionRoute/get")).isEmpty());
         // The computer's id is bound: the next list shows it there.
@@ -437,7 +438,7 @@ private Q_SLOTS:
             if (!std::exchange(dropped, true)) return FakeBackend::Reply{Json{{"status", false}, {"message", "Bad Gateway"}}, 502};
             return FakeBackend::Reply{Json{{"status", true}, {"data", FakeBackend::fixture("backend/role.json")}, {"lastUpdatedTime", "2024-06-01 10:00:00"}}};
         });
-        dialogs->answers.push_back(QString("retry"));
+        dialogs->answer<SyncFailedAsk>(SyncFailedAsk::Choice::Retry);
         makeRoot();
         auto *page = new TerminalScreen(QJsonObject{{"terminal", QJsonValue()}});
         ::spawn(root->navigator()->push(page, RouteOptions{"/terminal"}), "test");
@@ -446,9 +447,8 @@ private Q_SLOTS:
             if (rolesAtLock < 0 && routes().contains(KovraTexts::lockRoute)) rolesAtLock = int(db->role->count());
         });
         QTRY_COMPARE_WITH_TIMEOUT(routes(), (QStringList{"/terminal", KovraTexts::lockRoute}), 20'000);
-        QCOMPARE(requestsOf(DialogKind::SyncFailed), 1);
-        for (const DialogRequest &r : dialogs->requests)
-            if (r.kind == DialogKind::SyncFailed) QCOMPARE(r.arguments.value("steps").toStringList(), QStringList{"Roles"});
+        QCOMPARE(dialogs->countOf<SyncFailedAsk>(), 1);
+        QCOMPARE(dialogs->lastOf<SyncFailedAsk>()->steps, QStringList{"Roles"});
         QCOMPARE(backend->requestsTo(FakeBackend::api("role")).size(), 2);
         QCOMPARE(backend->requestsTo(FakeBackend::api("product")).size(), 2);
         QCOMPARE(rolesAtLock, 1);

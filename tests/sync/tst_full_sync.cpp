@@ -16,6 +16,7 @@
 #include "support/ui/DialogWindow.h"
 #include "sync/ProgressEventSync.h"
 #include "sync/Sync.h"
+#include "sync/SyncAsks.h"
 #include "sync/SyncController.h"
 #include "sync/SyncServiceAdapter.h"
 #include "sync/ui/SyncUI.h"
@@ -88,13 +89,7 @@ class FullSyncTest : public QObject {
         return n;
     }
     int requestsTo(const QString &endpoint) const { return backend->requestsTo(FakeBackend::api(endpoint)).size(); }
-    std::vector<DialogRequest> failureMessages() const
-    {
-        std::vector<DialogRequest> found;
-        for (const DialogRequest &r : dialogs->requests)
-            if (r.kind == DialogKind::SyncFailed) found.push_back(r);
-        return found;
-    }
+    std::vector<SyncFailedAsk> failureMessages() const { return dialogs->askedOf<SyncFailedAsk>(); }
     // The roles download answers HTTP 503 `times` times, then the fixture's role.
     void rolesFail(int times)
     {
@@ -300,19 +295,19 @@ private slots:
     void offerRetry_data()
     {
         QTest::addColumn<int>("failures");  // of the roles download
-        QTest::addColumn<QVariantList>("answers");
+        QTest::addColumn<int>("retries");  // "Retry" taps, then "Close"
         QTest::addColumn<int>("messages");
         QTest::addColumn<int>("runs");
         QTest::addColumn<bool>("complete");
-        QTest::newRow("retry completes") << 1 << QVariantList{"retry"} << 1 << 2 << true;
-        QTest::newRow("close") << 1 << QVariantList{} << 1 << 1 << false;
-        QTest::newRow("retry fails again, close") << 2 << QVariantList{"retry"} << 2 << 2 << false;
-        QTest::newRow("two retries") << 2 << QVariantList{"retry", "retry"} << 2 << 3 << true;
+        QTest::newRow("retry completes") << 1 << 1 << 1 << 2 << true;
+        QTest::newRow("close") << 1 << 0 << 1 << 1 << false;
+        QTest::newRow("retry fails again, close") << 2 << 1 << 2 << 2 << false;
+        QTest::newRow("two retries") << 2 << 2 << 2 << 3 << true;
     }
     void offerRetry()
     {
         QFETCH(int, failures);
-        QFETCH(QVariantList, answers);
+        QFETCH(int, retries);
         QFETCH(int, messages);
         QFETCH(int, runs);
         QFETCH(bool, complete);
@@ -322,14 +317,14 @@ private slots:
         const qint64 products = db->products->count();
         const qint64 categories = db->categoryBox->count();
         QVERIFY(products > 0);
-        for (const QVariant &answer : answers) dialogs->answers.push_back(answer);
+        for (int i = 0; i < retries; ++i) dialogs->answer<SyncFailedAsk>(SyncFailedAsk::Choice::Retry);
 
         QCOMPARE(runTask(sync->offerRetry()), complete);
-        const std::vector<DialogRequest> shown = failureMessages();
+        const std::vector<SyncFailedAsk> shown = failureMessages();
         QCOMPARE(int(shown.size()), messages);
         QCOMPARE(shown[0].title.text, QString("Sync Incomplete"));
         QCOMPARE(shown[0].message.text, QString("These could not be downloaded:"));
-        QCOMPARE(shown[0].arguments.value("steps").toStringList(), QStringList{"Roles"});
+        QCOMPARE(shown[0].steps, QStringList{"Roles"});
         QCOMPARE(requestsTo("table"), runs);
         QCOMPARE(db->role->count(), complete ? qint64(1) : qint64(0));
         QCOMPARE(db->products->count(), products);  // nothing twice
@@ -482,7 +477,7 @@ private slots:
     void dialogStaysForTheMessageAndTheRetry()
     {
         rolesFail(1);
-        dialogs->answers.push_back(QString("retry"));
+        dialogs->answer<SyncFailedAsk>(SyncFailedAsk::Choice::Retry);
         ProgressLog log;
         QPointer<SyncUI> dialog = SyncUI::open(nav.get(), false, false, sync.get());
         int runsWhenClosed = -1;

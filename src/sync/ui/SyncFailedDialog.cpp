@@ -49,7 +49,7 @@ TouchButton *syncFailedButton(QDialog *dialog, const QString &id, const QString 
 
 namespace SyncFailedDialog {
 
-CardDialog *build(const DialogRequest &r, RouteOptions *options)
+CardDialog *build(const SyncFailedAsk &ask, RouteOptions *options)
 {
     const ThemeColors t = theme();
     auto *dialog = new CardDialog();
@@ -60,16 +60,17 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     layout->setContentsMargins(kSyncFailedMargin, 20, kSyncFailedMargin, 20);
     layout->setSpacing(12);
 
-    syncFailedText(dialog, QStringLiteral("title"), r.title, kSyncFailedTitleSize);
-    syncFailedText(dialog, QStringLiteral("message"), r.message, kSyncFailedTextSize);
-    DisplayText steps(r.arguments.value(QStringLiteral("steps")).toStringList().join(QStringLiteral(", ")));
+    syncFailedText(dialog, QStringLiteral("title"), ask.title, kSyncFailedTitleSize);
+    syncFailedText(dialog, QStringLiteral("message"), ask.message, kSyncFailedTextSize);
+    DisplayText steps(ask.steps.join(QStringLiteral(", ")));
     steps.bold = true;
     syncFailedText(dialog, QStringLiteral("steps"), steps, kSyncFailedTextSize);
     syncFailedText(dialog, QStringLiteral("note"), DisplayText(SyncTexts::failedNote), kSyncFailedNoteSize);
 
     TouchButton *close = syncFailedButton(dialog, QStringLiteral("close"), SyncTexts::close, QVariant());
     close->setLabelColor(t.cancelLabel);
-    TouchButton *retry = syncFailedButton(dialog, QStringLiteral("retry"), SyncTexts::retry, SyncTexts::retryAnswer);
+    TouchButton *retry = syncFailedButton(dialog, QStringLiteral("retry"), SyncTexts::retry,
+        QVariant::fromValue(SyncFailedAsk::Choice::Retry));
     auto *row = new QHBoxLayout();
     row->setSpacing(20);
     row->addWidget(close, 1);

@@ -1,0 +1,40 @@
+#include "app/AppScreens.h"
+
+#include "cart/ui/CartScreens.h"
+#include "customers/ui/CustomersScreens.h"
+#include "events/ui/EventsScreens.h"
+#include "kiosk/ui/KioskScreens.h"
+#include "payment/ui/PaymentScreens.h"
+#include "print/ui/PrintScreens.h"
+#include "settings/ui/SettingsScreens.h"
+#include "shell/ui/ScreenRegistry.h"
+#include "shell/ui/ShellScreens.h"
+#include "shifts/ui/ShiftsScreens.h"
+#include "state/ui/StateScreens.h"
+#include "sync/ui/SyncScreens.h"
+#include "tables/ui/TablesScreens.h"
+#include "terminals/ui/TerminalsScreens.h"
+#include "till/ui/TillScreens.h"
+
+const ScreenRegistry &appScreens()
+{
+    static const ScreenRegistry screens = [] {
+        ScreenRegistry r;
+        registerShellScreens(r);
+        registerStateScreens(r);
+        registerEventsScreens(r);
+        registerSyncScreens(r);
+        registerPrintScreens(r);
+        registerCustomersScreens(r);
+        registerCartScreens(r);
+        registerSettingsScreens(r);
+        registerShiftsScreens(r);
+        registerPaymentScreens(r);
+        registerTerminalsScreens(r);
+        registerTablesScreens(r);
+        registerTillScreens(r);
+        registerKioskScreens(r);
+        return r;
+    }();
+    return screens;
+}

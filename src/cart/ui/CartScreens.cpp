@@ -1,0 +1,7 @@
+#include "cart/ui/CartScreens.h"
+
+#include "shell/ui/ScreenRegistry.h"
+
+void registerCartScreens(ScreenRegistry &)
+{
+}

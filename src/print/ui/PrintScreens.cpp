@@ -1,0 +1,12 @@
+#include "print/ui/PrintScreens.h"
+
+#include "print/PrintController.h"
+#include "print/PrintSeams.h"
+#include "shell/ui/ScreenRegistry.h"
+
+void registerPrintScreens(ScreenRegistry &screens)
+{
+    // Finds the store gateway and the event server at each print.
+    screens.controller(ControllerRow::registeredBy<PrintService>("PrintController", {"GlobalStateController"},
+        [] { PrintSeams::registerIn(new PrintController()); }));
+}

@@ -1,0 +1,13 @@
+#include "settings/ui/SettingsScreens.h"
+
+#include "settings/ui/OnScreenKeyboard.h"
+#include "settings/ui/TerminalScreen.h"
+#include "shell/ui/ScreenRegistry.h"
+
+void registerSettingsScreens(ScreenRegistry &screens)
+{
+    screens.route(QStringLiteral("/terminal"), [](const QJsonObject &arguments) -> QWidget * { return new TerminalScreen(arguments); });
+
+    // This machine has no touch keyboard of its own.
+    screens.windowSeam([] { Get::put<TouchKeyboard>(new OnScreenTouchKeyboard()); });
+}
