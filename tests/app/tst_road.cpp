@@ -94,12 +94,20 @@ class TestRoad : public QObject {
         QCOMPARE(current(), QString("/LockScreen"));
         clickKeys("4321");
     }
+    // The routes and the texts on show, for a failure's message.
+    static QString navState()
+    {
+        QStringList texts;
+        for (QLabel *label : window() ? window()->findChildren<QLabel *>() : QList<QLabel *>())
+            if (label->isVisible() && !label->text().isEmpty()) texts << label->text().left(40);
+        return QStringLiteral("routes %1; shown: %2").arg(nav() ? nav()->routeNames().join(u',') : QString(), texts.join(u'|'));
+    }
     // The table plan when this terminal has it; otherwise the navigator's mark names it.
     // After a login the plan asks once whether to restart; the test stays.
     void reachedTheTablePlan(bool afterLogin)
     {
         if (Route::route().count("/table")) {
-            QTRY_VERIFY_WITH_TIMEOUT(nav()->routeNames().contains("/table"), 10'000);
+            QTRY_VERIFY2_WITH_TIMEOUT(nav()->routeNames().contains("/table"), qPrintable(navState()), 10'000);
             QVERIFY(!nav()->routeNames().contains("/LockScreen"));
             if (afterLogin) {
                 QTRY_VERIFY(find<TouchButton>("dlg.confirm.cancel"));
