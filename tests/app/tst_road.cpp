@@ -22,6 +22,7 @@
 #include "support/SocketIoPeer.h"
 #include "support/TestEnv.h"
 #include "support/ui/Screenshots.h"
+#include "sync/NetworkUtil.h"
 #include "sync/Sync.h"
 
 #include <QApplication>
@@ -186,6 +187,10 @@ private Q_SLOTS:
         DeviceId::setMachineIdSource({});
         backend.reset();
         peer.reset();
+        // What was under way ends before the process does: the requests still
+        // out fail on the closed back-end, and the waits behind them resume.
+        QTRY_COMPARE(NetworkUtil::requestsInFlight(), 0);
+        QCoreApplication::sendPostedEvents();
         env.reset();
         qunsetenv("TMPDIR");
     }
