@@ -21,11 +21,11 @@
 #include "shell/TerminalFlags.h"
 #include "shell/TerminalHelpers.h"
 
-#include <QCoro/QCoroSignal>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <coroutine>
 
 namespace {
 using Json = nlohmann::ordered_json;
@@ -91,30 +91,46 @@ void announceModifier(DatabaseController &db, const OrderModifierObject &modifie
 }
 
 // One short-id request: settles with the cluster head's answer or, after the
-// wait, with none.
+// wait, with none. The asker resumes from the event loop, as after a signal;
+// when the gateway that asked is destroyed, at once: nobody will store the
+// ticket, and no event loop may run again to end the wait.
 class ShortIdRequest : public QObject {
     Q_OBJECT
 public:
-    explicit ShortIdRequest(int waitMs)
+    ShortIdRequest(int waitMs, const QObject *asker)
     {
         QTimer::singleShot(waitMs, Qt::PreciseTimer, this, [this] { settle(std::nullopt); });
+        connect(asker, &QObject::destroyed, this, [this] {
+            settle(std::nullopt);
+            resumeAsker();
+        });
     }
     void settle(std::optional<QString> answer)
     {
         if (m_settled) return;
         m_settled = true;
         m_answer = std::move(answer);
-        emit settled();
+        QTimer::singleShot(0, this, [this] { resumeAsker(); });
     }
-    bool isSettled() const { return m_settled; }
     const std::optional<QString> &answer() const { return m_answer; }
 
-Q_SIGNALS:
-    void settled();
+    // Awaited until settled.
+    struct Settled {
+        ShortIdRequest *request;
+        bool await_ready() const noexcept { return request->m_settled; }
+        void await_suspend(std::coroutine_handle<> asker) const noexcept { request->m_asker = asker; }
+        void await_resume() const noexcept {}
+    };
 
 private:
+    void resumeAsker()
+    {
+        if (auto asker = std::exchange(m_asker, {})) asker.resume();
+    }
+
     bool m_settled = false;
     std::optional<QString> m_answer;
+    std::coroutine_handle<> m_asker;
 };
 
 // Unique across the venue, since the head sends every answer to every
@@ -122,15 +138,16 @@ private:
 // three digits. Stays below 2^53 (a JSON integer) until the 23rd century.
 qint64 shortIdRequestKey() { return IdSource::nextMs() * 1000 + std::abs(thisTerminal()) % 1000; }
 
-QCoro::Task<std::optional<QString>> askClusterHead(ShortIdExchange &exchange, SlaveRelay &relay)
+QCoro::Task<std::optional<QString>> askClusterHead(ShortIdExchange &exchange, SlaveRelay &relay, const QObject *asker)
 {
     const qint64 key = shortIdRequestKey();
-    auto request = std::make_unique<ShortIdRequest>(Timing::scaled(DatabaseController::kShortIdWaitMs));
+    auto request = std::make_unique<ShortIdRequest>(Timing::scaled(DatabaseController::kShortIdWaitMs), asker);
     exchange.addPendingShortId(key, [r = QPointer<ShortIdRequest>(request.get())](std::optional<QString> batchId) {
         if (r) r->settle(std::move(batchId));
     });
     relay.emitSocketDataForSlaves(QStringLiteral("GET_ME_SHORT_ID"), Json{{"RequestedAt", key}});
-    if (!request->isSettled()) co_await qCoro(request.get(), &ShortIdRequest::settled);
+    const ShortIdRequest::Settled settled{request.get()};
+    co_await settled;
     // Found again: the relay client may have gone while we waited.
     if (auto *stillThere = Get::find<ShortIdExchange>()) stillThere->removePendingShortId(key);
     co_return request->answer();
@@ -293,7 +310,7 @@ QCoro::Task<QString> DatabaseController::getShortId(bool waitForDisk)
         if (exchange && relay && exchange->isSocketConnected()) {
             // A head that does not answer in time must not hold up the new
             // ticket: this terminal's own number is used instead.
-            if (std::optional<QString> fromHead = co_await askClusterHead(*exchange, *relay)) co_return *fromHead;
+            if (std::optional<QString> fromHead = co_await askClusterHead(*exchange, *relay, this)) co_return *fromHead;
         }
     }
     const QString code = Pref::getPref(QStringLiteral("terminal_short_code"), QString());

@@ -26,7 +26,7 @@ QCoro::Task<void> relay(QPointer<DatabaseController> db, BoxField<T> DatabaseCon
 {
     // No relay on this terminal: no timer and no read for every line written.
     if (!Get::find<SlaveRelay>()) co_return;
-    co_await Timing::sleep(kRelayReadBack);
+    co_await Timing::sleep(kRelayReadBack, db.data());
     if (!db) co_return;
     const std::optional<T> found = co_await ((*db).*box)->query(key.equals(value)).build().findFirstAsync();
     if (!found || !db) co_return;

@@ -108,7 +108,7 @@ QCoro::Task<void> DatabaseController::relayAttendenceToOtherPos(QString attendan
 {
     // Only the weak pointer is used after the pause: the gateway may be gone.
     QPointer<DatabaseController> self(this);
-    co_await Timing::sleep(kRelayReadBack);
+    co_await Timing::sleep(kRelayReadBack, self.data());
     if (!self) co_return;
     const auto row =
         self->attendance->query(AttendanceObject_::attendanceId.equals(attendanceId)).build().findFirst();

@@ -793,7 +793,7 @@ QCoro::Task<void> DatabaseController::relaySplitPaymentToOtherPos(QString ticket
 {
     if (UiUtil::trainingMode()) co_return;
     QPointer<DatabaseController> alive(this);
-    co_await Timing::sleep(kSplitRelayDelay);
+    co_await Timing::sleep(kSplitRelayDelay, alive.data());
     if (!alive) co_return;
     const std::vector<PaymentSplitModel> parts = getSplitPaymentRecords(ticketId);
     if (parts.empty()) co_return;

@@ -180,7 +180,7 @@ QCoro::Task<void> RemoteCommands::runCommand(QString command, bool prompt)
         }(message, link, cancelled),
             "EventController.remoteCommandPrompt");
     }
-    co_await Timing::sleep(kCommandDelay);
+    co_await Timing::sleep(kCommandDelay, self.data());
     if (!self) co_return;
     --m_pending;
     if (*cancelled) {

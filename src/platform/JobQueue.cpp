@@ -46,7 +46,7 @@ QCoro::Task<void> JobQueue::run(QPointer<JobQueue> self)
             CrashReporter::captureMessage(QStringLiteral("unknown exception"), place);
         }
         if (!self) co_return;
-        co_await Timing::sleep(self->m_gap);
+        co_await Timing::sleep(self->m_gap, self.data());
         if (!self) co_return;
         self->m_inProgress = false;
         emit self->countChanged(self->count());

@@ -1,5 +1,6 @@
 #pragma once
 #include <QtGlobal>
+#include <QObject>
 #include <chrono>
 
 #include <QCoro/QCoroTask>
@@ -19,5 +20,8 @@ inline int scaled(std::chrono::milliseconds real) { return scaled(real.count());
 
 // Waits the scaled delay on a precise timer: Qt's default coarse timer may
 // fire up to 5 % early, and a pause the program promises must not be shorter.
-QCoro::Task<void> sleep(std::chrono::milliseconds real);
+// With `owner`, the wait ends at once when the owner is destroyed (the caller
+// then finds it gone and ends): a wait no timer will end any more, as at exit,
+// would keep its coroutine frame for good.
+QCoro::Task<void> sleep(std::chrono::milliseconds real, const QObject *owner = nullptr);
 }  // namespace Timing

@@ -44,7 +44,7 @@ QCoro::Task<void> GlobalStateController::startClusterAndLocalSync()
             qInfo("CLUSTER_HEAD is on, but the cluster head's servers are not on this terminal");
         }
     }
-    co_await Timing::sleep(kFirstLocalSync);
+    co_await Timing::sleep(kFirstLocalSync, self.data());
     if (!self) co_return;
     co_await self->loacSyncInit();
     if (!self) co_return;

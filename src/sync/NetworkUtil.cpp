@@ -15,6 +15,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -161,6 +162,8 @@ private:
 
 using Sending = NetworkUtil::Sending;
 
+int g_inFlight = 0;
+
 // Sends one request and waits for its end. Writes the request's one log line.
 QCoro::Task<Exchange> send(QNetworkAccessManager &pooled, QByteArray method, QString url, NetworkUtil::Headers headers, QByteArray body,
     std::optional<std::chrono::milliseconds> answerWithin = std::nullopt, Sending sending = Sending::Pooled)
@@ -178,6 +181,8 @@ QCoro::Task<Exchange> send(QNetworkAccessManager &pooled, QByteArray method, QSt
 
     QElapsedTimer elapsed;
     elapsed.start();
+    ++g_inFlight;
+    const auto counted = qScopeGuard([] { --g_inFlight; });
     QNetworkReply *reply = nullptr;
     // Deleted with its reply; the app owns it should this frame never end.
     QNetworkAccessManager *own = nullptr;
@@ -275,6 +280,8 @@ QByteArray formEncode(const QList<QPair<QString, QString>> &fields)
     return out;
 }
 }  // namespace
+
+int NetworkUtil::requestsInFlight() { return g_inFlight; }
 
 QNetworkAccessManager &NetworkUtil::manager()
 {

@@ -87,6 +87,9 @@ public:
     // The URL as the log shows it: no user info, secret query values as "***".
     static QString redactedUrl(const QString &url);
 
+    // Requests sent whose answer or failure has not come yet.
+    static int requestsInFlight();
+
     // Settings of the deployment read here.
     static inline const char *kPaymentCheckHostKey = "HOST_PAYMENT_CHECK";
     static inline const char *kPaymentCheckPath = "api/checkPaymentComplete";

@@ -10,7 +10,7 @@
 #include "terminals/VerifoneFrame.h"
 
 #include <QCoro/QCoroAbstractSocket>
-#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTimer>
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QTcpSocket>
@@ -43,18 +43,17 @@ QCoro::Task<bool> connectTo(QTcpSocket &socket, const QString &address, const QS
 QCoro::Task<void> nextEvent(QTcpSocket &socket, std::chrono::milliseconds within)
 {
     if (socket.bytesAvailable() > 0 || socket.state() != QAbstractSocket::ConnectedState) co_return;
+    // One timer: an event restarts it at 0. Awaited as a timer, not through its
+    // timeout signal, whose private tag a signal awaiter would bind to nothing.
     QTimer wake;
     wake.setSingleShot(true);
-    QTimer limit;
-    limit.setSingleShot(true);
-    limit.setTimerType(Qt::PreciseTimer);
+    wake.setTimerType(Qt::PreciseTimer);
     const auto go = [&wake] { wake.start(0); };
     QObject::connect(&socket, &QIODevice::readyRead, &wake, go);
     QObject::connect(&socket, &QAbstractSocket::disconnected, &wake, go);
     QObject::connect(&socket, &QAbstractSocket::errorOccurred, &wake, go);
-    QObject::connect(&limit, &QTimer::timeout, &wake, go);
-    limit.start(within);
-    co_await qCoro(&wake, &QTimer::timeout);
+    wake.start(within);
+    co_await wake;
 }
 
 void sendRequest(QTcpSocket &socket, const QString &reference, const QString &command)

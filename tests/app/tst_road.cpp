@@ -22,6 +22,7 @@
 #include "support/SocketIoPeer.h"
 #include "support/TestEnv.h"
 #include "support/ui/Screenshots.h"
+#include "sync/NetworkUtil.h"
 #include "sync/Sync.h"
 
 #include <QApplication>
@@ -94,12 +95,20 @@ class TestRoad : public QObject {
         QCOMPARE(current(), QString("/LockScreen"));
         clickKeys("4321");
     }
+    // The routes and the texts on show, for a failure's message.
+    static QString navState()
+    {
+        QStringList texts;
+        for (QLabel *label : window() ? window()->findChildren<QLabel *>() : QList<QLabel *>())
+            if (label->isVisible() && !label->text().isEmpty()) texts << label->text().left(40);
+        return QStringLiteral("routes %1; shown: %2").arg(nav() ? nav()->routeNames().join(u',') : QString(), texts.join(u'|'));
+    }
     // The table plan when this terminal has it; otherwise the navigator's mark names it.
     // After a login the plan asks once whether to restart; the test stays.
     void reachedTheTablePlan(bool afterLogin)
     {
         if (Route::route().count("/table")) {
-            QTRY_VERIFY_WITH_TIMEOUT(nav()->routeNames().contains("/table"), 10'000);
+            QTRY_VERIFY2_WITH_TIMEOUT(nav()->routeNames().contains("/table"), qPrintable(navState()), 10'000);
             QVERIFY(!nav()->routeNames().contains("/LockScreen"));
             if (afterLogin) {
                 QTRY_VERIFY(find<TouchButton>("dlg.confirm.cancel"));
@@ -178,6 +187,10 @@ private Q_SLOTS:
         DeviceId::setMachineIdSource({});
         backend.reset();
         peer.reset();
+        // What was under way ends before the process does: the requests still
+        // out fail on the closed back-end, and the waits behind them resume.
+        QTRY_COMPARE(NetworkUtil::requestsInFlight(), 0);
+        QCoreApplication::sendPostedEvents();
         env.reset();
         qunsetenv("TMPDIR");
     }

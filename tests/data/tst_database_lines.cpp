@@ -401,6 +401,20 @@ private Q_SLOTS:
         head->answer(relay->frames[0].second["RequestedAt"].get<qint64>(), "#5");  // too late: ignored
         QCOMPARE(runTask(db->getShortId()), QString("#T2"));
     }
+
+    // A gateway closed while it waits for the head ends the wait there and
+    // then: no frame is left for a timer that may never fire.
+    void aGatewayClosedWhileItWaitsForTheHeadEndsTheWait()
+    {
+        runTask(Pref::setPrefBool("LOCAL_SYNC", true));
+        Timing::setScale(1);  // the full 3 s: the gateway goes well within them
+        auto *head = static_cast<FakeHead *>(Get::put<ShortIdExchange>(new FakeHead));
+        auto pending = db->getShortId();
+        QCOMPARE(head->pending.size(), 1);
+        db.reset();
+        QVERIFY(head->pending.isEmpty());  // given up on at once, not after the wait
+        QTRY_VERIFY(pending.isReady());    // its own number, from the settings file
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDatabaseLines)

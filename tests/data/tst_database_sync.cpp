@@ -271,6 +271,18 @@ private Q_SLOTS:
         QCOMPARE(relay->frames.size(), 1);
     }
 
+    // A gateway closed in the pause ends its relay there and then: nothing is
+    // sent, and no frame is left waiting for a timer.
+    void aGatewayClosedInThePauseEndsItsRelay()
+    {
+        db->tickets->put(ticket("T1", "UNPAID", 1, 0));
+        auto pending = db->relayTicketToOtherPos("T1");
+        QVERIFY(!pending.isReady());
+        db.reset();
+        QVERIFY(pending.isReady());
+        QCOMPARE(relay->frames.size(), 0);
+    }
+
     void trainingModeRelaysOnlyCustomers()
     {
         runTask(Pref::setPrefBool("TRAINING_MODE", true));

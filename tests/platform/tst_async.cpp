@@ -178,6 +178,57 @@ private Q_SLOTS:
         QVERIFY(!secondRan);
     }
 
+    // A queue destroyed in its pause takes its runner with it: no frame waits
+    // on for a timer that may never fire (the process may be ending).
+    void queueDestroyedInItsPauseEndsItsRunner()
+    {
+        auto queue = std::make_unique<JobQueue>(1h, QStringLiteral("test queue"));
+        auto held = std::make_shared<int>(0);
+        const std::weak_ptr<int> job = held;
+        bool ran = false;
+        queue->add([held = std::move(held), &ran]() -> QCoro::Task<void> {
+            ran = true;
+            co_return;
+        });
+        QTRY_VERIFY(ran);
+        QVERIFY(queue->isRunning());
+        QVERIFY(!job.expired());  // the runner holds the job through its pause
+        queue.reset();
+        QVERIFY(job.expired());
+    }
+
+    // --- Timing ------------------------------------------------------------
+
+    // An owned sleep ends once, by whichever comes first: its time or its owner's end.
+    void anOwnedSleepEndsOnceByTimeOrByItsOwner_data()
+    {
+        QTest::addColumn<bool>("ownerFirst");
+        QTest::newRow("owner goes first") << true;
+        QTest::newRow("time passes first") << false;
+    }
+    void anOwnedSleepEndsOnceByTimeOrByItsOwner()
+    {
+        QFETCH(bool, ownerFirst);
+        Timing::setScale(1);
+        auto owner = std::make_unique<QObject>();
+        int woke = 0;
+        auto sleeper = [](const QObject *o, std::chrono::milliseconds wait, int &count) -> QCoro::Task<void> {
+            co_await Timing::sleep(wait, o);
+            ++count;
+        }(owner.get(), ownerFirst ? std::chrono::milliseconds(1h) : 10ms, woke);
+        if (ownerFirst) {
+            QCOMPARE(woke, 0);
+            owner.reset();
+            QCOMPARE(woke, 1);
+        } else {
+            QTRY_COMPARE(woke, 1);
+            owner.reset();
+        }
+        QTest::qWait(20);
+        QCOMPARE(woke, 1);
+        QVERIFY(sleeper.isReady());
+    }
+
     // --- EventBus ----------------------------------------------------------
 
     void eventsReachListenersOfTheirTypeOnTheListenersThread()

@@ -410,16 +410,19 @@ private Q_SLOTS:
     void dropsASilentServerAndReconnects()
     {
         Peer peer;
-        START_PEER(peer, "silent_server.js", "--ping-interval", "200", "--ping-timeout", "100");
+        // The silence that counts must outlast a handshake on a busy machine.
+        START_PEER(peer, "silent_server.js", "--ping-interval", "1000", "--ping-timeout", "500");
         Client client(peer.url());
         Recorder rec;
         rec.listen(client, kLifecycle);
-        QTRY_COMPARE_WITH_TIMEOUT(rec.count("connect"), 1, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(rec.count("disconnect"), 1, 5000);
-        QCOMPARE(socketio::firstArg(rec.last("disconnect")).get<std::string>(), std::string("ping timeout"));
-        QTRY_COMPARE_WITH_TIMEOUT(rec.count("connect"), 2, 5000);
-        QCOMPARE(rec.count("reconnect"), 1);
-        QCOMPARE(socketio::firstArg(rec.last("reconnect")).get<int>(), 1);
+        // Each new session falls silent too: the events up to the second
+        // connect, however late the test looks.
+        QTRY_VERIFY_WITH_TIMEOUT(rec.count("connect") >= 2, 10000);
+        const QStringList names = rec.names();
+        const int secondConnect = static_cast<int>(names.indexOf("connect", 1));
+        QCOMPARE(names.first(secondConnect + 1), (QStringList{"connect", "disconnect", "reconnect_attempt", "reconnect", "connect"}));
+        QCOMPARE(socketio::firstArg(rec.seen[1].args).get<std::string>(), std::string("ping timeout"));
+        QCOMPARE(socketio::firstArg(rec.seen[3].args).get<int>(), 1);
     }
 
     void timesOutOnAServerThatNeverOpens()

@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -358,6 +359,36 @@ private Q_SLOTS:
         ::close(reader);
         QCOMPARE(result.failure, SendFailure::WriteFailed);
         QVERIFY(FakePrinter::now() - before >= 200);
+    }
+
+    // A printer that takes its bytes slowly, a few at a time, is waited for
+    // each time its device has room again, and gets every byte.
+    void usbSlowPrinterGetsEveryByte()
+    {
+        UsbTree tree;
+        tree.add("lp0", "TM-T20II", {}, "usb/lp0");
+        const QByteArray node = QFile::encodeName(tree.deviceRoot() + "/usb/lp0");
+        QVERIFY(QFile::remove(QString::fromLocal8Bit(node)));
+        QCOMPARE(::mkfifo(node.constData(), 0600), 0);
+        const int reader = ::open(node.constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        QByteArray taken;
+        QSocketNotifier readable(reader, QSocketNotifier::Read);
+        connect(&readable, &QSocketNotifier::activated, this, [&] {
+            char chunk[4096];
+            const ssize_t n = ::read(reader, chunk, sizeof chunk);
+            if (n > 0) taken.append(chunk, n);
+        });
+        SysfsUsbPrinters usb(tree.classRoot(), tree.deviceRoot(), 60s);
+        const QList<UsbPrinter> attached = usb.list();
+        QCOMPARE(attached.size(), 1);
+        const QByteArray bytes = everyByte().repeated(1024);  // several times what the pipe holds
+        const SendResult result = runTask(usb.send(attached.at(0), bytes));
+        QVERIFY2(result.ok(), qPrintable(result.detail));
+        QTRY_COMPARE(taken.size(), bytes.size());
+        QCOMPARE(taken, bytes);
+        readable.setEnabled(false);
+        ::close(reader);
     }
 
     void usbModelOfDeviceId_data()

@@ -199,7 +199,11 @@ private Q_SLOTS:
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(taps, 1);
         QTest::mousePress(button, Qt::LeftButton);
-        QTest::qWait(TouchButton::kLongPressMs * 0.1 * 4);  // held past the scaled long-press time
+        // Held until the long press comes; without one, past the scaled long-press time.
+        if (landscape)
+            QTRY_COMPARE(longPresses, 1);
+        else
+            QTest::qWait(TouchButton::kLongPressMs * 0.1 * 4);
         QTest::mouseRelease(button, Qt::LeftButton);
         QCOMPARE(longPresses, landscape ? 1 : 0);
         QCOMPARE(taps, landscape ? 1 : 2);  // a long press is not also a tap

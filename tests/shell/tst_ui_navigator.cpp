@@ -139,6 +139,28 @@ private Q_SLOTS:
         QCOMPARE(nav->routeNames(), QStringList{"/Home"});
     }
 
+    // QTest's waits run the deferred deletes before the calls queued meanwhile:
+    // the answer still reaches the waiting push.
+    void aPushCompletesThoughDeferredDeletesRunFirst_data()
+    {
+        QTest::addColumn<bool>("navigatorGoes");
+        QTest::newRow("popped") << false;
+        QTest::newRow("navigator destroyed") << true;
+    }
+    void aPushCompletesThoughDeferredDeletesRunFirst()
+    {
+        QFETCH(bool, navigatorGoes);
+        nav->push(new Home());
+        auto shown = nav->push(new TableScreen());
+        if (navigatorGoes)
+            nav.reset();
+        else
+            QVERIFY(nav->pop(QStringLiteral("chosen")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(shown.isReady());
+        QCOMPARE(runTask(std::move(shown)), navigatorGoes ? QVariant() : QVariant(QStringLiteral("chosen")));
+    }
+
     void opaquePagesHideWhatLiesBeneath()
     {
         auto *home = new Home();

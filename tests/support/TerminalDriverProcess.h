@@ -60,14 +60,20 @@ public:
         }
         return answer;
     }
-    bool stop()
+    // Asks the terminal to stop: true once it has ended by itself, cleanly.
+    bool stop() { return ask("stop").value("ok", false) && ended(); }
+    // The process ended with exit code 0, waited for up to kAnswerWaitMs. The
+    // wait for its last line may already have seen it end: waitForFinished()
+    // is false for a process that is no longer running.
+    bool ended()
     {
-        const Json answer = ask("stop");
-        return answer.value("ok", false) && m_process->waitForFinished(TerminalProcessWait::kAnswerWaitMs) && m_process->exitCode() == 0;
+        if (running() && !m_process->waitForFinished(TerminalProcessWait::kAnswerWaitMs)) return false;
+        return m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0;
     }
+    bool running() const { return m_process && m_process->state() != QProcess::NotRunning; }
     void kill()
     {
-        if (m_process && m_process->state() != QProcess::NotRunning) {
+        if (running()) {
             m_process->kill();
             m_process->waitForFinished();
         }

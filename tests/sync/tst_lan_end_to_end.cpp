@@ -128,6 +128,18 @@ private Q_SLOTS:
         QVERIFY(b.stop());
         QVERIFY(head.stop());
     }
+
+    // A terminal whose end was seen before anyone waited for it (as the wait
+    // for its last answer may see it) has stopped all the same.
+    void aTerminalSeenEndingBeforeTheWaitHasStopped()
+    {
+        QTemporaryDir dir;
+        Terminal alone(dir.path(), {"--terminal", "4"});
+        QVERIFY(alone.start().value("ready", false));
+        QVERIFY(alone.ask("stop").value("ok", false));
+        QTRY_VERIFY_WITH_TIMEOUT(!alone.running(), kAnswerWaitMs);
+        QVERIFY(alone.ended());
+    }
 };
 
 QTEST_MAIN(TestLanEndToEnd)

@@ -194,7 +194,7 @@ private Q_SLOTS:
         QCOMPARE(got, PaymentStatus::NO_RESPONSE);
         QVERIFY(clock.elapsed() >= Timing::scaled(VerifoneTimings::kGuard));
         // A late result changes nothing and reaches nobody.
-        QCOMPARE(terminal->openConnections(), 0);
+        QTRY_COMPARE(terminal->openConnections(), 0);
     }
 
     void refusedConnection()

@@ -35,6 +35,14 @@ QStringList shown(const ScriptedDialogHost &dialogs, DialogKind kind)
     return out;
 }
 
+// Opens once per release(). A signal of its own: a private one of Qt's, awaited,
+// would bind its private tag to nothing.
+class Gate : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void opened();
+};
+
 // A port whose next ticket or customer read waits until released, as a slow
 // store would: the operation that made it is still running meanwhile.
 class HeldPort : public StoreCatalogPort {
@@ -42,16 +50,16 @@ public:
     using StoreCatalogPort::StoreCatalogPort;
     bool holdTicket = false;
     bool holdCustomer = false;
-    QObject gate;
-    void release() { gate.setObjectName(gate.objectName() + "x"); }
+    Gate gate;
+    void release() { emit gate.opened(); }
     QCoro::Task<std::optional<TicketsObject>> getTicketById(QString ticketId) override
     {
-        if (std::exchange(holdTicket, false)) co_await qCoro(&gate, &QObject::objectNameChanged);
+        if (std::exchange(holdTicket, false)) co_await qCoro(&gate, &Gate::opened);
         co_return co_await StoreCatalogPort::getTicketById(ticketId);
     }
     QCoro::Task<std::optional<CustomerObject>> getCustomerById(std::optional<QString> customerId) override
     {
-        if (std::exchange(holdCustomer, false)) co_await qCoro(&gate, &QObject::objectNameChanged);
+        if (std::exchange(holdCustomer, false)) co_await qCoro(&gate, &Gate::opened);
         co_return co_await StoreCatalogPort::getCustomerById(customerId);
     }
 };

@@ -72,10 +72,7 @@ Navigator::~Navigator()
                 dialog->done(QDialog::Rejected);
             }
         }
-        if (it->handle) {
-            emit it->handle->closed();
-            it->handle->deleteLater();
-        }
+        if (it->handle) it->handle->close();
     }
 }
 
@@ -162,10 +159,10 @@ QCoro::Task<QVariant> Navigator::pushPage(QWidget *page, RouteOptions options, M
     entry.opaque = options.opaque;
     entry.result = std::make_shared<QVariant>();
     auto result = entry.result;
-    auto *handle = new NavigatorRouteHandle();
-    entry.handle = handle;
+    const auto handle = std::make_unique<NavigatorRouteHandle>();
+    entry.handle = handle.get();
     addRoute(std::move(entry), mode);
-    co_await qCoro(handle, &NavigatorRouteHandle::closed);
+    if (!handle->isClosed()) co_await qCoro(handle.get(), &NavigatorRouteHandle::closed);
     co_return *result;
 }
 
@@ -262,10 +259,7 @@ void Navigator::removeAt(int index, QVariant result, bool finishDialog)
             entry.widget->deleteLater();
         }
     }
-    if (entry.handle) {
-        emit entry.handle->closed();
-        entry.handle->deleteLater();
-    }
+    if (entry.handle) entry.handle->close();
     restack();
     if (wasTop) focusTop();
     emit routesChanged();

@@ -48,11 +48,24 @@ struct MissingRoute {
     QJsonObject arguments;
 };
 
-// Emits closed() once when its page leaves the stack (what a page's push awaits).
+// Emits closed() once when its page leaves the stack (what a page's push
+// awaits). The push owns it: the waiter resumes through a queued call to it, so
+// it must outlive that call, whatever deferred deletes run in between.
 class NavigatorRouteHandle : public QObject {
     Q_OBJECT
+public:
+    void close()
+    {
+        if (m_closed) return;
+        m_closed = true;
+        emit closed();
+    }
+    bool isClosed() const { return m_closed; }
 Q_SIGNALS:
     void closed();
+
+private:
+    bool m_closed = false;
 };
 
 // The dimmed area around a dialog.

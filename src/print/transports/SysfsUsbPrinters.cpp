@@ -2,12 +2,13 @@
 
 #include "print/transports/DeviceWrites.h"
 
-#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -46,6 +47,18 @@ QString deviceNode(const QString &entryPath, const QString &entry, const QString
 SendResult writeFailed(const QString &device, const QString &why)
 {
     return SendResult::failed(SendFailure::WriteFailed, QStringLiteral("%1: %2").arg(device, why));
+}
+
+// Until the notifier fires or `within` passes. Awaited as a timer, not
+// through activated(), whose private tag a signal awaiter would bind to nothing.
+QCoro::Task<void> notifiedWithin(QSocketNotifier &notifier, std::chrono::milliseconds within)
+{
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&notifier, &QSocketNotifier::activated, &wake, [&wake] { wake.start(0); });
+    wake.start(within);
+    co_await wake;
 }
 
 }  // namespace
@@ -125,8 +138,7 @@ QCoro::Task<SendResult> SysfsUsbPrinters::send(UsbPrinter printer, QByteArray by
             break;
         }
         writable.setEnabled(true);
-        const std::chrono::milliseconds wait = remaining(deadline);
-        co_await qCoro(&writable, &QSocketNotifier::activated, wait);
+        co_await notifiedWithin(writable, remaining(deadline));
         writable.setEnabled(false);
     }
     writable.setEnabled(false);

@@ -112,7 +112,7 @@ QCoro::Task<void> WakeUpExchange::onConnected()
     }
     spawn(emitMyDataFrom(lastRefresh), QStringLiteral("wake-up push"));
     QPointer<RelayClient> client(&m_client);
-    co_await Timing::sleep(kRequestDelay);
+    co_await Timing::sleep(kRequestDelay, client.data());
     if (!client) co_return;
     // The time read before the wait: a record relayed meanwhile has moved the
     // setting on and would hide what changed while this terminal was away.
