@@ -28,8 +28,6 @@
 #include "platform/ui/Icons.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
-#include "print/ui/PrintAlertDialog.h"
-#include "print/ui/PrintFailedDialog.h"
 #include "settings/ui/WeightDialog.h"
 #include "shell/DialogLink.h"
 #include "shell/ShellTexts.h"
@@ -37,9 +35,6 @@
 #include "shell/ui/ScreenRegistry.h"
 #include "shell/ui/SnackBar.h"
 #include "shell/ui/UiUtil.h"
-#include "tables/ui/SelectTicket.h"
-#include "terminals/ui/PinDialog.h"
-#include "terminals/ui/WindcaveProgressDialog.h"
 #include "till/ui/ProductSearch.h"
 #include "till/ui/SearchProduct.h"
 
@@ -433,12 +428,6 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     case DialogKind::SnackBar:
     case DialogKind::Pager:
         break;
-    case DialogKind::PrintFailed:
-        dialog = PrintFailedDialog::build(r, options);
-        break;
-    case DialogKind::SelectTicket:
-        dialog = SelectTicket::build(r, options);
-        break;
     case DialogKind::ChangePrice:
         dialog = ChangePriceDialog::build(r, options);
         break;
@@ -457,14 +446,8 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     case DialogKind::SearchProduct:
         dialog = SearchProduct::build(r, options);
         break;
-    case DialogKind::PrintAlert:
-        dialog = PrintAlertDialog::build(r, options);
-        break;
     case DialogKind::FastCash:
         dialog = PaymentButtons::build(r, options);
-        break;
-    case DialogKind::PayItNowQr:
-        dialog = PinDialog::build(r, options);
         break;
     case DialogKind::TenderPicker:
         dialog = PaymentTypeSelection::build(r, options);
@@ -483,9 +466,6 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         break;
     case DialogKind::NumberSelection:
         dialog = NumberSelectionDialog::build(r, options);
-        break;
-    case DialogKind::WindcaveProgress:
-        dialog = WindcaveProgressDialog::build(r, options);
         break;
     case DialogKind::LineMenu:
         dialog = LineMenu::build(r, options);

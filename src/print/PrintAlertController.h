@@ -1,14 +1,13 @@
 #pragma once
 // The receipt choice after a payment, without widgets: what the dialog shows
 // (title, optional cash-out line, the caller's content, which buttons) and
-// what each button does. The widget dialog host draws it for
-// DialogKind::PrintAlert and closes the dialog when `finished` is emitted.
+// what each button does. Its dialog (a PrintAlertAsk) closes with the answer
+// `finished` gives.
 #include "platform/DisplayText.h"
 #include "sales/TicketsObject.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
-#include <QVariant>
 #include <functional>
 #include <optional>
 
@@ -36,7 +35,7 @@ public:
     void close();
 
 signals:
-    void finished(QVariant result);
+    void finished(bool result);
 
 private:
     DisplayText m_content;

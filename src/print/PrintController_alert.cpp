@@ -1,5 +1,6 @@
 // The receipt choice after a payment: its dialog, awaited until it closes.
 #include "print/PrintAlertController.h"
+#include "print/PrintAsks.h"
 #include "print/PrintController.h"
 #include "shell/DialogHost.h"
 
@@ -7,13 +8,9 @@ QCoro::Task<bool> PrintController::printAlert(DisplayText content, std::optional
     std::optional<TicketsObject> ticket, DisplayText title, std::function<void()> click)
 {
     auto *controller = new PrintAlertController(content, cashOut, std::move(ticket), title, std::move(click));
-    DialogRequest request;
-    request.kind = DialogKind::PrintAlert;
-    request.message = std::move(content);
-    request.title = std::move(title);
-    request.controller = controller;
-    const QVariant answer = co_await DialogHost::current().show(std::move(request));
+    const PrintAlertAsk ask{.controller = controller, .title = std::move(title), .message = std::move(content)};
+    const std::optional<bool> answer = co_await DialogHost::current().ask(ask);
     // Buttons tapped while the dialog closed may still run on it.
     controller->deleteLater();
-    co_return answer.toBool();
+    co_return answer.value_or(false);
 }

@@ -3,13 +3,13 @@
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
+#include "print/PrintAsks.h"
 #include "print/PrintTexts.h"
 #include "print/escpos/EscPosBuilder.h"
 #include "shell/DialogHost.h"
 #include "shell/PrintCodePage.h"
 
 #include <QDebug>
-#include <QVariantList>
 
 namespace PrinterDialog {
 
@@ -36,20 +36,16 @@ QCoro::Task<void> showPrintAlert(QString message, PrinterObject printer, std::op
         for (PrinterObject &p : co_await db->loadAllPrinter())
             if (p.id != printer.id) backups.push_back(std::move(p));
     }
-    DialogRequest request;
-    request.kind = DialogKind::PrintFailed;
-    request.message = DisplayText(message, 21);
-    QVariantList offered;
-    for (const PrinterObject &p : backups)
-        offered.append(QVariantMap{{QStringLiteral("id"), p.id}, {QStringLiteral("name"), p.printerName}});
-    request.arguments = {{QStringLiteral("retry"), ticket.has_value()}, {QStringLiteral("backups"), offered}};
+    QList<PrintFailedAsk::Backup> offered;
+    for (const PrinterObject &p : backups) offered.append({p.id, p.printerName});
+    const PrintFailedAsk ask{.message = DisplayText(message, 21), .retry = ticket.has_value(), .backups = offered};
 
-    const QVariant answer = co_await DialogHost::current().show(std::move(request));
+    const auto answer = co_await DialogHost::current().ask(ask);
     PrintService *print = Get::find<PrintService>();
-    if (!print || !answer.isValid()) co_return;
+    if (!print || !answer) co_return;
 
-    if (answer.typeId() == QMetaType::QString) {
-        if (answer.toString() != retryAnswer || !ticket) co_return;
+    if (std::holds_alternative<PrintFailedAsk::Choice>(*answer)) {
+        if (!ticket) co_return;
         // Neither is waited for: the dialog has closed.
         if (printer.printerType == PrintTexts::kitchenPrinter) {
             KitchenPrintOptions options;
@@ -60,9 +56,7 @@ QCoro::Task<void> showPrintAlert(QString message, PrinterObject printer, std::op
         }
         co_return;
     }
-    bool isId = false;
-    const qint64 chosen = answer.toLongLong(&isId);
-    if (!isId) co_return;
+    const qint64 chosen = std::get<qint64>(*answer);
     for (const PrinterObject &backup : backups) {
         if (backup.id != chosen) continue;
         // A failing backup opens its own dialog holding these joined bytes,

@@ -1,6 +1,6 @@
 #pragma once
 // The print-failure dialog's logic: what it offers and what each choice does.
-// The dialog itself is drawn by the widget dialog host (print/ui).
+// It asks a PrintFailedAsk; print/ui draws the dialog.
 #include "shell/PrintService.h"
 
 #include <QByteArray>
@@ -16,6 +16,4 @@ QCoro::Task<void> showPrintAlert(QString message, PrinterObject printer, std::op
 // The header of a backup copy: "<printerName> copy print as Backup Copy ",
 // bold, centred, double size, on a fresh 80 mm slip.
 QByteArray backupHeader(const PrinterObject &failed);
-
-inline const QString retryAnswer = QStringLiteral("retry");
 }  // namespace PrinterDialog

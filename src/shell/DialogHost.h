@@ -58,11 +58,6 @@ enum class DialogKind {
     Size,
     KitchenNote,
     PriceTag,
-    // The print-failure dialog (print/PrinterDialog): `message`, and in
-    // `arguments` "retry" (bool: a ticket to print again) and "backups" (a
-    // list of {"id", "name"}). Answers "retry", the id (qint64) of the backup
-    // printer chosen, or none when closed.
-    PrintFailed,
     // The cart's promotion picker: the text in `message`, a button per label
     // of `buttons`; a tap outside dismisses it. Answers the index (int).
     PromoPicker,
@@ -80,11 +75,6 @@ enum class DialogKind {
     // The kiosk's and the till's full-screen pager (or table) number prompt.
     // Answers the text typed (never empty); none: left by the back arrow.
     Pager,
-    // The ticket choice of a busy table (tables/TicketChoice): the tickets
-    // and whether "Merge all orders?" shows are in `arguments`. Answers the
-    // row (int) tapped, the ticked rows (a list of int, in ticking order) for
-    // "Merge all orders?", or none when dismissed.
-    SelectTicket,
     // The keypad dialogs for a new unit price and a new quantity: no
     // arguments, the field empty at every opening; a tap outside does not
     // close them. Answer the field's text as typed (a QString, maybe empty)
@@ -108,18 +98,10 @@ enum class DialogKind {
     // "Select Products": no arguments. Answers the tapped ProductObject;
     // none from the close icon or a tap outside.
     SearchProduct,
-    // The receipt choice after a payment (print/PrintAlertController): the
-    // controller in `controller` holds what it shows and does; `title` and
-    // `message` repeat its title and content. Answers false for "Close".
-    PrintAlert,
     // The fast-cash pad (payment/ui/PaymentButtons): `arguments`
     // "initialAmount" (text: the amount it opens with). Answers the pad's text
     // (a QString) from "Ok"; none from the close icon or any other close.
     FastCash,
-    // The QR code of a Pay It Now payment (terminals/ui/PinDialog): `arguments`
-    // "image" (QImage). Not closed by a tap beside it. Answers "close" from its
-    // close icon; none when its opener closes it through `link`.
-    PayItNowQr,
     // "Choose Payment Type" (payment/ui/PaymentTypeSelection): `arguments`
     // "paymentTypes" (a QStringList of payment type names, in order). Answers
     // the tender name tapped (a QString; "CASH" answers "Cash"); none from
@@ -147,13 +129,6 @@ enum class DialogKind {
     // arguments. Answers the count (an int) from "OK" with digits typed; none
     // from "OK" on an empty text or any other close.
     NumberSelection,
-    // The Windcave terminal's progress while its transaction runs
-    // (terminals/ui/WindcaveProgressDialog): `controller` a WindcaveProgress
-    // holding the terminal's two display lines and its two button labels,
-    // which change with each status reply; `arguments` "dismissible" (bool: a
-    // tap outside closes it). A button tap goes to the controller, which
-    // sends it on while polling goes on. Gives no answer.
-    WindcaveProgress,
     // A ticket line's menu on the payment screen (payment/ui/LineMenu): three
     // text buttons "Discount", "Void Item", "Change Price". Answers 1, 2 or 3
     // (int); none from a tap outside.
@@ -182,7 +157,6 @@ struct DialogRequest {
     // When given, link->close() closes this dialog and no other; a close
     // asked before the dialog opened keeps it from opening.
     std::shared_ptr<DialogLink> link;
-    QPointer<QObject> controller;            // PrintAlert: the dialog's GUI-free controller (the caller keeps it)
 };
 
 // A dialog request is a type of its own subsystem that names its answer:

@@ -34,29 +34,21 @@ QString SelectTicketController::amountLabel(const TicketsObject &ticket)
     return QStringLiteral("$") + utils::shortestDecimal(ticket.subtotal);
 }
 
-std::optional<TicketChoice::Answer> TicketChoice::readAnswer(const QVariant &answer, const QList<TicketsObject> &tickets)
+std::optional<TicketChoice::Answer> TicketChoice::readAnswer(const std::optional<SelectTicketAsk::Answer> &answer,
+    const QList<TicketsObject> &tickets)
 {
-    const auto inRange = [&](const QVariant &v, int *row) {
-        bool ok = false;
-        *row = v.toInt(&ok);
-        return ok && *row >= 0 && *row < tickets.size();
-    };
-    if (answer.typeId() == QMetaType::Int) {
-        int row = 0;
-        if (!inRange(answer, &row)) return std::nullopt;
-        return Answer(tickets.at(row));
+    if (!answer) return std::nullopt;
+    const auto inRange = [&](int row) { return row >= 0 && row < tickets.size(); };
+    if (const int *row = std::get_if<int>(&*answer)) {
+        if (!inRange(*row)) return std::nullopt;
+        return Answer(tickets.at(*row));
     }
-    if (answer.typeId() == QMetaType::QVariantList) {
-        QList<int> rows;
-        for (const QVariant &v : answer.toList()) {
-            int row = 0;
-            if (inRange(v, &row) && !rows.contains(row)) rows << row;
-        }
-        QList<TicketsObject> chosen;
-        for (int row : rows) chosen << tickets.at(row);
-        return Answer(chosen);
-    }
-    return std::nullopt;
+    QList<int> rows;
+    for (int row : std::get<QList<int>>(*answer))
+        if (inRange(row) && !rows.contains(row)) rows << row;
+    QList<TicketsObject> chosen;
+    for (int row : rows) chosen << tickets.at(row);
+    return Answer(chosen);
 }
 
 QCoro::Task<std::optional<TicketChoice::Answer>> TicketChoice::selectTicket(QList<TicketsObject> tickets, bool offersMerge,
@@ -64,14 +56,9 @@ QCoro::Task<std::optional<TicketChoice::Answer>> TicketChoice::selectTicket(QLis
 {
     // Lives while the dialog is open; the dialog only points at it.
     auto model = std::make_unique<SelectTicketController>(tickets, offersMerge);
-    DialogRequest r;
-    r.kind = DialogKind::SelectTicket;
-    r.arguments.insert(QString::fromLatin1(kModel), QVariant::fromValue<QObject *>(model.get()));
-    r.arguments.insert(QStringLiteral("offersMerge"), offersMerge);
     QStringList ids;
     for (const TicketsObject &t : tickets) ids << t.ticketId;
-    r.arguments.insert(QStringLiteral("ticketIds"), ids);
-    r.context = context;
-    const QVariant answer = co_await DialogHost::current().show(std::move(r));
+    const SelectTicketAsk ask{.model = model.get(), .offersMerge = offersMerge, .ticketIds = ids};
+    const auto answer = co_await DialogHost::current().ask(ask, DialogPlace(context));
     co_return readAnswer(answer, tickets);
 }

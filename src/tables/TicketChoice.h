@@ -3,6 +3,7 @@
 // renders, and the request that asks it through the DialogHost.
 #include "sales/TicketsObject.h"
 #include "shell/ScreenController.h"
+#include "tables/TablesAsks.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -46,17 +47,13 @@ namespace TicketChoice {
 // possibly none); nothing when dismissed.
 using Answer = std::variant<TicketsObject, QList<TicketsObject>>;
 
-// Opens the choice over `context` (none: the window) and waits for it. The
-// request names the offered tickets in "ticketIds" and "offersMerge".
+// Opens the choice over `context` (none: the window) and waits for it.
 QCoro::Task<std::optional<Answer>> selectTicket(QList<TicketsObject> tickets, bool offersMerge = true,
     QObject *context = nullptr);
 
 // The dialog's answer read against its rows; rows that are out of range, or
 // repeated, are left out.
-std::optional<Answer> readAnswer(const QVariant &answer, const QList<TicketsObject> &tickets);
-
-// The request's argument that holds the model.
-inline constexpr const char *kModel = "model";
+std::optional<Answer> readAnswer(const std::optional<SelectTicketAsk::Answer> &answer, const QList<TicketsObject> &tickets);
 
 inline const QString title = QStringLiteral("You have multiple order in same table ?");
 inline const QString mergeAll = QStringLiteral("Merge all orders?");

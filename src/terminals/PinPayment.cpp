@@ -14,6 +14,7 @@
 #include "store/ShortestDecimal.h"
 #include "sync/NetworkUtil.h"
 #include "terminals/OnlinePaymentTexts.h"
+#include "terminals/TerminalsAsks.h"
 
 #include <QCoro/QCoroSignal>
 #include <QDebug>
@@ -78,14 +79,11 @@ Q_SIGNALS:
 private:
     QCoro::Task<void> showDialog(QImage qr)
     {
-        DialogRequest request;
-        request.kind = DialogKind::PayItNowQr;
-        request.arguments.insert(QStringLiteral("image"), qr);
-        request.link = m_dialog;
+        const PayItNowQrAsk ask{.image = qr};
         QPointer<Payment> self(this);
-        const QVariant answer = co_await DialogHost::current().show(std::move(request));
+        const auto answer = co_await DialogHost::current().ask(ask, DialogPlace(nullptr, m_dialog));
         if (!self || self->m_outcome || self->m_ending) co_return;
-        if (answer.toString() == QLatin1String("close")) co_await self->endWithLastCheck(false);
+        if (answer == PayItNowQrAsk::Choice::Close) co_await self->endWithLastCheck(false);
     }
 
     void tick()

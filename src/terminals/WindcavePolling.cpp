@@ -13,6 +13,7 @@
 #include "shell/TerminalFlags.h"
 #include "shell/dialogs.h"
 #include "terminals/PaymentLog.h"
+#include "terminals/TerminalsAsks.h"
 #include "terminals/WindcaveProgress.h"
 
 #include <QDebug>
@@ -138,12 +139,8 @@ void WindcavePolling::showProgress(const Json &status, const QString &reference)
     // One dialog follows the replies; a new one only when the last was closed.
     if (m_progressLink && !m_progressLink->isCloseRequested() && m_progressLink->isOpen()) return;
     m_progressLink = std::make_shared<DialogLink>();
-    DialogRequest r;
-    r.kind = DialogKind::WindcaveProgress;
-    r.controller = m_progress;
-    r.arguments.insert(QStringLiteral("dismissible"), m_policy.dismissible);
-    r.link = m_progressLink;
-    spawn(DialogHost::current().show(std::move(r)), QStringLiteral("Windcave progress"));
+    const WindcaveProgressAsk ask{.controller = m_progress, .dismissible = m_policy.dismissible};
+    spawn(DialogHost::current().ask(ask, DialogPlace(nullptr, m_progressLink)), QStringLiteral("Windcave progress"));
 }
 
 QCoro::Task<void> WindcavePolling::finalDialog(const Json &status, bool customerFacing)

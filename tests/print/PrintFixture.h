@@ -5,6 +5,7 @@
 #include "platform/Get.h"
 #include "platform/JobQueue.h"
 #include "platform/Timing.h"
+#include "print/PrintAsks.h"
 #include "print/PrintController.h"
 #include "print/PrintSeams.h"
 #include "sales/OrderObject.h"
@@ -64,12 +65,7 @@ struct PrintFixture {
         return {l};
     }
     qint64 kotPrint() { return db->orders->query(OrderObject_::orderId.equals(QString("L1"))).build().findFirst()->kotPrint; }
-    int failureDialogs() const
-    {
-        int n = 0;
-        for (const DialogRequest &r : dialogs->requests) n += r.kind == DialogKind::PrintFailed;
-        return n;
-    }
+    int failureDialogs() const { return dialogs->countOf<PrintFailedAsk>(); }
     void waitQueueIdle()
     {
         QTRY_VERIFY_WITH_TIMEOUT(!print->queue().isRunning(), 15000);

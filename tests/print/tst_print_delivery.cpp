@@ -24,14 +24,25 @@ const QByteArray kPulse("\x1bp030", 5);
 // A dialog host that keeps the failure dialog open until the test closes it.
 class HoldingDialogs : public DialogHost {
 public:
-    int open = 0;
+    int shown = 0;
     bool released = false;
     QCoro::Task<QVariant> show(DialogRequest) override
     {
-        ++open;
-        while (!released) co_await Timing::sleep(std::chrono::milliseconds(10));
-        --open;
+        co_await hold();
         co_return QVariant();
+    }
+    QCoro::Task<std::any> open(DialogAsking) override
+    {
+        co_await hold();
+        co_return std::any();
+    }
+
+private:
+    QCoro::Task<void> hold()
+    {
+        ++shown;
+        while (!released) co_await Timing::sleep(std::chrono::milliseconds(10));
+        --shown;
     }
 };
 }  // namespace
@@ -127,7 +138,7 @@ private Q_SLOTS:
             QVERIFY(!f->fakes.tcp.first().options.initialise);  // the layout's bytes as they are
         }
         QCOMPARE(f->failureDialogs(), dialogs);
-        if (dialogs) QCOMPARE(f->dialogs->requests.back().message.text, QString("Print Failed"));
+        if (dialogs) QCOMPARE(f->dialogs->lastOf<PrintFailedAsk>()->message.text, QString("Print Failed"));
         QCOMPARE(f->kotPrint(), qint64(kotPrint));
         QCOMPARE(int(f->db->drawer->count()), drawers);
     }
@@ -279,7 +290,7 @@ private Q_SLOTS:
         const PrinterObject usb = f->addPrinter("Grill", "USB", "null|Star TSP|null|null");
         runTask(f->print->sentPrintFinal(ip, kSlip, std::nullopt, std::nullopt, std::nullopt));
         runTask(f->print->sentPrintFinal(ip, kSlip, std::nullopt, std::nullopt, std::nullopt));
-        QTRY_COMPARE(holding->open, 1);
+        QTRY_COMPARE(holding->shown, 1);
         QVERIFY(runTask(f->print->sentPrintFinal(usb, kSlip, PrintFixture::lines(), std::nullopt, false)));
         QCOMPARE(f->fakes.usb.size(), 1);
         QTest::qWait(30);

@@ -157,6 +157,7 @@ private Q_SLOTS:
         QTest::qWait(150);
         QVERIFY(printer->connections().isEmpty());
         QVERIFY(f->dialogs->requests.empty());
+        QVERIFY(f->dialogs->asked.empty());
     }
 
     void voucherReaderIsStrict_data()

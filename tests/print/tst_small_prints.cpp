@@ -136,8 +136,8 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kitchen message to Grill failed"));
         QCoro::waitFor(f->print->sendMessageToKitchen("Table 4 waiting"));
         QTRY_COMPARE(f->failureDialogs(), 1);
-        QCOMPARE(f->dialogs->requests.back().message.text, QString("Error. Printer connection timeout"));
-        QCOMPARE(f->dialogs->requests.back().arguments.value("retry").toBool(), false);
+        QCOMPARE(f->dialogs->lastOf<PrintFailedAsk>()->message.text, QString("Error. Printer connection timeout"));
+        QCOMPARE(f->dialogs->lastOf<PrintFailedAsk>()->retry, false);
     }
 
     void kitchenMessageDelivered()

@@ -13,7 +13,6 @@ bool givesAnswer(DialogKind kind)
     case DialogKind::LoadingAlert:
     case DialogKind::Message:
     case DialogKind::SnackBar:
-    case DialogKind::WindcaveProgress:
         return false;
     default:
         return true;

@@ -1,5 +1,6 @@
 #include "sales/TicketsObject.h"
 #include "tables/TablePlanSeams.h"
+#include "tables/TablesAsks.h"
 #include "tables/TicketChoice.h"
 #include "tables/ui/SelectTicket.h"
 
@@ -21,6 +22,7 @@
 // answers when a row or "Merge all orders?" is tapped.
 class TestSelectTicket : public QObject {
     Q_OBJECT
+    using Answer = std::optional<SelectTicketAsk::Answer>;  // none: dismissed
     std::unique_ptr<TestEnv> env;
 
     static TicketsObject ticket(const QString &id, std::optional<QString> shortId, std::optional<qint64> guest, double subtotal)
@@ -82,27 +84,31 @@ private Q_SLOTS:
 
     void answers_data()
     {
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<Answer>("answer");
         QTest::addColumn<QString>("kind");  // "one", "list", "none"
         QTest::addColumn<QStringList>("tickets");
-        QTest::newRow("a row") << QVariant(1) << "one" << QStringList{"B"};
-        QTest::newRow("ticked in order") << QVariant(QVariantList{2, 0}) << "list" << QStringList{"C", "A"};
-        QTest::newRow("nothing ticked") << QVariant(QVariantList{}) << "list" << QStringList{};
-        QTest::newRow("bad rows left out") << QVariant(QVariantList{5, 1, 1, -1}) << "list" << QStringList{"B"};
-        QTest::newRow("a row out of range") << QVariant(3) << "none" << QStringList{};
-        QTest::newRow("dismissed") << QVariant() << "none" << QStringList{};
+        QTest::newRow("a row") << Answer(1) << "one" << QStringList{"B"};
+        QTest::newRow("ticked in order") << Answer(QList<int>{2, 0}) << "list" << QStringList{"C", "A"};
+        QTest::newRow("nothing ticked") << Answer(QList<int>{}) << "list" << QStringList{};
+        QTest::newRow("bad rows left out") << Answer(QList<int>{5, 1, 1, -1}) << "list" << QStringList{"B"};
+        QTest::newRow("a row out of range") << Answer(3) << "none" << QStringList{};
+        QTest::newRow("dismissed") << Answer() << "none" << QStringList{};
     }
     void answers()
     {
-        QFETCH(QVariant, answer);
+        QFETCH(Answer, answer);
         QFETCH(QString, kind);
         QFETCH(QStringList, tickets);
         auto *host = static_cast<ScriptedDialogHost *>(Get::put<DialogHost>(new ScriptedDialogHost));
-        host->answers.push_back(answer);
+        const auto script = [&] {
+            if (answer) host->answer<SelectTicketAsk>(*answer);
+            else host->dismiss<SelectTicketAsk>();
+        };
+        script();
         const auto got = runTask(TicketChoice::selectTicket(three(), false));
-        QCOMPARE(host->requests.front().kind, DialogKind::SelectTicket);
-        QCOMPARE(host->requests.front().arguments.value("ticketIds").toStringList(), (QStringList{"A", "B", "C"}));
-        QCOMPARE(host->requests.front().arguments.value("offersMerge").toBool(), false);
+        QVERIFY(host->asked.front().is<SelectTicketAsk>());
+        QCOMPARE(host->asked.front().as<SelectTicketAsk>()->ticketIds, (QStringList{"A", "B", "C"}));
+        QCOMPARE(host->asked.front().as<SelectTicketAsk>()->offersMerge, false);
         if (kind == "none") {
             QVERIFY(!got);
         } else if (kind == "one") {
@@ -113,7 +119,7 @@ private Q_SLOTS:
             QCOMPARE(ids(std::get<QList<TicketsObject>>(*got)), tickets);
         }
         // The table plan's chooser reads the same answer into its pick.
-        host->answers.push_back(answer);
+        script();
         const TicketPick pick = runTask(DialogTicketChooser().selectTicket(three(), false));
         QCOMPARE(pick.ticket.has_value(), kind == "one");
         QCOMPARE(pick.merge.has_value(), kind == "list");

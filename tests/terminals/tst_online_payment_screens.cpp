@@ -11,6 +11,7 @@
 #include "support/ui/DialogWindow.h"
 #include "sync/SyncController.h"
 #include "terminals/PaymentWebViewController.h"
+#include "terminals/TerminalsAsks.h"
 #include "terminals/ui/PaymentWebView.h"
 
 #include <QLabel>
@@ -41,10 +42,8 @@ private slots:
     {
         QFETCH(bool, dark);
         window->setDark(dark);
-        DialogRequest request;
-        request.kind = DialogKind::PayItNowQr;
-        request.arguments.insert("image", QrCode::image("{\"address\":\"1\",\"amount\":\"10.0\",\"secret\": \"Ab3dEf6hIj9K\",\"type\": \"pos\",\"currency\": \"NZD\"}", 350));
-        auto answer = startPending(DialogHost::current().show(request));
+        const PayItNowQrAsk ask{.image = QrCode::image("{\"address\":\"1\",\"amount\":\"10.0\",\"secret\": \"Ab3dEf6hIj9K\",\"type\": \"pos\",\"currency\": \"NZD\"}", 350)};
+        auto answer = startPending(DialogHost::current().ask(ask));
         QTRY_VERIFY(window->find<QWidget>("dlg.pin"));
         auto *qr = window->find<QLabel>("dlg.pin.qr");
         QVERIFY(qr && qr->isVisible());
@@ -56,7 +55,7 @@ private slots:
         QVERIFY(!answer->done);
         QVERIFY(window->tap("dlg.pin.close"));
         QTRY_VERIFY(answer->done);
-        QCOMPARE(answer->value.toString(), QString("close"));
+        QCOMPARE(answer->value, std::optional(PayItNowQrAsk::Choice::Close));
     }
 
     void qrImageScansAsItsText()

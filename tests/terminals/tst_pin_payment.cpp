@@ -12,6 +12,7 @@
 #include "support/SocketIoPeer.h"
 #include "support/TestEnv.h"
 #include "terminals/PinPayment.h"
+#include "terminals/TerminalsAsks.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -61,6 +62,13 @@ class PinPaymentTest : public QObject {
     bool finish(const std::shared_ptr<Outcome> &outcome, int ms = 20000)
     {
         return QTest::qWaitFor([&] { return outcome->done; }, ms);
+    }
+    // The first QR dialog asked.
+    const DialogAsking *qrRequest() const
+    {
+        for (const DialogAsking &a : dialogs->asked)
+            if (a.is<PayItNowQrAsk>()) return &a;
+        return nullptr;
     }
     bool alertShown(const QString &title, const QString &message) const
     {
@@ -128,10 +136,10 @@ private slots:
         QCOMPARE(checks.size(), 1);
         QCOMPARE(checks[0].address, QString("1"));
         QVERIFY(QRegularExpression("^[A-Za-z0-9]{12}$").match(checks[0].secret).hasMatch());
-        const QList<DialogRequest> qr = requestsOf(dialogs, DialogKind::PayItNowQr);
-        QCOMPARE(qr.size(), 1);
-        QCOMPARE(qr[0].arguments.value("image").value<QImage>().size(), QSize(350, 350));
-        QVERIFY(qr[0].link && qr[0].link->isCloseRequested());  // closed by the payment, not left open
+        QCOMPARE(dialogs->countOf<PayItNowQrAsk>(), 1);
+        const DialogAsking &qr = *qrRequest();
+        QCOMPARE(qr.as<PayItNowQrAsk>()->image.size(), QSize(350, 350));
+        QVERIFY(qr.place.link && qr.place.link->isCloseRequested());  // closed by the payment, not left open
         QVERIFY(alertShown("", "Payment Succesfull"));
         QVERIFY(!pin->isPolling());
     }
@@ -144,7 +152,7 @@ private slots:
         QCOMPARE(outcome->notPaid, true);
         QVERIFY(alertShown("Error", "Please Add Pay It Now Merchat Key to Proceed"));
         QVERIFY(service->checks().isEmpty());
-        QVERIFY(requestsOf(dialogs, DialogKind::PayItNowQr).isEmpty());
+        QCOMPARE(dialogs->countOf<PayItNowQrAsk>(), 0);
     }
 
     void amountThatIsNoNumberShowsNothing()
@@ -153,6 +161,7 @@ private slots:
         QVERIFY(finish(outcome));
         QCOMPARE(outcome->notPaid, true);
         QVERIFY(dialogs->requests.empty());
+        QVERIFY(dialogs->asked.empty());
     }
 
     // Fifty "Waiting" answers, then one last check, then "Payment Failed".
@@ -168,7 +177,7 @@ private slots:
         QVERIFY(alertShown("Error", "Payment Failed"));
         const int checks = int(service->checks().size());
         QVERIFY2(checks >= 2 && checks <= 51, qPrintable(QString::number(checks)));
-        QVERIFY(requestsOf(dialogs, DialogKind::PayItNowQr)[0].link->isCloseRequested());
+        QVERIFY(qrRequest()->place.link->isCloseRequested());
         QVERIFY(!pin->isPolling());
     }
 
@@ -234,7 +243,7 @@ private slots:
         QFETCH(bool, paidMeanwhile);
         Timing::setScale(1.0);  // no tick before the icon
         service->setPaid(paidMeanwhile);
-        dialogs->answers.push_back(QString("close"));
+        dialogs->answer<PayItNowQrAsk>(PayItNowQrAsk::Choice::Close);
         auto outcome = start();
         QVERIFY(finish(outcome));
         QCOMPARE(outcome->notPaid, !paidMeanwhile);
@@ -254,7 +263,7 @@ private slots:
         auto second = start();
         QVERIFY(finish(first, 1000));
         QCOMPARE(first->notPaid, true);
-        QVERIFY(requestsOf(dialogs, DialogKind::PayItNowQr)[0].link->isCloseRequested());
+        QVERIFY(qrRequest()->place.link->isCloseRequested());
         QVERIFY(finish(second));
         QCOMPARE(second->notPaid, false);
     }

@@ -10,6 +10,7 @@
 #include "support/LogCapture.h"
 #include "terminals/OperationsController.h"
 #include "terminals/RefundTender.h"
+#include "terminals/TerminalsAsks.h"
 
 #include <deque>
 
@@ -257,6 +258,8 @@ private Q_SLOTS:
         QCOMPARE(stored().paid, written ? 20.0 : 30.0);
         for (const DialogRequest &r : f->dialogs->requests)
             if (r.link && r.kind != DialogKind::Toast) QVERIFY(!r.link->isOpen());
+        for (const DialogAsking &a : f->dialogs->asked)
+            if (a.place.link && a.is<WindcaveProgressAsk>()) QVERIFY(!a.place.link->isOpen());
         if (QTest::currentDataTag() == QByteArray("declined, its receipt printed")) {
             QVERIFY(printer->waitForClosed(1));
             QVERIFY(printer->connections().at(0).bytes.contains(kReceipt.left(27)));

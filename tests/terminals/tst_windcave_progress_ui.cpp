@@ -5,6 +5,7 @@
 #include "shell/DialogLink.h"
 #include "support/TestEnv.h"
 #include "support/ui/DialogWindow.h"
+#include "terminals/TerminalsAsks.h"
 #include "terminals/WindcaveProgress.h"
 
 #include <QLabel>
@@ -19,13 +20,10 @@ class WindcaveProgressUiTest : public QObject {
 
     std::shared_ptr<DialogLink> open(WindcaveProgress *progress, bool dismissible)
     {
-        DialogRequest request;
-        request.kind = DialogKind::WindcaveProgress;
-        request.controller = progress;
-        request.arguments.insert("dismissible", dismissible);
-        request.link = std::make_shared<DialogLink>();
-        startPending(DialogHost::current().show(request));
-        return request.link;
+        const WindcaveProgressAsk ask{.controller = progress, .dismissible = dismissible};
+        auto link = std::make_shared<DialogLink>();
+        spawn(DialogHost::current().ask(ask, DialogPlace(nullptr, link)), "test");
+        return link;
     }
     bool visible(const QString &name) const
     {

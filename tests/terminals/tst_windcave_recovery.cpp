@@ -11,6 +11,7 @@
 #include "support/FakeWindcave.h"
 #include "terminals/CardPaymentRecovery.h"
 #include "terminals/PaymentIntegration.h"
+#include "terminals/TerminalsAsks.h"
 #include "terminals/WindcaveProgress.h"
 
 #include <QTimer>
@@ -119,6 +120,8 @@ private Q_SLOTS:
         }
         for (const DialogRequest &r : f.dialogs->requests)
             if (r.link) QVERIFY(!r.link->isOpen());
+        for (const DialogAsking &a : f.dialogs->asked)
+            if (a.place.link) QVERIFY(!a.place.link->isOpen());
 
         // A crash after the booking, before the record closed: asked again, it is not booked twice.
         if (booked) {
@@ -134,10 +137,9 @@ private Q_SLOTS:
         service->setStatuses("17180000000005", {FakeWindcave::unfinished("SIGN", "HERE", "OK"), FakeWindcave::approved()});
         recover();
         bool progress = false;
-        for (const DialogRequest &r : f.dialogs->requests) {
-            if (r.kind != DialogKind::WindcaveProgress) continue;
+        for (const WindcaveProgressAsk &r : f.dialogs->askedOf<WindcaveProgressAsk>()) {
             progress = true;
-            QVERIFY(r.arguments.value("dismissible").toBool());
+            QVERIFY(r.dismissible);
         }
         QVERIFY(progress);
         // The final dialog of the recovery's row, then the booking's message.

@@ -10,6 +10,7 @@
 #include "support/LogCapture.h"
 #include "terminals/PaymentIntegration.h"
 #include "terminals/PaymentLog.h"
+#include "terminals/TerminalsAsks.h"
 #include "terminals/WindcaveMessages.h"
 #include "terminals/WindcavePolling.h"
 #include "terminals/WindcaveProgress.h"
@@ -229,10 +230,10 @@ private slots:
         int statusesAtPress = -1;
         QTimer tap;
         connect(&tap, &QTimer::timeout, this, [&] {
-            for (const DialogRequest &r : f.dialogs->requests) {
+            for (const WindcaveProgressAsk &r : f.dialogs->askedOf<WindcaveProgressAsk>()) {
                 // A progress dialog of an earlier reply may be gone already: press the live one.
-                if (r.kind != DialogKind::WindcaveProgress || seen || !r.controller) continue;
-                seen = qobject_cast<WindcaveProgress *>(r.controller.data());
+                if (seen || !r.controller) continue;
+                seen = r.controller;
                 QVERIFY(seen);
                 QCOMPARE(seen->button1(), std::optional<QString>("YES"));
                 QCOMPARE(seen->line1(), QString("SIGNATURE OK?"));
@@ -251,9 +252,11 @@ private slots:
         QCOMPARE(ui.first().value("TxnRef"), kRef);
         // Polling went on after the tap, to the end, under one progress dialog now closed.
         QVERIFY(service->receivedOf("Status").size() >= statusesAtPress + 2);
-        QCOMPARE(dialogsOf(DialogKind::WindcaveProgress), 1);
+        QCOMPARE(f.dialogs->countOf<WindcaveProgressAsk>(), 1);
         for (const DialogRequest &r : f.dialogs->requests)
             if (r.link) QVERIFY2(!r.link->isOpen(), qPrintable(dialogKindName(r.kind)));
+        for (const DialogAsking &a : f.dialogs->asked)
+            if (a.place.link) QVERIFY2(!a.place.link->isOpen(), a.name);
     }
 
     void progressOffersOnlyTheButtonsTheTerminalGives_data()
@@ -273,8 +276,8 @@ private slots:
         bool checked = false;
         QTimer look;
         connect(&look, &QTimer::timeout, this, [&] {
-            for (const DialogRequest &r : f.dialogs->requests) {
-                auto *p = qobject_cast<WindcaveProgress *>(r.controller.data());
+            for (const WindcaveProgressAsk &r : f.dialogs->askedOf<WindcaveProgressAsk>()) {
+                WindcaveProgress *p = r.controller.data();
                 if (!p || checked) continue;
                 checked = true;
                 QCOMPARE(p->button1().has_value(), b1);
@@ -338,6 +341,8 @@ private slots:
         QVERIFY(logText().contains(" Api error"));
         for (const DialogRequest &r : f.dialogs->requests)
             if (r.link) QVERIFY(!r.link->isOpen());
+        for (const DialogAsking &a : f.dialogs->asked)
+            if (a.place.link) QVERIFY(!a.place.link->isOpen());
     }
 
     void withoutItsSettingsNothingIsSent_data()

@@ -6,6 +6,7 @@
 #include "cart/LineEditorController.h"
 #include "sales/PaymentRecordObject.h"
 #include "shell/Config.h"
+#include "tables/TablesAsks.h"
 #include "till/OrderTypeChangeState.h"
 #include "till/TillBarTexts.h"
 
@@ -278,11 +279,10 @@ private Q_SLOTS:
         const QString a = send(3), b = send(3);
         auto t = till(TillWorld::dining(3, 2, a));
         add(*t, 1);
-        w->dialogs->answers.push_back(0);  // the first row offered
+        w->dialogs->answer<SelectTicketAsk>(0);  // the first row offered
         runTask(t->mergeTable(3));
-        const DialogRequest &choice = w->dialogs->requests.front();
-        QCOMPARE(choice.kind, DialogKind::SelectTicket);
-        QCOMPARE(choice.arguments.value("ticketIds").toStringList(), QStringList{b});
+        QVERIFY(w->dialogs->asked.front().is<SelectTicketAsk>());
+        QCOMPARE(w->dialogs->asked.front().as<SelectTicketAsk>()->ticketIds, QStringList{b});
         QCOMPARE(ticket(a).ticketStatus, std::optional<QString>("MERGED"));
         // The unsent line came along, and the target's subtotal counts it.
         QCOMPARE(int(linesOf(b).size()), 3);
@@ -312,7 +312,7 @@ private Q_SLOTS:
         w->db->paymentRecord->put(r);
         auto t = till(TillWorld::dining(3, 2, a));
         add(*t, 1);
-        w->dialogs->answers.push_back(0);
+        w->dialogs->answer<SelectTicketAsk>(0);
         runTask(t->mergeTable(5));
         QCOMPARE(shownOf(*w->dialogs, DialogKind::ShowAlert), QStringList{"Alert / " + texts::paidNoMerge});
         QCOMPARE(int(linesOf(a).size()), 1);
@@ -323,16 +323,16 @@ private Q_SLOTS:
 
     void mergeSeveral_data()
     {
-        QTest::addColumn<QVariantList>("ticked");
+        QTest::addColumn<QList<int>>("ticked");
         QTest::addColumn<QVariant>("confirm");
         QTest::addColumn<bool>("merged");
-        QTest::newRow("C then B ticked: C is the target") << QVariantList{1, 0} << QVariant(true) << true;
-        QTest::newRow("none ticked") << QVariantList{} << QVariant(true) << false;
-        QTest::newRow("declined") << QVariantList{1, 0} << QVariant(false) << false;
+        QTest::newRow("C then B ticked: C is the target") << QList<int>{1, 0} << QVariant(true) << true;
+        QTest::newRow("none ticked") << QList<int>{} << QVariant(true) << false;
+        QTest::newRow("declined") << QList<int>{1, 0} << QVariant(false) << false;
     }
     void mergeSeveral()
     {
-        QFETCH(QVariantList, ticked);
+        QFETCH(QList<int>, ticked);
         QFETCH(QVariant, confirm);
         QFETCH(bool, merged);
         const QString a = send(3), b = send(5), c = send(5, 2);
@@ -344,7 +344,7 @@ private Q_SLOTS:
             t.gratuity = 2;
         });
         auto t = till(TillWorld::dining(3, 2, a));
-        w->dialogs->answers.push_back(ticked);
+        w->dialogs->answer<SelectTicketAsk>(ticked);
         w->dialogs->answers.push_back(confirm);
         runTask(t->mergeTable(5));
         QCOMPARE(shownOf(*w->dialogs, DialogKind::ConfirmAlert), QStringList{texts::mergeAll});

@@ -36,9 +36,9 @@ TouchButton *button(QDialog *dialog, QVBoxLayout *column, const QString &id, con
 
 namespace PrintAlertDialog {
 
-CardDialog *build(const DialogRequest &r, RouteOptions *options)
+CardDialog *build(const PrintAlertAsk &ask, RouteOptions *options)
 {
-    QPointer<PrintAlertController> controller = qobject_cast<PrintAlertController *>(r.controller.data());
+    const QPointer<PrintAlertController> controller = ask.controller;
     if (!controller) return nullptr;
     const ThemeColors t = controller->isDark() ? darkTheme() : lightTheme();
     auto *dialog = new CardDialog();
@@ -82,8 +82,8 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     QObject::connect(close, &QPushButton::clicked, dialog, [controller] {
         if (controller) controller->close();
     });
-    QObject::connect(controller, &PrintAlertController::finished, dialog, [dialog](const QVariant &result) {
-        Navigator::close(dialog, result);
+    QObject::connect(controller, &PrintAlertController::finished, dialog, [dialog](bool result) {
+        Navigator::close(dialog, QVariant::fromValue(result));
     });
     // Only its buttons end it: a tap beside it would skip clearing the customer display.
     options->barrierDismissible = false;

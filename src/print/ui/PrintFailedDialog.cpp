@@ -6,7 +6,6 @@
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "print/PrintTexts.h"
-#include "print/PrinterDialog.h"
 #include "shell/ui/UiUtil.h"
 
 #include <QFrame>
@@ -44,7 +43,7 @@ TouchButton *button(QDialog *dialog, const QString &id, const QString &label)
 
 namespace PrintFailedDialog {
 
-CardDialog *build(const DialogRequest &r, RouteOptions *options)
+CardDialog *build(const PrintFailedAsk &ask, RouteOptions *options)
 {
     const ThemeColors t = theme();
     auto *dialog = new CardDialog();
@@ -68,17 +67,17 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     top->addWidget(cross);
     layout->addLayout(top);
 
-    QLabel *message = createLabel(r.message, kMessageSize, t.text, dialog);
+    QLabel *message = createLabel(ask.message, kMessageSize, t.text, dialog);
     message->setObjectName(QStringLiteral("dlg.printFailed.message"));
     message->setAlignment(Qt::AlignCenter);
     message->setWordWrap(true);
     layout->addWidget(message);
 
     // Without a ticket there is nothing to print again: the tap does nothing.
-    const bool canRetry = r.arguments.value(QStringLiteral("retry")).toBool();
+    const bool canRetry = ask.retry;
     TouchButton *retry = button(dialog, QStringLiteral("retry"), PrintTexts::tryReprint);
     QObject::connect(retry, &QPushButton::clicked, dialog, [dialog, canRetry] {
-        if (canRetry) answer(dialog, PrinterDialog::retryAnswer);
+        if (canRetry) answer(dialog, QVariant::fromValue(PrintFailedAsk::Answer(PrintFailedAsk::Choice::Retry)));
     });
     layout->addWidget(retry);
 
@@ -94,14 +93,12 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
 
     auto *grid = new QGridLayout();
     grid->setSpacing(10);
-    const QVariantList backups = r.arguments.value(QStringLiteral("backups")).toList();
-    for (int i = 0; i < backups.size(); ++i) {
-        const QVariantMap printer = backups.at(i).toMap();
-        const qint64 id = printer.value(QStringLiteral("id")).toLongLong();
-        TouchButton *b = button(dialog, QStringLiteral("backup.") + QString::number(id),
-            printer.value(QStringLiteral("name")).toString());
+    for (int i = 0; i < ask.backups.size(); ++i) {
+        const qint64 id = ask.backups.at(i).id;
+        TouchButton *b = button(dialog, QStringLiteral("backup.") + QString::number(id), ask.backups.at(i).name);
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        QObject::connect(b, &QPushButton::clicked, dialog, [dialog, id] { answer(dialog, QVariant::fromValue(id)); });
+        QObject::connect(b, &QPushButton::clicked, dialog,
+            [dialog, id] { answer(dialog, QVariant::fromValue(PrintFailedAsk::Answer(id))); });
         grid->addWidget(b, i / kPerRow, i % kPerRow);
     }
     layout->addLayout(grid);

@@ -27,9 +27,9 @@ constexpr int kMergeHeight = 50;
 constexpr int kWidth = 580;
 constexpr int kRowsHeight = 420;
 
-void answer(QDialog *dialog, const QVariant &value)
+void answer(QDialog *dialog, const SelectTicketAsk::Answer &value)
 {
-    Navigator::close(dialog, value);
+    Navigator::close(dialog, QVariant::fromValue(value));
 }
 
 QFrame *divider(QWidget *parent)
@@ -63,9 +63,9 @@ private:
 };
 }  // namespace
 
-CardDialog *SelectTicket::build(const DialogRequest &request, RouteOptions *options)
+CardDialog *SelectTicket::build(const SelectTicketAsk &ask, RouteOptions *options)
 {
-    auto *model = qobject_cast<SelectTicketController *>(request.arguments.value(QString::fromLatin1(TicketChoice::kModel)).value<QObject *>());
+    SelectTicketController *model = ask.model.data();
     if (!model) return nullptr;
     const UiUtil::ThemeColors theme = UiUtil::theme();
     auto *dialog = new CardDialog();
@@ -92,7 +92,7 @@ CardDialog *SelectTicket::build(const DialogRequest &request, RouteOptions *opti
     for (int i = 0; i < tickets.size(); ++i) {
         const TicketsObject &t = tickets.at(i);
         if (i > 0) list->addWidget(divider(rows));
-        auto *row = new TicketRow([dialog, i] { answer(dialog, i); }, rows);
+        auto *row = new TicketRow([dialog, i] { answer(dialog, SelectTicketAsk::Answer(i)); }, rows);
         row->setObjectName(QStringLiteral("selectTicket.row.%1").arg(i));
         auto *h = new QHBoxLayout(row);
         h->setContentsMargins(4, 4, 4, 4);
@@ -152,10 +152,7 @@ CardDialog *SelectTicket::build(const DialogRequest &request, RouteOptions *opti
         merge->setFontPixelSize(kTitleSize);
         UiUtil::getButtonStyle().applyTo(merge);
         QObject::connect(merge, &QPushButton::clicked, dialog, [dialog, weak] {
-            QVariantList ticked;
-            if (weak)
-                for (int row : weak->tickedRows()) ticked << row;
-            answer(dialog, ticked);
+            answer(dialog, SelectTicketAsk::Answer(weak ? weak->tickedRows() : QList<int>()));
         });
         column->addWidget(merge);
     }

@@ -1,6 +1,7 @@
 #include "tables/ui/TablesScreens.h"
 
 #include "shell/ui/ScreenRegistry.h"
+#include "tables/ui/SelectTicket.h"
 #include "tables/ui/TablePickerDialogs.h"
 #include "tables/ui/TableScreen.h"
 #include "tables/ui/TicketCompletedAlert.h"
@@ -12,6 +13,8 @@ void registerTablesScreens(ScreenRegistry &screens)
     screens.route(QStringLiteral("/unpaid"), [](const QJsonObject &a) -> QWidget * {
         return new UnpaidScreen(a.value(QStringLiteral("initialIndex")).toInt(0));
     });
+
+    screens.dialog<SelectTicketAsk>(&SelectTicket::build);
 
     screens.windowSeam([] {
         Get::put<TablePicker>(new TablePickerDialogs());

@@ -9,7 +9,6 @@
 #include "terminals/OnlinePaymentTexts.h"
 
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -24,7 +23,7 @@ constexpr int kPinTextSize = 20;
 
 namespace PinDialog {
 
-CardDialog *build(const DialogRequest &r, RouteOptions *options)
+CardDialog *build(const PayItNowQrAsk &ask, RouteOptions *options)
 {
     const ThemeColors t = theme();
     auto *dialog = new CardDialog();
@@ -45,7 +44,9 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     close->setIconSize(QSize(32, 32));
     close->setFixedSize(44, 44);
     close->setBackground(Qt::transparent);
-    QObject::connect(close, &QPushButton::clicked, dialog, [dialog] { Navigator::close(dialog, QStringLiteral("close")); });
+    QObject::connect(close, &QPushButton::clicked, dialog, [dialog] {
+        Navigator::close(dialog, QVariant::fromValue(PayItNowQrAsk::Choice::Close));
+    });
     bar->addWidget(close);
     column->addLayout(bar);
 
@@ -57,8 +58,7 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     auto *qr = new QLabel(dialog);
     qr->setObjectName(QStringLiteral("dlg.pin.qr"));
     qr->setFixedSize(kQrSize, kQrSize);
-    const QImage image = r.arguments.value(QStringLiteral("image")).value<QImage>();
-    qr->setPixmap(QPixmap::fromImage(image.scaled(kQrSize, kQrSize, Qt::KeepAspectRatio, Qt::FastTransformation)));
+    qr->setPixmap(QPixmap::fromImage(ask.image.scaled(kQrSize, kQrSize, Qt::KeepAspectRatio, Qt::FastTransformation)));
     column->addWidget(qr, 0, Qt::AlignHCenter);
 
     options->barrierDismissible = false;

@@ -10,9 +10,11 @@
 #include "terminals/ui/EFTPOSPaymentSettings.h"
 #include "terminals/ui/PaymentSettingsScreen.h"
 #include "terminals/ui/PaymentWebView.h"
+#include "terminals/ui/PinDialog.h"
 #include "terminals/ui/RefundTenderDialog.h"
 #include "terminals/ui/SmartPaySettings.h"
 #include "terminals/ui/WindcaveListing.h"
+#include "terminals/ui/WindcaveProgressDialog.h"
 
 void registerTerminalsScreens(ScreenRegistry &screens)
 {
@@ -20,6 +22,9 @@ void registerTerminalsScreens(ScreenRegistry &screens)
     screens.route(QStringLiteral("/PaymentSettingsScreen"), [](const QJsonObject &) -> QWidget * { return new PaymentSettingsScreen(); });
     screens.route(QStringLiteral("/SmartPaySettings"), [](const QJsonObject &) -> QWidget * { return new SmartPaySettings(); });
     screens.route(QStringLiteral("/WindcaveListing"), [](const QJsonObject &) -> QWidget * { return new WindcaveListing(); });
+
+    screens.dialog<PayItNowQrAsk>(&PinDialog::build);
+    screens.dialog<WindcaveProgressAsk>(&WindcaveProgressDialog::build);
 
     screens.windowSeam([] {
         Get::put<PaymentWaitingView>(new CardChipWaiting());

@@ -46,7 +46,7 @@ TouchButton *button(const QString &name, QWidget *parent)
 
 namespace WindcaveProgressDialog {
 
-CardDialog *build(const DialogRequest &r, RouteOptions *options)
+CardDialog *build(const WindcaveProgressAsk &ask, RouteOptions *options)
 {
     const ThemeColors t = theme();
     auto *dialog = new CardDialog();
@@ -79,7 +79,7 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     h->addWidget(b2, 1);
     column->addWidget(row);
 
-    QPointer<WindcaveProgress> progress = qobject_cast<WindcaveProgress *>(r.controller.data());
+    const QPointer<WindcaveProgress> progress = ask.controller;
     auto render = [=] {
         if (!progress) return;
         dl1->setText(progress->line1());
@@ -101,7 +101,7 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     }
     render();
 
-    options->barrierDismissible = r.arguments.value(QStringLiteral("dismissible")).toBool();
+    options->barrierDismissible = ask.dismissible;
     return dialog;
 }
 
