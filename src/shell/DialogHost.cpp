@@ -77,17 +77,8 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::ProductSearch: return QStringLiteral("ProductSearch");
     case DialogKind::SearchProduct: return QStringLiteral("SearchProduct");
     case DialogKind::PrintAlert: return QStringLiteral("printAlert");
-    case DialogKind::FastCash: return QStringLiteral("PaymentButtons");
     case DialogKind::PayItNowQr: return QStringLiteral("payItNowQr");
-    case DialogKind::TenderPicker: return QStringLiteral("PaymentTypeSelection");
-    case DialogKind::PaymentRecords: return QStringLiteral("PaymentRecordsUI");
-    case DialogKind::SplitCount: return QStringLiteral("SplitDialog");
-    case DialogKind::Surcharge: return QStringLiteral("SurchargeDialog");
-    case DialogKind::Gratuity: return QStringLiteral("GratuityDialog");
-    case DialogKind::NumberSelection: return QStringLiteral("NumberSelectionDialog");
     case DialogKind::WindcaveProgress: return QStringLiteral("WindcaveProgress");
-    case DialogKind::LineMenu: return QStringLiteral("selectMoreOptions");
-    case DialogKind::Voucher: return QStringLiteral("VoucherDialog");
     }
     return QString();
 }
