@@ -11,16 +11,7 @@
 #include "cart/ui/PromoPickerDialog.h"
 #include "cart/ui/RemoveProductOrPromoDialog.h"
 #include "cart/ui/VoidReasonDialog.h"
-#include "customers/ui/VoucherDialog.h"
 #include "kiosk/ui/PagerDialogPopUp.h"
-#include "payment/ui/GratuityDialog.h"
-#include "payment/ui/LineMenu.h"
-#include "payment/ui/NumberSelectionDialog.h"
-#include "payment/ui/PaymentButtons.h"
-#include "payment/ui/PaymentRecordsUI.h"
-#include "payment/ui/PaymentTypeSelection.h"
-#include "payment/ui/SplitDialog.h"
-#include "payment/ui/SurchargeDialog.h"
 #include "platform/Timing.h"
 #include "platform/ui/BusyIndicator.h"
 #include "platform/ui/CardDialog.h"
@@ -445,33 +436,6 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         break;
     case DialogKind::SearchProduct:
         dialog = SearchProduct::build(r, options);
-        break;
-    case DialogKind::FastCash:
-        dialog = PaymentButtons::build(r, options);
-        break;
-    case DialogKind::TenderPicker:
-        dialog = PaymentTypeSelection::build(r, options);
-        break;
-    case DialogKind::PaymentRecords:
-        dialog = PaymentRecordsUI::build(r, options);
-        break;
-    case DialogKind::SplitCount:
-        dialog = SplitDialog::build(r, options);
-        break;
-    case DialogKind::Surcharge:
-        dialog = SurchargeDialog::build(r, options);
-        break;
-    case DialogKind::Gratuity:
-        dialog = GratuityDialog::build(r, options);
-        break;
-    case DialogKind::NumberSelection:
-        dialog = NumberSelectionDialog::build(r, options);
-        break;
-    case DialogKind::LineMenu:
-        dialog = LineMenu::build(r, options);
-        break;
-    case DialogKind::Voucher:
-        dialog = VoucherDialog::build(r, options);
         break;
     }
     return dialog;

@@ -1,7 +1,6 @@
 #pragma once
-// The payment dialogs as their openers ask for them, each a DialogHost
-// request (shell/DialogHost.h tells the arguments and answers); a screen's
-// widget or none as `context`.
+// The payment dialogs as their openers ask for them (payment/PaymentAsks.h
+// tells what each shows and answers); a screen's widget or none as `context`.
 #include "sales/PaymentRecordObject.h"
 
 #include <QCoro/QCoroTask>
@@ -9,7 +8,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariant>
 #include <optional>
 
 namespace PaymentDialogs {
@@ -24,8 +22,4 @@ QCoro::Task<void> paymentRecords(QList<PaymentRecordObject> records, QObject *co
 QCoro::Task<std::optional<QString>> splitCount(QObject *context = nullptr);
 // The split tender and split item count: the number from "OK", none otherwise.
 QCoro::Task<std::optional<int>> numberSelection(QObject *context = nullptr);
-
-// The "records" argument of DialogKind::PaymentRecords, and back.
-QVariantList recordsArgument(const QList<PaymentRecordObject> &records);
-QList<PaymentRecordObject> recordsFromArgument(const QVariant &argument);
 }  // namespace PaymentDialogs

@@ -8,6 +8,7 @@
 #include "cart/OrderEntryDialogs.h"
 #include "data/DatabaseController.h"
 #include "payment/DiscountTexts.h"
+#include "payment/PaymentAsks.h"
 #include "payment/keypadEntry.h"
 #include "platform/Get.h"
 #include "platform/Money.h"
@@ -113,12 +114,8 @@ QCoro::Task<bool> PaymentScreenState::discountClicked()
 
 QCoro::Task<std::optional<int>> PaymentScreenState::selectMoreOptions()
 {
-    DialogRequest r;
-    r.kind = DialogKind::LineMenu;
-    const QVariant answer = co_await DialogHost::current().show(std::move(r));
-    bool ok = false;
-    const int choice = answer.toInt(&ok);
-    if (!answer.isValid() || !ok || choice < 1 || choice > 3) co_return std::nullopt;
+    const std::optional<int> choice = co_await DialogHost::current().ask(LineMenuAsk());
+    if (!choice || *choice < 1 || *choice > 3) co_return std::nullopt;
     co_return choice;
 }
 

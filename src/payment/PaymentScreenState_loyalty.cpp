@@ -5,6 +5,7 @@
 #include "payment/PaymentScreenState.h"
 #include "payment/PaymentScreenState_operation.h"
 
+#include "customers/CustomersAsks.h"
 #include "customers/VoucherController.h"
 #include "customers/VoucherTexts.h"
 #include "data/DatabaseController.h"
@@ -218,11 +219,9 @@ QCoro::Task<PaymentNavigation> PaymentScreenState::getVoucherCode()
     const Operation op(this, "getVoucherCode");
     if (!op) co_return {};
     const auto alive = this->alive();
-    DialogRequest r;
-    r.kind = DialogKind::Voucher;
-    const QVariant answer = co_await DialogHost::current().show(std::move(r));
+    const std::optional<QString> answer = co_await DialogHost::current().ask(VoucherAsk());
     if (!alive) co_return {};
-    const QString code = answer.typeId() == QMetaType::QString ? answer.toString() : QString();
+    const QString code = answer.value_or(QString());
     if (code.isEmpty()) {
         co_await utils::alertAlert(vt::noVoucherEntered);
         co_return {};

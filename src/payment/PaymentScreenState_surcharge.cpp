@@ -3,23 +3,13 @@
 #include "payment/PaymentScreenState.h"
 #include "payment/PaymentScreenState_operation.h"
 
+#include "payment/PaymentAsks.h"
 #include "payment/PaymentTexts.h"
 #include "shell/DialogHost.h"
 #include "shell/PinGate.h"
 #include "shell/TypedNumber.h"
 
 namespace pt = paymenttexts;
-
-namespace {
-DialogRequest percentDialog(DialogKind kind, const QString &key, double subtotal, double percent)
-{
-    DialogRequest request;
-    request.kind = kind;
-    request.arguments.insert(QStringLiteral("subtotal"), subtotal);
-    request.arguments.insert(key, percent);
-    return request;
-}
-}  // namespace
 
 QCoro::Task<void> PaymentScreenState::surchargeClicked()
 {
@@ -30,10 +20,10 @@ QCoro::Task<void> PaymentScreenState::surchargeClicked()
     std::optional<QString> permission = pt::surcharge;
     const bool allowed = co_await PinGate::validate(std::move(permission));
     if (!alive || !allowed) co_return;
-    DialogRequest request = percentDialog(DialogKind::Surcharge, QStringLiteral("surcharge"), subtotal, surcharge);
-    const QVariant answer = co_await DialogHost::current().show(std::move(request));
-    if (!alive || answer.typeId() != QMetaType::Double) co_return;
-    surcharge = answer.toDouble();
+    const SurchargeAsk ask{.subtotal = subtotal, .surcharge = surcharge};
+    const std::optional<double> answer = co_await DialogHost::current().ask(ask);
+    if (!alive || !answer) co_return;
+    surcharge = *answer;
     co_await updateTicketParams();
     if (!alive) co_return;
     notifyChanged();
@@ -48,11 +38,11 @@ QCoro::Task<void> PaymentScreenState::gratuityClicked()
     std::optional<QString> permission = pt::gratuity;
     const bool allowed = co_await PinGate::validate(std::move(permission));
     if (!alive || !allowed) co_return;
-    DialogRequest request = percentDialog(DialogKind::Gratuity, QStringLiteral("gratuity"), subtotal, gratuity);
-    const QVariant answer = co_await DialogHost::current().show(std::move(request));
-    if (!alive || answer.typeId() != QMetaType::QVariantMap) co_return;
+    const GratuityAsk ask{.subtotal = subtotal, .gratuity = gratuity};
+    const std::optional<GratuityAnswer> answer = co_await DialogHost::current().ask(ask);
+    if (!alive || !answer) co_return;
     // The note comes back too; nothing on the ticket holds it.
-    const std::optional<double> percent = TypedNumber::read(answer.toMap().value(QStringLiteral("gratuity")).toString());
+    const std::optional<double> percent = TypedNumber::read(answer->gratuity);
     if (!percent) co_return;
     gratuity = *percent;
     co_await updateTicketParams();

@@ -74,15 +74,6 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::VoidReason: return QStringLiteral("VoidReasonDialog");
     case DialogKind::ProductSearch: return QStringLiteral("ProductSearch");
     case DialogKind::SearchProduct: return QStringLiteral("SearchProduct");
-    case DialogKind::FastCash: return QStringLiteral("PaymentButtons");
-    case DialogKind::TenderPicker: return QStringLiteral("PaymentTypeSelection");
-    case DialogKind::PaymentRecords: return QStringLiteral("PaymentRecordsUI");
-    case DialogKind::SplitCount: return QStringLiteral("SplitDialog");
-    case DialogKind::Surcharge: return QStringLiteral("SurchargeDialog");
-    case DialogKind::Gratuity: return QStringLiteral("GratuityDialog");
-    case DialogKind::NumberSelection: return QStringLiteral("NumberSelectionDialog");
-    case DialogKind::LineMenu: return QStringLiteral("selectMoreOptions");
-    case DialogKind::Voucher: return QStringLiteral("VoucherDialog");
     }
     return QString();
 }

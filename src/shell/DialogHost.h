@@ -98,46 +98,6 @@ enum class DialogKind {
     // "Select Products": no arguments. Answers the tapped ProductObject;
     // none from the close icon or a tap outside.
     SearchProduct,
-    // The fast-cash pad (payment/ui/PaymentButtons): `arguments`
-    // "initialAmount" (text: the amount it opens with). Answers the pad's text
-    // (a QString) from "Ok"; none from the close icon or any other close.
-    FastCash,
-    // "Choose Payment Type" (payment/ui/PaymentTypeSelection): `arguments`
-    // "paymentTypes" (a QStringList of payment type names, in order). Answers
-    // the tender name tapped (a QString; "CASH" answers "Cash"); none from
-    // "Cancel" or a tap outside.
-    TenderPicker,
-    // "Payment Records" (payment/ui/PaymentRecordsUI): `arguments` "records"
-    // (a list of {"name", "amount", "date"} maps, "date" absent for none;
-    // payment/PaymentDialogs makes it). Gives no answer.
-    PaymentRecords,
-    // "Enter Splt count" (payment/ui/SplitDialog): no arguments. Answers the
-    // text as typed (a QString, maybe empty) from the tick; none from a tap
-    // outside.
-    SplitCount,
-    // The surcharge dialog (payment/ui/SurchargeDialog): `arguments`
-    // "subtotal" and "surcharge" (doubles: the base and the current percent).
-    // Answers the new percent (a double) from "Save", the tick or "No
-    // Surcharge(0)"; none from the close icon or a tap outside.
-    Surcharge,
-    // The gratuity dialog (payment/ui/GratuityDialog): `arguments` "subtotal"
-    // and "gratuity" (doubles). Answers {"gratuity": the percent text, "0"
-    // when empty; "note": text}; none from the close icon, a tap outside or a
-    // refused PIN check of its own.
-    Gratuity,
-    // "Please select the split count" (payment/ui/NumberSelectionDialog): no
-    // arguments. Answers the count (an int) from "OK" with digits typed; none
-    // from "OK" on an empty text or any other close.
-    NumberSelection,
-    // A ticket line's menu on the payment screen (payment/ui/LineMenu): three
-    // text buttons "Discount", "Void Item", "Change Price". Answers 1, 2 or 3
-    // (int); none from a tap outside.
-    LineMenu,
-    // The voucher code (customers/ui/VoucherDialog): not closed by a tap
-    // beside it. Answers the field's whole text (a QString, maybe empty) from
-    // "Use", its first 11 characters from the keyboard's go (a shorter text
-    // is not taken that way), none from the close mark.
-    Voucher,
 };
 
 QString dialogKindName(DialogKind kind);

@@ -4,13 +4,13 @@
 #include "tables/TableScreenController.h"
 
 #include "data/DatabaseController.h"
+#include "payment/PaymentDialogs.h"
 #include "payment/PaymentProviders.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/ScaleBridge.h"
 #include "sales/PaymentRecordObject.h"
 #include "shell/AlertBox.h"
-#include "shell/DialogHost.h"
 #include "shell/PinGate.h"
 #include "shell/Pref.h"
 #include "shell/PrintService.h"
@@ -199,16 +199,13 @@ QCoro::Task<void> TableScreenController::cashOut()
     auto *terminal = Get::find<PaymentUtil>();
     if (!terminal) co_return;
     const auto alive = this->alive();
-    DialogRequest pad;
-    pad.kind = DialogKind::FastCash;
-    pad.arguments.insert(QStringLiteral("initialAmount"), QStringLiteral("0"));
-    const QVariant typed = co_await DialogHost::current().show(std::move(pad));
-    if (!alive || typed.typeId() != QMetaType::QString) co_return;
+    const std::optional<QString> typed = co_await PaymentDialogs::fastCash(QStringLiteral("0"));
+    if (!alive || !typed) co_return;
     // The pad types digits and a point whatever the terminal's language.
     QLocale c = QLocale::c();
     c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double amount = c.toDouble(typed.toString().trimmed(), &ok);
+    const double amount = c.toDouble(typed->trimmed(), &ok);
     if (!ok || !std::isfinite(amount)) co_return;
     notifyChanged();
 

@@ -6,6 +6,7 @@
 
 #include "data/DatabaseController.h"
 #include "payment/DiscountTexts.h"
+#include "payment/PaymentAsks.h"
 #include "platform/Money.h"
 #include "shell/AlertBox.h"
 #include "shell/DialogHost.h"
@@ -72,13 +73,9 @@ void ProductScreenState::moreOptions(Line line)
 
 QCoro::Task<std::optional<int>> ProductScreenState::selectMoreOptions(bool voided)
 {
-    DialogRequest r;
-    r.kind = DialogKind::LineMenu;
-    r.arguments = QVariantMap{{QStringLiteral("till"), true}, {QStringLiteral("voided"), voided}};
-    const QVariant answer = co_await DialogHost::current().show(std::move(r));
-    bool ok = false;
-    const int choice = answer.toInt(&ok);
-    if (!answer.isValid() || !ok || choice < 1 || choice > (voided ? 1 : 3)) co_return std::nullopt;
+    const LineMenuAsk ask{.till = true, .voided = voided};
+    const std::optional<int> choice = co_await DialogHost::current().ask(ask);
+    if (!choice || *choice < 1 || *choice > (voided ? 1 : 3)) co_return std::nullopt;
     co_return choice;
 }
 

@@ -1,5 +1,6 @@
 #include "PaymentFixture.h"
 #include "catalogue/ProductObject.h"
+#include "payment/PaymentAsks.h"
 #include "sales/CustomerObject.h"
 #include "sales/MembershipModel.h"
 #include "shell/LockScreenSeam.h"
@@ -184,11 +185,12 @@ private Q_SLOTS:
         o.rateOfDiscount = 5;
         f.db->orders->put(o);
         auto s = screen();
-        f.dialogs->answers = {1, discountAnswer(percent, "{}", "loyal")};
+        f.dialogs->answer<LineMenuAsk>(1);
+        f.dialogs->answers = {discountAnswer(percent, "{}", "loyal")};
         runTask(s->moreOptionsLong(shown(*s, a)));
         QCOMPARE(stored_(a), stored);
         QCOMPARE(shown(*s, a).rateOfDiscount.value_or(0), stored);
-        const DialogRequest &asked = f.dialogs->requests[1];
+        const DialogRequest &asked = f.dialogs->requests[0];
         QCOMPARE(asked.kind, DialogKind::Discount);
         QCOMPARE(asked.arguments["base"].toDouble(), 20.0);
         QCOMPARE(asked.arguments["percent"].toDouble(), 5.0);
@@ -204,8 +206,8 @@ private Q_SLOTS:
         o.tempRate = 99;  // changed behind the screen: a reload would show it
         f.db->orders->put(o);
         runTask(s->moreOptionsLong(shown(*s, a)));
-        QCOMPARE(f.dialogs->requests.size(), size_t(1));
-        QCOMPARE(f.dialogs->requests[0].kind, DialogKind::LineMenu);
+        QCOMPARE(f.dialogs->requests.size() + f.dialogs->asked.size(), size_t(1));
+        QVERIFY(f.dialogs->asked[0].is<LineMenuAsk>());
         QCOMPARE(shown(*s, a).tempRate, 10.0);
         QVERIFY(lock()->asked.isEmpty());
         QVERIFY(!s->moneyBusy());
@@ -235,7 +237,8 @@ private Q_SLOTS:
         f.db->tickets->put(t);
         const QString a = line(10, 1, 1), b = line(10, 1, 2);
         auto s = screen();
-        f.dialogs->answers = {2, reason};
+        f.dialogs->answer<LineMenuAsk>(2);
+        f.dialogs->answers = {reason};
         runTask(s->moreOptionsLong(shown(*s, a)));
         const bool refusedFirst = paid > 0 && !allowed;
         QCOMPARE(f.dialogTexts().contains("Sorry Paid Orders cant be void"), refusedFirst);
@@ -263,7 +266,8 @@ private Q_SLOTS:
         QFETCH(double, price);
         const QString a = line(10, 2, 1);
         auto s = screen();
-        f.dialogs->answers = {3, typed};
+        f.dialogs->answer<LineMenuAsk>(3);
+        f.dialogs->answers = {typed};
         runTask(s->moreOptionsLong(shown(*s, a)));
         QCOMPARE(lock()->asked, QStringList{"Change Price"});
         QCOMPARE(stored(a).tempRate, price);

@@ -1,5 +1,6 @@
 #include "PaymentFixture.h"
 #include "data/DataSeams.h"
+#include "payment/PaymentAsks.h"
 #include "payment/PaymentFlowController.h"
 #include "sales/CustomerObject.h"
 #include "shell/Pref.h"
@@ -368,10 +369,11 @@ private Q_SLOTS:
         hidden.name = "Hidden";
         f.db->paymentTypes->put(hidden);
         auto c = flow();
-        f.dialogs->answers = {QVariant(), QString("Cash")};
+        f.dialogs->dismiss<TenderPickerAsk>();
+        f.dialogs->answer<TenderPickerAsk>("Cash");
         runTask(c->amountTapped());
-        QCOMPARE(f.dialogs->requests.back().kind, DialogKind::TenderPicker);
-        QCOMPARE(f.dialogs->requests.back().arguments.value("paymentTypes").toStringList(), QStringList{"Visa"});
+        QVERIFY(f.dialogs->last<TenderPickerAsk>());
+        QCOMPARE(f.dialogs->last<TenderPickerAsk>()->paymentTypes, QStringList{"Visa"});
         QVERIFY(!c->keypadVisible);
         c->amountText = "7";
         runTask(c->amountTapped());

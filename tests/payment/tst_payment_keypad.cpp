@@ -1,7 +1,7 @@
 #include "PaymentFixture.h"
 #include "RecordingCentral.h"
 #include "events/EventController.h"
-#include "payment/PaymentDialogs.h"
+#include "payment/PaymentAsks.h"
 #include "sales/CurrencyRound.h"
 #include "sales/CustomerObject.h"
 #include "sales/Totals.h"
@@ -236,29 +236,30 @@ private Q_SLOTS:
 
     void splitKey_data()
     {
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<std::optional<QString>>("answer");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("remembered");
-        QTest::newRow("three ways") << QVariant(QString("3")) << "33.33" << "33.33";
-        QTest::newRow("letters") << QVariant(QString("abc")) << "0" << "0";
-        QTest::newRow("a decimal") << QVariant(QString("2.5")) << "0" << "0";
-        QTest::newRow("empty") << QVariant(QString("")) << "0" << "0";
-        QTest::newRow("dismissed") << QVariant() << "0" << "0";
-        QTest::newRow("zero changes nothing") << QVariant(QString("0")) << "100.00" << "0";
-        QTest::newRow("negative changes nothing") << QVariant(QString("-2")) << "100.00" << "0";
+        QTest::newRow("three ways") << std::optional<QString>("3") << "33.33" << "33.33";
+        QTest::newRow("letters") << std::optional<QString>("abc") << "0" << "0";
+        QTest::newRow("a decimal") << std::optional<QString>("2.5") << "0" << "0";
+        QTest::newRow("empty") << std::optional<QString>("") << "0" << "0";
+        QTest::newRow("dismissed") << std::optional<QString>() << "0" << "0";
+        QTest::newRow("zero changes nothing") << std::optional<QString>("0") << "100.00" << "0";
+        QTest::newRow("negative changes nothing") << std::optional<QString>("-2") << "100.00" << "0";
     }
 
     void splitKey()
     {
-        QFETCH(QVariant, answer);
+        QFETCH(std::optional<QString>, answer);
         QFETCH(QString, entry);
         QFETCH(QString, remembered);
         auto s = screen(100);
         s->openKeypad("Cash");
-        f.dialogs->answers.push_back(answer);
+        if (answer) f.dialogs->answer<SplitCountAsk>(*answer);
+        else f.dialogs->dismiss<SplitCountAsk>();
         runTask(s->splitKey());
-        QCOMPARE(f.dialogs->requests.size(), size_t(1));
-        QCOMPARE(f.dialogs->requests[0].kind, DialogKind::SplitCount);
+        QCOMPARE(f.dialogs->requests.size() + f.dialogs->asked.size(), size_t(1));
+        QVERIFY(f.dialogs->asked[0].is<SplitCountAsk>());
         QCOMPARE(s->amountEntry, entry);
         QCOMPARE(s->rememberedSplitAmount, remembered);
     }
@@ -267,37 +268,37 @@ private Q_SLOTS:
     {
         auto s = screen(100);
         s->openKeypad("EFTPOS");
-        f.dialogs->answers.push_back(QString("3"));
+        f.dialogs->answer<SplitCountAsk>("3");
         runTask(s->splitKey());
         s->incrementPay("7");
         runTask(s->splitKey());
         QCOMPARE(s->amountEntry, QString("33.33"));
-        QCOMPARE(f.dialogs->requests.size(), size_t(1));  // no second dialog
+        QCOMPARE(f.dialogs->requests.size() + f.dialogs->asked.size(), size_t(1));  // no second dialog
         // A bad answer later keeps the remembered amount.
         s->splitKeyLongPress();
         QCOMPARE(s->rememberedSplitAmount, QString("0"));
-        f.dialogs->answers.push_back(QString("x"));
+        f.dialogs->answer<SplitCountAsk>("x");
         runTask(s->splitKey());
         QCOMPARE(s->rememberedSplitAmount, QString("0"));
-        QCOMPARE(f.dialogs->requests.size(), size_t(2));
+        QCOMPARE(f.dialogs->requests.size() + f.dialogs->asked.size(), size_t(2));
     }
 
     void tenderPicker_data()
     {
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<std::optional<QString>>("answer");
         QTest::addColumn<bool>("withParts");
         QTest::addColumn<QString>("tender");  // empty: the keypad stays closed
         QTest::addColumn<bool>("sorry");
-        QTest::newRow("cash") << QVariant(QString("Cash")) << false << "Cash" << false;
-        QTest::newRow("a payment type") << QVariant(QString("CRYPTO")) << false << "CRYPTO" << false;
-        QTest::newRow("cancel keeps the tender") << QVariant() << false << "" << false;
-        QTest::newRow("cash with parts unchosen") << QVariant(QString("Cash")) << true << "" << true;
-        QTest::newRow("a card with parts unchosen") << QVariant(QString("EFTPOS")) << true << "EFTPOS" << false;
+        QTest::newRow("cash") << std::optional<QString>("Cash") << false << "Cash" << false;
+        QTest::newRow("a payment type") << std::optional<QString>("CRYPTO") << false << "CRYPTO" << false;
+        QTest::newRow("cancel keeps the tender") << std::optional<QString>() << false << "" << false;
+        QTest::newRow("cash with parts unchosen") << std::optional<QString>("Cash") << true << "" << true;
+        QTest::newRow("a card with parts unchosen") << std::optional<QString>("EFTPOS") << true << "EFTPOS" << false;
     }
 
     void tenderPicker()
     {
-        QFETCH(QVariant, answer);
+        QFETCH(std::optional<QString>, answer);
         QFETCH(bool, withParts);
         QFETCH(QString, tender);
         QFETCH(bool, sorry);
@@ -309,12 +310,13 @@ private Q_SLOTS:
             s->paymentSplits.resize(2);
             s->amountEntry = "0";
         }
-        f.dialogs->answers.push_back(answer);
+        if (answer) f.dialogs->answer<TenderPickerAsk>(*answer);
+        else f.dialogs->dismiss<TenderPickerAsk>();
         runTask(s->tenderedAmountTapped());
-        QCOMPARE(f.dialogs->requests.front().kind, DialogKind::TenderPicker);
+        QVERIFY(!f.dialogs->asked.empty() && f.dialogs->asked.front().is<TenderPickerAsk>());
         QCOMPARE(s->keypadOpen, !tender.isEmpty());
         QCOMPARE(s->tenderName, tender);
-        QCOMPARE(f.dialogs->requests.back().kind == DialogKind::ShowAlert, sorry);
+        QCOMPARE(!f.dialogs->requests.empty() && f.dialogs->requests.back().kind == DialogKind::ShowAlert, sorry);
     }
 
     void totalsOpenTheTicketsRecords()
@@ -327,9 +329,8 @@ private Q_SLOTS:
         PaymentScreenState s(QString("T1"), false);
         runTask(s.loadData());
         runTask(s.totalsTapped());
-        QCOMPARE(f.dialogs->requests.back().kind, DialogKind::PaymentRecords);
-        const QList<PaymentRecordObject> shown =
-            PaymentDialogs::recordsFromArgument(f.dialogs->requests.back().arguments.value("records"));
+        QVERIFY(f.dialogs->last<PaymentRecordsAsk>());
+        const QList<PaymentRecordObject> shown = f.dialogs->last<PaymentRecordsAsk>()->records;
         QCOMPARE(shown.size(), 2);
         QCOMPARE(shown[0].name, QString("Cash"));
         QCOMPARE(shown[1].amount, 15.5);
@@ -392,26 +393,28 @@ private Q_SLOTS:
 
     void cashOut_data()
     {
-        QTest::addColumn<QVariantList>("answers");
+        using Typed = QList<std::optional<QString>>;
+        QTest::addColumn<Typed>("answers");
         QTest::addColumn<QString>("label");
-        QTest::newRow("before any entry") << QVariantList{} << "Cash Out ";
-        QTest::newRow("whole") << QVariantList{QString("20")} << "Cash Out 20.0";
-        QTest::newRow("a half") << QVariantList{QString("12.5")} << "Cash Out 12.5";
-        QTest::newRow("no number") << QVariantList{QString("20"), QString("abc")} << "Cash Out ";
-        QTest::newRow("closed keeps it") << QVariantList{QString("20"), QVariant()} << "Cash Out 20.0";
+        QTest::newRow("before any entry") << Typed{} << "Cash Out ";
+        QTest::newRow("whole") << Typed{QString("20")} << "Cash Out 20.0";
+        QTest::newRow("a half") << Typed{QString("12.5")} << "Cash Out 12.5";
+        QTest::newRow("no number") << Typed{QString("20"), QString("abc")} << "Cash Out ";
+        QTest::newRow("closed keeps it") << Typed{QString("20"), std::nullopt} << "Cash Out 20.0";
     }
 
     void cashOut()
     {
-        QFETCH(QVariantList, answers);
+        QFETCH(QList<std::optional<QString>>, answers);
         QFETCH(QString, label);
         runTask(Pref::setPrefBool("CASH_OUT_WINDCAVE", true));
         auto s = screen();
-        for (const QVariant &a : answers) {
-            f.dialogs->answers.push_back(a);
+        for (const std::optional<QString> &a : answers) {
+            if (a) f.dialogs->answer<FastCashAsk>(*a);
+            else f.dialogs->dismiss<FastCashAsk>();
             runTask(s->cashOutTapped());
-            QCOMPARE(f.dialogs->requests.back().kind, DialogKind::FastCash);
-            QCOMPARE(f.dialogs->requests.back().arguments.value("initialAmount").toString(), QString("0"));
+            QVERIFY(f.dialogs->last<FastCashAsk>());
+            QCOMPARE(f.dialogs->last<FastCashAsk>()->initialAmount, QString("0"));
         }
         QCOMPARE(s->cashOutLabel(), label);
         const auto row = s->tenderActions();

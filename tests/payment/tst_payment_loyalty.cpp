@@ -1,5 +1,6 @@
 #include "PaymentFixture.h"
 #include "catalogue/ProductObject.h"
+#include "customers/CustomersAsks.h"
 #include "customers/VoucherController.h"
 #include "data/DataSeams.h"
 #include "sales/CustomerObject.h"
@@ -257,10 +258,12 @@ private Q_SLOTS:
         if (value > 50 - cashFirst) answer["voucherNew"] = voucher(value - (50 - cashFirst));
         backend->serve(claim(), answer);
         f.dialogs->requests.clear();
-        f.dialogs->answers = {QString("12345678901"), 0};  // the code, then "yes"
+        f.dialogs->asked.clear();
+        f.dialogs->answer<VoucherAsk>("12345678901");
+        f.dialogs->answers = {0};  // "yes"
         const PaymentNavigation next = runTask(s->getVoucherCode());
 
-        QCOMPARE(f.dialogs->requests[0].kind, DialogKind::Voucher);
+        QVERIFY(!f.dialogs->asked.empty() && f.dialogs->asked[0].is<VoucherAsk>());
         QVERIFY(f.dialogTexts().contains(question));
         const TicketsObject t = f.ticketNow("T1");
         QCOMPARE(t.ticketStatus, std::optional<QString>(status));
@@ -291,34 +294,37 @@ private Q_SLOTS:
         QTest::addColumn<Json>("found");
         QTest::addColumn<int>("claimStatus");
         QTest::addColumn<Json>("claimAnswer");
-        QTest::addColumn<QVariant>("entered");
+        using Entered = std::optional<QString>;
+        QTest::addColumn<Entered>("entered");
         QTest::addColumn<QString>("message");
         const Json one = Json{{"status", true}, {"data", Json::array({voucher(30)})}};
         const Json ok{{"status", true}};
-        QTest::newRow("dialog closed") << one << 200 << ok << QVariant() << "No voucher found";
-        QTest::newRow("empty code") << one << 200 << ok << QVariant("") << "No voucher found";
-        QTest::newRow("none found") << Json{{"status", true}, {"data", Json::array()}} << 200 << ok << QVariant("1") << "No Voucher found";
-        QTest::newRow("not a voucher list") << Json{{"status", true}, {"data", Json::array({Json{{"value", 3}}})}} << 200 << ok << QVariant("1") << "No Voucher found";
-        QTest::newRow("empty entry") << Json{{"status", true}, {"data", Json::array({Json::object()})}} << 200 << ok << QVariant("1") << "Something went wrong";
-        QTest::newRow("claimed") << Json{{"status", true}, {"data", Json::array({voucher(30, 1)})}} << 200 << ok << QVariant("1") << "Sorry voucher is already claimed";
-        QTest::newRow("claim 4xx") << one << 422 << Json{{"message", "no"}} << QVariant("1") << "Somthing went wrong";
-        QTest::newRow("claim status false") << one << 200 << Json{{"status", false}} << QVariant("1") << "Somthing went wrong";
-        QTest::newRow("claim not JSON object") << one << 200 << Json::array() << QVariant("1") << "Somthing went wrong";
+        QTest::newRow("dialog closed") << one << 200 << ok << Entered() << "No voucher found";
+        QTest::newRow("empty code") << one << 200 << ok << Entered("") << "No voucher found";
+        QTest::newRow("none found") << Json{{"status", true}, {"data", Json::array()}} << 200 << ok << Entered("1") << "No Voucher found";
+        QTest::newRow("not a voucher list") << Json{{"status", true}, {"data", Json::array({Json{{"value", 3}}})}} << 200 << ok << Entered("1") << "No Voucher found";
+        QTest::newRow("empty entry") << Json{{"status", true}, {"data", Json::array({Json::object()})}} << 200 << ok << Entered("1") << "Something went wrong";
+        QTest::newRow("claimed") << Json{{"status", true}, {"data", Json::array({voucher(30, 1)})}} << 200 << ok << Entered("1") << "Sorry voucher is already claimed";
+        QTest::newRow("claim 4xx") << one << 422 << Json{{"message", "no"}} << Entered("1") << "Somthing went wrong";
+        QTest::newRow("claim status false") << one << 200 << Json{{"status", false}} << Entered("1") << "Somthing went wrong";
+        QTest::newRow("claim not JSON object") << one << 200 << Json::array() << Entered("1") << "Somthing went wrong";
         QTest::newRow("no customer, worth more") << Json{{"status", true}, {"data", Json::array({voucher(80, 0, "nobody")})}} << 200 << ok
-                                                  << QVariant("1") << "Please select customer to and try again.";
+                                                  << Entered("1") << "Please select customer to and try again.";
     }
     void voucherRefused()
     {
         QFETCH(Json, found);
         QFETCH(int, claimStatus);
         QFETCH(Json, claimAnswer);
-        QFETCH(QVariant, entered);
+        QFETCH(std::optional<QString>, entered);
         QFETCH(QString, message);
         line(50, 1, 1);
         auto s = screen();
         backend->serve(lookup(), found);
         backend->serve(claim(), claimAnswer, claimStatus);
-        f.dialogs->answers = {entered, 0};
+        if (entered) f.dialogs->answer<VoucherAsk>(*entered);
+        else f.dialogs->dismiss<VoucherAsk>();
+        f.dialogs->answers = {0};
         const PaymentNavigation next = runTask(s->getVoucherCode());
         QVERIFY2(f.dialogTexts().contains(message), qPrintable(f.dialogTexts().join(" | ")));
         QCOMPARE(next.kind, PaymentNavigation::Kind::Stay);
@@ -337,7 +343,8 @@ private Q_SLOTS:
         auto s = screen();
         backend->serve(lookup(), Json{{"status", true}, {"data", Json::array({voucher(30)})}});
         LogCapture log;
-        f.dialogs->answers = {QString("98765432109"), 1};  // "No"
+        f.dialogs->answer<VoucherAsk>("98765432109");
+        f.dialogs->answers = {1};  // "No"
         runTask(s->getVoucherCode());
         QVERIFY(backend->requestsTo(claim()).isEmpty());
         QVERIFY(vouchersPaid().empty());

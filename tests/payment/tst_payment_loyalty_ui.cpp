@@ -112,19 +112,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("how");
-        QTest::addColumn<QVariant>("answer");
-        QTest::newRow("go, 13") << "1234567890123" << "go" << QVariant("12345678901");
-        QTest::newRow("Use, 13") << "1234567890123" << "use" << QVariant("1234567890123");
-        QTest::newRow("close") << "123" << "close" << QVariant();
+        QTest::addColumn<std::optional<QString>>("answer");
+        QTest::newRow("go, 13") << "1234567890123" << "go" << std::optional<QString>("12345678901");
+        QTest::newRow("Use, 13") << "1234567890123" << "use" << std::optional<QString>("1234567890123");
+        QTest::newRow("close") << "123" << "close" << std::optional<QString>();
     }
     void voucherDialog()
     {
         QFETCH(QString, typed);
         QFETCH(QString, how);
-        QFETCH(QVariant, answer);
-        DialogRequest r;
-        r.kind = DialogKind::Voucher;
-        auto pending = startPending(DialogHost::current().show(r));
+        QFETCH(std::optional<QString>, answer);
+        auto pending = startPending(DialogHost::current().ask(VoucherAsk()));
         QTRY_VERIFY(w->find("dlg.voucher"));
         auto *field = w->find<QLineEdit>("dlg.voucher.code");
         QCOMPARE(field->placeholderText(), QString("Enter voucher code / customer name"));

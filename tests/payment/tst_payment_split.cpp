@@ -1,5 +1,6 @@
 #include "PaymentFixture.h"
 #include "data/DataSeams.h"
+#include "payment/PaymentAsks.h"
 #include "platform/IdSource.h"
 #include "sales/OrderModifierObject.h"
 #include "shell/Pref.h"
@@ -70,24 +71,25 @@ private Q_SLOTS:
 
     void splitTender_data()
     {
-        QTest::addColumn<QVariant>("count");
+        QTest::addColumn<std::optional<int>>("count");
         QTest::addColumn<QList<double>>("parts");
-        QTest::newRow("three") << QVariant(3) << QList<double>{3.34, 3.33, 3.33};
-        QTest::newRow("one") << QVariant(1) << QList<double>{10.0};
-        QTest::newRow("closed") << QVariant() << QList<double>{};
-        QTest::newRow("zero") << QVariant(0) << QList<double>{};
+        QTest::newRow("three") << std::optional<int>(3) << QList<double>{3.34, 3.33, 3.33};
+        QTest::newRow("one") << std::optional<int>(1) << QList<double>{10.0};
+        QTest::newRow("closed") << std::optional<int>() << QList<double>{};
+        QTest::newRow("zero") << std::optional<int>(0) << QList<double>{};
     }
     void splitTender()
     {
-        QFETCH(QVariant, count);
+        QFETCH(std::optional<int>, count);
         QFETCH(QList<double>, parts);
         ticket({{10, 1}});
         storeParts(2, 0);  // an earlier plan, replaced whatever the count
         auto s = screen();
         QCOMPARE(s->paymentSplits.size(), size_t(2));
-        f.dialogs->answers.push_back(count);
+        if (count) f.dialogs->answer<NumberSelectionAsk>(*count);
+        else f.dialogs->dismiss<NumberSelectionAsk>();
         runTask(s->splitTender());
-        QCOMPARE(f.dialogs->requests.back().kind, DialogKind::NumberSelection);
+        QVERIFY(f.dialogs->last<NumberSelectionAsk>());
         QCOMPARE(partValues("T1"), parts);
         QCOMPARE(int(s->paymentSplits.size()), parts.size());
         for (const PaymentSplitModel &p : s->paymentSplits) {
@@ -102,7 +104,7 @@ private Q_SLOTS:
     {
         ticket({{10, 1}});
         auto s = screen();
-        f.dialogs->answers.push_back(3);
+        f.dialogs->answer<NumberSelectionAsk>(3);
         runTask(s->splitTender());
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(s->paymentSplits.size(), size_t(3));
@@ -137,7 +139,7 @@ private Q_SLOTS:
         auto *relay = static_cast<RecordingRelay *>(Get::put<SlaveRelay>(new RecordingRelay()));
         ticket({{10, 1}});
         auto s = screen();
-        f.dialogs->answers.push_back(3);
+        f.dialogs->answer<NumberSelectionAsk>(3);
         runTask(s->splitTender());
         QTRY_VERIFY(!relay->frames.isEmpty());
         QCOMPARE(relay->frames.size(), 1);
@@ -164,6 +166,7 @@ private Q_SLOTS:
         runTask(s->splitBillClicked());
         runTask(s->splitOrder());
         QVERIFY(f.dialogs->requests.empty());
+        QVERIFY(f.dialogs->asked.empty());
         QCOMPARE(f.db->tickets->count(), quint64(1));
         QCOMPARE(linesOf("T1").size(), size_t(2));
         QVERIFY(partValues("T1").isEmpty());
@@ -312,12 +315,12 @@ private Q_SLOTS:
         const double totalBefore = s->getTotal();
         s->selectOrder(s->lines.front());
         f.dialogs->answers.push_back(true);
-        f.dialogs->answers.push_back(parts);
+        f.dialogs->answer<NumberSelectionAsk>(parts);
         runTask(s->splitOrder());
 
         QCOMPARE(f.dialogs->requests[0].kind, DialogKind::ConfirmAlert);
         QCOMPARE(f.dialogs->requests[0].message.text, QString("Would you like to confirm order item?"));
-        QCOMPARE(f.dialogs->requests[1].kind, DialogKind::NumberSelection);
+        QVERIFY(f.dialogs->last<NumberSelectionAsk>());
         const auto stored = linesOf("T1");
         QCOMPARE(int(stored.size()), parts);
         for (const OrderObject &line : stored) {
@@ -332,19 +335,22 @@ private Q_SLOTS:
 
     void splitItemRefusals_data()
     {
+        using Counts = QList<std::optional<int>>;
         QTest::addColumn<int>("selected");
         QTest::addColumn<QVariantList>("answers");
+        QTest::addColumn<Counts>("counts");
         QTest::addColumn<int>("asked");
-        QTest::newRow("several lines") << 2 << QVariantList{} << 1;
-        QTest::newRow("not confirmed") << 1 << QVariantList{false} << 1;
-        QTest::newRow("count closed") << 1 << QVariantList{true, QVariant()} << 2;
-        QTest::newRow("count zero") << 1 << QVariantList{true, 0} << 2;
-        QTest::newRow("nothing selected") << 0 << QVariantList{} << 0;
+        QTest::newRow("several lines") << 2 << QVariantList{} << Counts{} << 1;
+        QTest::newRow("not confirmed") << 1 << QVariantList{false} << Counts{} << 1;
+        QTest::newRow("count closed") << 1 << QVariantList{true} << Counts{std::nullopt} << 2;
+        QTest::newRow("count zero") << 1 << QVariantList{true} << Counts{0} << 2;
+        QTest::newRow("nothing selected") << 0 << QVariantList{} << Counts{} << 0;
     }
     void splitItemRefusals()
     {
         QFETCH(int, selected);
         QFETCH(QVariantList, answers);
+        QFETCH(QList<std::optional<int>>, counts);
         QFETCH(int, asked);
         f.storeTicket("T1");
         f.storeLine("T1", 5, 2);
@@ -352,8 +358,12 @@ private Q_SLOTS:
         auto s = screen();
         for (int i = 0; i < selected; ++i) s->selectOrder(s->lines[i]);
         for (const QVariant &a : answers) f.dialogs->answers.push_back(a);
+        for (const std::optional<int> &c : counts) {
+            if (c) f.dialogs->answer<NumberSelectionAsk>(*c);
+            else f.dialogs->dismiss<NumberSelectionAsk>();
+        }
         runTask(s->splitOrder());
-        QCOMPARE(int(f.dialogs->requests.size()), asked);
+        QCOMPARE(int(f.dialogs->requests.size() + f.dialogs->asked.size()), asked);
         if (selected > 1) {
             QCOMPARE(f.dialogs->requests[0].kind, DialogKind::ErrorAlert);
             QCOMPARE(f.dialogs->requests[0].message.text,

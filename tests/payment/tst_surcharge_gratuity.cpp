@@ -1,5 +1,6 @@
 #include "PaymentFixture.h"
 #include "catalogue/SurchargeObject.h"
+#include "payment/PaymentAsks.h"
 #include "payment/PercentAmountFields.h"
 #include "state/GlobalStateController.h"
 
@@ -158,23 +159,24 @@ private Q_SLOTS:
     // What each answer of the dialog leaves on the ticket, after the PIN gate let it open.
     void surchargeStored_data()
     {
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<std::optional<double>>("answer");
         QTest::addColumn<double>("stored");
-        QTest::newRow("6.67") << QVariant(6.67) << 6.67;
-        QTest::newRow("No Surcharge(0)") << QVariant(0.0) << 0.0;
-        QTest::newRow("closed") << QVariant() << 3.0;
+        QTest::newRow("6.67") << std::optional<double>(6.67) << 6.67;
+        QTest::newRow("No Surcharge(0)") << std::optional<double>(0.0) << 0.0;
+        QTest::newRow("closed") << std::optional<double>() << 3.0;
     }
     void surchargeStored()
     {
-        QFETCH(QVariant, answer);
+        QFETCH(std::optional<double>, answer);
         QFETCH(double, stored);
         auto s = screenFor(30, 3);
-        f.dialogs->answers.push_back(answer);
+        if (answer) f.dialogs->answer<SurchargeAsk>(*answer);
+        else f.dialogs->dismiss<SurchargeAsk>();
         runTask(s->surchargeClicked());
         QCOMPARE(lock->asked, QStringList{"Surcharge"});
-        QCOMPARE(f.dialogs->requests.back().kind, DialogKind::Surcharge);
-        QCOMPARE(f.dialogs->requests.back().arguments.value("subtotal").toDouble(), 30.0);
-        QCOMPARE(f.dialogs->requests.back().arguments.value("surcharge").toDouble(), 3.0);
+        QVERIFY(f.dialogs->last<SurchargeAsk>());
+        QCOMPARE(f.dialogs->last<SurchargeAsk>()->subtotal, 30.0);
+        QCOMPARE(f.dialogs->last<SurchargeAsk>()->surcharge, 3.0);
         QCOMPARE(f.ticketNow("T1").surcharge, stored);
         QCOMPARE(s->surcharge, stored);
         // The total follows the new percent.
@@ -183,25 +185,26 @@ private Q_SLOTS:
 
     void gratuityStored_data()
     {
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<std::optional<GratuityAnswer>>("answer");
         QTest::addColumn<double>("stored");
-        const auto map = [](const char *g) { return QVariant(QVariantMap{{"gratuity", QString(g)}, {"note", "thanks"}}); };
-        QTest::newRow("15") << map("15") << 15.0;
-        QTest::newRow("13.33") << map("13.33") << 13.33;
-        QTest::newRow("0") << map("0") << 0.0;
-        QTest::newRow("not a number keeps it") << map(".") << 4.0;
-        QTest::newRow("closed") << QVariant() << 4.0;
+        const auto typed = [](const char *g) { return std::optional<GratuityAnswer>(GratuityAnswer{.gratuity = g, .note = "thanks"}); };
+        QTest::newRow("15") << typed("15") << 15.0;
+        QTest::newRow("13.33") << typed("13.33") << 13.33;
+        QTest::newRow("0") << typed("0") << 0.0;
+        QTest::newRow("not a number keeps it") << typed(".") << 4.0;
+        QTest::newRow("closed") << std::optional<GratuityAnswer>() << 4.0;
     }
     void gratuityStored()
     {
-        QFETCH(QVariant, answer);
+        QFETCH(std::optional<GratuityAnswer>, answer);
         QFETCH(double, stored);
         auto s = screenFor(20, 0, 4);
-        f.dialogs->answers.push_back(answer);
+        if (answer) f.dialogs->answer<GratuityAsk>(*answer);
+        else f.dialogs->dismiss<GratuityAsk>();
         runTask(s->gratuityClicked());
         QCOMPARE(lock->asked, QStringList{"Gratuity"});
-        QCOMPARE(f.dialogs->requests.back().kind, DialogKind::Gratuity);
-        QCOMPARE(f.dialogs->requests.back().arguments.value("gratuity").toDouble(), 4.0);
+        QVERIFY(f.dialogs->last<GratuityAsk>());
+        QCOMPARE(f.dialogs->last<GratuityAsk>()->gratuity, 4.0);
         QCOMPARE(f.ticketNow("T1").gratuity, stored);
         QCOMPARE(s->gratuity, stored);
     }
@@ -218,10 +221,11 @@ private Q_SLOTS:
         QFETCH(bool, surcharge);
         auto s = screenFor(20, 2, 3);
         lock->answers = {false};
-        const size_t before = f.dialogs->requests.size();
-        f.dialogs->answers.push_back(surcharge ? QVariant(9.0) : QVariant(QVariantMap{{"gratuity", "9"}}));
+        const size_t before = f.dialogs->requests.size() + f.dialogs->asked.size();
+        if (surcharge) f.dialogs->answer<SurchargeAsk>(9.0);
+        else f.dialogs->answer<GratuityAsk>(GratuityAnswer{.gratuity = "9", .note = {}});
         runTask(surcharge ? s->surchargeClicked() : s->gratuityClicked());
-        QCOMPARE(f.dialogs->requests.size(), before);
+        QCOMPARE(f.dialogs->requests.size() + f.dialogs->asked.size(), before);
         QCOMPARE(f.ticketNow("T1").surcharge, 2.0);
         QCOMPARE(f.ticketNow("T1").gratuity, 3.0);
     }

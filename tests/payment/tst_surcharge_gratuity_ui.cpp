@@ -5,6 +5,7 @@
 #include "app/Route.h"
 #include "catalogue/SurchargeObject.h"
 #include "data/DatabaseController.h"
+#include "payment/PaymentAsks.h"
 #include "payment/PaymentScreenState.h"
 #include "payment/ui/PaymentScreen.h"
 #include "platform/Get.h"
@@ -309,10 +310,8 @@ private Q_SLOTS:
     void gratuityNote()
     {
         start();
-        DialogRequest request;
-        request.kind = DialogKind::Gratuity;
-        request.arguments = {{"subtotal", 30.0}, {"gratuity", 0.0}};
-        auto answer = startPending(DialogHost::current().show(request));
+        const GratuityAsk ask{.subtotal = 30.0, .gratuity = 0.0};
+        auto answer = startPending(DialogHost::current().ask(ask));
         QTRY_VERIFY(ui->find("dlg.gratuity.note"));
         auto *note = ui->find<QLineEdit>("dlg.gratuity.note");
         QTest::mouseClick(note, Qt::LeftButton);
@@ -321,7 +320,9 @@ private Q_SLOTS:
         QCOMPARE(note->text(), QString("thanks"));
         QVERIFY(ui->tap("dlg.gratuity.save"));
         QTRY_VERIFY(answer->done);
-        QCOMPARE(answer->value.toMap(), (QVariantMap{{"gratuity", "5"}, {"note", "thanks"}}));
+        QVERIFY(answer->value);
+        QCOMPARE(answer->value->gratuity, QString("5"));
+        QCOMPARE(answer->value->note, QString("thanks"));
     }
 
     // The payment screen's app-bar actions open the dialogs; the amount due follows the new percents.

@@ -1,6 +1,7 @@
 #include "app/Kovra.h"
 #include "app/Route.h"
 #include "data/DatabaseController.h"
+#include "payment/PaymentAsks.h"
 #include "payment/PaymentProviders.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
@@ -364,15 +365,16 @@ private Q_SLOTS:
         auto *terminal = new ScriptedCardTerminal;
         terminal->answer = PaymentStatus(status);
         Get::put<PaymentUtil>(terminal);
-        dialogs->answers = {QVariant(QString("20")), accept};
+        dialogs->answer<FastCashAsk>("20");
+        dialogs->answers = {accept};
         const qint64 before = 1'760'000'123'456;
         Clock::setFixedMs(before);
         runTask(plan->cashOut());
 
-        QCOMPARE(dialogs->requests.size(), size_t(2));
-        QCOMPARE(dialogs->requests[0].kind, DialogKind::FastCash);
-        QCOMPARE(dialogs->requests[0].arguments.value("initialAmount").toString(), QString("0"));
-        const DialogRequest &outcome = dialogs->requests[1];
+        QCOMPARE(dialogs->requests.size() + dialogs->asked.size(), size_t(2));
+        QVERIFY(!dialogs->asked.empty() && dialogs->asked[0].is<FastCashAsk>());
+        QCOMPARE(dialogs->asked[0].as<FastCashAsk>()->initialAmount, QString("0"));
+        const DialogRequest &outcome = dialogs->requests[0];
         QCOMPARE(outcome.kind, status == int(PaymentStatus::NO_RESPONSE) ? DialogKind::PaymentAlert : DialogKind::PaymentAlertWithoutConfirm);
         QCOMPARE(outcome.message.text, message);
         QCOMPARE(outcome.message.fontSize, 40);
@@ -385,7 +387,7 @@ private Q_SLOTS:
         QCOMPARE(asked.mid(3), (QStringList{"20", "1"}));
 
         // Nothing is stored while the outcome is on screen.
-        QCOMPARE(dialogs->recordsAtRequest[1], qint64(0));
+        QCOMPARE(dialogs->recordsAtRequest[0], qint64(0));
         const std::vector<PaymentRecordObject> stored = records();
         QCOMPARE(stored.size(), size_t(recorded ? 1 : 0));
         if (!recorded) return;
@@ -405,20 +407,21 @@ private Q_SLOTS:
 
     void aPadAnswerThatIsNoAmountEndsIt_data()
     {
-        QTest::addColumn<QVariant>("typed");
-        QTest::newRow("letters") << QVariant(QString("abc"));
-        QTest::newRow("a comma") << QVariant(QString("20,5"));
-        QTest::newRow("closed") << QVariant();
+        QTest::addColumn<std::optional<QString>>("typed");
+        QTest::newRow("letters") << std::optional<QString>("abc");
+        QTest::newRow("a comma") << std::optional<QString>("20,5");
+        QTest::newRow("closed") << std::optional<QString>();
     }
     void aPadAnswerThatIsNoAmountEndsIt()
     {
-        QFETCH(QVariant, typed);
+        QFETCH(std::optional<QString>, typed);
         auto *terminal = new ScriptedCardTerminal;
         Get::put<PaymentUtil>(terminal);
-        dialogs->answers = {typed};
+        if (typed) dialogs->answer<FastCashAsk>(*typed);
+        else dialogs->dismiss<FastCashAsk>();
         runTask(plan->cashOut());
         QVERIFY(terminal->asked.isEmpty());
-        QCOMPARE(dialogs->requests.size(), size_t(1));
+        QCOMPARE(dialogs->requests.size() + dialogs->asked.size(), size_t(1));
         QVERIFY(records().empty());
     }
 
@@ -427,7 +430,8 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QLocale::German));
         auto *terminal = new ScriptedCardTerminal;
         Get::put<PaymentUtil>(terminal);
-        dialogs->answers = {QVariant(QString("12.5")), QVariant()};
+        dialogs->answer<FastCashAsk>("12.5");
+        dialogs->answers = {QVariant()};
         runTask(plan->cashOut());
         QLocale::setDefault(QLocale::c());
         QCOMPARE(records().size(), size_t(1));

@@ -2,6 +2,7 @@
 #include "app/Route.h"
 #include "app/WidgetDialogHost.h"
 #include "data/DatabaseController.h"
+#include "payment/PaymentAsks.h"
 #include "payment/PaymentProviders.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
@@ -34,10 +35,13 @@ public:
     WidgetDialogHost real;
     QCoro::Task<QVariant> show(DialogRequest request) override
     {
-        if (request.kind == DialogKind::FastCash) co_return QVariant(QStringLiteral("20"));
         co_return co_await real.show(std::move(request));
     }
-    QCoro::Task<std::any> open(DialogAsking asking) override { co_return co_await real.open(std::move(asking)); }
+    QCoro::Task<std::any> open(DialogAsking asking) override
+    {
+        if (asking.is<FastCashAsk>()) co_return std::any(QStringLiteral("20"));
+        co_return co_await real.open(std::move(asking));
+    }
 };
 
 class ApprovingTerminal : public PaymentUtil {

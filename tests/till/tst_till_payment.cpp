@@ -5,6 +5,7 @@
 #include "TillTestSupport.h"
 
 #include "payment/CardTender.h"
+#include "payment/PaymentAsks.h"
 #include "payment/PaymentProviders.h"
 #include "payment/PaymentTexts.h"
 #include "platform/Money.h"
@@ -242,10 +243,10 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         const QString id = storedTicket(7.5);
         auto t = reopen(id);
-        w->dialogs->answers.push_back(typed);
+        w->dialogs->answer<FastCashAsk>(typed);
         runTask(t->otherCash());
-        QCOMPARE(w->dialogs->requests.front().kind, DialogKind::FastCash);
-        QCOMPARE(w->dialogs->requests.front().arguments.value("initialAmount").toString(), QString("7.50"));
+        QVERIFY(!w->dialogs->asked.empty() && w->dialogs->asked.front().is<FastCashAsk>());
+        QCOMPARE(w->dialogs->asked.front().as<FastCashAsk>()->initialAmount, QString("7.50"));
         QCOMPARE(shown(*w->dialogs, {DialogKind::AlertAlert}), QStringList{TillPayTexts::enterValidAmount});
         QVERIFY(records().empty());
     }

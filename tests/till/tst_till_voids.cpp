@@ -3,6 +3,7 @@
 // the selection by taps, the options of a long press, discounts and prices.
 #include "TillTestSupport.h"
 
+#include "payment/PaymentAsks.h"
 #include "platform/Money.h"
 #include "shell/Config.h"
 #include "till/TillTexts.h"
@@ -237,26 +238,27 @@ private Q_SLOTS:
     void optionsOfALine_data()
     {
         QTest::addColumn<bool>("voided");
-        QTest::addColumn<QVariant>("choice");
+        QTest::addColumn<std::optional<int>>("choice");
         QTest::addColumn<std::optional<int>>("result");
-        QTest::newRow("live: void") << false << QVariant(2) << std::optional<int>(2);
-        QTest::newRow("live: dismissed") << false << QVariant() << std::optional<int>();
-        QTest::newRow("voided: undo") << true << QVariant(1) << std::optional<int>(1);
-        QTest::newRow("voided: nothing else") << true << QVariant(2) << std::optional<int>();
+        QTest::newRow("live: void") << false << std::optional<int>(2) << std::optional<int>(2);
+        QTest::newRow("live: dismissed") << false << std::optional<int>() << std::optional<int>();
+        QTest::newRow("voided: undo") << true << std::optional<int>(1) << std::optional<int>(1);
+        QTest::newRow("voided: nothing else") << true << std::optional<int>(2) << std::optional<int>();
     }
     void optionsOfALine()
     {
         QFETCH(bool, voided);
-        QFETCH(QVariant, choice);
+        QFETCH(std::optional<int>, choice);
         QFETCH(std::optional<int>, result);
         const QString id = storedTicket();
         auto t = reopen(id);
-        w->dialogs->answers = {choice};
+        if (choice) w->dialogs->answer<LineMenuAsk>(*choice);
+        else w->dialogs->dismiss<LineMenuAsk>();
         QCOMPARE(runTask(t->selectMoreOptions(voided)), result);
-        const DialogRequest &r = w->dialogs->requests.back();
-        QCOMPARE(r.kind, DialogKind::LineMenu);
-        QCOMPARE(r.arguments.value("till").toBool(), true);
-        QCOMPARE(r.arguments.value("voided").toBool(), voided);
+        const LineMenuAsk *r = w->dialogs->last<LineMenuAsk>();
+        QVERIFY(r);
+        QCOMPARE(r->till, true);
+        QCOMPARE(r->voided, voided);
     }
 
     void voidItem_data()
@@ -280,7 +282,8 @@ private Q_SLOTS:
         if (paid > 0) pay(id, paid);
         auto t = reopen(id);
         const Line l = line(*t, 1);
-        w->dialogs->answers = {2, QString("Cold")};
+        w->dialogs->answer<LineMenuAsk>(2);
+        w->dialogs->answers = {QString("Cold")};
         runTask(t->moreOptionsLong(l));
         QCOMPARE(w->lock->asked, pins);
         QCOMPARE(stored(*l->id)->voidItem, voided);
@@ -297,7 +300,8 @@ private Q_SLOTS:
         auto t = reopen(id);
         runTask(t->voidOrder(line(*t, 2), "Cold"));
         QCOMPARE(t->getVoidOrders(), 1);
-        w->dialogs->answers = {2, QString("Cold"), true};
+        w->dialogs->answer<LineMenuAsk>(2);
+        w->dialogs->answers = {QString("Cold"), true};
         runTask(t->moreOptionsLong(line(*t, 1)));
         QCOMPARE(t->getVoidOrders(), 0);
         // The ticket void's own PIN and question followed.
@@ -323,7 +327,8 @@ private Q_SLOTS:
         const QString orderId = *line(*t, 1)->id;
         runTask(t->voidOrder(line(*t, 1), "Cold"));
         const Line before = line(*t, 1);
-        w->dialogs->answers = {1, answer};
+        w->dialogs->answer<LineMenuAsk>(1);
+        w->dialogs->answers = {answer};
         runTask(t->moreOptionsLong(before));
         QCOMPARE(shown(*w->dialogs, {DialogKind::ConfirmAlert}), QStringList{TillPayTexts::undoQuestion});
         QCOMPARE(stored(orderId)->voidItem, after);
@@ -349,7 +354,8 @@ private Q_SLOTS:
         const QString id = storedTicket();
         auto t = reopen(id);
         const Line l = line(*t, 1);
-        w->dialogs->answers = {1, QVariantMap{{"discount", typed}, {"discountReason", QString("Staff")}}};
+        w->dialogs->answer<LineMenuAsk>(1);
+        w->dialogs->answers = {QVariantMap{{"discount", typed}, {"discountReason", QString("Staff")}}};
         runTask(t->moreOptionsLong(l));
         QCOMPARE(w->lock->asked, QStringList{"Discount"});
         QCOMPARE(shown(*w->dialogs, {DialogKind::Toast}), toasts);
@@ -379,7 +385,8 @@ private Q_SLOTS:
         auto t = reopen(id);
         const Line l = line(*t, 1);
         if (refuse) QVERIFY(refuseWrites(w->env, {"OrderObject%"}));
-        w->dialogs->answers = {3, typed};
+        w->dialogs->answer<LineMenuAsk>(3);
+        w->dialogs->answers = {typed};
         runTask(t->moreOptionsLong(l));
         QCOMPARE(w->lock->asked, QStringList{"Change Price"});
         QCOMPARE(shown(*w->dialogs, {DialogKind::Toast, DialogKind::AlertAlert}), messages);

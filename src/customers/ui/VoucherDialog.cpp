@@ -61,7 +61,7 @@ VoucherDialog::VoucherDialog(QWidget *parent) : CardDialog(parent)
     m_field->setFocus();
 }
 
-CardDialog *VoucherDialog::build(const DialogRequest &, RouteOptions *options)
+CardDialog *VoucherDialog::build(const VoucherAsk &, RouteOptions *options)
 {
     options->barrierDismissible = false;
     return new VoucherDialog();

@@ -1,11 +1,11 @@
 #pragma once
-// The voucher code (DialogKind::Voucher), 330 wide: the code field, focused,
+// The voucher code (VoucherAsk), 330 wide: the code field, focused,
 // "Use" and the close mark. "Use" answers the whole text, the keyboard's go
 // its first 11 characters (a shorter text stays), the close mark nothing. A
 // tap beside it does not close it. The search by customer waits for the
 // customers' voucher list page and is not offered yet.
+#include "customers/CustomersAsks.h"
 #include "platform/ui/CardDialog.h"
-#include "shell/DialogHost.h"
 
 class QLineEdit;
 struct RouteOptions;
@@ -14,7 +14,7 @@ class VoucherDialog : public CardDialog {
     Q_OBJECT
 public:
     explicit VoucherDialog(QWidget *parent = nullptr);
-    static CardDialog *build(const DialogRequest &request, RouteOptions *options);
+    static CardDialog *build(const VoucherAsk &ask, RouteOptions *options);
 
     QLineEdit *field() const { return m_field; }
 

@@ -50,11 +50,10 @@ void GratuityDialog::showEvent(QShowEvent *event)
     QTimer::singleShot(0, this, [this] { spawn(showPin(), QStringLiteral("GratuityDialog.showPin")); });
 }
 
-CardDialog *GratuityDialog::build(const DialogRequest &request, RouteOptions *options)
+CardDialog *GratuityDialog::build(const GratuityAsk &ask, RouteOptions *options, const QSize &screen)
 {
     options->barrierDismissible = true;
-    return new GratuityDialog(request.arguments.value(QStringLiteral("subtotal")).toDouble(),
-        request.arguments.value(QStringLiteral("gratuity")).toDouble(), EntryDialogParts::screenSize(request));
+    return new GratuityDialog(ask.subtotal, ask.gratuity, screen);
 }
 
 QCoro::Task<void> GratuityDialog::showPin()
@@ -67,8 +66,8 @@ QCoro::Task<void> GratuityDialog::showPin()
 
 void GratuityDialog::save()
 {
-    const QVariantMap answer{{QStringLiteral("gratuity"), fields()->percentText()}, {QStringLiteral("note"), m_note->text()}};
-    EntryDialogParts::closeWith(this, answer);
+    const GratuityAnswer answer{.gratuity = fields()->percentText(), .note = m_note->text()};
+    EntryDialogParts::closeWith(this, QVariant::fromValue(answer));
 }
 
 bool GratuityDialog::eventFilter(QObject *watched, QEvent *event)

@@ -1,10 +1,12 @@
 #pragma once
-// The gratuity dialog (DialogKind::Gratuity): the percent and amount kept in
-// step, a note, and the presets "No Tip", "10%", "15%" and "20%", none of
-// which closes it. It asks the PIN gate once more as it opens and closes
-// without an answer when refused. Answers {"gratuity", "note"}.
+// The gratuity dialog (GratuityAsk): the percent and amount kept in step, a
+// note, and the presets "No Tip", "10%", "15%" and "20%", none of which
+// closes it. It asks the PIN gate once more as it opens and closes without an
+// answer when refused. Answers a GratuityAnswer.
+#include "payment/PaymentAsks.h"
 #include "payment/ui/PercentAmountDialog.h"
-#include "shell/DialogHost.h"
+
+#include <QCoro/QCoroTask>
 
 struct RouteOptions;
 
@@ -12,7 +14,8 @@ class GratuityDialog : public PercentAmountDialog {
     Q_OBJECT
 public:
     GratuityDialog(double subtotal, double gratuity, const QSize &screen);
-    static CardDialog *build(const DialogRequest &request, RouteOptions *options);
+    // `screen`: the size of the navigator it opens on.
+    static CardDialog *build(const GratuityAsk &ask, RouteOptions *options, const QSize &screen);
 
 protected:
     void save() override;

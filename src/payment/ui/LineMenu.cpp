@@ -51,12 +51,12 @@ LineMenu::LineMenu(const QString &name, const QList<Entry> &entries, QWidget *pa
     }
 }
 
-CardDialog *LineMenu::build(const DialogRequest &request, RouteOptions *options)
+CardDialog *LineMenu::build(const LineMenuAsk &ask, RouteOptions *options)
 {
     options->barrierDismissible = true;
-    if (!request.arguments.value(QStringLiteral("till")).toBool()) return new LineMenu();
+    if (!ask.till) return new LineMenu();
     const QString name = QStringLiteral("dlg.lineOptions");
-    if (request.arguments.value(QStringLiteral("voided")).toBool())
+    if (ask.voided)
         return new LineMenu(name, {{QStringLiteral("undoVoid"), discounttexts::menuUndoVoid, 1}});
     return new LineMenu(name,
         {{QStringLiteral("discount"), discounttexts::menuDiscount, 1}, {QStringLiteral("void"), discounttexts::menuVoid, 2},

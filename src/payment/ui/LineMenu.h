@@ -1,12 +1,12 @@
 #pragma once
-// A ticket line's menu (DialogKind::LineMenu): text buttons between
-// dividers. On the payment screen ("dlg.lineMenu.1".."3") and for a live
-// line of the till (argument "till": "dlg.lineOptions.discount", ".void",
-// ".changePrice"): 1 "Discount", 2 "Void Item", 3 "Change Price". For a
-// voided line of the till (argument "voided") only "Undo Void" (1,
-// "dlg.lineOptions.undoVoid"). A tap beside it answers nothing.
+// A ticket line's menu (LineMenuAsk): text buttons between dividers. On the
+// payment screen ("dlg.lineMenu.1".."3") and for a live line of the till
+// (`till`: "dlg.lineOptions.discount", ".void", ".changePrice"): 1
+// "Discount", 2 "Void Item", 3 "Change Price". For a voided line of the till
+// (`voided`) only "Undo Void" (1, "dlg.lineOptions.undoVoid"). A tap beside
+// it answers nothing.
+#include "payment/PaymentAsks.h"
 #include "platform/ui/CardDialog.h"
-#include "shell/DialogHost.h"
 
 struct RouteOptions;
 
@@ -20,5 +20,5 @@ public:
     };
     explicit LineMenu(QWidget *parent = nullptr);
     LineMenu(const QString &name, const QList<Entry> &entries, QWidget *parent = nullptr);
-    static CardDialog *build(const DialogRequest &request, RouteOptions *options);
+    static CardDialog *build(const LineMenuAsk &ask, RouteOptions *options);
 };

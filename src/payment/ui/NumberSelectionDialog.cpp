@@ -72,7 +72,7 @@ NumberSelectionDialog::NumberSelectionDialog(QWidget *parent) : CardDialog(paren
     column->addLayout(grid);
 }
 
-CardDialog *NumberSelectionDialog::build(const DialogRequest &, RouteOptions *options)
+CardDialog *NumberSelectionDialog::build(const NumberSelectionAsk &, RouteOptions *options)
 {
     options->barrierDismissible = true;
     return new NumberSelectionDialog();

@@ -1,9 +1,9 @@
 #pragma once
-// "Please select the split count" (DialogKind::NumberSelection): the digits
+// "Please select the split count" (NumberSelectionAsk): the digits
 // typed so far over a 4 x 3 pad of round keys. "OK" answers the count (an
 // int), or nothing while no digit is typed; a tap beside it answers nothing.
+#include "payment/PaymentAsks.h"
 #include "platform/ui/CardDialog.h"
-#include "shell/DialogHost.h"
 
 class QLabel;
 struct RouteOptions;
@@ -12,7 +12,7 @@ class NumberSelectionDialog : public CardDialog {
     Q_OBJECT
 public:
     explicit NumberSelectionDialog(QWidget *parent = nullptr);
-    static CardDialog *build(const DialogRequest &request, RouteOptions *options);
+    static CardDialog *build(const NumberSelectionAsk &ask, RouteOptions *options);
     // The object name of a key: its digit, "back" for "<", "ok" for "OK".
     static QString keyId(const QString &label);
 

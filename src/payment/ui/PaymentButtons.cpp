@@ -108,11 +108,10 @@ PaymentButtons::PaymentButtons(const QString &paymentType, const QString &initia
     redraw();
 }
 
-CardDialog *PaymentButtons::build(const DialogRequest &request, RouteOptions *options)
+CardDialog *PaymentButtons::build(const FastCashAsk &ask, RouteOptions *options)
 {
     options->barrierDismissible = true;
-    const QString type = request.arguments.value(QStringLiteral("paymentType"), FastCashTexts::header).toString();
-    return new PaymentButtons(type, request.arguments.value(QStringLiteral("initialAmount")).toString());
+    return new PaymentButtons(FastCashTexts::header, ask.initialAmount);
 }
 
 void PaymentButtons::press(const QString &key)

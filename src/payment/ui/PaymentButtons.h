@@ -1,10 +1,10 @@
 #pragma once
-// The fast-cash pad (DialogKind::FastCash): a card with "Cash", the amount
+// The fast-cash pad (FastCashAsk): a card with "Cash", the amount
 // and a number pad. "Ok" answers the amount's text unchanged; the close icon
 // or a tap beside the card answer nothing. The entry rules are FastCashPad's.
 #include "payment/FastCashPad.h"
+#include "payment/PaymentAsks.h"
 #include "platform/ui/CardDialog.h"
-#include "shell/DialogHost.h"
 
 class QLabel;
 struct RouteOptions;
@@ -14,7 +14,7 @@ class PaymentButtons : public CardDialog {
 public:
     // `paymentType` is what the openers pass ("Cash"); the header always reads "Cash".
     PaymentButtons(const QString &paymentType, const QString &initialAmount, QWidget *parent = nullptr);
-    static CardDialog *build(const DialogRequest &request, RouteOptions *options);
+    static CardDialog *build(const FastCashAsk &ask, RouteOptions *options);
 
     // The last part of a key's object name ("dlg.fastCash.<id>").
     static QString keyId(const QString &label);

@@ -1,7 +1,6 @@
 #include "payment/ui/PaymentRecordsUI.h"
 
 #include "payment/PaymentDialogTexts.h"
-#include "payment/PaymentDialogs.h"
 #include "platform/ui/DisplayText.h"
 #include "platform/ui/Icons.h"
 #include "platform/ui/Navigator.h"
@@ -90,8 +89,8 @@ PaymentRecordsUI::PaymentRecordsUI(const QList<PaymentRecordObject> &records, QW
     }
 }
 
-CardDialog *PaymentRecordsUI::build(const DialogRequest &request, RouteOptions *options)
+CardDialog *PaymentRecordsUI::build(const PaymentRecordsAsk &ask, RouteOptions *options)
 {
     options->barrierDismissible = true;
-    return new PaymentRecordsUI(PaymentDialogs::recordsFromArgument(request.arguments.value(QStringLiteral("records"))));
+    return new PaymentRecordsUI(ask.records);
 }

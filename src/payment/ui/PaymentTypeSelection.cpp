@@ -7,9 +7,7 @@
 #include "shell/ui/UiUtil.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -18,14 +16,6 @@ using namespace UiUtil;
 namespace {
 constexpr int kRowHeight = 60;
 const QString kPaymentTypeSelectionName = QStringLiteral("dlg.tenderPicker");
-
-int screenWidthFor(const DialogRequest &request)
-{
-    auto *context = qobject_cast<QWidget *>(request.context.data());
-    if (Navigator *nav = context ? Navigator::of(context) : Navigator::root()) return nav->width();
-    if (QScreen *screen = QGuiApplication::primaryScreen()) return screen->size().width();
-    return 1280;
-}
 }  // namespace
 
 PaymentTypeSelection::PaymentTypeSelection(const QStringList &paymentTypes, int screenWidth, QWidget *parent)
@@ -86,9 +76,8 @@ PaymentTypeSelection::PaymentTypeSelection(const QStringList &paymentTypes, int 
     column->addWidget(cancel);
 }
 
-CardDialog *PaymentTypeSelection::build(const DialogRequest &request, RouteOptions *options)
+CardDialog *PaymentTypeSelection::build(const TenderPickerAsk &ask, RouteOptions *options, const QSize &screen)
 {
     options->barrierDismissible = true;
-    return new PaymentTypeSelection(
-        request.arguments.value(QStringLiteral("paymentTypes")).toStringList(), screenWidthFor(request));
+    return new PaymentTypeSelection(ask.paymentTypes, screen.width());
 }

@@ -1,10 +1,10 @@
 #pragma once
-// "Choose Payment Type" (DialogKind::TenderPicker): "CASH" and "EFTPOS",
+// "Choose Payment Type" (TenderPickerAsk): "CASH" and "EFTPOS",
 // then the given payment types two to a row, then "Cancel". A tender button
 // answers its tender name at once ("CASH" answers "Cash"); "Cancel" or a tap
 // beside it answer nothing.
+#include "payment/PaymentAsks.h"
 #include "platform/ui/CardDialog.h"
-#include "shell/DialogHost.h"
 
 struct RouteOptions;
 
@@ -14,5 +14,6 @@ public:
     // `paymentTypes`: the names of the payment types, in the caller's order.
     // `screenWidth`: the width of the screen it opens on.
     PaymentTypeSelection(const QStringList &paymentTypes, int screenWidth, QWidget *parent = nullptr);
-    static CardDialog *build(const DialogRequest &request, RouteOptions *options);
+    // `screen`: the size of the navigator it opens on.
+    static CardDialog *build(const TenderPickerAsk &ask, RouteOptions *options, const QSize &screen);
 };

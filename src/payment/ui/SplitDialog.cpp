@@ -59,7 +59,7 @@ SplitDialog::SplitDialog(QWidget *parent) : CardDialog(parent)
     m_field->setFocus();
 }
 
-CardDialog *SplitDialog::build(const DialogRequest &, RouteOptions *options)
+CardDialog *SplitDialog::build(const SplitCountAsk &, RouteOptions *options)
 {
     options->barrierDismissible = true;
     return new SplitDialog();

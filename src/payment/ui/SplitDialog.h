@@ -1,10 +1,10 @@
 #pragma once
-// "Enter Splt count" (DialogKind::SplitCount): a text with a green tick and
+// "Enter Splt count" (SplitCountAsk): a text with a green tick and
 // the numeric keypad under it. The tick (or the keypad's "Save") answers the
 // text exactly as typed, maybe empty; the caller reads it. A tap beside it
 // answers nothing.
+#include "payment/PaymentAsks.h"
 #include "platform/ui/CardDialog.h"
-#include "shell/DialogHost.h"
 
 class QLineEdit;
 struct RouteOptions;
@@ -13,7 +13,7 @@ class SplitDialog : public CardDialog {
     Q_OBJECT
 public:
     explicit SplitDialog(QWidget *parent = nullptr);
-    static CardDialog *build(const DialogRequest &request, RouteOptions *options);
+    static CardDialog *build(const SplitCountAsk &ask, RouteOptions *options);
 
     QLineEdit *field() const { return m_field; }
 

@@ -17,18 +17,17 @@ SurchargeDialog::SurchargeDialog(double subtotal, double surcharge, const QSize 
     QTimer::singleShot(0, this, &SurchargeDialog::fillButtons);
 }
 
-CardDialog *SurchargeDialog::build(const DialogRequest &request, RouteOptions *options)
+CardDialog *SurchargeDialog::build(const SurchargeAsk &ask, RouteOptions *options, const QSize &screen)
 {
     options->barrierDismissible = true;
-    return new SurchargeDialog(request.arguments.value(QStringLiteral("subtotal")).toDouble(),
-        request.arguments.value(QStringLiteral("surcharge")).toDouble(), EntryDialogParts::screenSize(request));
+    return new SurchargeDialog(ask.subtotal, ask.surcharge, screen);
 }
 
 void SurchargeDialog::save()
 {
     const std::optional<double> percent = fields()->percentValue();
     if (!percent) return;
-    EntryDialogParts::closeWith(this, *percent);
+    EntryDialogParts::closeWith(this, QVariant::fromValue(*percent));
 }
 
 void SurchargeDialog::fillButtons()
@@ -42,7 +41,7 @@ void SurchargeDialog::fillButtons()
             [f, value] { f->percent()->setText(value); });
     }
     connect(addButton(QStringLiteral("none"), pt::noSurcharge), &QPushButton::clicked, this,
-        [this] { EntryDialogParts::closeWith(this, 0.0); });
+        [this] { EntryDialogParts::closeWith(this, QVariant::fromValue(0.0)); });
     connect(addButton(QStringLiteral("fee"), pt::additionalFee), &QPushButton::clicked, f,
         [f] { f->amount()->setText(QStringLiteral("2")); });
     connect(addButton(QStringLiteral("service"), pt::serviceCharge), &QPushButton::clicked, f,

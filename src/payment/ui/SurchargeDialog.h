@@ -1,11 +1,11 @@
 #pragma once
-// The surcharge dialog (DialogKind::Surcharge): the percent and amount kept
+// The surcharge dialog (SurchargeAsk): the percent and amount kept
 // in step, one button per surcharge rule staff may pick, then "No
 // Surcharge(0)", "Additional Fee(2)" and "Service Charge(10%)". It answers
 // the percent field as a double; while the field is no number, "Save" keeps
 // it open.
+#include "payment/PaymentAsks.h"
 #include "payment/ui/PercentAmountDialog.h"
-#include "shell/DialogHost.h"
 
 struct RouteOptions;
 
@@ -13,7 +13,8 @@ class SurchargeDialog : public PercentAmountDialog {
     Q_OBJECT
 public:
     SurchargeDialog(double subtotal, double surcharge, const QSize &screen);
-    static CardDialog *build(const DialogRequest &request, RouteOptions *options);
+    // `screen`: the size of the navigator it opens on.
+    static CardDialog *build(const SurchargeAsk &ask, RouteOptions *options, const QSize &screen);
 
 protected:
     void save() override;
