@@ -546,38 +546,23 @@ QCoro::Task<void> PaymentScreenState::completePayLater()
     if (Money::greater(credit, 0)) {
         try {
             const double after = before + credit;
-            if (!Money::less(after, t)) {
-                const double due = Money::fromCents(Money::toCents(t) - Money::toCents(before));
-                if (alive) paid = t;
-                DatabaseController::TicketPayment paymentWrite{.cashOut = out,
-                    .tenderName = QStringLiteral("Customer"),
-                    .ticketId = paying.ticketId,
-                    .status = QStringLiteral("PAID"),
-                    .discount = dis,
-                    .gratuity = gra,
-                    .amount = due,
-                    .subtotal = sub,
-                    .surcharge = sur,
-                    .credit = 0,
-                    .customerId = who->customerId};
-                co_await db.updateTicketPayment(std::move(paymentWrite));
-                co_await db.updateCustomerCredit(who->customerId, -due);
-            } else {
-                if (alive) paid = after;
-                DatabaseController::TicketPayment paymentWrite{.cashOut = out,
-                    .tenderName = QStringLiteral("Customer"),
-                    .ticketId = paying.ticketId,
-                    .status = QStringLiteral("LATER"),
-                    .discount = dis,
-                    .gratuity = gra,
-                    .amount = credit,
-                    .subtotal = sub,
-                    .surcharge = sur,
-                    .credit = 0,
-                    .customerId = who->customerId};
-                co_await db.updateTicketPayment(std::move(paymentWrite));
-                co_await db.updateCustomerCredit(who->customerId, -credit);
-            }
+            // Credit that covers what is left pays the rest; less leaves the ticket for later.
+            const bool covers = !Money::less(after, t);
+            const double taken = covers ? Money::fromCents(Money::toCents(t) - Money::toCents(before)) : credit;
+            if (alive) paid = covers ? t : after;
+            DatabaseController::TicketPayment paymentWrite{.cashOut = out,
+                .tenderName = QStringLiteral("Customer"),
+                .ticketId = paying.ticketId,
+                .status = covers ? QStringLiteral("PAID") : QStringLiteral("LATER"),
+                .discount = dis,
+                .gratuity = gra,
+                .amount = taken,
+                .subtotal = sub,
+                .surcharge = sur,
+                .credit = 0,
+                .customerId = who->customerId};
+            co_await db.updateTicketPayment(std::move(paymentWrite));
+            co_await db.updateCustomerCredit(who->customerId, -taken);
             if (alive) {
                 lastCashOut = out;
                 cashOut.reset();
