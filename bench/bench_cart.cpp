@@ -19,6 +19,7 @@
 // Last, a tile tap through the till's state on a 100-line cart: the add with
 // its re-pricing and the amount due, less the add's waits; beside it, the
 // bare total of the same cart.
+#include "cart/CartAsks.h"
 #include "cart/CartController.h"
 #include "data/DatabaseController.h"
 #include "data/StoreCatalogPort.h"
@@ -71,10 +72,12 @@ constexpr int kPromotions = 20;
 // Presses one of the picker's buttons at once, the next one each time.
 class InstantPicker : public DialogHost {
 public:
-    QCoro::Task<QVariant> show(DialogRequest request) override
+    QCoro::Task<QVariant> show(DialogRequest) override { co_return QVariant(); }
+    QCoro::Task<std::any> open(DialogAsking asking) override
     {
-        if (request.kind != DialogKind::PromoPicker || request.buttons.isEmpty()) co_return QVariant();
-        co_return QVariant(int(m_next++ % request.buttons.size()));
+        const PromoPickerAsk *picker = asking.as<PromoPickerAsk>();
+        if (!picker || picker->buttons.isEmpty()) co_return std::any();
+        co_return std::any(int(m_next++ % picker->buttons.size()));
     }
 
 private:

@@ -1,17 +1,6 @@
 #include "app/WidgetDialogHost.h"
 
 #include "app/AppScreens.h"
-#include "cart/ui/AskPrice.h"
-#include "cart/ui/ChangePriceDialog.h"
-#include "cart/ui/ChangeQuantityDialog.h"
-#include "cart/ui/DiscountDialog.h"
-#include "cart/ui/Note.h"
-#include "cart/ui/PriceTagDialog.h"
-#include "cart/ui/ProductSizeDialog.h"
-#include "cart/ui/PromoPickerDialog.h"
-#include "cart/ui/RemoveProductOrPromoDialog.h"
-#include "cart/ui/VoidReasonDialog.h"
-#include "kiosk/ui/PagerDialogPopUp.h"
 #include "platform/Timing.h"
 #include "platform/ui/BusyIndicator.h"
 #include "platform/ui/CardDialog.h"
@@ -19,15 +8,12 @@
 #include "platform/ui/Icons.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
-#include "settings/ui/WeightDialog.h"
 #include "shell/DialogLink.h"
 #include "shell/ShellTexts.h"
 #include "shell/ui/NavigatorRoutes.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "shell/ui/SnackBar.h"
 #include "shell/ui/UiUtil.h"
-#include "till/ui/ProductSearch.h"
-#include "till/ui/SearchProduct.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -392,50 +378,9 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         if (!buttons.isEmpty()) addButtonRow(dialog, buttons, 500);
         break;
     }
-    // The cart's order-entry dialogs.
-    case DialogKind::AskPrice:
-        dialog = AskPrice::build(r, options);
-        break;
-    case DialogKind::Weight:
-        dialog = WeightDialog::build(r, options);
-        break;
-    case DialogKind::Size:
-        dialog = ProductSizeDialog::build(r, options);
-        break;
-    case DialogKind::KitchenNote:
-    case DialogKind::TicketNote:
-        dialog = Note::build(r, options);
-        break;
-    case DialogKind::PriceTag:
-        dialog = PriceTagDialog::build(r, options);
-        break;
-    case DialogKind::PromoPicker:
-        dialog = PromoPickerDialog::build(r, options);
-        break;
-    case DialogKind::RemoveProductOrPromo:
-        dialog = RemoveProductOrPromoDialog::build(r, options);
-        break;
     // Not dialogs: show() puts them on the navigator.
     case DialogKind::SnackBar:
-    case DialogKind::Pager:
         break;
-    case DialogKind::ChangePrice:
-        dialog = ChangePriceDialog::build(r, options);
-        break;
-    case DialogKind::ChangeQuantity:
-        dialog = ChangeQuantityDialog::build(r, options);
-        break;
-    case DialogKind::Discount:
-        dialog = DiscountDialog::build(r, options);
-        break;
-    case DialogKind::VoidReason:
-        dialog = VoidReasonDialog::build(r, options);
-        break;
-    case DialogKind::ProductSearch:
-        dialog = ProductSearch::build(r, options);
-        break;
-    case DialogKind::SearchProduct:
-        dialog = SearchProduct::build(r, options);
         break;
     }
     return dialog;
@@ -488,10 +433,6 @@ QCoro::Task<QVariant> WidgetDialogHost::show(DialogRequest request)
     if (link && link->isCloseRequested()) {
         if (request.content) request.content->deleteLater();
         co_return QVariant();
-    }
-    if (request.kind == DialogKind::Pager) {
-        // A full-screen page opened in the manner of a dialog.
-        co_return co_await nav->push(new PagerDialogPopUp());
     }
     RouteOptions options;
     CardDialog *dialog = build(request, &options);

@@ -29,10 +29,3 @@ inline const QString reset = QStringLiteral("Reset");
 inline const QString cancel = QStringLiteral("Cancel");
 }  // namespace CartDialogTexts
 
-// The answers' keys, as cart/CartPrompts reads them.
-namespace CartDialogKeys {
-inline const QString price = QStringLiteral("price");
-inline const QString quantity = QStringLiteral("quantity");
-inline const QString weight = QStringLiteral("weight");
-inline const QString note = QStringLiteral("note");
-}  // namespace CartDialogKeys

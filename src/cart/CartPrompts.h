@@ -1,20 +1,9 @@
 #pragma once
-// The cart's order-entry dialogs as the cart asks for them: each is a
-// DialogHost request (shell/DialogHost.h) whose answer is read here, into a
-// typed result, so the cart never handles a raw answer. The drawing side
-// answers in these forms:
-//   AskPrice     {"price", "quantity", "weight"}: texts as typed; none or
-//                false: closed with the close button
-//   Weight       the weight in kilograms (a number); none: closed without a reading
-//   Size         {"amount": double, "id": int, "name": text}; none: no choice
-//   KitchenNote  {"note": text, "price": text}; none: closed
-//   PriceTag     {"id": the chosen tag's id}, the integer 0 ("Reset"); none: "Cancel"
-//   PromoPicker  the index (int) of the button pressed, one button per entry
-//                of `buttons`; none: dismissed by a tap outside
-//   RemoveProductOrPromo  the index (int) of the button pressed ("Remove
-//                Product", "Remove Promo"); none: the close cross
-//   SnackBar     gives no answer
-// The alerts of the cart are the shared ShowAlert.
+// The cart's order-entry dialogs as the cart asks for them: each is a typed
+// request (cart/CartAsks.h) whose answer is read here into what the cart
+// acts on. The alerts of the cart are the shared ShowAlert; the snack bar
+// gives no answer.
+#include "cart/CartAsks.h"
 #include "catalogue/PriceTagObject.h"
 #include "catalogue/ProductObject.h"
 #include "catalogue/PromotionsObject.h"
@@ -24,23 +13,6 @@
 #include <QString>
 #include <optional>
 #include <vector>
-
-struct AskPriceAnswer {
-    QString price;
-    QString quantity;
-    QString weight;
-};
-
-struct SizeChoice {
-    double amount = 0.0;
-    qint64 id = 0;
-    QString name;
-};
-
-struct NoteAnswer {
-    std::optional<QString> note;  // none: the answer had no "note"
-    QString price;
-};
 
 struct PriceTagAnswer {
     enum class Kind {
@@ -56,7 +28,6 @@ namespace CartPrompts {
 // Shows the fields the product's flags ask for (a flag is on at 2).
 QCoro::Task<std::optional<AskPriceAnswer>> askPrice(ProductObject product);
 QCoro::Task<std::optional<double>> askWeight(double price);
-// An answer whose entries are not a double, an integer and a text is none.
 QCoro::Task<std::optional<SizeChoice>> showSize(std::vector<SizesObject> sizes);
 // The kitchen-note form of the note dialog (with its price field).
 QCoro::Task<std::optional<NoteAnswer>> kitchenNote(std::optional<QString> initialNote, std::optional<double> initialPrice);

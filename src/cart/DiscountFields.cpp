@@ -89,10 +89,8 @@ void DiscountFields::pick(const DiscountObject &discount)
     m_reason.setText(discount.discountName);
 }
 
-QVariantMap DiscountFields::result() const
+DiscountAnswer DiscountFields::result() const
 {
     const QString percent = m_percent.text();
-    return {{QStringLiteral("discount"), percent.isEmpty() ? QStringLiteral("0") : percent},
-        {QStringLiteral("discountReason"), m_reason.text()},
-        {QStringLiteral("meta_data"), QString::fromStdString(m_metaData.dump())}};
+    return DiscountAnswer{percent.isEmpty() ? QStringLiteral("0") : percent, m_reason.text(), m_metaData};
 }

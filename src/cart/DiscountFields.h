@@ -4,12 +4,12 @@
 // last stored discount picked that had any, and the shared keypad's target.
 // Converting runs on text edits only (a key, typing, a chip), never on a tap
 // into a field, so no figure changes that nobody typed.
+#include "cart/CartAsks.h"
 #include "catalogue/DiscountObject.h"
 #include "shell/TextInputController.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
-#include <QVariantMap>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -41,8 +41,8 @@ public:
     // A stored discount's chip. Meta data that is not a JSON object fills nothing.
     void pick(const DiscountObject &discount);
 
-    // {"discount", "discountReason", "meta_data"} as the dialog answers them.
-    QVariantMap result() const;
+    // What the dialog answers.
+    DiscountAnswer result() const;
 
 Q_SIGNALS:
     void discountsChanged();

@@ -1,13 +1,13 @@
 #pragma once
 // The keypad, discount and void-reason dialogs of order entry as their
-// callers ask for them: each is a DialogHost request (shell/DialogHost.h,
-// where the answer forms are told) whose answer is read here into a typed
-// result. The dialogs hand back what was typed; the callers parse it
-// (TypedNumber) and decide what a text that is not a number means.
+// callers ask for them: each is a typed request (cart/CartAsks.h, where the
+// answers are told). The dialogs hand back what was typed; the callers parse
+// it (TypedNumber) and decide what a text that is not a number means.
+#include "cart/CartAsks.h"
+
 #include <QCoro/QCoroTask>
 #include <QPointer>
 #include <QString>
-#include <nlohmann/json.hpp>
 #include <optional>
 
 namespace OrderEntryTexts {
@@ -29,18 +29,11 @@ namespace OrderEntrySettings {
 inline const QString preventManualDiscount = QStringLiteral("PREVENT_MANUAL_DISCOUNT");
 }
 
-struct DiscountAnswer {
-    QString discount;  // the percent text as typed; "0" when it was empty
-    QString discountReason;
-    nlohmann::ordered_json metaData = nlohmann::ordered_json::object();
-};
-
 namespace OrderEntryDialogs {
 // The typed text (maybe empty); none from the close icon.
 QCoro::Task<std::optional<QString>> changePrice(QPointer<QObject> context = {});
 QCoro::Task<std::optional<QString>> changeQuantity(QPointer<QObject> context = {});
-// On `base` at `percent` (0: none). None: closed, or an answer not in the
-// dialog's form.
+// On `base` at `percent` (0: none). None: closed.
 QCoro::Task<std::optional<DiscountAnswer>> discount(double base, double percent, bool dismissible = false,
     QPointer<QObject> context = {});
 // The text at "Confirm" (maybe empty); none from "Cancel" or a tap outside.

@@ -58,22 +58,7 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::QueryLastPrintStatus: return QStringLiteral("queryLastPrintStatus");
     case DialogKind::Message: return QStringLiteral("message");
     case DialogKind::Choice: return QStringLiteral("choice");
-    case DialogKind::AskPrice: return QStringLiteral("AskPrice");
-    case DialogKind::Weight: return QStringLiteral("WeightDialog");
-    case DialogKind::Size: return QStringLiteral("ProductSizeDialog");
-    case DialogKind::KitchenNote: return QStringLiteral("Note");
-    case DialogKind::PriceTag: return QStringLiteral("PriceTagDialog");
-    case DialogKind::PromoPicker: return QStringLiteral("PromoPicker");
     case DialogKind::SnackBar: return QStringLiteral("SnackBar");
-    case DialogKind::RemoveProductOrPromo: return QStringLiteral("RemoveProductOrPromo");
-    case DialogKind::TicketNote: return QStringLiteral("TicketNote");
-    case DialogKind::Pager: return QStringLiteral("PagerDialogPopUp");
-    case DialogKind::ChangePrice: return QStringLiteral("ChangePriceDialog");
-    case DialogKind::ChangeQuantity: return QStringLiteral("ChangeQuantityDialog");
-    case DialogKind::Discount: return QStringLiteral("DiscountDialog");
-    case DialogKind::VoidReason: return QStringLiteral("VoidReasonDialog");
-    case DialogKind::ProductSearch: return QStringLiteral("ProductSearch");
-    case DialogKind::SearchProduct: return QStringLiteral("SearchProduct");
     }
     return QString();
 }

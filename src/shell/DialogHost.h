@@ -51,53 +51,9 @@ enum class DialogKind {
     // A title, a message and one button per label of `buttons`; not closed by
     // a tap beside it. Answers the index (int) of the button pressed.
     Choice,
-    // The cart's order-entry dialogs: what each shows is in `arguments`, and
-    // cart/CartPrompts reads their answers (the forms are told there).
-    AskPrice,
-    Weight,
-    Size,
-    KitchenNote,
-    PriceTag,
-    // The cart's promotion picker: the text in `message`, a button per label
-    // of `buttons`; a tap outside dismisses it. Answers the index (int).
-    PromoPicker,
     // A short message at the bottom of the screen that goes by itself: the
     // title in `title`, the text in `message`. Gives no answer.
     SnackBar,
-    // The cart's question before a promotion's line is deleted: the text in
-    // `message`, a button per label of `buttons` and a close cross; a tap
-    // outside does not close it. Answers the index (int), none for the cross.
-    RemoveProductOrPromo,
-    // The note dialog for the ticket note: the kitchen note's form without its
-    // price field, offering every quick note. `arguments`: "initialNote".
-    // Answers {"note": text, "price": ""}; none: closed.
-    TicketNote,
-    // The kiosk's and the till's full-screen pager (or table) number prompt.
-    // Answers the text typed (never empty); none: left by the back arrow.
-    Pager,
-    // The keypad dialogs for a new unit price and a new quantity: no
-    // arguments, the field empty at every opening; a tap outside does not
-    // close them. Answer the field's text as typed (a QString, maybe empty)
-    // from "Ok" or the tick; none from the close icon.
-    ChangePrice,
-    ChangeQuantity,
-    // The discount dialog: `arguments` "base" (double: the amount discounted),
-    // "percent" (double: the current percent, 0 for none) and "dismissible"
-    // (bool, default false: a tap outside closes it). Answers {"discount":
-    // the percent text as typed, "0" when empty; "discountReason": text;
-    // "meta_data": the picked stored discount's meta data as JSON object
-    // text, "{}" without}; none from the close icon or a tap outside.
-    Discount,
-    // The void reason: no arguments. Answers the field's text (a QString,
-    // maybe empty) from "Confirm"; none from "Cancel" or a tap outside.
-    VoidReason,
-    // The product search that a typed or scanned code opens: `arguments`
-    // "text" (the code). Answers the chosen ProductObject (QVariant::fromValue);
-    // none when it closes without one.
-    ProductSearch,
-    // "Select Products": no arguments. Answers the tapped ProductObject;
-    // none from the close icon or a tap outside.
-    SearchProduct,
 };
 
 QString dialogKindName(DialogKind kind);

@@ -19,6 +19,7 @@
 #include "shell/Pref.h"
 #include "shell/PrintService.h"
 #include "shell/dialogs.h"
+#include "till/TillAsks.h"
 #include "till/TillTexts.h"
 
 namespace {
@@ -232,11 +233,10 @@ QCoro::Task<std::optional<QString>> ProductScreenState::createTick(double sum)
     CreateTicketOptions options;
     options.cartToken = m_cart->cartToken;
     if (Pref::getPrefBool(TillSettings::pagerOnPos) && Pref::getPrefBool(arguments.type + TillSettings::pagerOnPos)) {
-        DialogRequest request;
-        request.kind = DialogKind::Pager;
-        const QVariant pager = co_await DialogHost::current().show(std::move(request));
+        const PagerAsk ask;
+        const std::optional<QString> pager = co_await DialogHost::current().ask(ask);
         if (!live) co_return std::nullopt;
-        const QString number = pager.isValid() ? pager.toString() : QString();
+        const QString number = pager.value_or(QString());
         if (number.isEmpty()) {
             co_await utils::alertAlert(TillTexts::enterPager);
             co_return std::nullopt;

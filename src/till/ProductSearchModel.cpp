@@ -7,6 +7,7 @@
 #include "shell/Config.h"
 #include "shell/DialogHost.h"
 #include "shell/UiSeams.h"
+#include "till/TillAsks.h"
 
 #include <QDebug>
 
@@ -38,13 +39,6 @@ QCoro::Task<void> runSearch(QPointer<ProductSearchModel> self, ProductSearchMode
     if (self) land(self.data(), std::move(found));
 }
 
-QCoro::Task<std::optional<ProductObject>> ask(DialogRequest request)
-{
-    const QVariant answer = co_await DialogHost::current().show(std::move(request));
-    if (!answer.canConvert<ProductObject>() || answer.metaType() != QMetaType::fromType<ProductObject>())
-        co_return std::nullopt;
-    co_return answer.value<ProductObject>();
-}
 }  // namespace
 
 ProductSearchModel::ProductSearchModel(Mode mode, QObject *parent)
@@ -161,19 +155,14 @@ namespace ProductSearchPrompts {
 
 QCoro::Task<std::optional<ProductObject>> productSearch(QString text, QPointer<QObject> context)
 {
-    DialogRequest request;
-    request.kind = DialogKind::ProductSearch;
-    request.context = context;
-    request.arguments.insert(QStringLiteral("text"), text);
-    return ask(std::move(request));
+    const ProductSearchAsk ask{.text = std::move(text)};
+    co_return co_await DialogHost::current().ask(ask, DialogPlace(context));
 }
 
 QCoro::Task<std::optional<ProductObject>> searchProduct(QPointer<QObject> context)
 {
-    DialogRequest request;
-    request.kind = DialogKind::SearchProduct;
-    request.context = context;
-    return ask(std::move(request));
+    const SearchProductAsk ask;
+    co_return co_await DialogHost::current().ask(ask, DialogPlace(context));
 }
 
 }  // namespace ProductSearchPrompts

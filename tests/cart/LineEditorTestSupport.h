@@ -70,9 +70,4 @@ struct EditorWorld : CartWorld {
     {
         return db->orderModifier->query(OrderModifierObject_::orderId.equals(orderId)).build().find();
     }
-    qsizetype requestsOf(DialogKind kind) const
-    {
-        return std::count_if(dialogs->requests.begin(), dialogs->requests.end(),
-            [&](const DialogRequest &r) { return r.kind == kind; });
-    }
 };

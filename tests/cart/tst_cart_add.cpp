@@ -1,11 +1,17 @@
 #include "CartTestSupport.h"
 
+#include "cart/CartAsks.h"
 #include "shell/TypedNumber.h"
 
 #include <QElapsedTimer>
+#include <functional>
 
 using Flags = CatalogueFixture::Flags;
 Q_DECLARE_METATYPE(Flags)
+
+// One scripted answer, for the dialog it answers.
+using Answer = std::function<void(ScriptedDialogHost &)>;
+using Answers = QList<Answer>;
 
 // Adding products to the cart: sizes, asked prices and counts, weights,
 // merging, price tags, scale labels and customer rewards, on a real store.
@@ -13,11 +19,26 @@ class TestCartAdd : public QObject {
     Q_OBJECT
     std::unique_ptr<CartWorld> w;
 
-    static QVariantMap asked(const QString &price, const QString &quantity = {}, const QString &weight = {})
+    static Answer asked(const QString &price, const QString &quantity = {}, const QString &weight = {})
     {
-        return {{"price", price}, {"quantity", quantity}, {"weight", weight}};
+        return [=](ScriptedDialogHost &d) { d.answer<AskPriceAsk>(AskPriceAnswer{price, quantity, weight}); };
     }
-    static QVariantMap size(double amount) { return {{"amount", amount}, {"id", 1}, {"name", QStringLiteral("Large")}}; }
+    static Answer askClosed()
+    {
+        return [](ScriptedDialogHost &d) { d.dismiss<AskPriceAsk>(); };
+    }
+    static Answer size(double amount)
+    {
+        return [=](ScriptedDialogHost &d) { d.answer<SizeAsk>(SizeChoice{amount, 1, QStringLiteral("Large")}); };
+    }
+    static Answer weighed(double kilograms)
+    {
+        return [=](ScriptedDialogHost &d) { d.answer<WeightAsk>(kilograms); };
+    }
+    static Answer noted(const QString &text, const QString &price)
+    {
+        return [=](ScriptedDialogHost &d) { d.answer<KitchenNoteAsk>(NoteAnswer{text, price}); };
+    }
 
     // Two adds started together, both awaited.
     static QCoro::Task<void> both(QCoro::Task<CartController::Line> a, QCoro::Task<CartController::Line> b)
@@ -62,7 +83,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("scale");
         QTest::addColumn<double>("tagPrice");  // < 0: no tag on the cart
         QTest::addColumn<int>("taps");
-        QTest::addColumn<QVariantList>("answers");
+        QTest::addColumn<Answers>("answers");
         QTest::addColumn<QList<double>>("counts");
         QTest::addColumn<QList<double>>("rates");
         QTest::addColumn<bool>("tagged");
@@ -71,31 +92,31 @@ private Q_SLOTS:
         using L = QList<double>;
         const Flags plain, price{2, 0, 0, 0}, qty{0, 2, 0, 0}, qtyWeight{0, 2, 2, 0}, weight{0, 0, 2, 0},
             priceWeight{2, 0, 2, 0}, note{0, 0, 0, 2};
-        QTest::newRow("merge on: two taps, one line of 2") << plain << -1.0 << true << false << -1.0 << 2 << QVariantList{} << L{2} << L{5} << false << 0;
-        QTest::newRow("merge off: a line per tap") << plain << -1.0 << false << false << -1.0 << 3 << QVariantList{} << L{1, 1, 1} << L{5, 5, 5} << false << 0;
-        QTest::newRow("merge on, kitchen note: merges, asks once") << note << -1.0 << true << false << -1.0 << 2 << QVariantList{QVariantMap{{"note", "no ice"}, {"price", "1.5"}}} << L{2} << L{5} << false << 1;
-        QTest::newRow("sizes before ask price") << price << 7.5 << false << false << -1.0 << 1 << QVariantList{size(7.5)} << L{1} << L{7.5} << false << 1;
-        QTest::newRow("size amount 0: sale price") << plain << 0.0 << false << false << -1.0 << 1 << QVariantList{size(0.0)} << L{1} << L{5} << false << 1;
-        QTest::newRow("sizes never merge") << plain << 7.5 << true << false << -1.0 << 2 << QVariantList{size(7.5), size(7.5)} << L{1, 1} << L{7.5, 7.5} << false << 2;
-        QTest::newRow("size dialog closed: nothing") << plain << 7.5 << false << false << -1.0 << 1 << QVariantList{} << L{} << L{} << false << 1;
-        QTest::newRow("quantity 3, price empty") << qty << -1.0 << false << false << -1.0 << 1 << QVariantList{asked("", "3")} << L{3} << L{5} << false << 1;
-        QTest::newRow("quantity empty, weight 0.750") << qtyWeight << -1.0 << false << false << -1.0 << 1 << QVariantList{asked("", "", "0.750")} << L{0.75} << L{5} << false << 1;
-        QTest::newRow("typed -2 adds nothing") << qty << -1.0 << false << false << -1.0 << 1 << QVariantList{asked("", "-2")} << L{} << L{} << false << 1;
-        QTest::newRow("typed 0 stays 0") << qty << -1.0 << false << false << -1.0 << 1 << QVariantList{asked("", "0")} << L{0} << L{5} << false << 1;
-        QTest::newRow("unreadable quantity counts 1") << qty << -1.0 << false << false << -1.0 << 1 << QVariantList{asked("", "nan")} << L{1} << L{5} << false << 1;
-        QTest::newRow("asked price 12.5") << price << -1.0 << false << false << -1.0 << 1 << QVariantList{asked("12.5")} << L{1} << L{12.5} << false << 1;
-        QTest::newRow("asked price 0: sale price") << price << -1.0 << false << false << -1.0 << 1 << QVariantList{asked("0")} << L{1} << L{5} << false << 1;
-        QTest::newRow("asked price empty: sale price") << price << -1.0 << false << false << -1.0 << 1 << QVariantList{asked("")} << L{1} << L{5} << false << 1;
-        QTest::newRow("asked price below half a cent: sale price") << price << -1.0 << false << false << -1.0 << 1 << QVariantList{asked("0.004")} << L{1} << L{5} << false << 1;
-        QTest::newRow("ask closed: nothing") << price << -1.0 << false << false << -1.0 << 1 << QVariantList{false} << L{} << L{} << false << 1;
-        QTest::newRow("scale closed outside: count 0") << weight << -1.0 << false << true << -1.0 << 1 << QVariantList{} << L{0} << L{5} << false << 1;
-        QTest::newRow("scale reads 0.5") << weight << -1.0 << false << true << -1.0 << 1 << QVariantList{0.5} << L{0.5} << L{5} << false << 1;
-        QTest::newRow("scale below 0 adds nothing") << weight << -1.0 << false << true << -1.0 << 1 << QVariantList{-0.2} << L{} << L{} << false << 1;
-        QTest::newRow("scale with asked price") << priceWeight << -1.0 << false << true << -1.0 << 1 << QVariantList{asked("8"), 0.25} << L{0.25} << L{8} << false << 2;
-        QTest::newRow("tag price 0: own price, tag kept") << plain << -1.0 << false << false << 0.0 << 1 << QVariantList{} << L{1} << L{5} << true << 0;
-        QTest::newRow("tag price 6.5") << plain << -1.0 << false << false << 6.5 << 1 << QVariantList{} << L{1} << L{6.5} << true << 0;
-        QTest::newRow("tag and sizes: size price, tag kept") << plain << 7.5 << false << false << 6.5 << 1 << QVariantList{size(7.5)} << L{1} << L{7.5} << true << 1;
-        QTest::newRow("tag and ask price: typed price, no tag") << price << -1.0 << false << false << 6.5 << 1 << QVariantList{asked("9")} << L{1} << L{9} << false << 1;
+        QTest::newRow("merge on: two taps, one line of 2") << plain << -1.0 << true << false << -1.0 << 2 << Answers{} << L{2} << L{5} << false << 0;
+        QTest::newRow("merge off: a line per tap") << plain << -1.0 << false << false << -1.0 << 3 << Answers{} << L{1, 1, 1} << L{5, 5, 5} << false << 0;
+        QTest::newRow("merge on, kitchen note: merges, asks once") << note << -1.0 << true << false << -1.0 << 2 << Answers{noted("no ice", "1.5")} << L{2} << L{5} << false << 1;
+        QTest::newRow("sizes before ask price") << price << 7.5 << false << false << -1.0 << 1 << Answers{size(7.5)} << L{1} << L{7.5} << false << 1;
+        QTest::newRow("size amount 0: sale price") << plain << 0.0 << false << false << -1.0 << 1 << Answers{size(0.0)} << L{1} << L{5} << false << 1;
+        QTest::newRow("sizes never merge") << plain << 7.5 << true << false << -1.0 << 2 << Answers{size(7.5), size(7.5)} << L{1, 1} << L{7.5, 7.5} << false << 2;
+        QTest::newRow("size dialog closed: nothing") << plain << 7.5 << false << false << -1.0 << 1 << Answers{} << L{} << L{} << false << 1;
+        QTest::newRow("quantity 3, price empty") << qty << -1.0 << false << false << -1.0 << 1 << Answers{asked("", "3")} << L{3} << L{5} << false << 1;
+        QTest::newRow("quantity empty, weight 0.750") << qtyWeight << -1.0 << false << false << -1.0 << 1 << Answers{asked("", "", "0.750")} << L{0.75} << L{5} << false << 1;
+        QTest::newRow("typed -2 adds nothing") << qty << -1.0 << false << false << -1.0 << 1 << Answers{asked("", "-2")} << L{} << L{} << false << 1;
+        QTest::newRow("typed 0 stays 0") << qty << -1.0 << false << false << -1.0 << 1 << Answers{asked("", "0")} << L{0} << L{5} << false << 1;
+        QTest::newRow("unreadable quantity counts 1") << qty << -1.0 << false << false << -1.0 << 1 << Answers{asked("", "nan")} << L{1} << L{5} << false << 1;
+        QTest::newRow("asked price 12.5") << price << -1.0 << false << false << -1.0 << 1 << Answers{asked("12.5")} << L{1} << L{12.5} << false << 1;
+        QTest::newRow("asked price 0: sale price") << price << -1.0 << false << false << -1.0 << 1 << Answers{asked("0")} << L{1} << L{5} << false << 1;
+        QTest::newRow("asked price empty: sale price") << price << -1.0 << false << false << -1.0 << 1 << Answers{asked("")} << L{1} << L{5} << false << 1;
+        QTest::newRow("asked price below half a cent: sale price") << price << -1.0 << false << false << -1.0 << 1 << Answers{asked("0.004")} << L{1} << L{5} << false << 1;
+        QTest::newRow("ask closed: nothing") << price << -1.0 << false << false << -1.0 << 1 << Answers{askClosed()} << L{} << L{} << false << 1;
+        QTest::newRow("scale closed outside: count 0") << weight << -1.0 << false << true << -1.0 << 1 << Answers{} << L{0} << L{5} << false << 1;
+        QTest::newRow("scale reads 0.5") << weight << -1.0 << false << true << -1.0 << 1 << Answers{weighed(0.5)} << L{0.5} << L{5} << false << 1;
+        QTest::newRow("scale below 0 adds nothing") << weight << -1.0 << false << true << -1.0 << 1 << Answers{weighed(-0.2)} << L{} << L{} << false << 1;
+        QTest::newRow("scale with asked price") << priceWeight << -1.0 << false << true << -1.0 << 1 << Answers{asked("8"), weighed(0.25)} << L{0.25} << L{8} << false << 2;
+        QTest::newRow("tag price 0: own price, tag kept") << plain << -1.0 << false << false << 0.0 << 1 << Answers{} << L{1} << L{5} << true << 0;
+        QTest::newRow("tag price 6.5") << plain << -1.0 << false << false << 6.5 << 1 << Answers{} << L{1} << L{6.5} << true << 0;
+        QTest::newRow("tag and sizes: size price, tag kept") << plain << 7.5 << false << false << 6.5 << 1 << Answers{size(7.5)} << L{1} << L{7.5} << true << 1;
+        QTest::newRow("tag and ask price: typed price, no tag") << price << -1.0 << false << false << 6.5 << 1 << Answers{asked("9")} << L{1} << L{9} << false << 1;
     }
     void adds()
     {
@@ -105,7 +126,7 @@ private Q_SLOTS:
         QFETCH(bool, scale);
         QFETCH(double, tagPrice);
         QFETCH(int, taps);
-        QFETCH(QVariantList, answers);
+        QFETCH(Answers, answers);
         QFETCH(QList<double>, counts);
         QFETCH(QList<double>, rates);
         QFETCH(bool, tagged);
@@ -121,12 +142,12 @@ private Q_SLOTS:
             cart->priceTagId = 1;
             w->catalogue->tagPrice(1, 1, tagPrice);
         }
-        for (const QVariant &a : answers) w->dialogs->answers.push_back(a);
+        for (const Answer &a : answers) a(*w->dialogs);
         for (int i = 0; i < taps; ++i) runTask(cart->addToUnorderedList(product));
 
         QCOMPARE(::counts(cart->unorderedList), counts);
         QCOMPARE(::rates(cart->unorderedList), rates);
-        QCOMPARE(int(w->dialogs->requests.size()), dialogs);
+        QCOMPARE(int(w->dialogs->asked.size() + w->dialogs->requests.size()), dialogs);
         for (int i = 0; i < cart->unorderedList.size(); ++i) {
             QCOMPARE(cart->unorderedList[i]->id, QString::number(i));
             QCOMPARE(cart->unorderedList[i]->tag.has_value(), tagged);
@@ -184,7 +205,7 @@ private Q_SLOTS:
         QCOMPARE(cart->unorderedList[0]->count, count);
         QCOMPARE(cart->unorderedList[0]->tempRate, rate);
         QCOMPARE(utils::getTotalSum(values(cart->unorderedList), {}), total);
-        QVERIFY(w->dialogs->requests.empty());
+        QVERIFY(w->dialogs->requests.empty() && w->dialogs->asked.empty());
     }
 
     // Purchases A 2 and B 1 towards a reward of 3: the next A is free.

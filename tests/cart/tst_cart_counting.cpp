@@ -1,5 +1,7 @@
 #include "CartTestSupport.h"
 
+#include "cart/CartAsks.h"
+
 #include <QCoro/QCoroSignal>
 
 // One more, one less and delete on unsent lines, with the attached
@@ -14,12 +16,13 @@ class HeldQuestion : public QObject, public DialogHost {
     Q_OBJECT
 public:
     int opened = 0;
-    QCoro::Task<QVariant> show(DialogRequest request) override
+    QCoro::Task<QVariant> show(DialogRequest) override { co_return QVariant(); }
+    QCoro::Task<std::any> open(DialogAsking asking) override
     {
-        if (request.kind != DialogKind::RemoveProductOrPromo) co_return QVariant();
+        if (!asking.is<RemoveProductOrPromoAsk>()) co_return std::any();
         ++opened;
         co_await qCoro(this, &HeldQuestion::released);
-        co_return QVariant(0);
+        co_return std::any(0);
     }
 Q_SIGNALS:
     void released();
@@ -30,11 +33,7 @@ class TestCartCounting : public QObject {
     std::unique_ptr<CartWorld> w;
 
     QStringList snackBars() const { return ::snackBars(*w->dialogs); }
-    int questions() const
-    {
-        return int(std::count_if(w->dialogs->requests.begin(), w->dialogs->requests.end(),
-            [](const DialogRequest &r) { return r.kind == DialogKind::RemoveProductOrPromo; }));
-    }
+    int questions() const { return w->dialogs->countOf<RemoveProductOrPromoAsk>(); }
 
     CartController::Line append(CartController &cart, qint64 productId, double count, double rate = 5.0)
     {
@@ -202,16 +201,16 @@ private Q_SLOTS:
     // and a customer's free product.
     void deletingAPromotionsLine_data()
     {
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<std::optional<int>>("answer");  // none: the close cross
         QTest::addColumn<QString>("lines");
         QTest::newRow("Remove Promo keeps the line, strips the group")
-            << QVariant(1) << "1*1, 2*1, 3*1 -10, 4*1 -100 reward";
-        QTest::newRow("Remove Product strips the others") << QVariant(0) << "2*1, 3*1 -10, 4*1 -100 reward";
-        QTest::newRow("the close cross goes on as Remove Product") << QVariant() << "2*1, 3*1 -10, 4*1 -100 reward";
+            << std::optional<int>(1) << "1*1, 2*1, 3*1 -10, 4*1 -100 reward";
+        QTest::newRow("Remove Product strips the others") << std::optional<int>(0) << "2*1, 3*1 -10, 4*1 -100 reward";
+        QTest::newRow("the close cross goes on as Remove Product") << std::optional<int>() << "2*1, 3*1 -10, 4*1 -100 reward";
     }
     void deletingAPromotionsLine()
     {
-        QFETCH(QVariant, answer);
+        QFETCH(std::optional<int>, answer);
         QFETCH(QString, lines);
         for (qint64 id : {1, 2, 3, 4}) w->catalogue->product(id, 5.0);
         auto cart = w->cart();
@@ -227,7 +226,7 @@ private Q_SLOTS:
         free->rateOfDiscount = 100.0;
         cart->customerPurchaseMap.takeIn(R"({"1":3})");
         cart->selectedOrder = promoted;
-        w->dialogs->answers = {answer};
+        if (answer) w->dialogs->answer<RemoveProductOrPromoAsk>(*answer);
         runTask(cart->deleteOrder(promoted, 0));
         QCOMPARE(questions(), 1);
         QCOMPARE(describe(cart->unorderedList), lines);
@@ -238,13 +237,13 @@ private Q_SLOTS:
     // "COMBO_FREE" of product 7 for product 11: the free line leaves with the promotion.
     void aPromotionsFreeLineGoesWithIt_data()
     {
-        QTest::addColumn<QVariant>("answer");
-        QTest::newRow("Remove Product on the trigger") << QVariant(0);
-        QTest::newRow("Remove Promo on the trigger") << QVariant(1);
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Remove Product on the trigger") << 0;
+        QTest::newRow("Remove Promo on the trigger") << 1;
     }
     void aPromotionsFreeLineGoesWithIt()
     {
-        QFETCH(QVariant, answer);
+        QFETCH(int, answer);
         w->catalogue->product(11, 5.0);
         w->catalogue->product(7, 2.5);
         w->catalogue->promotion(1, "COMBO_FREE", R"([{"productid": "7", "quantity": 1}])");
@@ -252,12 +251,12 @@ private Q_SLOTS:
         w->set("CUSTOMER_DISPLAY", "false");
         auto cart = w->cart();
         const auto trigger = append(*cart, 11, 1);
-        w->dialogs->answers = {0};
+        w->dialogs->answer<PromoPickerAsk>(0);
         runTask(cart->newOrderPromotionMatch(trigger));
         QCOMPARE(describe(cart->unorderedList), QString("11*1 p1, 7*1 -100 p1"));
-        w->dialogs->answers = {answer};
+        w->dialogs->answer<RemoveProductOrPromoAsk>(answer);
         runTask(cart->deleteOrder(trigger, 0));
-        QCOMPARE(describe(cart->unorderedList), answer.toInt() == 1 ? QString("11*1") : QString());
+        QCOMPARE(describe(cart->unorderedList), answer == 1 ? QString("11*1") : QString());
     }
 
     // Two deletes of one line wait on the question together: the second finds
@@ -304,7 +303,7 @@ private Q_SLOTS:
     {
         auto cart = clubCart(R"({"8":4})");
         const ProductObject p8 = w->catalogue->product(8, 2.0, {.askqty = 2});
-        w->dialogs->answers = {QVariantMap{{"quantity", "3"}}};
+        w->dialogs->answer<AskPriceAsk>(AskPriceAnswer{QString(), QStringLiteral("3"), QString()});
         const auto line = runTask(cart->addToUnorderedList(p8));
         QCOMPARE(line->count, 3.0);
         QCOMPARE(cart->customerPurchaseMap.entries(), (E{{"8", 5}}));

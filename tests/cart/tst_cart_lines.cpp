@@ -1,5 +1,7 @@
 #include "CartTestSupport.h"
 
+#include "cart/CartAsks.h"
+
 // The modifiers and price tags of unsent lines, on a real store.
 class TestCartLines : public QObject {
     Q_OBJECT
@@ -11,6 +13,8 @@ class TestCartLines : public QObject {
         for (const ModifierModel &m : line.modifiers) parts << QStringLiteral("%1:%2").arg(m.id).arg(m.quantity);
         return parts.join(',');
     }
+    static PriceTagPick chosen(qint64 id) { return PriceTagPick{PriceTagPick::Kind::Chosen, id}; }
+    static PriceTagPick reset() { return PriceTagPick{PriceTagPick::Kind::Reset, 0}; }
     CartController::Line plainLine(CartController &cart, qint64 productId, double count = 1)
     {
         auto line = runTask(cart.addNewOrder(*w->db->getFoodById(productId), count));
@@ -170,7 +174,7 @@ private Q_SLOTS:
         runTask(cart->addNewOrder(*w->db->getFoodById(4), 1, 9));
         plainLine(*cart, 5)->tag = old;
 
-        w->dialogs->answers.push_back(QVariantMap{{"id", 2}});
+        w->dialogs->answer<PriceTagAsk>(chosen(2));
         runTask(cart->openPriceTag());
         QCOMPARE(::rates(cart->unorderedList), rates);
         const QList<qint64> tags{2, 2, 2, -1, 1};
@@ -178,21 +182,21 @@ private Q_SLOTS:
             QCOMPARE(cart->unorderedList[i]->tag ? cart->unorderedList[i]->tag->id : -1, tags[i]);
         QCOMPARE(cart->priceTagId, 2);
         QCOMPARE(cart->priceTagName, QString("Happy hour"));
-        QCOMPARE(w->dialogs->requests.back().kind, DialogKind::PriceTag);
-        QCOMPARE(w->dialogs->requests.back().arguments.value("tags").toList().size(), 2);
+        QVERIFY(w->dialogs->last<PriceTagAsk>());
+        QCOMPARE(int(w->dialogs->last<PriceTagAsk>()->tags.size()), 2);
     }
 
     // "Reset" and "Cancel" alike: tags leave every line, and only prices a tag
     // set go back to what they were before it.
     void cartWideReset_data()
     {
-        QTest::addColumn<QVariant>("answer");
-        QTest::newRow("Reset") << QVariant(0);
-        QTest::newRow("Cancel") << QVariant();
+        QTest::addColumn<std::optional<PriceTagPick>>("answer");  // none: "Cancel"
+        QTest::newRow("Reset") << std::optional<PriceTagPick>(reset());
+        QTest::newRow("Cancel") << std::optional<PriceTagPick>();
     }
     void cartWideReset()
     {
-        QFETCH(QVariant, answer);
+        QFETCH(std::optional<PriceTagPick>, answer);
         w->catalogue->product(1, 5.0);
         w->catalogue->product(2, 5.0);
         w->catalogue->product(7, 0.0, {}, 1, QStringLiteral("0042"));
@@ -207,10 +211,11 @@ private Q_SLOTS:
         QTest::qWait(20);
         plainLine(*cart, 8)->tempRate = 6.5;  // priced by hand, not by a tag
 
-        w->dialogs->answers.push_back(QVariantMap{{"id", 2}});
+        w->dialogs->answer<PriceTagAsk>(chosen(2));
         runTask(cart->openPriceTag());
         QCOMPARE(::rates(cart->unorderedList), (QList<double>{3, 7, 3, 6.5}));
-        w->dialogs->answers.push_back(answer);
+        if (answer) w->dialogs->answer<PriceTagAsk>(*answer);
+        else w->dialogs->dismiss<PriceTagAsk>();
         runTask(cart->openPriceTag());
         QCOMPARE(::rates(cart->unorderedList), (QList<double>{5, 7, 12.34, 6.5}));
         for (const auto &line : cart->unorderedList) QVERIFY(!line->tag);
@@ -220,18 +225,19 @@ private Q_SLOTS:
 
     void lineTag_data()
     {
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<std::optional<PriceTagPick>>("answer");  // none: "Cancel"
         QTest::addColumn<double>("tagPrice");
         QTest::addColumn<double>("rate");
         QTest::addColumn<qint64>("tag");  // -1: none
-        QTest::newRow("own tag price 0 sets 0") << QVariant(QVariantMap{{"id", 2}}) << 0.0 << 0.0 << 2LL;
-        QTest::newRow("own tag price 3") << QVariant(QVariantMap{{"id", 2}}) << 3.0 << 3.0 << 2LL;
-        QTest::newRow("Reset removes the tag, keeps the price") << QVariant(0) << 3.0 << 3.0 << -1LL;
-        QTest::newRow("Cancel changes nothing") << QVariant() << 3.0 << 3.0 << 1LL;
+        using A = std::optional<PriceTagPick>;
+        QTest::newRow("own tag price 0 sets 0") << A(chosen(2)) << 0.0 << 0.0 << 2LL;
+        QTest::newRow("own tag price 3") << A(chosen(2)) << 3.0 << 3.0 << 2LL;
+        QTest::newRow("Reset removes the tag, keeps the price") << A(reset()) << 3.0 << 3.0 << -1LL;
+        QTest::newRow("Cancel changes nothing") << A() << 3.0 << 3.0 << 1LL;
     }
     void lineTag()
     {
-        QFETCH(QVariant, answer);
+        QFETCH(std::optional<PriceTagPick>, answer);
         QFETCH(double, tagPrice);
         QFETCH(double, rate);
         QFETCH(qint64, tag);
@@ -243,7 +249,7 @@ private Q_SLOTS:
         auto line = plainLine(*cart, 1);
         line->tag = first;
         line->tempRate = 3.0;
-        w->dialogs->answers.push_back(answer);
+        if (answer) w->dialogs->answer<PriceTagAsk>(*answer);
         runTask(cart->selectPriceTag());
         QCOMPARE(line->tempRate, rate);
         QCOMPARE(line->tag ? line->tag->id : -1, tag);

@@ -286,15 +286,13 @@ private Q_SLOTS:
         QFETCH(int, offered);
         addQuickNotes({"Rare", "<b>Hot</b>"});
         set("ShowQuickNote", showQuickNote);
-        std::shared_ptr<Pending<QVariant>> pending;
+        std::shared_ptr<Pending<std::optional<NoteAnswer>>> pending;
         if (lineNote) {
             auto kitchen = startPending(CartPrompts::kitchenNote(std::nullopt, std::nullopt));
             Q_UNUSED(kitchen);
         } else {
-            DialogRequest request;
-            request.kind = DialogKind::TicketNote;
-            request.arguments.insert("initialNote", QString());
-            pending = startPending(DialogHost::current().show(request));
+            const TicketNoteAsk ask{.initialNote = QString()};
+            pending = startPending(DialogHost::current().ask(ask));
         }
         waitFor("dlg.note");
         QVERIFY(find("dlg.note.clear"));
@@ -314,9 +312,9 @@ private Q_SLOTS:
         QTest::keyClicks(find<QLineEdit>("dlg.note.text"), "Table by the door");
         tap("dlg.note.done");
         QTRY_VERIFY(pending->done);
-        const QVariantMap answer = pending->value.toMap();
-        QCOMPARE(answer.value("note").toString(), QString("Table by the door"));
-        QCOMPARE(answer.value("price").toString(), QString());
+        QVERIFY(pending->value);
+        QCOMPARE(pending->value->note.value_or(QString()), QString("Table by the door"));
+        QCOMPARE(pending->value->price, QString());
     }
 
     void noteClosesWithNothingAndTheTouchKeyboardFollowsIt_data()

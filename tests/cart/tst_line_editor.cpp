@@ -1,5 +1,6 @@
 #include "LineEditorTestSupport.h"
 
+#include "cart/CartAsks.h"
 #include "platform/Clock.h"
 #include "platform/IdSource.h"
 
@@ -21,19 +22,27 @@ QCoro::Task<void> run(LineEditorController &editor, Action action)
     }
 }
 
-DialogKind dialogOf(Action action)
+// How many times the action's dialog was asked.
+int dialogsOf(const ScriptedDialogHost &dialogs, Action action)
 {
     switch (action) {
-    case Action::Discount: return DialogKind::Discount;
-    case Action::ChangePrice: return DialogKind::ChangePrice;
-    case Action::ChangeQty: return DialogKind::ChangeQuantity;
+    case Action::Discount: return dialogs.countOf<DiscountAsk>();
+    case Action::ChangePrice: return dialogs.countOf<ChangePriceAsk>();
+    case Action::ChangeQty: return dialogs.countOf<ChangeQuantityAsk>();
     }
-    return DialogKind::AlertAlert;
+    return 0;
 }
 
-QVariantMap discountAnswer(const QString &percent, const QString &reason)
+// The next price or quantity dialog answers `typed`.
+void answerTyped(ScriptedDialogHost &dialogs, Action action, const QString &typed)
 {
-    return {{"discount", percent}, {"discountReason", reason}, {"meta_data", "{}"}};
+    if (action == Action::ChangePrice) dialogs.answer<ChangePriceAsk>(typed);
+    else dialogs.answer<ChangeQuantityAsk>(typed);
+}
+
+DiscountAnswer discountAnswer(const QString &percent, const QString &reason)
+{
+    return DiscountAnswer{percent, reason, nlohmann::ordered_json::object()};
 }
 }  // namespace
 Q_DECLARE_METATYPE(Action)
@@ -92,7 +101,7 @@ private Q_SLOTS:
         w->pin->answer = pinAnswer;
         runTask(run(editor(), action));
         QCOMPARE(w->pin->asked, asked);
-        QCOMPARE(w->requestsOf(dialogOf(action)) == 1, opened);
+        QCOMPARE(dialogsOf(*w->dialogs, action) == 1, opened);
     }
 
     // Typed texts: a number of 0 or more is taken over as it stands; a text
@@ -121,7 +130,7 @@ private Q_SLOTS:
         QFETCH(double, expected);
 
         const auto line = w->select(11, 2);
-        w->dialogs->answers = {QVariant(typed)};
+        answerTyped(*w->dialogs, action, typed);
         runTask(run(editor(), action));
         QCOMPARE(action == Action::ChangePrice ? line->tempRate : line->count, expected);
         QCOMPARE(action == Action::ChangePrice ? line->count : line->tempRate, action == Action::ChangePrice ? 2.0 : 5.0);
@@ -131,33 +140,36 @@ private Q_SLOTS:
     // number leaves percent and reason as they were.
     void discount_data()
     {
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<std::optional<DiscountAnswer>>("answer");  // none: closed
         QTest::addColumn<double>("percent");
         QTest::addColumn<QString>("reason");
 
-        QTest::newRow("12.5 with a reason") << QVariant(discountAnswer("12.5", "Staff")) << 12.5 << "Staff";
-        QTest::newRow("150 gives 100") << QVariant(discountAnswer("150", "Too much")) << 100.0 << "Too much";
-        QTest::newRow("-5 gives 0") << QVariant(discountAnswer("-5", "")) << 0.0 << "";
-        QTest::newRow("x changes nothing") << QVariant(discountAnswer("x", "Ignored")) << 7.0 << "Before";
-        QTest::newRow("closed changes nothing") << QVariant() << 7.0 << "Before";
+        using A = std::optional<DiscountAnswer>;
+        QTest::newRow("12.5 with a reason") << A(discountAnswer("12.5", "Staff")) << 12.5 << "Staff";
+        QTest::newRow("150 gives 100") << A(discountAnswer("150", "Too much")) << 100.0 << "Too much";
+        QTest::newRow("-5 gives 0") << A(discountAnswer("-5", "")) << 0.0 << "";
+        QTest::newRow("x changes nothing") << A(discountAnswer("x", "Ignored")) << 7.0 << "Before";
+        QTest::newRow("closed changes nothing") << A() << 7.0 << "Before";
     }
     void discount()
     {
-        QFETCH(QVariant, answer);
+        QFETCH(std::optional<DiscountAnswer>, answer);
         QFETCH(double, percent);
         QFETCH(QString, reason);
 
         const auto line = w->select(11, 2);
         line->rateOfDiscount = 7.0;
         line->discountReason = QStringLiteral("Before");
-        w->dialogs->answers = {answer};
+        if (answer) w->dialogs->answer<DiscountAsk>(*answer);
         runTask(editor().discount());
         QCOMPARE(line->rateOfDiscount.value_or(-1), percent);
         QCOMPARE(line->discountReason.value_or("none"), reason);
         // The dialog opened on the line's amount at its percent.
-        const DialogRequest &asked = w->dialogs->requests.front();
-        QCOMPARE(asked.arguments.value("base").toDouble(), 10.0);
-        QCOMPARE(asked.arguments.value("percent").toDouble(), 7.0);
+        QVERIFY(!w->dialogs->asked.empty());
+        const DiscountAsk *asked = w->dialogs->asked.front().as<DiscountAsk>();
+        QVERIFY(asked);
+        QCOMPARE(asked->base, 10.0);
+        QCOMPARE(asked->percent, 7.0);
     }
 
     // Tapped twice, then minus twice: 1, 2, 1, then the price label again.
@@ -204,10 +216,11 @@ private Q_SLOTS:
         w->catalogue->promotion(1, "PERCENTAGE_DISCOUNT", "10");
         w->catalogue->promotionRule(1, 1, 11, 1);
         const auto line = w->select(11);
-        w->dialogs->answers = {QVariant(), QVariant(0)};  // quantity closed, the promotion picked
+        w->dialogs->dismiss<ChangeQuantityAsk>();  // quantity closed, the promotion picked
+        w->dialogs->answer<PromoPickerAsk>(0);
         runTask(editor().selectChangeQuanity());
         QCOMPARE(line->count, 1.0);
-        QCOMPARE(w->requestsOf(DialogKind::PromoPicker), 1);
+        QCOMPARE(w->dialogs->countOf<PromoPickerAsk>(), 1);
         QCOMPARE(line->promoId.value_or(""), QString("1"));
     }
 
@@ -228,14 +241,14 @@ private Q_SLOTS:
         w->catalogue->priceTag(1, "Happy hour");
         w->catalogue->tagPrice(1, 11, 9.0);
         const auto line = w->select(11);
-        w->dialogs->answers = {QVariantMap{{"id", 1}}};
+        w->dialogs->answer<PriceTagAsk>(PriceTagPick{PriceTagPick::Kind::Chosen, 1});
         runTask(cart().openPriceTag());
         QCOMPARE(line->tempRate, 9.0);
         if (!typed.isEmpty()) {
-            w->dialogs->answers = {QVariant(typed)};
+            w->dialogs->answer<ChangePriceAsk>(typed);
             runTask(editor().selectChangePrice());
         }
-        w->dialogs->answers = {QVariant(0)};  // "Reset"
+        w->dialogs->answer<PriceTagAsk>(PriceTagPick{PriceTagPick::Kind::Reset, 0});
         runTask(cart().openPriceTag());
         QCOMPARE(line->tempRate, afterReset);
     }
@@ -244,17 +257,18 @@ private Q_SLOTS:
     // sizes opens no dialog.
     void changeSize_data()
     {
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<std::optional<SizeChoice>>("answer");  // none: closed
         QTest::addColumn<QString>("size");
         QTest::addColumn<double>("rate");
-        QTest::newRow("chosen") << QVariant(QVariantMap{{"amount", 6.5}, {"id", 2}, {"name", "Large"}}) << "Large" << 6.5;
-        QTest::newRow("an id that is not an integer") << QVariant(QVariantMap{{"amount", 6.5}, {"id", "2"}, {"name", "Large"}})
-                                                     << "Small" << 5.0;
-        QTest::newRow("closed") << QVariant() << "Small" << 5.0;
+        using A = std::optional<SizeChoice>;
+        QTest::newRow("chosen") << A(SizeChoice{6.5, 2, "Large"}) << "Large" << 6.5;
+        // An answer of another form is taken as none before it reaches the cart.
+        QTest::newRow("an id that is not an integer") << A() << "Small" << 5.0;
+        QTest::newRow("closed") << A() << "Small" << 5.0;
     }
     void changeSize()
     {
-        QFETCH(QVariant, answer);
+        QFETCH(std::optional<SizeChoice>, answer);
         QFETCH(QString, size);
         QFETCH(double, rate);
 
@@ -263,7 +277,7 @@ private Q_SLOTS:
         const auto line = w->select(11);
         line->size = QStringLiteral("Small");
         line->sizeId = 1;
-        w->dialogs->answers = {answer};
+        if (answer) w->dialogs->answer<SizeAsk>(*answer);
         runTask(editor().sizeButton());
         QCOMPARE(line->size.value_or(""), size);
         QCOMPARE(line->tempRate, rate);
@@ -272,7 +286,7 @@ private Q_SLOTS:
     {
         w->select(11);
         runTask(editor().sizeButton());
-        QCOMPARE(w->requestsOf(DialogKind::Size), 0);
+        QCOMPARE(w->dialogs->countOf<SizeAsk>(), 0);
     }
 
     // The kitchen note and its price; a note with nobody selected is refused.
@@ -299,7 +313,7 @@ private Q_SLOTS:
 
         const auto line = w->select(11);
         if (!selected) cart().selectedOrder = nullptr;
-        w->dialogs->answers = {QVariantMap{{"note", "No ice"}, {"price", price}}};
+        w->dialogs->answer<KitchenNoteAsk>(NoteAnswer{QStringLiteral("No ice"), price});
         runTask(editor().selectKitchenNote());
         QCOMPARE(line->kitchenNote.value_or(""), note);
         QCOMPARE(line->notePrice.value_or(-1), notePrice);
@@ -363,7 +377,9 @@ private Q_SLOTS:
         editor().addModifier(oat);
         editor().addModifier(oat);
         editor().addModifier(soy);
-        w->dialogs->answers = {QVariant("3"), QVariant("4.5"), QVariant(discountAnswer("10", "Regular"))};
+        w->dialogs->answer<ChangeQuantityAsk>("3");
+        w->dialogs->answer<ChangePriceAsk>("4.5");
+        w->dialogs->answer<DiscountAsk>(discountAnswer("10", "Regular"));
         runTask(editor().selectChangeQuanity());
         runTask(editor().selectChangePrice());
         runTask(editor().discount());

@@ -1,5 +1,6 @@
 #include "LineEditorTestSupport.h"
 
+#include "cart/CartAsks.h"
 #include "cart/ui/LineEditor.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/ui/Page.h"
@@ -169,7 +170,7 @@ private Q_SLOTS:
     {
         coffee();
         show();
-        w->dialogs->answers = {QVariantMap{{"note", "Extra hot"}, {"price", ""}}};
+        w->dialogs->answer<KitchenNoteAsk>(NoteAnswer{QStringLiteral("Extra hot"), QString()});
         tap("editor.notes");
         QTRY_COMPARE(cart().selectedOrder->kitchenNote.value_or(""), QString("Extra hot"));
         tap("editor.confirm");

@@ -1,5 +1,7 @@
 #include "CartTestSupport.h"
 
+#include "cart/CartAsks.h"
+
 #include <QCoro/QCoroSignal>
 #include <QRegularExpression>
 
@@ -31,13 +33,14 @@ class HeldPicker : public QObject, public DialogHost {
     Q_OBJECT
 public:
     int opened = 0;
-    QVariant answer;
-    QCoro::Task<QVariant> show(DialogRequest request) override
+    std::optional<int> answer;
+    QCoro::Task<QVariant> show(DialogRequest) override { co_return QVariant(); }
+    QCoro::Task<std::any> open(DialogAsking asking) override
     {
-        if (request.kind != DialogKind::PromoPicker) co_return QVariant();
+        if (!asking.is<PromoPickerAsk>()) co_return std::any();
         ++opened;
         co_await qCoro(this, &HeldPicker::released);
-        co_return answer;
+        co_return answer ? std::any(*answer) : std::any();
     }
 Q_SIGNALS:
     void released();
@@ -104,8 +107,7 @@ class TestPromotionEngine : public QObject {
     QStringList offers() const
     {
         QStringList out;
-        for (const DialogRequest &r : w->dialogs->requests)
-            if (r.kind == DialogKind::PromoPicker) out << r.buttons.join('/');
+        for (const PromoPickerAsk &r : w->dialogs->askedOf<PromoPickerAsk>()) out << r.buttons.join('/');
         return out;
     }
 
@@ -262,7 +264,10 @@ private Q_SLOTS:
         store(promos);
         if (!exclusions.isNull()) w->set("PROMO_EXCLUSIONS", exclusions);
         if (autoOff) w->set("PROMO_AUTO_APPLY_OFF", "true");
-        for (int a : answers) w->dialogs->answers.push_back(a < 0 ? QVariant() : QVariant(a));
+        for (int a : answers) {
+            if (a < 0) w->dialogs->dismiss<PromoPickerAsk>();
+            else w->dialogs->answer<PromoPickerAsk>(a);
+        }
 
         for (const QString &step : steps) {
             CartController::Line last;
@@ -273,6 +278,7 @@ private Q_SLOTS:
         QCOMPARE(describe(cart->unorderedList), after);
         QCOMPARE(totalSum(), total);
         for (const DialogRequest &r : w->dialogs->requests) QCOMPARE(r.message.text, QString("Please Select Promo To Apply"));
+        for (const DialogAsking &a : w->dialogs->asked) QCOMPARE(a.message, QString("Please Select Promo To Apply"));
         // Selection goes by id: every line, the engine's own too, has one of its own.
         QSet<QString> ids;
         for (const auto &l : cart->unorderedList) {
@@ -286,7 +292,8 @@ private Q_SLOTS:
     {
         // A fixed amount left from an earlier pick must not act on a percentage one.
         store({{1, "FIXED_DISCOUNT", "2", {{11}}}, {2, "PERCENTAGE_DISCOUNT", "10", {{12}}}});
-        w->dialogs->answers = {0, 0};
+        w->dialogs->answer<PromoPickerAsk>(0);
+        w->dialogs->answer<PromoPickerAsk>(0);
         runTask(cart->newOrderPromotionMatch(append("11*1@5")));
         QCOMPARE(cart->promoFixedValue, 2.0);
         runTask(cart->newOrderPromotionMatch(append("12*1@8")));
@@ -309,7 +316,7 @@ private Q_SLOTS:
         syrup.price = 0.75;
         m->modifiers = {syrup};
         const QString before = totalSum();
-        w->dialogs->answers = {0};
+        w->dialogs->answer<PromoPickerAsk>(0);
         runTask(cart->newOrderPromotionMatch(m));
 
         QCOMPARE(cart->unorderedList.size(), 2);
@@ -334,7 +341,7 @@ private Q_SLOTS:
         w->set("MERGE_ORDER", "true");
         runTask(cart->loadTicket());
         store({{1, "FIXED_DISCOUNT", "2", {{11, 2}}}});
-        w->dialogs->answers = {0};
+        w->dialogs->answer<PromoPickerAsk>(0);
         const ProductObject x = *w->db->getFoodById(11);
         runTask(cart->addToUnorderedList(x));
         QCOMPARE(offers(), QStringList{});  // one unit is not enough

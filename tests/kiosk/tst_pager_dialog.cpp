@@ -6,6 +6,7 @@
 #include "shell/Pref.h"
 #include "support/TestEnv.h"
 #include "support/ui/DialogWindow.h"
+#include "till/TillAsks.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -15,14 +16,13 @@
 namespace {
 struct Outcome {
     bool done = false;
-    QVariant text;
+    std::optional<QString> text;
 };
 
 QCoro::Task<void> askInto(std::shared_ptr<Outcome> out)
 {
-    DialogRequest request;
-    request.kind = DialogKind::Pager;
-    out->text = co_await DialogHost::current().show(request);
+    const PagerAsk ask;
+    out->text = co_await DialogHost::current().ask(ask);
     out->done = true;
 }
 }  // namespace
@@ -99,7 +99,7 @@ private Q_SLOTS:
         QCOMPARE(find<QLineEdit>("pager.field")->text(), text);
         tap("pager.continue");
         QTRY_VERIFY(out->done);
-        QCOMPARE(out->text, QVariant(text));
+        QCOMPARE(out->text, std::optional<QString>(text));
         QVERIFY(!find("pager"));
     }
 
@@ -109,7 +109,7 @@ private Q_SLOTS:
         tap("pager.key.9");
         tap("pager.back");
         QTRY_VERIFY(out->done);
-        QVERIFY(!out->text.isValid());
+        QVERIFY(!out->text);
         // Every opening starts empty.
         auto again = open();
         QCOMPARE(find<QLineEdit>("pager.field")->text(), QString());

@@ -1,4 +1,5 @@
 #include "PaymentFixture.h"
+#include "cart/CartAsks.h"
 #include "catalogue/ProductObject.h"
 #include "payment/PaymentAsks.h"
 #include "sales/CustomerObject.h"
@@ -47,9 +48,9 @@ class TestPaymentDiscounts : public QObject {
             if (l.id == orderId) return l;
         qFatal("line %s not on the screen", qPrintable(orderId));
     }
-    static QVariantMap discountAnswer(const QString &percent, const QString &meta = "{}", const QString &reason = "why")
+    static DiscountAnswer discountAnswer(const QString &percent, const QString &meta = "{}", const QString &reason = "why")
     {
-        return {{"discount", percent}, {"discountReason", reason}, {"meta_data", meta}};
+        return DiscountAnswer{percent, reason, nlohmann::ordered_json::parse(meta.toStdString())};
     }
 
     double stored_(const QString &id) const { return stored(id).rateOfDiscount; }
@@ -96,7 +97,7 @@ private Q_SLOTS:
         QFETCH(bool, refused);
         const QString a = line(10, 1, 1), b = line(20, 1, 2);
         auto s = screen();
-        f.dialogs->answers = {discountAnswer(percent)};
+        f.dialogs->answer<DiscountAsk>(discountAnswer(percent));
         QVERIFY(runTask(s->discountClicked()));
         QCOMPARE(lock()->asked, QStringList{"Discount"});
         QCOMPARE(f.ticketNow("T1").discount, stored);
@@ -114,7 +115,7 @@ private Q_SLOTS:
         auto s = screen();
         lock()->answer = false;
         QVERIFY(!runTask(s->discountClicked()));
-        QVERIFY(f.dialogs->requests.empty());
+        QVERIFY(f.dialogs->requests.empty() && f.dialogs->asked.empty());
         lock()->answer = true;
         runTask(s->discountClicked());  // the dialog closed without an answer
         QCOMPARE(f.ticketNow("T1").discount, 0.0);
@@ -128,7 +129,7 @@ private Q_SLOTS:
         auto s = screen();
         s->selectOrder(shown(*s, a));
         s->selectOrder(shown(*s, c));
-        f.dialogs->answers = {discountAnswer("10")};
+        f.dialogs->answer<DiscountAsk>(discountAnswer("10"));
         runTask(s->discountClicked());
         QCOMPARE(stored_(a), 10.0);
         QCOMPARE(stored_(b), 0.0);
@@ -158,7 +159,7 @@ private Q_SLOTS:
         QFETCH(QList<double>, rates);
         const QStringList ids{line(10, 1, 7, 1), line(20, 1, 8, 3), line(30, 2, 7, 1)};
         auto s = screen();
-        f.dialogs->answers = {discountAnswer(percent, QString(meta).replace('\'', '"'))};
+        f.dialogs->answer<DiscountAsk>(discountAnswer(percent, QString(meta).replace('\'', '"')));
         runTask(s->discountClicked());
         for (int i = 0; i < ids.size(); ++i) QCOMPARE(stored_(ids[i]), rates[i]);
         QCOMPARE(f.ticketNow("T1").discount, 0.0);
@@ -186,14 +187,14 @@ private Q_SLOTS:
         f.db->orders->put(o);
         auto s = screen();
         f.dialogs->answer<LineMenuAsk>(1);
-        f.dialogs->answers = {discountAnswer(percent, "{}", "loyal")};
+        f.dialogs->answer<DiscountAsk>(discountAnswer(percent, "{}", "loyal"));
         runTask(s->moreOptionsLong(shown(*s, a)));
         QCOMPARE(stored_(a), stored);
         QCOMPARE(shown(*s, a).rateOfDiscount.value_or(0), stored);
-        const DialogRequest &asked = f.dialogs->requests[0];
-        QCOMPARE(asked.kind, DialogKind::Discount);
-        QCOMPARE(asked.arguments["base"].toDouble(), 20.0);
-        QCOMPARE(asked.arguments["percent"].toDouble(), 5.0);
+        const DiscountAsk *asked = f.dialogs->lastOf<DiscountAsk>();
+        QVERIFY(asked);
+        QCOMPARE(asked->base, 20.0);
+        QCOMPARE(asked->percent, 5.0);
         if (!message.isEmpty()) QVERIFY(f.dialogTexts().contains(message));
         else QCOMPARE(this->stored(a).discount_reason, std::optional<QString>("loyal"));
     }
@@ -218,18 +219,19 @@ private Q_SLOTS:
     {
         QTest::addColumn<double>("paid");
         QTest::addColumn<bool>("allowed");
-        QTest::addColumn<QVariant>("reason");
+        QTest::addColumn<std::optional<QString>>("reason");  // none: cancelled
         QTest::addColumn<bool>("voided");
-        QTest::newRow("paid, setting off") << 5.0 << false << QVariant("x") << false;
-        QTest::newRow("paid, setting on") << 5.0 << true << QVariant("spilt") << true;
-        QTest::newRow("empty reason") << 0.0 << false << QVariant("") << true;
-        QTest::newRow("cancelled") << 0.0 << false << QVariant() << false;
+        using R = std::optional<QString>;
+        QTest::newRow("paid, setting off") << 5.0 << false << R("x") << false;
+        QTest::newRow("paid, setting on") << 5.0 << true << R("spilt") << true;
+        QTest::newRow("empty reason") << 0.0 << false << R("") << true;
+        QTest::newRow("cancelled") << 0.0 << false << R() << false;
     }
     void voidLine()
     {
         QFETCH(double, paid);
         QFETCH(bool, allowed);
-        QFETCH(QVariant, reason);
+        QFETCH(std::optional<QString>, reason);
         QFETCH(bool, voided);
         runTask(Pref::setPrefBool("ALLOW_VOID_IN_PAID_TICKET", allowed));
         TicketsObject t = f.ticketNow("T1");
@@ -238,14 +240,14 @@ private Q_SLOTS:
         const QString a = line(10, 1, 1), b = line(10, 1, 2);
         auto s = screen();
         f.dialogs->answer<LineMenuAsk>(2);
-        f.dialogs->answers = {reason};
+        if (reason) f.dialogs->answer<VoidReasonAsk>(*reason);
         runTask(s->moreOptionsLong(shown(*s, a)));
         const bool refusedFirst = paid > 0 && !allowed;
         QCOMPARE(f.dialogTexts().contains("Sorry Paid Orders cant be void"), refusedFirst);
         QCOMPARE(lock()->asked, refusedFirst ? QStringList{} : QStringList{"Void Order"});
         QCOMPARE(stored(a).voidItem, qint64(voided ? 1 : 0));
         if (voided) {
-            QCOMPARE(stored(a).voidReason, reason.toString());
+            QCOMPARE(stored(a).voidReason, reason.value_or(QString()));
             QCOMPARE(stored(a).kotPrint, qint64(0));
             QCOMPARE(Money::toCents(s->subtotal), qint64(1000));
         }
@@ -254,20 +256,21 @@ private Q_SLOTS:
 
     void changePrice_data()
     {
-        QTest::addColumn<QVariant>("typed");
+        QTest::addColumn<std::optional<QString>>("typed");  // none: closed
         QTest::addColumn<double>("price");
-        QTest::newRow("7.5") << QVariant("7.5") << 7.5;
-        QTest::newRow("no number") << QVariant("x") << 10.0;
-        QTest::newRow("closed") << QVariant() << 10.0;
+        using T = std::optional<QString>;
+        QTest::newRow("7.5") << T("7.5") << 7.5;
+        QTest::newRow("no number") << T("x") << 10.0;
+        QTest::newRow("closed") << T() << 10.0;
     }
     void changePrice()
     {
-        QFETCH(QVariant, typed);
+        QFETCH(std::optional<QString>, typed);
         QFETCH(double, price);
         const QString a = line(10, 2, 1);
         auto s = screen();
         f.dialogs->answer<LineMenuAsk>(3);
-        f.dialogs->answers = {typed};
+        if (typed) f.dialogs->answer<ChangePriceAsk>(*typed);
         runTask(s->moreOptionsLong(shown(*s, a)));
         QCOMPARE(lock()->asked, QStringList{"Change Price"});
         QCOMPARE(stored(a).tempRate, price);

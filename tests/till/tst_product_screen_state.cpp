@@ -3,10 +3,12 @@
 // leaving the till, the pager, the hand-held lock, the loads and key input.
 #include "TillTestSupport.h"
 
+#include "cart/CartAsks.h"
 #include "cart/LineEditorController.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/Totals.h"
 #include "shell/Config.h"
+#include "till/TillAsks.h"
 #include "till/TillTexts.h"
 
 #include <QCoro/QCoroSignal>
@@ -18,7 +20,7 @@ Q_DECLARE_METATYPE(Flavor)
 Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
-QVariantMap large() { return {{"amount", 7.5}, {"id", 1}, {"name", QStringLiteral("Large")}}; }
+SizeChoice large() { return SizeChoice{7.5, 1, QStringLiteral("Large")}; }
 
 QList<OrderModel> valuesOf(const QList<CartController::Line> &lines)
 {
@@ -115,7 +117,7 @@ private Q_SLOTS:
         auto t = w->till(TillWorld::dining(3, 2));
         t->cart().note = "No onions";
         add(*t, 1);
-        w->dialogs->answers.push_back(large());
+        w->dialogs->answer<SizeAsk>(large());
         add(*t, 2);
         auto withModifier = add(*t, 3);
         QVERIFY(withModifier);
@@ -153,7 +155,7 @@ private Q_SLOTS:
         QCOMPARE(again->cart().orderedList.size(), 3);
         QCOMPARE(again->cart().cartTab, 1);
         add(*again, 1);
-        w->dialogs->answers.push_back(large());
+        w->dialogs->answer<SizeAsk>(large());
         add(*again, 2);
         runTask(again->sendTo());
         QCOMPARE(int(w->tickets().size()), 1);
@@ -355,20 +357,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("pagerOnPos");
         QTest::addColumn<bool>("typePager");
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<std::optional<QString>>("answer");  // none: left by the back arrow
         QTest::addColumn<bool>("asked");
         QTest::addColumn<std::optional<QString>>("stored");  // the pager number; none: no ticket
         using S = std::optional<QString>;
-        QTest::newRow("off") << false << true << QVariant() << false << S("");
-        QTest::newRow("the type's pager off") << true << false << QVariant() << false << S("");
-        QTest::newRow("number") << true << true << QVariant("12") << true << S("12");
-        QTest::newRow("none entered") << true << true << QVariant() << true << S();
+        QTest::newRow("off") << false << true << S() << false << S("");
+        QTest::newRow("the type's pager off") << true << false << S() << false << S("");
+        QTest::newRow("number") << true << true << S("12") << true << S("12");
+        QTest::newRow("none entered") << true << true << S() << true << S();
     }
     void pager()
     {
         QFETCH(bool, pagerOnPos);
         QFETCH(bool, typePager);
-        QFETCH(QVariant, answer);
+        QFETCH(std::optional<QString>, answer);
         QFETCH(bool, asked);
         QFETCH(std::optional<QString>, stored);
         w->set("PAGER_ON_POS", pagerOnPos ? "true" : "false");
@@ -377,9 +379,9 @@ private Q_SLOTS:
         menu();
         auto t = w->till(TillWorld::ofType("takeout"));
         add(*t, 1);
-        w->dialogs->answers.push_back(answer);
+        if (answer) w->dialogs->answer<PagerAsk>(*answer);
         runTask(t->sendTo());
-        QCOMPARE(shown(*w->dialogs, DialogKind::Pager).size(), asked ? 1 : 0);
+        QCOMPARE(w->dialogs->countOf<PagerAsk>(), asked ? 1 : 0);
         QCOMPARE(int(w->tickets().size()), stored ? 1 : 0);
         if (stored) QCOMPARE(w->tickets().front().pagerNo.value_or(""), *stored);
         else QCOMPARE(shown(*w->dialogs, DialogKind::AlertAlert), QStringList{TillTexts::enterPager});
@@ -625,8 +627,7 @@ private Q_SLOTS:
             else t->keyTyped(k);
         }
         QStringList asked;
-        for (const DialogRequest &r : w->dialogs->requests)
-            if (r.kind == DialogKind::ProductSearch) asked << r.arguments.value("text").toString();
+        for (const ProductSearchAsk &r : w->dialogs->askedOf<ProductSearchAsk>()) asked << r.text;
         QCOMPARE(asked, searched);
         QCOMPARE(t->keyBuffer, buffer);
     }
@@ -644,8 +645,8 @@ private Q_SLOTS:
         QFETCH(int, lines);
         menu();
         auto t = w->till(TillWorld::ofType("retail"));
-        if (answer.isValid()) w->dialogs->answers.push_back(QVariant::fromValue(*w->db->getFoodById(1)));
-        else w->dialogs->answers.push_back(QVariant());
+        if (answer.isValid()) w->dialogs->answer<ProductSearchAsk>(*w->db->getFoodById(1));
+        else w->dialogs->dismiss<ProductSearchAsk>();
         t->keyTyped("9");
         runTask(t->keyReturn());
         QCOMPARE(t->cart().unorderedList.size(), lines);

@@ -4,7 +4,9 @@
 #include "TillScreenTestSupport.h"
 #include "TillTestSupport.h"
 
+#include "cart/CartAsks.h"
 #include "support/ui/DialogWindow.h"
+#include "till/TillAsks.h"
 #include "till/ui/CatalogueGrid.h"
 #include "till/ui/ProductScreen.h"
 
@@ -69,7 +71,7 @@ private Q_SLOTS:
         QPointer<ProductScreen> page(till);
         QTRY_VERIFY(win->find<QWidget>("till.category.1"));
         pressTile("grid.tile.1");
-        w->dialogs->answers.push_back(QVariantMap{{"amount", 7.5}, {"id", 1}, {"name", QStringLiteral("Large")}});
+        w->dialogs->answer<SizeAsk>(SizeChoice{7.5, 1, QStringLiteral("Large")});
         pressTile("grid.tile.2");
         pressTile("grid.tile.3");
         QTRY_COMPARE(till->state()->cart().unorderedList.size(), 3);
@@ -171,8 +173,7 @@ private Q_SLOTS:
         QTest::keyClick(win->window(), Qt::Key_Return);
         QTRY_COMPARE(till->state()->keyBuffer, QString());
         QStringList searched;
-        for (const DialogRequest &r : w->dialogs->requests)
-            if (r.kind == DialogKind::ProductSearch) searched << r.arguments.value("text").toString();
+        for (const ProductSearchAsk &r : w->dialogs->askedOf<ProductSearchAsk>()) searched << r.text;
         QCOMPARE(searched, QStringList{"ab1"});
         // Another page on top: the till hears nothing.
         auto *other = new QWidget;

@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/ScaleBridge.h"
 #include "shell/Config.h"
+#include "till/TillAsks.h"
 #include "till/TillBarTexts.h"
 #include "till/TillTexts.h"
 
@@ -403,7 +404,7 @@ private Q_SLOTS:
     void searchAndItsLongPress()
     {
         auto t = till(TillWorld::dining(3, 2));
-        w->dialogs->answers.push_back(QVariant::fromValue(*w->db->getFoodById(1)));
+        w->dialogs->answer<SearchProductAsk>(*w->db->getFoodById(1));
         runTask(t->barTapped(keys::search));
         QCOMPARE(t->cart().unorderedList.size(), 1);
         // Closed without a product: nothing added.

@@ -3,6 +3,7 @@
 #include "TillScreenTestSupport.h"
 #include "TillTestSupport.h"
 
+#include "cart/CartAsks.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/Config.h"
@@ -190,10 +191,10 @@ private Q_SLOTS:
     {
         ProductScreen *till = open(QSize(1280, 800), TillWorld::dining(3, 2));
         QVERIFY(till);
-        w->dialogs->answers.push_back(QVariantMap{{"note", QStringLiteral("Window seat")}, {"price", QString()}});
+        w->dialogs->answer<TicketNoteAsk>(NoteAnswer{QStringLiteral("Window seat"), QString()});
         click("till.note");
         QTRY_COMPARE(till->state()->cart().note, QString("Window seat"));
-        QCOMPARE(w->dialogs->requests.back().kind, DialogKind::TicketNote);
+        QVERIFY(w->dialogs->last<TicketNoteAsk>());
         QTRY_COMPARE(labelText("till.note.text"), QString("Window seat"));
     }
 

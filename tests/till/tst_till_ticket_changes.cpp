@@ -3,6 +3,7 @@
 // lines, the order type and the ticket note.
 #include "TillScreensRecorder.h"
 
+#include "cart/CartAsks.h"
 #include "cart/LineEditorController.h"
 #include "sales/PaymentRecordObject.h"
 #include "shell/Config.h"
@@ -42,6 +43,7 @@ class TestTillTicketChanges : public QObject {
         w->log.clear();
         w->prints->kitchen.clear();
         w->dialogs->requests.clear();
+        w->dialogs->asked.clear();
         for (const QString &id : ids())
             if (!before.contains(id)) return id;
         return {};
@@ -605,17 +607,17 @@ private Q_SLOTS:
     void ticketNote()
     {
         auto t = till(TillWorld::dining(3, 2));
-        w->dialogs->answers.push_back(QVariantMap{{"note", QStringLiteral("No nuts")}, {"price", QString()}});
+        w->dialogs->answer<TicketNoteAsk>(NoteAnswer{QStringLiteral("No nuts"), QString()});
         runTask(t->barTapped(TillBarKeys::note));
         QCOMPARE(t->cart().note, QString("No nuts"));
         // Reopened, it shows the note typed earlier; closing it changes nothing.
         runTask(t->onSelectTicketNote());
-        QCOMPARE(w->dialogs->requests.size(), size_t(2));
-        QCOMPARE(w->dialogs->requests.back().kind, DialogKind::TicketNote);
-        QCOMPARE(w->dialogs->requests.back().arguments.value("initialNote").toString(), QString("No nuts"));
+        QCOMPARE(w->dialogs->asked.size() + w->dialogs->requests.size(), size_t(2));
+        QVERIFY(w->dialogs->last<TicketNoteAsk>());
+        QCOMPARE(w->dialogs->last<TicketNoteAsk>()->initialNote, QString("No nuts"));
         QCOMPARE(t->cart().note, QString("No nuts"));
         // Saved empty, it clears the note.
-        w->dialogs->answers.push_back(QVariantMap{{"note", QString()}, {"price", QString()}});
+        w->dialogs->answer<TicketNoteAsk>(NoteAnswer{QString(), QString()});
         runTask(t->onSelectTicketNote());
         QVERIFY(t->cart().note.isEmpty());
     }
@@ -625,9 +627,10 @@ private Q_SLOTS:
         const QString id = send(3);
         changeTicket(id, [](TicketsObject &x) { x.co_ref_note = "Window"; });
         auto t = till(TillWorld::dining(3, 2, id));
-        w->dialogs->answers.push_back(QVariantMap{{"note", QStringLiteral("Door")}, {"price", QString()}});
+        w->dialogs->answer<TicketNoteAsk>(NoteAnswer{QStringLiteral("Door"), QString()});
         runTask(t->onSelectTicketNote());
-        QCOMPARE(w->dialogs->requests.front().arguments.value("initialNote").toString(), QString("Window"));
+        QVERIFY(!w->dialogs->asked.empty() && w->dialogs->asked.front().is<TicketNoteAsk>());
+        QCOMPARE(w->dialogs->asked.front().as<TicketNoteAsk>()->initialNote, QString("Window"));
         QCOMPARE(t->cart().ticket->co_ref_note, std::optional<QString>("Door"));
         QCOMPARE(t->cart().note, QString("Door"));
         // Stored with the ticket's next update.
@@ -640,8 +643,8 @@ private Q_SLOTS:
         auto t = till(TillWorld::dining(3, 2));
         t->cart().onOrderSelect(add(*t, 1));
         runTask(t->onSelectTicketNote());
-        QCOMPARE(w->dialogs->requests.size(), size_t(1));
-        QCOMPARE(w->dialogs->requests.front().kind, DialogKind::KitchenNote);
+        QCOMPARE(w->dialogs->asked.size() + w->dialogs->requests.size(), size_t(1));
+        QVERIFY(!w->dialogs->asked.empty() && w->dialogs->asked.front().is<KitchenNoteAsk>());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "TillTestSupport.h"
 
 #include "payment/PaymentAsks.h"
+#include "cart/CartAsks.h"
 #include "platform/Money.h"
 #include "shell/Config.h"
 #include "till/TillTexts.h"
@@ -18,10 +19,6 @@ QStringList shown(const ScriptedDialogHost &dialogs, std::initializer_list<Dialo
     for (const DialogRequest &r : dialogs.requests)
         if (std::find(kinds.begin(), kinds.end(), r.kind) != kinds.end()) out << r.message.text;
     return out;
-}
-int count(const ScriptedDialogHost &dialogs, DialogKind kind)
-{
-    return int(std::count_if(dialogs.requests.begin(), dialogs.requests.end(), [&](const DialogRequest &r) { return r.kind == kind; }));
 }
 }  // namespace
 
@@ -42,6 +39,7 @@ class TestTillVoids : public QObject {
         w->log.clear();
         w->prints->kitchen.clear();
         w->dialogs->requests.clear();
+        w->dialogs->asked.clear();
         return w->tickets().front().ticketId;
     }
     std::unique_ptr<ProductScreenState> reopen(const QString &id) { return w->till(TillWorld::dining(3, 2, id)); }
@@ -87,7 +85,7 @@ private Q_SLOTS:
         const std::optional<bool> result = runTask(t->voidCart());
         QVERIFY(!result);
         QCOMPARE(shown(*w->dialogs, {DialogKind::ConfirmAlert}), QStringList{TillPayTexts::emptyCart});
-        QCOMPARE(count(*w->dialogs, DialogKind::VoidReason), 0);
+        QCOMPARE(w->dialogs->countOf<VoidReasonAsk>(), 0);
         QCOMPARE(status(id), QString("VOID"));
         for (const OrderObject &o : w->orders()) QCOMPARE(o.voidItem, qint64(1));
         QCOMPARE(w->lock->asked, QStringList{"Void Order"});
@@ -124,7 +122,7 @@ private Q_SLOTS:
         w->lock->answer = false;
         QCOMPARE(runTask(t->voidCart()), std::optional<bool>(false));
         QCOMPARE(status(id), QString("UNPAID"));
-        QVERIFY(w->dialogs->requests.empty());
+        QVERIFY(w->dialogs->requests.empty() && w->dialogs->asked.empty());
     }
 
     void partOfALine()
@@ -135,7 +133,8 @@ private Q_SLOTS:
         const QString orderId = *three->id;
         t->moreOptions(three);
         QCOMPARE(t->cart().selectedCount(three), 1);
-        w->dialogs->answers = {true, QString("Dropped")};
+        w->dialogs->answers = {true};
+        w->dialogs->answer<VoidReasonAsk>("Dropped");
         runTask(t->voidCart());
         QCOMPARE(shown(*w->dialogs, {DialogKind::ConfirmAlert}), QStringList{TillPayTexts::voidProducts});
         QCOMPARE(stored(orderId)->productCount, 2.0);
@@ -154,30 +153,32 @@ private Q_SLOTS:
     void reasonForTheWholeTicket_data()
     {
         QTest::addColumn<QString>("mandatory");
-        QTest::addColumn<QVariant>("reason");
+        QTest::addColumn<std::optional<QString>>("reason");  // none: dismissed
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("reasonDialogs");
-        QTest::newRow("not asked") << "false" << QVariant() << "VOID" << 0;
-        QTest::newRow("given") << "true" << QVariant(QString("Wrong table")) << "VOID" << 1;
-        QTest::newRow("empty") << "true" << QVariant(QString()) << "UNPAID" << 1;
-        QTest::newRow("dismissed") << "true" << QVariant() << "UNPAID" << 1;
+        using R = std::optional<QString>;
+        QTest::newRow("not asked") << "false" << R() << "VOID" << 0;
+        QTest::newRow("given") << "true" << R("Wrong table") << "VOID" << 1;
+        QTest::newRow("empty") << "true" << R(QString()) << "UNPAID" << 1;
+        QTest::newRow("dismissed") << "true" << R() << "UNPAID" << 1;
     }
     void reasonForTheWholeTicket()
     {
         QFETCH(QString, mandatory);
-        QFETCH(QVariant, reason);
+        QFETCH(std::optional<QString>, reason);
         QFETCH(QString, after);
         QFETCH(int, reasonDialogs);
         w->set("VOID_REASON_MANDATORY", mandatory);
         const QString id = storedTicket();
         auto t = reopen(id);
-        w->dialogs->answers = {true, reason};
+        w->dialogs->answers = {true};
+        if (reason) w->dialogs->answer<VoidReasonAsk>(*reason);
         runTask(t->voidCart());
         QCOMPARE(status(id), after);
-        QCOMPARE(count(*w->dialogs, DialogKind::VoidReason), reasonDialogs);
+        QCOMPARE(w->dialogs->countOf<VoidReasonAsk>(), reasonDialogs);
         if (after == u"UNPAID") {
             QCOMPARE(shown(*w->dialogs, {DialogKind::ShowAlert}), QStringList{TillPayTexts::reasonNeeded});
-        } else if (reason.isValid()) {
+        } else if (reason) {
             QCOMPARE(runTask(w->db->getTicketById(id))->voidReason, std::optional<QString>("Wrong table"));
         }
     }
@@ -194,7 +195,8 @@ private Q_SLOTS:
         t->moreOptions(line(*t, 1));
         QCOMPARE(int(t->cart().selectedOrders.size()), 2);
         t->cart().selectedOrders.pop_back();
-        w->dialogs->answers = {true, QString("x")};
+        w->dialogs->answers = {true};
+        w->dialogs->answer<VoidReasonAsk>("x");
         runTask(t->voidCart());
         QCOMPARE(shown(*w->dialogs, {DialogKind::Notify}), QStringList{TillPayTexts::comboPart});
         for (const OrderObject &o : w->orders()) QCOMPARE(o.voidItem, qint64(0));
@@ -283,7 +285,7 @@ private Q_SLOTS:
         auto t = reopen(id);
         const Line l = line(*t, 1);
         w->dialogs->answer<LineMenuAsk>(2);
-        w->dialogs->answers = {QString("Cold")};
+        w->dialogs->answer<VoidReasonAsk>("Cold");
         runTask(t->moreOptionsLong(l));
         QCOMPARE(w->lock->asked, pins);
         QCOMPARE(stored(*l->id)->voidItem, voided);
@@ -301,7 +303,8 @@ private Q_SLOTS:
         runTask(t->voidOrder(line(*t, 2), "Cold"));
         QCOMPARE(t->getVoidOrders(), 1);
         w->dialogs->answer<LineMenuAsk>(2);
-        w->dialogs->answers = {QString("Cold"), true};
+        w->dialogs->answers = {true};
+        w->dialogs->answer<VoidReasonAsk>("Cold");
         runTask(t->moreOptionsLong(line(*t, 1)));
         QCOMPARE(t->getVoidOrders(), 0);
         // The ticket void's own PIN and question followed.
@@ -355,7 +358,7 @@ private Q_SLOTS:
         auto t = reopen(id);
         const Line l = line(*t, 1);
         w->dialogs->answer<LineMenuAsk>(1);
-        w->dialogs->answers = {QVariantMap{{"discount", typed}, {"discountReason", QString("Staff")}}};
+        w->dialogs->answer<DiscountAsk>(DiscountAnswer{typed, QStringLiteral("Staff"), nlohmann::ordered_json::object()});
         runTask(t->moreOptionsLong(l));
         QCOMPARE(w->lock->asked, QStringList{"Discount"});
         QCOMPARE(shown(*w->dialogs, {DialogKind::Toast}), toasts);
@@ -386,7 +389,7 @@ private Q_SLOTS:
         const Line l = line(*t, 1);
         if (refuse) QVERIFY(refuseWrites(w->env, {"OrderObject%"}));
         w->dialogs->answer<LineMenuAsk>(3);
-        w->dialogs->answers = {typed};
+        w->dialogs->answer<ChangePriceAsk>(typed);
         runTask(t->moreOptionsLong(l));
         QCOMPARE(w->lock->asked, QStringList{"Change Price"});
         QCOMPARE(shown(*w->dialogs, {DialogKind::Toast, DialogKind::AlertAlert}), messages);

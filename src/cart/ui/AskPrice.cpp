@@ -40,9 +40,8 @@ QCoro::Task<void> readWeight(QPointer<QLineEdit> weight)
 
 namespace AskPrice {
 
-CardDialog *build(const DialogRequest &r, RouteOptions *options)
+CardDialog *build(const AskPriceAsk &ask, RouteOptions *options)
 {
-    const AskPriceState state = AskPriceState::fromArguments(r.arguments);
     CardDialog *dialog = card(QStringLiteral("dlg.askPrice"), theme().dialogBackground);
     dialog->setFixedWidth(kWidth);
     QVBoxLayout *layout = column(dialog);
@@ -51,7 +50,9 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     QLineEdit *price = field(dialog, QStringLiteral("price"), CartDialogTexts::price, true);
     QLineEdit *quantity = field(dialog, QStringLiteral("quantity"), CartDialogTexts::quantity, true);
     QLineEdit *weight = field(dialog, QStringLiteral("weight"), CartDialogTexts::weight, true);
-    const auto result = [price, quantity, weight] { return AskPriceState::result(price->text(), quantity->text(), weight->text()); };
+    const auto result = [price, quantity, weight] {
+        return QVariant::fromValue(AskPriceAnswer{price->text(), quantity->text(), weight->text()});
+    };
 
     auto *bar = new QHBoxLayout();
     bar->setSpacing(0);
@@ -65,7 +66,7 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         withOpacity(Colors::green, 0.2), 40);
     QObject::connect(done, &QPushButton::clicked, dialog, [dialog, result] { answer(dialog, result()); });
     right->addWidget(done, 1);
-    if (state.scale) {
+    if (ask.scale) {
         auto *read = new TouchButton(CartDialogTexts::readWeight, dialog);
         read->setObjectName(QStringLiteral("dlg.askPrice.readWeight"));
         read->setBackground(Qt::transparent);
@@ -79,9 +80,9 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     layout->addLayout(bar);
 
     QWidget *priceBox = labelled(price);
-    priceBox->setVisible(state.askprice);
+    priceBox->setVisible(ask.askprice);
     layout->addWidget(priceBox);
-    if (state.showsKeypad()) {
+    if (AskPriceState::showsKeypad(ask)) {
         auto *keys = new QWidget(dialog);
         keys->setObjectName(QStringLiteral("dlg.askPrice.keypad"));
         auto *grid = new QGridLayout(keys);
@@ -111,10 +112,10 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
         layout->addWidget(keys);
     }
     QWidget *quantityBox = labelled(quantity);
-    quantityBox->setVisible(state.askqty);
+    quantityBox->setVisible(ask.askqty);
     layout->addWidget(quantityBox);
     QWidget *weightBox = labelled(weight);
-    weightBox->setVisible(state.weight);
+    weightBox->setVisible(ask.weight);
     layout->addWidget(weightBox);
 
     options->barrierDismissible = false;

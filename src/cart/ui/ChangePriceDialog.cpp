@@ -147,7 +147,7 @@ ChangePriceDialog::ChangePriceDialog(const QString &name, const QString &hint, b
     setFixedWidth(kChangePriceWidth);
 }
 
-CardDialog *ChangePriceDialog::build(const DialogRequest &, RouteOptions *options)
+CardDialog *ChangePriceDialog::build(const ChangePriceAsk &, RouteOptions *options)
 {
     options->barrierDismissible = false;
     return new ChangePriceDialog();

@@ -1,10 +1,10 @@
 #pragma once
-// The keypad dialog for a new unit price (DialogKind::ChangePrice). The field
+// The keypad dialog for a new unit price (ChangePriceAsk). The field
 // starts empty whatever the line holds; the keys append without a check and
 // "Ok" or the tick answer the text as typed, the close icon nothing. The
 // callers parse the text.
+#include "cart/CartAsks.h"
 #include "platform/ui/CardDialog.h"
-#include "shell/DialogHost.h"
 
 class QLineEdit;
 struct RouteOptions;
@@ -13,7 +13,7 @@ class ChangePriceDialog : public CardDialog {
     Q_OBJECT
 public:
     ChangePriceDialog();
-    static CardDialog *build(const DialogRequest &request, RouteOptions *options);
+    static CardDialog *build(const ChangePriceAsk &ask, RouteOptions *options);
 
     QLineEdit *field() const { return m_field; }
     // The labels of the key block, left block by rows, then the right column.

@@ -8,7 +8,7 @@ ChangeQuantityDialog::ChangeQuantityDialog()
 {
 }
 
-CardDialog *ChangeQuantityDialog::build(const DialogRequest &, RouteOptions *options)
+CardDialog *ChangeQuantityDialog::build(const ChangeQuantityAsk &, RouteOptions *options)
 {
     options->barrierDismissible = false;
     return new ChangeQuantityDialog();

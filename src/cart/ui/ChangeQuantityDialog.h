@@ -1,5 +1,5 @@
 #pragma once
-// The same keypad dialog for a new quantity (DialogKind::ChangeQuantity):
+// The same keypad dialog for a new quantity (ChangeQuantityAsk):
 // hint "Enter Quanity", an underlined field, square corners.
 #include "cart/ui/ChangePriceDialog.h"
 
@@ -7,5 +7,5 @@ class ChangeQuantityDialog : public ChangePriceDialog {
     Q_OBJECT
 public:
     ChangeQuantityDialog();
-    static CardDialog *build(const DialogRequest &request, RouteOptions *options);
+    static CardDialog *build(const ChangeQuantityAsk &ask, RouteOptions *options);
 };

@@ -123,11 +123,10 @@ DiscountDialog::DiscountDialog(double base, double percent, const QSize &screen)
     spawn(m_fields->load(), QStringLiteral("DiscountDialog.load"));
 }
 
-CardDialog *DiscountDialog::build(const DialogRequest &request, RouteOptions *options)
+CardDialog *DiscountDialog::build(const DiscountAsk &ask, const QSize &screen, RouteOptions *options)
 {
-    options->barrierDismissible = request.arguments.value(QStringLiteral("dismissible")).toBool();
-    return new DiscountDialog(request.arguments.value(QStringLiteral("base")).toDouble(),
-        request.arguments.value(QStringLiteral("percent")).toDouble(), EntryDialogParts::screenSize(request));
+    options->barrierDismissible = ask.dismissible;
+    return new DiscountDialog(ask.base, ask.percent, screen);
 }
 
 bool DiscountDialog::eventFilter(QObject *watched, QEvent *event)
@@ -140,7 +139,7 @@ bool DiscountDialog::eventFilter(QObject *watched, QEvent *event)
     return CardDialog::eventFilter(watched, event);
 }
 
-void DiscountDialog::save() { EntryDialogParts::closeWith(this, m_fields->result()); }
+void DiscountDialog::save() { EntryDialogParts::closeWith(this, QVariant::fromValue(m_fields->result())); }
 
 void DiscountDialog::fillChips()
 {

@@ -1,10 +1,10 @@
 #pragma once
-// The discount dialog (DialogKind::Discount): the percent and amount fields
+// The discount dialog (DiscountAsk): the percent and amount fields
 // kept in step (cart/DiscountFields), a chip per stored discount and the
 // shared keypad, which writes into whichever field was tapped last. With
 // "PREVENT_MANUAL_DISCOUNT" on, only the chips and the header's icons act.
+#include "cart/CartAsks.h"
 #include "platform/ui/CardDialog.h"
-#include "shell/DialogHost.h"
 
 class DiscountFields;
 class QGridLayout;
@@ -16,7 +16,8 @@ class DiscountDialog : public CardDialog {
     Q_OBJECT
 public:
     DiscountDialog(double base, double percent, const QSize &screen);
-    static CardDialog *build(const DialogRequest &request, RouteOptions *options);
+    // On a screen of `screen`'s size (the navigator it opens on).
+    static CardDialog *build(const DiscountAsk &ask, const QSize &screen, RouteOptions *options);
 
     DiscountFields *fields() const { return m_fields; }
 

@@ -61,14 +61,11 @@ TouchButton *noteButton(QWidget *parent, const QString &name, const QString &lab
     b->setPadding(QMargins(4, 2, 4, 2));
     return b;
 }
-}  // namespace
 
-namespace Note {
-
-CardDialog *build(const DialogRequest &r, RouteOptions *options)
+// A line's note (with its price field) or the ticket's.
+CardDialog *build(bool lineNote, const QString &initialNote, std::optional<double> initialPrice, RouteOptions *options)
 {
     const ThemeColors t = theme();
-    const bool lineNote = r.kind == DialogKind::KitchenNote;
     CardDialog *dialog = card(QStringLiteral("dlg.note"), t.dialogBackground);
     QVBoxLayout *layout = column(dialog);
     const QString name = dialog->objectName();
@@ -128,7 +125,7 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     auto *noteRow = new QHBoxLayout(row);
     noteRow->setContentsMargins(0, 0, 0, 0);
     noteRow->setSpacing(6);
-    note->setText(r.arguments.value(QStringLiteral("initialNote")).toString());
+    note->setText(initialNote);
     note->installEventFilter(new KeyboardOnFocus(note));
     noteRow->addWidget(labelled(note, new CustomKeyBoardFixTextField(note)), 1);
     auto *pickup = new QComboBox(row);
@@ -149,15 +146,11 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     if (lineNote) {
         price = field(dialog, QStringLiteral("price"), CartDialogTexts::notePrice, true);
         price->setFixedWidth(kWidth);
-        const QVariant initial = r.arguments.value(QStringLiteral("initialPrice"));
-        price->setText(NoteState::initialPrice(initial.isValid() ? std::optional<double>(initial.toDouble()) : std::nullopt));
+        price->setText(NoteState::initialPrice(initialPrice));
         layout->addWidget(labelled(price, new CustomKeyBoardFixTextField(price)));
     }
     QObject::connect(done, &QPushButton::clicked, dialog, [dialog, note, price] {
-        QVariantMap result;
-        result.insert(CartDialogKeys::note, note->text());
-        result.insert(CartDialogKeys::price, price ? price->text() : QString());
-        answer(dialog, result);
+        answer(dialog, QVariant::fromValue(NoteAnswer{note->text(), price ? price->text() : QString()}));
     });
 
     QObject::connect(dialog, &QObject::destroyed, [] { closeTouchKeyboard(); });
@@ -165,6 +158,19 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     QTimer::singleShot(0, note, [note] { note->setFocus(Qt::OtherFocusReason); });
     options->barrierDismissible = true;
     return dialog;
+}
+}  // namespace
+
+namespace Note {
+
+CardDialog *kitchenNote(const KitchenNoteAsk &ask, RouteOptions *options)
+{
+    return build(true, ask.initialNote.value_or(QString()), ask.initialPrice, options);
+}
+
+CardDialog *ticketNote(const TicketNoteAsk &ask, RouteOptions *options)
+{
+    return build(false, ask.initialNote, std::nullopt, options);
 }
 
 }  // namespace Note

@@ -31,7 +31,7 @@ int bodyHeight()
 
 namespace PriceTagDialog {
 
-CardDialog *build(const DialogRequest &r, RouteOptions *options)
+CardDialog *build(const PriceTagAsk &ask, RouteOptions *options)
 {
     const ThemeColors t = theme();
     CardDialog *dialog = card(QStringLiteral("dlg.priceTag"), t.dark ? color(Colors::grey800) : color(Colors::grey200));
@@ -48,13 +48,11 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(10);
     grid->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    const QVariantList offered = r.arguments.value(QStringLiteral("tags")).toList();
-    for (int i = 0; i < offered.size(); ++i) {
-        const QVariantMap tag = offered.at(i).toMap();
-        const qint64 id = tag.value(QStringLiteral("id")).toLongLong();
-        QVariantMap chosen;
-        chosen.insert(QStringLiteral("id"), id);
-        TouchButton *b = answerButton(dialog, QStringLiteral("tag.") + QString::number(id), tag.value(QStringLiteral("tagName")).toString(), chosen);
+    for (int i = 0; i < int(ask.tags.size()); ++i) {
+        const PriceTagObject &tag = ask.tags[std::size_t(i)];
+        const PriceTagPick chosen{PriceTagPick::Kind::Chosen, tag.id};
+        TouchButton *b = answerButton(dialog, QStringLiteral("tag.") + QString::number(tag.id), tag.tagName,
+            QVariant::fromValue(chosen));
         getButtonStyle().applyTo(b);
         b->setFixedSize(130, 60);
         b->setFontPixelSize(18);
@@ -73,7 +71,8 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
 
     auto *row = new QHBoxLayout();
     row->setSpacing(6);  // a margin of 3 round each
-    TouchButton *reset = answerButton(dialog, QStringLiteral("reset"), CartDialogTexts::reset, 0);
+    TouchButton *reset = answerButton(dialog, QStringLiteral("reset"), CartDialogTexts::reset,
+        QVariant::fromValue(PriceTagPick{PriceTagPick::Kind::Reset, 0}));
     TouchButton *cancel = answerButton(dialog, QStringLiteral("cancel"), CartDialogTexts::cancel, QVariant());
     for (TouchButton *b : {reset, cancel}) {
         getButtonStyle().applyTo(b);

@@ -36,7 +36,7 @@ namespace ProductSizeDialog {
 
 QString amountText(double amount) { return Constants::CURRENCY() + utils::shortestDecimal(amount); }
 
-CardDialog *build(const DialogRequest &r, RouteOptions *options)
+CardDialog *build(const SizeAsk &ask, RouteOptions *options)
 {
     CardDialog *dialog = card(QStringLiteral("dlg.size"), color(Colors::grey200));
     dialog->setEdge(QColor(), 0);
@@ -48,28 +48,24 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     grid->setAlignment(Qt::AlignTop);
     const int cellWidth = (kProductSizeWidth - 2 * kMargin - (kColumns - 1) * kSpacing) / kColumns;
     const int cellHeight = int(cellWidth / kCellRatio);
-    const QVariantList sizes = r.arguments.value(QStringLiteral("sizes")).toList();
-    for (int i = 0; i < sizes.size(); ++i) {
-        const QVariantMap size = sizes.at(i).toMap();
-        QVariantMap choice;
-        choice.insert(QStringLiteral("amount"), size.value(QStringLiteral("sizeAmount")).toDouble());
-        choice.insert(QStringLiteral("id"), size.value(QStringLiteral("id")).toLongLong());
-        choice.insert(QStringLiteral("name"), size.value(QStringLiteral("sizeName")).toString());
-        TouchButton *b = answerButton(dialog, QString::number(choice.value("id").toLongLong()), QString(), choice);
+    for (int i = 0; i < int(ask.sizes.size()); ++i) {
+        const SizesObject &size = ask.sizes[std::size_t(i)];
+        const SizeChoice choice{size.sizeAmount, size.id, size.sizeName};
+        TouchButton *b = answerButton(dialog, QString::number(choice.id), QString(), QVariant::fromValue(choice));
         b->setBackground(color(Colors::white));
         b->setBorder(color(Colors::grey), 1);
         b->setFixedSize(cellWidth, cellHeight);
         auto *inner = new QVBoxLayout(b);
         inner->setContentsMargins(6, 6, 6, 4);
         inner->setSpacing(0);
-        QLabel *name = plainLabel(choice.value("name").toString(), b);
+        QLabel *name = plainLabel(choice.name, b);
         name->setObjectName(b->objectName() + QStringLiteral(".name"));
         name->setAlignment(Qt::AlignCenter);
         name->setWordWrap(true);
         name->setStyleSheet(QStringLiteral("font-size:15px;color:black;"));
         name->setMaximumHeight(3 * name->fontMetrics().lineSpacing() + 4);  // at most 3 lines
         inner->addWidget(name, 1);
-        QLabel *price = plainLabel(amountText(choice.value("amount").toDouble()), b);
+        QLabel *price = plainLabel(amountText(choice.amount), b);
         price->setObjectName(b->objectName() + QStringLiteral(".price"));
         price->setAlignment(Qt::AlignRight | Qt::AlignBottom);
         price->setStyleSheet(QStringLiteral("font-size:15px;font-weight:bold;color:black;"));

@@ -20,22 +20,22 @@ constexpr int kPromoPickerPerRow = 3;
 
 namespace PromoPickerDialog {
 
-CardDialog *build(const DialogRequest &r, RouteOptions *options)
+CardDialog *build(const PromoPickerAsk &ask, RouteOptions *options)
 {
     const ThemeColors t = theme();
     CardDialog *dialog = card(QStringLiteral("dlg.promoPicker"), t.dialogBackground);
     QVBoxLayout *layout = column(dialog);
     layout->setContentsMargins(20, 20, 20, 20);
     layout->setSpacing(16);
-    QLabel *message = createLabel(r.message, 22, t.text, dialog);
+    QLabel *message = createLabel(ask.message, 22, t.text, dialog);
     message->setObjectName(QStringLiteral("dlg.promoPicker.message"));
     message->setAlignment(Qt::AlignCenter);
     layout->addWidget(message);
     auto *grid = new QGridLayout();
     grid->setSpacing(10);
-    for (int i = 0; i < r.buttons.size(); ++i) {
+    for (int i = 0; i < ask.buttons.size(); ++i) {
         // Promotion names come from the back office: drawn as plain text by the button.
-        TouchButton *b = answerButton(dialog, QString::number(i), r.buttons.at(i), i);
+        TouchButton *b = answerButton(dialog, QString::number(i), ask.buttons.at(i), i);
         b->setBackground(Qt::transparent);
         b->setBorder(t.text, 1);
         b->setLabelColor(t.text);

@@ -17,7 +17,7 @@ using namespace CartDialogParts;
 
 namespace RemoveProductOrPromoDialog {
 
-CardDialog *build(const DialogRequest &r, RouteOptions *options)
+CardDialog *build(const RemoveProductOrPromoAsk &ask, RouteOptions *options)
 {
     const ThemeColors t = theme();
     CardDialog *dialog = card(QStringLiteral("dlg.removePromo"), t.alertDialogBackground);
@@ -32,7 +32,7 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
     top->addWidget(cross);
     layout->addLayout(top);
 
-    QLabel *message = createLabel(r.message, 21, t.text, dialog);
+    QLabel *message = createLabel(ask.message, 21, t.text, dialog);
     message->setObjectName(QStringLiteral("dlg.removePromo.message"));
     message->setAlignment(Qt::AlignCenter);
     message->setWordWrap(true);
@@ -41,8 +41,8 @@ CardDialog *build(const DialogRequest &r, RouteOptions *options)
 
     auto *row = new QHBoxLayout();
     row->setSpacing(20);
-    for (int i = 0; i < r.buttons.size(); ++i) {
-        TouchButton *b = answerButton(dialog, QString::number(i), r.buttons.at(i), i);
+    for (int i = 0; i < ask.buttons.size(); ++i) {
+        TouchButton *b = answerButton(dialog, QString::number(i), ask.buttons.at(i), i);
         getButtonStyle().applyTo(b);
         b->setFixedHeight(50);
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

@@ -91,10 +91,10 @@ VoidReasonDialog::VoidReasonDialog(const QSize &screen)
         QStringLiteral("VoidReasonDialog.load"));
 }
 
-CardDialog *VoidReasonDialog::build(const DialogRequest &request, RouteOptions *options)
+CardDialog *VoidReasonDialog::build(const VoidReasonAsk &, const QSize &screen, RouteOptions *options)
 {
     options->barrierDismissible = true;
-    return new VoidReasonDialog(EntryDialogParts::screenSize(request));
+    return new VoidReasonDialog(screen);
 }
 
 void VoidReasonDialog::showReasons(std::vector<VoidReasonObject> reasons)

@@ -1,10 +1,10 @@
 #pragma once
-// The void reason (DialogKind::VoidReason): a field to type the reason into,
+// The void reason (VoidReasonAsk): a field to type the reason into,
 // the stored reasons to pick from (a pick fills the field, which stays
 // editable), "Cancel" and "Confirm". Row i is "dlg.voidReason.reason.<i>".
+#include "cart/CartAsks.h"
 #include "platform/ui/CardDialog.h"
 #include "sales/VoidReasonObject.h"
-#include "shell/DialogHost.h"
 
 #include <vector>
 
@@ -17,7 +17,8 @@ class VoidReasonDialog : public CardDialog {
     Q_OBJECT
 public:
     explicit VoidReasonDialog(const QSize &screen);
-    static CardDialog *build(const DialogRequest &request, RouteOptions *options);
+    // On a screen of `screen`'s size (the navigator it opens on).
+    static CardDialog *build(const VoidReasonAsk &ask, const QSize &screen, RouteOptions *options);
 
     QLineEdit *field() const { return m_field; }
 

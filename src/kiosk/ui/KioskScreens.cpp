@@ -2,10 +2,17 @@
 
 #include "kiosk/CashMachineIntegationController.h"
 #include "kiosk/PaymentController.h"
+#include "kiosk/ui/PagerDialogPopUp.h"
 #include "shell/ui/ScreenRegistry.h"
+#include "till/TillAsks.h"
 
 void registerKioskScreens(ScreenRegistry &screens)
 {
+    // A full-screen page opened in the manner of a dialog.
+    screens.opener<PagerAsk>([](const PagerAsk &, Navigator &nav, const DialogPlace &) {
+        return nav.push(new PagerDialogPopUp());
+    });
+
     // The kiosk's card payment.
     screens.controller(ControllerRow::of<PaymentController>("PaymentController", Get::Kind::Permanent,
         {"SmartConnectController", "PrintController"}, [] { return new PaymentController(); }));

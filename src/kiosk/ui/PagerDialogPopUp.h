@@ -1,7 +1,7 @@
 #pragma once
-// The full-screen pager (or table) number prompt: " Enter Your " and the
-// label, the field with its own on-screen keyboard, and "Continue". Closes with
-// the text as typed; the back arrow closes it with nothing.
+// The full-screen pager (or table) number prompt (PagerAsk): " Enter Your "
+// and the label, the field with its own on-screen keyboard, and "Continue".
+// Closes with the text as typed; the back arrow closes it with nothing.
 #include "shell/ui/Page.h"
 
 class QLineEdit;

@@ -40,14 +40,14 @@ TouchButton *textButton(QWidget *parent, const QString &name, const QString &lab
 
 namespace WeightDialog {
 
-CardDialog *build(const DialogRequest &r, RouteOptions *options)
+CardDialog *build(const WeightAsk &ask, RouteOptions *options)
 {
     auto *dialog = new CardDialog();
     dialog->setObjectName(QStringLiteral("dlg.weight"));
     dialog->setCardColor(withOpacity(Colors::black, 0.54));
     dialog->setCornerRadius(4);
     dialog->setFixedWidth(300);
-    auto *state = new WeightDialogState(r.arguments.value(QStringLiteral("price")).toDouble(), dialog);
+    auto *state = new WeightDialogState(ask.price, dialog);
     auto *layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->setSpacing(8);

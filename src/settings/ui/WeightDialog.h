@@ -1,13 +1,12 @@
 #pragma once
-// The weight dialog as the widget dialog host draws it for DialogKind::Weight
-// (`arguments` "price": the product's unit price): the weight the till keeps,
-// the price for it, "Tare", "Recheck" and "OK". A tap beside it closes it
-// with nothing.
-#include "shell/DialogHost.h"
+// The weight dialog (WeightAsk, on the product's unit price): the weight the
+// till keeps, the price for it, "Tare", "Recheck" and "OK". A tap beside it
+// closes it with nothing.
+#include "cart/CartAsks.h"
 
 class CardDialog;
 struct RouteOptions;
 
 namespace WeightDialog {
-CardDialog *build(const DialogRequest &request, RouteOptions *options);
+CardDialog *build(const WeightAsk &ask, RouteOptions *options);
 }

@@ -169,11 +169,10 @@ ProductSearch::ProductSearch(const QString &text, const QSize &screen)
     m_model->start(text);
 }
 
-CardDialog *ProductSearch::build(const DialogRequest &request, RouteOptions *options)
+CardDialog *ProductSearch::build(const ProductSearchAsk &ask, const QSize &screen, RouteOptions *options)
 {
     options->barrierDismissible = true;
-    return new ProductSearch(request.arguments.value(QStringLiteral("text")).toString(),
-        EntryDialogParts::screenSize(request));
+    return new ProductSearch(ask.text, screen);
 }
 
 void ProductSearch::showEvent(QShowEvent *event)

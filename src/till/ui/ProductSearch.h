@@ -1,11 +1,11 @@
 #pragma once
-// The product search a typed or scanned code opens (DialogKind::ProductSearch):
+// The product search a typed or scanned code opens (ProductSearchAsk):
 // the code in a box, the results below with the first one marked (the one
 // Enter takes), driven from the keyboard. ProductSearchRows, the result list
 // both search dialogs show, is here too.
 #include "platform/ui/CardDialog.h"
-#include "shell/DialogHost.h"
 #include "till/ProductSearchModel.h"
+#include "till/TillAsks.h"
 
 class QLabel;
 class QLineEdit;
@@ -38,7 +38,8 @@ class ProductSearch : public CardDialog {
     Q_OBJECT
 public:
     ProductSearch(const QString &text, const QSize &screen);
-    static CardDialog *build(const DialogRequest &request, RouteOptions *options);
+    // On a screen of `screen`'s size (the navigator it opens on).
+    static CardDialog *build(const ProductSearchAsk &ask, const QSize &screen, RouteOptions *options);
 
     ProductSearchModel *model() const { return m_model; }
 

@@ -80,10 +80,10 @@ SearchProduct::SearchProduct(const QSize &screen)
     m_model->setText(QString());
 }
 
-CardDialog *SearchProduct::build(const DialogRequest &request, RouteOptions *options)
+CardDialog *SearchProduct::build(const SearchProductAsk &, const QSize &screen, RouteOptions *options)
 {
     options->barrierDismissible = true;
-    return new SearchProduct(EntryDialogParts::screenSize(request));
+    return new SearchProduct(screen);
 }
 
 void SearchProduct::showEvent(QShowEvent *event)

@@ -1,10 +1,10 @@
 #pragma once
-// "Select Products" (DialogKind::SearchProduct): a field with a live result
+// "Select Products" (SearchProductAsk): a field with a live result
 // list, every product while it is empty. A tapped row answers its product;
 // the close icon and a tap outside answer none. No sound, no automatic pick.
 #include "platform/ui/CardDialog.h"
-#include "shell/DialogHost.h"
 #include "till/ProductSearchModel.h"
+#include "till/TillAsks.h"
 
 class QLineEdit;
 struct RouteOptions;
@@ -13,7 +13,8 @@ class SearchProduct : public CardDialog {
     Q_OBJECT
 public:
     explicit SearchProduct(const QSize &screen);
-    static CardDialog *build(const DialogRequest &request, RouteOptions *options);
+    // On a screen of `screen`'s size (the navigator it opens on).
+    static CardDialog *build(const SearchProductAsk &ask, const QSize &screen, RouteOptions *options);
 
     ProductSearchModel *model() const { return m_model; }
     QLineEdit *searchfield() const { return m_field; }

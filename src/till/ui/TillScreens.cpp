@@ -1,9 +1,16 @@
 #include "till/ui/TillScreens.h"
 
 #include "shell/ui/ScreenRegistry.h"
+#include "shell/ui/ScreenSizedDialog.h"
+#include "till/TillAsks.h"
 #include "till/ui/ProductScreen.h"
+#include "till/ui/ProductSearch.h"
+#include "till/ui/SearchProduct.h"
 
 void registerTillScreens(ScreenRegistry &screens)
 {
     screens.route(QStringLiteral("/ProductScreen"), [](const QJsonObject &a) -> QWidget * { return ProductScreen::fromArguments(a); });
+
+    screenSizedDialog<ProductSearchAsk>(screens, &ProductSearch::build);
+    screenSizedDialog<SearchProductAsk>(screens, &SearchProduct::build);
 }
