@@ -10,7 +10,6 @@ public:
     QCoro::Task<QVariant> show(DialogRequest request) override
     {
         qWarning().noquote() << "No dialog host to show" << dialogKindName(request.kind) << "on:" << request.message.text;
-        if (request.content) request.content->deleteLater();
         co_return QVariant();
     }
     QCoro::Task<std::any> open(DialogAsking asking) override
@@ -39,25 +38,6 @@ DialogHost &DialogHost::current()
 QString dialogKindName(DialogKind kind)
 {
     switch (kind) {
-    case DialogKind::Toast: return QStringLiteral("Toast");
-    case DialogKind::AlertAlert: return QStringLiteral("alertAlert");
-    case DialogKind::ValidateClick: return QStringLiteral("validateClick");
-    case DialogKind::ErrorAlert: return QStringLiteral("errorAlert");
-    case DialogKind::LoadingDialog: return QStringLiteral("showLoadingDialog");
-    case DialogKind::CustomLoading: return QStringLiteral("showCustomLoadingWidget");
-    case DialogKind::ShowAlert: return QStringLiteral("showAlert");
-    case DialogKind::Notify: return QStringLiteral("notify");
-    case DialogKind::ConfirmAlert: return QStringLiteral("confirmAlert");
-    case DialogKind::ConfirmAlertThree: return QStringLiteral("confirmAlertThree");
-    case DialogKind::LoadingAlert: return QStringLiteral("loadingAlert");
-    case DialogKind::PaymentAlert: return QStringLiteral("paymentAlert");
-    case DialogKind::PaymentAlertWithoutConfirm: return QStringLiteral("paymentAlertWithoutConfirm");
-    case DialogKind::BreakAlert: return QStringLiteral("breakAlert");
-    case DialogKind::BreakOptions: return QStringLiteral("breakOptions");
-    case DialogKind::BreakEndAlert: return QStringLiteral("breakEndAlert");
-    case DialogKind::QueryLastPrintStatus: return QStringLiteral("queryLastPrintStatus");
-    case DialogKind::Message: return QStringLiteral("message");
-    case DialogKind::Choice: return QStringLiteral("choice");
     case DialogKind::AskPrice: return QStringLiteral("AskPrice");
     case DialogKind::Weight: return QStringLiteral("WeightDialog");
     case DialogKind::Size: return QStringLiteral("ProductSizeDialog");
@@ -65,7 +45,6 @@ QString dialogKindName(DialogKind kind)
     case DialogKind::PriceTag: return QStringLiteral("PriceTagDialog");
     case DialogKind::PrintFailed: return QStringLiteral("PrinterDialog");
     case DialogKind::PromoPicker: return QStringLiteral("PromoPicker");
-    case DialogKind::SnackBar: return QStringLiteral("SnackBar");
     case DialogKind::RemoveProductOrPromo: return QStringLiteral("RemoveProductOrPromo");
     case DialogKind::TicketNote: return QStringLiteral("TicketNote");
     case DialogKind::Pager: return QStringLiteral("PagerDialogPopUp");

@@ -25,32 +25,6 @@
 class DialogLink;
 
 enum class DialogKind {
-    // The standard alert dialog in its uses.
-    Toast,
-    AlertAlert,
-    ValidateClick,
-    ErrorAlert,
-    // Transparent waiting dialogs.
-    LoadingDialog,
-    CustomLoading,
-    // AlertBox.
-    ShowAlert,
-    Notify,
-    ConfirmAlert,
-    ConfirmAlertThree,
-    LoadingAlert,
-    PaymentAlert,
-    PaymentAlertWithoutConfirm,
-    BreakAlert,
-    BreakOptions,
-    BreakEndAlert,
-    QueryLastPrintStatus,
-    // A message while work runs: no buttons, not closed by a tap beside it;
-    // the caller closes it (utils::closeOnce). Gives no answer.
-    Message,
-    // A title, a message and one button per label of `buttons`; not closed by
-    // a tap beside it. Answers the index (int) of the button pressed.
-    Choice,
     // The cart's order-entry dialogs: what each shows is in `arguments`, and
     // cart/CartPrompts reads their answers (the forms are told there).
     AskPrice,
@@ -66,9 +40,6 @@ enum class DialogKind {
     // The cart's promotion picker: the text in `message`, a button per label
     // of `buttons`; a tap outside dismisses it. Answers the index (int).
     PromoPicker,
-    // A short message at the bottom of the screen that goes by itself: the
-    // title in `title`, the text in `message`. Gives no answer.
-    SnackBar,
     // The cart's question before a promotion's line is deleted: the text in
     // `message`, a button per label of `buttons` and a close cross; a tap
     // outside does not close it. Answers the index (int), none for the cross.
@@ -168,14 +139,9 @@ enum class DialogKind {
 QString dialogKindName(DialogKind kind);
 
 struct DialogRequest {
-    DialogKind kind = DialogKind::AlertAlert;
+    DialogKind kind{};
     DisplayText message;
     DisplayText title;
-    QColor textColor;                        // ShowAlert: the "Close" label; SnackBar: the message
-    int durationSeconds = 3;                 // Toast, SnackBar
-    bool customerFacing = false;             // PaymentAlertWithoutConfirm
-    std::optional<DisplayText> loadingText;  // LoadingDialog
-    QPointer<QObject> content;               // CustomLoading: the element (a widget) shown; the host takes it
     QStringList buttons;                     // Choice: the labels, left to right
     QVariantMap arguments;                   // the cart's dialogs: what they show
     QPointer<QObject> context;               // the screen (a widget) it opens from; none: the top-level navigator

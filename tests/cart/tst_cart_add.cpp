@@ -184,7 +184,7 @@ private Q_SLOTS:
         QCOMPARE(cart->unorderedList[0]->count, count);
         QCOMPARE(cart->unorderedList[0]->tempRate, rate);
         QCOMPARE(utils::getTotalSum(values(cart->unorderedList), {}), total);
-        QVERIFY(w->dialogs->requests.empty());
+        QVERIFY(w->dialogs->requests.empty() && w->dialogs->asked.empty());
     }
 
     // Purchases A 2 and B 1 towards a reward of 3: the next A is free.

@@ -28,7 +28,7 @@ DialogKind dialogOf(Action action)
     case Action::ChangePrice: return DialogKind::ChangePrice;
     case Action::ChangeQty: return DialogKind::ChangeQuantity;
     }
-    return DialogKind::AlertAlert;
+    return {};
 }
 
 QVariantMap discountAnswer(const QString &percent, const QString &reason)

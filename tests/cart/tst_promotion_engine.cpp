@@ -273,6 +273,7 @@ private Q_SLOTS:
         QCOMPARE(describe(cart->unorderedList), after);
         QCOMPARE(totalSum(), total);
         for (const DialogRequest &r : w->dialogs->requests) QCOMPARE(r.message.text, QString("Please Select Promo To Apply"));
+        for (const DialogAsking &a : w->dialogs->asked) QCOMPARE(a.message, QString("Please Select Promo To Apply"));
         // Selection goes by id: every line, the engine's own too, has one of its own.
         QSet<QString> ids;
         for (const auto &l : cart->unorderedList) {

@@ -7,6 +7,7 @@
 #include "sales/Totals.h"
 #include "shell/LockScreenSeam.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 
 // The payment screen's keypad, selection, split key, split parts, tender
 // pane conditions, app-bar action sets and portrait back, over a real store
@@ -209,9 +210,9 @@ private Q_SLOTS:
         // No part chosen: cash is refused, the card opens at 0.00.
         runTask(s.cashTapped());
         QVERIFY(!s.keypadOpen);
-        QCOMPARE(f.dialogs->requests.back().kind, DialogKind::ShowAlert);
-        QCOMPARE(f.dialogs->requests.back().title.text, QString("Sorry"));
-        QCOMPARE(f.dialogs->requests.back().message.text, QString("please splitted record to continue"));
+        QVERIFY(f.dialogs->last<ShowAlertAsk>());
+        QCOMPARE(f.dialogs->last<ShowAlertAsk>()->title.text, QString("Sorry"));
+        QCOMPARE(f.dialogs->last<ShowAlertAsk>()->message.text, QString("please splitted record to continue"));
         s.eftposTapped();
         QVERIFY(s.keypadOpen);
         QCOMPARE(s.amountEntry, QString("0"));
@@ -227,10 +228,10 @@ private Q_SLOTS:
         QCOMPARE(s.amountEntry, QString("33.33"));
         QVERIFY(!s.keypadOpen);
         // Now cash opens, on the part's amount.
-        const size_t asked = f.dialogs->requests.size();
+        const size_t shown = f.dialogs->requests.size() + f.dialogs->asked.size();
         runTask(s.cashTapped());
         QVERIFY(s.keypadOpen);
-        QCOMPARE(f.dialogs->requests.size(), asked);
+        QCOMPARE(f.dialogs->requests.size() + f.dialogs->asked.size(), shown);
         QCOMPARE(s.amountEntry, QString("33.33"));
     }
 
@@ -314,7 +315,7 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs->requests.front().kind, DialogKind::TenderPicker);
         QCOMPARE(s->keypadOpen, !tender.isEmpty());
         QCOMPARE(s->tenderName, tender);
-        QCOMPARE(f.dialogs->requests.back().kind == DialogKind::ShowAlert, sorry);
+        QCOMPARE(f.dialogs->last<ShowAlertAsk>() != nullptr, sorry);
     }
 
     void totalsOpenTheTicketsRecords()

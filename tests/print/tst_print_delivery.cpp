@@ -353,7 +353,7 @@ private Q_SLOTS:
         }
         QCOMPARE(calls, sent);
         int alerts = 0;
-        for (const DialogRequest &r : f->dialogs->requests) alerts += r.message.text == "No printer available.";
+        for (const DialogAsking &a : f->dialogs->asked) alerts += a.message == "No printer available.";
         QCOMPARE(alerts, noPrinterAlerts);
     }
 

@@ -6,13 +6,6 @@ namespace {
 bool givesAnswer(DialogKind kind)
 {
     switch (kind) {
-    case DialogKind::Toast:
-    case DialogKind::ErrorAlert:
-    case DialogKind::LoadingDialog:
-    case DialogKind::CustomLoading:
-    case DialogKind::LoadingAlert:
-    case DialogKind::Message:
-    case DialogKind::SnackBar:
     case DialogKind::WindcaveProgress:
         return false;
     default:
@@ -23,7 +16,6 @@ bool givesAnswer(DialogKind kind)
 
 QCoro::Task<QVariant> ScriptedDialogHost::show(DialogRequest request)
 {
-    if (request.content) request.content->deleteLater();
     const bool waits = givesAnswer(request.kind);
     // A dialog without an answer stays "open" until its opener closes it.
     if (DialogLink *link = request.link.get(); link && !waits && !link->isCloseRequested()) {

@@ -10,8 +10,8 @@
 class ScriptedDialogHost : public DialogHost {
 public:
     // Answers in order of the requests that wait for one; when none is left,
-    // the dialog closes with no answer. Requests that give no answer (Toast,
-    // error alert, loading dialogs, progress messages) take none from the script.
+    // the dialog closes with no answer. Requests that give no answer (the
+    // terminal's progress) take none from the script.
     std::deque<QVariant> answers;
     // Each request as it came, its link included: a test asks the link
     // whether its opener closed it.

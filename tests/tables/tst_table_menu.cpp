@@ -10,7 +10,9 @@
 #include "sales/PaymentRecordObject.h"
 #include "shell/LockScreenSeam.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "state/KovraController.h"
+#include "support/AskedTexts.h"
 #include "sync/SyncServiceAdapter.h"
 #include "tables/TableController.h"
 #include "tables/TablePlanSeams.h"
@@ -73,9 +75,20 @@ public:
     std::vector<qint64> recordsAtRequest;
     QCoro::Task<QVariant> show(DialogRequest request) override
     {
+        count();
+        co_return co_await ScriptedDialogHost::show(std::move(request));
+    }
+    QCoro::Task<std::any> open(DialogAsking asking) override
+    {
+        count();
+        co_return co_await ScriptedDialogHost::open(std::move(asking));
+    }
+
+private:
+    void count()
+    {
         auto *db = Get::find<DatabaseController>();
         recordsAtRequest.push_back(db ? db->paymentRecord->count() : -1);
-        co_return co_await ScriptedDialogHost::show(std::move(request));
     }
 };
 }  // namespace
@@ -340,43 +353,47 @@ private Q_SLOTS:
     void cashOutOutcomes_data()
     {
         QTest::addColumn<int>("status");
-        QTest::addColumn<QVariant>("accept");  // the NO_RESPONSE question's answer
+        QTest::addColumn<std::optional<bool>>("accept");  // the NO_RESPONSE question's answer
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("recorded");
-        QTest::newRow("approved") << int(PaymentStatus::PAYMENT_SUCCESS) << QVariant() << "Payment Successful" << true;
-        QTest::newRow("approved with signature") << int(PaymentStatus::APPROVED_WITH_SIGNATURE) << QVariant() << "Payment Successful" << true;
-        QTest::newRow("settlement") << int(PaymentStatus::SETTLEMENT_OK) << QVariant() << "Settlement Ok" << true;
-        QTest::newRow("declined") << int(PaymentStatus::TRANSACTION_DECLINED) << QVariant() << "Transaction declined" << false;
-        QTest::newRow("cancelled") << int(PaymentStatus::TRANSACTION_CANCELLED) << QVariant() << "Transaction Canceled" << false;
-        QTest::newRow("busy") << int(PaymentStatus::TERMINAL_BUSY) << QVariant() << "Terminal Busy" << false;
-        QTest::newRow("unreachable") << int(PaymentStatus::HOST_UNAVAILABLE) << QVariant() << "Host Unavailable" << false;
-        QTest::newRow("unknown") << int(PaymentStatus::UNKNOWN_ERROR) << QVariant() << "Unknown Error" << false;
+        QTest::newRow("approved") << int(PaymentStatus::PAYMENT_SUCCESS) << std::optional<bool>() << "Payment Successful" << true;
+        QTest::newRow("approved with signature") << int(PaymentStatus::APPROVED_WITH_SIGNATURE) << std::optional<bool>() << "Payment Successful" << true;
+        QTest::newRow("settlement") << int(PaymentStatus::SETTLEMENT_OK) << std::optional<bool>() << "Settlement Ok" << true;
+        QTest::newRow("declined") << int(PaymentStatus::TRANSACTION_DECLINED) << std::optional<bool>() << "Transaction declined" << false;
+        QTest::newRow("cancelled") << int(PaymentStatus::TRANSACTION_CANCELLED) << std::optional<bool>() << "Transaction Canceled" << false;
+        QTest::newRow("busy") << int(PaymentStatus::TERMINAL_BUSY) << std::optional<bool>() << "Terminal Busy" << false;
+        QTest::newRow("unreachable") << int(PaymentStatus::HOST_UNAVAILABLE) << std::optional<bool>() << "Host Unavailable" << false;
+        QTest::newRow("unknown") << int(PaymentStatus::UNKNOWN_ERROR) << std::optional<bool>() << "Unknown Error" << false;
         const QString noAnswer = "Can't get response from Eftpos . Please check the machine";
-        QTest::newRow("no response, accepted") << int(PaymentStatus::NO_RESPONSE) << QVariant(true) << noAnswer << true;
-        QTest::newRow("no response, declined") << int(PaymentStatus::NO_RESPONSE) << QVariant(false) << noAnswer << false;
+        QTest::newRow("no response, accepted") << int(PaymentStatus::NO_RESPONSE) << std::optional<bool>(true) << noAnswer << true;
+        QTest::newRow("no response, declined") << int(PaymentStatus::NO_RESPONSE) << std::optional<bool>(false) << noAnswer << false;
     }
     void cashOutOutcomes()
     {
         QFETCH(int, status);
-        QFETCH(QVariant, accept);
+        QFETCH(std::optional<bool>, accept);
         QFETCH(QString, message);
         QFETCH(bool, recorded);
         auto *terminal = new ScriptedCardTerminal;
         terminal->answer = PaymentStatus(status);
         Get::put<PaymentUtil>(terminal);
-        dialogs->answers = {QVariant(QString("20")), accept};
+        dialogs->answers = {QVariant(QString("20"))};
+        if (accept) dialogs->answer<PaymentAlertAsk>(*accept);
         const qint64 before = 1'760'000'123'456;
         Clock::setFixedMs(before);
         runTask(plan->cashOut());
 
-        QCOMPARE(dialogs->requests.size(), size_t(2));
+        QCOMPARE(dialogs->requests.size(), size_t(1));
+        QCOMPARE(dialogs->asked.size(), size_t(1));
         QCOMPARE(dialogs->requests[0].kind, DialogKind::FastCash);
         QCOMPARE(dialogs->requests[0].arguments.value("initialAmount").toString(), QString("0"));
-        const DialogRequest &outcome = dialogs->requests[1];
-        QCOMPARE(outcome.kind, status == int(PaymentStatus::NO_RESPONSE) ? DialogKind::PaymentAlert : DialogKind::PaymentAlertWithoutConfirm);
-        QCOMPARE(outcome.message.text, message);
-        QCOMPARE(outcome.message.fontSize, 40);
-        QCOMPARE(outcome.title.text, QString("Alert.."));
+        const DialogAsking &outcome = dialogs->asked[0];
+        const bool question = status == int(PaymentStatus::NO_RESPONSE);
+        QVERIFY(question ? outcome.is<PaymentAlertAsk>() : outcome.is<PaymentAlertWithoutConfirmAsk>());
+        const DisplayText shown = question ? outcome.as<PaymentAlertAsk>()->message : outcome.as<PaymentAlertWithoutConfirmAsk>()->message;
+        QCOMPARE(shown.text, message);
+        QCOMPARE(shown.fontSize, 40);
+        QCOMPARE(askedTitle(outcome), QString("Alert.."));
         QCOMPARE(terminal->asked.size(), qsizetype(1));
         const QStringList asked = terminal->asked[0].split(' ');
         QCOMPARE(asked[0], QString("0"));
@@ -427,7 +444,7 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QLocale::German));
         auto *terminal = new ScriptedCardTerminal;
         Get::put<PaymentUtil>(terminal);
-        dialogs->answers = {QVariant(QString("12.5")), QVariant()};
+        dialogs->answers = {QVariant(QString("12.5"))};
         runTask(plan->cashOut());
         QLocale::setDefault(QLocale::c());
         QCOMPARE(records().size(), size_t(1));

@@ -37,6 +37,7 @@ public:
         if (request.kind == DialogKind::FastCash) co_return QVariant(QStringLiteral("20"));
         co_return co_await real.show(std::move(request));
     }
+    QCoro::Task<std::any> open(DialogAsking asking) override { co_return co_await real.open(std::move(asking)); }
 };
 
 class ApprovingTerminal : public PaymentUtil {

@@ -6,6 +6,7 @@
 #include "payment/PaymentFixture.h"
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "support/FakeWindcave.h"
 #include "support/LogCapture.h"
 #include "terminals/PaymentIntegration.h"
@@ -254,6 +255,8 @@ private slots:
         QCOMPARE(dialogsOf(DialogKind::WindcaveProgress), 1);
         for (const DialogRequest &r : f.dialogs->requests)
             if (r.link) QVERIFY2(!r.link->isOpen(), qPrintable(dialogKindName(r.kind)));
+        for (const DialogAsking &a : f.dialogs->asked)
+            if (a.place.link) QVERIFY2(!a.place.link->isOpen(), a.name);
     }
 
     void progressOffersOnlyTheButtonsTheTerminalGives_data()
@@ -316,7 +319,7 @@ private slots:
         service.reset();  // nobody listens any more
         LogCapture log;
         QVERIFY(!sale(12.5));
-        QCOMPARE(dialogsOf(DialogKind::AlertAlert), 1);
+        QCOMPARE(f.dialogs->countOf<AlertAlertAsk>(), 1);
     }
 
     void aStatusThatIsNotXmlGivesNoResult_data()
@@ -333,11 +336,13 @@ private slots:
         LogCapture log;
         QVERIFY(!sale(12.5));
         QCOMPARE(service->receivedOf("Status").size(), 1);
-        QCOMPARE(dialogsOf(DialogKind::AlertAlert), 1);
+        QCOMPARE(f.dialogs->countOf<AlertAlertAsk>(), 1);
         QCOMPARE(log.count("error at Payment integration"), 1);
         QVERIFY(logText().contains(" Api error"));
         for (const DialogRequest &r : f.dialogs->requests)
             if (r.link) QVERIFY(!r.link->isOpen());
+        for (const DialogAsking &a : f.dialogs->asked)
+            if (a.place.link) QVERIFY(!a.place.link->isOpen());
     }
 
     void withoutItsSettingsNothingIsSent_data()

@@ -3,6 +3,7 @@
 // terminal has, every push with its arguments, and scripted answers for the
 // table, move, order-type and sync dialogs.
 #include "TillTestSupport.h"
+#include "support/AskedTexts.h"
 #include "till/TillSeams.h"
 
 #include <QJsonDocument>
