@@ -72,7 +72,6 @@ constexpr int kPromotions = 20;
 // Presses one of the picker's buttons at once, the next one each time.
 class InstantPicker : public DialogHost {
 public:
-    QCoro::Task<QVariant> show(DialogRequest) override { co_return QVariant(); }
     QCoro::Task<std::any> open(DialogAsking asking) override
     {
         const PromoPickerAsk *picker = asking.as<PromoPickerAsk>();

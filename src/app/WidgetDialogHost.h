@@ -10,12 +10,7 @@ public:
     // Every subsystem's dialogs unless told otherwise.
     explicit WidgetDialogHost(const ScreenRegistry *screens = nullptr);
 
-    QCoro::Task<QVariant> show(DialogRequest request) override;
     QCoro::Task<std::any> open(DialogAsking asking) override;
-
-    // The self-closing payment status: after 1 s when customer facing, after 3 s on "approve".
-    static constexpr int kCustomerFacingMs = 1000;
-    static constexpr int kApproveMs = 3000;
 
 private:
     const ScreenRegistry &m_screens;

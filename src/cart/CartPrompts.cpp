@@ -5,6 +5,7 @@
 #include "shell/DialogHost.h"
 #include "platform/Spawn.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 
 using cartflags::on;
 
@@ -66,22 +67,15 @@ QCoro::Task<std::optional<PromotionsObject>> pickPromotion(std::vector<Promotion
 
 QCoro::Task<void> showAlert(QString text, QString title)
 {
-    DialogRequest request;
-    request.kind = DialogKind::ShowAlert;
-    request.message = text;
-    request.title = title;
-    request.textColor = Qt::black;
-    co_await DialogHost::current().show(std::move(request));
+    const ShowAlertAsk ask{.message = text, .title = title, .textColor = Qt::black};
+    co_await DialogHost::current().ask(ask);
 }
 
 void showSnackBar(QString text, QString title)
 {
-    DialogRequest request;
-    request.kind = DialogKind::SnackBar;
-    request.message = std::move(text);
-    request.title = std::move(title);
+    const SnackBarAsk ask{.title = std::move(title), .message = std::move(text)};
     // Nothing to wait for: the snack bar closes by itself.
-    spawn(DialogHost::current().show(std::move(request)), QStringLiteral("showSnackBar"));
+    spawn(DialogHost::current().ask(ask), QStringLiteral("showSnackBar"));
 }
 
 QCoro::Task<DeleteChoice> askRemoveProductOrPromo()

@@ -4,6 +4,7 @@
 #include "platform/Get.h"
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
+#include "shell/ShellAsks.h"
 #include "shell/TerminalFlags.h"
 #include "shell/TerminalHelpers.h"
 #include "shell/dialogs.h"
@@ -20,13 +21,10 @@ using Json = nlohmann::ordered_json;
 namespace {
 QCoro::Task<int> ask(QString text)
 {
-    DialogRequest r;
-    r.kind = DialogKind::Choice;
-    r.title = DisplayText(vt::alert);
-    r.message = DisplayText(std::move(text), 21);
-    r.buttons = {vt::yes, vt::no};
-    const QVariant answer = co_await DialogHost::current().show(std::move(r));
-    co_return answer.isValid() ? answer.toInt() : -1;
+    const ChoiceAsk choice{
+        .title = DisplayText(vt::alert), .message = DisplayText(std::move(text), 21), .buttons = {vt::yes, vt::no}};
+    const std::optional<int> answer = co_await DialogHost::current().ask(choice);
+    co_return answer.value_or(-1);
 }
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "shell/PinGate.h"
 #include "shell/Pref.h"
 #include "shell/PrintService.h"
+#include "shell/ShellAsks.h"
 #include "shell/dialogs.h"
 #include "sync/SyncController.h"
 
@@ -515,11 +516,8 @@ QCoro::Task<bool> PaymentScreenState::payLaterDialog()
         co_return false;
     }
     if (!customer) {
-        DialogRequest r;
-        r.kind = DialogKind::Choice;
-        r.message = pt::chooseCustomer;
-        r.buttons = {QStringLiteral("OK")};
-        co_await DialogHost::current().show(r);
+        const ChoiceAsk ask{.message = pt::chooseCustomer, .buttons = {QStringLiteral("OK")}};
+        co_await DialogHost::current().ask(ask);
         co_return false;
     }
     const auto alive = this->alive();
@@ -653,12 +651,11 @@ QCoro::Task<void> makeJournalEntry(Json entry, std::optional<QString> customerId
             co_await db->updateTicketStatus(customerId, QStringLiteral("PAID"), ticket, 1);
         co_return;
     }
-    DialogRequest r;
-    r.kind = DialogKind::Choice;
-    r.message = DisplayText(pt::journalFailed + QString::fromStdString(entry.value("ticket_id", std::string())), 45, QColor(Qt::red));
-    r.buttons = {QStringLiteral("Retry"), QStringLiteral("OK")};
-    const QVariant answer = co_await DialogHost::current().show(r);
-    if (answer.isValid() && answer.toInt() == 0) co_await makeJournalEntry(std::move(entry), std::move(customerId), std::move(ticket));
+    const ChoiceAsk ask{
+        .message = DisplayText(pt::journalFailed + QString::fromStdString(entry.value("ticket_id", std::string())), 45, QColor(Qt::red)),
+        .buttons = {QStringLiteral("Retry"), QStringLiteral("OK")}};
+    const std::optional<int> answer = co_await DialogHost::current().ask(ask);
+    if (answer == 0) co_await makeJournalEntry(std::move(entry), std::move(customerId), std::move(ticket));
 }
 
 // --- customer choice --------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
 #include "shell/PrintService.h"
+#include "shell/ShellAsks.h"
 #include "shell/dialogs.h"
 #include "store/ShortestDecimal.h"
 #include "sync/BackendUrls.h"
@@ -38,13 +39,9 @@ using paymenthelpers::store;
 // "Cancel" / "Proceed": true only for "Proceed".
 QCoro::Task<bool> proceed(DisplayText title, DisplayText message)
 {
-    DialogRequest r;
-    r.kind = DialogKind::Choice;
-    r.title = std::move(title);
-    r.message = std::move(message);
-    r.buttons = {dt::cancel, dt::proceed};
-    const QVariant answer = co_await DialogHost::current().show(std::move(r));
-    co_return answer.isValid() && answer.toInt() == 1;
+    const ChoiceAsk ask{.title = std::move(title), .message = std::move(message), .buttons = {dt::cancel, dt::proceed}};
+    const std::optional<int> answer = co_await DialogHost::current().ask(ask);
+    co_return answer == 1;
 }
 
 // A back-office answer that says it worked: a 2xx JSON object whose "status"

@@ -12,6 +12,7 @@
 #include "shell/DialogHost.h"
 #include "shell/FirstScreen.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "state/GlobalStateController.h"
 #include "state/KovraController.h"
 #include "sync/NetworkUtil.h"
@@ -108,11 +109,8 @@ std::vector<TerminalObject> TerminalScreenController::filterData(const QString &
 
 void TerminalScreenController::showToast(const QString &text)
 {
-    DialogRequest request;
-    request.kind = DialogKind::SnackBar;
-    request.title = QString();
-    request.message = text;
-    ::spawn(DialogHost::current().show(std::move(request)), QStringLiteral("TerminalScreenController.showToast"));
+    const SnackBarAsk ask{.title = QString(), .message = text};
+    ::spawn(DialogHost::current().ask(ask), QStringLiteral("TerminalScreenController.showToast"));
 }
 
 void TerminalScreenController::toggleManualMode()

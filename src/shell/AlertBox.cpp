@@ -2,96 +2,98 @@
 
 #include "platform/Spawn.h"
 #include "shell/DialogHost.h"
-
-namespace {
-DialogRequest request(DialogKind kind, QObject *context, DisplayText message)
-{
-    DialogRequest r;
-    r.kind = kind;
-    r.context = context;
-    r.message = std::move(message);
-    return r;
-}
-
-std::optional<bool> asBool(const QVariant &v)
-{
-    if (v.typeId() == QMetaType::Bool) return v.toBool();
-    return std::nullopt;
-}
-
-std::optional<QString> asKeyword(const QVariant &v)
-{
-    if (v.typeId() == QMetaType::QString) return v.toString();
-    return std::nullopt;
-}
-}  // namespace
+#include "shell/ShellAsks.h"
+#include "shell/ShellTexts.h"
 
 QCoro::Task<void> AlertBox::showAlert(DisplayText message, DisplayText title, QColor textcolor)
 {
-    DialogRequest r = request(DialogKind::ShowAlert, nullptr, std::move(message));
-    r.title = std::move(title);
-    r.textColor = textcolor;
-    co_await DialogHost::current().show(std::move(r));
+    const ShowAlertAsk ask{.message = std::move(message), .title = std::move(title), .textColor = textcolor};
+    co_await DialogHost::current().ask(ask);
 }
 
 void AlertBox::errorAlert(const QString &message)
 {
-    spawn(DialogHost::current().show(request(DialogKind::ErrorAlert, nullptr, DisplayText(message))),
-        QStringLiteral("AlertBox.errorAlert"));
+    const ErrorAlertAsk ask{.message = DisplayText(message)};
+    spawn(DialogHost::current().ask(ask), QStringLiteral("AlertBox.errorAlert"));
 }
 
 QCoro::Task<std::optional<bool>> AlertBox::notify(QObject *context, DisplayText message)
 {
-    co_return asBool(co_await DialogHost::current().show(request(DialogKind::Notify, context, std::move(message))));
+    const NotifyAsk ask{.message = std::move(message)};
+    co_return co_await DialogHost::current().ask(ask, DialogPlace(context));
 }
 
 QCoro::Task<std::optional<bool>> AlertBox::confirmAlert(QObject *context, DisplayText message)
 {
-    co_return asBool(co_await DialogHost::current().show(request(DialogKind::ConfirmAlert, context, std::move(message))));
+    const ConfirmAlertAsk ask{.message = std::move(message)};
+    co_return co_await DialogHost::current().ask(ask, DialogPlace(context));
 }
 
 QCoro::Task<std::optional<QString>> AlertBox::confirmAlertThree(QObject *context, DisplayText message)
 {
-    co_return asKeyword(
-        co_await DialogHost::current().show(request(DialogKind::ConfirmAlertThree, context, std::move(message))));
+    const ConfirmAlertThreeAsk ask{.message = std::move(message)};
+    const auto answer = co_await DialogHost::current().ask(ask, DialogPlace(context));
+    if (!answer) co_return std::nullopt;
+    co_return *answer == ConfirmAlertThreeAsk::Choice::Save ? ShellTexts::answerSave : ShellTexts::answerSaveAndPrint;
 }
 
 QCoro::Task<void> AlertBox::loadingAlert(QObject *context)
 {
-    co_await DialogHost::current().show(request(DialogKind::LoadingAlert, context, DisplayText()));
+    const LoadingAlertAsk ask;
+    co_await DialogHost::current().ask(ask, DialogPlace(context));
 }
 
 QCoro::Task<std::optional<bool>> AlertBox::paymentAlert(DisplayText message, QObject *context, DisplayText title)
 {
-    DialogRequest r = request(DialogKind::PaymentAlert, context, std::move(message));
-    r.title = std::move(title);
-    co_return asBool(co_await DialogHost::current().show(std::move(r)));
+    const PaymentAlertAsk ask{.message = std::move(message), .title = std::move(title)};
+    co_return co_await DialogHost::current().ask(ask, DialogPlace(context));
 }
 
 QCoro::Task<void> AlertBox::paymentAlertWithoutConfirm(DisplayText message, DisplayText title, bool customerFacing)
 {
-    DialogRequest r = request(DialogKind::PaymentAlertWithoutConfirm, nullptr, std::move(message));
-    r.title = std::move(title);
-    r.customerFacing = customerFacing;
-    co_await DialogHost::current().show(std::move(r));
+    const PaymentAlertWithoutConfirmAsk ask{
+        .message = std::move(message), .title = std::move(title), .customerFacing = customerFacing};
+    co_await DialogHost::current().ask(ask);
 }
 
 QCoro::Task<std::optional<QString>> AlertBox::breakAlert(QObject *context, DisplayText message)
 {
-    co_return asKeyword(co_await DialogHost::current().show(request(DialogKind::BreakAlert, context, std::move(message))));
+    using Choice = BreakAlertAsk::Choice;
+    const BreakAlertAsk ask{.message = std::move(message)};
+    const auto answer = co_await DialogHost::current().ask(ask, DialogPlace(context));
+    if (!answer) co_return std::nullopt;
+    switch (*answer) {
+    case Choice::Break: co_return ShellTexts::answerBreak;
+    case Choice::ClockOut: co_return ShellTexts::answerClockout;
+    case Choice::Cancel: break;
+    }
+    co_return ShellTexts::answerCancel;
 }
 
 QCoro::Task<std::optional<QString>> AlertBox::breakOptions(QObject *context, DisplayText message)
 {
-    co_return asKeyword(co_await DialogHost::current().show(request(DialogKind::BreakOptions, context, std::move(message))));
+    using Choice = BreakOptionsAsk::Choice;
+    const BreakOptionsAsk ask{.message = std::move(message)};
+    const auto answer = co_await DialogHost::current().ask(ask, DialogPlace(context));
+    if (!answer) co_return std::nullopt;
+    switch (*answer) {
+    case Choice::Paid: co_return ShellTexts::answerPaid;
+    case Choice::Unpaid: co_return ShellTexts::answerUnpaid;
+    case Choice::Cancel: break;
+    }
+    co_return ShellTexts::answerCancel;
 }
 
 QCoro::Task<std::optional<QString>> AlertBox::breakEndAlert(QObject *context, DisplayText message)
 {
-    co_return asKeyword(co_await DialogHost::current().show(request(DialogKind::BreakEndAlert, context, std::move(message))));
+    const BreakEndAlertAsk ask{.message = std::move(message)};
+    const auto answer = co_await DialogHost::current().ask(ask, DialogPlace(context));
+    if (!answer) co_return std::nullopt;
+    co_return *answer == BreakEndAlertAsk::Choice::Break ? ShellTexts::answerBreak : ShellTexts::answerCancel;
 }
 
 QCoro::Task<std::optional<bool>> AlertBox::queryLastPrintStatus(QObject *context)
 {
-    co_return asBool(co_await DialogHost::current().show(request(DialogKind::QueryLastPrintStatus, context, DisplayText())));
+    const QueryLastPrintStatusAsk ask;
+    co_return co_await DialogHost::current().ask(ask, DialogPlace(context));
 }

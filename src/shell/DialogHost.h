@@ -1,18 +1,12 @@
 #pragma once
-// Where the shared dialogs are shown. AlertBox, Toast and the dialog helpers
-// of utils describe each dialog as a request and hand it to the DialogHost
-// found in the locator. The terminal registers the one that opens the real
-// dialogs at start-up (WidgetDialogHost); logic never sees a widget.
+// Where dialogs are shown. Logic asks each dialog by a request type of its
+// own subsystem and awaits its answer from the DialogHost found in the
+// locator. The terminal registers the one that opens the real dialogs at
+// start-up (WidgetDialogHost); logic never sees a widget.
 // Controller tests register a ScriptedDialogHost to answer for the user:
 //     Get::put<DialogHost>(new ScriptedDialogHost());
-#include "platform/DisplayText.h"
-
-#include <QColor>
 #include <QCoro/QCoroTask>
 #include <QPointer>
-#include <QStringList>
-#include <QVariant>
-#include <QVariantMap>
 #include <QObject>
 #include <any>
 #include <concepts>
@@ -23,57 +17,6 @@
 #include <utility>
 
 class DialogLink;
-
-enum class DialogKind {
-    // The standard alert dialog in its uses.
-    Toast,
-    AlertAlert,
-    ValidateClick,
-    ErrorAlert,
-    // Transparent waiting dialogs.
-    LoadingDialog,
-    CustomLoading,
-    // AlertBox.
-    ShowAlert,
-    Notify,
-    ConfirmAlert,
-    ConfirmAlertThree,
-    LoadingAlert,
-    PaymentAlert,
-    PaymentAlertWithoutConfirm,
-    BreakAlert,
-    BreakOptions,
-    BreakEndAlert,
-    QueryLastPrintStatus,
-    // A message while work runs: no buttons, not closed by a tap beside it;
-    // the caller closes it (utils::closeOnce). Gives no answer.
-    Message,
-    // A title, a message and one button per label of `buttons`; not closed by
-    // a tap beside it. Answers the index (int) of the button pressed.
-    Choice,
-    // A short message at the bottom of the screen that goes by itself: the
-    // title in `title`, the text in `message`. Gives no answer.
-    SnackBar,
-};
-
-QString dialogKindName(DialogKind kind);
-
-struct DialogRequest {
-    DialogKind kind = DialogKind::AlertAlert;
-    DisplayText message;
-    DisplayText title;
-    QColor textColor;                        // ShowAlert: the "Close" label; SnackBar: the message
-    int durationSeconds = 3;                 // Toast, SnackBar
-    bool customerFacing = false;             // PaymentAlertWithoutConfirm
-    std::optional<DisplayText> loadingText;  // LoadingDialog
-    QPointer<QObject> content;               // CustomLoading: the element (a widget) shown; the host takes it
-    QStringList buttons;                     // Choice: the labels, left to right
-    QVariantMap arguments;                   // the cart's dialogs: what they show
-    QPointer<QObject> context;               // the screen (a widget) it opens from; none: the top-level navigator
-    // When given, link->close() closes this dialog and no other; a close
-    // asked before the dialog opened keeps it from opening.
-    std::shared_ptr<DialogLink> link;
-};
 
 // A dialog request is a type of its own subsystem that names its answer:
 //     struct DiscountAsk { static constexpr const char *name = "DiscountDialog"; double base = 0; ...;
@@ -151,12 +94,8 @@ public:
     }
 
     // Shows the typed request; completes when it has closed, with its answer
-    // (an A::Answer) or nothing. This one shows nothing and answers none.
-    virtual QCoro::Task<std::any> open(DialogAsking asking);
-
-    // Shows the dialog; completes when it has closed, with its answer: a bool,
-    // a keyword text, or an invalid QVariant for no answer.
-    virtual QCoro::Task<QVariant> show(DialogRequest request) = 0;
+    // (an A::Answer) or nothing.
+    virtual QCoro::Task<std::any> open(DialogAsking asking) = 0;
 
     // The registered host; without one, a host that logs each request and
     // answers none.

@@ -2,12 +2,10 @@
 
 #include "platform/Spawn.h"
 #include "shell/DialogHost.h"
+#include "shell/ShellAsks.h"
 
 void Toast::show(const QString &text, int duration)
 {
-    DialogRequest r;
-    r.kind = DialogKind::Toast;
-    r.message = DisplayText(text);
-    r.durationSeconds = duration;
-    spawn(DialogHost::current().show(std::move(r)), QStringLiteral("Toast.show"));
+    const ToastAsk ask{.message = DisplayText(text), .durationSeconds = duration};
+    spawn(DialogHost::current().ask(ask), QStringLiteral("Toast.show"));
 }

@@ -4,6 +4,7 @@
 #include "platform/Spawn.h"
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
+#include "shell/ShellAsks.h"
 #include "shell/ShellTexts.h"
 #include "shell/UiSeams.h"
 
@@ -13,19 +14,16 @@ namespace utils {
 
 QCoro::Task<void> alertAlert(QString text)
 {
-    DialogRequest r;
-    r.kind = DialogKind::AlertAlert;
-    r.message = DisplayText(std::move(text));
-    co_await DialogHost::current().show(std::move(r));
+    const AlertAlertAsk ask{.message = DisplayText(std::move(text))};
+    co_await DialogHost::current().ask(ask);
 }
 
 QCoro::Task<bool> validateClick(QString name)
 {
-    DialogRequest r;
-    r.kind = DialogKind::ValidateClick;
-    r.message = DisplayText(ShellTexts::validateClickPrefix + name + ShellTexts::validateClickSuffix, 25);
-    const QVariant answer = co_await DialogHost::current().show(std::move(r));
-    co_return answer.typeId() == QMetaType::Bool &&answer.toBool();
+    const ValidateClickAsk ask{
+        .message = DisplayText(ShellTexts::validateClickPrefix + name + ShellTexts::validateClickSuffix, 25)};
+    const std::optional<bool> answer = co_await DialogHost::current().ask(ask);
+    co_return answer == true;
 }
 
 // Without a window there is nothing to close.
@@ -48,20 +46,15 @@ void closeOpenDialog()
 std::shared_ptr<DialogLink> showLoadingDialog(std::optional<DisplayText> text)
 {
     auto link = std::make_shared<DialogLink>();
-    DialogRequest r;
-    r.kind = DialogKind::LoadingDialog;
-    r.loadingText = std::move(text);
-    r.link = link;
-    spawn(DialogHost::current().show(std::move(r)), QStringLiteral("utils.showLoadingDialog"));
+    const LoadingDialogAsk ask{.loadingText = std::move(text)};
+    spawn(DialogHost::current().ask(ask, DialogPlace(nullptr, link)), QStringLiteral("utils.showLoadingDialog"));
     return link;
 }
 
 void showCustomLoadingWidget(QObject *element)
 {
-    DialogRequest r;
-    r.kind = DialogKind::CustomLoading;
-    r.content = element;
-    spawn(DialogHost::current().show(std::move(r)), QStringLiteral("utils.showCustomLoadingWidget"));
+    const CustomLoadingAsk ask{.content = element};
+    spawn(DialogHost::current().ask(ask), QStringLiteral("utils.showCustomLoadingWidget"));
 }
 
 }  // namespace utils

@@ -9,6 +9,7 @@
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
 #include "shell/PrintService.h"
+#include "shell/ShellAsks.h"
 #include "shell/TerminalFlags.h"
 #include "shell/TerminalHelpers.h"
 #include "shell/TextInputController.h"
@@ -124,11 +125,8 @@ void CashCountPage::stopListening()
 void CashCountPage::showSkipDialog()
 {
     m_skipDialog = std::make_shared<DialogLink>();
-    DialogRequest r;
-    r.kind = DialogKind::Message;
-    r.message = CashUpTexts::skipping;
-    r.link = m_skipDialog;
-    spawn(DialogHost::current().show(std::move(r)), QStringLiteral("skipDialog"));
+    const MessageAsk ask{.message = CashUpTexts::skipping};
+    spawn(DialogHost::current().ask(ask, DialogPlace(nullptr, m_skipDialog)), QStringLiteral("skipDialog"));
 }
 
 void CashCountPage::closeSkipDialog()
@@ -167,11 +165,8 @@ QCoro::Task<void> CashCountPage::finishUpload(CashCount::UploadAnswer answer)
     const std::function<void()> onDone = m_params.onDone;
     done();
     if (answer == CashCount::UploadAnswer::Done && !wasSkipped) {
-        DialogRequest r;
-        r.kind = DialogKind::Choice;
-        r.message = CashUpTexts::cashUpDone;
-        r.buttons = QStringList{CashUpTexts::ok};
-        co_await DialogHost::current().show(std::move(r));
+        const ChoiceAsk ask{.message = CashUpTexts::cashUpDone, .buttons = QStringList{CashUpTexts::ok}};
+        co_await DialogHost::current().ask(ask);
     } else if (answer == CashCount::UploadAnswer::AlreadyDone) {
         co_await utils::alertAlert(CashUpTexts::alreadyCashedUp);
     }

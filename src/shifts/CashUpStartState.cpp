@@ -4,6 +4,7 @@
 #include "platform/Money.h"
 #include "shell/DialogHost.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "shell/TerminalHelpers.h"
 #include "shell/TextInputController.h"
 #include "shifts/CashUpSlip.h"
@@ -73,14 +74,12 @@ QCoro::Task<void> CashUpStartState::save()
     m_saving = true;
     const Alive alive = this->alive();
     if (!skipped()) {
-        DialogRequest r;
-        r.kind = DialogKind::Choice;
-        r.title = CashUpTexts::alert;
-        r.message = CashUpTexts::saveFloat;
-        r.buttons = QStringList{CashUpTexts::cancel, CashUpTexts::confirm};
-        const QVariant answer = co_await DialogHost::current().show(std::move(r));
+        const ChoiceAsk ask{.title = CashUpTexts::alert,
+            .message = CashUpTexts::saveFloat,
+            .buttons = QStringList{CashUpTexts::cancel, CashUpTexts::confirm}};
+        const std::optional<int> answer = co_await DialogHost::current().ask(ask);
         if (!alive) co_return;
-        if (!(answer.isValid() && answer.toInt() == 1)) {
+        if (answer != 1) {
             m_saving = false;
             co_return;
         }

@@ -4,6 +4,7 @@
 #include "platform/Get.h"
 #include "shell/AlertBox.h"
 #include "shell/DialogHost.h"
+#include "shell/ShellAsks.h"
 #include "shell/dialogs.h"
 #include "shifts/ShiftTexts.h"
 #include "store/StaffObject.h"
@@ -59,13 +60,11 @@ QCoro::Task<bool> StaffForceClockoutState::clockOut(int row, QDateTime chosen)
         co_return false;
     }
     const QString name = rows()[std::size_t(row)].name;
-    DialogRequest ask;
-    ask.kind = DialogKind::Choice;
-    ask.message = ShiftTexts::performClockOut + name + QStringLiteral(" @ ")
-        + QLocale::c().toString(chosen.toLocalTime(), QStringLiteral("dd-MM-yyyy hh:mm:AP")) + QStringLiteral(" ");
-    ask.buttons = {ShiftTexts::confirm, ShiftTexts::cancel};
-    const QVariant answer = co_await DialogHost::current().show(std::move(ask));
-    if (!alive || !answer.isValid() || answer.toInt() != 0) co_return false;
+    const ChoiceAsk ask{.message = ShiftTexts::performClockOut + name + QStringLiteral(" @ ")
+            + QLocale::c().toString(chosen.toLocalTime(), QStringLiteral("dd-MM-yyyy hh:mm:AP")) + QStringLiteral(" "),
+        .buttons = {ShiftTexts::confirm, ShiftTexts::cancel}};
+    const std::optional<int> answer = co_await DialogHost::current().ask(ask);
+    if (!alive || answer != 0) co_return false;
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return false;
     co_await db->forceCheckout(attendanceId, chosen);

@@ -14,6 +14,7 @@
 #include "shell/DialogHost.h"
 #include "shell/Pref.h"
 #include "shell/PrintService.h"
+#include "shell/ShellAsks.h"
 #include "shell/TerminalHelpers.h"
 #include "shifts/ShiftSeams.h"
 #include "shifts/ShiftTexts.h"
@@ -243,13 +244,11 @@ QCoro::Task<void> ShiftController::postShiftEnd(Json body)
     for (;;) {
         const ApiResult<Json> answer = co_await NetworkUtil::post(Constants::POST_SHIFT_STATUS(), body);
         if (!self || answer.ok()) co_return;
-        DialogRequest ask;
-        ask.kind = DialogKind::Choice;
-        ask.title = ShiftTexts::endFailedTitle;
-        ask.message = ShiftTexts::endFailed;
-        ask.buttons = {ShiftTexts::retry, ShiftTexts::continueAnyway};
-        const QVariant choice = co_await DialogHost::current().show(std::move(ask));
-        if (!self || !choice.isValid() || choice.toInt() != 0) co_return;
+        const ChoiceAsk ask{.title = ShiftTexts::endFailedTitle,
+            .message = ShiftTexts::endFailed,
+            .buttons = {ShiftTexts::retry, ShiftTexts::continueAnyway}};
+        const std::optional<int> choice = co_await DialogHost::current().ask(ask);
+        if (!self || choice != 0) co_return;
     }
 }
 

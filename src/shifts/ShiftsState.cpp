@@ -8,6 +8,7 @@
 #include "shell/Pref.h"
 #include "shell/PrintService.h"
 #include "shell/RelativeTime.h"
+#include "shell/ShellAsks.h"
 #include "shell/TerminalHelpers.h"
 #include "shifts/ShiftController.h"
 #include "shifts/ShiftTexts.h"
@@ -106,13 +107,11 @@ QCoro::Task<void> ShiftsState::clockInOut()
 QCoro::Task<void> ShiftsState::signOut()
 {
     const auto alive = this->alive();
-    DialogRequest ask;
-    ask.kind = DialogKind::Choice;
-    ask.title = ShiftTexts::signOut;
-    ask.message = ShiftTexts::signOutQuestion;
-    ask.buttons = {ShiftTexts::confirm, ShiftTexts::cancel};
-    const QVariant answer = co_await DialogHost::current().show(std::move(ask));
-    if (!alive || !answer.isValid() || answer.toInt() != 0) co_return;
+    const ChoiceAsk ask{.title = ShiftTexts::signOut,
+        .message = ShiftTexts::signOutQuestion,
+        .buttons = {ShiftTexts::confirm, ShiftTexts::cancel}};
+    const std::optional<int> answer = co_await DialogHost::current().ask(ask);
+    if (!alive || answer != 0) co_return;
     auto *sync = EventSeams::find<SyncService>("Sign out");
     if (!sync || !co_await sync->logout(true)) co_return;
     if (auto *nav = Get::find<RootNavigation>()) nav->replace(kLogin);

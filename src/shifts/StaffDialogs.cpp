@@ -1,18 +1,15 @@
 #include "shifts/StaffDialogs.h"
 
 #include "shell/DialogHost.h"
+#include "shell/ShellAsks.h"
 #include "shifts/ShiftTexts.h"
 
 namespace StaffDialogs {
 
 QCoro::Task<void> sorry(QString text)
 {
-    DialogRequest request;
-    request.kind = DialogKind::Choice;
-    request.title = ShiftTexts::sorry;
-    request.message = DisplayText(std::move(text), 20);
-    request.buttons = {ShiftTexts::ok};
-    co_await DialogHost::current().show(std::move(request));
+    const ChoiceAsk ask{.title = ShiftTexts::sorry, .message = DisplayText(std::move(text), 20), .buttons = {ShiftTexts::ok}};
+    co_await DialogHost::current().ask(ask);
 }
 
 }  // namespace StaffDialogs
@@ -23,11 +20,8 @@ namespace StaffDialogs {
 
 void sorrySnackBar(QString text)
 {
-    DialogRequest request;
-    request.kind = DialogKind::SnackBar;
-    request.title = ShiftTexts::sorry;
-    request.message = std::move(text);
-    spawn(DialogHost::current().show(std::move(request)), QStringLiteral("StaffDialogs.sorrySnackBar"));
+    const SnackBarAsk ask{.title = ShiftTexts::sorry, .message = std::move(text)};
+    spawn(DialogHost::current().ask(ask), QStringLiteral("StaffDialogs.sorrySnackBar"));
 }
 
 }  // namespace StaffDialogs

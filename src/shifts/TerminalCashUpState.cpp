@@ -4,6 +4,7 @@
 #include "platform/Get.h"
 #include "shell/DatePattern.h"
 #include "shell/DialogHost.h"
+#include "shell/ShellAsks.h"
 #include "shell/TerminalHelpers.h"
 #include "shifts/CashUpTexts.h"
 #include "state/GlobalStateController.h"
@@ -68,12 +69,9 @@ void TerminalCashUpState::onDone()
     }
     const TerminalObject &next = m_terminals[std::size_t(m_index)];
     if (!utils::getSkippingTerminals().contains(next.id)) {
-        DialogRequest r;
-        r.kind = DialogKind::Choice;
-        r.title = CashUpTexts::alert;
-        r.message = nextTerminalMessage(next.name);
-        r.buttons = QStringList{CashUpTexts::ok};
-        spawn(DialogHost::current().show(std::move(r)), QStringLiteral("nextTerminal"));
+        const ChoiceAsk ask{
+            .title = CashUpTexts::alert, .message = nextTerminalMessage(next.name), .buttons = QStringList{CashUpTexts::ok}};
+        spawn(DialogHost::current().ask(ask), QStringLiteral("nextTerminal"));
     }
     notifyChanged();
 }

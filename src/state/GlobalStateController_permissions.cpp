@@ -7,6 +7,7 @@
 #include "shell/DialogHost.h"
 #include "shell/Pref.h"
 #include "shell/PrintService.h"
+#include "shell/ShellAsks.h"
 #include "shell/ShellTexts.h"
 #include "sync/SyncController.h"
 
@@ -69,15 +70,12 @@ QCoro::Task<void> GlobalStateController::responsiveListner()
 
 void GlobalStateController::showAlert(const QString &message)
 {
-    DialogRequest request;
-    request.kind = DialogKind::Choice;
-    request.message = message;
-    request.buttons = {ShellTexts::acknowledge};
+    const ChoiceAsk ask{.message = message, .buttons = {ShellTexts::acknowledge}};
     spawn(
-        [](DialogRequest request, QString message) -> QCoro::Task<void> {
-            const QVariant answer = co_await DialogHost::current().show(std::move(request));
-            if (answer.isValid() && answer.toInt() == 0) co_await acknowledgeAlert(message);
-        }(std::move(request), message),
+        [](ChoiceAsk ask, QString message) -> QCoro::Task<void> {
+            const std::optional<int> answer = co_await DialogHost::current().ask(ask);
+            if (answer == 0) co_await acknowledgeAlert(message);
+        }(ask, message),
         QStringLiteral("GlobalStateController alert"));
 }
 

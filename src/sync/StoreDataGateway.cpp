@@ -5,6 +5,7 @@
 #include "shell/Config.h"
 #include "shell/DialogHost.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "sync/DownloadEnvelopes.h"
 
 #include <QCoro/QCoroNetworkReply>
@@ -74,11 +75,8 @@ QCoro::Task<bool> postPiece(QNetworkAccessManager *network, const QString &url, 
 
 QCoro::Task<void> StoreDataGateway::exportStore()
 {
-    DialogRequest snack;
-    snack.kind = DialogKind::SnackBar;
-    snack.title = QStringLiteral("Alert");
-    snack.message = QStringLiteral("File Backup Started");
-    spawn(DialogHost::current().show(std::move(snack)), QStringLiteral("exportStore"));
+    const SnackBarAsk snack{.title = QStringLiteral("Alert"), .message = QStringLiteral("File Backup Started")};
+    spawn(DialogHost::current().ask(snack), QStringLiteral("exportStore"));
 
     QTemporaryDir folder;
     if (!m_db || !folder.isValid()) {

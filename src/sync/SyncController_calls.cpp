@@ -9,6 +9,7 @@
 #include "shell/Config.h"
 #include "shell/DialogHost.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "sync/BackendUrls.h"
 
 #include <QLoggingCategory>
@@ -54,11 +55,9 @@ QCoro::Task<ApiResult<Json>> SyncController::acceptRejectOnlineOrder(QString sta
         // Staff may send it again; this call goes on without waiting for them.
         spawn([](QPointer<SyncController> controller, QString status, QString orderId, QString responseText, QString shortId,
                   QDateTime moment) -> QCoro::Task<void> {
-            DialogRequest request;
-            request.kind = DialogKind::ConfirmAlert;
-            request.message = DisplayText(QStringLiteral("Order Accepting failed for ") + orderId);
-            const QVariant confirmed = co_await DialogHost::current().show(std::move(request));
-            if (controller && confirmed.toBool())
+            const ConfirmAlertAsk ask{.message = DisplayText(QStringLiteral("Order Accepting failed for ") + orderId)};
+            const std::optional<bool> confirmed = co_await DialogHost::current().ask(ask);
+            if (controller && confirmed == true)
                 (void)co_await controller->acceptRejectOnlineOrder(status, orderId, responseText, shortId, moment);
         }(self, status, orderId, responseText, shortId, moment),
             QStringLiteral("SyncController.acceptRejectOnlineOrder"));

@@ -8,6 +8,7 @@
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "shell/DialogHost.h"
+#include "shell/ShellAsks.h"
 #include "shell/dialogs.h"
 #include "sync/Sync.h"
 #include "sync/SyncController.h"
@@ -25,21 +26,23 @@ Q_LOGGING_CATEGORY(lcUnSync, "kovra.sync.unsync")
 
 ProgressMessage ProgressMessage::show(const QString &text)
 {
-    DialogRequest request;
-    request.kind = DialogKind::Message;
-    request.message = DisplayText(text);
+    const MessageAsk ask{.message = DisplayText(text)};
     // Named before it is started: the host may refuse it right here.
-    QCoro::Task<QVariant> shown = DialogHost::current().show(std::move(request));
+    QCoro::Task<void> shown = DialogHost::current().ask(ask);
     ProgressMessage message;
     message.m_open = std::make_shared<bool>(true);
-    spawn([](QCoro::Task<QVariant> task, std::shared_ptr<bool> open) -> QCoro::Task<void> {
+    auto refused = std::make_shared<std::exception_ptr>();
+    spawn([](QCoro::Task<void> task, std::shared_ptr<bool> open, std::shared_ptr<std::exception_ptr> failure) -> QCoro::Task<void> {
         try {
             co_await std::move(task);
         } catch (...) {
+            *failure = std::current_exception();
         }
         *open = false;
-    }(std::move(shown), message.m_open),
+    }(std::move(shown), message.m_open, refused),
         QStringLiteral("ProgressMessage"));
+    // A message the host refused before it showed is its caller's failure.
+    if (*refused) std::rethrow_exception(*refused);
     return message;
 }
 
@@ -140,18 +143,16 @@ QCoro::Task<void> managedSync(UnSync *unsync, ManagedKind<Row> kind)
         if (error.isNull()) continue;
         if (progress) progress->close();
 
-        DialogRequest request;
-        request.kind = DialogKind::Choice;
-        request.title = DisplayText(kind.errorPrefix + kind.errorKey(row));
-        request.message = DisplayText(error);
-        request.buttons = QStringList{kind.markLabel, UnSyncTexts::ignoreAndContinue};
-        QVariant answer;
+        const ChoiceAsk ask{.title = DisplayText(kind.errorPrefix + kind.errorKey(row)),
+            .message = DisplayText(error),
+            .buttons = QStringList{kind.markLabel, UnSyncTexts::ignoreAndContinue}};
+        std::optional<int> answer;
         try {
-            answer = co_await DialogHost::current().show(std::move(request));
+            answer = co_await DialogHost::current().ask(ask);
         } catch (const std::exception &e) {
             qCWarning(lcUnSync).noquote() << kind.place << "error dialog failed:" << e.what();
         }
-        if (answer.typeId() == QMetaType::Int && answer.toInt() == 0) kind.mark(row);
+        if (answer == 0) kind.mark(row);
     }
     spawn(utils::alertAlert(UnSyncTexts::upsyncingCompleted), QStringLiteral("UnSync.completed"));
     if (alive) co_await unsync->getData();

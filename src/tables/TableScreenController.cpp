@@ -14,6 +14,7 @@
 #include "shell/PinGate.h"
 #include "shell/Pref.h"
 #include "shell/PrintService.h"
+#include "shell/ShellAsks.h"
 #include "shell/TerminalFlags.h"
 #include "state/GlobalStateController.h"
 #include "state/KovraController.h"
@@ -384,10 +385,8 @@ bool TableScreenController::backPressed()
         return true;
     }
     m_lastBackPress = now;
-    DialogRequest request;
-    request.kind = DialogKind::SnackBar;
-    request.message = TablePlanTexts::pressAgain;
-    spawn(DialogHost::current().show(std::move(request)), QStringLiteral("backPressed"));
+    const SnackBarAsk snack{.message = TablePlanTexts::pressAgain};
+    spawn(DialogHost::current().ask(snack), QStringLiteral("backPressed"));
     notifyChanged();
     return false;
 }

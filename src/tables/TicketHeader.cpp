@@ -9,6 +9,7 @@
 #include "sales/Totals.h"
 #include "shell/DatePattern.h"
 #include "shell/DialogHost.h"
+#include "shell/ShellAsks.h"
 
 namespace TicketHeader {
 
@@ -78,11 +79,8 @@ QCoro::Task<void> share(TicketsObject ticket)
 
 void announceCopied()
 {
-    DialogRequest snack;
-    snack.kind = DialogKind::SnackBar;
-    snack.title = alert;
-    snack.message = ticketIdCopied;
-    spawn(DialogHost::current().show(std::move(snack)), QStringLiteral("TicketHeader.announceCopied"));
+    const SnackBarAsk snack{.title = alert, .message = ticketIdCopied};
+    spawn(DialogHost::current().ask(snack), QStringLiteral("TicketHeader.announceCopied"));
 }
 
 }  // namespace TicketHeader

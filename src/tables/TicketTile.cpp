@@ -8,6 +8,7 @@
 #include "platform/Spawn.h"
 #include "shell/DatePattern.h"
 #include "shell/DialogHost.h"
+#include "shell/ShellAsks.h"
 #include "sync/SyncController.h"
 
 namespace TicketTile {
@@ -73,12 +74,9 @@ QCoro::Task<bool> updateReadyTimeTo(QString ticketId, QTime picked)
         // An error status is no update either, whatever its body says.
         answered = answer.ok() && answer.status() >= 200 && answer.status() < 300;
     }
-    DialogRequest snack;
-    snack.kind = DialogKind::SnackBar;
-    snack.title = alert;
-    snack.message = answered ? timeUpdated : somethingWrong;
+    SnackBarAsk snack{.title = alert, .message = answered ? timeUpdated : somethingWrong};
     if (!answered) snack.textColor = QColor::fromRgba(0xFFF44336);  // red
-    co_await DialogHost::current().show(std::move(snack));
+    co_await DialogHost::current().ask(snack);
     co_return answered;
 }
 

@@ -9,6 +9,7 @@
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "shell/dialogs.h"
 #include "terminals/PaymentLog.h"
 #include "terminals/PaymentWaitingView.h"
@@ -26,20 +27,20 @@ std::unique_ptr<::PaymentIntegration> PaymentIntegration::fresh() const { return
 
 std::shared_ptr<DialogLink> PaymentIntegration::openWaitingDialog(bool customerFacing)
 {
-    DialogRequest r;
-    r.kind = DialogKind::LoadingDialog;
+    auto link = std::make_shared<DialogLink>();
+    const QString place = QStringLiteral("Windcave waiting dialog");
     auto *view = Get::find<PaymentWaitingView>();
     if (customerFacing && view) {
-        r.kind = DialogKind::CustomLoading;
-        r.content = view->customerFacingContent();
-    } else if (customerFacing) {
-        r.loadingText = DisplayText(TerminalTexts::customerFacingWait, 25, QColor(Qt::white), true);
-    } else {
-        r.loadingText = DisplayText(TerminalTexts::staffWait, 24);
+        const CustomLoadingAsk ask{.content = view->customerFacingContent()};
+        spawn(DialogHost::current().ask(ask, DialogPlace(nullptr, link)), place);
+        return link;
     }
-    auto link = std::make_shared<DialogLink>();
-    r.link = link;
-    spawn(DialogHost::current().show(std::move(r)), QStringLiteral("Windcave waiting dialog"));
+    LoadingDialogAsk ask;
+    if (customerFacing)
+        ask.loadingText = DisplayText(TerminalTexts::customerFacingWait, 25, QColor(Qt::white), true);
+    else
+        ask.loadingText = DisplayText(TerminalTexts::staffWait, 24);
+    spawn(DialogHost::current().ask(ask, DialogPlace(nullptr, link)), place);
     return link;
 }
 

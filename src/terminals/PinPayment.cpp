@@ -11,6 +11,7 @@
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "store/ShortestDecimal.h"
 #include "sync/NetworkUtil.h"
 #include "terminals/OnlinePaymentTexts.h"
@@ -133,11 +134,8 @@ private:
         if (const auto m = body.find("message"); m != body.end() && m->is_string())
             message = QString::fromStdString(m->get<std::string>());
         if (message != tx::waiting && !m_ending) {
-            DialogRequest snack;
-            snack.kind = DialogKind::SnackBar;
-            snack.title = tx::alert;
-            snack.message = DisplayText(message);
-            spawn(DialogHost::current().show(std::move(snack)), QStringLiteral("Pay It Now message"));
+            const SnackBarAsk snack{.title = tx::alert, .message = DisplayText(message)};
+            spawn(DialogHost::current().ask(snack), QStringLiteral("Pay It Now message"));
         }
         co_return Check::Waiting;
     }
@@ -165,13 +163,10 @@ private:
     void succeed()
     {
         stopAndClose();
-        DialogRequest alert;
-        alert.kind = DialogKind::ShowAlert;
-        alert.message = DisplayText(tx::paymentSuccessful, kAlertSize);
-        alert.title = DisplayText(QString());
-        alert.link = std::make_shared<DialogLink>();
-        spawn(DialogHost::current().show(alert), QStringLiteral("Pay It Now paid"));
-        spawn(closeLater(alert.link), QStringLiteral("Pay It Now paid"));
+        const ShowAlertAsk alert{.message = DisplayText(tx::paymentSuccessful, kAlertSize), .title = DisplayText(QString())};
+        const auto link = std::make_shared<DialogLink>();
+        spawn(DialogHost::current().ask(alert, DialogPlace(nullptr, link)), QStringLiteral("Pay It Now paid"));
+        spawn(closeLater(link), QStringLiteral("Pay It Now paid"));
         finish(false);
     }
 

@@ -1,17 +1,16 @@
 #include "terminals/SmartPaySettingsController.h"
 
 #include "shell/DialogHost.h"
+#include "shell/ShellAsks.h"
 #include "terminals/SmartConnectController.h"
 
 namespace {
 QCoro::Task<void> tell(QString title, QString message)
 {
-    DialogRequest request;
-    request.kind = DialogKind::Choice;
-    request.title = DisplayText(std::move(title));
-    request.message = DisplayText(std::move(message));
-    request.buttons = {QStringLiteral("Back")};
-    co_await DialogHost::current().show(std::move(request));
+    const ChoiceAsk choice{.title = DisplayText(std::move(title)),
+        .message = DisplayText(std::move(message)),
+        .buttons = {QStringLiteral("Back")}};
+    co_await DialogHost::current().ask(choice);
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "terminals/PaymentStatusText.h"
 #include "terminals/PaymentWaitingView.h"
 #include "terminals/TerminalReceipt.h"
@@ -85,22 +86,23 @@ QCoro::Task<PaymentStatus> VerifoneExchange::run()
 
 void VerifoneExchange::showDialog()
 {
-    DialogRequest r;
-    r.kind = DialogKind::LoadingDialog;
+    m_dialog = std::make_shared<DialogLink>();
+    const DialogPlace place(m_request.context, m_dialog);
+    const QString spawned = QStringLiteral("Verifone-type terminal dialog");
     auto *view = Get::find<PaymentWaitingView>();
     if (m_request.mode == Mode::Sale && m_request.customerFacing && view) {
-        r.kind = DialogKind::CustomLoading;
-        r.content = view->customerFacingContent();
-    } else if (m_request.mode == Mode::Recheck)
-        r.loadingText = DisplayText(TerminalTexts::processingPayment);
+        const CustomLoadingAsk ask{.content = view->customerFacingContent()};
+        spawn(DialogHost::current().ask(ask, place), spawned);
+        return;
+    }
+    LoadingDialogAsk ask;
+    if (m_request.mode == Mode::Recheck)
+        ask.loadingText = DisplayText(TerminalTexts::processingPayment);
     else if (m_request.customerFacing)
-        r.loadingText = DisplayText(TerminalTexts::customerFacingWait, 25, QColor(Qt::white), true);
+        ask.loadingText = DisplayText(TerminalTexts::customerFacingWait, 25, QColor(Qt::white), true);
     else
-        r.loadingText = DisplayText(TerminalTexts::staffWait, 24);
-    r.context = m_request.context;
-    m_dialog = std::make_shared<DialogLink>();
-    r.link = m_dialog;
-    spawn(DialogHost::current().show(std::move(r)), QStringLiteral("Verifone-type terminal dialog"));
+        ask.loadingText = DisplayText(TerminalTexts::staffWait, 24);
+    spawn(DialogHost::current().ask(ask, place), spawned);
 }
 
 void VerifoneExchange::onConnected()

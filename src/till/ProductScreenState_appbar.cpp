@@ -16,6 +16,7 @@
 #include "shell/PinGate.h"
 #include "shell/Pref.h"
 #include "shell/PrintService.h"
+#include "shell/ShellAsks.h"
 #include "till/ProductSearchModel.h"
 #include "till/TillBarTexts.h"
 #include "till/TillSeams.h"
@@ -286,11 +287,8 @@ QCoro::Task<void> ProductScreenState::tareScale()
 {
     const ScaleBridge::Reply reply = co_await ScaleBridge::current().invoke(ScaleBridge::tare);
     if (!reply.ok) qInfo().noquote() << "TARE:" << reply.error;
-    DialogRequest snack;
-    snack.kind = DialogKind::SnackBar;
-    snack.title = texts::alert;
-    snack.message = texts::scaleTared;
-    (void)co_await DialogHost::current().show(std::move(snack));
+    const SnackBarAsk snack{.title = texts::alert, .message = texts::scaleTared};
+    co_await DialogHost::current().ask(snack);
 }
 
 QCoro::Task<void> ProductScreenState::syncThenFreshTill()

@@ -8,6 +8,7 @@
 #include "platform/Timing.h"
 #include "sales/Totals.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "support/CatalogueFixture.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/SettleEvents.h"
@@ -73,7 +74,6 @@ inline QList<double> rates(const QList<CartController::Line> &lines)
 inline QStringList snackBars(const ScriptedDialogHost &dialogs)
 {
     QStringList out;
-    for (const DialogRequest &r : dialogs.requests)
-        if (r.kind == DialogKind::SnackBar) out << r.title.text + " / " + r.message.text;
+    for (const SnackBarAsk &r : dialogs.askedOf<SnackBarAsk>()) out << r.title.text + " / " + r.message.text;
     return out;
 }

@@ -147,7 +147,7 @@ private Q_SLOTS:
 
         QCOMPARE(::counts(cart->unorderedList), counts);
         QCOMPARE(::rates(cart->unorderedList), rates);
-        QCOMPARE(int(w->dialogs->asked.size() + w->dialogs->requests.size()), dialogs);
+        QCOMPARE(int(w->dialogs->asked.size()), dialogs);
         for (int i = 0; i < cart->unorderedList.size(); ++i) {
             QCOMPARE(cart->unorderedList[i]->id, QString::number(i));
             QCOMPARE(cart->unorderedList[i]->tag.has_value(), tagged);
@@ -205,7 +205,7 @@ private Q_SLOTS:
         QCOMPARE(cart->unorderedList[0]->count, count);
         QCOMPARE(cart->unorderedList[0]->tempRate, rate);
         QCOMPARE(utils::getTotalSum(values(cart->unorderedList), {}), total);
-        QVERIFY(w->dialogs->requests.empty() && w->dialogs->asked.empty());
+        QVERIFY(w->dialogs->asked.empty());
     }
 
     // Purchases A 2 and B 1 towards a reward of 3: the next A is free.

@@ -16,7 +16,6 @@ class HeldQuestion : public QObject, public DialogHost {
     Q_OBJECT
 public:
     int opened = 0;
-    QCoro::Task<QVariant> show(DialogRequest) override { co_return QVariant(); }
     QCoro::Task<std::any> open(DialogAsking asking) override
     {
         if (!asking.is<RemoveProductOrPromoAsk>()) co_return std::any();

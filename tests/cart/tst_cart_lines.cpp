@@ -1,4 +1,5 @@
 #include "CartTestSupport.h"
+#include "shell/ShellAsks.h"
 
 #include "cart/CartAsks.h"
 
@@ -135,13 +136,13 @@ private Q_SLOTS:
         const bool passed = runTask(cart->modifierValidation());
         QCOMPARE(passed, alert.isEmpty());
         if (passed) {
-            QVERIFY(w->dialogs->requests.empty());
+            QVERIFY(w->dialogs->asked.empty());
             return;
         }
-        QCOMPARE(int(w->dialogs->requests.size()), 1);
-        QCOMPARE(w->dialogs->requests[0].kind, DialogKind::ShowAlert);
-        QCOMPARE(w->dialogs->requests[0].title.text, QString("Alert"));
-        QCOMPARE(w->dialogs->requests[0].message.text, alert);
+        QCOMPARE(int(w->dialogs->asked.size()), 1);
+        QVERIFY(w->dialogs->asked[0].is<ShowAlertAsk>());
+        QCOMPARE(w->dialogs->asked[0].as<ShowAlertAsk>()->title.text, QString("Alert"));
+        QCOMPARE(w->dialogs->asked[0].as<ShowAlertAsk>()->message.text, alert);
         QCOMPARE(cart->selectedOrder, line);
         QCOMPARE(cart->modifierGroups.size(), size_t(1));
     }

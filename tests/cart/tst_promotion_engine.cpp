@@ -34,7 +34,6 @@ class HeldPicker : public QObject, public DialogHost {
 public:
     int opened = 0;
     std::optional<int> answer;
-    QCoro::Task<QVariant> show(DialogRequest) override { co_return QVariant(); }
     QCoro::Task<std::any> open(DialogAsking asking) override
     {
         if (!asking.is<PromoPickerAsk>()) co_return std::any();
@@ -277,7 +276,6 @@ private Q_SLOTS:
         QCOMPARE(offers(), offered);
         QCOMPARE(describe(cart->unorderedList), after);
         QCOMPARE(totalSum(), total);
-        for (const DialogRequest &r : w->dialogs->requests) QCOMPARE(r.message.text, QString("Please Select Promo To Apply"));
         for (const DialogAsking &a : w->dialogs->asked) QCOMPARE(a.message, QString("Please Select Promo To Apply"));
         // Selection goes by id: every line, the engine's own too, has one of its own.
         QSet<QString> ids;

@@ -5,6 +5,7 @@
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
 #include "sales/TicketsObject.h"
+#include "shell/ShellAsks.h"
 #include "store/LoggerModel.h"
 #include "store/TableModelObject.h"
 
@@ -367,12 +368,12 @@ private Q_SLOTS:
         if (outcome != int(Creation::Created)) {
             QCOMPARE(db->tickets->count(), qint64(0));
             QCOMPARE(db->orders->count(), qint64(0));
-            QCOMPARE(dialogs->requests.size(), size_t(1));
-            QCOMPARE(int(dialogs->requests[0].kind), int(DialogKind::ShowAlert));
-            QCOMPARE(dialogs->requests[0].title.text, title);
-            QCOMPARE(dialogs->requests[0].message.text, message);
+            QCOMPARE(dialogs->asked.size(), size_t(1));
+            QVERIFY(dialogs->asked[0].is<ShowAlertAsk>());
+            QCOMPARE(dialogs->asked[0].as<ShowAlertAsk>()->title.text, title);
+            QCOMPARE(dialogs->asked[0].message, message);
         } else {
-            QVERIFY(dialogs->requests.empty());
+            QVERIFY(dialogs->asked.empty());
             QCOMPARE(db->tickets->count(), qint64(1));
             if (customer > 0) QCOMPARE(db->tickets->getAll()[0].customerId, std::optional<QString>("C9"));
         }
@@ -434,12 +435,12 @@ private Q_SLOTS:
         if (!created) {
             QCOMPARE(int(r.outcome), int(Creation::NoTable));
             QCOMPARE(db->tickets->count(), qint64(0));
-            QCOMPARE(dialogs->requests.size(), size_t(1));
-            QCOMPARE(int(dialogs->requests[0].kind), int(DialogKind::AlertAlert));
-            QCOMPARE(dialogs->requests[0].message.text, QString("Something went wrong"));
+            QCOMPARE(dialogs->asked.size(), size_t(1));
+            QVERIFY(dialogs->asked[0].is<AlertAlertAsk>());
+            QCOMPARE(dialogs->asked[0].message, QString("Something went wrong"));
             return;
         }
-        QVERIFY(dialogs->requests.empty());
+        QVERIFY(dialogs->asked.empty());
         const TicketsObject t = db->tickets->getAll()[0];
         QCOMPARE(t.tableId, table < 0 ? std::nullopt : std::optional<qint64>(table));
         QCOMPARE(t.guest, std::optional<qint64>(guest));

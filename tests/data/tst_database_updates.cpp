@@ -6,6 +6,7 @@
 #include "sales/PaymentRecordObject.h"
 #include "sales/PaymentSplitModel.h"
 #include "sales/TicketsObject.h"
+#include "shell/ShellAsks.h"
 #include "store/LoggerModel.h"
 
 #include "platform/Clock.h"
@@ -225,15 +226,15 @@ private Q_SLOTS:
 
     void voidAll_data()
     {
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<std::optional<bool>>("answer");
         QTest::addColumn<bool>("voids");
-        QTest::newRow("confirmed") << QVariant(true) << true;
-        QTest::newRow("cancelled") << QVariant(false) << false;
-        QTest::newRow("closed") << QVariant() << false;
+        QTest::newRow("confirmed") << std::optional<bool>(true) << true;
+        QTest::newRow("cancelled") << std::optional<bool>(false) << false;
+        QTest::newRow("closed") << std::optional<bool>() << false;
     }
     void voidAll()
     {
-        QFETCH(QVariant, answer);
+        QFETCH(std::optional<bool>, answer);
         QFETCH(bool, voids);
         // More than one round of 100, and tickets that are not open.
         std::vector<TicketsObject> many;
@@ -247,11 +248,11 @@ private Q_SLOTS:
         db->tickets->putMany(many);
         storeTicket("P", "PAID", 5);
         storeLine("T5", "L5");  // voided in the second round
-        dialogs->answers.push_back(answer);
+        if (answer) dialogs->answer<ConfirmAlertAsk>(*answer);
 
         QVERIFY(runTask(db->voidAllUnpaidTickets()));
-        QCOMPARE(dialogs->requests.front().kind, DialogKind::ConfirmAlert);
-        QCOMPARE(dialogs->requests.front().message.text,
+        QVERIFY(dialogs->asked.front().is<ConfirmAlertAsk>());
+        QCOMPARE(dialogs->asked.front().message,
                  QString("Would you like to confirm void all unapid tickets?"));
         const auto open = db->tickets->query(TicketsObject_::ticketStatus.oneOf(QStringList{"UNPAID", "HOLD"}))
                               .build()
@@ -261,10 +262,10 @@ private Q_SLOTS:
         if (voids) {
             QCOMPARE(ticketNow("T7").voidReason, std::optional<QString>("end shift trigger"));
             QCOMPARE(lineNow("L5").voidReason, std::optional<QString>("end shift trigger"));
-            QCOMPARE(dialogs->requests.back().kind, DialogKind::Toast);
-            QCOMPARE(dialogs->requests.back().message.text, QString("All tickets are force void"));
+            QVERIFY(dialogs->asked.back().is<ToastAsk>());
+            QCOMPARE(dialogs->asked.back().message, QString("All tickets are force void"));
         } else {
-            QCOMPARE(dialogs->requests.size(), size_t(1));
+            QCOMPARE(dialogs->asked.size(), size_t(1));
         }
     }
 
@@ -369,10 +370,10 @@ private Q_SLOTS:
         QCOMPARE(t.ticketStatus, std::optional<QString>("PAID"));
         QTRY_VERIFY(audited("changeTicketStatus"));
 
-        const size_t shown = dialogs->requests.size();
+        const size_t shown = dialogs->asked.size();
         db->changeTicketStatus("nope", "ready");
-        QCOMPARE(dialogs->requests.size(), shown + 1);
-        QCOMPARE(dialogs->requests.back().message.text, QString("Ticket not found"));
+        QCOMPARE(dialogs->asked.size(), shown + 1);
+        QCOMPARE(dialogs->asked.back().message, QString("Ticket not found"));
         QCOMPARE(db->tickets->count(), qint64(1));
     }
 

@@ -109,7 +109,7 @@ private Q_SLOTS:
         QCOMPARE(reloads->tables, 1);
         QTRY_COMPARE(framesOf("TICKET"), 2);
         QTRY_COMPARE(framesOf("ORDER"), int(moved.size()));
-        QVERIFY(dialogs->requests.empty());
+        QVERIFY(dialogs->asked.empty());
     }
 
     void refusedMoveChangesNothing_data()
@@ -135,8 +135,8 @@ private Q_SLOTS:
         QCOMPARE(ticketNow("S").transId, std::optional<QString>("old"));
         QCOMPARE(lineNow("S1").ticketId, QString("S"));
         QCOMPARE(lineNow("S1").transId, std::optional<QString>("old"));
-        QCOMPARE(dialogs->requests.size(), size_t(1));
-        QCOMPARE(dialogs->requests.front().message.text, QString("Something went wrong please try again"));
+        QCOMPARE(dialogs->asked.size(), size_t(1));
+        QCOMPARE(dialogs->asked.front().message, QString("Something went wrong please try again"));
         QCOMPARE(reloads->tables, 0);
         QTest::qWait(20);
         QVERIFY(relay->frames.isEmpty());

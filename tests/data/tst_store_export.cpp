@@ -1,6 +1,7 @@
 #include "DataTestSupport.h"
 #include "events/EventController.h"
 #include "sales/TicketsObject.h"
+#include "shell/ShellAsks.h"
 #include "sync/StoreDataGateway.h"
 
 #include "shell/Pref.h"
@@ -94,10 +95,10 @@ private Q_SLOTS:
         StoreDataGateway gateway(db.get());
         runTask(gateway.exportStore());
 
-        QVERIFY(!dialogs->requests.empty());
-        QCOMPARE(dialogs->requests.front().kind, DialogKind::SnackBar);
-        QCOMPARE(dialogs->requests.front().title.text, QString("Alert"));
-        QCOMPARE(dialogs->requests.front().message.text, QString("File Backup Started"));
+        QVERIFY(!dialogs->asked.empty());
+        QVERIFY(dialogs->asked.front().is<SnackBarAsk>());
+        QCOMPARE(dialogs->asked.front().as<SnackBarAsk>()->title.text, QString("Alert"));
+        QCOMPARE(dialogs->asked.front().message, QString("File Backup Started"));
 
         QCOMPARE(restoredTickets(backend.requestsTo(path), 2), quint64(3000));
     }

@@ -178,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(reloads->tables, 0);
         QTest::qWait(20);
         QVERIFY(relay->frames.isEmpty());
-        QVERIFY(dialogs->requests.empty());
+        QVERIFY(dialogs->asked.empty());
     }
 
     void refusedMergeChangesNothing_data()
@@ -209,8 +209,8 @@ private Q_SLOTS:
         QCOMPARE(lineTicket("B1"), QString("B"));
         QCOMPARE(recordNow("RB").ticketId, std::optional<QString>("B"));
         QCOMPARE(recordNow("RB").isSync, qint64(1));
-        QCOMPARE(dialogs->requests.size(), size_t(1));
-        QCOMPARE(dialogs->requests.front().message.text, QString("Something went wrong please try again"));
+        QCOMPARE(dialogs->asked.size(), size_t(1));
+        QCOMPARE(dialogs->asked.front().message, QString("Something went wrong please try again"));
         QCOMPARE(reloads->tables, 0);
         QTest::qWait(20);
         QVERIFY(relay->frames.isEmpty());

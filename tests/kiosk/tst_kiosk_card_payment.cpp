@@ -5,6 +5,7 @@
 #include "payment/PaymentFixture.h"
 #include "payment/PaymentTexts.h"
 #include "shell/Pref.h"
+#include "support/AskedTexts.h"
 #include "support/FakeCardTerminal.h"
 #include "support/FakeSmartPay.h"
 #include "support/FakeWindcave.h"
@@ -43,10 +44,7 @@ class TestKioskCardPayment : public QObject {
     }
     QStringList alerts() const
     {
-        QStringList out;
-        for (const DialogRequest &r : f.dialogs->requests)
-            if (r.kind == DialogKind::PaymentAlertWithoutConfirm) out << r.message.text;
-        return out;
+        return messagesOf<PaymentAlertWithoutConfirmAsk>(*f.dialogs);
     }
 
 private Q_SLOTS:
@@ -190,7 +188,7 @@ private Q_SLOTS:
         QCOMPARE(terminal->connectionCount(), 0);
         QVERIFY(smartPay->server().requests().isEmpty());
         QVERIFY(windcave->received().isEmpty());
-        QVERIFY(f.dialogs->requests.empty());
+        QVERIFY(f.dialogs->asked.empty());
         QCOMPARE(Pref::getPref("PAYMENT_STATUS", "none"), QString("none"));
     }
 };

@@ -12,6 +12,7 @@
 #include "sales/TicketsObject.h"
 #include "shell/LockScreenSeam.h"
 #include "shell/PrintService.h"
+#include "support/AskedTexts.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TestEnv.h"
 
@@ -301,8 +302,6 @@ struct PaymentFixture {
     }
     QStringList dialogTexts() const
     {
-        QStringList out;
-        for (const DialogRequest &r : dialogs->requests) out << r.message.text;
-        return out;
+        return dialogMessages(*dialogs);
     }
 };

@@ -1,6 +1,7 @@
 #include "PaymentFixture.h"
 #include "payment/CardTender.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 
 Q_DECLARE_METATYPE(PaymentStatus)
 
@@ -34,11 +35,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("verifone");        // a PaymentStatus, or -1
         QTest::addColumn<int>("windcave");        // 0 none, 1 approved, 2 approved for 20, 3 declined
         QTest::addColumn<QByteArray>("smart");    // "<code> <TransactionResult>"
-        QTest::addColumn<QVariant>("promptAnswer");
+        QTest::addColumn<std::optional<bool>>("promptAnswer");
         QTest::addColumn<double>("booked");       // 0: nothing stored
         QTest::addColumn<QString>("inFlight");    // PAYMENT_STATUS after
 
-        const QVariant none;
+        const std::optional<bool> none;
         const struct {
             PaymentStatus status;
             const char *name;
@@ -58,8 +59,8 @@ private Q_SLOTS:
         };
         for (const auto &v : verifone)
             QTest::newRow(v.name) << "EFTPOS" << int(v.status) << 0 << QByteArray() << none << (v.books ? 30.0 : 0.0) << v.after;
-        QTest::newRow("NO_RESPONSE accepted") << "EFTPOS" << int(PaymentStatus::NO_RESPONSE) << 0 << QByteArray() << QVariant(true) << 30.0 << "COMPLETE";
-        QTest::newRow("NO_RESPONSE declined") << "EFTPOS" << int(PaymentStatus::NO_RESPONSE) << 0 << QByteArray() << QVariant(false) << 0.0 << "INCOMPLETE";
+        QTest::newRow("NO_RESPONSE accepted") << "EFTPOS" << int(PaymentStatus::NO_RESPONSE) << 0 << QByteArray() << std::optional<bool>(true) << 30.0 << "COMPLETE";
+        QTest::newRow("NO_RESPONSE declined") << "EFTPOS" << int(PaymentStatus::NO_RESPONSE) << 0 << QByteArray() << std::optional<bool>(false) << 0.0 << "INCOMPLETE";
 
         QTest::newRow("windcave approved") << "WINCAVE" << -1 << 1 << QByteArray() << none << 30.0 << "COMPLETE";
         QTest::newRow("windcave approved for less") << "WINCAVE" << -1 << 2 << QByteArray() << none << 20.0 << "COMPLETE";
@@ -67,11 +68,11 @@ private Q_SLOTS:
         QTest::newRow("windcave no outcome") << "WINCAVE" << -1 << 0 << QByteArray() << none << 0.0 << "INCOMPLETE";
 
         QTest::newRow("smartpay accepted") << "smartConnect" << -1 << 0 << QByteArray("200 OK-ACCEPTED") << none << 30.0 << "COMPLETE";
-        QTest::newRow("smartpay timeout accepted") << "smartConnect" << -1 << 0 << QByteArray("200 TIMEOUT") << QVariant(true) << 30.0 << "COMPLETE";
-        QTest::newRow("smartpay timeout declined") << "smartConnect" << -1 << 0 << QByteArray("200 TIMEOUT") << QVariant(false) << 0.0 << "INCOMPLETE";
+        QTest::newRow("smartpay timeout accepted") << "smartConnect" << -1 << 0 << QByteArray("200 TIMEOUT") << std::optional<bool>(true) << 30.0 << "COMPLETE";
+        QTest::newRow("smartpay timeout declined") << "smartConnect" << -1 << 0 << QByteArray("200 TIMEOUT") << std::optional<bool>(false) << 0.0 << "INCOMPLETE";
         QTest::newRow("smartpay other result") << "smartConnect" << -1 << 0 << QByteArray("200 CANCELLED") << none << 0.0 << "INCOMPLETE";
         QTest::newRow("smartpay not 200, declined") << "smartConnect" << -1 << 0 << QByteArray("502 -") << none << 0.0 << "INCOMPLETE";
-        QTest::newRow("smartpay not 200, accepted") << "smartConnect" << -1 << 0 << QByteArray("502 -") << QVariant(true) << 30.0 << "COMPLETE";
+        QTest::newRow("smartpay not 200, accepted") << "smartConnect" << -1 << 0 << QByteArray("502 -") << std::optional<bool>(true) << 30.0 << "COMPLETE";
     }
     void outcome()
     {
@@ -79,7 +80,7 @@ private Q_SLOTS:
         QFETCH(int, verifone);
         QFETCH(int, windcave);
         QFETCH(QByteArray, smart);
-        QFETCH(QVariant, promptAnswer);
+        QFETCH(std::optional<bool>, promptAnswer);
         QFETCH(double, booked);
         QFETCH(QString, inFlight);
         route(type);
@@ -92,7 +93,7 @@ private Q_SLOTS:
             const QList<QByteArray> parts = smart.split(' ');
             f.providers->smart.push_back({parts[0].toInt(), R"({"data":{"TransactionResult":")" + parts[1] + R"(","Receipt":"slip"}})"});
         }
-        if (promptAnswer.isValid()) f.dialogs->answers.push_back(promptAnswer);
+        if (promptAnswer) f.dialogs->answer<PaymentAlertAsk>(*promptAnswer);
         auto s = screenFor(30);
         s->amountEntry = "30";
         runTask(s->paymentUpdate("EFTPOS"));

@@ -4,6 +4,7 @@
 #include "sales/CustomerObject.h"
 #include "shell/LockScreenSeam.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "support/FakeBackend.h"
 #include "sync/SyncController.h"
 
@@ -77,7 +78,7 @@ private Q_SLOTS:
         QFETCH(double, creditAfter);
         storeCustomer("c1", credit);
         auto s = screenFor(30, 0, "c1");
-        f.dialogs->answers = {QVariant(true)};  // "Confirm"
+        f.dialogs->answer<ConfirmAlertAsk>(true);  // "Confirm"
         const PaymentNavigation next = runTask(s->payLaterClicked());
         QCOMPARE(next.kind, PaymentNavigation::Kind::Table);
         const TicketsObject t = f.ticketNow("T1");
@@ -95,23 +96,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("gate");
         QTest::addColumn<bool>("withCustomer");
-        QTest::addColumn<QVariant>("confirm");
+        QTest::addColumn<std::optional<bool>>("confirm");
         QTest::addColumn<QString>("message");
-        QTest::newRow("PIN refused") << false << true << QVariant(true) << "";
-        QTest::newRow("no customer") << true << false << QVariant() << "Choose customer first";
-        QTest::newRow("cancelled") << true << true << QVariant(false) << "Are you Sure you want to pay later?";
+        QTest::newRow("PIN refused") << false << true << std::optional<bool>(true) << "";
+        QTest::newRow("no customer") << true << false << std::optional<bool>() << "Choose customer first";
+        QTest::newRow("cancelled") << true << true << std::optional<bool>(false) << "Are you Sure you want to pay later?";
     }
     void refusals()
     {
         QFETCH(bool, gate);
         QFETCH(bool, withCustomer);
-        QFETCH(QVariant, confirm);
+        QFETCH(std::optional<bool>, confirm);
         QFETCH(QString, message);
         auto *lock = static_cast<ScriptedLockScreen *>(Get::find<LockScreenOpener>());
         lock->answer = gate;
         if (withCustomer) storeCustomer("c1", 50);
         auto s = screenFor(30, 0, withCustomer ? "c1" : "");
-        if (confirm.isValid()) f.dialogs->answers = {confirm};
+        if (confirm) f.dialogs->answer<ConfirmAlertAsk>(*confirm);
         const PaymentNavigation next = runTask(s->payLaterClicked());
         QCOMPARE(next.kind, PaymentNavigation::Kind::Stay);
         if (withCustomer) QCOMPARE(lock->asked, QStringList{"Discount"});
@@ -132,7 +133,8 @@ private Q_SLOTS:
         backend.serve(path, Json{{"status", false}});
         storeCustomer("c1", 0);
         auto s = screenFor(30, 5, "c1");
-        f.dialogs->answers = {QVariant(true), QVariant(0)};  // "Confirm", then "Retry" once
+        f.dialogs->answer<ConfirmAlertAsk>(true);  // "Confirm"
+        f.dialogs->answer<ChoiceAsk>(0);  // then "Retry" once
         runTask(s->payLaterClicked());
         s.reset();  // the screen is left; the journal goes on
         QTRY_COMPARE(backend.requestsTo(path).size(), qsizetype(2));

@@ -6,6 +6,7 @@
 #include "sales/MembershipModel.h"
 #include "shell/LockScreenSeam.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 
 // Discounts, price changes and voids on the payment screen, and membership
 // discounts, against the real store with scripted dialogs and PIN gate.
@@ -115,7 +116,7 @@ private Q_SLOTS:
         auto s = screen();
         lock()->answer = false;
         QVERIFY(!runTask(s->discountClicked()));
-        QVERIFY(f.dialogs->requests.empty() && f.dialogs->asked.empty());
+        QVERIFY(f.dialogs->asked.empty());
         lock()->answer = true;
         runTask(s->discountClicked());  // the dialog closed without an answer
         QCOMPARE(f.ticketNow("T1").discount, 0.0);
@@ -207,7 +208,7 @@ private Q_SLOTS:
         o.tempRate = 99;  // changed behind the screen: a reload would show it
         f.db->orders->put(o);
         runTask(s->moreOptionsLong(shown(*s, a)));
-        QCOMPARE(f.dialogs->requests.size() + f.dialogs->asked.size(), size_t(1));
+        QCOMPARE(f.dialogs->asked.size(), size_t(1));
         QVERIFY(f.dialogs->asked[0].is<LineMenuAsk>());
         QCOMPARE(shown(*s, a).tempRate, 10.0);
         QVERIFY(lock()->asked.isEmpty());
@@ -290,9 +291,9 @@ private Q_SLOTS:
             *flag = true;
         }(s.get(), &done), "test");
         QVERIFY(s->moneyBusy());
-        f.dialogs->answers = {1};
+        f.dialogs->answer<ChoiceAsk>(1);
         runTask(s->membershipDiscounts());
-        QVERIFY(f.dialogs->requests.empty());
+        QVERIFY(f.dialogs->asked.empty());
         QCOMPARE(stored_(a), 0.0);
         lock()->hold = false;
         QTRY_VERIFY(done);
@@ -332,11 +333,11 @@ private Q_SLOTS:
         f.db->orders->put(manual);
         storeMember(Json::parse(QString(rules).replace('\'', '"').toStdString()));
         auto s = screen();
-        f.dialogs->answers = {1};  // "Proceed"
+        f.dialogs->answer<ChoiceAsk>(1);  // "Proceed"
         runTask(s->membershipDiscounts());
-        QCOMPARE(f.dialogs->requests[0].message.text,
+        QCOMPARE(f.dialogs->asked[0].message,
             QString("Apply Gold membership  Discount.\nWould you like to use membership discount?"));
-        QCOMPARE(f.dialogs->requests[0].buttons, (QStringList{"Cancel", "Proceed"}));
+        QCOMPARE(f.dialogs->asked[0].as<ChoiceAsk>()->buttons, (QStringList{"Cancel", "Proceed"}));
         for (int i = 0; i < ids.size(); ++i) {
             QCOMPARE(stored_(ids[i]), rates[i]);
             QCOMPARE(shown(*s, ids[i]).rateOfDiscount.value_or(0), rates[i]);
@@ -353,20 +354,20 @@ private Q_SLOTS:
     void membershipDoesNothing_data()
     {
         QTest::addColumn<qint64>("tier");
-        QTest::addColumn<QVariant>("answer");
-        QTest::newRow("unknown membership") << qint64(99) << QVariant(1);
-        QTest::newRow("Cancel") << qint64(4) << QVariant(0);
+        QTest::addColumn<int>("answer");
+        QTest::newRow("unknown membership") << qint64(99) << 1;
+        QTest::newRow("Cancel") << qint64(4) << 0;
     }
     void membershipDoesNothing()
     {
         QFETCH(qint64, tier);
-        QFETCH(QVariant, answer);
+        QFETCH(int, answer);
         const QString a = line(20, 1, 1);
         storeMember(Json{{"cart_discount", "true"}, {"cart_discount_value", "10"}, {"max_discount_value_cart", "50"}}, tier);
         auto s = screen();
-        f.dialogs->answers = {answer};
+        f.dialogs->answer<ChoiceAsk>(answer);
         runTask(s->membershipDiscounts());
-        QCOMPARE(f.dialogs->requests.size(), size_t(tier == 4 ? 1 : 0));
+        QCOMPARE(f.dialogs->asked.size(), size_t(tier == 4 ? 1 : 0));
         QCOMPARE(stored_(a), 0.0);
     }
 };

@@ -4,6 +4,7 @@
 #include "payment/PaymentFlowController.h"
 #include "sales/CustomerObject.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "store/PrinterObject.h"
 
 #include <QSet>
@@ -143,13 +144,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("verifone");           // a PaymentStatus, -1 for none
         QTest::addColumn<int>("windcave");           // 0 no outcome, 1 approved, 2 declined
         QTest::addColumn<QByteArray>("smart");       // "<code> <TransactionResult>"
-        QTest::addColumn<QVariant>("prompt");        // the answer to a prompt
+        QTest::addColumn<std::optional<bool>>("prompt");        // the answer to a prompt
         QTest::addColumn<int>("result");             // -1 stays open, 0 failed, 1 taken
         QTest::addColumn<QString>("message");        // a dialog text shown, "" for none
         QTest::addColumn<int>("drawers");
-        const QVariant none;
+        const std::optional<bool> none;
         auto row = [&](const char *name, const QString &tender, const QString &amount, const QString &type, int verifone,
-                       int windcave, const QByteArray &smart, const QVariant &prompt, int result, const QString &message, int drawers) {
+                       int windcave, const QByteArray &smart, const std::optional<bool> &prompt, int result, const QString &message, int drawers) {
             QTest::newRow(name) << tender << amount << type << verifone << windcave << smart << prompt << result << message << drawers;
         };
         row("cash", "Cash", "12.5", "", -1, 0, {}, none, 1, "", 1);
@@ -179,9 +180,9 @@ private Q_SLOTS:
             {PaymentStatus::SETTLEMENT_OK, "SETTLEMENT_OK", 0, "Settlement Ok"},
         };
         for (const auto &s : statuses) row(s.name, "EFTPOS", "20", "EFTPOS", int(s.status), 0, {}, none, s.result, s.message, 0);
-        row("NO_RESPONSE accepted", "EFTPOS", "20", "EFTPOS", int(PaymentStatus::NO_RESPONSE), 0, {}, QVariant(true), 1,
+        row("NO_RESPONSE accepted", "EFTPOS", "20", "EFTPOS", int(PaymentStatus::NO_RESPONSE), 0, {}, std::optional<bool>(true), 1,
             "Can't get response from Eftpos . Please check the machine", 0);
-        row("NO_RESPONSE declined", "EFTPOS", "20", "EFTPOS", int(PaymentStatus::NO_RESPONSE), 0, {}, QVariant(false), 0,
+        row("NO_RESPONSE declined", "EFTPOS", "20", "EFTPOS", int(PaymentStatus::NO_RESPONSE), 0, {}, std::optional<bool>(false), 0,
             "Can't get response from Eftpos . Please check the machine", 0);
 
         row("windcave approved", "EFTPOS", "20", "WINCAVE", -1, 1, {}, none, 1, "", 0);
@@ -189,12 +190,12 @@ private Q_SLOTS:
         row("windcave without an outcome", "EFTPOS", "20", "WINCAVE", -1, 0, {}, none, 0, "", 0);
 
         row("smartpay accepted", "EFTPOS", "20", "smartConnect", -1, 0, "200 OK-ACCEPTED", none, 1, "Payment Successful", 0);
-        row("smartpay timeout accepted", "EFTPOS", "20", "smartConnect", -1, 0, "200 TIMEOUT", QVariant(true), 1, "Accept or decline payment", 0);
-        row("smartpay timeout declined", "EFTPOS", "20", "smartConnect", -1, 0, "200 TIMEOUT", QVariant(false), 0, "Accept or decline payment", 0);
+        row("smartpay timeout accepted", "EFTPOS", "20", "smartConnect", -1, 0, "200 TIMEOUT", std::optional<bool>(true), 1, "Accept or decline payment", 0);
+        row("smartpay timeout declined", "EFTPOS", "20", "smartConnect", -1, 0, "200 TIMEOUT", std::optional<bool>(false), 0, "Accept or decline payment", 0);
         row("smartpay timeout closed", "EFTPOS", "20", "smartConnect", -1, 0, "200 TIMEOUT", none, 0, "Accept or decline payment", 0);
         row("smartpay another result", "EFTPOS", "20", "smartConnect", -1, 0, "200 CANCELLED", none, 0, "CANCELLED", 0);
-        row("smartpay not 200, accepted", "EFTPOS", "20", "smartConnect", -1, 0, "502 -", QVariant(true), 1, "Accept or decline payment", 0);
-        row("smartpay not 200, declined", "EFTPOS", "20", "smartConnect", -1, 0, "502 -", QVariant(false), 0, "Accept or decline payment", 0);
+        row("smartpay not 200, accepted", "EFTPOS", "20", "smartConnect", -1, 0, "502 -", std::optional<bool>(true), 1, "Accept or decline payment", 0);
+        row("smartpay not 200, declined", "EFTPOS", "20", "smartConnect", -1, 0, "502 -", std::optional<bool>(false), 0, "Accept or decline payment", 0);
 
         row("Pay It Now paid", "CRYPTO", "9", "", -1, 0, {}, none, 1, "", 0);
         row("Pay It Now of a lone point", "CRYPTO", ".", "", -1, 0, {}, none, -1, "Cant process this transaction", 0);
@@ -208,7 +209,7 @@ private Q_SLOTS:
         QFETCH(int, verifone);
         QFETCH(int, windcave);
         QFETCH(QByteArray, smart);
-        QFETCH(QVariant, prompt);
+        QFETCH(std::optional<bool>, prompt);
         QFETCH(int, result);
         QFETCH(QString, message);
         QFETCH(int, drawers);
@@ -221,7 +222,7 @@ private Q_SLOTS:
             const QList<QByteArray> parts = smart.split(' ');
             f.providers->smart.push_back({parts[0].toInt(), "{\"data\":{\"TransactionResult\":\"" + parts[1] + "\",\"Receipt\":\"slip\"}}"});
         }
-        if (prompt.isValid()) f.dialogs->answers.push_back(prompt);
+        if (prompt) f.dialogs->answer<PaymentAlertAsk>(*prompt);
         auto c = flow();
         c->chooseTender(tender);
         c->amountText = amount;

@@ -7,6 +7,7 @@
 #include "sales/Totals.h"
 #include "shell/LockScreenSeam.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 
 // The payment screen's keypad, selection, split key, split parts, tender
 // pane conditions, app-bar action sets and portrait back, over a real store
@@ -209,9 +210,9 @@ private Q_SLOTS:
         // No part chosen: cash is refused, the card opens at 0.00.
         runTask(s.cashTapped());
         QVERIFY(!s.keypadOpen);
-        QCOMPARE(f.dialogs->requests.back().kind, DialogKind::ShowAlert);
-        QCOMPARE(f.dialogs->requests.back().title.text, QString("Sorry"));
-        QCOMPARE(f.dialogs->requests.back().message.text, QString("please splitted record to continue"));
+        QVERIFY(f.dialogs->last<ShowAlertAsk>());
+        QCOMPARE(f.dialogs->last<ShowAlertAsk>()->title.text, QString("Sorry"));
+        QCOMPARE(f.dialogs->last<ShowAlertAsk>()->message.text, QString("please splitted record to continue"));
         s.eftposTapped();
         QVERIFY(s.keypadOpen);
         QCOMPARE(s.amountEntry, QString("0"));
@@ -227,10 +228,10 @@ private Q_SLOTS:
         QCOMPARE(s.amountEntry, QString("33.33"));
         QVERIFY(!s.keypadOpen);
         // Now cash opens, on the part's amount.
-        const size_t asked = f.dialogs->requests.size();
+        const size_t shown = f.dialogs->asked.size();
         runTask(s.cashTapped());
         QVERIFY(s.keypadOpen);
-        QCOMPARE(f.dialogs->requests.size(), asked);
+        QCOMPARE(f.dialogs->asked.size(), shown);
         QCOMPARE(s.amountEntry, QString("33.33"));
     }
 
@@ -258,7 +259,7 @@ private Q_SLOTS:
         if (answer) f.dialogs->answer<SplitCountAsk>(*answer);
         else f.dialogs->dismiss<SplitCountAsk>();
         runTask(s->splitKey());
-        QCOMPARE(f.dialogs->requests.size() + f.dialogs->asked.size(), size_t(1));
+        QCOMPARE(f.dialogs->asked.size(), size_t(1));
         QVERIFY(f.dialogs->asked[0].is<SplitCountAsk>());
         QCOMPARE(s->amountEntry, entry);
         QCOMPARE(s->rememberedSplitAmount, remembered);
@@ -273,14 +274,14 @@ private Q_SLOTS:
         s->incrementPay("7");
         runTask(s->splitKey());
         QCOMPARE(s->amountEntry, QString("33.33"));
-        QCOMPARE(f.dialogs->requests.size() + f.dialogs->asked.size(), size_t(1));  // no second dialog
+        QCOMPARE(f.dialogs->asked.size(), size_t(1));  // no second dialog
         // A bad answer later keeps the remembered amount.
         s->splitKeyLongPress();
         QCOMPARE(s->rememberedSplitAmount, QString("0"));
         f.dialogs->answer<SplitCountAsk>("x");
         runTask(s->splitKey());
         QCOMPARE(s->rememberedSplitAmount, QString("0"));
-        QCOMPARE(f.dialogs->requests.size() + f.dialogs->asked.size(), size_t(2));
+        QCOMPARE(f.dialogs->asked.size(), size_t(2));
     }
 
     void tenderPicker_data()
@@ -316,7 +317,7 @@ private Q_SLOTS:
         QVERIFY(!f.dialogs->asked.empty() && f.dialogs->asked.front().is<TenderPickerAsk>());
         QCOMPARE(s->keypadOpen, !tender.isEmpty());
         QCOMPARE(s->tenderName, tender);
-        QCOMPARE(!f.dialogs->requests.empty() && f.dialogs->requests.back().kind == DialogKind::ShowAlert, sorry);
+        QCOMPARE(f.dialogs->last<ShowAlertAsk>() != nullptr, sorry);
     }
 
     void totalsOpenTheTicketsRecords()

@@ -6,6 +6,7 @@
 #include "sales/CustomerObject.h"
 #include "sales/WalletPoint.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "store/ShortestDecimal.h"
 #include "support/FakeBackend.h"
 #include "support/LogCapture.h"
@@ -133,10 +134,11 @@ private Q_SLOTS:
         backend->serve(wallet(), Json{{"status", true}});
         auto s = screen();
         QVERIFY(s->walletPointsShown());
-        f.dialogs->answers = {1};  // "Proceed"
+        f.dialogs->answer<ChoiceAsk>(1);  // "Proceed"
         runTask(s->redeemWalletPoints());
 
-        const DialogRequest &question = f.dialogs->requests.back();
+        QVERIFY(f.dialogs->last<ChoiceAsk>());
+        const ChoiceAsk &question = *f.dialogs->last<ChoiceAsk>();
         QCOMPARE(question.title.text, QString("Redeem Wallet Points"));
         QCOMPARE(question.message.text, QString("You have a wallet balance of 500 points of which %1 points can be redeemed and you can save $%2.\n Would you like to proceed?")
                      .arg(points).arg(utils::shortestDecimal(value)));
@@ -204,9 +206,9 @@ private Q_SLOTS:
         const QString a = line(eligible, 1, 10);
         backend->serve(wallet(), answer);
         auto s = screen();
-        f.dialogs->answers = {1};
+        f.dialogs->answer<ChoiceAsk>(1);
         runTask(s->redeemWalletPoints());
-        QCOMPARE(!f.dialogs->requests.empty() && f.dialogs->requests.back().kind == DialogKind::Choice, asked);
+        QCOMPARE(f.dialogs->last<ChoiceAsk>() != nullptr, asked);
         const bool claimed = !backend->requestsTo(wallet()).isEmpty();
         QCOMPARE(claimed, refreshed);
         QCOMPARE(stored(a).rateOfDiscount, 0.0);
@@ -257,10 +259,9 @@ private Q_SLOTS:
         Json answer{{"status", true}};
         if (value > 50 - cashFirst) answer["voucherNew"] = voucher(value - (50 - cashFirst));
         backend->serve(claim(), answer);
-        f.dialogs->requests.clear();
         f.dialogs->asked.clear();
         f.dialogs->answer<VoucherAsk>("12345678901");
-        f.dialogs->answers = {0};  // "yes"
+        f.dialogs->answer<ChoiceAsk>(0);  // "yes"
         const PaymentNavigation next = runTask(s->getVoucherCode());
 
         QVERIFY(!f.dialogs->asked.empty() && f.dialogs->asked[0].is<VoucherAsk>());
@@ -324,7 +325,7 @@ private Q_SLOTS:
         backend->serve(claim(), claimAnswer, claimStatus);
         if (entered) f.dialogs->answer<VoucherAsk>(*entered);
         else f.dialogs->dismiss<VoucherAsk>();
-        f.dialogs->answers = {0};
+        f.dialogs->answer<ChoiceAsk>(0);
         const PaymentNavigation next = runTask(s->getVoucherCode());
         QVERIFY2(f.dialogTexts().contains(message), qPrintable(f.dialogTexts().join(" | ")));
         QCOMPARE(next.kind, PaymentNavigation::Kind::Stay);
@@ -344,7 +345,7 @@ private Q_SLOTS:
         backend->serve(lookup(), Json{{"status", true}, {"data", Json::array({voucher(30)})}});
         LogCapture log;
         f.dialogs->answer<VoucherAsk>("98765432109");
-        f.dialogs->answers = {1};  // "No"
+        f.dialogs->answer<ChoiceAsk>(1);  // "No"
         runTask(s->getVoucherCode());
         QVERIFY(backend->requestsTo(claim()).isEmpty());
         QVERIFY(vouchersPaid().empty());

@@ -4,6 +4,8 @@
 #include "platform/IdSource.h"
 #include "sales/OrderModifierObject.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
+#include "support/AskedTexts.h"
 
 // Split tender, split bill and split item on the payment screen's controller,
 // over a real store with scripted dialogs and a recording relay; no widgets.
@@ -127,9 +129,9 @@ private Q_SLOTS:
         storeParts(3, 1);
         auto s = screen();
         runTask(s->splitTender());
-        QCOMPARE(f.dialogs->requests.back().kind, DialogKind::ShowAlert);
-        QCOMPARE(f.dialogs->requests.back().title.text, QString("Sorry"));
-        QCOMPARE(f.dialogs->requests.back().message.text, QString("Ticket Payment Already Split and paid $ 12.5"));
+        QVERIFY(f.dialogs->last<ShowAlertAsk>());
+        QCOMPARE(f.dialogs->last<ShowAlertAsk>()->title.text, QString("Sorry"));
+        QCOMPARE(f.dialogs->last<ShowAlertAsk>()->message.text, QString("Ticket Payment Already Split and paid $ 12.5"));
         QCOMPARE(partValues("T1").size(), 3);
         QCOMPARE(s->paymentSplits.size(), size_t(3));
     }
@@ -165,7 +167,6 @@ private Q_SLOTS:
         runTask(s->splitTender());
         runTask(s->splitBillClicked());
         runTask(s->splitOrder());
-        QVERIFY(f.dialogs->requests.empty());
         QVERIFY(f.dialogs->asked.empty());
         QCOMPARE(f.db->tickets->count(), quint64(1));
         QCOMPARE(linesOf("T1").size(), size_t(2));
@@ -219,18 +220,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<double>("paid");
         QTest::addColumn<bool>("everyUnit");
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("kind");  // the request's name
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("message");
-        QTest::newRow("whole orders") << 0.0 << true << int(DialogKind::Toast) << "" << "You cannot split whole orders";
-        QTest::newRow("worth more than due") << 15.0 << false << int(DialogKind::ShowAlert) << "Warning"
+        QTest::newRow("whole orders") << 0.0 << true << ToastAsk::name << "" << "You cannot split whole orders";
+        QTest::newRow("worth more than due") << 15.0 << false << ShowAlertAsk::name << "Warning"
                                              << "You have already paid more on this ticket";
     }
     void splitBillRefusals()
     {
         QFETCH(double, paid);
         QFETCH(bool, everyUnit);
-        QFETCH(int, kind);
+        QFETCH(QString, kind);
         QFETCH(QString, title);
         QFETCH(QString, message);
         ticket({{4, 2}, {6.5, 1}}, paid);  // 14.50
@@ -245,10 +246,10 @@ private Q_SLOTS:
             if (l.count == 2 && everyUnit) s->selectOrder(l);
         }
         runTask(s->splitBillClicked());
-        QTRY_VERIFY(!f.dialogs->requests.empty());
-        QCOMPARE(int(f.dialogs->requests.back().kind), kind);
-        QCOMPARE(f.dialogs->requests.back().title.text, title);
-        QCOMPARE(f.dialogs->requests.back().message.text, message);
+        QTRY_VERIFY(!f.dialogs->asked.empty());
+        QCOMPARE(QString(f.dialogs->asked.back().name), kind);
+        QCOMPARE(askedTitle(f.dialogs->asked.back()), title);
+        QCOMPARE(f.dialogs->asked.back().message, message);
         QVERIFY(!opened);
         QCOMPARE(f.db->tickets->count(), quint64(1));
         QCOMPARE(linesOf("T1").size(), size_t(2));
@@ -314,12 +315,12 @@ private Q_SLOTS:
         auto s = screen();
         const double totalBefore = s->getTotal();
         s->selectOrder(s->lines.front());
-        f.dialogs->answers.push_back(true);
+        f.dialogs->answer<ConfirmAlertAsk>(true);
         f.dialogs->answer<NumberSelectionAsk>(parts);
         runTask(s->splitOrder());
 
-        QCOMPARE(f.dialogs->requests[0].kind, DialogKind::ConfirmAlert);
-        QCOMPARE(f.dialogs->requests[0].message.text, QString("Would you like to confirm order item?"));
+        QVERIFY(f.dialogs->asked[0].is<ConfirmAlertAsk>());
+        QCOMPARE(f.dialogs->asked[0].message, QString("Would you like to confirm order item?"));
         QVERIFY(f.dialogs->last<NumberSelectionAsk>());
         const auto stored = linesOf("T1");
         QCOMPARE(int(stored.size()), parts);
@@ -337,19 +338,19 @@ private Q_SLOTS:
     {
         using Counts = QList<std::optional<int>>;
         QTest::addColumn<int>("selected");
-        QTest::addColumn<QVariantList>("answers");
+        QTest::addColumn<std::optional<bool>>("confirm");
         QTest::addColumn<Counts>("counts");
         QTest::addColumn<int>("asked");
-        QTest::newRow("several lines") << 2 << QVariantList{} << Counts{} << 1;
-        QTest::newRow("not confirmed") << 1 << QVariantList{false} << Counts{} << 1;
-        QTest::newRow("count closed") << 1 << QVariantList{true} << Counts{std::nullopt} << 2;
-        QTest::newRow("count zero") << 1 << QVariantList{true} << Counts{0} << 2;
-        QTest::newRow("nothing selected") << 0 << QVariantList{} << Counts{} << 0;
+        QTest::newRow("several lines") << 2 << std::optional<bool>() << Counts{} << 1;
+        QTest::newRow("not confirmed") << 1 << std::optional<bool>(false) << Counts{} << 1;
+        QTest::newRow("count closed") << 1 << std::optional<bool>(true) << Counts{std::nullopt} << 2;
+        QTest::newRow("count zero") << 1 << std::optional<bool>(true) << Counts{0} << 2;
+        QTest::newRow("nothing selected") << 0 << std::optional<bool>() << Counts{} << 0;
     }
     void splitItemRefusals()
     {
         QFETCH(int, selected);
-        QFETCH(QVariantList, answers);
+        QFETCH(std::optional<bool>, confirm);
         QFETCH(QList<std::optional<int>>, counts);
         QFETCH(int, asked);
         f.storeTicket("T1");
@@ -357,16 +358,16 @@ private Q_SLOTS:
         f.storeLine("T1", 3, 1);
         auto s = screen();
         for (int i = 0; i < selected; ++i) s->selectOrder(s->lines[i]);
-        for (const QVariant &a : answers) f.dialogs->answers.push_back(a);
+        if (confirm) f.dialogs->answer<ConfirmAlertAsk>(*confirm);
         for (const std::optional<int> &c : counts) {
             if (c) f.dialogs->answer<NumberSelectionAsk>(*c);
             else f.dialogs->dismiss<NumberSelectionAsk>();
         }
         runTask(s->splitOrder());
-        QCOMPARE(int(f.dialogs->requests.size() + f.dialogs->asked.size()), asked);
+        QCOMPARE(int(f.dialogs->asked.size()), asked);
         if (selected > 1) {
-            QCOMPARE(f.dialogs->requests[0].kind, DialogKind::ErrorAlert);
-            QCOMPARE(f.dialogs->requests[0].message.text,
+            QVERIFY(f.dialogs->asked[0].is<ErrorAlertAsk>());
+            QCOMPARE(f.dialogs->asked[0].message,
                 QString("You can only split one order at a time please select only one order to proceed"));
         }
         QCOMPARE(linesOf("T1").size(), size_t(2));

@@ -221,11 +221,11 @@ private Q_SLOTS:
         QFETCH(bool, surcharge);
         auto s = screenFor(20, 2, 3);
         lock->answers = {false};
-        const size_t before = f.dialogs->requests.size() + f.dialogs->asked.size();
+        const size_t before = f.dialogs->asked.size();
         if (surcharge) f.dialogs->answer<SurchargeAsk>(9.0);
         else f.dialogs->answer<GratuityAsk>(GratuityAnswer{.gratuity = "9", .note = {}});
         runTask(surcharge ? s->surchargeClicked() : s->gratuityClicked());
-        QCOMPARE(f.dialogs->requests.size() + f.dialogs->asked.size(), before);
+        QCOMPARE(f.dialogs->asked.size(), before);
         QCOMPARE(f.ticketNow("T1").surcharge, 2.0);
         QCOMPARE(f.ticketNow("T1").gratuity, 3.0);
     }

@@ -130,8 +130,8 @@ private Q_SLOTS:
     void invalidTicketId()
     {
         runTask(f->print->printToKitchen(std::nullopt, KitchenPrintOptions{}));
-        QTRY_COMPARE(int(f->dialogs->requests.size()), 1);
-        QCOMPARE(f->dialogs->requests.front().message.text, QString("Invalid Ticket id"));
+        QTRY_COMPARE(int(f->dialogs->asked.size()), 1);
+        QCOMPARE(f->dialogs->asked.front().message, QString("Invalid Ticket id"));
     }
 
     void overlappingCallsPrintEachLineOncePerPrinter()

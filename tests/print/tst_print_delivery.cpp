@@ -26,11 +26,6 @@ class HoldingDialogs : public DialogHost {
 public:
     int shown = 0;
     bool released = false;
-    QCoro::Task<QVariant> show(DialogRequest) override
-    {
-        co_await hold();
-        co_return QVariant();
-    }
     QCoro::Task<std::any> open(DialogAsking) override
     {
         co_await hold();
@@ -364,7 +359,7 @@ private Q_SLOTS:
         }
         QCOMPARE(calls, sent);
         int alerts = 0;
-        for (const DialogRequest &r : f->dialogs->requests) alerts += r.message.text == "No printer available.";
+        for (const DialogAsking &a : f->dialogs->asked) alerts += a.message == "No printer available.";
         QCOMPARE(alerts, noPrinterAlerts);
     }
 

@@ -156,7 +156,6 @@ private Q_SLOTS:
         QCoro::waitFor(f->print->printVoucher(voucher(code, "C1")));
         QTest::qWait(150);
         QVERIFY(printer->connections().isEmpty());
-        QVERIFY(f->dialogs->requests.empty());
         QVERIFY(f->dialogs->asked.empty());
     }
 
@@ -250,8 +249,8 @@ private Q_SLOTS:
         r.name = "Cash";
         r.amount = 10;
         QCoro::waitFor(f->print->printSingle(r, 100));
-        QCOMPARE(f->dialogs->requests.size(), std::size_t(1));
-        QCOMPARE(f->dialogs->requests.front().message.text, QString("No printer available."));
+        QCOMPARE(f->dialogs->asked.size(), std::size_t(1));
+        QCOMPARE(f->dialogs->asked.front().message, QString("No printer available."));
         f->addAt(*printer, "Front");
         BillFixture::setBool("VARIABLE_TAX", true);
         BillFixture::setText("TAX_PERCENT", "");

@@ -1,15 +1,14 @@
 // The small prints on a real store: report, message, kitchen message, labels
 // and the card terminals' receipts, with and without their printers.
 #include "BillFixture.h"
+#include "support/AskedTexts.h"
 
 using namespace print;
 
 namespace {
 int alerts(const ScriptedDialogHost &host, const QString &text)
 {
-    int n = 0;
-    for (const DialogRequest &r : host.requests) n += r.message.text == text;
-    return n;
+    return int(dialogMessages(host).count(text));
 }
 }  // namespace
 

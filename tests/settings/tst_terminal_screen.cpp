@@ -13,6 +13,7 @@
 #include "settings/TerminalTexts.h"
 #include "settings/ui/TerminalScreen.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "state/GlobalStateController.h"
 #include "state/KovraController.h"
 #include "store/StaffObject.h"
@@ -106,16 +107,10 @@ class TestTerminalScreen : public QObject {
     QStringList routes() const { return root->navigator()->routeNames(); }
     QList<FakeBackend::Request> registrations() const { return backend->requestsTo(FakeBackend::api("terminal")); }
     QList<FakeBackend::Request> listings() const { return backend->requestsTo(FakeBackend::api("getallterminal")); }
-    int requestsOf(DialogKind kind) const
-    {
-        int n = 0;
-        for (const DialogRequest &r : dialogs->requests) n += r.kind == kind;
-        return n;
-    }
     bool snackBar(const QString &text) const
     {
-        for (const DialogRequest &r : dialogs->requests)
-            if (r.kind == DialogKind::SnackBar && r.message.text == text) return true;
+        for (const SnackBarAsk &r : dialogs->askedOf<SnackBarAsk>())
+            if (r.message.text == text) return true;
         return false;
     }
     template <class W = QWidget>
@@ -373,13 +368,12 @@ private Q_SLOTS:
         screen.pressRegister();
         QTRY_VERIFY(screen.countdownName());
         QTRY_VERIFY_WITH_TIMEOUT(snackBar(TerminalTexts::somethingWentWrong), 10'000);
-        QCOMPARE(requestsOf(DialogKind::ShowAlert), alert == "-" ? 0 : 1);
+        QCOMPARE(dialogs->countOf<ShowAlertAsk>(), alert == "-" ? 0 : 1);
         if (alert != "-") {
-            for (const DialogRequest &r : dialogs->requests)
-                if (r.kind == DialogKind::ShowAlert) {
-                    QCOMPARE(r.title.text, TerminalTexts::alertTitle);
-                    QCOMPARE(r.message.text, alert);
-                }
+            for (const ShowAlertAsk &r : dialogs->askedOf<ShowAlertAsk>()) {
+                QCOMPARE(r.title.text, TerminalTexts::alertTitle);
+                QCOMPARE(r.message.text, alert);
+            }
         }
         QVERIFY(!Pref::getPrefBool("TERMINAL_LOGGED"));
         QVERIFY(Pref::getPref("TERMINAL_ID").isEmpty());

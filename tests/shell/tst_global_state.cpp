@@ -9,6 +9,7 @@
 #include "shell/GlobalStateControllerSeams.h"
 #include "shell/Pref.h"
 #include "shell/PrintService.h"
+#include "shell/ShellAsks.h"
 #include "shell/TextInputController.h"
 #include "state/GlobalStateController.h"
 #include "store/TerminalObject.h"
@@ -232,7 +233,7 @@ private slots:
         QTRY_COMPARE(gsc->permissionMap().value("kiosk", true), false);
         QTRY_VERIFY(startup.size() >= 2);
         backend->serveRaw(permissions(), answer, "application/json");
-        dialogs->answers.push_back(0);
+        dialogs->answer<ChoiceAsk>(0);
         QSignalSpy changed(gsc, &GlobalStateController::changed);
 
         runTask(Get::find<CentralState>()->responsiveListner());
@@ -240,15 +241,15 @@ private slots:
         QCOMPARE(changed.size(), applied ? 1 : 0);
         QCOMPARE(gsc->permissionMap().value("kiosk", false), applied);
         if (alert.isEmpty()) {
-            QVERIFY(dialogs->requests.empty());
+            QVERIFY(dialogs->asked.empty());
             QTest::qWait(20);
             QVERIFY(print->messages.isEmpty());
             QCOMPARE(backend->requestsTo(acknowledge()).size(), 0);
             return;
         }
-        QCOMPARE(dialogs->requests.size(), size_t(1));
-        const DialogRequest &shown = dialogs->requests.front();
-        QCOMPARE(shown.kind, DialogKind::Choice);
+        QCOMPARE(dialogs->asked.size(), size_t(1));
+        QVERIFY(dialogs->asked.front().is<ChoiceAsk>());
+        const ChoiceAsk &shown = *dialogs->asked.front().as<ChoiceAsk>();
         QVERIFY(shown.title.text.isEmpty());
         QCOMPARE(shown.message.text, alert);
         QCOMPARE(shown.buttons, QStringList{"Acknowledge"});
@@ -263,10 +264,10 @@ private slots:
         signIn();
         backend->serve(permissions(), Json{{"data", {{"alert_message", "Call the office"}}}});
         GlobalStateController *gsc = state();
-        QTRY_COMPARE(dialogs->requests.size(), size_t(1));  // the start's own fetch, closed without an answer
-        dialogs->answers.push_back(0);
+        QTRY_COMPARE(dialogs->asked.size(), size_t(1));  // the start's own fetch, closed without an answer
+        dialogs->answer<ChoiceAsk>(0);
         runTask(gsc->responsiveListner());
-        QCOMPARE(dialogs->requests.size(), size_t(2));
+        QCOMPARE(dialogs->asked.size(), size_t(2));
         QTRY_COMPARE(print->messages, QStringList{"Call the office"});
         QTRY_COMPARE(backend->requestsTo(acknowledge()).size(), 1);
     }

@@ -4,6 +4,7 @@
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
+#include "shell/ShellAsks.h"
 #include "state/GlobalStateController.h"
 #include "state/HomeController.h"
 #include "state/KovraController.h"
@@ -144,12 +145,12 @@ private Q_SLOTS:
         auto *recorder = new RecordingRecovery();
         if (recovery) Get::put<PaymentRecovery>(recorder);
         else delete recorder;
-        dialogs->answers.push_back(ok);
+        dialogs->answer<QueryLastPrintStatusAsk>(ok);
         makeRoot();
         root->start();
         QTRY_COMPARE(routes(), (QStringList{ShellTexts::homeRoute, KovraTexts::lockRoute}));
-        QCOMPARE(dialogs->requests.size(), size_t(1));
-        QCOMPARE(dialogs->requests[0].kind, DialogKind::QueryLastPrintStatus);
+        QCOMPARE(dialogs->asked.size(), size_t(1));
+        QVERIFY(dialogs->asked[0].is<QueryLastPrintStatusAsk>());
         QCOMPARE(Pref::getPref("PAYMENT_STATUS"), status);
         if (recovery) QCOMPARE(Get::find<PaymentRecovery>() ? static_cast<RecordingRecovery *>(Get::find<PaymentRecovery>())->runs : -1, 1);
     }

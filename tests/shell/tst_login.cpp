@@ -8,12 +8,14 @@
 #include "platform/ui/TouchButton.h"
 #include "shell/Constants.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "shell/ui/MultiTap.h"
 #include "shifts/Login.h"
 #include "shifts/LoginController.h"
 #include "shifts/ShiftTexts.h"
 #include "shifts/ui/LoginWidget.h"
 #include "state/GlobalStateController.h"
+#include "support/AskedTexts.h"
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/SocketIoPeer.h"
@@ -49,9 +51,7 @@ class TestLogin : public QObject {
     }
     QStringList shown() const
     {
-        QStringList out;
-        for (const DialogRequest &r : dialogs->requests) out << r.title.text + " / " + r.message.text;
-        return out;
+        return titledTexts(dialogs->asked);
     }
     // A client of the event server that speaks as the back office does.
     std::unique_ptr<SocketIoControl> backOffice()
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(sent[0].json()["password"], Json(password.toStdString()));
         if (loggedIn) {
             QCOMPARE(done.size(), 1);
-            QVERIFY(dialogs->requests.empty());
+            QVERIFY(dialogs->asked.empty());
             QCOMPARE(writtenLoginKeys(), kLoginKeys);
             QCOMPARE(Pref::getPrefBool("USER_LOGGED"), true);
             QCOMPARE(Pref::getPref("USER_ID"), QString("1042"));
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(shown().size(), 1);
         QVERIFY2(shown()[0].startsWith(alert), qPrintable(shown()[0]));
         if (alert.startsWith("Alert")) QVERIFY(shown()[0].size() > alert.size());  // the description follows
-        if (alert.startsWith("Warning")) QCOMPARE(dialogs->requests[0].message.fontSize, 20);
+        if (alert.startsWith("Warning")) QCOMPARE(dialogs->asked[0].as<ShowAlertAsk>()->message.fontSize, 20);
         QVERIFY(!login.running());
         QVERIFY(writtenLoginKeys().isEmpty());
         QVERIFY(!shown()[0].contains("s3cret") && !shown()[0].contains("account-token"));
@@ -257,7 +257,7 @@ private slots:
         LoginController login;
         runTask(login.loginByEmail("owner@example.com", "pw"));
         QCOMPARE(shown(), QStringList{" / " + ShiftTexts::setMainTerminal});
-        QCOMPARE(dialogs->requests[0].kind, DialogKind::AlertAlert);
+        QVERIFY(dialogs->asked[0].is<AlertAlertAsk>());
         QCOMPARE(Pref::getPref("MAIN_TERMINAL"), QString("null"));
         QCOMPARE(Pref::getPref("terminal_short_code"), QString("7"));
     }
@@ -303,7 +303,7 @@ private slots:
             QCOMPARE(login.code(), code);
             QVERIFY(login.isListening(code));
         }
-        QVERIFY(dialogs->requests.empty());
+        QVERIFY(dialogs->asked.empty());
     }
 
     // Only the current code and the one before it listen; the first login wins.
@@ -369,9 +369,9 @@ private slots:
         login.backPressed();
         QCOMPARE(exited, exits ? 1 : 0);
         QStringList toasts;
-        for (const DialogRequest &r : dialogs->requests) {
-            QCOMPARE(r.kind, DialogKind::Toast);
-            toasts << r.message.text;
+        for (const DialogAsking &a : dialogs->asked) {
+            QVERIFY(a.is<ToastAsk>());
+            toasts << a.as<ToastAsk>()->message.text;
         }
         QCOMPARE(toasts, QStringList(exits ? 1 : 2, ShiftTexts::pressAgainToExit));
     }

@@ -5,6 +5,7 @@
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/DialogHost.h"
+#include "shell/ShellAsks.h"
 #include "shell/ui/SnackBar.h"
 #include "state/GlobalStateController.h"
 #include "support/TestEnv.h"
@@ -46,16 +47,12 @@ class TestSnackBar : public QObject {
     void request(const QString &title, const QString &message, std::optional<int> seconds = std::nullopt,
         QColor textColor = QColor())
     {
-        DialogRequest r;
-        r.kind = DialogKind::SnackBar;
-        r.textColor = textColor;
-        r.title = title;
-        r.message = message;
+        SnackBarAsk r{.title = title, .message = message, .textColor = textColor};
         if (seconds) r.durationSeconds = *seconds;
-        r.context = page;  // the window's navigator, whichever navigator was made last
-        auto task = DialogHost::current().show(std::move(r));
+        // The window's navigator, whichever navigator was made last.
+        auto task = DialogHost::current().ask(r, DialogPlace(page));
         QVERIFY(task.isReady());
-        QCOMPARE(runTask(std::move(task)), QVariant());
+        runTask(std::move(task));
     }
     QList<SnackBar *> shown() const
     {

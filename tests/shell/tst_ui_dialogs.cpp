@@ -8,6 +8,7 @@
 #include "platform/ui/TouchButton.h"
 #include "shell/AlertBox.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "shell/Toast.h"
 #include "shell/UiSeams.h"
 #include "shell/dialogs.h"
@@ -46,6 +47,11 @@ QCoro::Task<QVariant> toVariant(QCoro::Task<std::optional<QString>> t)
     const auto v = co_await std::move(t);
     co_return v ? QVariant(*v) : QVariant();
 }
+QCoro::Task<QVariant> toVariant(QCoro::Task<std::optional<int>> t)
+{
+    const auto v = co_await std::move(t);
+    co_return v ? QVariant(*v) : QVariant();
+}
 QCoro::Task<QVariant> toVariant(QCoro::Task<bool> t) { co_return QVariant(co_await std::move(t)); }
 QCoro::Task<QVariant> toVariant(QCoro::Task<void> t)
 {
@@ -73,6 +79,16 @@ QCoro::Task<QVariant> open(const QString &op, QWidget *context)
     if (op == "loadingAlert") return toVariant(AlertBox::loadingAlert(context));
     if (op == "paymentStatus")
         return toVariant(AlertBox::paymentAlertWithoutConfirm(DisplayText("Transaction declined", 40), DisplayText("Status..")));
+    if (op == "choice") {
+        const ChoiceAsk ask{.title = DisplayText("Sign Out"),
+            .message = DisplayText("Are you sure you want to Sign Out?"),
+            .buttons = {QStringLiteral("Confirm"), QStringLiteral("Cancel")}};
+        return toVariant(DialogHost::current().ask(ask, DialogPlace(context)));
+    }
+    if (op == "toast") {
+        const ToastAsk ask{.message = DisplayText("Saved")};
+        return toVariant(DialogHost::current().ask(ask));
+    }
     qFatal("unknown op");
 }
 
@@ -83,7 +99,7 @@ QString dialogName(const QString &op)
         {"payment", "dlg.payment"},       {"paymentUpdate", "dlg.paymentUpdate"}, {"break", "dlg.break"},
         {"breakOptions", "dlg.breakOptions"}, {"breakEnd", "dlg.breakEnd"}, {"validate", "dlg.validate"},
         {"showAlert", "dlg.showAlert"},   {"alert", "dlg.alert"},           {"loadingAlert", "dlg.loadingAlert"},
-        {"paymentStatus", "dlg.paymentStatus"},
+        {"paymentStatus", "dlg.paymentStatus"}, {"choice", "dlg.choice"}, {"toast", "dlg.toast"},
     };
     return names.value(op);
 }
@@ -526,32 +542,33 @@ private Q_SLOTS:
     void fastCashConfirmation_data()
     {
         QTest::addColumn<bool>("setting");
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<std::optional<bool>>("answer");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("expected");
-        QTest::newRow("off: no question") << false << QVariant() << false << true;
-        QTest::newRow("on: Confirm") << true << QVariant(true) << true << true;
-        QTest::newRow("on: Cancel") << true << QVariant(false) << true << false;
-        QTest::newRow("on: closed") << true << QVariant() << true << false;
+        QTest::newRow("off: no question") << false << std::optional<bool>() << false << true;
+        QTest::newRow("on: Confirm") << true << std::optional<bool>(true) << true << true;
+        QTest::newRow("on: Cancel") << true << std::optional<bool>(false) << true << false;
+        QTest::newRow("on: closed") << true << std::optional<bool>() << true << false;
     }
     void fastCashConfirmation()
     {
         QFETCH(bool, setting);
-        QFETCH(QVariant, answer);
+        QFETCH(std::optional<bool>, answer);
         QFETCH(bool, asked);
         QFETCH(bool, expected);
         auto *host = Get::put<DialogHost>(new ScriptedDialogHost());
         auto &script = static_cast<ScriptedDialogHost &>(*host);
-        if (answer.isValid()) script.answers.push_back(answer);
+        if (answer) script.answer<ConfirmAlertAsk>(*answer);
         runTask(Pref::setPrefBool("ALERT_ON_FASTCASH", setting));
         QCOMPARE(runTask(UiUtil::confirmationAlertOnFastcash(QStringLiteral("Pay 10.00 in cash?"), base)), expected);
-        QCOMPARE(script.requests.size(), size_t(asked ? 1 : 0));
+        QCOMPARE(script.asked.size(), size_t(asked ? 1 : 0));
         if (asked) {
-            const DialogRequest &r = script.requests.front();
-            QCOMPARE(r.kind, DialogKind::ConfirmAlert);
+            const DialogAsking &a = script.asked.front();
+            QVERIFY(a.is<ConfirmAlertAsk>());
+            const ConfirmAlertAsk &r = *a.as<ConfirmAlertAsk>();
             QCOMPARE(r.message.text, QStringLiteral("Pay 10.00 in cash?"));
             QCOMPARE(r.message.fontSize, 25);
-            QCOMPARE(r.context.data(), base.data());
+            QCOMPARE(a.place.context.data(), base.data());
         }
         QVERIFY(!nav()->isDialogOpen());  // the scripted host shows nothing
     }
@@ -559,14 +576,15 @@ private Q_SLOTS:
     void scriptedHostAnswersForTheUser()
     {
         auto *script = static_cast<ScriptedDialogHost *>(Get::put<DialogHost>(new ScriptedDialogHost()));
-        script->answers = {QVariant("SAVE_AND_PRINT"), QVariant(true)};
+        script->answer<ConfirmAlertThreeAsk>(ConfirmAlertThreeAsk::Choice::SaveAndPrint);
+        script->answer<NotifyAsk>(true);
         QCOMPARE(runTask(AlertBox::confirmAlertThree(base, DisplayText("Unsent items"))), std::optional<QString>("SAVE_AND_PRINT"));
         Toast::show(QStringLiteral("Saved"));  // takes no answer from the script
         QCOMPARE(runTask(AlertBox::notify(base, DisplayText("Done"))), std::optional<bool>(true));
         QCOMPARE(runTask(AlertBox::confirmAlert(base, DisplayText("Sure?"))), std::optional<bool>());
-        QCOMPARE(script->requests.size(), size_t(4));
-        QCOMPARE(script->requests[1].kind, DialogKind::Toast);
-        QCOMPARE(script->requests[1].durationSeconds, 3);
+        QCOMPARE(script->asked.size(), size_t(4));
+        QVERIFY(script->asked[1].is<ToastAsk>());
+        QCOMPARE(script->asked[1].as<ToastAsk>()->durationSeconds, 3);
     }
 
     void successSound_data()
@@ -602,7 +620,7 @@ private Q_SLOTS:
         setDark(dark);
         window->applyTheme();
         for (const QString op : {"confirm", "notify", "confirmThree", "payment", "paymentUpdate", "break", "breakOptions",
-                                 "breakEnd", "validate", "showAlert", "alert", "loadingAlert", "paymentStatus"}) {
+                                 "breakEnd", "validate", "showAlert", "alert", "loadingAlert", "paymentStatus", "choice", "toast"}) {
             auto task = open(op, base);
             QWidget *dialog = nav()->topRoute();
             QCoreApplication::processEvents();

@@ -10,6 +10,7 @@
 #include "shifts/ShiftTexts.h"
 #include "shifts/ui/LoginInfoDialog.h"
 #include "state/GlobalStateController.h"
+#include "support/AskedTexts.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TestEnv.h"
 #include "support/ui/Screenshots.h"
@@ -46,9 +47,7 @@ class TestAdminCode : public QObject {
     }
     QStringList shown() const
     {
-        QStringList out;
-        for (const DialogRequest &r : dialogs->requests) out << r.title.text + " / " + r.message.text;
-        return out;
+        return titledTexts(dialogs->asked);
     }
 
 private slots:
@@ -116,7 +115,7 @@ private slots:
         shoot(nav.get(), "admin-code-after-admin-tools");
         press("E");
         QTRY_COMPARE(nav->currentRouteName(), QString("/AdminTools"));
-        QVERIFY(dialogs->requests.empty());
+        QVERIFY(dialogs->asked.empty());
     }
 
     void anErrorDuringTheCheckWarns()

@@ -13,6 +13,7 @@
 #include "shifts/GetCashListingController.h"
 #include "shifts/ui/CashFlowDialog.h"
 #include "shifts/ui/GetCashListing.h"
+#include "support/AskedTexts.h"
 #include "support/ui/DialogWindow.h"
 
 #include <QCalendarWidget>
@@ -65,9 +66,7 @@ class TestCashInOut : public QObject {
 
     QStringList messages() const
     {
-        QStringList out;
-        for (const DialogRequest &r : f->dialogs->requests) out << r.message.text;
-        return out;
+        return dialogMessages(*f->dialogs);
     }
     std::vector<PaymentRecordObject> stored() const { return f->db->paymentRecord->getAll(); }
     void putCashRecord(const QString &id, const QDateTime &when, double amount)

@@ -5,6 +5,7 @@
 #include "events/EventController.h"
 #include "platform/Clock.h"
 #include "print/BillFixture.h"
+#include "shell/ShellAsks.h"
 #include "shifts/CashUpSeams.h"
 #include "shifts/CashUpStartState.h"
 #include "shifts/CashUpState.h"
@@ -210,7 +211,7 @@ private Q_SLOTS:
         counted.opened();
         counted.tapCount(0);
         counted.handleKey("1");
-        f->dialogs->answers.push_back(1);
+        f->dialogs->answer<ChoiceAsk>(1);
         runTask(counted.save());
         QCOMPARE(closed.size(), 1);
         QTRY_COMPARE(sent(*control, "12CashupResponse4").size(), 1);

@@ -6,12 +6,14 @@
 #include "print/BillFixture.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentTypeObject.h"
+#include "shell/ShellAsks.h"
 #include "shell/TextInputController.h"
 #include "shifts/CashUpSeams.h"
 #include "shifts/CashUpStartState.h"
 #include "shifts/CashUpState.h"
 #include "shifts/TerminalCashUpState.h"
 #include "state/GlobalStateController.h"
+#include "support/AskedTexts.h"
 #include "support/FakeBackend.h"
 
 #include <QDir>
@@ -62,9 +64,7 @@ class TestCashUpPages : public QObject {
 
     QStringList messages() const
     {
-        QStringList out;
-        for (const DialogRequest &r : f->dialogs->requests) out << r.message.text;
-        return out;
+        return dialogMessages(*f->dialogs);
     }
     QList<Json> uploads() const
     {
@@ -291,7 +291,6 @@ private slots:
         CashUpState broken(endParams());
         runTask(broken.figuresReady());
         type(broken, 6, "10");
-        f->dialogs->answers.push_back(QVariant());
         runTask(broken.save());
         QVERIFY(uploads().isEmpty());
         QCOMPARE(messages(), QStringList{"The shift's figures could not be read. Nothing was sent."});
@@ -352,10 +351,10 @@ private slots:
         BillFixture::setText("FLOAT_CASHUP2", "0.00");
         variance->reason = QString("skipped");
         const auto page = openedCashUp();
-        QCOMPARE(f->dialogs->requests.front().message.text, QString("Please Wait Skipping This Terminal"));
+        QCOMPARE(f->dialogs->asked.front().message, QString("Please Wait Skipping This Terminal"));
         waitForUploads(1);
         QTRY_COMPARE(doneCount, 1);
-        QVERIFY(!f->dialogs->requests.front().link->isOpen());
+        QVERIFY(!f->dialogs->asked.front().place.link->isOpen());
         QVERIFY(!messages().contains("Cash up done successfully"));
         QCOMPARE(uploads().first()["data"]["ExpctedCash"].get<double>(), 34.75);
     }
@@ -402,7 +401,7 @@ private slots:
         }
         QCOMPARE(page.totalText(), QString("250.00"));
         QCOMPARE(page.rowAmountText(0), QString("200.00"));
-        f->dialogs->answers.push_back(1);  // "Confirm"
+        f->dialogs->answer<ChoiceAsk>(1);  // "Confirm"
         page.handleKey("Save");
         waitForUploads(1);
         QCOMPARE(Pref::getPref("FLOAT_CASHUP2"), setting);
@@ -411,7 +410,7 @@ private slots:
         QCOMPARE(sent["cash_up_type"].get<std::string>(), std::string("START_SHIFT"));
         QVERIFY(!sent.contains("shift_id"));
         QCOMPARE(QString::fromStdString(sent["data"]["Cash"].dump()), cashJson);
-        QCOMPARE(f->dialogs->requests.front().message.text, QString("Would you like to save float"));
+        QCOMPARE(f->dialogs->asked.front().message, QString("Would you like to save float"));
         QTRY_COMPARE(doneCount, 1);
     }
 
@@ -423,7 +422,7 @@ private slots:
         type(page, 3, "-2");
         QCOMPARE(page.rowAmountText(9), QString("0.30"));
         QCOMPARE(page.rowAmountText(3), QString("0.00"));
-        f->dialogs->answers.push_back(1);
+        f->dialogs->answer<ChoiceAsk>(1);
         page.handleKey("Save");
         waitForUploads(1);
         const Json sent = uploads().first();
@@ -436,7 +435,7 @@ private slots:
     {
         CashUpStartState page(startParams());
         page.opened();
-        f->dialogs->answers.push_back(1);
+        f->dialogs->answer<ChoiceAsk>(1);
         runTask(page.save());
         waitForUploads(1);
         QVERIFY(!uploads().first()["data"].contains("Cash"));
@@ -449,7 +448,7 @@ private slots:
         CashUpStartState page(startParams());
         page.opened();
         type(page, 0, "1");
-        f->dialogs->answers.push_back(0);  // "Cancel"
+        f->dialogs->answer<ChoiceAsk>(0);  // "Cancel"
         runTask(page.save());
         QTest::qWait(20);
         QVERIFY(uploads().isEmpty());
@@ -462,8 +461,8 @@ private slots:
         CashUpStartState page(startParams());
         page.opened();
         type(page, 0, "1");
-        f->dialogs->answers.push_back(1);
-        f->dialogs->answers.push_back(1);
+        f->dialogs->answer<ChoiceAsk>(1);
+        f->dialogs->answer<ChoiceAsk>(1);
         page.handleKey("Save");
         page.handleKey("Save");
         waitForUploads(1);
@@ -483,7 +482,7 @@ private slots:
         QCOMPARE(uploads().first()["total_cost"].get<double>(), 0.0);
         QCOMPARE(Pref::getPref("FLOAT_CASHUP2"), QString("0.00"));
         QCOMPARE(messages(), QStringList{"Please Wait Skipping This Terminal"});
-        QVERIFY(!f->dialogs->requests.front().link->isOpen());
+        QVERIFY(!f->dialogs->asked.front().place.link->isOpen());
     }
 
     void floatUnusableAnswerKeepsThePage()
@@ -492,7 +491,7 @@ private slots:
         CashUpStartState page(startParams());
         page.opened();
         type(page, 0, "1");
-        f->dialogs->answers.push_back(1);
+        f->dialogs->answer<ChoiceAsk>(1);
         page.handleKey("Save");
         waitForUploads(1);
         QTRY_VERIFY(messages().contains("The cash-up could not be sent. Nothing was saved; please press Save again."));

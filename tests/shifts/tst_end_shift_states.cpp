@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "print/PrintFixture.h"
 #include "sales/TicketsObject.h"
+#include "shell/ShellAsks.h"
 #include "shifts/EndShiftStates.h"
 #include "shifts/ShiftController.h"
 #include "shifts/ShiftTexts.h"
@@ -76,10 +77,10 @@ private Q_SLOTS:
         runTask(f->db->logBreakIn(ann.attendanceId, "unpaid"));
         StaffForceClockoutState state({ann}, kDay);
         QVERIFY(!state.rows()[0].clockOut);
-        f->dialogs->answers = {QVariant(0)};
+        f->dialogs->answer<ChoiceAsk>(0);
         const QDateTime chosen(QDate(2026, 12, 14), QTime(17, 30));
         QVERIFY(runTask(state.clockOut(0, chosen)));
-        QCOMPARE(f->dialogs->requests.back().message.text,
+        QCOMPARE(f->dialogs->asked.back().message,
             QString("Would you like to perform Clock-out for Ann @ 14-12-2026 05:30:PM "));
         const auto after = stored(ann.attendanceId);
         QCOMPARE(after->checkOutTime, std::optional<qint64>(chosen.toMSecsSinceEpoch()));
@@ -93,47 +94,47 @@ private Q_SLOTS:
     void clockOutRefused_data()
     {
         QTest::addColumn<int>("hour");
-        QTest::addColumn<QVariant>("confirm");
+        QTest::addColumn<int>("confirm");
         QTest::addColumn<int>("questions");
-        QTest::newRow("before the clock-in") << 8 << QVariant(0) << 1;  // only the message
-        QTest::newRow("confirmation cancelled") << 17 << QVariant(1) << 1;
+        QTest::newRow("before the clock-in") << 8 << 0 << 1;  // only the message
+        QTest::newRow("confirmation cancelled") << 17 << 1 << 1;
     }
     void clockOutRefused()
     {
         QFETCH(int, hour);
-        QFETCH(QVariant, confirm);
+        QFETCH(int, confirm);
         const AttendanceObject ann = clockedIn(1, "Ann", at(9, 0));
         StaffForceClockoutState state({ann}, kDay);
-        f->dialogs->answers = {confirm};
+        f->dialogs->answer<ChoiceAsk>(confirm);
         QVERIFY(!runTask(state.clockOut(0, kDay.addSecs(hour * 3600))));
-        QTEST(int(f->dialogs->requests.size()), "questions");
+        QTEST(int(f->dialogs->asked.size()), "questions");
         QVERIFY(!stored(ann.attendanceId)->checkOutTime);
-        if (hour == 8) QCOMPARE(f->dialogs->requests[0].message.text, QString(ShiftTexts::clockOutBeforeIn));
+        if (hour == 8) QCOMPARE(f->dialogs->asked[0].message, QString(ShiftTexts::clockOutBeforeIn));
     }
 
     void proceed_data()
     {
         QTest::addColumn<bool>("bothOut");
-        QTest::addColumn<QVariant>("confirm");  // the "End Shift Without Clocking Out" answer
+        QTest::addColumn<std::optional<bool>>("confirm");  // the "End Shift Without Clocking Out" answer
         QTest::addColumn<QVariant>("answer");
-        QTest::newRow("everyone out") << true << QVariant() << QVariant(true);
-        QTest::newRow("end anyway") << false << QVariant(true) << QVariant(QString("SKIP_CLOCKOUT"));
-        QTest::newRow("not anyway") << false << QVariant(false) << QVariant(true);
-        QTest::newRow("close icon") << false << QVariant() << QVariant(true);
+        QTest::newRow("everyone out") << true << std::optional<bool>() << QVariant(true);
+        QTest::newRow("end anyway") << false << std::optional<bool>(true) << QVariant(QString("SKIP_CLOCKOUT"));
+        QTest::newRow("not anyway") << false << std::optional<bool>(false) << QVariant(true);
+        QTest::newRow("close icon") << false << std::optional<bool>() << QVariant(true);
     }
     void proceed()
     {
         QFETCH(bool, bothOut);
-        QFETCH(QVariant, confirm);
+        QFETCH(std::optional<bool>, confirm);
         const AttendanceObject ann = clockedIn(1, "Ann", at(9, 0));
         const AttendanceObject bob = clockedIn(2, "Bob", at(9, 30));
         runTask(f->db->forceCheckout(ann.attendanceId, QDateTime::fromMSecsSinceEpoch(at(16, 0))));
         if (bothOut) runTask(f->db->forceCheckout(bob.attendanceId, QDateTime::fromMSecsSinceEpoch(at(16, 0))));
         StaffForceClockoutState state({ann, bob}, kDay);
-        f->dialogs->answers = {confirm};
+        if (confirm) f->dialogs->answer<ConfirmAlertAsk>(*confirm);
         QTEST(runTask(state.proceed()), "answer");
-        QCOMPARE(f->dialogs->requests.size(), size_t(bothOut ? 0 : 1));
-        if (!bothOut) QCOMPARE(f->dialogs->requests[0].message.text, QString("End Shift Without Clocking Out"));
+        QCOMPARE(f->dialogs->asked.size(), size_t(bothOut ? 0 : 1));
+        if (!bothOut) QCOMPARE(f->dialogs->asked[0].message, QString("End Shift Without Clocking Out"));
     }
 
     void voidButtons()
@@ -145,9 +146,9 @@ private Q_SLOTS:
         VoidUnpaidOnEndShiftState state;
         QCOMPARE(state.buttons(), QStringList({"Yes", "No"}));
         // "Yes" asks once more; confirmed, the ticket is voided and the end still stops.
-        f->dialogs->answers = {QVariant(true)};
+        f->dialogs->answer<ConfirmAlertAsk>(true);
         QVERIFY(runTask(state.press(0)));
-        QCOMPARE(f->dialogs->requests[0].message.text, QString("Would you like to confirm void all unapid tickets?"));
+        QCOMPARE(f->dialogs->asked[0].message, QString("Would you like to confirm void all unapid tickets?"));
         QCOMPARE(f->db->tickets->query(TicketsObject_::ticketId.equals(QString("T9"))).build().findFirst()->ticketStatus,
             QString("VOID"));
         QVERIFY(runTask(state.press(1)));
@@ -159,18 +160,18 @@ private Q_SLOTS:
 
     void signOut_data()
     {
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<std::optional<int>>("answer");
         QTest::addColumn<bool>("goesThrough");
         QTest::addColumn<int>("logouts");
         QTest::addColumn<bool>("login");
-        QTest::newRow("confirmed") << QVariant(0) << true << 1 << true;
-        QTest::newRow("logout refused") << QVariant(0) << false << 1 << false;
-        QTest::newRow("cancelled") << QVariant(1) << true << 0 << false;
-        QTest::newRow("no answer") << QVariant() << true << 0 << false;
+        QTest::newRow("confirmed") << std::optional<int>(0) << true << 1 << true;
+        QTest::newRow("logout refused") << std::optional<int>(0) << false << 1 << false;
+        QTest::newRow("cancelled") << std::optional<int>(1) << true << 0 << false;
+        QTest::newRow("no answer") << std::optional<int>() << true << 0 << false;
     }
     void signOut()
     {
-        QFETCH(QVariant, answer);
+        QFETCH(std::optional<int>, answer);
         QFETCH(bool, goesThrough);
         QFETCH(bool, login);
         auto *routes = new RecordingRoutes();
@@ -180,10 +181,11 @@ private Q_SLOTS:
         Get::put<SyncService>(sync);
         ShiftController shift;
         ShiftsState state(&shift);
-        f->dialogs->answers = {answer};
+        if (answer) f->dialogs->answer<ChoiceAsk>(*answer);
         runTask(state.signOut());
-        QCOMPARE(f->dialogs->requests[0].title.text, QString("Sign Out"));
-        QCOMPARE(f->dialogs->requests[0].message.text, QString("Are you sure you want to Sign Out?"));
+        QVERIFY(f->dialogs->asked[0].is<ChoiceAsk>());
+        QCOMPARE(f->dialogs->asked[0].as<ChoiceAsk>()->title.text, QString("Sign Out"));
+        QCOMPARE(f->dialogs->asked[0].message, QString("Are you sure you want to Sign Out?"));
         QTEST(sync->logouts, "logouts");
         QCOMPARE(routes->replaced, login ? QStringList{"/login"} : QStringList{});
     }

@@ -9,6 +9,7 @@
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "shell/ui/Page.h"
 #include "shifts/LockKey.h"
 #include "shifts/LockScreenController.h"
@@ -231,7 +232,7 @@ private slots:
         if (opens.isEmpty()) return;
         QTest::mouseClick(entry, Qt::LeftButton);
         QTRY_COMPARE(nav->currentRouteName(), opens);
-        QVERIFY(dialogs->requests.empty());  // no PIN, no question
+        QVERIFY(dialogs->asked.empty());  // no PIN, no question
         if (registered.isEmpty()) QCOMPARE(QString(nav->topRoute()->metaObject()->className()), opens.mid(1));
     }
 
@@ -239,14 +240,14 @@ private slots:
     // leaves "/login" alone in the history, and the deployment's keys stay.
     void logout_data()
     {
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<bool>("answer");
         QTest::addColumn<bool>("out");
-        QTest::newRow("confirmed") << QVariant(true) << true;
-        QTest::newRow("cancelled") << QVariant(false) << false;
+        QTest::newRow("confirmed") << true << true;
+        QTest::newRow("cancelled") << false << false;
     }
     void logout()
     {
-        QFETCH(QVariant, answer);
+        QFETCH(bool, answer);
         QFETCH(bool, out);
         start();
         FakeBackend backend;
@@ -262,14 +263,14 @@ private slots:
         registerPages({"/login", "/table"});
         ::spawn(nav->pushNamed("/table"), "test");
         LockScreen *page = openLockScreen();
-        dialogs->answers.push_back(answer);
+        dialogs->answer<ConfirmAlertAsk>(answer);
         QTest::mouseClick(find<TouchButton>("lock.menu"), Qt::LeftButton);
         QTest::mouseClick(find<TouchButton>("lock.menu"), Qt::LeftButton);
         Timing::setScale(0.01);  // the upload's retries before the logout
-        QTRY_COMPARE(dialogs->requests.size(), std::size_t(1));
-        QCOMPARE(dialogs->requests[0].kind, DialogKind::ConfirmAlert);
-        QCOMPARE(dialogs->requests[0].message.text, ShiftTexts::confirmLogout);
-        QCOMPARE(dialogs->requests[0].message.fontSize, 21);
+        QTRY_COMPARE(dialogs->asked.size(), std::size_t(1));
+        QVERIFY(dialogs->asked[0].is<ConfirmAlertAsk>());
+        QCOMPARE(dialogs->asked[0].as<ConfirmAlertAsk>()->message.text, ShiftTexts::confirmLogout);
+        QCOMPARE(dialogs->asked[0].as<ConfirmAlertAsk>()->message.fontSize, 21);
         if (out) {
             QTRY_COMPARE(nav->routeNames(), QStringList{"/login"});
             QVERIFY(!Pref::getPrefJson("TOKEN"));

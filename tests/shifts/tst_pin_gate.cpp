@@ -5,10 +5,12 @@
 #include "platform/Timing.h"
 #include "shell/PinGate.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "shifts/LockKey.h"
 #include "shifts/ShiftController.h"
 #include "shifts/ShiftTexts.h"
 #include "store/RolesObject.h"
+#include "support/AskedTexts.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TestEnv.h"
 
@@ -65,9 +67,7 @@ class TestPinGate : public QObject {
     }
     QStringList shownTexts() const
     {
-        QStringList out;
-        for (const DialogRequest &r : dialogs->requests) out << r.title.text + " / " + r.message.text;
-        return out;
+        return titledTexts(dialogs->asked);
     }
 
 private slots:
@@ -222,7 +222,7 @@ private slots:
             QCOMPARE(Pref::getPref("STAFF_ID"), QString("1"));
             return;
         }
-        QTRY_COMPARE(dialogs->requests.size(), std::size_t(1));
+        QTRY_COMPARE(dialogs->asked.size(), std::size_t(1));
         QCOMPARE(shownTexts(), QStringList{ShiftTexts::sorry + " / " + ShiftTexts::incorrectPin});
         QCOMPARE(pad.entered(), QString());
         QVERIFY(closed.isEmpty());
@@ -278,7 +278,7 @@ private slots:
         QVERIFY(result.canConvert<StaffObject>());
         QCOMPARE(result.value<StaffObject>().id, qint64(4));
         QCOMPARE(Pref::getPref("STAFF_ID"), QString("77"));
-        QVERIFY(dialogs->requests.empty());
+        QVERIFY(dialogs->asked.empty());
     }
 
     // The digits there when the pause ends are looked up; a second check that
@@ -305,9 +305,9 @@ private slots:
         LockKey pad(QString("Discount"), false);
         QSignalSpy closed(&pad, &LockKey::closed);
         type(pad, "7777");
-        QTRY_COMPARE(dialogs->requests.size(), std::size_t(1));
-        QCOMPARE(dialogs->requests[0].kind, DialogKind::SnackBar);
-        QCOMPARE(dialogs->requests[0].title.text, ShiftTexts::sorry);
+        QTRY_COMPARE(dialogs->asked.size(), std::size_t(1));
+        QVERIFY(dialogs->asked[0].is<SnackBarAsk>());
+        QCOMPARE(dialogs->asked[0].as<SnackBarAsk>()->title.text, ShiftTexts::sorry);
         QCOMPARE(pad.entered(), QString("7777"));
         QVERIFY(closed.isEmpty() && !pad.isClosed());
     }

@@ -4,6 +4,7 @@
 #include "events/EventController.h"
 #include "platform/Clock.h"
 #include "print/BillFixture.h"
+#include "shell/ShellAsks.h"
 #include "shifts/ShiftController.h"
 #include "shifts/ShiftExchangeHandlers.h"
 #include "shifts/ShiftSeams.h"
@@ -283,36 +284,31 @@ private Q_SLOTS:
         QVERIFY(screens->pagers.empty());
         QCOMPARE(panelCloses, 0);
         QVERIFY(backend->requestsTo(getPath()).isEmpty());
-        bool alerted = false;
-        for (const DialogRequest &r : f->dialogs->requests) alerted |= r.kind == DialogKind::ShowAlert;
-        QVERIFY(alerted);
+        QVERIFY(f->dialogs->countOf<ShowAlertAsk>() > 0);
         QTest::qWait(200);
         QVERIFY(sent(*control, "12_shift_").isEmpty());
     }
 
     void endWithoutAnswer_data()
     {
-        QTest::addColumn<QVariantList>("choices");
+        QTest::addColumn<QList<int>>("choices");
         QTest::addColumn<int>("posts");
-        QTest::newRow("retry once, then go on") << QVariantList{0, 1} << 2;
-        QTest::newRow("go on") << QVariantList{1} << 1;
+        QTest::newRow("retry once, then go on") << QList<int>{0, 1} << 2;
+        QTest::newRow("go on") << QList<int>{1} << 1;
     }
     void endWithoutAnswer()
     {
-        QFETCH(QVariantList, choices);
+        QFETCH(QList<int>, choices);
         backendShift = shiftAnswer(17, at(9, 0) * 1000, std::nullopt);
         keepShiftOnBackend();
         runTask(shift->checkShiftStatus());
         QVERIFY(shift->shiftRunning());
         // Every end gets an HTML page back.
         backend->fail(postPath(), FakeBackend::Failure::Html);
-        // The first answer closes the drawer's "No printer available." message.
-        f->dialogs->answers = std::deque<QVariant>(choices.begin(), choices.end());
-        f->dialogs->answers.push_front(QVariant());
+        for (int choice : choices) f->dialogs->answer<ChoiceAsk>(choice);
         runTask(shift->endShift());
         int questions = 0;
-        for (const DialogRequest &r : f->dialogs->requests)
-            questions += r.kind == DialogKind::Choice && r.message.text == ShiftTexts::endFailed;
+        for (const ChoiceAsk &r : f->dialogs->askedOf<ChoiceAsk>()) questions += r.message.text == ShiftTexts::endFailed;
         QCOMPARE(questions, int(choices.size()));
         QTEST(int(backend->requestsTo(postPath()).size()), "posts");
         // The retry sends the same end again.

@@ -5,6 +5,7 @@
 #include "platform/ui/Navigator.h"
 #include "print/PrintFixture.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "shell/ui/SearchWrapper.h"
 #include "shifts/ShiftOptionsState.h"
 #include "shifts/ui/ShiftOptions.h"
@@ -69,10 +70,10 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(bool, confirm);
         ShiftOptionsState state;
-        f->dialogs->answers = {QVariant(confirm)};
+        f->dialogs->answer<ValidateClickAsk>(confirm);
         QCOMPARE(runTask(state.toggle(row, true)), confirm);
         QCOMPARE(Pref::getPrefBool(key, false), confirm);
-        QCOMPARE(f->dialogs->requests.back().message.text,
+        QCOMPARE(f->dialogs->asked.back().message,
             QString("Are you sure to change %1 ?").arg(ShiftOptionsState::rows()[row - 1].title));
     }
 

@@ -11,11 +11,13 @@
 #include "shell/DialogLink.h"
 #include "shell/LockScreenSeam.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "shifts/AttendanceUIState.h"
 #include "shifts/ShiftController.h"
 #include "shifts/ui/AttendanceUI.h"
 #include "shifts/ui/SlideToStart.h"
 #include "store/StaffObject.h"
+#include "support/AskedTexts.h"
 #include "support/ui/DialogWindow.h"
 
 #include <QLabel>
@@ -62,9 +64,7 @@ class TestTimeClock : public QObject {
     }
     QStringList messages() const
     {
-        QStringList out;
-        for (const DialogRequest &r : f->dialogs->requests) out << r.message.text;
-        return out;
+        return dialogMessages(*f->dialogs);
     }
     std::unique_ptr<AttendanceUIState> loaded(bool fromPanel = false)
     {
@@ -114,8 +114,8 @@ private Q_SLOTS:
         QTEST(int(kDay.daysTo(state->sheetDate().date())), "offset");
         QCOMPARE(state->staff().size(), size_t(2));
         // The loading indicator was closed through its own link, once.
-        QCOMPARE(f->dialogs->requests[0].kind, DialogKind::LoadingDialog);
-        QVERIFY(f->dialogs->requests[0].link->isCloseRequested());
+        QVERIFY(f->dialogs->asked[0].is<LoadingDialogAsk>());
+        QVERIFY(f->dialogs->asked[0].place.link->isCloseRequested());
     }
 
     void anotherMembersPin()
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QVERIFY(records(ann.id).empty());
         pin->who.reset();
         runTask(state->tap(ann.id));
-        QCOMPARE(f->dialogs->requests.size(), size_t(2));
+        QCOMPARE(f->dialogs->asked.size(), size_t(2));
     }
 
     void clockDecisions()
@@ -135,37 +135,40 @@ private Q_SLOTS:
         const auto state = loaded();
         pin->who = ann;
         // Clock in on the sheet's day.
-        f->dialogs->answers = {QVariant(true)};
+        f->dialogs->answer<ConfirmAlertAsk>(true);
         runTask(state->tap(ann.id));
         QCOMPARE(messages().last(), QString("Would you like to Clockin?"));
-        QCOMPARE(f->dialogs->requests.back().message.fontSize, 25);
+        QCOMPARE(f->dialogs->asked.back().as<ConfirmAlertAsk>()->message.fontSize, 25);
         QCOMPARE(records(ann.id).size(), size_t(1));
         QCOMPARE(records(ann.id)[0].checkInTime, at(9, 0));
         // "Break" then "Cancel" changes nothing.
-        f->dialogs->answers = {QVariant("break"), QVariant("cancel")};
+        f->dialogs->answer<BreakAlertAsk>(BreakAlertAsk::Choice::Break);
+        f->dialogs->answer<BreakOptionsAsk>(BreakOptionsAsk::Choice::Cancel);
         runTask(state->tap(ann.id));
         QVERIFY(!records(ann.id)[0].breaks);
         // An unpaid break from 12:00 to 12:30.
         Clock::setFixedMs(at(12, 0));
-        f->dialogs->answers = {QVariant("break"), QVariant("unpaid")};
+        f->dialogs->answer<BreakAlertAsk>(BreakAlertAsk::Choice::Break);
+        f->dialogs->answer<BreakOptionsAsk>(BreakOptionsAsk::Choice::Unpaid);
         runTask(state->tap(ann.id));
         QCOMPARE(AttendanceObject::stateOf(records(ann.id)[0]), AttendanceState::OnBreak);
         QCOMPARE(state->tiles()[0].figures.onBreak, true);
         Clock::setFixedMs(at(12, 30));
-        f->dialogs->answers = {QVariant("cancel")};
+        f->dialogs->answer<BreakEndAlertAsk>(BreakEndAlertAsk::Choice::Cancel);
         runTask(state->tap(ann.id));
         QCOMPARE(AttendanceObject::stateOf(records(ann.id)[0]), AttendanceState::OnBreak);
-        f->dialogs->answers = {QVariant("break")};
+        f->dialogs->answer<BreakEndAlertAsk>(BreakEndAlertAsk::Choice::Break);
         runTask(state->tap(ann.id));
         QCOMPARE(messages().last(), QString("Would you like to end Break"));
         QCOMPARE(records(ann.id)[0].total_break, std::optional<qint64>(1800));
         // Out at 17:00, in again at 18:00.
         Clock::setFixedMs(at(17, 0));
-        f->dialogs->answers = {QVariant("clockout"), QVariant(true)};
+        f->dialogs->answer<BreakAlertAsk>(BreakAlertAsk::Choice::ClockOut);
+        f->dialogs->answer<ConfirmAlertAsk>(true);
         runTask(state->tap(ann.id));
         QCOMPARE(records(ann.id)[0].checkOutTime, std::optional<qint64>(at(17, 0)));
         Clock::setFixedMs(at(18, 0));
-        f->dialogs->answers = {QVariant(true)};
+        f->dialogs->answer<ConfirmAlertAsk>(true);
         runTask(state->tap(ann.id));
         QCOMPARE(messages().last(), QString("Would you like to Clockin again?"));
         QVERIFY(!records(ann.id)[0].checkOutTime);
@@ -184,7 +187,8 @@ private Q_SLOTS:
         runTask(Pref::setPrefBool("ClockInAndCloutOutPrint", true));
         f->addPrinter("Receipt", "IP", "127.0.0.1", "PRINTER_RECEIPT");
         pin->who = ann;
-        f->dialogs->answers = {QVariant("clockout"), QVariant(true)};
+        f->dialogs->answer<BreakAlertAsk>(BreakAlertAsk::Choice::ClockOut);
+        f->dialogs->answer<ConfirmAlertAsk>(true);
         runTask(state->tap(ann.id));
         QVERIFY(records(ann.id, 0).empty());
         QCOMPARE(records(ann.id, -1)[0].checkOutTime, std::optional<qint64>(at(2, 0)));

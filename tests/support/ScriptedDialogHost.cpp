@@ -2,42 +2,6 @@
 
 #include "shell/DialogLink.h"
 
-namespace {
-bool givesAnswer(DialogKind kind)
-{
-    switch (kind) {
-    case DialogKind::Toast:
-    case DialogKind::ErrorAlert:
-    case DialogKind::LoadingDialog:
-    case DialogKind::CustomLoading:
-    case DialogKind::LoadingAlert:
-    case DialogKind::Message:
-    case DialogKind::SnackBar:
-        return false;
-    default:
-        return true;
-    }
-}
-}  // namespace
-
-QCoro::Task<QVariant> ScriptedDialogHost::show(DialogRequest request)
-{
-    if (request.content) request.content->deleteLater();
-    const bool waits = givesAnswer(request.kind);
-    // A dialog without an answer stays "open" until its opener closes it.
-    if (DialogLink *link = request.link.get(); link && !waits && !link->isCloseRequested()) {
-        link->setOpen(true);
-        QObject::connect(link, &DialogLink::closeRequested, link, [link] { link->setOpen(false); });
-    }
-    requests.push_back(std::move(request));
-    QVariant answer;
-    if (waits && !answers.empty()) {
-        answer = answers.front();
-        answers.pop_front();
-    }
-    co_return answer;
-}
-
 QCoro::Task<std::any> ScriptedDialogHost::open(DialogAsking asking)
 {
     if (asking.discard) asking.discard();

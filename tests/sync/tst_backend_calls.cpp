@@ -5,6 +5,7 @@
 #include "platform/Timing.h"
 #include "shell/Config.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TestEnv.h"
@@ -273,7 +274,7 @@ private slots:
         QVERIFY(!result.ok());
         QCOMPARE(result.error().kind, ApiError::Kind::Transport);
         QTest::qWait(20);  // a dialog would have been asked for by now
-        QVERIFY(static_cast<ScriptedDialogHost *>(dialogs)->requests.empty());
+        QVERIFY(static_cast<ScriptedDialogHost *>(dialogs)->asked.empty());
         QCOMPARE(intake->checks, 1);
         backend = std::make_unique<FakeBackend>();
     }
@@ -283,14 +284,14 @@ private slots:
         env = std::make_unique<TestEnv>();  // no host settings
         auto *dialogs = new ScriptedDialogHost();
         Get::put<DialogHost>(dialogs);
-        dialogs->answers = {QVariant(true)};  // confirm once, then close the second offer
+        dialogs->answer<ConfirmAlertAsk>(true);  // confirm once, then close the second offer
         SyncController local;
         const auto result = runTask(local.acceptRejectOnlineOrder("REJECTED", "O-3", "busy", "#4", QDateTime::currentDateTimeUtc()));
         QCOMPARE(result.error().kind, ApiError::Kind::NotConfigured);
-        QTRY_COMPARE(dialogs->requests.size(), std::size_t(2));  // the offer, and again after the failed retry
-        QCOMPARE(dialogs->requests[0].message.text, QString("Order Accepting failed for O-3"));
+        QTRY_COMPARE(dialogs->asked.size(), std::size_t(2));  // the offer, and again after the failed retry
+        QCOMPARE(dialogs->asked[0].message, QString("Order Accepting failed for O-3"));
         QTest::qWait(20);  // a third offer would have been asked for by now
-        QCOMPARE(dialogs->requests.size(), std::size_t(2));
+        QCOMPARE(dialogs->asked.size(), std::size_t(2));
     }
 
     void checkPaymentNeedsTheGatewayAddress()

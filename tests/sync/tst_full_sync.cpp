@@ -10,6 +10,8 @@
 #include "platform/ui/Navigator.h"
 #include "sales/TicketsObject.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
+#include "support/AskedTexts.h"
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TestEnv.h"
@@ -78,15 +80,11 @@ class FullSyncTest : public QObject {
     }
     int toasts(const QString &text) const
     {
-        int n = 0;
-        for (const DialogRequest &r : dialogs->requests) n += r.kind == DialogKind::Toast && r.message.text == text;
-        return n;
+        return int(messagesOf<ToastAsk>(*dialogs).count(text));
     }
     int confirmations() const
     {
-        int n = 0;
-        for (const DialogRequest &r : dialogs->requests) n += r.kind == DialogKind::ConfirmAlert;
-        return n;
+        return dialogs->countOf<ConfirmAlertAsk>();
     }
     int requestsTo(const QString &endpoint) const { return backend->requestsTo(FakeBackend::api(endpoint)).size(); }
     std::vector<SyncFailedAsk> failureMessages() const { return dialogs->askedOf<SyncFailedAsk>(); }
@@ -349,19 +347,19 @@ private slots:
     {
         QTest::addColumn<bool>("uploadTaken");
         QTest::addColumn<bool>("mayAsk");
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<std::optional<bool>>("answer");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("ran");
-        QTest::newRow("unsent, declined") << false << true << QVariant(false) << true << false;
-        QTest::newRow("unsent, confirmed") << false << true << QVariant(true) << true << true;
-        QTest::newRow("unsent, remote without prompt") << false << false << QVariant(true) << false << false;
-        QTest::newRow("the up-sync delivers first") << true << false << QVariant() << false << true;
+        QTest::newRow("unsent, declined") << false << true << std::optional<bool>(false) << true << false;
+        QTest::newRow("unsent, confirmed") << false << true << std::optional<bool>(true) << true << true;
+        QTest::newRow("unsent, remote without prompt") << false << false << std::optional<bool>(true) << false << false;
+        QTest::newRow("the up-sync delivers first") << true << false << std::optional<bool>() << false << true;
     }
     void dropTables()
     {
         QFETCH(bool, uploadTaken);
         QFETCH(bool, mayAsk);
-        QFETCH(QVariant, answer);
+        QFETCH(std::optional<bool>, answer);
         QFETCH(bool, asked);
         QFETCH(bool, ran);
         unsentTicket("T1");
@@ -373,7 +371,7 @@ private slots:
             backend->clearFailure(FakeBackend::api("up-sync"));
             backend->serve(FakeBackend::api("up-sync"), acceptedUpSync({"tr-T1"}));
         }
-        if (answer.isValid()) dialogs->answers.push_back(answer);
+        if (answer) dialogs->answer<ConfirmAlertAsk>(*answer);
         ProgressLog log;
 
         QCOMPARE(runTask(sync->sync(false, true, mayAsk)), ran);

@@ -8,6 +8,7 @@
 #include "sales/TicketsObject.h"
 #include "shell/Config.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TestEnv.h"
@@ -42,13 +43,7 @@ class LogoutTest : public QObject {
         p.isSync = 0;
         db->paymentRecord->put(p);
     }
-    QList<DialogRequest> confirmations() const
-    {
-        QList<DialogRequest> found;
-        for (const DialogRequest &r : dialogs->requests)
-            if (r.kind == DialogKind::ConfirmAlert) found << r;
-        return found;
-    }
+    std::vector<ConfirmAlertAsk> confirmations() const { return dialogs->askedOf<ConfirmAlertAsk>(); }
     bool accountStillThere() const
     {
         return Pref::getPref("TOKEN") == "secret-token" && db->tickets->count() > 0 && Pref::getPref("PRODUCT_TIME") == "2024-05-01";
@@ -113,17 +108,17 @@ private slots:
         QTest::addColumn<bool>("localSync");
         QTest::addColumn<bool>("uploadTaken");  // the back-end accepts the up-sync
         QTest::addColumn<bool>("training");     // the unsent ticket is a training one
-        QTest::addColumn<QVariant>("answer");   // to the confirmation
+        QTest::addColumn<std::optional<bool>>("answer");  // to the confirmation
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("uploaded");     // an up-sync was sent
         QTest::addColumn<bool>("cleared");
-        QTest::newRow("unsent, declined") << false << false << false << false << QVariant(false) << true << true << false;
-        QTest::newRow("unsent, closed unanswered") << false << false << false << false << QVariant() << true << true << false;
-        QTest::newRow("unsent, confirmed") << false << false << false << false << QVariant(true) << true << true << true;
-        QTest::newRow("the up-sync delivers first") << false << false << true << false << QVariant() << false << true << true;
-        QTest::newRow("training records do not count") << false << false << false << true << QVariant() << false << true << true;
-        QTest::newRow("cluster head uploads and asks") << true << true << false << false << QVariant(false) << true << true << false;
-        QTest::newRow("LAN member neither uploads nor asks") << false << true << false << false << QVariant() << false << false << true;
+        QTest::newRow("unsent, declined") << false << false << false << false << std::optional<bool>(false) << true << true << false;
+        QTest::newRow("unsent, closed unanswered") << false << false << false << false << std::optional<bool>() << true << true << false;
+        QTest::newRow("unsent, confirmed") << false << false << false << false << std::optional<bool>(true) << true << true << true;
+        QTest::newRow("the up-sync delivers first") << false << false << true << false << std::optional<bool>() << false << true << true;
+        QTest::newRow("training records do not count") << false << false << false << true << std::optional<bool>() << false << true << true;
+        QTest::newRow("cluster head uploads and asks") << true << true << false << false << std::optional<bool>(false) << true << true << false;
+        QTest::newRow("LAN member neither uploads nor asks") << false << true << false << false << std::optional<bool>() << false << false << true;
     }
     void logout()
     {
@@ -131,7 +126,7 @@ private slots:
         QFETCH(bool, localSync);
         QFETCH(bool, uploadTaken);
         QFETCH(bool, training);
-        QFETCH(QVariant, answer);
+        QFETCH(std::optional<bool>, answer);
         QFETCH(bool, asked);
         QFETCH(bool, uploaded);
         QFETCH(bool, cleared);
@@ -150,13 +145,13 @@ private slots:
             taken["order_trans_ids"] = Json::array();
             backend->serve(FakeBackend::api("up-sync"), taken);
         }
-        if (answer.isValid()) dialogs->answers.push_back(answer);
+        if (answer) dialogs->answer<ConfirmAlertAsk>(*answer);
 
         QCOMPARE(runTask(sync->logout()), cleared);
 
         QCOMPARE(backend->requestsTo(FakeBackend::api("up-sync")).isEmpty(), !uploaded);
-        const QList<DialogRequest> asks = confirmations();
-        QCOMPARE(asks.size(), asked ? 1 : 0);
+        const std::vector<ConfirmAlertAsk> asks = confirmations();
+        QCOMPARE(int(asks.size()), asked ? 1 : 0);
         if (asked) QVERIFY2(asks[0].message.text.contains("1 ticket, 2 payment records."), qPrintable(asks[0].message.text));
         if (!cleared) {
             QVERIFY(accountStillThere());
@@ -186,11 +181,12 @@ private slots:
     void refusesWithoutAskingWhenItMayNot()
     {
         unsentTicket("T1");
-        dialogs->answers.push_back(true);  // would confirm, were it asked
+        dialogs->answer<ConfirmAlertAsk>(true);  // would confirm, were it asked
         QVERIFY(!runTask(sync->logout(false)));
-        QVERIFY(confirmations().isEmpty());
+        QVERIFY(confirmations().empty());
         QVERIFY(accountStillThere());
-        QCOMPARE(dialogs->answers.size(), size_t(1));
+        // Nothing that takes an answer was asked: the one scripted is left.
+        QVERIFY(std::none_of(dialogs->asked.begin(), dialogs->asked.end(), [](const DialogAsking &a) { return a.givesAnswer; }));
 
         // Once the records went up, the same command logs out.
         backend->clearFailure(FakeBackend::api("up-sync"));

@@ -16,6 +16,7 @@
 #include "sales/PaymentRecordObject.h"
 #include "sales/TicketsObject.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "shell/ui/NavigatorRoutes.h"
 #include "shell/ui/UiUtil.h"
 #include "state/GlobalStateController.h"
@@ -44,10 +45,10 @@ namespace {
 class FailingDialogHost : public ScriptedDialogHost {
 public:
     QString failOn;
-    QCoro::Task<QVariant> show(DialogRequest request) override
+    QCoro::Task<std::any> open(DialogAsking asking) override
     {
-        if (!failOn.isEmpty() && request.message.text == failOn) throw std::runtime_error("dialog failed");
-        return ScriptedDialogHost::show(std::move(request));
+        if (!failOn.isEmpty() && asking.message == failOn) throw std::runtime_error("dialog failed");
+        return ScriptedDialogHost::open(std::move(asking));
     }
 };
 
@@ -55,10 +56,10 @@ public:
 QStringList shown(const ScriptedDialogHost &host)
 {
     QStringList lines;
-    for (const DialogRequest &r : host.requests) {
-        QString line = dialogKindName(r.kind) + QStringLiteral(": ");
-        if (r.kind == DialogKind::Choice) line += r.title.text + " | " + r.message.text + " | " + r.buttons.join(" / ");
-        else line += r.message.text;
+    for (const DialogAsking &a : host.asked) {
+        QString line = QString::fromLatin1(a.name) + QStringLiteral(": ");
+        if (const ChoiceAsk *r = a.as<ChoiceAsk>()) line += r->title.text + " | " + r->message.text + " | " + r->buttons.join(" / ");
+        else line += a.message;
         lines << line;
     }
     return lines;
@@ -305,7 +306,7 @@ private Q_SLOTS:
         backend->serve(FakeBackend::api("orders"), Json{{"status", true}, {"trans_ids", ids(orders)}});
         backend->serve(FakeBackend::api("paymentrecord"), Json{{"status", true}});
         host->failOn = failOn;
-        host->answers.push_back(button);
+        host->answer<ChoiceAsk>(button);
         if (crashReports) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("error at UnSync\\..*dialog failed"));
 
         UnSync state;

@@ -7,6 +7,7 @@
 #include "sales/OrderObject.h"
 #include "shell/LockScreenSeam.h"
 #include "shell/PrintService.h"
+#include "support/AskedTexts.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/ScriptedPin.h"
 #include "tables/PaidCartController.h"
@@ -144,8 +145,6 @@ struct TicketListFixture {
     }
     QStringList messages() const
     {
-        QStringList out;
-        for (const DialogRequest &r : dialogs->requests) out << r.message.text;
-        return out;
+        return dialogMessages(*dialogs);
     }
 };

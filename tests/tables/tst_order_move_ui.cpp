@@ -8,6 +8,7 @@
 #include "sales/OrderObject.h"
 #include "sales/TicketsObject.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "state/KovraController.h"
 #include "tables/OrderMoveController.h"
 #include "tables/TableController.h"
@@ -62,8 +63,8 @@ class TestOrderMoveUi : public QObject {
     QString lineTicket(const QString &id) { return db->orders->query(OrderObject_::orderId.equals(id)).build().findFirst()->ticketId; }
     bool messageShown() const
     {
-        for (const DialogRequest &r : dialogs->requests)
-            if (r.kind == DialogKind::ShowAlert && r.message.text == "Order Moved Successfully" && r.title.text == "Success") return true;
+        for (const ShowAlertAsk &r : dialogs->askedOf<ShowAlertAsk>())
+            if (r.message.text == "Order Moved Successfully" && r.title.text == "Success") return true;
         return false;
     }
     void openOver(const QList<OrderModel> &lines)

@@ -1,4 +1,5 @@
 #include "TicketListFixture.h"
+#include "shell/ShellAsks.h"
 #include "support/ui/Screenshots.h"
 #include "tables/OrdersScreenController.h"
 #include "tables/PaidCartController.h"
@@ -187,7 +188,7 @@ private Q_SLOTS:
         QVERIFY(!visible<TouchButton>(paid, "paidCart.refund"));
         QVERIFY(!visible<TouchButton>(paid, "paidCart.reprintKitchen"));
         shoot(nav.get(), "orders-paid-void");
-        f.dialogs->answers = {true};
+        f.dialogs->answer<ConfirmAlertAsk>(true);
         QTest::mouseClick(child<TouchButton>(paid, "paidCart.undoVoid"), Qt::LeftButton);
         QTRY_COMPARE(nav->currentRouteName(), QString("/Home"));  // the orders screen closed
         QCOMPARE(storedTicket(*f.db, "P-void").ticketStatus, std::optional<QString>("UNPAID"));

@@ -1,4 +1,6 @@
 #include "TicketListFixture.h"
+#include "shell/ShellAsks.h"
+#include "support/AskedTexts.h"
 #include "tables/PaidCartController.h"
 #include "tables/TicketListTexts.h"
 
@@ -236,17 +238,17 @@ private Q_SLOTS:
         PaidCartController cart;
         cart.show(f.ticket("T1", "VOID"), {});
         if (!storeWorks) QVERIFY(refuseTicketUpdates(*f.env));
-        f.dialogs->answers = {true};
+        f.dialogs->answer<ConfirmAlertAsk>(true);
         QCOMPARE(runTask(cart.undoVoid()), storeWorks);
         QCOMPARE(storedTicket(*f.db, "T1").ticketStatus, std::optional<QString>(storeWorks ? "UNPAID" : "VOID"));
         const QStringList shown = f.messages();
         QCOMPARE(shown.first(), TicketListTexts::moveToActive);
         QCOMPARE(shown.contains(TicketListTexts::backNow), storeWorks);
         QCOMPARE(shown.contains(TicketListTexts::tryAgain), !storeWorks);
-        if (storeWorks) QCOMPARE(f.dialogs->requests.back().title.text, TicketListTexts::hurray);
+        if (storeWorks) QCOMPARE(askedTitle(f.dialogs->asked.back()), TicketListTexts::hurray);
 
         // "Cancel" changes nothing.
-        f.dialogs->answers = {false};
+        f.dialogs->answer<ConfirmAlertAsk>(false);
         QVERIFY(!runTask(cart.undoVoid()));
     }
 };

@@ -1,4 +1,5 @@
 #include "TicketListFixture.h"
+#include "shell/ShellAsks.h"
 #include "support/FakeBackend.h"
 #include "tables/PaidTabController.h"
 #include "tables/TicketListTexts.h"
@@ -131,7 +132,7 @@ private Q_SLOTS:
         f.ticket("T1", "PAID", 1, at(today, 9));
         PaidTabController tab;
         runTask(tab.loadData());
-        f.dialogs->requests.clear();
+        f.dialogs->asked.clear();
         tab.startText = start;
         tab.endText = end;
         runTask(tab.filterTicket());
@@ -193,7 +194,7 @@ private Q_SLOTS:
         PaidTabController tab;
         runTask(tab.loadData());
         QVERIFY(tab.cart()->showsRefund());
-        f.dialogs->requests.clear();
+        f.dialogs->asked.clear();
         runTask(tab.cart()->refund());
         QCOMPARE(f.refunds->amounts, QList<double>{10});
         QCOMPARE(storedTicket(*f.db, "T1").ticketStatus, std::optional<QString>("REFUND"));
@@ -270,7 +271,7 @@ private Q_SLOTS:
         runTask(tab.loadData());
         tab.invoiceText = invoice;
         QVERIFY(tab.offersDownload());
-        f.dialogs->requests.clear();
+        f.dialogs->asked.clear();
         runTask(tab.downloadFromServer());
 
         QCOMPARE(backend.requests().size(), 1);
@@ -281,9 +282,9 @@ private Q_SLOTS:
         // Stored whatever the period, when it read.
         QCOMPARE(f.db->tickets->count(), qint64(failure.isEmpty() ? 1 : 0));
         // The spinner went by its own handle; "Success" only after a search.
-        const DialogRequest &loading = f.dialogs->requests.front();
-        QCOMPARE(loading.kind, DialogKind::LoadingDialog);
-        QVERIFY(loading.link && loading.link->isCloseRequested());
+        const DialogAsking &loading = f.dialogs->asked.front();
+        QVERIFY(loading.is<LoadingDialogAsk>());
+        QVERIFY(loading.place.link && loading.place.link->isCloseRequested());
         QCOMPARE(f.messages().contains(TicketListTexts::success), failure.isEmpty());
     }
 };

@@ -2,6 +2,7 @@
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
 #include "sales/TicketsObject.h"
+#include "shell/ShellAsks.h"
 #include "store/TableModelObject.h"
 #include "tables/TableDrop.h"
 
@@ -109,40 +110,40 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("onto");
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<std::optional<bool>>("answer");
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QString>("question");
-        QTest::newRow("a free table does nothing") << "T3" << "T2" << QVariant(true) << int(Outcome::Nothing) << "";
-        QTest::newRow("busy on busy merges") << "T1" << "T2" << QVariant(true) << int(Outcome::Merged)
+        QTest::newRow("a free table does nothing") << "T3" << "T2" << std::optional<bool>(true) << int(Outcome::Nothing) << "";
+        QTest::newRow("busy on busy merges") << "T1" << "T2" << std::optional<bool>(true) << int(Outcome::Merged)
                                              << "Would you like to merge Order from T1 into T2 ?";
-        QTest::newRow("merge declined") << "T1" << "T2" << QVariant(false) << int(Outcome::Declined)
+        QTest::newRow("merge declined") << "T1" << "T2" << std::optional<bool>(false) << int(Outcome::Declined)
                                         << "Would you like to merge Order from T1 into T2 ?";
-        QTest::newRow("merge question closed") << "T1" << "T2" << QVariant() << int(Outcome::Declined)
+        QTest::newRow("merge question closed") << "T1" << "T2" << std::optional<bool>() << int(Outcome::Declined)
                                                << "Would you like to merge Order from T1 into T2 ?";
-        QTest::newRow("on itself merges") << "T1" << "T1" << QVariant(true) << int(Outcome::Merged)
+        QTest::newRow("on itself merges") << "T1" << "T1" << std::optional<bool>(true) << int(Outcome::Merged)
                                           << "Would you like to merge Order from T1 into T1 ?";
-        QTest::newRow("onto a free table moves") << "T1" << "T3" << QVariant(true) << int(Outcome::Moved)
+        QTest::newRow("onto a free table moves") << "T1" << "T3" << std::optional<bool>(true) << int(Outcome::Moved)
                                                  << "Would you like to move Order from T1 into T3 ?";
-        QTest::newRow("move declined") << "T1" << "T3" << QVariant(false) << int(Outcome::Declined)
+        QTest::newRow("move declined") << "T1" << "T3" << std::optional<bool>(false) << int(Outcome::Declined)
                                        << "Would you like to move Order from T1 into T3 ?";
     }
     void drops()
     {
         QFETCH(QString, from);
         QFETCH(QString, onto);
-        QFETCH(QVariant, answer);
+        QFETCH(std::optional<bool>, answer);
         QFETCH(int, outcome);
         QFETCH(QString, question);
-        dialogs->answers.push_back(answer);
+        if (answer) dialogs->answer<ConfirmAlertAsk>(*answer);
         const Outcome got = runTask(TableDrop::drop(model(from), model(onto)));
         QCOMPARE(int(got), outcome);
 
         if (question.isEmpty()) {
-            QVERIFY(dialogs->requests.empty());
+            QVERIFY(dialogs->asked.empty());
             QCOMPARE(reloads->tables, 0);
         } else {
-            QCOMPARE(dialogs->requests.front().kind, DialogKind::ConfirmAlert);
-            QCOMPARE(dialogs->requests.front().message.text, question);
+            QVERIFY(dialogs->asked.front().is<ConfirmAlertAsk>());
+            QCOMPARE(dialogs->asked.front().message, question);
             QVERIFY(reloads->tables >= 1);  // the closing reload, whatever the answer
         }
         switch (Outcome(outcome)) {
@@ -184,9 +185,9 @@ private Q_SLOTS:
         TableDataModel onto = model("T2");
         runTask(db->voidTicket("C", "gone"));  // closed on another screen meanwhile
         reloads->tables = 0;
-        dialogs->answers.push_back(true);
+        dialogs->answer<ConfirmAlertAsk>(true);
         QCOMPARE(int(runTask(TableDrop::drop(model("T1"), onto))), int(Outcome::Failed));
-        QCOMPARE(dialogs->requests.back().message.text, QString("Something went wrong please try again"));
+        QCOMPARE(dialogs->asked.back().message, QString("Something went wrong please try again"));
         QCOMPARE(lineTicket("A1"), QString("A"));
         QCOMPARE(reloads->tables, 1);
     }
@@ -194,27 +195,27 @@ private Q_SLOTS:
     void doubleTap_data()
     {
         QTest::addColumn<QString>("status");  // the table's own; "-" for none
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<bool>("answer");
         QTest::addColumn<QString>("reply");  // the back-end's body; "timeout" for none
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("sent");  // empty: nothing sent
         QTest::addColumn<bool>("stores");
         const QString off = "Do you want to De Activate T1";
-        QTest::newRow("inactive, activated") << "inactive" << QVariant(true) << R"({"status":true})" << "Do you want to activate T1" << "active" << true;
-        QTest::newRow("active, deactivated") << "active" << QVariant(true) << R"({"status":true})" << off << "inactive" << true;
-        QTest::newRow("empty status counts as active") << "" << QVariant(true) << R"({"status":true})" << off << "inactive" << true;
-        QTest::newRow("no status counts as active") << "-" << QVariant(true) << R"({"status":true})" << off << "inactive" << true;
-        QTest::newRow("refused") << "active" << QVariant(true) << R"({"status":false})" << off << "inactive" << false;
-        QTest::newRow("status as text") << "active" << QVariant(true) << R"({"status":"true"})" << off << "inactive" << false;
-        QTest::newRow("no status") << "active" << QVariant(true) << R"({"message":"ok"})" << off << "inactive" << false;
-        QTest::newRow("not an object") << "active" << QVariant(true) << R"([true])" << off << "inactive" << false;
-        QTest::newRow("time-out") << "active" << QVariant(true) << "timeout" << off << "inactive" << false;
-        QTest::newRow("declined") << "active" << QVariant(false) << R"({"status":true})" << off << "" << false;
+        QTest::newRow("inactive, activated") << "inactive" << true << R"({"status":true})" << "Do you want to activate T1" << "active" << true;
+        QTest::newRow("active, deactivated") << "active" << true << R"({"status":true})" << off << "inactive" << true;
+        QTest::newRow("empty status counts as active") << "" << true << R"({"status":true})" << off << "inactive" << true;
+        QTest::newRow("no status counts as active") << "-" << true << R"({"status":true})" << off << "inactive" << true;
+        QTest::newRow("refused") << "active" << true << R"({"status":false})" << off << "inactive" << false;
+        QTest::newRow("status as text") << "active" << true << R"({"status":"true"})" << off << "inactive" << false;
+        QTest::newRow("no status") << "active" << true << R"({"message":"ok"})" << off << "inactive" << false;
+        QTest::newRow("not an object") << "active" << true << R"([true])" << off << "inactive" << false;
+        QTest::newRow("time-out") << "active" << true << "timeout" << off << "inactive" << false;
+        QTest::newRow("declined") << "active" << false << R"({"status":true})" << off << "" << false;
     }
     void doubleTap()
     {
         QFETCH(QString, status);
-        QFETCH(QVariant, answer);
+        QFETCH(bool, answer);
         QFETCH(QString, reply);
         QFETCH(QString, question);
         QFETCH(QString, sent);
@@ -235,21 +236,21 @@ private Q_SLOTS:
         db->table->put(t);
         TableDataModel m = model("T1");
         m.table.status = t.status;
-        dialogs->answers.push_back(answer);
+        dialogs->answer<ConfirmAlertAsk>(answer);
 
         QCOMPARE(runTask(TableDrop::toggleActive(m)), stores);
-        QCOMPARE(dialogs->requests.front().message.text, question);
+        QCOMPARE(dialogs->asked.front().message, question);
         const auto requests = backend.requestsTo(path);
         if (sent.isEmpty()) {
             QVERIFY(requests.isEmpty());
-            QCOMPARE(dialogs->requests.size(), size_t(1));
+            QCOMPARE(dialogs->asked.size(), size_t(1));
         } else {
             QCOMPARE(requests.size(), 1);
             QCOMPARE(requests.first().json(), (Json{{"id", tableIds["T1"]}, {"status", sent.toStdString()}}));
             // The loading dialog was closed through its own handle, answer or not.
-            const DialogRequest &loading = dialogs->requests.at(1);
-            QCOMPARE(loading.kind, DialogKind::LoadingDialog);
-            QVERIFY(loading.link && loading.link->isCloseRequested() && !loading.link->isOpen());
+            const DialogAsking &loading = dialogs->asked.at(1);
+            QVERIFY(loading.is<LoadingDialogAsk>());
+            QVERIFY(loading.place.link && loading.place.link->isCloseRequested() && !loading.place.link->isOpen());
         }
         const TableModelObject now = *db->table->get(tableIds["T1"]);
         QCOMPARE(now.status, stores ? std::optional<QString>(sent) : t.status);

@@ -11,7 +11,9 @@
 #include "sales/PaymentRecordObject.h"
 #include "shell/LockScreenSeam.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "state/KovraController.h"
+#include "support/AskedTexts.h"
 #include "sync/SyncServiceAdapter.h"
 #include "tables/TableController.h"
 #include "tables/TablePlanSeams.h"
@@ -72,11 +74,17 @@ public:
 class CountingDialogHost : public ScriptedDialogHost {
 public:
     std::vector<qint64> recordsAtRequest;
-    QCoro::Task<QVariant> show(DialogRequest request) override
+    QCoro::Task<std::any> open(DialogAsking asking) override
+    {
+        count();
+        co_return co_await ScriptedDialogHost::open(std::move(asking));
+    }
+
+private:
+    void count()
     {
         auto *db = Get::find<DatabaseController>();
         recordsAtRequest.push_back(db ? db->paymentRecord->count() : -1);
-        co_return co_await ScriptedDialogHost::show(std::move(request));
     }
 };
 }  // namespace
@@ -341,44 +349,46 @@ private Q_SLOTS:
     void cashOutOutcomes_data()
     {
         QTest::addColumn<int>("status");
-        QTest::addColumn<QVariant>("accept");  // the NO_RESPONSE question's answer
+        QTest::addColumn<std::optional<bool>>("accept");  // the NO_RESPONSE question's answer
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("recorded");
-        QTest::newRow("approved") << int(PaymentStatus::PAYMENT_SUCCESS) << QVariant() << "Payment Successful" << true;
-        QTest::newRow("approved with signature") << int(PaymentStatus::APPROVED_WITH_SIGNATURE) << QVariant() << "Payment Successful" << true;
-        QTest::newRow("settlement") << int(PaymentStatus::SETTLEMENT_OK) << QVariant() << "Settlement Ok" << true;
-        QTest::newRow("declined") << int(PaymentStatus::TRANSACTION_DECLINED) << QVariant() << "Transaction declined" << false;
-        QTest::newRow("cancelled") << int(PaymentStatus::TRANSACTION_CANCELLED) << QVariant() << "Transaction Canceled" << false;
-        QTest::newRow("busy") << int(PaymentStatus::TERMINAL_BUSY) << QVariant() << "Terminal Busy" << false;
-        QTest::newRow("unreachable") << int(PaymentStatus::HOST_UNAVAILABLE) << QVariant() << "Host Unavailable" << false;
-        QTest::newRow("unknown") << int(PaymentStatus::UNKNOWN_ERROR) << QVariant() << "Unknown Error" << false;
+        QTest::newRow("approved") << int(PaymentStatus::PAYMENT_SUCCESS) << std::optional<bool>() << "Payment Successful" << true;
+        QTest::newRow("approved with signature") << int(PaymentStatus::APPROVED_WITH_SIGNATURE) << std::optional<bool>() << "Payment Successful" << true;
+        QTest::newRow("settlement") << int(PaymentStatus::SETTLEMENT_OK) << std::optional<bool>() << "Settlement Ok" << true;
+        QTest::newRow("declined") << int(PaymentStatus::TRANSACTION_DECLINED) << std::optional<bool>() << "Transaction declined" << false;
+        QTest::newRow("cancelled") << int(PaymentStatus::TRANSACTION_CANCELLED) << std::optional<bool>() << "Transaction Canceled" << false;
+        QTest::newRow("busy") << int(PaymentStatus::TERMINAL_BUSY) << std::optional<bool>() << "Terminal Busy" << false;
+        QTest::newRow("unreachable") << int(PaymentStatus::HOST_UNAVAILABLE) << std::optional<bool>() << "Host Unavailable" << false;
+        QTest::newRow("unknown") << int(PaymentStatus::UNKNOWN_ERROR) << std::optional<bool>() << "Unknown Error" << false;
         const QString noAnswer = "Can't get response from Eftpos . Please check the machine";
-        QTest::newRow("no response, accepted") << int(PaymentStatus::NO_RESPONSE) << QVariant(true) << noAnswer << true;
-        QTest::newRow("no response, declined") << int(PaymentStatus::NO_RESPONSE) << QVariant(false) << noAnswer << false;
+        QTest::newRow("no response, accepted") << int(PaymentStatus::NO_RESPONSE) << std::optional<bool>(true) << noAnswer << true;
+        QTest::newRow("no response, declined") << int(PaymentStatus::NO_RESPONSE) << std::optional<bool>(false) << noAnswer << false;
     }
     void cashOutOutcomes()
     {
         QFETCH(int, status);
-        QFETCH(QVariant, accept);
+        QFETCH(std::optional<bool>, accept);
         QFETCH(QString, message);
         QFETCH(bool, recorded);
         auto *terminal = new ScriptedCardTerminal;
         terminal->answer = PaymentStatus(status);
         Get::put<PaymentUtil>(terminal);
         dialogs->answer<FastCashAsk>("20");
-        dialogs->answers = {accept};
+        if (accept) dialogs->answer<PaymentAlertAsk>(*accept);
         const qint64 before = 1'760'000'123'456;
         Clock::setFixedMs(before);
         runTask(plan->cashOut());
 
-        QCOMPARE(dialogs->requests.size() + dialogs->asked.size(), size_t(2));
-        QVERIFY(!dialogs->asked.empty() && dialogs->asked[0].is<FastCashAsk>());
+        QCOMPARE(dialogs->asked.size(), size_t(2));
+        QVERIFY(dialogs->asked[0].is<FastCashAsk>());
         QCOMPARE(dialogs->asked[0].as<FastCashAsk>()->initialAmount, QString("0"));
-        const DialogRequest &outcome = dialogs->requests[0];
-        QCOMPARE(outcome.kind, status == int(PaymentStatus::NO_RESPONSE) ? DialogKind::PaymentAlert : DialogKind::PaymentAlertWithoutConfirm);
-        QCOMPARE(outcome.message.text, message);
-        QCOMPARE(outcome.message.fontSize, 40);
-        QCOMPARE(outcome.title.text, QString("Alert.."));
+        const DialogAsking &outcome = dialogs->asked[1];
+        const bool question = status == int(PaymentStatus::NO_RESPONSE);
+        QVERIFY(question ? outcome.is<PaymentAlertAsk>() : outcome.is<PaymentAlertWithoutConfirmAsk>());
+        const DisplayText shown = question ? outcome.as<PaymentAlertAsk>()->message : outcome.as<PaymentAlertWithoutConfirmAsk>()->message;
+        QCOMPARE(shown.text, message);
+        QCOMPARE(shown.fontSize, 40);
+        QCOMPARE(askedTitle(outcome), QString("Alert.."));
         QCOMPARE(terminal->asked.size(), qsizetype(1));
         const QStringList asked = terminal->asked[0].split(' ');
         QCOMPARE(asked[0], QString("0"));
@@ -387,7 +397,7 @@ private Q_SLOTS:
         QCOMPARE(asked.mid(3), (QStringList{"20", "1"}));
 
         // Nothing is stored while the outcome is on screen.
-        QCOMPARE(dialogs->recordsAtRequest[0], qint64(0));
+        QCOMPARE(dialogs->recordsAtRequest[1], qint64(0));
         const std::vector<PaymentRecordObject> stored = records();
         QCOMPARE(stored.size(), size_t(recorded ? 1 : 0));
         if (!recorded) return;
@@ -421,7 +431,7 @@ private Q_SLOTS:
         else dialogs->dismiss<FastCashAsk>();
         runTask(plan->cashOut());
         QVERIFY(terminal->asked.isEmpty());
-        QCOMPARE(dialogs->requests.size() + dialogs->asked.size(), size_t(1));
+        QCOMPARE(dialogs->asked.size(), size_t(1));
         QVERIFY(records().empty());
     }
 
@@ -431,7 +441,6 @@ private Q_SLOTS:
         auto *terminal = new ScriptedCardTerminal;
         Get::put<PaymentUtil>(terminal);
         dialogs->answer<FastCashAsk>("12.5");
-        dialogs->answers = {QVariant()};
         runTask(plan->cashOut());
         QLocale::setDefault(QLocale::c());
         QCOMPARE(records().size(), size_t(1));

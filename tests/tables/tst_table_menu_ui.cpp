@@ -33,10 +33,6 @@ void setBool(const QString &key, bool value) { runTask(Pref::setPrefBool(key, va
 class PadScriptedHost : public DialogHost {
 public:
     WidgetDialogHost real;
-    QCoro::Task<QVariant> show(DialogRequest request) override
-    {
-        co_return co_await real.show(std::move(request));
-    }
     QCoro::Task<std::any> open(DialogAsking asking) override
     {
         if (asking.is<FastCashAsk>()) co_return std::any(QStringLiteral("20"));

@@ -9,6 +9,7 @@
 #include "sales/TicketsObject.h"
 #include "shell/LockScreenSeam.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "state/KovraController.h"
 #include "store/TableGroupObject.h"
 #include "store/TableModelObject.h"
@@ -324,11 +325,11 @@ private Q_SLOTS:
         if (!secondAnswer.isEmpty())
             for (const TicketsObject &t : tickets)
                 if (t.ticketId == secondAnswer) chooser->answers.push_back({t, std::nullopt});
-        dialogs->answers.push_back(confirm ? QVariant(*confirm) : QVariant());
+        if (confirm) dialogs->answer<ConfirmAlertAsk>(*confirm);
         auto plan = makePlan();
         runTask(plan->seatClicked(table, tickets));
 
-        QCOMPARE(dialogs->requests[0].message.text, TablePlanTexts::mergeQuestion);
+        QCOMPARE(dialogs->asked[0].message, TablePlanTexts::mergeQuestion);
         QCOMPARE(chooser->shown.first(), (QPair<QStringList, bool>{{"A", "B", "C"}, true}));
         if (confirm != std::optional<bool>(true)) {
             // The second choice offers the ticked tickets only, without the merge.
@@ -339,7 +340,7 @@ private Q_SLOTS:
         for (const char *id : {"A", "B", "C"}) after << runTask(db->getTicketById(id))->ticketStatus.value_or(QString());
         QCOMPARE(after, statuses);
         if (statuses[2] == "MERGED") QCOMPARE(runTask(db->getTicketById("B"))->subtotal, 25.0);
-        if (statuses[1] == "PAID") QCOMPARE(dialogs->requests.back().message.text, QString("Something went wrong please try again"));
+        if (statuses[1] == "PAID") QCOMPARE(dialogs->asked.back().message, QString("Something went wrong please try again"));
         QCOMPARE(opened().arguments.value("ticketId").toString(), openedTicket);
         if (!openedTicket.isEmpty()) {
             // The order type is always dine-in; the guest count is the ticket's own.
@@ -354,7 +355,7 @@ private Q_SLOTS:
         auto plan = makePlan();
         runTask(plan->seatClicked(TableModelObject{}, {ticket("A", 2), ticket("B", 3)}));
         QCOMPARE(chooser->shown.size(), 1);
-        QVERIFY(dialogs->requests.empty());
+        QVERIFY(dialogs->asked.empty());
         QCOMPARE(opened().name, QString());
     }
 
@@ -477,8 +478,8 @@ private Q_SLOTS:
         QTEST(exits, "exits");
         QTest::qWait(5);
         int snacks = 0;
-        for (const DialogRequest &r : dialogs->requests)
-            if (r.kind == DialogKind::SnackBar && r.message.text == "Press again to exit the app") ++snacks;
+        for (const SnackBarAsk &r : dialogs->askedOf<SnackBarAsk>())
+            if (r.message.text == "Press again to exit the app") ++snacks;
         QTEST(snacks, "snackBars");
     }
 
@@ -526,17 +527,17 @@ private Q_SLOTS:
 
     void theFirstLoginQuestion_data()
     {
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<std::optional<bool>>("answer");
         QTest::addColumn<int>("restarted");
-        QTest::newRow("confirmed") << QVariant(true) << 1;
-        QTest::newRow("cancelled") << QVariant(false) << 0;
-        QTest::newRow("closed") << QVariant() << 0;
+        QTest::newRow("confirmed") << std::optional<bool>(true) << 1;
+        QTest::newRow("cancelled") << std::optional<bool>(false) << 0;
+        QTest::newRow("closed") << std::optional<bool>() << 0;
     }
     void theFirstLoginQuestion()
     {
-        QFETCH(QVariant, answer);
+        QFETCH(std::optional<bool>, answer);
         Timing::setScale(0.01);  // the 2 s pause takes 20 ms
-        dialogs->answers.push_back(answer);
+        if (answer) dialogs->answer<ConfirmAlertAsk>(*answer);
         auto plan = makePlan();
         auto asking = plan->afterFirstFrame();
         QTest::qWait(5);
@@ -544,21 +545,21 @@ private Q_SLOTS:
         runTask(std::move(asking));
         QTEST(restarts->asked, "restarted");
         QVERIFY(exits.isEmpty());  // the restart seam ends the process itself
-        QCOMPARE(dialogs->requests.size(), size_t(1));
-        QCOMPARE(dialogs->requests[0].kind, DialogKind::ConfirmAlert);
-        QCOMPARE(dialogs->requests[0].message.text,
+        QCOMPARE(dialogs->asked.size(), size_t(1));
+        QVERIFY(dialogs->asked[0].is<ConfirmAlertAsk>());
+        QCOMPARE(dialogs->asked[0].message,
             QString("Please Restart the app after first login \n would you like to terminate and restart app?"));
         QCOMPARE(Pref::getPrefBool("FIRST_LOGIN", true), false);
         // It does not come back on the next start.
         auto next = makePlan();
         runTask(next->afterFirstFrame());
-        QCOMPARE(dialogs->requests.size(), size_t(1));
+        QCOMPARE(dialogs->asked.size(), size_t(1));
     }
 
     void measureCapturesAndSwitchesBack()
     {
         setBool("DynamicTableView", true);
-        dialogs->answers.push_back(false);
+        dialogs->answer<ConfirmAlertAsk>(false);
         auto plan = makePlan();
         runTask(plan->afterFirstFrame());
         QVERIFY(plan->dynamicView());
@@ -588,7 +589,7 @@ private Q_SLOTS:
         const double scale = 0.01;
         Timing::setScale(scale);
         setBool("PROMPT_LOGIN_BEFORE_ORDER", true);
-        dialogs->answers.push_back(true);
+        dialogs->answer<ConfirmAlertAsk>(true);
         auto plan = makePlan();
         plan->isCurrentRoute = [] { return true; };
         QElapsedTimer clock;

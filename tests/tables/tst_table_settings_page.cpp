@@ -3,6 +3,7 @@
 #include "platform/ui/Navigator.h"
 #include "settings/ui/DineInTableTakeAway.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "shell/ui/SearchWrapper.h"
 #include "state/GlobalStateController.h"
 #include "tables/DineInTableTakeAwayController.h"
@@ -87,31 +88,31 @@ private Q_SLOTS:
     void aSwitchIsStoredOnlyWhenConfirmed_data()
     {
         QTest::addColumn<int>("row");
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<std::optional<bool>>("answer");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("stored");
-        QTest::newRow("table layout disabled") << 2 << QVariant(true) << "ENABLE_TABLE" << QVariant(false);
+        QTest::newRow("table layout disabled") << 2 << std::optional<bool>(true) << "ENABLE_TABLE" << QVariant(false);
         // Row 6 starts on (pickup off): switched off, pickup is enabled.
-        QTest::newRow("pickup switched off") << 6 << QVariant(true) << "ENABLE_PICKUP" << QVariant(true);
-        QTest::newRow("tables from the order screen off") << 7 << QVariant(true) << "alt_table_option" << QVariant(false);
-        QTest::newRow("floor names on") << 11 << QVariant(true) << "ShowFloorButtons" << QVariant(true);
-        QTest::newRow("cancelled") << 2 << QVariant(false) << "ENABLE_TABLE" << QVariant();
-        QTest::newRow("dismissed") << 10 << QVariant() << "DynamicTableView" << QVariant();
+        QTest::newRow("pickup switched off") << 6 << std::optional<bool>(true) << "ENABLE_PICKUP" << QVariant(true);
+        QTest::newRow("tables from the order screen off") << 7 << std::optional<bool>(true) << "alt_table_option" << QVariant(false);
+        QTest::newRow("floor names on") << 11 << std::optional<bool>(true) << "ShowFloorButtons" << QVariant(true);
+        QTest::newRow("cancelled") << 2 << std::optional<bool>(false) << "ENABLE_TABLE" << QVariant();
+        QTest::newRow("dismissed") << 10 << std::optional<bool>() << "DynamicTableView" << QVariant();
     }
     void aSwitchIsStoredOnlyWhenConfirmed()
     {
         QFETCH(int, row);
-        QFETCH(QVariant, answer);
+        QFETCH(std::optional<bool>, answer);
         QFETCH(QString, key);
         QFETCH(QVariant, stored);
         openPage();
         QTRY_VERIFY(toggle(row));
         const bool before = toggle(row)->isOn();
-        dialogs->answers = {answer};
+        if (answer) dialogs->answer<ValidateClickAsk>(*answer);
         QTest::mouseClick(toggle(row), Qt::LeftButton);
-        QTRY_COMPARE(dialogs->requests.size(), size_t(1));
-        QCOMPARE(dialogs->requests[0].kind, DialogKind::ValidateClick);
-        QCOMPARE(dialogs->requests[0].message.text,
+        QTRY_COMPARE(dialogs->asked.size(), size_t(1));
+        QVERIFY(dialogs->asked[0].is<ValidateClickAsk>());
+        QCOMPARE(dialogs->asked[0].message,
             "Are you sure to change " + DineInTableTakeAwayController::rows().at(row - 1).title + " ?");
         QTest::qWait(20);
         if (stored.isValid()) {
@@ -131,7 +132,7 @@ private Q_SLOTS:
         columns->setCurrentIndex(4);
         emit columns->textActivated(columns->currentText());
         QTRY_COMPARE(Pref::getPref("TABLE_COLUMNS"), QString("4"));
-        QVERIFY(dialogs->requests.empty());
+        QVERIFY(dialogs->asked.empty());
     }
 
     void thePendingSearchFiltersOnceAndIsCleared()

@@ -9,6 +9,7 @@
 #include "sales/PaymentRecordObject.h"
 #include "sales/TicketsObject.h"
 #include "shell/DialogLink.h"
+#include "shell/ShellAsks.h"
 #include "shell/UiSeams.h"
 #include "shell/ui/FutureTable.h"
 #include "store/TableModelObject.h"
@@ -187,10 +188,10 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->clear();
         id->click();
         QCOMPARE(QGuiApplication::clipboard()->text(), "T-778");
-        QTRY_COMPARE(dialogs->requests.size(), std::size_t(1));
-        QCOMPARE(dialogs->requests[0].kind, DialogKind::SnackBar);
-        QCOMPARE(dialogs->requests[0].title.text, "Alert");
-        QCOMPARE(dialogs->requests[0].message.text, "Ticket Id copied");
+        QTRY_COMPARE(dialogs->asked.size(), std::size_t(1));
+        QVERIFY(dialogs->asked[0].is<SnackBarAsk>());
+        QCOMPARE(dialogs->asked[0].as<SnackBarAsk>()->title.text, "Alert");
+        QCOMPARE(dialogs->asked[0].as<SnackBarAsk>()->message.text, "Ticket Id copied");
     }
 
     // Each tender with its amount, a cash-out only when it is not 0.
@@ -327,9 +328,9 @@ private Q_SLOTS:
         QCOMPARE(data.at("payment_records").size(), std::size_t(1));
         QCOMPARE(data.at("payment_records")[0].value("record_id", ""), "PE1");
         QCOMPARE(data.at("orders").size(), std::size_t(1));
-        QCOMPARE(dialogs->requests.size(), std::size_t(1));
-        QCOMPARE(dialogs->requests[0].kind, DialogKind::LoadingDialog);
-        const std::shared_ptr<DialogLink> spinner = dialogs->requests[0].link;
+        QCOMPARE(dialogs->asked.size(), std::size_t(1));
+        QVERIFY(dialogs->asked[0].is<LoadingDialogAsk>());
+        const std::shared_ptr<DialogLink> spinner = dialogs->asked[0].place.link;
         QVERIFY(spinner);
         QTRY_VERIFY(!spinner->isOpen());
         QCOMPARE(routes->closes, 0);
@@ -343,7 +344,7 @@ private Q_SLOTS:
         runTask(UiUtil::sendEmail(t));
         QTest::qWait(20);
         QVERIFY(backend->requestsTo(FakeBackend::api("email_invoice")).isEmpty());
-        QVERIFY(dialogs->requests.empty());
+        QVERIFY(dialogs->asked.empty());
     }
 
     // A dining ticket names its table and guests; its payments close the header.

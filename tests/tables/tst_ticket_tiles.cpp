@@ -5,6 +5,7 @@
 #include "data/DatabaseController.h"
 #include "data/DatabaseHelper.h"
 #include "sales/TicketsObject.h"
+#include "shell/ShellAsks.h"
 #include "store/TableModelObject.h"
 #include "tables/TableController.h"
 
@@ -279,7 +280,7 @@ private Q_SLOTS:
         QCOMPARE(after.updateAt, before.updateAt);
         QCOMPARE(events, 0);
         QVERIFY(backend->requests().isEmpty());
-        QVERIFY(dialogs->requests.empty());
+        QVERIFY(dialogs->asked.empty());
     }
 
     // The picked time goes as today's time in UTC; the snack bar says how it went.
@@ -313,14 +314,14 @@ private Q_SLOTS:
         QCOMPARE(edit->time(), QTime(10, 15));  // starts at the current time
         edit->setTime(QTime(14, 45));
         QTest::mouseClick(picker->findChild<QPushButton *>("selector.timePicker.ok"), Qt::LeftButton);
-        QTRY_COMPARE(dialogs->requests.size(), std::size_t(1));
+        QTRY_COMPARE(dialogs->asked.size(), std::size_t(1));
         const auto sent = backend->requestsTo(path);
         QCOMPARE(sent.size(), 1);
         const QString expected = QDateTime(QDate(2024, 5, 1), QTime(14, 45)).toUTC().toString(Qt::ISODateWithMs);
         QCOMPARE(QString::fromStdString(sent[0].json().value("ready_time", "")), expected);
         QCOMPARE(sent[0].json().value("order_id", ""), "R1");
-        const DialogRequest &snack = dialogs->requests[0];
-        QCOMPARE(snack.kind, DialogKind::SnackBar);
+        QVERIFY(dialogs->asked[0].is<SnackBarAsk>());
+        const SnackBarAsk &snack = *dialogs->asked[0].as<SnackBarAsk>();
         QCOMPARE(snack.title.text, "Alert");
         QCOMPARE(snack.message.text, message);
         QCOMPARE(snack.textColor == QColor(0xF4, 0x43, 0x36), !answers);

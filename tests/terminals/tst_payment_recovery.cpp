@@ -7,7 +7,9 @@
 #include "payment/PaymentFixture.h"
 #include "shell/Pref.h"
 #include "shell/PreferenceControllder.h"
+#include "shell/ShellAsks.h"
 #include "state/HomeController.h"
+#include "support/AskedTexts.h"
 #include "support/FakeCardTerminal.h"
 #include "support/LogCapture.h"
 #include "terminals/CardPaymentRecovery.h"
@@ -71,9 +73,9 @@ class TestPaymentRecovery : public QObject {
             if (r.connection > connection) out << r.payload;
         return out;
     }
-    void payByCard(double amount, const QVariant &noResponseAnswer = {})
+    void payByCard(double amount, std::optional<bool> noResponseAnswer = std::nullopt)
     {
-        if (noResponseAnswer.isValid()) f.dialogs->answers.push_back(noResponseAnswer);
+        if (noResponseAnswer) f.dialogs->answer<PaymentAlertAsk>(*noResponseAnswer);
         PaymentScreenState screen(QString("T1"), false);
         runTask(screen.loadData());
         screen.amountEntry = QString::number(amount);
@@ -134,15 +136,15 @@ private Q_SLOTS:
     void answers_data()
     {
         QTest::addColumn<QString>("replies");
-        QTest::addColumn<QVariant>("accept");  // the answer to "Approved With Signature"
+        QTest::addColumn<std::optional<bool>>("accept");  // the answer to "Approved With Signature"
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("booked");
         QTest::addColumn<QString>("after");
-        const QVariant none;
+        const std::optional<bool> none;
         QTest::newRow("approved") << "00" << none << "Payment Successful" << true << "COMPLETE";
         QTest::newRow("in progress, then approved") << "?? ?? 00" << none << "Payment Successful" << true << "COMPLETE";
-        QTest::newRow("signature accepted") << "09" << QVariant(true) << "Approved With Signature" << true << "COMPLETE";
-        QTest::newRow("signature declined") << "09" << QVariant(false) << "Approved With Signature" << false << "COMPLETE";
+        QTest::newRow("signature accepted") << "09" << std::optional<bool>(true) << "Approved With Signature" << true << "COMPLETE";
+        QTest::newRow("signature declined") << "09" << std::optional<bool>(false) << "Approved With Signature" << false << "COMPLETE";
         QTest::newRow("declined") << "55" << none << "Transaction declined" << false << "COMPLETE";
         QTest::newRow("cancelled") << "CC" << none << "Transaction Canceled" << false << "COMPLETE";
         QTest::newRow("unknown code") << "XY" << none << "Payment Failed" << false << "COMPLETE";
@@ -156,20 +158,20 @@ private Q_SLOTS:
     void answers()
     {
         QFETCH(QString, replies);
-        QFETCH(QVariant, accept);
+        QFETCH(std::optional<bool>, accept);
         QFETCH(QString, message);
         QFETCH(bool, booked);
         QFETCH(QString, after);
         writeRecord(30, 30, 0);
         if (replies == "closed") terminal.reset();
         else terminal->setOutcome(kRef, repliesOf(replies));
-        if (accept.isValid()) f.dialogs->answers.push_back(accept);
+        if (accept) f.dialogs->answer<PaymentAlertAsk>(*accept);
 
         recover();
 
-        QVERIFY(!f.dialogs->requests.empty());
-        QCOMPARE(f.dialogs->requests.back().message.text, message);
-        QCOMPARE(f.dialogs->requests.back().title.text, QString("Alert.."));
+        QVERIFY(!f.dialogs->asked.empty());
+        QCOMPARE(f.dialogs->asked.back().message, message);
+        QCOMPARE(askedTitle(f.dialogs->asked.back()), QString("Alert.."));
         QCOMPARE(Pref::getPref("PAYMENT_STATUS"), after);
         QCOMPARE(f.records("T1").size(), size_t(booked ? 1 : 0));
         QCOMPARE(f.ticketNow("T1").ticketStatus, std::optional<QString>(booked ? "PAID" : "UNPAID"));
@@ -238,7 +240,7 @@ private Q_SLOTS:
     void droppedAfterThePurchase()
     {
         terminal->setDropAfterPurchase(true);
-        payByCard(30, QVariant(false));  // "no response": the operator does not accept it
+        payByCard(30, false);  // "no response": the operator does not accept it
         QCOMPARE(Pref::getPref("PAYMENT_STATUS"), QString("INCOMPLETE"));
         QCOMPARE(f.ticketNow("T1").ticketStatus, std::optional<QString>("UNPAID"));
         QVERIFY(f.records("T1").empty());
@@ -266,7 +268,7 @@ private Q_SLOTS:
     void approvedAfterTheGuard()
     {
         terminal->script("RS?", {Reply::pending()});  // "??" to every status request of the sale
-        payByCard(30, QVariant(false));
+        payByCard(30, false);
         QCOMPARE(Pref::getPref("PAYMENT_STATUS"), QString("INCOMPLETE"));
         QVERIFY(f.records("T1").empty());
         const QString reference = Pref::getPref("PAYMENT_INCOMPLETE_ID");
@@ -298,8 +300,8 @@ private Q_SLOTS:
         runTask(screen.loadData());
         runTask(screen.oldPaymentStatus());
 
-        QVERIFY(!f.dialogs->requests.empty());
-        QCOMPARE(f.dialogs->requests.back().message.text, message);
+        QVERIFY(!f.dialogs->asked.empty());
+        QCOMPARE(f.dialogs->asked.back().message, message);
         QCOMPARE(Pref::getPref("PAYMENT_STATUS"), QString("INCOMPLETE"));
         QCOMPARE(Pref::getPref("PAYMENT_INCOMPLETE_ID"), kRef);
         QVERIFY(f.records("T1").empty());

@@ -5,6 +5,7 @@
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "state/GlobalStateController.h"
 #include "support/FakeBackend.h"
 #include "support/FakeCardTerminal.h"
@@ -171,12 +172,12 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(bool, yes);
         QFETCH(QString, question);
-        dialogs->answers.push_back(yes);
+        dialogs->answer<ValidateClickAsk>(yes);
         Eftpos page;
         QCOMPARE(runTask(page.toggle(key, true)), yes);
-        QCOMPARE(dialogs->requests.size(), size_t(1));
-        QCOMPARE(dialogs->requests[0].kind, DialogKind::ValidateClick);
-        QCOMPARE(dialogs->requests[0].message.text, question);
+        QCOMPARE(dialogs->asked.size(), size_t(1));
+        QVERIFY(dialogs->asked[0].is<ValidateClickAsk>());
+        QCOMPARE(dialogs->asked[0].message, question);
         QCOMPARE(Pref::getPrefBool(key, false), yes);
         QCOMPARE(stored(key), yes);
     }
@@ -190,7 +191,7 @@ private Q_SLOTS:
         terminal.script("CP?", {FakeCardTerminal::Reply::raw("CP,OK")});
         set("IP", "127.0.0.1");
         set("PORT", QString::number(terminal.port()));
-        dialogs->answers.push_back(true);
+        dialogs->answer<ValidateClickAsk>(true);
         Eftpos page;
         page.setField(F::Address, "10.9.9.9");  // typed only: not where the terminal is
         QVERIFY(runTask(page.toggle("ReceiptViaPinPad", true)));
@@ -208,7 +209,7 @@ private Q_SLOTS:
         FakeCardTerminal terminal;
         set("IP", "127.0.0.1");
         set("PORT", QString::number(terminal.port()));
-        dialogs->answers.push_back(false);
+        dialogs->answer<ValidateClickAsk>(false);
         Eftpos page;
         QVERIFY(!runTask(page.toggle("ReceiptViaPinPad", true)));
         QTest::qWait(50);

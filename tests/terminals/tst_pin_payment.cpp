@@ -6,6 +6,7 @@
 #include "platform/Timing.h"
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "support/FakePayItNow.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedDialogHost.h"
@@ -36,14 +37,6 @@ QCoro::Task<void> pay(PinPaymentController *pin, QString amount, std::shared_ptr
     into->notPaid = co_await pin->initiatePayment(amount);
     into->done = true;
 }
-
-QList<DialogRequest> requestsOf(const ScriptedDialogHost *host, DialogKind kind)
-{
-    QList<DialogRequest> out;
-    for (const DialogRequest &r : host->requests)
-        if (r.kind == kind) out << r;
-    return out;
-}
 }  // namespace
 
 class PinPaymentTest : public QObject {
@@ -72,7 +65,7 @@ class PinPaymentTest : public QObject {
     }
     bool alertShown(const QString &title, const QString &message) const
     {
-        for (const DialogRequest &r : requestsOf(dialogs, DialogKind::ShowAlert))
+        for (const ShowAlertAsk &r : dialogs->askedOf<ShowAlertAsk>())
             if (r.title.text == title && r.message.text == message && r.message.fontSize == 30) return true;
         return false;
     }
@@ -160,7 +153,6 @@ private slots:
         auto outcome = start("ten");
         QVERIFY(finish(outcome));
         QCOMPARE(outcome->notPaid, true);
-        QVERIFY(dialogs->requests.empty());
         QVERIFY(dialogs->asked.empty());
     }
 
@@ -214,15 +206,15 @@ private slots:
         QVERIFY(finish(outcome));
         QCOMPARE(outcome->notPaid, false);
         QVERIFY(!alertShown("Error", "Payment Failed"));
-        QVERIFY(requestsOf(dialogs, DialogKind::SnackBar).isEmpty());  // a failure is no message of the service
+        QVERIFY(dialogs->askedOf<SnackBarAsk>().empty());  // a failure is no message of the service
     }
 
     void otherMessagesShowAndKeepPolling()
     {
         service->setMessage("Card declined by issuer");
         auto outcome = start();
-        QTRY_VERIFY_WITH_TIMEOUT(!requestsOf(dialogs, DialogKind::SnackBar).isEmpty(), 5000);
-        const DialogRequest snack = requestsOf(dialogs, DialogKind::SnackBar).first();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialogs->askedOf<SnackBarAsk>().empty(), 5000);
+        const SnackBarAsk snack = dialogs->askedOf<SnackBarAsk>().front();
         QCOMPARE(snack.title.text, QString("Alert"));
         QCOMPARE(snack.message.text, QString("Card declined by issuer"));
         QVERIFY(!outcome->done);

@@ -8,7 +8,9 @@
 #include "shell/Config.h"
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "state/HomeController.h"
+#include "support/AskedTexts.h"
 #include "support/FakeSmartPay.h"
 #include "support/LogCapture.h"
 #include "terminals/CardPaymentRecovery.h"
@@ -52,10 +54,10 @@ class TestSmartPay : public QObject {
     bool loadingClosed() const
     {
         int loading = 0;
-        for (const DialogRequest &r : f.dialogs->requests) {
-            if (r.kind != DialogKind::LoadingDialog) continue;
+        for (const DialogAsking &a : f.dialogs->asked) {
+            if (!a.is<LoadingDialogAsk>()) continue;
             ++loading;
-            if (!r.link || !r.link->isCloseRequested()) return false;
+            if (!a.place.link || !a.place.link->isCloseRequested()) return false;
         }
         return loading > 0;
     }
@@ -291,9 +293,9 @@ private Q_SLOTS:
                     {"POSBusinessName", "Corner Cafe"}}));
             if (stored) QCOMPARE(id, sentId);
         }
-        QCOMPARE(f.dialogs->requests.size(), size_t(1));
-        const DialogRequest &told = f.dialogs->requests.front();
-        QCOMPARE(told.kind, DialogKind::Choice);
+        QCOMPARE(f.dialogs->asked.size(), size_t(1));
+        QVERIFY(f.dialogs->asked.front().is<ChoiceAsk>());
+        const ChoiceAsk &told = *f.dialogs->asked.front().as<ChoiceAsk>();
         QCOMPARE(told.title.text, title);
         QCOMPARE(told.buttons, QStringList{"Back"});
         if (status == 400) QVERIFY(told.message.text.contains("Invalid pairing key"));
@@ -310,7 +312,7 @@ private Q_SLOTS:
             (Fields{{"POSRegisterID", "reg-1"}, {"POSVendorName", "kovra pos vendor1"}, {"POSBusinessName", "kovra pos"},
                 {"TransactionType", "Journal.GetTransResult"}}));
         QVERIFY(loadingClosed());
-        QCOMPARE(f.dialogs->requests.front().loadingText->text,
+        QCOMPARE(f.dialogs->askedOf<LoadingDialogAsk>().front().loadingText->text,
             QString("Please wait while we check result for incomplete  transaction"));
     }
 
@@ -318,7 +320,7 @@ private Q_SLOTS:
     {
         runTask(Pref::setPref("PAYMENT_TYPE", "smartConnect"));
         service->losePurchaseAnswer();
-        f.dialogs->answers.push_back(false);  // "Accept or decline payment": declined
+        f.dialogs->answer<PaymentAlertAsk>(false);  // "Accept or decline payment": declined
         PaymentScreenState screen(QString("T1"), false);
         runTask(screen.loadData());
         screen.amountEntry = "30";
@@ -369,9 +371,7 @@ private Q_SLOTS:
         QCOMPARE(Pref::getPref("PAYMENT_STATUS"), record);
         QCOMPARE(f.records("T1").size(), size_t(booked));
         QCOMPARE(f.ticketNow("T1").ticketStatus, std::optional<QString>(booked ? "PAID" : "UNPAID"));
-        QStringList shown;
-        for (const DialogRequest &r : f.dialogs->requests)
-            if (r.kind == DialogKind::PaymentAlertWithoutConfirm) shown << r.message.text;
+        const QStringList shown = messagesOf<PaymentAlertWithoutConfirmAsk>(*f.dialogs);
         QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
 
         // A second start books nothing more.

@@ -8,6 +8,7 @@
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/Pref.h"
+#include "support/AskedTexts.h"
 #include "support/FakeSmartPay.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TestEnv.h"
@@ -82,8 +83,8 @@ private Q_SLOTS:
         shoot(navigator.get(), QString("smartPaySettings-%1").arg(key.isEmpty() ? "empty" : key));
         QTest::mouseClick(pair, Qt::LeftButton);
 
-        QTRY_VERIFY(!dialogs->requests.empty());
-        QCOMPARE(dialogs->requests.front().title.text, title);
+        QTRY_VERIFY(!dialogs->asked.empty());
+        QCOMPARE(askedTitle(dialogs->asked.front()), title);
         if (route == u"/SettingsScreen") {
             // The hub belongs to the settings screens: opened when it is there, named as missing when not.
             QTRY_VERIFY(navigator->currentRouteName() == route || navigator->lastMissingRoute().name == route);

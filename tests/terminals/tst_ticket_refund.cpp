@@ -6,6 +6,8 @@
 #include "platform/Money.h"
 #include "sales/PaymentTypeObject.h"
 #include "shell/DialogLink.h"
+#include "shell/ShellAsks.h"
+#include "support/AskedTexts.h"
 #include "support/FakeWindcave.h"
 #include "support/LogCapture.h"
 #include "terminals/OperationsController.h"
@@ -35,9 +37,7 @@ struct ScriptedTender : RefundTenderPrompt {
 
 QStringList messages(const ScriptedDialogHost &host)
 {
-    QStringList out;
-    for (const DialogRequest &r : host.requests) out << r.message.text;
-    return out;
+    return dialogMessages(host);
 }
 
 int pulses(const FakePrinter &printer)
@@ -122,8 +122,8 @@ private Q_SLOTS:
         const TicketsObject ticket = storeTicket(30);
         refund(ticket, amount);
         QCOMPARE(messages(*f->dialogs), QStringList{"Cannot Refund"});
-        QCOMPARE(f->dialogs->requests.front().kind, DialogKind::Toast);
-        QCOMPARE(f->dialogs->requests.front().durationSeconds, 3);
+        QVERIFY(f->dialogs->asked.front().is<ToastAsk>());
+        QCOMPARE(f->dialogs->asked.front().as<ToastAsk>()->durationSeconds, 3);
         QVERIFY(tender->totals.isEmpty());
         QCOMPARE(stored().paid, 30.0);
         QVERIFY(refunds().empty());
@@ -144,7 +144,7 @@ private Q_SLOTS:
     void waysOut_data()
     {
         QTest::addColumn<double>("amount");
-        QTest::addColumn<QVariant>("confirm");
+        QTest::addColumn<std::optional<bool>>("confirm");
         QTest::addColumn<QString>("pick");  // "" none; "other:NAME" under Others
         QTest::addColumn<QString>("provider");
         QTest::addColumn<QString>("status");  // the ticket's after
@@ -152,21 +152,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("record");  // the refund record's name, "" for none
         QTest::addColumn<int>("drawer");
         QTest::addColumn<QString>("message");  // the last message shown, "" for none
-        QTest::newRow("the whole paid amount") << 30.0 << QVariant(true) << "Cash" << "WINCAVE" << "REFUND" << 0.0 << "Cash" << 0 << "";
-        QTest::newRow("less keeps the status") << 12.5 << QVariant(true) << "Cash" << "WINCAVE" << "PAID" << 17.5 << "Cash" << 0 << "";
-        QTest::newRow("CASH under Others opens the drawer") << 10.0 << QVariant(true) << "other:CASH" << "CASH" << "PAID" << 20.0 << "CASH" << 1 << "";
-        QTest::newRow("cancelled") << 10.0 << QVariant(false) << "Cash" << "CASH" << "PAID" << 30.0 << "" << 0 << "";
-        QTest::newRow("confirmation closed") << 10.0 << QVariant() << "Cash" << "CASH" << "PAID" << 30.0 << "" << 0 << "";
-        QTest::newRow("tender dialog closed") << 10.0 << QVariant(true) << "" << "CASH" << "PAID" << 30.0 << "" << 0 << "";
-        QTest::newRow("EFTPOS on the Verifone terminal") << 10.0 << QVariant(true) << "EFTPOS" << "EFTPOS" << "PAID" << 30.0 << "" << 0
+        QTest::newRow("the whole paid amount") << 30.0 << std::optional<bool>(true) << "Cash" << "WINCAVE" << "REFUND" << 0.0 << "Cash" << 0 << "";
+        QTest::newRow("less keeps the status") << 12.5 << std::optional<bool>(true) << "Cash" << "WINCAVE" << "PAID" << 17.5 << "Cash" << 0 << "";
+        QTest::newRow("CASH under Others opens the drawer") << 10.0 << std::optional<bool>(true) << "other:CASH" << "CASH" << "PAID" << 20.0 << "CASH" << 1 << "";
+        QTest::newRow("cancelled") << 10.0 << std::optional<bool>(false) << "Cash" << "CASH" << "PAID" << 30.0 << "" << 0 << "";
+        QTest::newRow("confirmation closed") << 10.0 << std::optional<bool>() << "Cash" << "CASH" << "PAID" << 30.0 << "" << 0 << "";
+        QTest::newRow("tender dialog closed") << 10.0 << std::optional<bool>(true) << "" << "CASH" << "PAID" << 30.0 << "" << 0 << "";
+        QTest::newRow("EFTPOS on the Verifone terminal") << 10.0 << std::optional<bool>(true) << "EFTPOS" << "EFTPOS" << "PAID" << 30.0 << "" << 0
                                                          << "Sorry we cannot process this refund method now";
-        QTest::newRow("EFTPOS on SmartPay") << 10.0 << QVariant(true) << "EFTPOS" << "smartConnect" << "PAID" << 30.0 << "" << 0
+        QTest::newRow("EFTPOS on SmartPay") << 10.0 << std::optional<bool>(true) << "EFTPOS" << "smartConnect" << "PAID" << 30.0 << "" << 0
                                             << "Sorry we cannot process this refund method now";
     }
     void waysOut()
     {
         QFETCH(double, amount);
-        QFETCH(QVariant, confirm);
+        QFETCH(std::optional<bool>, confirm);
         QFETCH(QString, pick);
         QFETCH(QString, provider);
         QFETCH(int, drawer);
@@ -174,7 +174,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         BillFixture::setText("PAYMENT_TYPE", provider);
         const TicketsObject ticket = storeTicket(30);
-        f->dialogs->answers.push_back(confirm);
+        if (confirm) f->dialogs->answer<ConfirmAlertAsk>(*confirm);
         if (!pick.isEmpty()) {
             const bool other = pick.startsWith("other:");
             tender->picks.push_back(RefundTender::Pick{other ? pick.mid(6) : pick, other});
@@ -182,9 +182,9 @@ private Q_SLOTS:
 
         refund(ticket, amount);
 
-        QCOMPARE(f->dialogs->requests.front().kind, DialogKind::ConfirmAlert);
-        QCOMPARE(f->dialogs->requests.front().message.text, QString("Are you sure you want to refund?"));
-        if (confirm.toBool()) {
+        QVERIFY(f->dialogs->asked.front().is<ConfirmAlertAsk>());
+        QCOMPARE(f->dialogs->asked.front().message, QString("Are you sure you want to refund?"));
+        if (confirm.value_or(false)) {
             QCOMPARE(tender->totals, QStringList{"Total Refund Amount : $" + Money::text(amount)});
             QCOMPARE(tender->types, QStringList{"CASH"});
         }
@@ -236,7 +236,7 @@ private Q_SLOTS:
         service->setStatuses(QString(), statuses);
         service->loseRefundAnswer(lost);
         const TicketsObject ticket = storeTicket(30);
-        f->dialogs->answers.push_back(true);
+        f->dialogs->answer<ConfirmAlertAsk>(true);
         tender->picks.push_back(RefundTender::Pick{"EFTPOS", false});
         LogCapture log;
 
@@ -250,16 +250,15 @@ private Q_SLOTS:
         QCOMPARE(sent.first().value("MRef"), QString("MyReference"));
         QCOMPARE(sent.first().value("Station"), QString("2140"));
         for (const FakeWindcave::Received &r : service->receivedOf("Status")) QCOMPARE(r.value("TxnRef"), reference);
-        QCOMPARE(f->dialogs->requests[1].loadingText->text, QString("Please wait while we initiate payment refund"));
+        QVERIFY(f->dialogs->asked[1].is<LoadingDialogAsk>());
+        QCOMPARE(f->dialogs->asked[1].as<LoadingDialogAsk>()->loadingText->text, QString("Please wait while we initiate payment refund"));
         QCOMPARE(messages(*f->dialogs).last(), last);
         const auto records = refunds();
         QCOMPARE(records.size(), size_t(written ? 1 : 0));
         if (written) QCOMPARE(records[0].name, QString("EFTPOS"));
         QCOMPARE(stored().paid, written ? 20.0 : 30.0);
-        for (const DialogRequest &r : f->dialogs->requests)
-            if (r.link && r.kind != DialogKind::Toast) QVERIFY(!r.link->isOpen());
         for (const DialogAsking &a : f->dialogs->asked)
-            if (a.place.link && a.is<WindcaveProgressAsk>()) QVERIFY(!a.place.link->isOpen());
+            if (a.place.link && !a.is<ToastAsk>()) QVERIFY(!a.place.link->isOpen());
         if (QTest::currentDataTag() == QByteArray("declined, its receipt printed")) {
             QVERIFY(printer->waitForClosed(1));
             QVERIFY(printer->connections().at(0).bytes.contains(kReceipt.left(27)));

@@ -3,6 +3,7 @@
 // back-end on loopback), with what they may write to the log.
 #include "print/BillFixture.h"
 #include "shell/Config.h"
+#include "support/AskedTexts.h"
 #include "support/FakeBackend.h"
 #include "support/FakeCardTerminal.h"
 #include "support/LogCapture.h"
@@ -40,9 +41,7 @@ QByteArray bytes(std::initializer_list<int> values)
 
 int shown(const ScriptedDialogHost &host, const QString &text)
 {
-    int n = 0;
-    for (const DialogRequest &r : host.requests) n += r.message.text == text;
-    return n;
+    return int(dialogMessages(host).count(text));
 }
 }  // namespace
 
@@ -104,7 +103,7 @@ private Q_SLOTS:
 
         QCOMPARE(terminal->commands(), sent);
         QCOMPARE(shown(*f->dialogs, "Logon Success"), success ? 1 : 0);
-        if (success) QCOMPARE(f->dialogs->requests.back().title.text, QString("Success"));
+        if (success) QCOMPARE(askedTitle(f->dialogs->asked.back()), QString("Success"));
         QTRY_COMPARE(terminal->openConnections(), 0);
         if (answers == "55") QVERIFY2(log.contains("answered 55"), qPrintable(log.dump()));
         if (answers.startsWith("PT?")) {
@@ -132,7 +131,7 @@ private Q_SLOTS:
         terminal.reset();
         runTask(VerifoneAdmin::verifoneLogon("127.0.0.1", QString::number(closed), kReference));
         runTask(VerifoneAdmin::verifoneLogon("127.0.0.1", "x", kReference));
-        QVERIFY(f->dialogs->requests.empty());
+        QVERIFY(f->dialogs->asked.empty());
     }
 
     void receiptSwitch_data()

@@ -6,6 +6,7 @@
 
 #include "print/BillFixture.h"
 #include "shell/DialogLink.h"
+#include "shell/ShellAsks.h"
 #include "support/FakeCardTerminal.h"
 #include "support/LogCapture.h"
 
@@ -45,10 +46,10 @@ QStringList receiptLines(const DecodedSlip &slip, int textLines)
     return out;
 }
 
-const DialogRequest *waitingDialog(const ScriptedDialogHost &host)
+const DialogAsking *waitingDialog(const ScriptedDialogHost &host)
 {
-    for (const DialogRequest &r : host.requests)
-        if (r.kind == DialogKind::LoadingDialog) return &r;
+    for (const DialogAsking &a : host.asked)
+        if (a.is<LoadingDialogAsk>()) return &a;
     return nullptr;
 }
 }  // namespace
@@ -159,10 +160,10 @@ private Q_SLOTS:
         QCOMPARE(terminal->unreadable(), 0);
 
         // Its own waiting dialog, closed by its own handle.
-        const DialogRequest *dialog = waitingDialog(*f->dialogs);
-        QVERIFY(dialog && dialog->link);
-        QCOMPARE(dialog->loadingText->text, QString("Please wait while we initiate payment transaction"));
-        QVERIFY(dialog->link->isCloseRequested());
+        const DialogAsking *dialog = waitingDialog(*f->dialogs);
+        QVERIFY(dialog && dialog->place.link);
+        QCOMPARE(dialog->as<LoadingDialogAsk>()->loadingText->text, QString("Please wait while we initiate payment transaction"));
+        QVERIFY(dialog->place.link->isCloseRequested());
 
         if (printed) {
             const DecodedSlip slip = BillFixture::onlyJob(*printer, "terminal-receipt");
@@ -205,7 +206,7 @@ private Q_SLOTS:
         closed.close();
         terminals::PaymentUtil util;
         QCOMPARE(runTask(util.triggerPayment("1050", "127.0.0.1", deadPort, kRef, std::nullopt)), PaymentStatus::HOST_UNAVAILABLE);
-        QVERIFY(waitingDialog(*f->dialogs)->link->isCloseRequested());
+        QVERIFY(waitingDialog(*f->dialogs)->place.link->isCloseRequested());
         // A recheck learns nothing of its transaction from a failed connection.
         QCOMPARE(runTask(util.triggerPayment("1050", "127.0.0.1", deadPort, kRef, std::nullopt, false, false, true)),
             PaymentStatus::NO_RESPONSE);
@@ -216,11 +217,12 @@ private Q_SLOTS:
         terminal->setOutcome(kRef, {Reply::code("00")});
         terminals::PaymentUtil util;
         runTask(util.triggerPayment("1050", "127.0.0.1", port(), kRef, std::nullopt, false, true));
-        const DialogRequest *dialog = waitingDialog(*f->dialogs);
+        const DialogAsking *dialog = waitingDialog(*f->dialogs);
         QVERIFY(dialog);
-        QCOMPARE(dialog->loadingText->text, QString("Please follow the eftpos machine to finish the payment.."));
-        QCOMPARE(dialog->loadingText->fontSize, 25);
-        QVERIFY(dialog->loadingText->bold);
+        const std::optional<DisplayText> &text = dialog->as<LoadingDialogAsk>()->loadingText;
+        QCOMPARE(text->text, QString("Please follow the eftpos machine to finish the payment.."));
+        QCOMPARE(text->fontSize, 25);
+        QVERIFY(text->bold);
     }
 
     void receiptWithoutAPrinter()
@@ -235,7 +237,7 @@ private Q_SLOTS:
         QCOMPARE(got, PaymentStatus::PAYMENT_SUCCESS);
         QVERIFY(!terminal->commands().contains("PT"));
         int alerts = 0;
-        for (const DialogRequest &r : f->dialogs->requests) alerts += r.message.text == u"No printer available.";
+        for (const DialogAsking &a : f->dialogs->asked) alerts += a.message == u"No printer available.";
         QCOMPARE(alerts, 1);
     }
 
@@ -274,11 +276,11 @@ private Q_SLOTS:
         QCOMPARE(paymentStatusText(got), paymentStatusText(status));
         QVERIFY(!terminal->commands().isEmpty());
         for (const QString &c : terminal->commands()) QCOMPARE(c, QString("RS?"));
-        const DialogRequest *dialog = waitingDialog(*f->dialogs);
+        const DialogAsking *dialog = waitingDialog(*f->dialogs);
         QVERIFY(dialog);
-        QCOMPARE(dialog->loadingText->text, QString("Processing payment"));
-        QCOMPARE(dialog->context.data(), &screen);
-        QVERIFY(dialog->link->isCloseRequested());
+        QCOMPARE(dialog->as<LoadingDialogAsk>()->loadingText->text, QString("Processing payment"));
+        QCOMPARE(dialog->place.context.data(), &screen);
+        QVERIFY(dialog->place.link->isCloseRequested());
     }
 
     void recheckWithoutAConnectionShowsNothing()

@@ -7,7 +7,9 @@
 #include "payment/PaymentFixture.h"
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "state/HomeController.h"
+#include "support/AskedTexts.h"
 #include "support/FakeWindcave.h"
 #include "terminals/CardPaymentRecovery.h"
 #include "terminals/PaymentIntegration.h"
@@ -111,15 +113,14 @@ private Q_SLOTS:
         QCOMPARE(f.records("T1").size(), size_t(booked ? 1 : 0));
         QCOMPARE(service->receivedOf("Purchase").size(), 0);
         for (const FakeWindcave::Received &r : service->received()) QCOMPARE(r.value("TxnRef"), reference);
-        QCOMPARE(f.dialogs->requests.front().loadingText->text, QString("Requesting last transaction"));
-        const DialogRequest &last = f.dialogs->requests.back();
+        QVERIFY(f.dialogs->asked.front().is<LoadingDialogAsk>());
+        QCOMPARE(f.dialogs->asked.front().as<LoadingDialogAsk>()->loadingText->text, QString("Requesting last transaction"));
+        const DialogAsking &last = f.dialogs->asked.back();
         if (message.isEmpty()) {
-            QVERIFY(last.kind != DialogKind::PaymentAlertWithoutConfirm || last.title.text != "Alert..Payment...");
+            QVERIFY(!last.is<PaymentAlertWithoutConfirmAsk>() || askedTitle(last) != "Alert..Payment...");
         } else {
-            QCOMPARE(last.message.text, message);
+            QCOMPARE(last.message, message);
         }
-        for (const DialogRequest &r : f.dialogs->requests)
-            if (r.link) QVERIFY(!r.link->isOpen());
         for (const DialogAsking &a : f.dialogs->asked)
             if (a.place.link) QVERIFY(!a.place.link->isOpen());
 
@@ -144,7 +145,7 @@ private Q_SLOTS:
         QVERIFY(progress);
         // The final dialog of the recovery's row, then the booking's message.
         bool final = false;
-        for (const DialogRequest &r : f.dialogs->requests)
+        for (const PaymentAlertWithoutConfirmAsk &r : f.dialogs->askedOf<PaymentAlertWithoutConfirmAsk>())
             final |= r.title.text == "Alert.." && r.message.text == "APPROVED" && r.message.fontSize == 40;
         QVERIFY(final);
         QCOMPARE(f.records("T1").size(), size_t(1));

@@ -6,6 +6,7 @@
 #include "payment/PaymentFixture.h"
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
+#include "shell/ShellAsks.h"
 #include "support/FakeWindcave.h"
 #include "support/LogCapture.h"
 #include "terminals/PaymentIntegration.h"
@@ -49,12 +50,6 @@ class TestWindcaveSale : public QObject {
     {
         terminals::PaymentIntegration client;
         return runTask(client.paymentIntegration(ticket, false, cashOut, kRef, amount, recheck));
-    }
-    int dialogsOf(DialogKind kind) const
-    {
-        int n = 0;
-        for (const DialogRequest &r : f.dialogs->requests) n += r.kind == kind;
-        return n;
     }
 
 private slots:
@@ -253,8 +248,6 @@ private slots:
         // Polling went on after the tap, to the end, under one progress dialog now closed.
         QVERIFY(service->receivedOf("Status").size() >= statusesAtPress + 2);
         QCOMPARE(f.dialogs->countOf<WindcaveProgressAsk>(), 1);
-        for (const DialogRequest &r : f.dialogs->requests)
-            if (r.link) QVERIFY2(!r.link->isOpen(), qPrintable(dialogKindName(r.kind)));
         for (const DialogAsking &a : f.dialogs->asked)
             if (a.place.link) QVERIFY2(!a.place.link->isOpen(), a.name);
     }
@@ -319,7 +312,7 @@ private slots:
         service.reset();  // nobody listens any more
         LogCapture log;
         QVERIFY(!sale(12.5));
-        QCOMPARE(dialogsOf(DialogKind::AlertAlert), 1);
+        QCOMPARE(f.dialogs->countOf<AlertAlertAsk>(), 1);
     }
 
     void aStatusThatIsNotXmlGivesNoResult_data()
@@ -336,11 +329,9 @@ private slots:
         LogCapture log;
         QVERIFY(!sale(12.5));
         QCOMPARE(service->receivedOf("Status").size(), 1);
-        QCOMPARE(dialogsOf(DialogKind::AlertAlert), 1);
+        QCOMPARE(f.dialogs->countOf<AlertAlertAsk>(), 1);
         QCOMPARE(log.count("error at Payment integration"), 1);
         QVERIFY(logText().contains(" Api error"));
-        for (const DialogRequest &r : f.dialogs->requests)
-            if (r.link) QVERIFY(!r.link->isOpen());
         for (const DialogAsking &a : f.dialogs->asked)
             if (a.place.link) QVERIFY(!a.place.link->isOpen());
     }

@@ -3,6 +3,7 @@
 // terminal has, every push with its arguments, and scripted answers for the
 // table, move, order-type and sync dialogs.
 #include "TillTestSupport.h"
+#include "support/AskedTexts.h"
 #include "till/TillSeams.h"
 
 #include <QJsonDocument>
@@ -70,15 +71,6 @@ struct TillScreensRecorder : TillScreens {
         co_return recheck;
     }
 };
-
-// The dialogs of one kind asked so far: "<title> / <text>", or the text alone.
-inline QStringList shownOf(const ScriptedDialogHost &dialogs, DialogKind kind)
-{
-    QStringList out;
-    for (const DialogRequest &r : dialogs.requests)
-        if (r.kind == kind) out << (r.title.text.isEmpty() ? r.message.text : r.title.text + " / " + r.message.text);
-    return out;
-}
 
 // A till with the recorder as its screens, its first load done.
 inline std::unique_ptr<ProductScreenState> tillOn(TillWorld &w, std::shared_ptr<TillScreensRecorder> screens,

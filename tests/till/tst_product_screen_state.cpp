@@ -9,6 +9,8 @@
 #include "sales/Totals.h"
 #include "shell/Config.h"
 #include "till/TillAsks.h"
+#include "shell/ShellAsks.h"
+#include "support/AskedTexts.h"
 #include "till/TillTexts.h"
 
 #include <QCoro/QCoroSignal>
@@ -26,14 +28,6 @@ QList<OrderModel> valuesOf(const QList<CartController::Line> &lines)
 {
     QList<OrderModel> out;
     for (const auto &l : lines) out.append(*l);
-    return out;
-}
-
-QStringList shown(const ScriptedDialogHost &dialogs, DialogKind kind)
-{
-    QStringList out;
-    for (const DialogRequest &r : dialogs.requests)
-        if (r.kind == kind) out << (r.title.text.isEmpty() ? r.message.text : r.title.text + " / " + r.message.text);
     return out;
 }
 
@@ -263,7 +257,7 @@ private Q_SLOTS:
             add(*t, i + 1);
         }
         runTask(t->sendTo());
-        const QStringList alerts = shown(*w->dialogs, DialogKind::ShowAlert);
+        const QStringList alerts = shownOf<ShowAlertAsk>(*w->dialogs);
         QCOMPARE(alerts, message.isEmpty() ? QStringList{} : QStringList{"ALERT / " + message});
         QCOMPARE(int(w->tickets().size()), message.isEmpty() ? 1 : 0);
         QCOMPARE(t->cart().unorderedList.isEmpty(), message.isEmpty());
@@ -272,30 +266,30 @@ private Q_SLOTS:
     void goBack_data()
     {
         QTest::addColumn<bool>("retail");
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<std::optional<bool>>("answer");
         QTest::addColumn<bool>("leaves");
         QTest::addColumn<int>("tickets");
-        QTest::newRow("closed: stays") << false << QVariant() << false << 0;
-        QTest::newRow("Cancel: leaves, lines lost") << false << QVariant(false) << true << 0;
-        QTest::newRow("Confirm: sent, Send closes") << false << QVariant(true) << false << 1;
-        QTest::newRow("retail Cancel") << true << QVariant(false) << true << 0;
-        QTest::newRow("retail Confirm") << true << QVariant(true) << false << 1;
+        QTest::newRow("closed: stays") << false << std::optional<bool>() << false << 0;
+        QTest::newRow("Cancel: leaves, lines lost") << false << std::optional<bool>(false) << true << 0;
+        QTest::newRow("Confirm: sent, Send closes") << false << std::optional<bool>(true) << false << 1;
+        QTest::newRow("retail Cancel") << true << std::optional<bool>(false) << true << 0;
+        QTest::newRow("retail Confirm") << true << std::optional<bool>(true) << false << 1;
     }
     void goBack()
     {
         QFETCH(bool, retail);
-        QFETCH(QVariant, answer);
+        QFETCH(std::optional<bool>, answer);
         QFETCH(bool, leaves);
         QFETCH(int, tickets);
         if (retail) Config::appFlavor = Flavor::KOVRA_RETAIL;
         menu();
         auto t = w->till(TillWorld::ofType(retail ? "retail" : "takeout"));
         add(*t, 1);
-        w->dialogs->answers.push_back(answer);
+        if (answer) w->dialogs->answer<ConfirmAlertAsk>(*answer);
         QCOMPARE(runTask(t->goBack()), leaves);
-        const QStringList asked = shown(*w->dialogs, DialogKind::ConfirmAlert);
+        const QStringList asked = shownOf<ConfirmAlertAsk>(*w->dialogs);
         QCOMPARE(asked, QStringList{retail ? TillTexts::saveRetail : TillTexts::saveAndSend});
-        QCOMPARE(w->dialogs->requests.front().message.fontSize, 30);
+        QCOMPARE(w->dialogs->askedOf<ConfirmAlertAsk>().front().message.fontSize, 30);
         QCOMPARE(int(w->tickets().size()), tickets);
         QCOMPARE(w->log.size(), tickets);
     }
@@ -303,18 +297,19 @@ private Q_SLOTS:
     void checkKotPrint_data()
     {
         QTest::addColumn<bool>("printed");
-        QTest::addColumn<QVariant>("answer");
+        using Three = std::optional<ConfirmAlertThreeAsk::Choice>;
+        QTest::addColumn<Three>("answer");
         QTest::addColumn<bool>("result");
         QTest::addColumn<int>("kitchen");
-        QTest::newRow("all printed: no question") << true << QVariant() << true << 0;
-        QTest::newRow("Save") << false << QVariant("SAVE") << true << 0;
-        QTest::newRow("Print") << false << QVariant("SAVE_AND_PRINT") << true << 1;
-        QTest::newRow("no answer") << false << QVariant() << false << 0;
+        QTest::newRow("all printed: no question") << true << Three() << true << 0;
+        QTest::newRow("Save") << false << Three(ConfirmAlertThreeAsk::Choice::Save) << true << 0;
+        QTest::newRow("Print") << false << Three(ConfirmAlertThreeAsk::Choice::SaveAndPrint) << true << 1;
+        QTest::newRow("no answer") << false << Three() << false << 0;
     }
     void checkKotPrint()
     {
         QFETCH(bool, printed);
-        QFETCH(QVariant, answer);
+        QFETCH(std::optional<ConfirmAlertThreeAsk::Choice>, answer);
         QFETCH(bool, result);
         QFETCH(int, kitchen);
         menu();
@@ -325,10 +320,10 @@ private Q_SLOTS:
                 w->db->orders->put(o);
             }
         auto t = w->till(TillWorld::dining(3, 2, id));
-        w->dialogs->requests.clear();
-        w->dialogs->answers.push_back(answer);
+        w->dialogs->asked.clear();
+        if (answer) w->dialogs->answer<ConfirmAlertThreeAsk>(*answer);
         QCOMPARE(runTask(t->checkKotPrint()), result);
-        QCOMPARE(shown(*w->dialogs, DialogKind::ConfirmAlertThree).size(), printed ? 0 : 1);
+        QCOMPARE(w->dialogs->countOf<ConfirmAlertThreeAsk>(), printed ? 0 : 1);
         QCOMPARE(w->prints->kitchen.size(), kitchen);
     }
 
@@ -339,7 +334,7 @@ private Q_SLOTS:
         menu();
         const QString id = storedTicket();
         auto t = w->till(TillWorld::dining(3, 2, id));
-        w->dialogs->answers.push_back(QVariant("SAVE"));
+        w->dialogs->answer<ConfirmAlertThreeAsk>(ConfirmAlertThreeAsk::Choice::Save);
         runTask(t->sendTo());
         QCOMPARE(w->log, QStringList{"close 0"});
         QCOMPARE(int(w->orders().size()), 1);
@@ -349,7 +344,7 @@ private Q_SLOTS:
     {
         auto t = w->till(TillWorld::ofType("takeout"));
         runTask(t->updateTick(5.0));
-        QCOMPARE(shown(*w->dialogs, DialogKind::AlertAlert), QStringList{TillTexts::updateWithoutTicket});
+        QCOMPARE(shownOf<AlertAlertAsk>(*w->dialogs), QStringList{TillTexts::updateWithoutTicket});
         QVERIFY(w->tickets().empty());
     }
 
@@ -384,7 +379,7 @@ private Q_SLOTS:
         QCOMPARE(w->dialogs->countOf<PagerAsk>(), asked ? 1 : 0);
         QCOMPARE(int(w->tickets().size()), stored ? 1 : 0);
         if (stored) QCOMPARE(w->tickets().front().pagerNo.value_or(""), *stored);
-        else QCOMPARE(shown(*w->dialogs, DialogKind::AlertAlert), QStringList{TillTexts::enterPager});
+        else QCOMPARE(shownOf<AlertAlertAsk>(*w->dialogs), QStringList{TillTexts::enterPager});
     }
 
     void handHeldLock_data()

@@ -5,6 +5,7 @@
 #include "TillTestSupport.h"
 
 #include "cart/CartAsks.h"
+#include "shell/ShellAsks.h"
 #include "support/ui/DialogWindow.h"
 #include "till/TillAsks.h"
 #include "till/ui/CatalogueGrid.h"
@@ -203,7 +204,7 @@ private Q_SLOTS:
         if (editing) {
             auto line = runTask(till->state()->cart().addNewOrder(*w->db->getFoodById(1)));
             till->state()->cart().selectedOrder = line;
-            w->dialogs->answers.push_back(QVariant(false));  // "Cancel": leave without the line
+            w->dialogs->answer<ConfirmAlertAsk>(false);  // "Cancel": leave without the line
         }
         QVERIFY(win->tap("till.back"));
         if (closes) {

@@ -8,6 +8,7 @@
 #include "platform/ScaleBridge.h"
 #include "shell/Config.h"
 #include "till/TillAsks.h"
+#include "shell/ShellAsks.h"
 #include "till/TillBarTexts.h"
 #include "till/TillTexts.h"
 
@@ -61,7 +62,7 @@ class TestTillAppBar : public QObject {
         runTask(t->sendTo());
         w->log.clear();
         w->prints->kitchen.clear();
-        w->dialogs->requests.clear();
+        w->dialogs->asked.clear();
         return w->tickets().front().ticketId;
     }
 
@@ -287,31 +288,31 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("key");
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<std::optional<bool>>("answer");
         QTest::addColumn<QStringList>("log");
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<int>("stored");
         QTest::addColumn<int>("kitchen");
         const QString fresh = "replace " + TillTexts::route + " 0";
-        QTest::newRow("sync, question closed") << "retail" << "Sync" << QVariant() << QStringList{} << QStringList{} << 0 << 0;
-        QTest::newRow("sync, lines dropped") << "retail" << "Sync" << QVariant(false) << QStringList{"sync 0", fresh}
+        QTest::newRow("sync, question closed") << "retail" << "Sync" << std::optional<bool>() << QStringList{} << QStringList{} << 0 << 0;
+        QTest::newRow("sync, lines dropped") << "retail" << "Sync" << std::optional<bool>(false) << QStringList{"sync 0", fresh}
                                              << QStringList{} << 0 << 0;
-        QTest::newRow("sync, lines stored") << "retail" << "Sync" << QVariant(true) << QStringList{"sync 1", fresh}
+        QTest::newRow("sync, lines stored") << "retail" << "Sync" << std::optional<bool>(true) << QStringList{"sync 1", fresh}
                                             << QStringList{} << 1 << 0;
-        QTest::newRow("log out, question closed") << "retail" << "logOut" << QVariant() << QStringList{} << QStringList{} << 0 << 0;
-        QTest::newRow("log out, lines dropped") << "retail" << "logOut" << QVariant(false) << QStringList{"close 0"}
+        QTest::newRow("log out, question closed") << "retail" << "logOut" << std::optional<bool>() << QStringList{} << QStringList{} << 0 << 0;
+        QTest::newRow("log out, lines dropped") << "retail" << "logOut" << std::optional<bool>(false) << QStringList{"close 0"}
                                                 << QStringList{""} << 0 << 0;
-        QTest::newRow("log out, lines stored") << "retail" << "logOut" << QVariant(true) << QStringList{"close 0"}
+        QTest::newRow("log out, lines stored") << "retail" << "logOut" << std::optional<bool>(true) << QStringList{"close 0"}
                                                << QStringList{""} << 1 << 0;
         // The kitchen print still follows the till's close.
-        QTest::newRow("log out of a table, lines sent") << "dining" << "logOut" << QVariant(true) << QStringList{"close 0"}
+        QTest::newRow("log out of a table, lines sent") << "dining" << "logOut" << std::optional<bool>(true) << QStringList{"close 0"}
                                                         << QStringList{""} << 1 << 1;
     }
     void leavingAsksFirst()
     {
         QFETCH(QString, type);
         QFETCH(QString, key);
-        QFETCH(QVariant, answer);
+        QFETCH(std::optional<bool>, answer);
         QFETCH(QStringList, log);
         QFETCH(QStringList, asked);
         QFETCH(int, stored);
@@ -321,7 +322,7 @@ private Q_SLOTS:
         screens->onSync = [this] { w->log << QStringLiteral("sync %1").arg(w->tickets().size()); };
         auto t = till(retail ? TillWorld::ofType("retail") : TillWorld::dining(3, 2));
         add(*t, 1);
-        w->dialogs->answers.push_back(answer);
+        if (answer) w->dialogs->answer<ConfirmAlertAsk>(*answer);
         if (key == "Sync") {
             t->sideMenuOpen = true;
             runTask(t->sideMenuTapped(key));
@@ -330,7 +331,7 @@ private Q_SLOTS:
             runTask(t->barTapped(key));
         }
         QTest::qWait(5);
-        QCOMPARE(shownOf(*w->dialogs, DialogKind::ConfirmAlert), QStringList{retail ? TillTexts::saveRetail : TillTexts::saveAndSend});
+        QCOMPARE(shownOf<ConfirmAlertAsk>(*w->dialogs), QStringList{retail ? TillTexts::saveRetail : TillTexts::saveAndSend});
         QCOMPARE(w->log, log);
         QCOMPARE(w->lock->asked, asked);
         QCOMPARE(int(w->tickets().size()), stored);
@@ -343,7 +344,7 @@ private Q_SLOTS:
         auto t = till(TillWorld::dining(3, 2));
         runTask(t->logOut());
         QTest::qWait(5);
-        QVERIFY(w->dialogs->requests.empty());
+        QVERIFY(w->dialogs->asked.empty());
         QCOMPARE(w->log, QStringList{"close 0"});
         QCOMPARE(w->lock->asked, QStringList{""});
     }
@@ -369,24 +370,24 @@ private Q_SLOTS:
 
     void clearCart_data()
     {
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<std::optional<bool>>("answer");
         QTest::addColumn<int>("left");
-        QTest::newRow("confirmed") << QVariant(true) << 0;
-        QTest::newRow("cancelled") << QVariant(false) << 1;
-        QTest::newRow("closed") << QVariant() << 1;
+        QTest::newRow("confirmed") << std::optional<bool>(true) << 0;
+        QTest::newRow("cancelled") << std::optional<bool>(false) << 1;
+        QTest::newRow("closed") << std::optional<bool>() << 1;
     }
     void clearCart()
     {
-        QFETCH(QVariant, answer);
+        QFETCH(std::optional<bool>, answer);
         QFETCH(int, left);
         const QString id = storedTicket();
         auto t = till(TillWorld::dining(3, 2, id));
         auto line = add(*t, 1);
         t->cart().onOrderSelect(line);
-        w->dialogs->answers.push_back(answer);
+        if (answer) w->dialogs->answer<ConfirmAlertAsk>(*answer);
         runTask(t->clearCart());
-        QCOMPARE(shownOf(*w->dialogs, DialogKind::ConfirmAlert), QStringList{"Sure you want to empty cart?"});
-        QCOMPARE(w->dialogs->requests.front().message.fontSize, 30);
+        QCOMPARE(shownOf<ConfirmAlertAsk>(*w->dialogs), QStringList{"Sure you want to empty cart?"});
+        QCOMPARE(w->dialogs->askedOf<ConfirmAlertAsk>().front().message.fontSize, 30);
         QCOMPARE(t->cart().unorderedList.size(), left);
         QCOMPARE(bool(t->cart().selectedOrder), left == 1);
         // Submitted lines stay; nothing is stored.
@@ -395,9 +396,10 @@ private Q_SLOTS:
 
         // An empty cart asks nothing.
         if (left == 0) {
-            w->dialogs->requests.clear();
+            w->dialogs->asked.clear();
+        w->dialogs->asked.clear();
             runTask(t->clearCart());
-            QVERIFY(w->dialogs->requests.empty());
+            QVERIFY(w->dialogs->asked.empty());
         }
     }
 
@@ -429,7 +431,7 @@ private Q_SLOTS:
     {
         const QString id = storedTicket();
         auto t = till(TillWorld::dining(3, 2, id));
-        w->dialogs->answers = {true};
+        w->dialogs->answer<ConfirmAlertAsk>(true);
         runTask(t->barTapped(keys::voidTicket));
         QCOMPARE(w->tickets().front().ticketStatus, QString("VOID"));
         QCOMPARE(w->lock->asked, QStringList{"Void Order"});
@@ -442,13 +444,13 @@ private Q_SLOTS:
         auto t = till(TillWorld::dining(3, 2, storedTicket()));
         // The tap rechecks the last failed payment, which was another ticket's.
         runTask(t->barTapped(keys::recheckPayment));
-        QCOMPARE(shownOf(*w->dialogs, DialogKind::AlertAlert), QStringList{"Sorry this was not the last failed ticket"});
+        QCOMPARE(shownOf<AlertAlertAsk>(*w->dialogs), QStringList{"Sorry this was not the last failed ticket"});
         // The long press asks for a reference first; without one nothing is rechecked.
-        w->dialogs->requests.clear();
+        w->dialogs->asked.clear();
         screens->recheck = {QString(), QStringLiteral("5")};
         runTask(t->barLongPressed(keys::recheckPayment));
         QCOMPARE(screens->rechecks, 1);
-        QVERIFY(w->dialogs->requests.empty());
+        QVERIFY(w->dialogs->asked.empty());
     }
 
     void dateOfBirth_data()
@@ -490,7 +492,7 @@ private Q_SLOTS:
         auto t = till(TillWorld::dining(3, 2));
         runTask(t->barTapped(keys::scale));
         QCOMPARE(scale->calls, QStringList{"TARE"});
-        QCOMPARE(shownOf(*w->dialogs, DialogKind::SnackBar), QStringList{"Alert / Scale Tared"});
+        QCOMPARE(shownOf<SnackBarAsk>(*w->dialogs), QStringList{"Alert / Scale Tared"});
     }
 
     void receipts_data()

@@ -7,6 +7,7 @@
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/Config.h"
+#include "shell/ShellAsks.h"
 #include "support/ui/DialogWindow.h"
 #include "till/TillBarTexts.h"
 #include "till/ui/ProductScreen.h"
@@ -84,10 +85,10 @@ private Q_SLOTS:
         win->shoot(QStringLiteral("till-bar-landscape-%1").arg(dark ? "dark" : "light"));
 
         // The question is answered by the test's dialog host.
-        w->dialogs->answers.push_back(true);
+        w->dialogs->answer<ConfirmAlertAsk>(true);
         click("till.bar.clearCart");
         QTRY_VERIFY(till->state()->cart().unorderedList.isEmpty());
-        QCOMPARE(w->dialogs->requests.back().kind, DialogKind::ConfirmAlert);
+        QVERIFY(w->dialogs->last<ConfirmAlertAsk>());
         QTRY_VERIFY(!visible("till.bar.clearCart"));
         click("till.bar.receipt");
         QTRY_COMPARE(win->nav()->currentRouteName(), TillRoutes::unpaid);
@@ -184,7 +185,7 @@ private Q_SLOTS:
         card->reject();
         QTRY_VERIFY(!visible("dlg.recheckPayment.ref"));
         QTest::qWait(20);
-        QVERIFY(w->dialogs->requests.empty());
+        QVERIFY(w->dialogs->asked.empty());
     }
 
     void noteRowOpensTheNote()

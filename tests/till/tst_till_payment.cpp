@@ -11,8 +11,10 @@
 #include "platform/Money.h"
 #include "sales/PaymentRecordObject.h"
 #include "shell/Config.h"
+#include "shell/ShellAsks.h"
 #include "shell/UiSeams.h"
 #include "store/LoggerModel.h"
+#include "support/AskedTexts.h"
 #include "support/FakeCardTerminal.h"
 #include "terminals/CardPaymentRecovery.h"
 #include "terminals/PaymentUtil.h"
@@ -44,14 +46,6 @@ struct FixedTerminal : PaymentUtil {
     }
 };
 
-QStringList shown(const ScriptedDialogHost &dialogs, std::initializer_list<DialogKind> kinds)
-{
-    QStringList out;
-    for (const DialogRequest &r : dialogs.requests)
-        if (std::find(kinds.begin(), kinds.end(), r.kind) != kinds.end()) out << r.message.text;
-    return out;
-}
-
 }  // namespace
 
 class TestTillPayment : public QObject {
@@ -69,7 +63,7 @@ class TestTillPayment : public QObject {
         runTask(t->sendTo());
         w->log.clear();
         w->prints->kitchen.clear();
-        w->dialogs->requests.clear();
+        w->dialogs->asked.clear();
         return w->tickets().front().ticketId;
     }
     std::unique_ptr<ProductScreenState> reopen(const QString &id)
@@ -166,7 +160,7 @@ private Q_SLOTS:
         QCOMPARE(w->prints->alerts, alerts);
         if (alerts.isEmpty()) {
             QCOMPARE(int(records().size()), before);
-            QCOMPARE(shown(*w->dialogs, {DialogKind::ShowAlert}), QStringList{TillPayTexts::higherDenomination});
+            QCOMPARE(messagesOf<ShowAlertAsk>(*w->dialogs), QStringList{TillPayTexts::higherDenomination});
         } else {
             QCOMPARE(int(records().size()), before + 1);
             // The subtotal stays the lines' own; the surcharge is a percentage of it.
@@ -229,7 +223,7 @@ private Q_SLOTS:
         runTask(t->clickToPay());
         QCOMPARE(opened, 0);
         QVERIFY(w->tickets().empty());
-        QCOMPARE(shown(*w->dialogs, {DialogKind::ShowAlert}), alerts);
+        QCOMPARE(messagesOf<ShowAlertAsk>(*w->dialogs), alerts);
     }
 
     void otherAmountThatIsNoNumber_data()
@@ -247,7 +241,7 @@ private Q_SLOTS:
         runTask(t->otherCash());
         QVERIFY(!w->dialogs->asked.empty() && w->dialogs->asked.front().is<FastCashAsk>());
         QCOMPARE(w->dialogs->asked.front().as<FastCashAsk>()->initialAmount, QString("7.50"));
-        QCOMPARE(shown(*w->dialogs, {DialogKind::AlertAlert}), QStringList{TillPayTexts::enterValidAmount});
+        QCOMPARE(messagesOf<AlertAlertAsk>(*w->dialogs), QStringList{TillPayTexts::enterValidAmount});
         QVERIFY(records().empty());
     }
 
@@ -268,21 +262,21 @@ private Q_SLOTS:
     void eftposOutcomes_data()
     {
         QTest::addColumn<QString>("code");  // "!": the terminal's unknown error, from a stand-in
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<std::optional<bool>>("answer");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<int>("errorSounds");
         QTest::addColumn<QString>("record");
         QTest::addColumn<bool>("paid");
-        const QVariant none;
+        const std::optional<bool> none;
         QTest::newRow("TERMINAL_BUSY") << "BB" << none << QStringList{"Terminal Busy"} << 1 << "COMPLETE" << false;
         QTest::newRow("PAYMENT_SUCCESS") << "00" << none << QStringList{"Payment Successful"} << 0 << "COMPLETE" << true;
         QTest::newRow("PAYMENT_FAILED") << "12" << none << QStringList{"Payment Failed"} << 1 << "COMPLETE" << false;
         QTest::newRow("TRANSACTION_CANCELLED") << "CC" << none << QStringList{"Transaction Canceled"} << 1 << "COMPLETE" << false;
         QTest::newRow("TRANSACTION_DECLINED") << "55" << none << QStringList{"Transaction declined"} << 1 << "COMPLETE" << false;
         QTest::newRow("HOST_UNAVAILABLE") << "91" << none << QStringList{"Host Unavailable"} << 1 << "COMPLETE" << false;
-        QTest::newRow("NO_RESPONSE accepted") << "silence" << QVariant(true) << QStringList{paymenttexts::noResponse} << 1
+        QTest::newRow("NO_RESPONSE accepted") << "silence" << std::optional<bool>(true) << QStringList{paymenttexts::noResponse} << 1
                                               << "COMPLETE" << true;
-        QTest::newRow("NO_RESPONSE declined") << "silence" << QVariant(false) << QStringList{paymenttexts::noResponse} << 1
+        QTest::newRow("NO_RESPONSE declined") << "silence" << std::optional<bool>(false) << QStringList{paymenttexts::noResponse} << 1
                                               << "INCOMPLETE" << false;
         QTest::newRow("SYSTEM_ERROR") << "99" << none << QStringList{"System error"} << 1 << "COMPLETE" << false;
         QTest::newRow("UNKNOWN_ERROR") << "!" << none << QStringList{"Unknown Error"} << 1 << "INCOMPLETE" << false;
@@ -292,7 +286,7 @@ private Q_SLOTS:
     void eftposOutcomes()
     {
         QFETCH(QString, code);
-        QFETCH(QVariant, answer);
+        QFETCH(std::optional<bool>, answer);
         QFETCH(QStringList, messages);
         QFETCH(int, errorSounds);
         QFETCH(QString, record);
@@ -304,10 +298,10 @@ private Q_SLOTS:
         useTerminal(terminal);
         const QString id = storedTicket(12.30);
         auto t = reopen(id);
-        if (answer.isValid()) w->dialogs->answers.push_back(answer);
+        if (answer) w->dialogs->answer<PaymentAlertAsk>(*answer);
         runTask(t->makePayment("EFTPOS"));
 
-        QCOMPARE(shown(*w->dialogs, {DialogKind::PaymentAlert, DialogKind::PaymentAlertWithoutConfirm}), messages);
+        QCOMPARE((messagesOf<PaymentAlertAsk, PaymentAlertWithoutConfirmAsk>(*w->dialogs)), messages);
         QCOMPARE(sound->errors, errorSounds);
         QCOMPARE(Pref::getPref("PAYMENT_STATUS"), record);
         QCOMPARE(Pref::getPref("TYPE"), QString("EFTPOS"));
@@ -342,7 +336,7 @@ private Q_SLOTS:
         const QString id = storedTicket(12.30);
         auto t = reopen(id);
         runTask(t->makePayment("EFTPOS"));
-        QCOMPARE(shown(*w->dialogs, {DialogKind::ShowAlert}), QStringList{paymenttexts::setUpSettings});
+        QCOMPARE(messagesOf<ShowAlertAsk>(*w->dialogs), QStringList{paymenttexts::setUpSettings});
         QCOMPARE(int(left.size()), 1);
         QCOMPARE(left.front().kind, PaymentNavigation::Kind::PaymentSettings);
         for (const char *key : {"PAYMENT_STATUS", "INVOICE_NO", "PAYING", "TYPE"}) QVERIFY2(Pref::getPref(key).isEmpty(), key);
@@ -370,7 +364,7 @@ private Q_SLOTS:
         const QString id = storedTicket(12.30);
         auto t = reopen(id);
         runTask(t->oldPaymentStatus());
-        QCOMPARE(shown(*w->dialogs, {DialogKind::AlertAlert}), QStringList{paymenttexts::notLastTicket});
+        QCOMPARE(messagesOf<AlertAlertAsk>(*w->dialogs), QStringList{paymenttexts::notLastTicket});
         QVERIFY(records().empty());
     }
 
@@ -418,7 +412,7 @@ private Q_SLOTS:
         auto t = reopen(id);
         runTask(t->oldPaymentStatus());
 
-        QCOMPARE(shown(*w->dialogs, {DialogKind::PaymentAlertWithoutConfirm}), QStringList{message});
+        QCOMPARE(messagesOf<PaymentAlertWithoutConfirmAsk>(*w->dialogs), QStringList{message});
         QCOMPARE(terminal.commands(), QStringList{"RS?"});
         QCOMPARE(terminal.received().front().payload, QString("RS?,7654321,0"));
         QCOMPARE(Pref::getPref("PAYMENT_STATUS"), QString("INCOMPLETE"));

@@ -8,6 +8,7 @@
 #include "sales/PaymentRecordObject.h"
 #include "shell/Config.h"
 #include "tables/TablesAsks.h"
+#include "shell/ShellAsks.h"
 #include "till/OrderTypeChangeState.h"
 #include "till/TillBarTexts.h"
 
@@ -21,7 +22,7 @@ namespace {
 QStringList kinds(const ScriptedDialogHost &dialogs)
 {
     QStringList out;
-    for (const DialogRequest &r : dialogs.requests) out << dialogKindName(r.kind);
+    for (const DialogAsking &a : dialogs.asked) out << QString::fromLatin1(a.name);
     return out;
 }
 }  // namespace
@@ -42,7 +43,6 @@ class TestTillTicketChanges : public QObject {
         runTask(t->sendTo());
         w->log.clear();
         w->prints->kitchen.clear();
-        w->dialogs->requests.clear();
         w->dialogs->asked.clear();
         for (const QString &id : ids())
             if (!before.contains(id)) return id;
@@ -125,7 +125,7 @@ private Q_SLOTS:
         }
         QCOMPARE(t->checkWalletUsage(), !wallet);
         runTask(t->openCustomer());
-        QCOMPARE(shownOf(*w->dialogs, DialogKind::Notify), QStringList{notice});
+        QCOMPARE(shownOf<NotifyAsk>(*w->dialogs), QStringList{notice});
         QVERIFY(screens->pushed.isEmpty());
     }
 
@@ -155,15 +155,15 @@ private Q_SLOTS:
 
     void removeCustomerWithWallet_data()
     {
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<std::optional<bool>>("answer");
         QTest::addColumn<bool>("removed");
-        QTest::newRow("Confirm: discounts reset, customer gone") << QVariant(true) << true;
-        QTest::newRow("Cancel") << QVariant(false) << false;
-        QTest::newRow("close icon: as Cancel") << QVariant() << false;
+        QTest::newRow("Confirm: discounts reset, customer gone") << std::optional<bool>(true) << true;
+        QTest::newRow("Cancel") << std::optional<bool>(false) << false;
+        QTest::newRow("close icon: as Cancel") << std::optional<bool>() << false;
     }
     void removeCustomerWithWallet()
     {
-        QFETCH(QVariant, answer);
+        QFETCH(std::optional<bool>, answer);
         QFETCH(bool, removed);
         w->catalogue->customer("C1", std::nullopt);
         const QString id = send(3, 3);
@@ -182,9 +182,9 @@ private Q_SLOTS:
         auto t = till(TillWorld::dining(3, 2, id));
         QVERIFY(t->cart().customer);
         QVERIFY(!t->checkWalletUsage());
-        w->dialogs->answers.push_back(answer);
+        if (answer) w->dialogs->answer<ConfirmAlertAsk>(*answer);
         runTask(t->removeCustomer());
-        QCOMPARE(shownOf(*w->dialogs, DialogKind::ConfirmAlert), QStringList{texts::removeWallet});
+        QCOMPARE(shownOf<ConfirmAlertAsk>(*w->dialogs), QStringList{texts::removeWallet});
         QCOMPARE(!t->cart().customer, removed);
         QCOMPARE(ticket(id).customerId.has_value(), !removed);
         const auto lines = linesOf(id);
@@ -210,7 +210,7 @@ private Q_SLOTS:
         t->cart().attachCustomer(w->catalogue->customer("C1", std::nullopt));
         runTask(t->removeCustomer());
         QVERIFY(!t->cart().customer);
-        QVERIFY(w->dialogs->requests.empty());
+        QVERIFY(w->dialogs->asked.empty());
         QVERIFY(w->tickets().empty());
         QCOMPARE(t->cart().unorderedList.size(), 1);
     }
@@ -223,7 +223,7 @@ private Q_SLOTS:
         auto t = till(TillWorld::dining(3, 2, id));
         add(*t, 1);
         runTask(t->removeCustomer());
-        QVERIFY(w->dialogs->requests.empty());
+        QVERIFY(w->dialogs->asked.empty());
         QVERIFY(!ticket(id).customerId);
         // The unsent line is stored and shows as submitted.
         QCOMPARE(int(linesOf(id).size()), 2);
@@ -260,18 +260,18 @@ private Q_SLOTS:
         QCOMPARE(t->tableId, std::optional<qint64>(moved ? target : 3));
         QCOMPARE(t->cart().guest, std::optional<qint64>(moved ? 3 : 2));
         if (!moved) {
-            QCOMPARE(shownOf(*w->dialogs, DialogKind::Notify), QStringList{texts::seatsTooFew});
+            QCOMPARE(shownOf<NotifyAsk>(*w->dialogs), QStringList{texts::seatsTooFew});
             QCOMPARE(ticket(id).tableId, std::optional<qint64>(3));
             QVERIFY(w->log.isEmpty());
         } else if (stored) {
             QCOMPARE(ticket(id).tableId, std::optional<qint64>(target));
             QCOMPARE(ticket(id).guest, std::optional<qint64>(3));
             QCOMPARE(w->log, QStringList{"close 0"});
-            QCOMPARE(shownOf(*w->dialogs, DialogKind::ShowAlert), QStringList{"TICKET Moved / Ticket moved successfully"});
+            QCOMPARE(shownOf<ShowAlertAsk>(*w->dialogs), QStringList{"TICKET Moved / Ticket moved successfully"});
         } else {
             // Nothing stored, nothing said, the till stays.
             QVERIFY(w->tickets().empty());
-            QVERIFY(w->dialogs->requests.empty());
+            QVERIFY(w->dialogs->asked.empty());
             QVERIFY(w->log.isEmpty());
         }
     }
@@ -290,7 +290,7 @@ private Q_SLOTS:
         QCOMPARE(int(linesOf(b).size()), 3);
         QCOMPARE(ticket(b).subtotal, 30.0);
         QCOMPARE(w->log, QStringList{"close 0"});
-        QCOMPARE(shownOf(*w->dialogs, DialogKind::ShowAlert), QStringList{"TICKET MERGED / Ticket merged into " + b + " successfully"});
+        QCOMPARE(shownOf<ShowAlertAsk>(*w->dialogs), QStringList{"TICKET MERGED / Ticket merged into " + b + " successfully"});
     }
 
     void mergeFindsNoOrders()
@@ -299,7 +299,7 @@ private Q_SLOTS:
         auto t = till(TillWorld::dining(3, 2, a));
         runTask(t->mergeTable(3));
         QCOMPARE(kinds(*w->dialogs), QStringList{"Toast"});
-        QCOMPARE(w->dialogs->requests.front().message.text, texts::noOrders);
+        QCOMPARE(w->dialogs->asked.front().message, texts::noOrders);
         QCOMPARE(ticket(a).ticketStatus, std::optional<QString>("UNPAID"));
         QVERIFY(w->log.isEmpty());
     }
@@ -316,7 +316,7 @@ private Q_SLOTS:
         add(*t, 1);
         w->dialogs->answer<SelectTicketAsk>(0);
         runTask(t->mergeTable(5));
-        QCOMPARE(shownOf(*w->dialogs, DialogKind::ShowAlert), QStringList{"Alert / " + texts::paidNoMerge});
+        QCOMPARE(shownOf<ShowAlertAsk>(*w->dialogs), QStringList{"Alert / " + texts::paidNoMerge});
         QCOMPARE(int(linesOf(a).size()), 1);
         QCOMPARE(int(linesOf(b).size()), 1);
         QCOMPARE(t->cart().unorderedList.size(), 1);
@@ -326,16 +326,16 @@ private Q_SLOTS:
     void mergeSeveral_data()
     {
         QTest::addColumn<QList<int>>("ticked");
-        QTest::addColumn<QVariant>("confirm");
+        QTest::addColumn<bool>("confirm");
         QTest::addColumn<bool>("merged");
-        QTest::newRow("C then B ticked: C is the target") << QList<int>{1, 0} << QVariant(true) << true;
-        QTest::newRow("none ticked") << QList<int>{} << QVariant(true) << false;
-        QTest::newRow("declined") << QList<int>{1, 0} << QVariant(false) << false;
+        QTest::newRow("C then B ticked: C is the target") << QList<int>{1, 0} << true << true;
+        QTest::newRow("none ticked") << QList<int>{} << true << false;
+        QTest::newRow("declined") << QList<int>{1, 0} << false << false;
     }
     void mergeSeveral()
     {
         QFETCH(QList<int>, ticked);
-        QFETCH(QVariant, confirm);
+        QFETCH(bool, confirm);
         QFETCH(bool, merged);
         const QString a = send(3), b = send(5), c = send(5, 2);
         changeTicket(b, [](TicketsObject &t) { t.paid = 4; });
@@ -347,9 +347,9 @@ private Q_SLOTS:
         });
         auto t = till(TillWorld::dining(3, 2, a));
         w->dialogs->answer<SelectTicketAsk>(ticked);
-        w->dialogs->answers.push_back(confirm);
+        w->dialogs->answer<ConfirmAlertAsk>(confirm);
         runTask(t->mergeTable(5));
-        QCOMPARE(shownOf(*w->dialogs, DialogKind::ConfirmAlert), QStringList{texts::mergeAll});
+        QCOMPARE(shownOf<ConfirmAlertAsk>(*w->dialogs), QStringList{texts::mergeAll});
         if (!merged) {
             for (const QString &id : {a, b, c}) QCOMPARE(ticket(id).ticketStatus, std::optional<QString>("UNPAID"));
             QVERIFY(w->log.isEmpty());
@@ -396,11 +396,11 @@ private Q_SLOTS:
         }
         runTask(t->barTapped(TillBarKeys::moveOrders));
         if (!refusal.isEmpty()) {
-            QCOMPARE(shownOf(*w->dialogs, DialogKind::ShowAlert), QStringList{"Sorry / " + refusal});
+            QCOMPARE(shownOf<ShowAlertAsk>(*w->dialogs), QStringList{"Sorry / " + refusal});
             QVERIFY(screens->moves.isEmpty());
             return;
         }
-        QVERIFY(w->dialogs->requests.empty());
+        QVERIFY(w->dialogs->asked.empty());
         QCOMPARE(screens->movedFrom, QStringList{id});
         QCOMPARE(screens->moves.front().size(), 2);
         QCOMPARE(screens->moves.front().front().id, t->cart().orderedList.front()->id);
@@ -408,15 +408,15 @@ private Q_SLOTS:
 
     void reorder_data()
     {
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<std::optional<bool>>("answer");
         QTest::addColumn<int>("added");
-        QTest::newRow("confirmed: 1 of 3") << QVariant(true) << 1;
-        QTest::newRow("declined") << QVariant(false) << 0;
-        QTest::newRow("closed") << QVariant() << 0;
+        QTest::newRow("confirmed: 1 of 3") << std::optional<bool>(true) << 1;
+        QTest::newRow("declined") << std::optional<bool>(false) << 0;
+        QTest::newRow("closed") << std::optional<bool>() << 0;
     }
     void reorder()
     {
-        QFETCH(QVariant, answer);
+        QFETCH(std::optional<bool>, answer);
         QFETCH(int, added);
         const QString id = send(3);
         changeLines(id, [](OrderObject &o) {
@@ -428,10 +428,10 @@ private Q_SLOTS:
         QTRY_COMPARE(t->cart().cartTab, 1);
         const CartController::Line stored = t->cart().orderedList.front();
         t->cart().selectedOrders.push_back({stored, 1});
-        w->dialogs->answers.push_back(answer);
+        if (answer) w->dialogs->answer<ConfirmAlertAsk>(*answer);
         runTask(t->barTapped(TillBarKeys::reorder));
-        QCOMPARE(shownOf(*w->dialogs, DialogKind::ConfirmAlert), QStringList{texts::reorderQuestion});
-        QCOMPARE(w->dialogs->requests.front().message.fontSize, 30);
+        QCOMPARE(shownOf<ConfirmAlertAsk>(*w->dialogs), QStringList{texts::reorderQuestion});
+        QCOMPARE(w->dialogs->askedOf<ConfirmAlertAsk>().front().message.fontSize, 30);
         QCOMPARE(t->cart().cartTab, 0);
         QCOMPARE(int(t->cart().unorderedList.size()), added);
         QCOMPARE(stored->count, 3.0);
@@ -464,7 +464,8 @@ private Q_SLOTS:
         });
         auto t = till(TillWorld::dining(3, 2, id));
         t->cart().selectedOrders.push_back({t->cart().orderedList.front(), 1});
-        w->dialogs->answers = {QVariant(true), QVariant(true)};
+        w->dialogs->answer<ConfirmAlertAsk>(true);
+        w->dialogs->answer<ConfirmAlertAsk>(true);
         runTask(t->reorder());
         QTest::qWait(3);
         runTask(t->reorder());
@@ -563,7 +564,7 @@ private Q_SLOTS:
         runTask(t->changeOrderType());
         screens->orderType = OrderTypeChoice{};
         runTask(t->changeOrderType());
-        QCOMPARE(shownOf(*w->dialogs, DialogKind::AlertAlert), QStringList{texts::typeNotSelected});
+        QCOMPARE(shownOf<AlertAlertAsk>(*w->dialogs), QStringList{texts::typeNotSelected});
         QCOMPARE(t->arguments.type, QString("takeout"));
         // "dining" on a table with an open ticket: that ticket loads, the unsent line stays.
         screens->orderType = OrderTypeChoice{QStringLiteral("dining"), 5, 1, open};
@@ -612,7 +613,7 @@ private Q_SLOTS:
         QCOMPARE(t->cart().note, QString("No nuts"));
         // Reopened, it shows the note typed earlier; closing it changes nothing.
         runTask(t->onSelectTicketNote());
-        QCOMPARE(w->dialogs->asked.size() + w->dialogs->requests.size(), size_t(2));
+        QCOMPARE(w->dialogs->asked.size(), size_t(2));
         QVERIFY(w->dialogs->last<TicketNoteAsk>());
         QCOMPARE(w->dialogs->last<TicketNoteAsk>()->initialNote, QString("No nuts"));
         QCOMPARE(t->cart().note, QString("No nuts"));
@@ -643,7 +644,7 @@ private Q_SLOTS:
         auto t = till(TillWorld::dining(3, 2));
         t->cart().onOrderSelect(add(*t, 1));
         runTask(t->onSelectTicketNote());
-        QCOMPARE(w->dialogs->asked.size() + w->dialogs->requests.size(), size_t(1));
+        QCOMPARE(w->dialogs->asked.size(), size_t(1));
         QVERIFY(!w->dialogs->asked.empty() && w->dialogs->asked.front().is<KitchenNoteAsk>());
     }
 };

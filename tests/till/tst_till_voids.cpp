@@ -3,24 +3,16 @@
 // the selection by taps, the options of a long press, discounts and prices.
 #include "TillTestSupport.h"
 
-#include "payment/PaymentAsks.h"
 #include "cart/CartAsks.h"
+#include "payment/PaymentAsks.h"
 #include "platform/Money.h"
 #include "shell/Config.h"
+#include "shell/ShellAsks.h"
+#include "support/AskedTexts.h"
 #include "till/TillTexts.h"
 
 using Line = CartController::Line;
 Q_DECLARE_METATYPE(QList<int>)
-
-namespace {
-QStringList shown(const ScriptedDialogHost &dialogs, std::initializer_list<DialogKind> kinds)
-{
-    QStringList out;
-    for (const DialogRequest &r : dialogs.requests)
-        if (std::find(kinds.begin(), kinds.end(), r.kind) != kinds.end()) out << r.message.text;
-    return out;
-}
-}  // namespace
 
 class TestTillVoids : public QObject {
     Q_OBJECT
@@ -38,7 +30,6 @@ class TestTillVoids : public QObject {
         runTask(t->sendTo());
         w->log.clear();
         w->prints->kitchen.clear();
-        w->dialogs->requests.clear();
         w->dialogs->asked.clear();
         return w->tickets().front().ticketId;
     }
@@ -81,10 +72,10 @@ private Q_SLOTS:
         auto t = reopen(id);
         t->moreOptions(line(*t, 1));
         t->moreOptions(line(*t, 2));
-        w->dialogs->answers = {true};
+        w->dialogs->answer<ConfirmAlertAsk>(true);
         const std::optional<bool> result = runTask(t->voidCart());
         QVERIFY(!result);
-        QCOMPARE(shown(*w->dialogs, {DialogKind::ConfirmAlert}), QStringList{TillPayTexts::emptyCart});
+        QCOMPARE(messagesOf<ConfirmAlertAsk>(*w->dialogs), QStringList{TillPayTexts::emptyCart});
         QCOMPARE(w->dialogs->countOf<VoidReasonAsk>(), 0);
         QCOMPARE(status(id), QString("VOID"));
         for (const OrderObject &o : w->orders()) QCOMPARE(o.voidItem, qint64(1));
@@ -109,10 +100,10 @@ private Q_SLOTS:
         const QString id = storedTicket();
         pay(id, 0.01);
         auto t = reopen(id);
-        w->dialogs->answers = {true};
+        w->dialogs->answer<ConfirmAlertAsk>(true);
         runTask(t->voidCart());
         QCOMPARE(status(id), after);
-        if (after == u"UNPAID") QCOMPARE(shown(*w->dialogs, {DialogKind::Notify}), QStringList{"Sorry Paid Orders cant be void"});
+        if (after == u"UNPAID") QCOMPARE(messagesOf<NotifyAsk>(*w->dialogs), QStringList{"Sorry Paid Orders cant be void"});
     }
 
     void pinRefusedVoidsNothing()
@@ -122,7 +113,7 @@ private Q_SLOTS:
         w->lock->answer = false;
         QCOMPARE(runTask(t->voidCart()), std::optional<bool>(false));
         QCOMPARE(status(id), QString("UNPAID"));
-        QVERIFY(w->dialogs->requests.empty() && w->dialogs->asked.empty());
+        QVERIFY(w->dialogs->asked.empty());
     }
 
     void partOfALine()
@@ -133,10 +124,10 @@ private Q_SLOTS:
         const QString orderId = *three->id;
         t->moreOptions(three);
         QCOMPARE(t->cart().selectedCount(three), 1);
-        w->dialogs->answers = {true};
+        w->dialogs->answer<ConfirmAlertAsk>(true);
         w->dialogs->answer<VoidReasonAsk>("Dropped");
         runTask(t->voidCart());
-        QCOMPARE(shown(*w->dialogs, {DialogKind::ConfirmAlert}), QStringList{TillPayTexts::voidProducts});
+        QCOMPARE(messagesOf<ConfirmAlertAsk>(*w->dialogs), QStringList{TillPayTexts::voidProducts});
         QCOMPARE(stored(orderId)->productCount, 2.0);
         QCOMPARE(stored(orderId)->voidItem, qint64(0));
         std::vector<OrderObject> voids;
@@ -171,13 +162,13 @@ private Q_SLOTS:
         w->set("VOID_REASON_MANDATORY", mandatory);
         const QString id = storedTicket();
         auto t = reopen(id);
-        w->dialogs->answers = {true};
+        w->dialogs->answer<ConfirmAlertAsk>(true);
         if (reason) w->dialogs->answer<VoidReasonAsk>(*reason);
         runTask(t->voidCart());
         QCOMPARE(status(id), after);
         QCOMPARE(w->dialogs->countOf<VoidReasonAsk>(), reasonDialogs);
         if (after == u"UNPAID") {
-            QCOMPARE(shown(*w->dialogs, {DialogKind::ShowAlert}), QStringList{TillPayTexts::reasonNeeded});
+            QCOMPARE(messagesOf<ShowAlertAsk>(*w->dialogs), QStringList{TillPayTexts::reasonNeeded});
         } else if (reason) {
             QCOMPARE(runTask(w->db->getTicketById(id))->voidReason, std::optional<QString>("Wrong table"));
         }
@@ -195,10 +186,10 @@ private Q_SLOTS:
         t->moreOptions(line(*t, 1));
         QCOMPARE(int(t->cart().selectedOrders.size()), 2);
         t->cart().selectedOrders.pop_back();
-        w->dialogs->answers = {true};
+        w->dialogs->answer<ConfirmAlertAsk>(true);
         w->dialogs->answer<VoidReasonAsk>("x");
         runTask(t->voidCart());
-        QCOMPARE(shown(*w->dialogs, {DialogKind::Notify}), QStringList{TillPayTexts::comboPart});
+        QCOMPARE(messagesOf<NotifyAsk>(*w->dialogs), QStringList{TillPayTexts::comboPart});
         for (const OrderObject &o : w->orders()) QCOMPARE(o.voidItem, qint64(0));
     }
 
@@ -303,27 +294,27 @@ private Q_SLOTS:
         runTask(t->voidOrder(line(*t, 2), "Cold"));
         QCOMPARE(t->getVoidOrders(), 1);
         w->dialogs->answer<LineMenuAsk>(2);
-        w->dialogs->answers = {true};
+        w->dialogs->answer<ConfirmAlertAsk>(true);
         w->dialogs->answer<VoidReasonAsk>("Cold");
         runTask(t->moreOptionsLong(line(*t, 1)));
         QCOMPARE(t->getVoidOrders(), 0);
         // The ticket void's own PIN and question followed.
         QCOMPARE(w->lock->asked, (QStringList{"Void Order", "Void Order"}));
-        QCOMPARE(shown(*w->dialogs, {DialogKind::ConfirmAlert}), QStringList{TillPayTexts::emptyCart});
+        QCOMPARE(messagesOf<ConfirmAlertAsk>(*w->dialogs), QStringList{TillPayTexts::emptyCart});
         QCOMPARE(status(id), QString("VOID"));
         QCOMPARE(w->log, QStringList{"close 1"});
     }
 
     void undoVoid_data()
     {
-        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<bool>("answer");
         QTest::addColumn<qint64>("after");
-        QTest::newRow("confirmed") << QVariant(true) << qint64(0);
-        QTest::newRow("cancelled") << QVariant(false) << qint64(1);
+        QTest::newRow("confirmed") << true << qint64(0);
+        QTest::newRow("cancelled") << false << qint64(1);
     }
     void undoVoid()
     {
-        QFETCH(QVariant, answer);
+        QFETCH(bool, answer);
         QFETCH(qint64, after);
         const QString id = storedTicket();
         auto t = reopen(id);
@@ -331,9 +322,9 @@ private Q_SLOTS:
         runTask(t->voidOrder(line(*t, 1), "Cold"));
         const Line before = line(*t, 1);
         w->dialogs->answer<LineMenuAsk>(1);
-        w->dialogs->answers = {answer};
+        w->dialogs->answer<ConfirmAlertAsk>(answer);
         runTask(t->moreOptionsLong(before));
-        QCOMPARE(shown(*w->dialogs, {DialogKind::ConfirmAlert}), QStringList{TillPayTexts::undoQuestion});
+        QCOMPARE(messagesOf<ConfirmAlertAsk>(*w->dialogs), QStringList{TillPayTexts::undoQuestion});
         QCOMPARE(stored(orderId)->voidItem, after);
         // Either way the lines come again from the store.
         QTRY_VERIFY(line(*t, 1) && line(*t, 1) != before);
@@ -361,7 +352,7 @@ private Q_SLOTS:
         w->dialogs->answer<DiscountAsk>(DiscountAnswer{typed, QStringLiteral("Staff"), nlohmann::ordered_json::object()});
         runTask(t->moreOptionsLong(l));
         QCOMPARE(w->lock->asked, QStringList{"Discount"});
-        QCOMPARE(shown(*w->dialogs, {DialogKind::Toast}), toasts);
+        QCOMPARE(messagesOf<ToastAsk>(*w->dialogs), toasts);
         QCOMPARE(this->stored(*l->id)->rateOfDiscount, stored);
         QCOMPARE(l->rateOfDiscount.value_or(0), stored);
     }
@@ -392,7 +383,7 @@ private Q_SLOTS:
         w->dialogs->answer<ChangePriceAsk>(typed);
         runTask(t->moreOptionsLong(l));
         QCOMPARE(w->lock->asked, QStringList{"Change Price"});
-        QCOMPARE(shown(*w->dialogs, {DialogKind::Toast, DialogKind::AlertAlert}), messages);
+        QCOMPARE((messagesOf<ToastAsk, AlertAlertAsk>(*w->dialogs)), messages);
         QCOMPARE(l->tempRate, price);
         QCOMPARE(stored(*l->id)->tempRate, price);
     }

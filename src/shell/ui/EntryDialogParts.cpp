@@ -68,12 +68,4 @@ QWidget *scroller(QWidget *parent, const QString &name, QScrollArea **area)
     return content;
 }
 
-QSize screenSize(const DialogRequest &request)
-{
-    auto *context = qobject_cast<QWidget *>(request.context.data());
-    if (Navigator *nav = context ? Navigator::of(context) : Navigator::root()) return nav->size();
-    if (QScreen *screen = QGuiApplication::primaryScreen()) return screen->size();
-    return QSize(1280, 800);
-}
-
 }  // namespace EntryDialogParts

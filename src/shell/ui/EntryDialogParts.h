@@ -29,6 +29,4 @@ void bind(QLineEdit *field, TextInputController *target);
 // A borderless vertical scroller named `name` over a see-through content
 // widget, which it returns (the caller lays it out).
 QWidget *scroller(QWidget *parent, const QString &name, QScrollArea **area = nullptr);
-// The navigator's area the request opens on; the primary screen's without one.
-QSize screenSize(const DialogRequest &request);
 }  // namespace EntryDialogParts
