@@ -12,7 +12,6 @@
 #include "cart/ui/RemoveProductOrPromoDialog.h"
 #include "cart/ui/VoidReasonDialog.h"
 #include "shell/ui/ScreenRegistry.h"
-#include "shell/ui/ScreenSizedDialog.h"
 
 void registerCartScreens(ScreenRegistry &screens)
 {
@@ -25,6 +24,6 @@ void registerCartScreens(ScreenRegistry &screens)
     screens.dialog<RemoveProductOrPromoAsk>(&RemoveProductOrPromoDialog::build);
     screens.dialog<ChangePriceAsk>(&ChangePriceDialog::build);
     screens.dialog<ChangeQuantityAsk>(&ChangeQuantityDialog::build);
-    screenSizedDialog<DiscountAsk>(screens, &DiscountDialog::build);
-    screenSizedDialog<VoidReasonAsk>(screens, &VoidReasonDialog::build);
+    screens.sizedDialog<DiscountAsk>(&DiscountDialog::build);
+    screens.sizedDialog<VoidReasonAsk>(&VoidReasonDialog::build);
 }

@@ -50,7 +50,7 @@ void GratuityDialog::showEvent(QShowEvent *event)
     QTimer::singleShot(0, this, [this] { spawn(showPin(), QStringLiteral("GratuityDialog.showPin")); });
 }
 
-CardDialog *GratuityDialog::build(const GratuityAsk &ask, RouteOptions *options, const QSize &screen)
+CardDialog *GratuityDialog::build(const GratuityAsk &ask, const QSize &screen, RouteOptions *options)
 {
     options->barrierDismissible = true;
     return new GratuityDialog(ask.subtotal, ask.gratuity, screen);

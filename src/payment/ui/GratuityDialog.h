@@ -15,7 +15,7 @@ class GratuityDialog : public PercentAmountDialog {
 public:
     GratuityDialog(double subtotal, double gratuity, const QSize &screen);
     // `screen`: the size of the navigator it opens on.
-    static CardDialog *build(const GratuityAsk &ask, RouteOptions *options, const QSize &screen);
+    static CardDialog *build(const GratuityAsk &ask, const QSize &screen, RouteOptions *options);
 
 protected:
     void save() override;

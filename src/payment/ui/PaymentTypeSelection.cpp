@@ -76,7 +76,7 @@ PaymentTypeSelection::PaymentTypeSelection(const QStringList &paymentTypes, int 
     column->addWidget(cancel);
 }
 
-CardDialog *PaymentTypeSelection::build(const TenderPickerAsk &ask, RouteOptions *options, const QSize &screen)
+CardDialog *PaymentTypeSelection::build(const TenderPickerAsk &ask, const QSize &screen, RouteOptions *options)
 {
     options->barrierDismissible = true;
     return new PaymentTypeSelection(ask.paymentTypes, screen.width());

@@ -15,5 +15,5 @@ public:
     // `screenWidth`: the width of the screen it opens on.
     PaymentTypeSelection(const QStringList &paymentTypes, int screenWidth, QWidget *parent = nullptr);
     // `screen`: the size of the navigator it opens on.
-    static CardDialog *build(const TenderPickerAsk &ask, RouteOptions *options, const QSize &screen);
+    static CardDialog *build(const TenderPickerAsk &ask, const QSize &screen, RouteOptions *options);
 };

@@ -17,7 +17,7 @@ SurchargeDialog::SurchargeDialog(double subtotal, double surcharge, const QSize 
     QTimer::singleShot(0, this, &SurchargeDialog::fillButtons);
 }
 
-CardDialog *SurchargeDialog::build(const SurchargeAsk &ask, RouteOptions *options, const QSize &screen)
+CardDialog *SurchargeDialog::build(const SurchargeAsk &ask, const QSize &screen, RouteOptions *options)
 {
     options->barrierDismissible = true;
     return new SurchargeDialog(ask.subtotal, ask.surcharge, screen);

@@ -14,7 +14,7 @@ class SurchargeDialog : public PercentAmountDialog {
 public:
     SurchargeDialog(double subtotal, double surcharge, const QSize &screen);
     // `screen`: the size of the navigator it opens on.
-    static CardDialog *build(const SurchargeAsk &ask, RouteOptions *options, const QSize &screen);
+    static CardDialog *build(const SurchargeAsk &ask, const QSize &screen, RouteOptions *options);
 
 protected:
     void save() override;

@@ -37,6 +37,18 @@ public:
         });
     }
 
+    // A dialog whose size follows the screen it opens on: `build` also gets the
+    // size of the navigator the request opens on.
+    template <DialogAsk A>
+    void sizedDialog(std::function<QDialog *(const A &, const QSize &, RouteOptions *)> build)
+    {
+        opener<A>([build = std::move(build)](const A &request, Navigator &nav, const DialogPlace &place) -> QCoro::Task<QVariant> {
+            RouteOptions options;
+            QDialog *dialog = build(request, nav.size(), &options);
+            return showLinked(nav, dialog, std::move(options), place.link);
+        });
+    }
+
     // Anything else that a request opens (a page pushed in the manner of a
     // dialog, a bar that goes by itself): `open` completes with the answer.
     template <DialogAsk A>

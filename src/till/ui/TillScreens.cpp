@@ -1,7 +1,6 @@
 #include "till/ui/TillScreens.h"
 
 #include "shell/ui/ScreenRegistry.h"
-#include "shell/ui/ScreenSizedDialog.h"
 #include "till/TillAsks.h"
 #include "till/ui/ProductScreen.h"
 #include "till/ui/ProductSearch.h"
@@ -11,6 +10,6 @@ void registerTillScreens(ScreenRegistry &screens)
 {
     screens.route(QStringLiteral("/ProductScreen"), [](const QJsonObject &a) -> QWidget * { return ProductScreen::fromArguments(a); });
 
-    screenSizedDialog<ProductSearchAsk>(screens, &ProductSearch::build);
-    screenSizedDialog<SearchProductAsk>(screens, &SearchProduct::build);
+    screens.sizedDialog<ProductSearchAsk>(&ProductSearch::build);
+    screens.sizedDialog<SearchProductAsk>(&SearchProduct::build);
 }
