@@ -4,12 +4,12 @@
 // text exactly as typed, maybe empty; the caller reads it. A tap beside it
 // answers nothing.
 #include "payment/PaymentAsks.h"
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 
 class QLineEdit;
 struct RouteOptions;
 
-class SplitDialog : public CardDialog {
+class SplitDialog : public DialogCard {
     Q_OBJECT
 public:
     explicit SplitDialog(QWidget *parent = nullptr);

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kTitleSize = 18;
-constexpr int kMessageSize = 16;
+constexpr int kSnackTitleSize = 18;
+constexpr int kSnackMessageSize = 16;
 constexpr int kMargin = 12;
 constexpr int kMaxWidth = 900;
 const char *const kObjectName = "snackBar";
@@ -76,11 +76,11 @@ void SnackBar::setTexts(const DisplayText &title, const DisplayText &message)
     if (!title.text.isEmpty()) {
         DisplayText bold = title;
         bold.bold = true;
-        m_title = createLabel(bold, kTitleSize, ink, this);
+        m_title = createLabel(bold, kSnackTitleSize, ink, this);
         m_title->setObjectName(QStringLiteral("snackBar.title"));
         layout->addWidget(m_title);
     }
-    m_message = createLabel(message, kMessageSize, ink, this);
+    m_message = createLabel(message, kSnackMessageSize, ink, this);
     m_message->setObjectName(QStringLiteral("snackBar.message"));
     layout->addWidget(m_message);
 }
