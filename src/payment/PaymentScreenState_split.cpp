@@ -19,6 +19,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <cmath>
 
@@ -156,8 +157,10 @@ QCoro::Task<std::optional<QString>> PaymentScreenState::splitBill()
     }
     const auto alive = this->alive();
     DatabaseController &db = store();
+    // The gateway may go while it waits for the cluster head (at exit): it then answers at once.
+    const QPointer<DatabaseController> gateway(&db);
     const QString shortId = co_await db.getShortId();
-    if (!alive) co_return std::nullopt;
+    if (!alive || !gateway) co_return std::nullopt;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     TicketsObject t;
     t.ticketId = newId;
