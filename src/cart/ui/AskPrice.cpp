@@ -3,12 +3,11 @@
 #include "cart/AskPriceState.h"
 #include "cart/CartDialogTexts.h"
 #include "cart/ui/AskPriceButton.h"
-#include "cart/ui/CartDialogParts.h"
 #include "platform/ScaleBridge.h"
 #include "platform/Spawn.h"
-#include "platform/ui/CardDialog.h"
-#include "platform/ui/Icons.h"
 #include "platform/ui/Navigator.h"
+#include "platform/ui/TouchButton.h"
+#include "shell/ui/DialogCard.h"
 #include "shell/ui/UiUtil.h"
 
 #include <QGridLayout>
@@ -18,7 +17,6 @@
 #include <QVBoxLayout>
 
 using namespace UiUtil;
-using namespace CartDialogParts;
 
 namespace {
 constexpr int kWidth = 420;
@@ -42,35 +40,36 @@ namespace AskPrice {
 
 CardDialog *build(const AskPriceAsk &ask, RouteOptions *options)
 {
-    CardDialog *dialog = card(QStringLiteral("dlg.askPrice"), theme().dialogBackground);
+    auto *dialog = new DialogCard(QStringLiteral("dlg.askPrice"));
+    dialog->setEdged();
     dialog->setFixedWidth(kWidth);
-    QVBoxLayout *layout = column(dialog);
+    QVBoxLayout *layout = dialog->column();
 
     // Every field exists so that the answer always carries all three texts.
-    QLineEdit *price = field(dialog, QStringLiteral("price"), CartDialogTexts::price, true);
-    QLineEdit *quantity = field(dialog, QStringLiteral("quantity"), CartDialogTexts::quantity, true);
-    QLineEdit *weight = field(dialog, QStringLiteral("weight"), CartDialogTexts::weight, true);
+    QLineEdit *price = dialog->field(QStringLiteral("price"), CartDialogTexts::price, true);
+    QLineEdit *quantity = dialog->field(QStringLiteral("quantity"), CartDialogTexts::quantity, true);
+    QLineEdit *weight = dialog->field(QStringLiteral("weight"), CartDialogTexts::weight, true);
     const auto result = [price, quantity, weight] {
         return QVariant::fromValue(AskPriceAnswer{price->text(), quantity->text(), weight->text()});
     };
 
     auto *bar = new QHBoxLayout();
     bar->setSpacing(0);
-    TouchButton *close = iconButton(dialog, QStringLiteral("close"), Icons::cross(color(Colors::red), 40),
-        withOpacity(Colors::red, 0.2), 40);
-    QObject::connect(close, &QPushButton::clicked, dialog, [dialog] { answer(dialog, QVariant()); });
+    TouchButton *close = dialog->closeIcon(color(Colors::red), 40, withOpacity(Colors::red, 0.2));
+    close->setMinimumHeight(56);
     bar->addWidget(close, 1);
     auto *right = new QHBoxLayout();
     right->setSpacing(0);
-    TouchButton *done = iconButton(dialog, QStringLiteral("done"), checkIcon(color(Colors::green), 40),
+    TouchButton *done = dialog->iconButton(QStringLiteral("done"), DialogCard::tick(color(Colors::green), 40),
         withOpacity(Colors::green, 0.2), 40);
-    QObject::connect(done, &QPushButton::clicked, dialog, [dialog, result] { answer(dialog, result()); });
+    done->setMinimumHeight(56);
+    QObject::connect(done, &QPushButton::clicked, dialog, [dialog, result] { dialog->answer(result()); });
     right->addWidget(done, 1);
     if (ask.scale) {
         auto *read = new TouchButton(CartDialogTexts::readWeight, dialog);
-        read->setObjectName(QStringLiteral("dlg.askPrice.readWeight"));
+        read->setObjectName(dialog->nameOf(QStringLiteral("readWeight")));
         read->setBackground(Qt::transparent);
-        read->setLabelColor(theme().text);
+        read->setLabelColor(dialog->colors().text);
         read->setMinimumHeight(56);
         QPointer<QLineEdit> target(weight);
         QObject::connect(read, &QPushButton::clicked, weight, [target] { spawn(readWeight(target), QStringLiteral("AskPrice.readWeight")); });
@@ -79,24 +78,24 @@ CardDialog *build(const AskPriceAsk &ask, RouteOptions *options)
     bar->addLayout(right, 1);
     layout->addLayout(bar);
 
-    QWidget *priceBox = labelled(price);
+    QWidget *priceBox = DialogCard::labelled(price);
     priceBox->setVisible(ask.askprice);
     layout->addWidget(priceBox);
     if (AskPriceState::showsKeypad(ask)) {
         auto *keys = new QWidget(dialog);
-        keys->setObjectName(QStringLiteral("dlg.askPrice.keypad"));
+        keys->setObjectName(dialog->nameOf(QStringLiteral("keypad")));
         auto *grid = new QGridLayout(keys);
         grid->setContentsMargins(0, 0, 0, 0);
         grid->setSpacing(6);
         const auto onKey = [dialog, price, result](const QString &label) {
-            if (label == CartDialogTexts::ok) answer(dialog, result());
+            if (label == CartDialogTexts::ok) dialog->answer(result());
             else price->setText(AskPriceState::applyKey(price->text(), label));
         };
         const QStringList rows[] = {{"7", "8", "9"}, {"4", "5", "6"}, {"1", "2", "3"}, {"0", "."}};
         for (int row = 0; row < 4; ++row)
             for (int col = 0; col < rows[row].size(); ++col) {
                 auto *key = new AskPriceButton(rows[row].at(col), onKey, keys);
-                key->setObjectName(QStringLiteral("dlg.askPrice.key.") + keyId(rows[row].at(col)));
+                key->setObjectName(dialog->nameOf(QStringLiteral("key.") + keyId(rows[row].at(col))));
                 grid->addWidget(key, row, col);
             }
         // "<" and "Ok" share the block's height in a column of their own.
@@ -104,17 +103,17 @@ CardDialog *build(const AskPriceAsk &ask, RouteOptions *options)
         side->setSpacing(6);
         for (const QString &label : {CartDialogTexts::backspace, CartDialogTexts::ok}) {
             auto *key = new AskPriceButton(label, onKey, keys);
-            key->setObjectName(QStringLiteral("dlg.askPrice.key.") + keyId(label));
+            key->setObjectName(dialog->nameOf(QStringLiteral("key.") + keyId(label)));
             key->setMaximumHeight(QWIDGETSIZE_MAX);
             side->addWidget(key, 1);
         }
         grid->addLayout(side, 0, 3, 4, 1);
         layout->addWidget(keys);
     }
-    QWidget *quantityBox = labelled(quantity);
+    QWidget *quantityBox = DialogCard::labelled(quantity);
     quantityBox->setVisible(ask.askqty);
     layout->addWidget(quantityBox);
-    QWidget *weightBox = labelled(weight);
+    QWidget *weightBox = DialogCard::labelled(weight);
     weightBox->setVisible(ask.weight);
     layout->addWidget(weightBox);
 

@@ -5,7 +5,6 @@
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/ui/CustomKeyBoardFixTextField.h"
-#include "shell/ui/EntryDialogParts.h"
 #include "shell/ui/KeyPad.h"
 #include "shell/ui/UiUtil.h"
 
@@ -59,18 +58,14 @@ ChangePriceDialog::ChangePriceDialog()
     : ChangePriceDialog(QStringLiteral("dlg.changePrice"), OrderEntryTexts::enterAmount, true)
 {
     setCornerRadius(5);
-    setEdge(color(Colors::grey), 1);
+    setEdged();
 }
 
-ChangePriceDialog::ChangePriceDialog(const QString &name, const QString &hint, bool outlined)
+ChangePriceDialog::ChangePriceDialog(const QString &name, const QString &hint, bool outlined) : DialogCard(name)
 {
-    const ThemeColors t = theme();
-    setObjectName(name);
-    setCardColor(t.dialogBackground);
+    const ThemeColors &t = colors();
     setCornerRadius(0);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    setPadding(0, 0);
 
     // The bar: the close icon on the left half, the tick on the right.
     auto *bar = new QWidget(this);
@@ -82,20 +77,18 @@ ChangePriceDialog::ChangePriceDialog(const QString &name, const QString &hint, b
     auto *barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(0, 0, 0, 0);
     barRow->setSpacing(0);
-    TouchButton *close = EntryDialogParts::iconButton(bar, name + QStringLiteral(".close"),
-        Icons::cross(color(Colors::red), 40), Qt::transparent);
-    TouchButton *done = EntryDialogParts::iconButton(bar, name + QStringLiteral(".tick"),
-        EntryDialogParts::tick(color(Colors::green), 40), Qt::transparent);
+    TouchButton *close = iconButton(QStringLiteral("close"), Icons::cross(color(Colors::red), 40), Qt::transparent);
+    TouchButton *done = iconButton(QStringLiteral("tick"), tick(color(Colors::green), 40), Qt::transparent);
     for (TouchButton *b : {close, done}) {
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
         barRow->addWidget(b, 1);
     }
-    connect(close, &QPushButton::clicked, this, [this] { EntryDialogParts::closeWith(this, QVariant()); });
+    connect(close, &QPushButton::clicked, this, [this] { answer(); });
     connect(done, &QPushButton::clicked, this, [this] { press(OrderEntryTexts::ok); });
-    column->addWidget(bar);
+    column()->addWidget(bar);
 
     m_field = new QLineEdit(this);
-    m_field->setObjectName(name + QStringLiteral(".field"));
+    m_field->setObjectName(nameOf(QStringLiteral("field")));
     m_field->setPlaceholderText(hint);
     m_field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     m_field->addAction(moneySign(t.text), QLineEdit::LeadingPosition);
@@ -112,7 +105,7 @@ ChangePriceDialog::ChangePriceDialog(const QString &name, const QString &hint, b
     auto *fieldBox = new QVBoxLayout();
     fieldBox->setContentsMargins(30, 30, 30, 5);
     fieldBox->addWidget(wrapped);
-    column->addLayout(fieldBox);
+    column()->addLayout(fieldBox);
 
     // The keys: a block of four rows, and beside it "<" and "Ok" over its height.
     auto *keys = new QWidget(this);
@@ -125,7 +118,7 @@ ChangePriceDialog::ChangePriceDialog(const QString &name, const QString &hint, b
     const ButtonStyle style = getButtonStyle();
     auto makeKey = [&](const QString &label) {
         auto *b = new TouchButton(label, keys);
-        b->setObjectName(name + QStringLiteral(".key.") + KeyPad::keyId(label).toLower());
+        b->setObjectName(nameOf(QStringLiteral("key.") + KeyPad::keyId(label).toLower()));
         style.applyTo(b);
         b->setFontPixelSize(24);
         b->setMinimumHeight(kKeyMin);
@@ -143,7 +136,7 @@ ChangePriceDialog::ChangePriceDialog(const QString &name, const QString &hint, b
     side->setSpacing(0);
     for (const QString &label : sideKeys()) side->addWidget(makeKey(label), 1);
     keyRow->addLayout(side, 1);
-    column->addWidget(keys);
+    column()->addWidget(keys);
     setFixedWidth(kChangePriceWidth);
 }
 
@@ -157,7 +150,7 @@ void ChangePriceDialog::press(const QString &label)
 {
     QString text = m_field->text();
     if (label == OrderEntryTexts::ok) {
-        EntryDialogParts::closeWith(this, text);
+        answer(text);
     } else if (label == OrderEntryTexts::back) {
         text.chop(1);
         m_field->setText(text);

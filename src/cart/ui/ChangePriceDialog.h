@@ -4,12 +4,12 @@
 // "Ok" or the tick answer the text as typed, the close icon nothing. The
 // callers parse the text.
 #include "cart/CartAsks.h"
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 
 class QLineEdit;
 struct RouteOptions;
 
-class ChangePriceDialog : public CardDialog {
+class ChangePriceDialog : public DialogCard {
     Q_OBJECT
 public:
     ChangePriceDialog();

@@ -9,7 +9,6 @@
 #include "platform/ui/TouchButton.h"
 #include "shell/Pref.h"
 #include "shell/ui/CustomKeyBoardFixTextField.h"
-#include "shell/ui/EntryDialogParts.h"
 #include "shell/ui/KeyPad.h"
 #include "shell/ui/UiUtil.h"
 
@@ -29,10 +28,10 @@ constexpr int kChipHeight = 60;
 constexpr int kChipGap = 10;
 constexpr int kPadding = 16;
 
-QLineEdit *percentOrAmountField(QWidget *parent, const QString &name, const QString &hint, const ThemeColors &t)
+QLineEdit *percentOrAmountField(DialogCard *dialog, const QString &id, const QString &hint, const ThemeColors &t)
 {
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(name);
+    auto *field = new QLineEdit(dialog);
+    field->setObjectName(dialog->nameOf(id));
     field->setPlaceholderText(hint);
     field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     field->setMinimumHeight(44);
@@ -47,47 +46,46 @@ QLineEdit *percentOrAmountField(QWidget *parent, const QString &name, const QStr
 }  // namespace
 
 DiscountDialog::DiscountDialog(double base, double percent, const QSize &screen)
+    : DialogCard(QStringLiteral("dlg.discount"))
 {
-    const ThemeColors t = theme();
+    const ThemeColors &t = colors();
     const bool prevent = Pref::getPrefBool(OrderEntrySettings::preventManualDiscount);
-    setObjectName(QStringLiteral("dlg.discount"));
     setCardColor(t.dark ? color(Colors::grey800) : color(Colors::white));
     setCornerRadius(4);
     m_fields = new DiscountFields(base, percent, this);
 
     const int panelWidth = prevent ? screen.width() / 4 : screen.width() / 2;
     setFixedSize(qMax(panelWidth, 2 * kChipWidth + 2 * kPadding + kChipGap), qMax(screen.height() / 2, 300));
-    auto *panel = new QHBoxLayout(this);
-    panel->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    setPadding(kPadding, kPadding);
+    auto *panel = new QHBoxLayout();
     panel->setSpacing(kPadding);
+    column()->addLayout(panel);
 
     auto *left = new QVBoxLayout();
     left->setSpacing(0);
     // The header: the title, then the close and the save icons.
     auto *header = new QHBoxLayout();
-    QLabel *title = createLabel(DisplayText(OrderEntryTexts::discountTitle), 24, t.text, this);
-    title->setObjectName(QStringLiteral("dlg.discount.title"));
+    QLabel *title = text(QStringLiteral("title"), DisplayText(OrderEntryTexts::discountTitle), 24);
     title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->addWidget(title, 1);
-    TouchButton *close = EntryDialogParts::iconButton(this, QStringLiteral("dlg.discount.close"),
-        Icons::cross(t.dark ? color(Colors::red) : t.text, 40), Qt::transparent);
-    TouchButton *tick = EntryDialogParts::iconButton(this, QStringLiteral("dlg.discount.save"),
-        EntryDialogParts::tick(t.dark ? color(Colors::green) : t.text, 40), Qt::transparent);
-    for (TouchButton *b : {close, tick}) {
+    TouchButton *close = iconButton(QStringLiteral("close"), Icons::cross(t.dark ? color(Colors::red) : t.text, 40),
+        Qt::transparent);
+    TouchButton *saveIcon = iconButton(QStringLiteral("save"), tick(t.dark ? color(Colors::green) : t.text, 40), Qt::transparent);
+    for (TouchButton *b : {close, saveIcon}) {
         b->setFixedSize(48, 48);
         header->addWidget(b);
     }
-    connect(close, &QPushButton::clicked, this, [this] { EntryDialogParts::closeWith(this, QVariant()); });
-    connect(tick, &QPushButton::clicked, this, &DiscountDialog::save);
+    connect(close, &QPushButton::clicked, this, [this] { answer(); });
+    connect(saveIcon, &QPushButton::clicked, this, &DiscountDialog::save);
     left->addLayout(header);
 
     // The percent, "%", the amount.
     auto *row = new QHBoxLayout();
-    m_percent = percentOrAmountField(this, QStringLiteral("dlg.discount.percent"), OrderEntryTexts::discountHint, t);
-    m_amount = percentOrAmountField(this, QStringLiteral("dlg.discount.amount"), OrderEntryTexts::amountHint, t);
-    EntryDialogParts::bind(m_percent, m_fields->percent());
-    EntryDialogParts::bind(m_amount, m_fields->amount());
-    QLabel *sign = createLabel(DisplayText(OrderEntryTexts::percentSign), 20, t.text, this);
+    m_percent = percentOrAmountField(this, QStringLiteral("percent"), OrderEntryTexts::discountHint, t);
+    m_amount = percentOrAmountField(this, QStringLiteral("amount"), OrderEntryTexts::amountHint, t);
+    bind(m_percent, m_fields->percent());
+    bind(m_amount, m_fields->amount());
+    QLabel *sign = text(QStringLiteral("percentSign"), DisplayText(OrderEntryTexts::percentSign), 20);
     row->addWidget(new CustomKeyBoardFixTextField(m_percent, this), 1);
     row->addWidget(sign);
     row->addWidget(new CustomKeyBoardFixTextField(m_amount, this), 1);
@@ -100,7 +98,7 @@ DiscountDialog::DiscountDialog(double base, double percent, const QSize &screen)
 
     // The chips: "Cancel Discount", then one per stored discount.
     QScrollArea *scroll = nullptr;
-    m_chips = EntryDialogParts::scroller(this, QStringLiteral("dlg.discount.chips"), &scroll);
+    m_chips = scroller(QStringLiteral("chips"), &scroll);
     m_chipGrid = new QGridLayout(m_chips);
     m_chipGrid->setContentsMargins(0, 0, 0, 0);
     m_chipGrid->setSpacing(kChipGap);
@@ -136,10 +134,10 @@ bool DiscountDialog::eventFilter(QObject *watched, QEvent *event)
         if (watched == m_percent) m_fields->setTarget(m_fields->percent());
         else if (watched == m_amount) m_fields->setTarget(m_fields->amount());
     }
-    return CardDialog::eventFilter(watched, event);
+    return DialogCard::eventFilter(watched, event);
 }
 
-void DiscountDialog::save() { EntryDialogParts::closeWith(this, QVariant::fromValue(m_fields->result())); }
+void DiscountDialog::save() { answer(QVariant::fromValue(m_fields->result())); }
 
 void DiscountDialog::fillChips()
 {
@@ -151,7 +149,7 @@ void DiscountDialog::fillChips()
     int index = 0;
     auto addChip = [&](const QString &id, const QString &label) {
         auto *chip = new TouchButton(label, m_chips);
-        chip->setObjectName(QStringLiteral("dlg.discount.chip.") + id);
+        chip->setObjectName(nameOf(QStringLiteral("chip.") + id));
         style.applyTo(chip);
         chip->setFontPixelSize(16);
         chip->setShrinkToFit(true);

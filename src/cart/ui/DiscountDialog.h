@@ -4,7 +4,7 @@
 // shared keypad, which writes into whichever field was tapped last. With
 // "PREVENT_MANUAL_DISCOUNT" on, only the chips and the header's icons act.
 #include "cart/CartAsks.h"
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 
 class DiscountFields;
 class QGridLayout;
@@ -12,7 +12,7 @@ class QLineEdit;
 class QWidget;
 struct RouteOptions;
 
-class DiscountDialog : public CardDialog {
+class DiscountDialog : public DialogCard {
     Q_OBJECT
 public:
     DiscountDialog(double base, double percent, const QSize &screen);

@@ -2,15 +2,13 @@
 
 #include "cart/CartDialogTexts.h"
 #include "cart/NoteState.h"
-#include "cart/ui/CartDialogParts.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
-#include "platform/ui/CardDialog.h"
 #include "platform/ui/Navigator.h"
-#include "platform/ui/Icons.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/UiSeams.h"
 #include "shell/ui/CustomKeyBoardFixTextField.h"
+#include "shell/ui/DialogCard.h"
 #include "shell/ui/UiUtil.h"
 
 #include <QComboBox>
@@ -26,7 +24,6 @@
 #include <QVBoxLayout>
 
 using namespace UiUtil;
-using namespace CartDialogParts;
 
 namespace {
 constexpr int kWidth = 400;
@@ -65,12 +62,12 @@ TouchButton *noteButton(QWidget *parent, const QString &name, const QString &lab
 // A line's note (with its price field) or the ticket's.
 CardDialog *build(bool lineNote, const QString &initialNote, std::optional<double> initialPrice, RouteOptions *options)
 {
-    const ThemeColors t = theme();
-    CardDialog *dialog = card(QStringLiteral("dlg.note"), t.dialogBackground);
-    QVBoxLayout *layout = column(dialog);
-    const QString name = dialog->objectName();
+    auto *dialog = new DialogCard(QStringLiteral("dlg.note"));
+    dialog->setEdged();
+    const ThemeColors &t = dialog->colors();
+    QVBoxLayout *layout = dialog->column();
 
-    QLineEdit *note = field(dialog, QStringLiteral("text"), CartDialogTexts::orderNote, false);
+    QLineEdit *note = dialog->field(QStringLiteral("text"), CartDialogTexts::orderNote, false);
     QLineEdit *price = nullptr;
 
     // 1. Close and done, split by a white line.
@@ -81,9 +78,9 @@ CardDialog *build(bool lineNote, const QString &initialNote, std::optional<doubl
     barRow->setSpacing(0);
     const QColor closeInk = t.dark ? color(Colors::red) : color(Colors::grey800);
     const QColor doneInk = t.dark ? color(Colors::green) : color(Colors::grey800);
-    TouchButton *close = iconButton(dialog, QStringLiteral("close"), Icons::cross(closeInk, 40), Qt::transparent, 40);
-    QObject::connect(close, &QPushButton::clicked, dialog, [dialog] { answer(dialog, QVariant()); });
-    TouchButton *done = iconButton(dialog, QStringLiteral("done"), checkIcon(doneInk, 40), Qt::transparent, 40);
+    TouchButton *close = dialog->closeIcon(closeInk, 40);
+    TouchButton *done = dialog->iconButton(QStringLiteral("done"), DialogCard::tick(doneInk, 40), Qt::transparent, 40);
+    for (TouchButton *b : {close, done}) b->setMinimumHeight(56);
     auto *split = new QFrame(bar);
     split->setFixedWidth(1);
     split->setStyleSheet(QStringLiteral("background:white;"));
@@ -94,23 +91,23 @@ CardDialog *build(bool lineNote, const QString &initialNote, std::optional<doubl
 
     // 2. "Clear" and the quick notes.
     auto *notes = new QWidget();
-    notes->setObjectName(name + QStringLiteral(".quickNotes"));
+    notes->setObjectName(dialog->nameOf(QStringLiteral("quickNotes")));
     auto *grid = new QGridLayout(notes);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(10);
-    TouchButton *clear = noteButton(notes, name + QStringLiteral(".clear"), CartDialogTexts::clear);
+    TouchButton *clear = noteButton(notes, dialog->nameOf(QStringLiteral("clear")), CartDialogTexts::clear);
     QObject::connect(clear, &QPushButton::clicked, note, [note] { note->clear(); });
     grid->addWidget(clear, 0, 0);
     const std::vector<QuickNoteRoot> quickNotes = NoteState::getQuickNotes(lineNote);
     for (std::size_t i = 0; i < quickNotes.size(); ++i) {
         const QString text = quickNotes[i].note.value_or(QString());
-        TouchButton *b = noteButton(notes, name + QStringLiteral(".quick.") + QString::number(i), text);
+        TouchButton *b = noteButton(notes, dialog->nameOf(QStringLiteral("quick.") + QString::number(i)), text);
         QObject::connect(b, &QPushButton::clicked, note, [note, text] { note->setText(NoteState::withQuickNote(note->text(), text)); });
         const int at = int(i) + 1;
         grid->addWidget(b, at / kPerRow, at % kPerRow);
     }
     auto *scroll = new QScrollArea(dialog);
-    scroll->setObjectName(name + QStringLiteral(".scroll"));
+    scroll->setObjectName(dialog->nameOf(QStringLiteral("scroll")));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(notes);
     scroll->setWidgetResizable(true);
@@ -127,9 +124,9 @@ CardDialog *build(bool lineNote, const QString &initialNote, std::optional<doubl
     noteRow->setSpacing(6);
     note->setText(initialNote);
     note->installEventFilter(new KeyboardOnFocus(note));
-    noteRow->addWidget(labelled(note, new CustomKeyBoardFixTextField(note)), 1);
+    noteRow->addWidget(DialogCard::labelled(note, new CustomKeyBoardFixTextField(note)), 1);
     auto *pickup = new QComboBox(row);
-    pickup->setObjectName(name + QStringLiteral(".pickup"));
+    pickup->setObjectName(dialog->nameOf(QStringLiteral("pickup")));
     pickup->addItems(CartDialogTexts::pickupChoices);
     pickup->setMinimumHeight(48);
     pickup->setFixedWidth(70);
@@ -138,19 +135,19 @@ CardDialog *build(bool lineNote, const QString &initialNote, std::optional<doubl
     });
     noteRow->addWidget(pickup, 0, Qt::AlignBottom);
     auto *timer = new QLabel(row);
-    timer->setPixmap(timerIcon(t.text, 32).pixmap(32, 32));
+    timer->setPixmap(DialogCard::timer(t.text, 32).pixmap(32, 32));
     noteRow->addWidget(timer, 0, Qt::AlignBottom);
     layout->addWidget(row);
 
     // 4. The note price, for a line's note only.
     if (lineNote) {
-        price = field(dialog, QStringLiteral("price"), CartDialogTexts::notePrice, true);
+        price = dialog->field(QStringLiteral("price"), CartDialogTexts::notePrice, true);
         price->setFixedWidth(kWidth);
         price->setText(NoteState::initialPrice(initialPrice));
-        layout->addWidget(labelled(price, new CustomKeyBoardFixTextField(price)));
+        layout->addWidget(DialogCard::labelled(price, new CustomKeyBoardFixTextField(price)));
     }
     QObject::connect(done, &QPushButton::clicked, dialog, [dialog, note, price] {
-        answer(dialog, QVariant::fromValue(NoteAnswer{note->text(), price ? price->text() : QString()}));
+        dialog->answer(QVariant::fromValue(NoteAnswer{note->text(), price ? price->text() : QString()}));
     });
 
     QObject::connect(dialog, &QObject::destroyed, [] { closeTouchKeyboard(); });

@@ -1,10 +1,9 @@
 #include "cart/ui/PriceTagDialog.h"
 
 #include "cart/CartDialogTexts.h"
-#include "cart/ui/CartDialogParts.h"
-#include "platform/ui/CardDialog.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
+#include "shell/ui/DialogCard.h"
 #include "shell/ui/UiUtil.h"
 
 #include <QGridLayout>
@@ -16,7 +15,6 @@
 #include <QVBoxLayout>
 
 using namespace UiUtil;
-using namespace CartDialogParts;
 
 namespace {
 constexpr int kTagDialogWidth = 400;
@@ -33,12 +31,14 @@ namespace PriceTagDialog {
 
 CardDialog *build(const PriceTagAsk &ask, RouteOptions *options)
 {
-    const ThemeColors t = theme();
-    CardDialog *dialog = card(QStringLiteral("dlg.priceTag"), t.dark ? color(Colors::grey800) : color(Colors::grey200));
-    QVBoxLayout *layout = column(dialog);
+    auto *dialog = new DialogCard(QStringLiteral("dlg.priceTag"));
+    const ThemeColors &t = dialog->colors();
+    dialog->setCardColor(t.dark ? color(Colors::grey800) : color(Colors::grey200));
+    dialog->setEdged();
+    QVBoxLayout *layout = dialog->column();
 
     auto *title = new QLabel(CartDialogTexts::priceTag, dialog);
-    title->setObjectName(QStringLiteral("dlg.priceTag.title"));
+    title->setObjectName(dialog->nameOf(QStringLiteral("title")));
     title->setTextFormat(Qt::PlainText);
     title->setStyleSheet(QStringLiteral("font-size:24px;color:%1;").arg(t.text.name()));
     layout->addWidget(title, 0, Qt::AlignHCenter);
@@ -51,7 +51,7 @@ CardDialog *build(const PriceTagAsk &ask, RouteOptions *options)
     for (int i = 0; i < int(ask.tags.size()); ++i) {
         const PriceTagObject &tag = ask.tags[std::size_t(i)];
         const PriceTagPick chosen{PriceTagPick::Kind::Chosen, tag.id};
-        TouchButton *b = answerButton(dialog, QStringLiteral("tag.") + QString::number(tag.id), tag.tagName,
+        TouchButton *b = dialog->answerButton(QStringLiteral("tag.") + QString::number(tag.id), tag.tagName,
             QVariant::fromValue(chosen));
         getButtonStyle().applyTo(b);
         b->setFixedSize(130, 60);
@@ -60,7 +60,7 @@ CardDialog *build(const PriceTagAsk &ask, RouteOptions *options)
         grid->addWidget(b, i / kTagsPerRow, i % kTagsPerRow);
     }
     auto *scroll = new QScrollArea(dialog);
-    scroll->setObjectName(QStringLiteral("dlg.priceTag.body"));
+    scroll->setObjectName(dialog->nameOf(QStringLiteral("body")));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(tags);
     scroll->setWidgetResizable(true);
@@ -71,9 +71,9 @@ CardDialog *build(const PriceTagAsk &ask, RouteOptions *options)
 
     auto *row = new QHBoxLayout();
     row->setSpacing(6);  // a margin of 3 round each
-    TouchButton *reset = answerButton(dialog, QStringLiteral("reset"), CartDialogTexts::reset,
+    TouchButton *reset = dialog->answerButton(QStringLiteral("reset"), CartDialogTexts::reset,
         QVariant::fromValue(PriceTagPick{PriceTagPick::Kind::Reset, 0}));
-    TouchButton *cancel = answerButton(dialog, QStringLiteral("cancel"), CartDialogTexts::cancel, QVariant());
+    TouchButton *cancel = dialog->answerButton(QStringLiteral("cancel"), CartDialogTexts::cancel, QVariant());
     for (TouchButton *b : {reset, cancel}) {
         getButtonStyle().applyTo(b);
         b->setFixedHeight(50);

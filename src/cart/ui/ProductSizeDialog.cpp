@@ -1,11 +1,10 @@
 #include "cart/ui/ProductSizeDialog.h"
 
-#include "cart/ui/CartDialogParts.h"
-#include "platform/ui/CardDialog.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "sales/Totals.h"
 #include "shell/Constants.h"
+#include "shell/ui/DialogCard.h"
 #include "shell/ui/UiUtil.h"
 
 #include <QGridLayout>
@@ -13,7 +12,6 @@
 #include <QVBoxLayout>
 
 using namespace UiUtil;
-using namespace CartDialogParts;
 
 namespace {
 constexpr int kProductSizeWidth = 600;
@@ -38,11 +36,11 @@ QString amountText(double amount) { return Constants::CURRENCY() + utils::shorte
 
 CardDialog *build(const SizeAsk &ask, RouteOptions *options)
 {
-    CardDialog *dialog = card(QStringLiteral("dlg.size"), color(Colors::grey200));
-    dialog->setEdge(QColor(), 0);
+    auto *dialog = new DialogCard(QStringLiteral("dlg.size"));
+    dialog->setCardColor(color(Colors::grey200));
     dialog->setFixedSize(kProductSizeWidth, kHeight);
-    QVBoxLayout *layout = column(dialog);
-    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    dialog->setPadding(kMargin, kSpacing);
+    QVBoxLayout *layout = dialog->column();
     auto *grid = new QGridLayout();
     grid->setSpacing(kSpacing);
     grid->setAlignment(Qt::AlignTop);
@@ -51,7 +49,7 @@ CardDialog *build(const SizeAsk &ask, RouteOptions *options)
     for (int i = 0; i < int(ask.sizes.size()); ++i) {
         const SizesObject &size = ask.sizes[std::size_t(i)];
         const SizeChoice choice{size.sizeAmount, size.id, size.sizeName};
-        TouchButton *b = answerButton(dialog, QString::number(choice.id), QString(), QVariant::fromValue(choice));
+        TouchButton *b = dialog->answerButton(QString::number(choice.id), QString(), QVariant::fromValue(choice));
         b->setBackground(color(Colors::white));
         b->setBorder(color(Colors::grey), 1);
         b->setFixedSize(cellWidth, cellHeight);

@@ -1,10 +1,8 @@
 #include "cart/ui/PromoPickerDialog.h"
 
-#include "cart/ui/CartDialogParts.h"
-#include "platform/ui/CardDialog.h"
 #include "platform/ui/Navigator.h"
-#include "platform/ui/DisplayText.h"
 #include "platform/ui/TouchButton.h"
+#include "shell/ui/DialogCard.h"
 #include "shell/ui/UiUtil.h"
 
 #include <QGridLayout>
@@ -12,7 +10,6 @@
 #include <QVBoxLayout>
 
 using namespace UiUtil;
-using namespace CartDialogParts;
 
 namespace {
 constexpr int kPromoPickerPerRow = 3;
@@ -22,20 +19,19 @@ namespace PromoPickerDialog {
 
 CardDialog *build(const PromoPickerAsk &ask, RouteOptions *options)
 {
-    const ThemeColors t = theme();
-    CardDialog *dialog = card(QStringLiteral("dlg.promoPicker"), t.dialogBackground);
-    QVBoxLayout *layout = column(dialog);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->setSpacing(16);
-    QLabel *message = createLabel(ask.message, 22, t.text, dialog);
-    message->setObjectName(QStringLiteral("dlg.promoPicker.message"));
+    auto *dialog = new DialogCard(QStringLiteral("dlg.promoPicker"));
+    dialog->setEdged();
+    dialog->setPadding(20, 16);
+    const ThemeColors &t = dialog->colors();
+    QVBoxLayout *layout = dialog->column();
+    QLabel *message = dialog->text(QStringLiteral("message"), ask.message, 22);
     message->setAlignment(Qt::AlignCenter);
     layout->addWidget(message);
     auto *grid = new QGridLayout();
     grid->setSpacing(10);
     for (int i = 0; i < ask.buttons.size(); ++i) {
         // Promotion names come from the back office: drawn as plain text by the button.
-        TouchButton *b = answerButton(dialog, QString::number(i), ask.buttons.at(i), i);
+        TouchButton *b = dialog->answerButton(QString::number(i), ask.buttons.at(i), i);
         b->setBackground(Qt::transparent);
         b->setBorder(t.text, 1);
         b->setLabelColor(t.text);

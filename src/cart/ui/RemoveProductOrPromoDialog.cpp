@@ -1,11 +1,9 @@
 #include "cart/ui/RemoveProductOrPromoDialog.h"
 
-#include "cart/ui/CartDialogParts.h"
-#include "platform/ui/CardDialog.h"
-#include "platform/ui/Navigator.h"
-#include "platform/ui/DisplayText.h"
 #include "platform/ui/Icons.h"
+#include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
+#include "shell/ui/DialogCard.h"
 #include "shell/ui/UiUtil.h"
 
 #include <QHBoxLayout>
@@ -13,27 +11,26 @@
 #include <QVBoxLayout>
 
 using namespace UiUtil;
-using namespace CartDialogParts;
 
 namespace RemoveProductOrPromoDialog {
 
 CardDialog *build(const RemoveProductOrPromoAsk &ask, RouteOptions *options)
 {
-    const ThemeColors t = theme();
-    CardDialog *dialog = card(QStringLiteral("dlg.removePromo"), t.alertDialogBackground);
-    QVBoxLayout *layout = column(dialog);
+    auto *dialog = new DialogCard(QStringLiteral("dlg.removePromo"));
+    dialog->setCardColor(dialog->colors().alertDialogBackground);
+    dialog->setEdged();
+    QVBoxLayout *layout = dialog->column();
     layout->setContentsMargins(20, 8, 20, 20);
 
     auto *top = new QHBoxLayout();
     top->addStretch(1);
-    TouchButton *cross = iconButton(dialog, QStringLiteral("close"), Icons::cross(color(Colors::red), 48), Qt::transparent, 32);
+    TouchButton *cross = dialog->iconButton(QStringLiteral("close"), Icons::cross(color(Colors::red), 48), Qt::transparent, 32);
     cross->setFixedSize(48, 48);
-    QObject::connect(cross, &QPushButton::clicked, dialog, [dialog] { answer(dialog, QVariant()); });
+    QObject::connect(cross, &QPushButton::clicked, dialog, [dialog] { dialog->answer(); });
     top->addWidget(cross);
     layout->addLayout(top);
 
-    QLabel *message = createLabel(ask.message, 21, t.text, dialog);
-    message->setObjectName(QStringLiteral("dlg.removePromo.message"));
+    QLabel *message = dialog->text(QStringLiteral("message"), ask.message, 21);
     message->setAlignment(Qt::AlignCenter);
     message->setWordWrap(true);
     message->setFixedWidth(420);
@@ -42,7 +39,7 @@ CardDialog *build(const RemoveProductOrPromoAsk &ask, RouteOptions *options)
     auto *row = new QHBoxLayout();
     row->setSpacing(20);
     for (int i = 0; i < ask.buttons.size(); ++i) {
-        TouchButton *b = answerButton(dialog, QString::number(i), ask.buttons.at(i), i);
+        TouchButton *b = dialog->answerButton(QString::number(i), ask.buttons.at(i), i);
         getButtonStyle().applyTo(b);
         b->setFixedHeight(50);
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

@@ -6,7 +6,6 @@
 #include "platform/Spawn.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
-#include "shell/ui/EntryDialogParts.h"
 #include "shell/ui/UiUtil.h"
 
 #include <QHBoxLayout>
@@ -22,18 +21,13 @@ namespace {
 constexpr int kVoidReasonWidth = 300;
 }
 
-VoidReasonDialog::VoidReasonDialog(const QSize &screen)
+VoidReasonDialog::VoidReasonDialog(const QSize &screen) : DialogCard(QStringLiteral("dlg.voidReason"))
 {
-    const ThemeColors t = theme();
-    setObjectName(QStringLiteral("dlg.voidReason"));
-    setCardColor(t.dialogBackground);
-    setCornerRadius(10);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    const ThemeColors &t = colors();
+    setPadding(0, 0);
 
     m_field = new QLineEdit(this);
-    m_field->setObjectName(QStringLiteral("dlg.voidReason.field"));
+    m_field->setObjectName(nameOf(QStringLiteral("field")));
     m_field->setPlaceholderText(OrderEntryTexts::selectVoidReason);
     QFont font = m_field->font();
     font.setPixelSize(18);
@@ -47,25 +41,25 @@ VoidReasonDialog::VoidReasonDialog(const QSize &screen)
     auto *fieldHolder = new QWidget(this);
     fieldHolder->setFixedSize(kVoidReasonWidth, 80);
     fieldHolder->setLayout(fieldBox);
-    column->addWidget(fieldHolder);
+    column()->addWidget(fieldHolder);
 
     QScrollArea *scroll = nullptr;
-    m_list = EntryDialogParts::scroller(this, QStringLiteral("dlg.voidReason.list"), &scroll);
+    m_list = scroller(QStringLiteral("list"), &scroll);
     scroll->setFixedSize(kVoidReasonWidth, qMax(120, int(screen.height() * 0.3)));
     m_rows = new QVBoxLayout(m_list);
     m_rows->setContentsMargins(0, 0, 0, 0);
     m_rows->setSpacing(0);
     m_rows->addStretch(1);
-    column->addWidget(scroll);
+    column()->addWidget(scroll);
 
     auto *buttons = new QHBoxLayout();
     buttons->setSpacing(0);
     const ButtonStyle style = getButtonStyle();
     auto *cancel = new TouchButton(OrderEntryTexts::cancel, this);
-    cancel->setObjectName(QStringLiteral("dlg.voidReason.cancel"));
+    cancel->setObjectName(nameOf(QStringLiteral("cancel")));
     style.withBackground(withOpacity(Colors::red, 0.5)).applyTo(cancel);
     auto *confirm = new TouchButton(OrderEntryTexts::confirm, this);
-    confirm->setObjectName(QStringLiteral("dlg.voidReason.confirm"));
+    confirm->setObjectName(nameOf(QStringLiteral("confirm")));
     style.withBackground(withOpacity(Colors::green, 0.5)).applyTo(confirm);
     confirm->setLabelColor(color(Colors::yellow));
     for (TouchButton *b : {cancel, confirm}) {
@@ -74,9 +68,9 @@ VoidReasonDialog::VoidReasonDialog(const QSize &screen)
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         buttons->addWidget(b, 1);
     }
-    connect(cancel, &QPushButton::clicked, this, [this] { EntryDialogParts::closeWith(this, QVariant()); });
-    connect(confirm, &QPushButton::clicked, this, [this] { EntryDialogParts::closeWith(this, m_field->text()); });
-    column->addLayout(buttons);
+    connect(cancel, &QPushButton::clicked, this, [this] { answer(); });
+    connect(confirm, &QPushButton::clicked, this, [this] { answer(m_field->text()); });
+    column()->addLayout(buttons);
     setFixedWidth(kVoidReasonWidth);
 
     auto *db = Get::find<DatabaseController>();
@@ -100,10 +94,10 @@ CardDialog *VoidReasonDialog::build(const VoidReasonAsk &, const QSize &screen, 
 void VoidReasonDialog::showReasons(std::vector<VoidReasonObject> reasons)
 {
     m_reasons = std::move(reasons);
-    const ThemeColors t = theme();
+    const ThemeColors &t = colors();
     for (int i = 0; i < int(m_reasons.size()); ++i) {
         auto *row = new TouchButton(m_reasons[i].name, m_list);
-        row->setObjectName(QStringLiteral("dlg.voidReason.reason.") + QString::number(i));
+        row->setObjectName(nameOf(QStringLiteral("reason.") + QString::number(i)));
         row->setBackground(Qt::transparent);
         row->setBorder(QColor(), 0);
         row->setLabelColor(t.text);

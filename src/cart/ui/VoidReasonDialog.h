@@ -3,7 +3,7 @@
 // the stored reasons to pick from (a pick fills the field, which stays
 // editable), "Cancel" and "Confirm". Row i is "dlg.voidReason.reason.<i>".
 #include "cart/CartAsks.h"
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 #include "sales/VoidReasonObject.h"
 
 #include <vector>
@@ -13,7 +13,7 @@ class QVBoxLayout;
 class QWidget;
 struct RouteOptions;
 
-class VoidReasonDialog : public CardDialog {
+class VoidReasonDialog : public DialogCard {
     Q_OBJECT
 public:
     explicit VoidReasonDialog(const QSize &screen);

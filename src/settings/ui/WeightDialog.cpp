@@ -1,9 +1,9 @@
 #include "settings/ui/WeightDialog.h"
 
-#include "platform/ui/CardDialog.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "settings/WeightDialogState.h"
+#include "shell/ui/DialogCard.h"
 #include "shell/ui/UiUtil.h"
 
 #include <QHBoxLayout>
@@ -18,19 +18,19 @@ const QString recheckText = QStringLiteral("Recheck");
 const QString weightTitle = QStringLiteral("Weight");
 const QString okText = QStringLiteral("OK");
 
-QLabel *text(QWidget *parent, const QString &name, const QString &value, int size, const QColor &ink)
+QLabel *text(DialogCard *dialog, const QString &id, const QString &value, int size, const QColor &ink)
 {
-    auto *label = new QLabel(value, parent);
-    label->setObjectName(name);
+    auto *label = new QLabel(value, dialog);
+    label->setObjectName(dialog->nameOf(id));
     label->setTextFormat(Qt::PlainText);
     label->setStyleSheet(QStringLiteral("font-size:%1px;color:%2;background:transparent;").arg(size).arg(ink.name()));
     return label;
 }
 
-TouchButton *textButton(QWidget *parent, const QString &name, const QString &label, int size)
+TouchButton *textButton(DialogCard *dialog, const QString &id, const QString &label, int size)
 {
-    auto *b = new TouchButton(label, parent);
-    b->setObjectName(name);
+    auto *b = new TouchButton(label, dialog);
+    b->setObjectName(dialog->nameOf(id));
     b->setBackground(Qt::transparent);
     b->setLabelColor(color(Colors::white));
     b->setFontPixelSize(size);
@@ -42,31 +42,30 @@ namespace WeightDialog {
 
 CardDialog *build(const WeightAsk &ask, RouteOptions *options)
 {
-    auto *dialog = new CardDialog();
-    dialog->setObjectName(QStringLiteral("dlg.weight"));
+    auto *dialog = new DialogCard(QStringLiteral("dlg.weight"));
     dialog->setCardColor(withOpacity(Colors::black, 0.54));
     dialog->setCornerRadius(4);
     dialog->setFixedWidth(300);
     auto *state = new WeightDialogState(ask.price, dialog);
-    auto *layout = new QVBoxLayout(dialog);
+    QVBoxLayout *layout = dialog->column();
     layout->setContentsMargins(16, 12, 16, 12);
     layout->setSpacing(8);
 
     auto *top = new QHBoxLayout();
-    TouchButton *tare = textButton(dialog, QStringLiteral("dlg.weight.tare"), tareText, 25);
+    TouchButton *tare = textButton(dialog, QStringLiteral("tare"), tareText, 25);
     tare->setLongPressEnabled(true);
     QObject::connect(tare, &QPushButton::clicked, state, &WeightDialogState::tare);
     QObject::connect(tare, &TouchButton::longPressed, state, &WeightDialogState::resetScale);
-    TouchButton *recheck = textButton(dialog, QStringLiteral("dlg.weight.recheck"), recheckText, 25);
+    TouchButton *recheck = textButton(dialog, QStringLiteral("recheck"), recheckText, 25);
     QObject::connect(recheck, &QPushButton::clicked, state, &WeightDialogState::start);
     top->addWidget(tare);
     top->addStretch(1);
     top->addWidget(recheck);
     layout->addLayout(top);
 
-    layout->addWidget(text(dialog, QStringLiteral("dlg.weight.title"), weightTitle, 21, color(Colors::white)));
-    QLabel *weight = text(dialog, QStringLiteral("dlg.weight.value"), state->weightText(), 64, color(Colors::white));
-    QLabel *price = text(dialog, QStringLiteral("dlg.weight.price"), state->priceText(), 35, color(Colors::green));
+    layout->addWidget(text(dialog, QStringLiteral("title"), weightTitle, 21, color(Colors::white)));
+    QLabel *weight = text(dialog, QStringLiteral("value"), state->weightText(), 64, color(Colors::white));
+    QLabel *price = text(dialog, QStringLiteral("price"), state->priceText(), 35, color(Colors::green));
     layout->addWidget(weight);
     layout->addWidget(price);
     QObject::connect(state, &ScreenController::changed, dialog, [state, weight, price] {
@@ -74,12 +73,9 @@ CardDialog *build(const WeightAsk &ask, RouteOptions *options)
         price->setText(state->priceText());
     });
 
-    TouchButton *ok = textButton(dialog, QStringLiteral("dlg.weight.ok"), okText, 40);
+    TouchButton *ok = textButton(dialog, QStringLiteral("ok"), okText, 40);
     ok->setBorder(withOpacity(Colors::white, 0.3), 1);
-    QObject::connect(ok, &QPushButton::clicked, dialog, [dialog, state] {
-        const double shown = state->ok();
-        Navigator::close(dialog, shown);
-    });
+    QObject::connect(ok, &QPushButton::clicked, dialog, [dialog, state] { dialog->answer(state->ok()); });
     layout->addWidget(ok, 0, Qt::AlignRight);
 
     state->start();

@@ -139,10 +139,12 @@ void DialogCard::bind(QLineEdit *field, TextInputController *target)
     });
 }
 
-QWidget *DialogCard::scroller(const QString &id, QScrollArea **area)
+QWidget *DialogCard::scroller(const QString &id, QScrollArea **area) { return scrollerOn(this, nameOf(id), area); }
+
+QWidget *DialogCard::scrollerOn(QWidget *parent, const QString &name, QScrollArea **area)
 {
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(nameOf(id));
+    auto *scroll = new QScrollArea(parent);
+    scroll->setObjectName(name);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -80,6 +80,10 @@ public:
     static QIcon tick(const QColor &ink, int size = 32);
     static QIcon timer(const QColor &ink, int size);
 
+    // For a part that several dialogs share under a name of its own: the
+    // scroller above, named `name`, on `parent`.
+    static QWidget *scrollerOn(QWidget *parent, const QString &name, QScrollArea **area = nullptr);
+
 private:
     UiUtil::ThemeColors m_colors;
 };

@@ -19,10 +19,9 @@ const QColor kDarkCard(0x42, 0x42, 0x42);
 const QColor kYellow(0xFF, 0xEB, 0x3B);
 }  // namespace
 
-OrderTypeChange::OrderTypeChange(QWidget *parent) : CardDialog(parent)
+OrderTypeChange::OrderTypeChange(QWidget *parent) : DialogCard(QStringLiteral("dlg.orderType"), parent)
 {
-    setObjectName(QStringLiteral("dlg.orderType"));
-    const bool dark = UiUtil::isDarkTheme();
+    const bool dark = colors().dark;
     setCardColor(dark ? kDarkCard : QColor(Qt::white));
     setCornerRadius(16);
     QPointer<OrderTypeChange> self(this);
@@ -32,25 +31,24 @@ OrderTypeChange::OrderTypeChange(QWidget *parent) : CardDialog(parent)
         },
         [self]() -> QCoro::Task<std::optional<qint64>> { co_return co_await SeatCount::ask(self); }, this);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 20, 24, 24);
-    column->setSpacing(16);
+    column()->setContentsMargins(24, 20, 24, 24);
+    column()->setSpacing(16);
     auto *title = new QLabel(TillBarTexts::selectOrderType, this);
-    title->setObjectName(QStringLiteral("dlg.orderType.title"));
+    title->setObjectName(nameOf(QStringLiteral("title")));
     title->setTextFormat(Qt::PlainText);
     title->setAlignment(Qt::AlignCenter);
     QFont f = title->font();
     f.setPixelSize(20);
     title->setFont(f);
     QPalette ink = title->palette();
-    ink.setColor(QPalette::WindowText, UiUtil::theme().text);
+    ink.setColor(QPalette::WindowText, colors().text);
     title->setPalette(ink);
-    column->addWidget(title);
+    column()->addWidget(title);
     auto *row = new QHBoxLayout;
     row->setSpacing(10);
     for (const QString &type : m_state->orderTypes) {
         auto *b = new TouchButton(OrderTypeChangeState::label(type), this);
-        b->setObjectName(QStringLiteral("dlg.orderType.") + type);
+        b->setObjectName(nameOf(type));
         b->setFontPixelSize(16);
         b->setLabelColor(kYellow);
         b->setBackground(QColor(0, 0, 0, 0x8A));
@@ -58,7 +56,7 @@ OrderTypeChange::OrderTypeChange(QWidget *parent) : CardDialog(parent)
         connect(b, &QPushButton::clicked, this, [this, type] { ::spawn(tapped(type), QStringLiteral("OrderTypeChange.tap")); });
         row->addWidget(b);
     }
-    column->addLayout(row);
+    column()->addLayout(row);
 }
 
 QCoro::Task<void> OrderTypeChange::tapped(QString type)

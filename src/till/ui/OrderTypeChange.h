@@ -3,7 +3,7 @@
 // table picker (and the guest keypad with table covers) before it closes.
 // Names: "dlg.orderType", "dlg.orderType.<type>" (the type as stored:
 // "dining", "delivery", "bar", "takeout", "PICKUP").
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 #include "till/TillSeams.h"
 
 #include <QCoro/QCoroTask>
@@ -11,7 +11,7 @@
 
 class OrderTypeChangeState;
 
-class OrderTypeChange : public CardDialog {
+class OrderTypeChange : public DialogCard {
     Q_OBJECT
 public:
     explicit OrderTypeChange(QWidget *parent = nullptr);

@@ -2,7 +2,6 @@
 
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
-#include "shell/ui/EntryDialogParts.h"
 #include "shell/ui/UiUtil.h"
 
 #include <QKeyEvent>
@@ -89,7 +88,7 @@ ProductSearchRows::ProductSearchRows(ProductSearchModel *model, bool markFirst, 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     QScrollArea *scroll = nullptr;
-    m_list = EntryDialogParts::scroller(this, QStringLiteral("dlg.search.list"), &scroll);
+    m_list = DialogCard::scrollerOn(this, QStringLiteral("dlg.search.list"), &scroll);
     m_rows = new QVBoxLayout(m_list);
     m_rows->setContentsMargins(0, 0, 0, 0);
     m_rows->setSpacing(0);
@@ -118,16 +117,12 @@ void ProductSearchRows::render()
     }
 }
 
-ProductSearch::ProductSearch(const QString &text, const QSize &screen)
+ProductSearch::ProductSearch(const QString &text, const QSize &screen) : DialogCard(QStringLiteral("dlg.productSearch"))
 {
-    const ThemeColors t = theme();
-    setObjectName(QStringLiteral("dlg.productSearch"));
-    setCardColor(t.dialogBackground);
+    const ThemeColors &t = colors();
     setCornerRadius(4);
+    setPadding(0, 0);
     m_model = new ProductSearchModel(ProductSearchModel::Mode::Scan, this);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
 
     auto *box = new QWidget(this);
     box->setFixedSize(kWidth, 80);
@@ -148,22 +143,22 @@ ProductSearch::ProductSearch(const QString &text, const QSize &screen)
                                          "background:transparent;}")
                               .arg(edge.name(QColor::HexArgb), t.text.name()));
     boxLayout->addWidget(m_text);
-    column->addWidget(box);
+    column()->addWidget(box);
 
     auto *rows = new ProductSearchRows(m_model, true, false, screen, this);
-    column->addWidget(rows);
+    column()->addWidget(rows);
     setFixedWidth(kWidth);
 
     connect(m_model, &ProductSearchModel::changed, this, [this] { m_text->setText(m_model->text()); });
     connect(rows, &ProductSearchRows::tapped, this, [this](const ProductObject &p) {
         m_model->close();
-        EntryDialogParts::closeWith(this, QVariant::fromValue(p));
+        answer(QVariant::fromValue(p));
     });
     // A pick can come while the dialog is still being put up (one match at
     // once): the close waits for the event loop.
     connect(m_model, &ProductSearchModel::finished, this, [this](const std::optional<ProductObject> &p) {
-        const QVariant answer = p ? QVariant::fromValue(*p) : QVariant();
-        QTimer::singleShot(0, this, [this, answer] { EntryDialogParts::closeWith(this, answer); });
+        const QVariant picked = p ? QVariant::fromValue(*p) : QVariant();
+        QTimer::singleShot(0, this, [this, picked] { answer(picked); });
     });
     m_text->setText(text);
     m_model->start(text);
@@ -177,7 +172,7 @@ CardDialog *ProductSearch::build(const ProductSearchAsk &ask, const QSize &scree
 
 void ProductSearch::showEvent(QShowEvent *event)
 {
-    CardDialog::showEvent(event);
+    DialogCard::showEvent(event);
     m_text->setFocus(Qt::OtherFocusReason);
 }
 
@@ -187,7 +182,7 @@ bool ProductSearch::eventFilter(QObject *watched, QEvent *event)
         keyPressEvent(static_cast<QKeyEvent *>(event));
         return true;
     }
-    return CardDialog::eventFilter(watched, event);
+    return DialogCard::eventFilter(watched, event);
 }
 
 void ProductSearch::keyPressEvent(QKeyEvent *event)

@@ -3,7 +3,7 @@
 // the code in a box, the results below with the first one marked (the one
 // Enter takes), driven from the keyboard. ProductSearchRows, the result list
 // both search dialogs show, is here too.
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 #include "till/ProductSearchModel.h"
 #include "till/TillAsks.h"
 
@@ -34,7 +34,7 @@ private:
     QVBoxLayout *m_rows = nullptr;
 };
 
-class ProductSearch : public CardDialog {
+class ProductSearch : public DialogCard {
     Q_OBJECT
 public:
     ProductSearch(const QString &text, const QSize &screen);

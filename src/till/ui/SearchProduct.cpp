@@ -4,7 +4,6 @@
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/ui/CustomKeyBoardFixTextField.h"
-#include "shell/ui/EntryDialogParts.h"
 #include "shell/ui/UiUtil.h"
 #include "till/TillTexts.h"
 #include "till/ui/ProductSearch.h"
@@ -32,16 +31,12 @@ QIcon magnifier(const QColor &ink)
 }
 }  // namespace
 
-SearchProduct::SearchProduct(const QSize &screen)
+SearchProduct::SearchProduct(const QSize &screen) : DialogCard(QStringLiteral("dlg.searchProduct"))
 {
-    const ThemeColors t = theme();
-    setObjectName(QStringLiteral("dlg.searchProduct"));
-    setCardColor(t.dialogBackground);
+    const ThemeColors &t = colors();
     setCornerRadius(4);
+    setPadding(0, 0);
     m_model = new ProductSearchModel(ProductSearchModel::Mode::Browse, this);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
 
     auto *box = new QWidget(this);
     box->setFixedSize(kWidth, 80);
@@ -58,23 +53,23 @@ SearchProduct::SearchProduct(const QSize &screen)
     m_field->setStyleSheet(QStringLiteral("QLineEdit{border:none;border-bottom:1px solid %1;color:%2;background:transparent;}")
                                .arg(color(Colors::grey).name(), t.text.name()));
     row->addWidget(new CustomKeyBoardFixTextField(m_field, box), 1);
-    TouchButton *close = EntryDialogParts::iconButton(box, QStringLiteral("dlg.search.close"),
-        Icons::cross(color(Colors::red), 36), Qt::transparent);
+    TouchButton *close = iconButton(QStringLiteral("close"), Icons::cross(color(Colors::red), 36), Qt::transparent);
+    close->setObjectName(QStringLiteral("dlg.search.close"));  // the name both search dialogs' parts go by
     close->setFixedSize(40, 40);
     row->addWidget(close);
-    column->addWidget(box);
+    column()->addWidget(box);
 
     auto *rows = new ProductSearchRows(m_model, false, true, screen, this);
-    column->addWidget(rows);
+    column()->addWidget(rows);
     setFixedWidth(kWidth);
 
     connect(close, &QPushButton::clicked, this, [this] {
         m_model->close();
-        EntryDialogParts::closeWith(this, QVariant());
+        answer();
     });
     connect(rows, &ProductSearchRows::tapped, this, [this](const ProductObject &p) {
         m_model->close();
-        EntryDialogParts::closeWith(this, QVariant::fromValue(p));
+        answer(QVariant::fromValue(p));
     });
     connect(m_field, &QLineEdit::textChanged, m_model, &ProductSearchModel::setText);
     m_model->setText(QString());
@@ -88,6 +83,6 @@ CardDialog *SearchProduct::build(const SearchProductAsk &, const QSize &screen, 
 
 void SearchProduct::showEvent(QShowEvent *event)
 {
-    CardDialog::showEvent(event);
+    DialogCard::showEvent(event);
     m_field->setFocus(Qt::OtherFocusReason);
 }

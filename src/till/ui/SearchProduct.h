@@ -2,14 +2,14 @@
 // "Select Products" (SearchProductAsk): a field with a live result
 // list, every product while it is empty. A tapped row answers its product;
 // the close icon and a tap outside answer none. No sound, no automatic pick.
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 #include "till/ProductSearchModel.h"
 #include "till/TillAsks.h"
 
 class QLineEdit;
 struct RouteOptions;
 
-class SearchProduct : public CardDialog {
+class SearchProduct : public DialogCard {
     Q_OBJECT
 public:
     explicit SearchProduct(const QSize &screen);

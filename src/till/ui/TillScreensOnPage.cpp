@@ -1,8 +1,8 @@
 #include "till/ui/TillScreensOnPage.h"
 
 #include "platform/Get.h"
-#include "platform/ui/CardDialog.h"
 #include "platform/ui/Navigator.h"
+#include "shell/ui/DialogCard.h"
 #include "shell/ui/PickerCard.h"
 #include "sync/Sync.h"
 #include "sync/ui/SyncUI.h"
@@ -76,19 +76,22 @@ QCoro::Task<void> TillScreensOnPage::syncDialog()
 QCoro::Task<RecheckEntry> TillScreensOnPage::recheckEntry()
 {
     if (!m_page) co_return RecheckEntry{};
-    const QString name = QStringLiteral("dlg.recheckPayment");
-    QVBoxLayout *column = nullptr;
-    QPointer<CardDialog> card = PickerCard::make(m_page, name, &column);
-    auto *title = new QLabel(TillBarTexts::alert, card);
+    auto *dialog = new DialogCard(QStringLiteral("dlg.recheckPayment"), m_page);
+    // Laid out as the date and time picker cards: corners of 4, 20 around, the style's spacing.
+    dialog->setCornerRadius(4);
+    dialog->column()->setContentsMargins(20, 20, 20, 20);
+    dialog->column()->setSpacing(-1);
+    QPointer<CardDialog> card(dialog);
+    auto *title = new QLabel(TillBarTexts::alert, dialog);
     title->setTextFormat(Qt::PlainText);
-    column->addWidget(title);
-    auto *ref = new QLineEdit(card);
-    ref->setObjectName(name + QStringLiteral(".ref"));
-    auto *amount = new QLineEdit(card);
-    amount->setObjectName(name + QStringLiteral(".amount"));
+    dialog->column()->addWidget(title);
+    auto *ref = new QLineEdit(dialog);
+    ref->setObjectName(dialog->nameOf(QStringLiteral("ref")));
+    auto *amount = new QLineEdit(dialog);
+    amount->setObjectName(dialog->nameOf(QStringLiteral("amount")));
     for (QLineEdit *field : {ref, amount}) {
         field->setMinimumSize(280, 48);
-        column->addWidget(field);
+        dialog->column()->addWidget(field);
     }
     (void)co_await PickerCard::show(QPointer<QWidget>(m_page), card);
     if (!card) co_return RecheckEntry{};
