@@ -80,6 +80,13 @@ public:
     static QIcon tick(const QColor &ink, int size = 32);
     static QIcon timer(const QColor &ink, int size);
 
+    // For dialogs of a set width, and their grey text buttons.
+    // A strut across the column that makes the size hint `width` wide, since
+    // the navigator places a dialog by its hint (after setPadding).
+    void widthStrut(int width);
+    // A button() in the theme's standard grey look, its label at `pixels`.
+    TouchButton *greyButton(const QString &id, const QString &label, int pixels = 20);
+
 private:
     UiUtil::ThemeColors m_colors;
 };
