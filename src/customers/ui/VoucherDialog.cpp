@@ -1,10 +1,8 @@
 #include "customers/ui/VoucherDialog.h"
 
 #include "customers/VoucherTexts.h"
-#include "platform/ui/Icons.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
-#include "shell/ui/EntryDialogParts.h"
 #include "shell/ui/UiUtil.h"
 
 #include <QHBoxLayout>
@@ -14,30 +12,26 @@
 using namespace UiUtil;
 
 namespace {
-const QString kName = QStringLiteral("dlg.voucher");
+const QString kVoucherName = QStringLiteral("dlg.voucher");
 }  // namespace
 
-VoucherDialog::VoucherDialog(QWidget *parent) : CardDialog(parent)
+VoucherDialog::VoucherDialog(QWidget *parent) : DialogCard(kVoucherName, parent)
 {
-    const ThemeColors t = theme();
-    setObjectName(kName);
-    setCardColor(t.dialogBackground);
+    const ThemeColors &t = colors();
     setCornerRadius(8);
     setFixedWidth(330);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 8, 8, 16);
-    column->setSpacing(12);
+    column()->setContentsMargins(16, 8, 8, 16);
+    column()->setSpacing(12);
 
     auto *top = new QHBoxLayout();
     top->addStretch(1);
-    TouchButton *close = EntryDialogParts::iconButton(this, kName + QStringLiteral(".close"), Icons::cross(t.text, 24), Qt::transparent);
+    TouchButton *close = closeIcon(t.text, 24);
     close->setFixedSize(40, 40);
-    connect(close, &QPushButton::clicked, this, [this] { Navigator::close(this); });
     top->addWidget(close);
-    column->addLayout(top);
+    column()->addLayout(top);
 
     m_field = new QLineEdit(this);
-    m_field->setObjectName(kName + QStringLiteral(".code"));
+    m_field->setObjectName(nameOf(QStringLiteral("code")));
     m_field->setPlaceholderText(vouchertexts::hint);
     m_field->setMinimumHeight(44);
     QFont font = m_field->font();
@@ -48,16 +42,14 @@ VoucherDialog::VoucherDialog(QWidget *parent) : CardDialog(parent)
     // The go key takes a whole terminal-made code only.
     connect(m_field, &QLineEdit::returnPressed, this, [this] {
         const QString text = m_field->text();
-        if (text.size() >= vouchertexts::codeLength) Navigator::close(this, text.left(vouchertexts::codeLength));
+        if (text.size() >= vouchertexts::codeLength) answer(text.left(vouchertexts::codeLength));
     });
-    column->addWidget(m_field);
+    column()->addWidget(m_field);
 
-    auto *use = new TouchButton(vouchertexts::use, this);
-    use->setObjectName(kName + QStringLiteral(".use"));
-    getButtonStyle().applyTo(use);
+    TouchButton *use = greyButton(QStringLiteral("use"), vouchertexts::use);
     use->setMinimumHeight(48);
-    connect(use, &QPushButton::clicked, this, [this] { Navigator::close(this, m_field->text()); });
-    column->addWidget(use);
+    connect(use, &QPushButton::clicked, this, [this] { answer(m_field->text()); });
+    column()->addWidget(use);
     m_field->setFocus();
 }
 

@@ -5,12 +5,12 @@
 // tap beside it does not close it. The search by customer waits for the
 // customers' voucher list page and is not offered yet.
 #include "customers/CustomersAsks.h"
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 
 class QLineEdit;
 struct RouteOptions;
 
-class VoucherDialog : public CardDialog {
+class VoucherDialog : public DialogCard {
     Q_OBJECT
 public:
     explicit VoucherDialog(QWidget *parent = nullptr);

@@ -5,7 +5,6 @@
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/PinGate.h"
-#include "shell/ui/EntryDialogParts.h"
 #include "shell/ui/UiUtil.h"
 
 #include <QEvent>
@@ -20,7 +19,7 @@ GratuityDialog::GratuityDialog(double subtotal, double gratuity, const QSize &sc
     : PercentAmountDialog(QStringLiteral("gratuity"), pt::gratuity, pt::gratuityHint, pt::gratuityAmountHint, subtotal,
         gratuity, PercentAmountFields::BadAmount::Silent, screen)
 {
-    const UiUtil::ThemeColors t = UiUtil::theme();
+    const UiUtil::ThemeColors &t = colors();
     m_note = new QLineEdit(this);
     m_note->setObjectName(nameOf(QStringLiteral("note")));
     m_note->setPlaceholderText(pt::noteHint);
@@ -61,13 +60,13 @@ QCoro::Task<void> GratuityDialog::showPin()
     QPointer<GratuityDialog> self(this);
     std::optional<QString> permission = pt::gratuity;
     const bool allowed = co_await PinGate::validate(std::move(permission));
-    if (self && !allowed) EntryDialogParts::closeWith(self, QVariant());
+    if (self && !allowed) self->answer();
 }
 
 void GratuityDialog::save()
 {
-    const GratuityAnswer answer{.gratuity = fields()->percentText(), .note = m_note->text()};
-    EntryDialogParts::closeWith(this, QVariant::fromValue(answer));
+    const GratuityAnswer chosen{.gratuity = fields()->percentText(), .note = m_note->text()};
+    answer(QVariant::fromValue(chosen));
 }
 
 bool GratuityDialog::eventFilter(QObject *watched, QEvent *event)

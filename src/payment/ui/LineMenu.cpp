@@ -11,43 +11,35 @@
 using namespace UiUtil;
 
 namespace {
-const QString kName = QStringLiteral("dlg.lineMenu");
+const QString kLineMenuName = QStringLiteral("dlg.lineMenu");
 }  // namespace
 
 LineMenu::LineMenu(QWidget *parent)
-    : LineMenu(kName,
-          {{QStringLiteral("1"), discounttexts::menuDiscount, 1}, {QStringLiteral("2"), discounttexts::menuVoid, 2},
-              {QStringLiteral("3"), discounttexts::menuChangePrice, 3}},
-          parent)
+    : LineMenu(kLineMenuName,
+        {{QStringLiteral("1"), discounttexts::menuDiscount, 1}, {QStringLiteral("2"), discounttexts::menuVoid, 2},
+            {QStringLiteral("3"), discounttexts::menuChangePrice, 3}},
+        parent)
 {
 }
 
-LineMenu::LineMenu(const QString &name, const QList<Entry> &entries, QWidget *parent) : CardDialog(parent)
+LineMenu::LineMenu(const QString &name, const QList<Entry> &entries, QWidget *parent) : DialogCard(name, parent)
 {
-    const ThemeColors t = theme();
-    setObjectName(name);
-    setCardColor(t.dialogBackground);
     setCornerRadius(8);
     setFixedWidth(280);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(8, 8, 8, 8);
-    column->setSpacing(0);
+    setPadding(8, 0);
     for (int i = 0; i < entries.size(); ++i) {
         if (i > 0) {
             auto *divider = new QFrame(this);
             divider->setFrameShape(QFrame::HLine);
             divider->setStyleSheet(QStringLiteral("color:%1;").arg(color(Colors::grey).name()));
-            column->addWidget(divider);
+            column()->addWidget(divider);
         }
-        auto *b = new TouchButton(entries[i].label, this);
-        b->setObjectName(name + QLatin1Char('.') + entries[i].name);
+        TouchButton *b = answerButton(entries[i].name, entries[i].label, entries[i].choice);
         b->setBackground(Qt::transparent);
-        b->setLabelColor(t.text);
+        b->setLabelColor(colors().text);
         b->setFontPixelSize(18);
         b->setMinimumHeight(52);
-        const int choice = entries[i].choice;
-        connect(b, &QPushButton::clicked, this, [this, choice] { Navigator::close(this, choice); });
-        column->addWidget(b);
+        column()->addWidget(b);
     }
 }
 

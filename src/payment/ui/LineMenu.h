@@ -6,11 +6,11 @@
 // (`voided`) only "Undo Void" (1, "dlg.lineOptions.undoVoid"). A tap beside
 // it answers nothing.
 #include "payment/PaymentAsks.h"
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 
 struct RouteOptions;
 
-class LineMenu : public CardDialog {
+class LineMenu : public DialogCard {
     Q_OBJECT
 public:
     struct Entry {

@@ -28,39 +28,30 @@ QString NumberSelectionDialog::keyId(const QString &label)
     return label;
 }
 
-NumberSelectionDialog::NumberSelectionDialog(QWidget *parent) : CardDialog(parent)
+NumberSelectionDialog::NumberSelectionDialog(QWidget *parent) : DialogCard(kNumberSelectionName, parent)
 {
-    const ThemeColors t = theme();
-    setObjectName(kNumberSelectionName);
-    setCardColor(t.dialogBackground);
+    const ThemeColors &t = colors();
     setCornerRadius(8);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
-
-    QLabel *title = createLabel(DisplayText(PaymentDialogTexts::splitNumber, 15, t.text), 15, t.text, this);
-    title->setObjectName(kNumberSelectionName + QStringLiteral(".title"));
-    column->addWidget(title);
+    setPadding(16, 12);
+    title(DisplayText(PaymentDialogTexts::splitNumber, 15, t.text), 15);
 
     auto *card = new QFrame(this);
-    card->setObjectName(kNumberSelectionName + QStringLiteral(".card"));
+    card->setObjectName(nameOf(QStringLiteral("card")));
     card->setStyleSheet(QStringLiteral("#%1{border-radius:8px;background:%2;}")
                             .arg(card->objectName(), withOpacity(Colors::grey, 0.25).name(QColor::HexArgb)));
     card->setMinimumHeight(56);
     auto *inCard = new QVBoxLayout(card);
-    m_typed = createLabel(DisplayText(QString(), 25, t.text), 25, t.text, card);
-    m_typed->setObjectName(kNumberSelectionName + QStringLiteral(".typed"));
+    m_typed = text(QStringLiteral("typed"), DisplayText(QString(), 25, t.text), 25);
     m_typed->setAlignment(Qt::AlignCenter);
     inCard->addWidget(m_typed);
-    column->addWidget(card);
+    column()->addWidget(card);
 
     auto *grid = new QGridLayout();
     grid->setSpacing(10);
     const QStringList keys{"1", "2", "3", "4", "5", "6", "7", "8", "9", kBack, "0", kOk};
     for (int i = 0; i < keys.size(); ++i) {
         const QString label = keys[i];
-        auto *key = new TouchButton(label, this);
-        key->setObjectName(kNumberSelectionName + QLatin1Char('.') + keyId(label));
+        TouchButton *key = button(keyId(label), label);
         key->setFixedSize(2 * kKeyRadius, 2 * kKeyRadius);
         key->setRadius(kKeyRadius);
         key->setFontPixelSize(30);
@@ -69,7 +60,7 @@ NumberSelectionDialog::NumberSelectionDialog(QWidget *parent) : CardDialog(paren
         connect(key, &QPushButton::clicked, this, [this, label] { press(label); });
         grid->addWidget(key, i / 3, i % 3);
     }
-    column->addLayout(grid);
+    column()->addLayout(grid);
 }
 
 CardDialog *NumberSelectionDialog::build(const NumberSelectionAsk &, RouteOptions *options)
@@ -82,7 +73,7 @@ void NumberSelectionDialog::press(const QString &key)
 {
     if (key == kOk) {
         const std::optional<int> count = countpad::value(m_text);
-        Navigator::close(this, count ? QVariant(*count) : QVariant());
+        answer(count ? QVariant(*count) : QVariant());
         return;
     }
     m_text = countpad::press(m_text, key);

@@ -3,12 +3,12 @@
 // typed so far over a 4 x 3 pad of round keys. "OK" answers the count (an
 // int), or nothing while no digit is typed; a tap beside it answers nothing.
 #include "payment/PaymentAsks.h"
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 
 class QLabel;
 struct RouteOptions;
 
-class NumberSelectionDialog : public CardDialog {
+class NumberSelectionDialog : public DialogCard {
     Q_OBJECT
 public:
     explicit NumberSelectionDialog(QWidget *parent = nullptr);

@@ -2,14 +2,12 @@
 
 #include "payment/ui/PaymentTypeButton.h"
 #include "platform/ui/DisplayText.h"
-#include "platform/ui/Icons.h"
 #include "platform/ui/Navigator.h"
 #include "shell/ui/UiUtil.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSpacerItem>
 #include <QVBoxLayout>
 
 using namespace UiUtil;
@@ -41,38 +39,28 @@ QString PaymentButtons::keyId(const QString &label)
 }
 
 PaymentButtons::PaymentButtons(const QString &paymentType, const QString &initialAmount, QWidget *parent)
-    : CardDialog(parent), m_paymentType(paymentType), m_pad(initialAmount)
+    : DialogCard(kPaymentButtonsName, parent), m_paymentType(paymentType), m_pad(initialAmount)
 {
-    const ThemeColors t = theme();
-    setObjectName(kPaymentButtonsName);
-    setCardColor(t.dialogBackground);
+    const ThemeColors &t = colors();
     setCornerRadius(8);
     setFixedWidth(kWidth);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 8, 12, 12);
-    column->setSpacing(8);
-    column->addItem(new QSpacerItem(kWidth - 24, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));  // the hint's width
+    column()->setContentsMargins(12, 8, 12, 12);
+    column()->setSpacing(8);
+    widthStrut(kWidth);
 
     auto *header = new QHBoxLayout();
-    QLabel *title = createLabel(DisplayText(FastCashTexts::header, 20, t.text, true), 20, t.text, this);
-    title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    title->setObjectName(kPaymentButtonsName + QStringLiteral(".title"));
-    header->addWidget(title, 1);
-    auto *close = new TouchButton(QString(), this);
-    close->setObjectName(kPaymentButtonsName + QStringLiteral(".close"));
-    close->setIcon(Icons::cross(t.closeIcon, 28));
-    close->setIconSize(QSize(28, 28));
-    close->setBackground(Qt::transparent);
+    QLabel *heading = text(QStringLiteral("title"), DisplayText(FastCashTexts::header, 20, t.text, true), 20);
+    heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->addWidget(heading, 1);
+    TouchButton *close = closeIcon(t.closeIcon, 28);
     close->setPadding(QMargins(6, 6, 6, 6));
     close->setFixedSize(44, 44);
-    connect(close, &QPushButton::clicked, this, [this] { Navigator::close(this, QVariant()); });
     header->addWidget(close);
-    column->addLayout(header);
+    column()->addLayout(header);
 
-    m_amount = createLabel(DisplayText(QString(), 40, t.text, true), 40, t.text, this);
-    m_amount->setObjectName(kPaymentButtonsName + QStringLiteral(".amount"));
+    m_amount = text(QStringLiteral("amount"), DisplayText(QString(), 40, t.text, true), 40);
     m_amount->setAlignment(Qt::AlignCenter);
-    column->addWidget(m_amount);
+    column()->addWidget(m_amount);
 
     auto *grid = new QGridLayout();
     grid->setSpacing(0);
@@ -82,13 +70,13 @@ PaymentButtons::PaymentButtons(const QString &paymentType, const QString &initia
             const QString label = rows[r][c];
             auto *key = new PaymentNumberButton3(
                 label, [this, label] { press(label); }, this);
-            key->setObjectName(kPaymentButtonsName + QLatin1Char('.') + keyId(label));
+            key->setObjectName(nameOf(keyId(label)));
             key->setMinimumHeight(kKeyHeight);
             grid->addWidget(key, r, c);
         }
         grid->setRowMinimumHeight(r, kKeyHeight);
     }
-    column->addLayout(grid);
+    column()->addLayout(grid);
 
     auto *actions = new QHBoxLayout();
     actions->setSpacing(2);
@@ -101,10 +89,10 @@ PaymentButtons::PaymentButtons(const QString &paymentType, const QString &initia
         auto *key = new PaymentOtherButton(
             label, [this, label] { press(label); }, color(background),
             PaymentOtherButton::kDefaultLockSeconds, this);
-        key->setObjectName(kPaymentButtonsName + QLatin1Char('.') + keyId(label));
+        key->setObjectName(nameOf(keyId(label)));
         actions->addWidget(key, 1);
     }
-    column->addLayout(actions);
+    column()->addLayout(actions);
     redraw();
 }
 
@@ -117,7 +105,7 @@ CardDialog *PaymentButtons::build(const FastCashAsk &ask, RouteOptions *options)
 void PaymentButtons::press(const QString &key)
 {
     if (key == FastCashTexts::ok) {
-        Navigator::close(this, m_pad.pay());
+        answer(m_pad.pay());
         return;
     }
     if (key == FastCashTexts::back) m_pad.clearOneStep();

@@ -4,12 +4,12 @@
 // or a tap beside the card answer nothing. The entry rules are FastCashPad's.
 #include "payment/FastCashPad.h"
 #include "payment/PaymentAsks.h"
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 
 class QLabel;
 struct RouteOptions;
 
-class PaymentButtons : public CardDialog {
+class PaymentButtons : public DialogCard {
     Q_OBJECT
 public:
     // `paymentType` is what the openers pass ("Cash"); the header always reads "Cash".

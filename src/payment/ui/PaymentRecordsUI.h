@@ -5,14 +5,14 @@
 // dd/MM/yyyy in local time, none for a record without one. Read-only; it
 // closes with no answer.
 #include "payment/PaymentAsks.h"
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 #include "sales/PaymentRecordObject.h"
 
 #include <QList>
 
 struct RouteOptions;
 
-class PaymentRecordsUI : public CardDialog {
+class PaymentRecordsUI : public DialogCard {
     Q_OBJECT
 public:
     explicit PaymentRecordsUI(const QList<PaymentRecordObject> &records, QWidget *parent = nullptr);

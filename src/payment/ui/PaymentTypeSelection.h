@@ -4,11 +4,11 @@
 // answers its tender name at once ("CASH" answers "Cash"); "Cancel" or a tap
 // beside it answer nothing.
 #include "payment/PaymentAsks.h"
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 
 struct RouteOptions;
 
-class PaymentTypeSelection : public CardDialog {
+class PaymentTypeSelection : public DialogCard {
     Q_OBJECT
 public:
     // `paymentTypes`: the names of the payment types, in the caller's order.

@@ -7,7 +7,6 @@
 #include "sales/Totals.h"
 #include "shell/Config.h"
 #include "shell/ui/CustomKeyBoardFixTextField.h"
-#include "shell/ui/EntryDialogParts.h"
 #include "shell/ui/KeyPad.h"
 #include "shell/ui/UiUtil.h"
 
@@ -47,35 +46,34 @@ QLineEdit *numberField(QWidget *parent, const QString &name, const QString &hint
 
 PercentAmountDialog::PercentAmountDialog(const QString &id, const QString &title, const QString &percentHint,
     const QString &amountHint, double subtotal, double percent, PercentAmountFields::BadAmount bad, const QSize &screen)
-    : m_id(id)
+    : DialogCard(QStringLiteral("dlg.") + id)
 {
-    const ThemeColors t = theme();
-    setObjectName(QStringLiteral("dlg.") + id);
+    const ThemeColors &t = colors();
     setCardColor(t.dark ? color(Colors::grey800) : color(Colors::white));
     setCornerRadius(4);
     m_fields = new PercentAmountFields(subtotal, percent, bad, this);
     setFixedSize(qMax(screen.width() / 2, 2 * kButtonWidth * 2 + 3 * kPadding), qMax(screen.height() / 2, 360));
 
-    auto *panel = new QHBoxLayout(this);
-    panel->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    setPadding(kPadding, kPadding);
+    auto *panel = new QHBoxLayout();
     panel->setSpacing(kPadding);
+    column()->addLayout(panel);
     auto *left = new QVBoxLayout();
     left->setSpacing(6);
 
     auto *header = new QHBoxLayout();
-    QLabel *heading = createLabel(DisplayText(title), 24, t.text, this);
-    heading->setObjectName(nameOf(QStringLiteral("title")));
+    QLabel *heading = text(QStringLiteral("title"), DisplayText(title), 24);
     heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->addWidget(heading, 1);
-    TouchButton *close = EntryDialogParts::iconButton(this, nameOf(QStringLiteral("close")),
-        Icons::cross(t.dark ? color(Colors::red) : t.text, 40), Qt::transparent);
-    TouchButton *tick = EntryDialogParts::iconButton(this, nameOf(QStringLiteral("save")),
-        EntryDialogParts::tick(t.dark ? color(Colors::green) : t.text, 40), Qt::transparent);
+    TouchButton *close =
+        iconButton(QStringLiteral("close"), Icons::cross(t.dark ? color(Colors::red) : t.text, 40), Qt::transparent);
+    TouchButton *tick =
+        iconButton(QStringLiteral("save"), DialogCard::tick(t.dark ? color(Colors::green) : t.text, 40), Qt::transparent);
     for (TouchButton *b : {close, tick}) {
         b->setFixedSize(48, 48);
         header->addWidget(b);
     }
-    connect(close, &QPushButton::clicked, this, [this] { EntryDialogParts::closeWith(this, QVariant()); });
+    connect(close, &QPushButton::clicked, this, [this] { answer(); });
     connect(tick, &QPushButton::clicked, this, [this] { save(); });
     left->addLayout(header);
 
@@ -91,8 +89,8 @@ PercentAmountDialog::PercentAmountDialog(const QString &id, const QString &title
     auto *fieldRow = new QHBoxLayout();
     m_percent = numberField(this, nameOf(QStringLiteral("percent")), percentHint, t);
     m_amount = numberField(this, nameOf(QStringLiteral("amount")), amountHint, t);
-    EntryDialogParts::bind(m_percent, m_fields->percent());
-    EntryDialogParts::bind(m_amount, m_fields->amount());
+    bind(m_percent, m_fields->percent());
+    bind(m_amount, m_fields->amount());
     fieldRow->addWidget(new CustomKeyBoardFixTextField(m_percent, this), 1);
     fieldRow->addWidget(createLabel(DisplayText(pt::percentSign), 20, t.text, this));
     fieldRow->addWidget(new CustomKeyBoardFixTextField(m_amount, this), 1);
@@ -105,7 +103,7 @@ PercentAmountDialog::PercentAmountDialog(const QString &id, const QString &title
     left->addSpacing(20);
 
     QScrollArea *scroll = nullptr;
-    m_buttons = EntryDialogParts::scroller(this, nameOf(QStringLiteral("buttons")), &scroll);
+    m_buttons = scroller(QStringLiteral("buttons"), &scroll);
     m_buttonGrid = new QGridLayout(m_buttons);
     m_buttonGrid->setContentsMargins(0, 0, 0, 0);
     m_buttonGrid->setSpacing(kPercentAmountGap);
@@ -134,11 +132,7 @@ void PercentAmountDialog::clearButtons()
 
 TouchButton *PercentAmountDialog::addButton(const QString &id, const QString &label)
 {
-    auto *button = new TouchButton(label, m_buttons);
-    button->setObjectName(nameOf(QStringLiteral("button.") + id));
-    getButtonStyle().applyTo(button);
-    button->setFontPixelSize(15);
-    button->setShrinkToFit(true);
+    TouchButton *button = greyButton(QStringLiteral("button.") + id, label, 15);
     button->setFixedSize(kButtonWidth, kButtonHeight);
     m_buttonGrid->addWidget(button, m_buttonCount / m_columns, m_buttonCount % m_columns);
     button->show();
@@ -152,5 +146,5 @@ bool PercentAmountDialog::eventFilter(QObject *watched, QEvent *event)
         if (watched == m_percent) m_fields->setTarget(m_fields->percent());
         else if (watched == m_amount) m_fields->setTarget(m_fields->amount());
     }
-    return CardDialog::eventFilter(watched, event);
+    return DialogCard::eventFilter(watched, event);
 }

@@ -5,7 +5,7 @@
 // buttons flowing in rows; on the right the keypad. A tap into either field
 // makes it the keypad's target and converts nothing.
 #include "payment/PercentAmountFields.h"
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 
 #include <QString>
 
@@ -14,7 +14,7 @@ class QLineEdit;
 class QVBoxLayout;
 class TouchButton;
 
-class PercentAmountDialog : public CardDialog {
+class PercentAmountDialog : public DialogCard {
     Q_OBJECT
 public:
     PercentAmountFields *fields() const { return m_fields; }
@@ -25,7 +25,6 @@ protected:
         double subtotal, double percent, PercentAmountFields::BadAmount bad, const QSize &screen);
 
     virtual void save() = 0;
-    QString nameOf(const QString &part) const { return QStringLiteral("dlg.") + m_id + u'.' + part; }
     // Where a dialog adds rows of its own, above the buttons.
     QVBoxLayout *rows() const { return m_rows; }
     void clearButtons();
@@ -33,7 +32,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QString m_id;
     PercentAmountFields *m_fields = nullptr;
     QLineEdit *m_percent = nullptr;
     QLineEdit *m_amount = nullptr;

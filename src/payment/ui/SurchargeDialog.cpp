@@ -3,7 +3,6 @@
 #include "payment/PaymentTexts.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
-#include "shell/ui/EntryDialogParts.h"
 
 #include <QTimer>
 
@@ -27,7 +26,7 @@ void SurchargeDialog::save()
 {
     const std::optional<double> percent = fields()->percentValue();
     if (!percent) return;
-    EntryDialogParts::closeWith(this, QVariant::fromValue(*percent));
+    answer(QVariant::fromValue(*percent));
 }
 
 void SurchargeDialog::fillButtons()
@@ -41,7 +40,7 @@ void SurchargeDialog::fillButtons()
             [f, value] { f->percent()->setText(value); });
     }
     connect(addButton(QStringLiteral("none"), pt::noSurcharge), &QPushButton::clicked, this,
-        [this] { EntryDialogParts::closeWith(this, QVariant::fromValue(0.0)); });
+        [this] { answer(QVariant::fromValue(0.0)); });
     connect(addButton(QStringLiteral("fee"), pt::additionalFee), &QPushButton::clicked, f,
         [f] { f->amount()->setText(QStringLiteral("2")); });
     connect(addButton(QStringLiteral("service"), pt::serviceCharge), &QPushButton::clicked, f,

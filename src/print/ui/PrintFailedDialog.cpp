@@ -1,11 +1,11 @@
 #include "print/ui/PrintFailedDialog.h"
 
-#include "platform/ui/CardDialog.h"
 #include "platform/ui/DisplayText.h"
 #include "platform/ui/Icons.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "print/PrintTexts.h"
+#include "shell/ui/DialogCard.h"
 #include "shell/ui/UiUtil.h"
 
 #include <QFrame>
@@ -24,19 +24,10 @@ constexpr int kPrintFailedButtonHeight = 60;
 constexpr int kWidth = 540;
 constexpr int kPerRow = 3;
 
-void answer(QDialog *dialog, const QVariant &value)
+TouchButton *printFailedButton(DialogCard *dialog, const QString &id, const QString &label)
 {
-    Navigator::close(dialog, value);
-}
-
-TouchButton *button(QDialog *dialog, const QString &id, const QString &label)
-{
-    auto *b = new TouchButton(label, dialog);
-    b->setObjectName(QStringLiteral("dlg.printFailed.") + id);
+    TouchButton *b = dialog->greyButton(id, label, kButtonSize);
     b->setMinimumHeight(kPrintFailedButtonHeight);
-    b->setShrinkToFit(true);
-    b->setFontPixelSize(kButtonSize);
-    getButtonStyle().applyTo(b);
     return b;
 }
 }  // namespace
@@ -45,39 +36,32 @@ namespace PrintFailedDialog {
 
 CardDialog *build(const PrintFailedAsk &ask, RouteOptions *options)
 {
-    const ThemeColors t = theme();
-    auto *dialog = new CardDialog();
-    dialog->setObjectName(QStringLiteral("dlg.printFailed"));
-    dialog->setCardColor(t.dialogBackground);
+    auto *dialog = new DialogCard(QStringLiteral("dlg.printFailed"));
+    const ThemeColors &t = dialog->colors();
     dialog->setCornerRadius(8);
-    auto *layout = new QVBoxLayout(dialog);
+    QVBoxLayout *layout = dialog->column();
     layout->setContentsMargins(24, 12, 24, 24);
     layout->setSpacing(14);
 
     auto *top = new QHBoxLayout();
     top->addStretch(1);
-    auto *cross = new TouchButton(QString(), dialog);
-    cross->setObjectName(QStringLiteral("dlg.printFailed.close"));
+    TouchButton *cross = dialog->iconButton(QStringLiteral("close"), Icons::cross(t.closeIcon, 48), Qt::transparent, 32);
     cross->setAccessibleName(PrintTexts::close);
-    cross->setIcon(Icons::cross(t.closeIcon, 48));
-    cross->setIconSize(QSize(32, 32));
-    cross->setBackground(Qt::transparent);
     cross->setFixedSize(48, 48);
-    QObject::connect(cross, &QPushButton::clicked, dialog, [dialog] { answer(dialog, QVariant()); });
+    QObject::connect(cross, &QPushButton::clicked, dialog, [dialog] { dialog->answer(); });
     top->addWidget(cross);
     layout->addLayout(top);
 
-    QLabel *message = createLabel(ask.message, kMessageSize, t.text, dialog);
-    message->setObjectName(QStringLiteral("dlg.printFailed.message"));
+    QLabel *message = dialog->text(QStringLiteral("message"), ask.message, kMessageSize);
     message->setAlignment(Qt::AlignCenter);
     message->setWordWrap(true);
     layout->addWidget(message);
 
     // Without a ticket there is nothing to print again: the tap does nothing.
     const bool canRetry = ask.retry;
-    TouchButton *retry = button(dialog, QStringLiteral("retry"), PrintTexts::tryReprint);
+    TouchButton *retry = printFailedButton(dialog, QStringLiteral("retry"), PrintTexts::tryReprint);
     QObject::connect(retry, &QPushButton::clicked, dialog, [dialog, canRetry] {
-        if (canRetry) answer(dialog, QVariant::fromValue(PrintFailedAsk::Answer(PrintFailedAsk::Choice::Retry)));
+        if (canRetry) dialog->answer(QVariant::fromValue(PrintFailedAsk::Answer(PrintFailedAsk::Choice::Retry)));
     });
     layout->addWidget(retry);
 
@@ -86,8 +70,7 @@ CardDialog *build(const PrintFailedAsk &ask, RouteOptions *options)
     divider->setFixedHeight(1);
     divider->setStyleSheet(QStringLiteral("background:%1;").arg(t.text.name()));
     layout->addWidget(divider);
-    QLabel *heading = createLabel(DisplayText(PrintTexts::viaBackup), kHeadingSize, t.text, dialog);
-    heading->setObjectName(QStringLiteral("dlg.printFailed.backups"));
+    QLabel *heading = dialog->text(QStringLiteral("backups"), DisplayText(PrintTexts::viaBackup), kHeadingSize);
     heading->setAlignment(Qt::AlignCenter);
     layout->addWidget(heading);
 
@@ -95,10 +78,10 @@ CardDialog *build(const PrintFailedAsk &ask, RouteOptions *options)
     grid->setSpacing(10);
     for (int i = 0; i < ask.backups.size(); ++i) {
         const qint64 id = ask.backups.at(i).id;
-        TouchButton *b = button(dialog, QStringLiteral("backup.") + QString::number(id), ask.backups.at(i).name);
+        TouchButton *b = printFailedButton(dialog, QStringLiteral("backup.") + QString::number(id), ask.backups.at(i).name);
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         QObject::connect(b, &QPushButton::clicked, dialog,
-            [dialog, id] { answer(dialog, QVariant::fromValue(PrintFailedAsk::Answer(id))); });
+            [dialog, id] { dialog->answer(QVariant::fromValue(PrintFailedAsk::Answer(id))); });
         grid->addWidget(b, i / kPerRow, i % kPerRow);
     }
     layout->addLayout(grid);

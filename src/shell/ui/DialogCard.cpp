@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollArea>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -192,4 +193,18 @@ QIcon DialogCard::timer(const QColor &ink, int size)
     painter.drawLine(face.center(), QPointF(face.center().x(), face.top() + size * 0.12));
     painter.drawLine(QPointF(size * 0.4, size * 0.12), QPointF(size * 0.6, size * 0.12));
     return QIcon(pixmap);
+}
+
+void DialogCard::widthStrut(int width)
+{
+    const QMargins margins = column()->contentsMargins();
+    column()->addItem(new QSpacerItem(width - margins.left() - margins.right(), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
+}
+
+TouchButton *DialogCard::greyButton(const QString &id, const QString &label, int pixels)
+{
+    TouchButton *b = button(id, label);
+    getButtonStyle().applyTo(b);
+    b->setFontPixelSize(pixels);
+    return b;
 }

@@ -84,6 +84,13 @@ public:
     // scroller above, named `name`, on `parent`.
     static QWidget *scrollerOn(QWidget *parent, const QString &name, QScrollArea **area = nullptr);
 
+    // For dialogs of a set width, and their grey text buttons.
+    // A strut across the column that makes the size hint `width` wide, since
+    // the navigator places a dialog by its hint (after setPadding).
+    void widthStrut(int width);
+    // A button() in the theme's standard grey look, its label at `pixels`.
+    TouchButton *greyButton(const QString &id, const QString &label, int pixels = 20);
+
 private:
     UiUtil::ThemeColors m_colors;
 };

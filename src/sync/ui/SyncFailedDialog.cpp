@@ -1,17 +1,14 @@
 #include "sync/ui/SyncFailedDialog.h"
 
-#include "platform/ui/CardDialog.h"
 #include "platform/ui/DisplayText.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
-#include "shell/ui/UiUtil.h"
+#include "shell/ui/DialogCard.h"
 #include "sync/SyncTexts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-using namespace UiUtil;
 
 namespace {
 constexpr int kSyncFailedWidth = 520;
@@ -21,28 +18,22 @@ constexpr int kSyncFailedTextSize = 20;
 constexpr int kSyncFailedNoteSize = 16;
 constexpr int kSyncFailedButtonHeight = 50;
 
-QLabel *syncFailedText(QDialog *dialog, const QString &part, const DisplayText &shown, int size)
+QLabel *syncFailedText(DialogCard *dialog, const QString &part, const DisplayText &shown, int size)
 {
-    QLabel *label = createLabel(shown, size, theme().text, dialog);
-    label->setObjectName(QStringLiteral("dlg.syncFailed.") + part);
-    label->setTextFormat(Qt::PlainText);
+    QLabel *label = dialog->text(part, shown, size);
     label->setWordWrap(true);
     // Its width, not a wrapped label's narrow hint, sets the dialog's: the navigator centres that.
     label->setFixedWidth(kSyncFailedWidth - 2 * kSyncFailedMargin);
-    dialog->layout()->addWidget(label);
+    dialog->column()->addWidget(label);
     return label;
 }
 
-TouchButton *syncFailedButton(QDialog *dialog, const QString &id, const QString &label, const QVariant &value)
+TouchButton *syncFailedButton(DialogCard *dialog, const QString &id, const QString &label, const QVariant &value)
 {
-    auto *b = new TouchButton(label, dialog);
-    b->setObjectName(QStringLiteral("dlg.syncFailed.") + id);
+    TouchButton *b = dialog->greyButton(id, label, kSyncFailedTextSize);
     b->setFixedHeight(kSyncFailedButtonHeight);
     b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);  // equal widths
-    b->setShrinkToFit(true);
-    b->setFontPixelSize(kSyncFailedTextSize);
-    getButtonStyle().applyTo(b);
-    QObject::connect(b, &QPushButton::clicked, dialog, [dialog, value] { Navigator::close(dialog, value); });
+    QObject::connect(b, &QPushButton::clicked, dialog, [dialog, value] { dialog->answer(value); });
     return b;
 }
 }  // namespace
@@ -51,12 +42,9 @@ namespace SyncFailedDialog {
 
 CardDialog *build(const SyncFailedAsk &ask, RouteOptions *options)
 {
-    const ThemeColors t = theme();
-    auto *dialog = new CardDialog();
-    dialog->setObjectName(QStringLiteral("dlg.syncFailed"));
-    dialog->setCardColor(t.dialogBackground);
+    auto *dialog = new DialogCard(QStringLiteral("dlg.syncFailed"));
     dialog->setCornerRadius(8);
-    auto *layout = new QVBoxLayout(dialog);
+    QVBoxLayout *layout = dialog->column();
     layout->setContentsMargins(kSyncFailedMargin, 20, kSyncFailedMargin, 20);
     layout->setSpacing(12);
 
@@ -68,7 +56,7 @@ CardDialog *build(const SyncFailedAsk &ask, RouteOptions *options)
     syncFailedText(dialog, QStringLiteral("note"), DisplayText(SyncTexts::failedNote), kSyncFailedNoteSize);
 
     TouchButton *close = syncFailedButton(dialog, QStringLiteral("close"), SyncTexts::close, QVariant());
-    close->setLabelColor(t.cancelLabel);
+    close->setLabelColor(dialog->colors().cancelLabel);
     TouchButton *retry = syncFailedButton(dialog, QStringLiteral("retry"), SyncTexts::retry,
         QVariant::fromValue(SyncFailedAsk::Choice::Retry));
     auto *row = new QHBoxLayout();

@@ -4,7 +4,6 @@
 #include "platform/Spawn.h"
 #include "platform/ui/DisplayText.h"
 #include "platform/ui/Navigator.h"
-#include "shell/ui/UiUtil.h"
 #include "sync/ProgressEventSync.h"
 #include "sync/Sync.h"
 #include "sync/SyncTexts.h"
@@ -19,34 +18,32 @@
 namespace {
 constexpr int kBarSteps = 1000;  // tenths of a percent
 
-QLabel *label(QWidget *parent, const QString &name, int pixelSize, Qt::Alignment alignment)
+DisplayText syncLine(const QString &text, Qt::Alignment alignment)
 {
-    DisplayText shown;
+    DisplayText shown(text);
     shown.alignment = alignment;
-    QLabel *l = createLabel(shown, pixelSize, UiUtil::theme().text, parent);
-    l->setObjectName(name);
-    return l;
+    return shown;
 }
 }  // namespace
 
 SyncUI::SyncUI(bool force, bool dropTables, Sync *sync, QWidget *parent)
-    : CardDialog(parent), m_force(force), m_dropTables(dropTables), m_sync(sync), m_textValue(SyncTexts::loading)
+    : DialogCard(QStringLiteral("sync"), parent), m_force(force), m_dropTables(dropTables), m_sync(sync),
+      m_textValue(SyncTexts::loading)
 {
-    setObjectName(QStringLiteral("sync"));
-    setCardColor(UiUtil::theme().dialogBackground);
     setCornerRadius(20);
     setMinimumWidth(360);
-    auto *layout = new QVBoxLayout(this);
+    QVBoxLayout *layout = column();
     layout->setContentsMargins(24, 20, 24, 20);
     layout->setSpacing(12);
-    m_title = label(this, QStringLiteral("sync.title"), 22, Qt::AlignLeft | Qt::AlignVCenter);
-    m_title->setText(SyncTexts::dialogTitle);
-    m_text = label(this, QStringLiteral("sync.text"), 16, Qt::AlignLeft | Qt::AlignVCenter);
+    // DialogCard's: this dialog's own text() is the step's.
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    m_title = DialogCard::text(QStringLiteral("title"), syncLine(SyncTexts::dialogTitle, left), 22);
+    m_text = DialogCard::text(QStringLiteral("text"), syncLine(QString(), left), 16);
     m_bar = new QProgressBar(this);
-    m_bar->setObjectName(QStringLiteral("sync.progress"));
+    m_bar->setObjectName(nameOf(QStringLiteral("progress")));
     m_bar->setRange(0, kBarSteps);
     m_bar->setTextVisible(false);
-    m_percent = label(this, QStringLiteral("sync.percent"), 12, Qt::AlignRight | Qt::AlignVCenter);
+    m_percent = DialogCard::text(QStringLiteral("percent"), syncLine(QString(), Qt::AlignRight | Qt::AlignVCenter), 12);
     layout->addWidget(m_title);
     layout->addWidget(m_text);
     layout->addWidget(m_bar);
@@ -139,5 +136,5 @@ void SyncUI::done(int result)
     m_finished = true;
     if (m_subscription) QObject::disconnect(m_subscription);
     m_subscription = {};
-    CardDialog::done(result);
+    DialogCard::done(result);
 }

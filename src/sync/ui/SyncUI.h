@@ -3,7 +3,7 @@
 // It starts the full sync with its flags and closes when the sync is done
 // (when downloads failed, once their message has been answered); the back
 // action does not close it.
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 #include "sync/SyncServiceAdapter.h"
 
 #include <QMetaObject>
@@ -23,7 +23,7 @@ public:
     QCoro::Task<bool> show(Sync *sync) override;
 };
 
-class SyncUI : public CardDialog {
+class SyncUI : public DialogCard {
     Q_OBJECT
 public:
     // sync: the scheduler whose full sync it starts; none: it only shows the

@@ -3,10 +3,10 @@
 // types, "EFTPOS" and "Cash". A pick closes it with RefundTender::answer; a
 // tap beside it closes it with none. Names: "dlg.refundTender", ".total",
 // ".others", ".eftpos", ".cash".
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 #include "terminals/RefundTender.h"
 
-class RefundTenderDialog : public CardDialog {
+class RefundTenderDialog : public DialogCard {
     Q_OBJECT
 public:
     explicit RefundTenderDialog(const RefundTender &tender, QWidget *parent = nullptr);

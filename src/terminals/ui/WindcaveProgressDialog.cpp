@@ -1,11 +1,10 @@
 #include "terminals/ui/WindcaveProgressDialog.h"
 
 #include "platform/ui/BusyIndicator.h"
-#include "platform/ui/CardDialog.h"
 #include "platform/ui/DisplayText.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
-#include "shell/ui/UiUtil.h"
+#include "shell/ui/DialogCard.h"
 #include "terminals/WindcaveProgress.h"
 
 #include <QHBoxLayout>
@@ -13,33 +12,26 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-using namespace UiUtil;
-
 namespace {
 constexpr int kWidth = 460;
 constexpr int kLineSize = 24;
 constexpr int kButtonHeight = 56;
 
-QLabel *line(const QString &name, QWidget *parent)
+QLabel *windcaveLine(DialogCard *dialog, const QString &id)
 {
-    QLabel *label = createLabel(DisplayText(QString(), kLineSize), kLineSize, theme().text, parent);
-    label->setObjectName(name);
+    QLabel *label = dialog->text(id, DisplayText(QString(), kLineSize), kLineSize);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label;
 }
 
-TouchButton *button(const QString &name, QWidget *parent)
+TouchButton *windcaveButton(DialogCard *dialog, const QString &id)
 {
-    auto *b = new TouchButton(QString(), parent);
-    b->setObjectName(name);
+    TouchButton *b = dialog->greyButton(id, QString());
     b->setMinimumHeight(kButtonHeight);
     // Equal halves of the row, whatever the labels; the dialog keeps its width.
     b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    b->setFontPixelSize(20);
-    b->setShrinkToFit(true);
-    getButtonStyle().applyTo(b);
     return b;
 }
 }  // namespace
@@ -48,33 +40,28 @@ namespace WindcaveProgressDialog {
 
 CardDialog *build(const WindcaveProgressAsk &ask, RouteOptions *options)
 {
-    const ThemeColors t = theme();
-    auto *dialog = new CardDialog();
-    dialog->setObjectName(QStringLiteral("dlg.windcave"));
-    dialog->setCardColor(t.dialogBackground);
+    auto *dialog = new DialogCard(QStringLiteral("dlg.windcave"));
     dialog->setCornerRadius(8);
     dialog->setFixedWidth(kWidth);
-    auto *column = new QVBoxLayout(dialog);
-    column->setContentsMargins(24, 24, 24, 24);
-    column->setSpacing(14);
-    // The navigator places a dialog by its size hint: the strut makes it the dialog's width.
-    column->addItem(new QSpacerItem(kWidth - 48, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
+    dialog->setPadding(24, 14);
+    dialog->widthStrut(kWidth);
+    QVBoxLayout *column = dialog->column();
 
-    auto *busy = new BusyIndicator(t.text, dialog);
-    busy->setObjectName(QStringLiteral("dlg.windcave.busy"));
+    auto *busy = new BusyIndicator(dialog->colors().text, dialog);
+    busy->setObjectName(dialog->nameOf(QStringLiteral("busy")));
     column->addWidget(busy, 0, Qt::AlignHCenter);
-    QLabel *dl1 = line(QStringLiteral("dlg.windcave.dl1"), dialog);
-    QLabel *dl2 = line(QStringLiteral("dlg.windcave.dl2"), dialog);
+    QLabel *dl1 = windcaveLine(dialog, QStringLiteral("dl1"));
+    QLabel *dl2 = windcaveLine(dialog, QStringLiteral("dl2"));
     column->addWidget(dl1);
     column->addWidget(dl2);
 
     auto *row = new QWidget(dialog);
-    row->setObjectName(QStringLiteral("dlg.windcave.buttons"));
+    row->setObjectName(dialog->nameOf(QStringLiteral("buttons")));
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 8, 0, 0);
     h->setSpacing(20);
-    TouchButton *b1 = button(QStringLiteral("dlg.windcave.B1"), row);
-    TouchButton *b2 = button(QStringLiteral("dlg.windcave.B2"), row);
+    TouchButton *b1 = windcaveButton(dialog, QStringLiteral("B1"));
+    TouchButton *b2 = windcaveButton(dialog, QStringLiteral("B2"));
     h->addWidget(b1, 1);
     h->addWidget(b2, 1);
     column->addWidget(row);
@@ -95,7 +82,7 @@ CardDialog *build(const WindcaveProgressAsk &ask, RouteOptions *options)
     if (progress) {
         QObject::connect(progress, &WindcaveProgress::changed, dialog, render);
         // The polling ended and took its state with it: nothing is left to show.
-        QObject::connect(progress, &QObject::destroyed, dialog, [dialog] { Navigator::close(dialog, QVariant()); });
+        QObject::connect(progress, &QObject::destroyed, dialog, [dialog] { dialog->answer(); });
         QObject::connect(b1, &QPushButton::clicked, progress, [progress] { progress->press(QStringLiteral("B1")); });
         QObject::connect(b2, &QPushButton::clicked, progress, [progress] { progress->press(QStringLiteral("B2")); });
     }
