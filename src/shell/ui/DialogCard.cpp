@@ -6,6 +6,7 @@
 #include "platform/ui/TouchButton.h"
 #include "shell/TextInputController.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -190,4 +191,50 @@ QIcon DialogCard::timer(const QColor &ink, int size)
     painter.drawLine(face.center(), QPointF(face.center().x(), face.top() + size * 0.12));
     painter.drawLine(QPointF(size * 0.4, size * 0.12), QPointF(size * 0.6, size * 0.12));
     return QIcon(pixmap);
+}
+
+void DialogCard::setPadding(const QMargins &margins, int spacing)
+{
+    column()->setContentsMargins(margins);
+    column()->setSpacing(spacing);
+}
+
+QLabel *DialogCard::messageBox(const DisplayText &message, int size, int width, int height)
+{
+    QLabel *label = text(QStringLiteral("message"), message, size);
+    label->setFixedWidth(width);
+    label->setMinimumHeight(height);
+    column()->addWidget(label, 0, Qt::AlignHCenter);
+    return label;
+}
+
+QWidget *DialogCard::buttonRow(const QList<TouchButton *> &buttons, int width, int height, int gap)
+{
+    auto *row = new QWidget(this);
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(gap);
+    for (TouchButton *b : buttons) {
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        b->setFixedHeight(height);
+        h->addWidget(b, 1);
+    }
+    row->setFixedSize(width, height);
+    column()->addWidget(row, 0, Qt::AlignCenter);
+    return row;
+}
+
+QLabel *DialogCard::leftText(const QString &id, const DisplayText &text, int size, const QColor &ink)
+{
+    QLabel *label = this->text(id, text, size, ink);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel *DialogCard::heading(const QString &text, int size)
+{
+    QLabel *label = leftText(QStringLiteral("title"), DisplayText(text, size, QColor(), true), size);
+    label->setWordWrap(false);
+    column()->insertWidget(0, label);
+    return label;
 }

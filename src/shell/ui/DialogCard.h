@@ -15,6 +15,8 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QList>
+#include <QMargins>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -79,6 +81,19 @@ public:
 
     static QIcon tick(const QColor &ink, int size = 32);
     static QIcon timer(const QColor &ink, int size);
+
+    // For the shell's alerts and the tables, shifts, events and settings dialogs:
+    // Room around the column, side by side, and between its items (-1: the style's).
+    void setPadding(const QMargins &margins, int spacing);
+    // The text "<dialog>.message" `width` wide and at least `height` high, added centred to the column.
+    QLabel *messageBox(const DisplayText &message, int size, int width, int height);
+    // One row of `buttons` of equal width, whatever their labels, `gap` apart,
+    // the row `width` wide and `height` high, added centred to the column.
+    QWidget *buttonRow(const QList<TouchButton *> &buttons, int width, int height, int gap);
+    // Text as text(), from the left edge, not yet laid out.
+    QLabel *leftText(const QString &id, const DisplayText &text, int size, const QColor &ink = QColor());
+    // The title ("<dialog>.title") at the top of the column: bold, at the left, on one line.
+    QLabel *heading(const QString &text, int size);
 
 private:
     UiUtil::ThemeColors m_colors;
