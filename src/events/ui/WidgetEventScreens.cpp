@@ -2,10 +2,11 @@
 
 #include "events/EventTexts.h"
 #include "platform/Spawn.h"
-#include "platform/ui/CardDialog.h"
+#include "platform/ui/DisplayText.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/ShellTexts.h"
+#include "shell/ui/DialogCard.h"
 #include "shell/ui/UiUtil.h"
 
 #include <QLabel>
@@ -39,31 +40,14 @@ QPixmap wifiOff(const QColor &ink, int size)
     return pixmap;
 }
 
-CardDialog *card(const QString &name)
+// The event channel's cards, on the alert background.
+DialogCard *eventCard(const QString &name)
 {
-    auto *dialog = new CardDialog();
-    dialog->setObjectName(name);
-    dialog->setCardColor(UiUtil::theme().alertDialogBackground);
-    auto *layout = new QVBoxLayout(dialog);
-    layout->setContentsMargins(24, 20, 24, 20);
-    layout->setSpacing(16);
+    auto *dialog = new DialogCard(name);
+    dialog->setCardColor(dialog->colors().alertDialogBackground);
+    dialog->setCornerRadius(4);
+    dialog->setPadding(QMargins(24, 20, 24, 20), 16);
     return dialog;
-}
-
-QLabel *text(QDialog *dialog, const QString &part, const QString &value, int size)
-{
-    auto *label = new QLabel(value, dialog);
-    label->setObjectName(dialog->objectName() + QLatin1Char('.') + part);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    QFont f = UiUtil::themeFont();
-    f.setPixelSize(size);
-    label->setFont(f);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, UiUtil::theme().text);
-    label->setPalette(pal);
-    dialog->layout()->addWidget(label);
-    return label;
 }
 
 RouteOptions options(bool dismissible)
@@ -74,11 +58,9 @@ RouteOptions options(bool dismissible)
 }
 
 // Closes the dialog when its link asks to.
-void follow(QDialog *dialog, const std::shared_ptr<DialogLink> &link)
+void follow(DialogCard *dialog, const std::shared_ptr<DialogLink> &link)
 {
-    QObject::connect(link.get(), &DialogLink::closeRequested, dialog, [dialog] {
-        Navigator::close(dialog);
-    });
+    QObject::connect(link.get(), &DialogLink::closeRequested, dialog, [dialog] { dialog->answer(); });
 }
 }  // namespace
 
@@ -88,19 +70,15 @@ QCoro::Task<bool> WidgetEventScreens::commandPrompt(QString message, std::shared
 {
     Navigator *nav = Navigator::root();
     if (!nav || link->isCloseRequested()) co_return false;
-    CardDialog *dialog = card(QStringLiteral("dlg.remoteCommand"));
-    text(dialog, QStringLiteral("title"), ShellTexts::alertTitle, 24);
-    text(dialog, QStringLiteral("message"), message, kMessageSize);
-    auto *cancel = new TouchButton(ShellTexts::cancel, dialog);
-    cancel->setObjectName(QStringLiteral("dlg.remoteCommand.cancel"));
+    DialogCard *dialog = eventCard(QStringLiteral("dlg.remoteCommand"));
+    dialog->title(DisplayText(ShellTexts::alertTitle), 24);
+    dialog->column()->addWidget(dialog->text(QStringLiteral("message"), DisplayText(message), kMessageSize));
+    TouchButton *cancel = dialog->answerButton(QStringLiteral("cancel"), ShellTexts::cancel, true);
     cancel->setMinimumHeight(50);
     QPalette pal = cancel->palette();
     pal.setColor(QPalette::ButtonText, UiUtil::theme().cancelLabel);
     cancel->setPalette(pal);
-    dialog->layout()->addWidget(cancel);
-    QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] {
-        Navigator::close(dialog, true);
-    });
+    dialog->column()->addWidget(cancel);
     follow(dialog, link);
     link->setOpen(true);
     const QVariant answer = co_await nav->showDialog(dialog, options(false));
@@ -112,14 +90,14 @@ QCoro::Task<void> WidgetEventScreens::noNetworkDialog(std::shared_ptr<DialogLink
 {
     Navigator *nav = Navigator::root();
     if (!nav || link->isCloseRequested()) co_return;
-    CardDialog *dialog = card(QStringLiteral("dlg.noNetwork"));
-    dialog->layout()->setContentsMargins(kOuterMargin + 16, kOuterMargin + 16, kOuterMargin + 16, kOuterMargin + 16);
+    DialogCard *dialog = eventCard(QStringLiteral("dlg.noNetwork"));
+    dialog->column()->setContentsMargins(kOuterMargin + 16, kOuterMargin + 16, kOuterMargin + 16, kOuterMargin + 16);
     auto *icon = new QLabel(dialog);
-    icon->setObjectName(QStringLiteral("dlg.noNetwork.icon"));
+    icon->setObjectName(dialog->nameOf(QStringLiteral("icon")));
     icon->setAlignment(Qt::AlignCenter);
-    icon->setPixmap(wifiOff(UiUtil::theme().text, kIconSize));
-    dialog->layout()->addWidget(icon);
-    text(dialog, QStringLiteral("message"), EventTexts::noNetwork, kNoNetworkTextSize);
+    icon->setPixmap(wifiOff(dialog->colors().text, kIconSize));
+    dialog->column()->addWidget(icon);
+    dialog->column()->addWidget(dialog->text(QStringLiteral("message"), DisplayText(EventTexts::noNetwork), kNoNetworkTextSize));
     follow(dialog, link);
     link->setOpen(true);
     co_await nav->showDialog(dialog, options(true));

@@ -3,6 +3,7 @@
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "platform/ui/BusyIndicator.h"
+#include "platform/ui/DisplayText.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "settings/TerminalScreenController.h"
@@ -34,40 +35,19 @@ QCoro::Task<void> runSyncUI(QPointer<TerminalScreen> page)
     if (!nav || !sync) co_return;
     co_await SyncUI::run(nav, false, false, sync);
 }
-
-QLabel *plainLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    // Names come from the back-end: never markup.
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
 }  // namespace
 
 TerminalCountdownDialog::TerminalCountdownDialog(const QString &name, TerminalScreenController *controller, QWidget *parent)
-    : CardDialog(parent)
+    : DialogCard(QStringLiteral("terminal.countdown"), parent)
 {
-    setObjectName(QStringLiteral("terminal.countdown"));
-    const UiUtil::ThemeColors colors = UiUtil::theme();
-    setCardColor(colors.alertDialogBackground);
+    setCardColor(colors().alertDialogBackground);
     setCornerRadius(8);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(32, 28, 32, 20);
-    column->setSpacing(20);
-    auto *text = plainLabel(TerminalTexts::loggingInAs + name, this);
-    text->setObjectName(QStringLiteral("terminal.countdown.text"));
-    text->setAlignment(Qt::AlignCenter);
-    QFont f = text->font();
-    f.setPixelSize(30);
-    text->setFont(f);
-    QPalette pal = text->palette();
-    pal.setColor(QPalette::WindowText, colors.text);
-    text->setPalette(pal);
-    column->addWidget(text);
-    auto *cancel = new TouchButton(TerminalTexts::cancel, this);
-    cancel->setObjectName(QStringLiteral("terminal.countdown.cancel"));
-    cancel->setLabelColor(colors.cancelLabel);
+    setPadding(QMargins(32, 28, 32, 20), 20);
+    QVBoxLayout *column = this->column();
+    // Names come from the back-end: plain text, never markup.
+    column->addWidget(text(QStringLiteral("text"), DisplayText(TerminalTexts::loggingInAs + name), 30));
+    TouchButton *cancel = button(QStringLiteral("cancel"), TerminalTexts::cancel);
+    cancel->setLabelColor(colors().cancelLabel);
     cancel->setBackground(Qt::transparent);
     column->addWidget(cancel, 0, Qt::AlignRight);
     QPointer<TerminalScreenController> target(controller);

@@ -3,7 +3,7 @@
 // computer may take as tiles, the name search in manual mode, "Register",
 // and the countdown before the registration goes out. It shows
 // TerminalScreenController and forwards the operator's taps.
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 #include "shell/ui/Page.h"
 
 #include <QJsonObject>
@@ -18,7 +18,7 @@ class TerminalScreenController;
 class TouchButton;
 
 // "Logging in as" and the name, with "Cancel"; only the controller closes it.
-class TerminalCountdownDialog : public CardDialog {
+class TerminalCountdownDialog : public DialogCard {
     Q_OBJECT
 public:
     TerminalCountdownDialog(const QString &name, TerminalScreenController *controller, QWidget *parent = nullptr);

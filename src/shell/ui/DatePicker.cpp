@@ -1,6 +1,5 @@
 #include "shell/ui/DatePicker.h"
 
-#include "platform/ui/CardDialog.h"
 #include "shell/ui/PickerCard.h"
 
 #include <QCalendarWidget>
@@ -10,16 +9,15 @@
 QCoro::Task<std::optional<QDate>> DatePicker::pick(QWidget *context, QDate start, QDate first, QDate last, QString objectName)
 {
     QPointer<QWidget> alive(context);
-    QVBoxLayout *layout = nullptr;
-    QPointer<CardDialog> dialog = PickerCard::make(context, objectName, &layout);
+    QPointer<DialogCard> dialog = PickerCard::make(context, objectName);
     auto *calendar = new QCalendarWidget(dialog);
-    calendar->setObjectName(objectName + QStringLiteral(".calendar"));
+    calendar->setObjectName(dialog->nameOf(QStringLiteral("calendar")));
     calendar->setDateRange(first, last);
     calendar->setSelectedDate(start);
-    layout->addWidget(calendar);
-    PickerCard::addButtons(dialog, layout, objectName);
+    dialog->column()->addWidget(calendar);
+    PickerCard::addButtons(dialog);
 
-    const bool accepted = co_await PickerCard::show(alive, dialog);
+    const bool accepted = co_await PickerCard::show(alive, dialog.data());
     if (!dialog) co_return std::nullopt;
     std::optional<QDate> picked;
     if (accepted) picked = calendar->selectedDate();

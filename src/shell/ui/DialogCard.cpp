@@ -6,6 +6,7 @@
 #include "platform/ui/TouchButton.h"
 #include "shell/TextInputController.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -207,4 +208,50 @@ TouchButton *DialogCard::greyButton(const QString &id, const QString &label, int
     getButtonStyle().applyTo(b);
     b->setFontPixelSize(pixels);
     return b;
+}
+
+void DialogCard::setPadding(const QMargins &margins, int spacing)
+{
+    column()->setContentsMargins(margins);
+    column()->setSpacing(spacing);
+}
+
+QLabel *DialogCard::messageBox(const DisplayText &message, int size, int width, int height)
+{
+    QLabel *label = text(QStringLiteral("message"), message, size);
+    label->setFixedWidth(width);
+    label->setMinimumHeight(height);
+    column()->addWidget(label, 0, Qt::AlignHCenter);
+    return label;
+}
+
+QWidget *DialogCard::buttonRow(const QList<TouchButton *> &buttons, int width, int height, int gap)
+{
+    auto *row = new QWidget(this);
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(gap);
+    for (TouchButton *b : buttons) {
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        b->setFixedHeight(height);
+        h->addWidget(b, 1);
+    }
+    row->setFixedSize(width, height);
+    column()->addWidget(row, 0, Qt::AlignCenter);
+    return row;
+}
+
+QLabel *DialogCard::leftText(const QString &id, const DisplayText &text, int size, const QColor &ink)
+{
+    QLabel *label = this->text(id, text, size, ink);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel *DialogCard::heading(const QString &text, int size)
+{
+    QLabel *label = leftText(QStringLiteral("title"), DisplayText(text, size, QColor(), true), size);
+    label->setWordWrap(false);
+    column()->insertWidget(0, label);
+    return label;
 }

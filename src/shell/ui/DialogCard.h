@@ -15,6 +15,8 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QList>
+#include <QMargins>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -80,16 +82,25 @@ public:
     static QIcon tick(const QColor &ink, int size = 32);
     static QIcon timer(const QColor &ink, int size);
 
-    // For a part that several dialogs share under a name of its own: the
-    // scroller above, named `name`, on `parent`.
+    // The scroller above for a part that keeps a name of its own (`name`, whole) on `parent`.
     static QWidget *scrollerOn(QWidget *parent, const QString &name, QScrollArea **area = nullptr);
 
-    // For dialogs of a set width, and their grey text buttons.
     // A strut across the column that makes the size hint `width` wide, since
     // the navigator places a dialog by its hint (after setPadding).
     void widthStrut(int width);
     // A button() in the theme's standard grey look, its label at `pixels`.
     TouchButton *greyButton(const QString &id, const QString &label, int pixels = 20);
+    // Room around the column, side by side, and between its items (-1: the style's).
+    void setPadding(const QMargins &margins, int spacing);
+    // The text "<dialog>.message" `width` wide and at least `height` high, added centred to the column.
+    QLabel *messageBox(const DisplayText &message, int size, int width, int height);
+    // One row of `buttons` of equal width, whatever their labels, `gap` apart,
+    // the row `width` wide and `height` high, added centred to the column.
+    QWidget *buttonRow(const QList<TouchButton *> &buttons, int width, int height, int gap);
+    // Text as text(), from the left edge, not yet laid out.
+    QLabel *leftText(const QString &id, const DisplayText &text, int size, const QColor &ink = QColor());
+    // The title ("<dialog>.title") at the top of the column: bold, at the left, on one line.
+    QLabel *heading(const QString &text, int size);
 
 private:
     UiUtil::ThemeColors m_colors;

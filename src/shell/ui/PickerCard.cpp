@@ -1,37 +1,34 @@
 #include "shell/ui/PickerCard.h"
 
-#include "platform/ui/CardDialog.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/ShellTexts.h"
+#include "shell/ui/DialogCard.h"
 #include "shell/ui/UiUtil.h"
 
 #include <QCoro/QCoroSignal>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 
-CardDialog *PickerCard::make(QWidget *context, const QString &objectName, QVBoxLayout **column)
+DialogCard *PickerCard::make(QWidget *context, const QString &objectName, QVBoxLayout **column)
 {
-    auto *card = new CardDialog(context);
-    card->setObjectName(objectName);
-    card->setCardColor(UiUtil::theme().dialogBackground);
-    *column = new QVBoxLayout(card);
-    (*column)->setContentsMargins(20, 20, 20, 20);
+    auto *card = new DialogCard(objectName, context);
+    card->setCornerRadius(4);
+    card->setPadding(20, -1);
+    if (column) *column = card->column();
     return card;
 }
 
-void PickerCard::addButtons(CardDialog *card, QVBoxLayout *column, const QString &objectName)
+void PickerCard::addButtons(DialogCard *card)
 {
     auto *row = new QHBoxLayout();
     row->addStretch(1);
-    for (const auto &[name, label, accept] : {std::tuple{".cancel", ShellTexts::cancel, false}, std::tuple{".ok", ShellTexts::ok, true}}) {
-        auto *button = new TouchButton(label, card);
-        button->setObjectName(objectName + QLatin1String(name));
+    for (const auto &[id, label, accept] : {std::tuple{"cancel", ShellTexts::cancel, false}, std::tuple{"ok", ShellTexts::ok, true}}) {
+        TouchButton *button = card->button(QLatin1String(id), label);
         UiUtil::getButtonStyle().applyTo(button);
         QObject::connect(button, &QPushButton::clicked, card, accept ? &QDialog::accept : &QDialog::reject);
         row->addWidget(button);
     }
-    column->addLayout(row);
+    card->column()->addLayout(row);
 }
 
 QCoro::Task<bool> PickerCard::show(QPointer<QWidget> context, QPointer<CardDialog> card)

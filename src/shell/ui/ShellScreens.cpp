@@ -1,7 +1,7 @@
 #include "shell/ui/ShellScreens.h"
 
-#include "platform/ui/CardDialog.h"
 #include "shell/ShellAsks.h"
+#include "shell/ui/DialogCard.h"
 #include "shell/ui/NavigatorRoutes.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "shell/ui/ShellDialogs.h"

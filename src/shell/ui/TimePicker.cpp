@@ -1,9 +1,7 @@
 #include "shell/ui/TimePicker.h"
 
-#include "platform/ui/CardDialog.h"
-#include "shell/ui/PickerCard.h"
-
 #include "platform/ui/TouchButton.h"
+#include "shell/ui/PickerCard.h"
 #include "shell/ui/UiUtil.h"
 
 #include <QHBoxLayout>
@@ -14,11 +12,11 @@
 QCoro::Task<std::optional<QTime>> TimePicker::pick(QWidget *context, QTime start, QString objectName)
 {
     QPointer<QWidget> alive(context);
-    QVBoxLayout *layout = nullptr;
-    QPointer<CardDialog> dialog = PickerCard::make(context, objectName, &layout);
+    QPointer<DialogCard> dialog = PickerCard::make(context, objectName);
+    QVBoxLayout *layout = dialog->column();
     layout->setSpacing(16);
     auto *time = new QTimeEdit(QTime(start.hour(), start.minute()), dialog);
-    time->setObjectName(objectName + QStringLiteral(".time"));
+    time->setObjectName(dialog->nameOf(QStringLiteral("time")));
     time->setDisplayFormat(QStringLiteral("hh:mm AP"));
     time->setButtonSymbols(QAbstractSpinBox::NoButtons);
     time->setMinimumSize(280, 64);
@@ -30,20 +28,19 @@ QCoro::Task<std::optional<QTime>> TimePicker::pick(QWidget *context, QTime start
     // Steps big enough for a finger; the field's own arrows are not.
     auto *steps = new QHBoxLayout();
     steps->setSpacing(8);
-    const std::tuple<const char *, const char *, int> kSteps[] = {{".hourDown", "- 1 h", -3600}, {".hourUp", "+ 1 h", 3600},
-        {".minuteDown", "- 1 min", -60}, {".minuteUp", "+ 1 min", 60}, {".halfDay", "AM / PM", 12 * 3600}};
-    for (const auto &[name, label, seconds] : kSteps) {
-        auto *step = new TouchButton(QString::fromLatin1(label), dialog);
-        step->setObjectName(objectName + QLatin1String(name));
+    const std::tuple<const char *, const char *, int> kSteps[] = {{"hourDown", "- 1 h", -3600}, {"hourUp", "+ 1 h", 3600},
+        {"minuteDown", "- 1 min", -60}, {"minuteUp", "+ 1 min", 60}, {"halfDay", "AM / PM", 12 * 3600}};
+    for (const auto &[id, label, seconds] : kSteps) {
+        TouchButton *step = dialog->button(QLatin1String(id), QString::fromLatin1(label));
         UiUtil::getButtonStyle().applyTo(step);
         step->setMinimumHeight(48);
         QObject::connect(step, &QPushButton::clicked, time, [time, seconds = seconds] { time->setTime(time->time().addSecs(seconds)); });
         steps->addWidget(step);
     }
     layout->addLayout(steps);
-    PickerCard::addButtons(dialog, layout, objectName);
+    PickerCard::addButtons(dialog);
 
-    const bool accepted = co_await PickerCard::show(alive, dialog);
+    const bool accepted = co_await PickerCard::show(alive, dialog.data());
     if (!dialog) co_return std::nullopt;
     std::optional<QTime> picked;
     if (accepted) picked = time->time();

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QLineEdit *field(QWidget *parent, const QString &name, const QString &hint, const UiUtil::ThemeColors &t)
+QLineEdit *cashField(QWidget *parent, const QString &name, const QString &hint, const UiUtil::ThemeColors &t)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(name);
@@ -30,38 +30,29 @@ QLineEdit *field(QWidget *parent, const QString &name, const QString &hint, cons
 }  // namespace
 
 CashFlowDialog::CashFlowDialog(const QString &type, QWidget *parent)
-    : CardDialog(parent), m_state(new CashFlowState(type, this))
+    : DialogCard(QStringLiteral("cashFlow"), parent), m_state(new CashFlowState(type, this))
 {
-    const UiUtil::ThemeColors t = UiUtil::theme();
-    setObjectName(QStringLiteral("cashFlow"));
-    setCardColor(t.dialogBackground);
+    const UiUtil::ThemeColors &t = colors();
     setCornerRadius(8);
     setMaximumWidth(kMaxWidth);
     setMinimumWidth(kMaxWidth);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 16);
-    column->setSpacing(12);
+    setPadding(QMargins(20, 16, 20, 16), 12);
+    QVBoxLayout *column = this->column();
 
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("cashFlow.title"));
-    QFont titleFont = UiUtil::themeFont();
-    titleFont.setPixelSize(24);
-    titleFont.setBold(true);
-    m_title->setFont(titleFont);
+    m_title = heading(QString(), 24);
     m_title->setStyleSheet(QStringLiteral("color:%1;").arg(t.text.name()));
-    column->addWidget(m_title);
 
     // The keypad alone fills the amount.
-    m_amount = field(this, QStringLiteral("cashFlow.amount"), CashUpTexts::amount, t);
+    m_amount = cashField(this, nameOf(QStringLiteral("amount")), CashUpTexts::amount, t);
     m_amount->setReadOnly(true);
     m_amount->setFocusPolicy(Qt::NoFocus);
     column->addWidget(m_amount);
 
     auto *choices = new QHBoxLayout();
     m_cashOut = new QRadioButton(CashUpTexts::cashOutButton, this);
-    m_cashOut->setObjectName(QStringLiteral("cashFlow.type.") + CashFlowState::kCashOut);
+    m_cashOut->setObjectName(nameOf(QStringLiteral("type.") + CashFlowState::kCashOut));
     m_cashIn = new QRadioButton(CashUpTexts::cashInButton, this);
-    m_cashIn->setObjectName(QStringLiteral("cashFlow.type.") + CashFlowState::kCashIn);
+    m_cashIn->setObjectName(nameOf(QStringLiteral("type.") + CashFlowState::kCashIn));
     for (QRadioButton *choice : {m_cashOut, m_cashIn}) {
         choice->setMinimumHeight(48);
         QFont f = choice->font();
@@ -78,7 +69,7 @@ CashFlowDialog::CashFlowDialog(const QString &type, QWidget *parent)
     connect(m_cashIn, &QRadioButton::clicked, this, [this] { m_state->setType(CashFlowState::kCashIn); });
     column->addLayout(choices);
 
-    m_reason = field(this, QStringLiteral("cashFlow.reason"), CashUpTexts::reason, t);
+    m_reason = cashField(this, nameOf(QStringLiteral("reason")), CashUpTexts::reason, t);
     connect(m_reason, &QLineEdit::textChanged, this, [this](const QString &text) { m_state->setReason(text); });
     column->addWidget(m_reason);
 
@@ -112,7 +103,7 @@ void CashFlowDialog::press(const QString &key)
         self->m_saving = false;
         if (!result) co_return;
         self->m_result = std::move(result);
-        Navigator::close(self, true);
+        self->answer(true);
     }(this),
         QStringLiteral("CashFlowDialog.save"));
 }

@@ -2,7 +2,7 @@
 // The cash in/out dialog: the title follows the chosen type, the amount is
 // typed on the keypad only, the reason with a keyboard. It shows
 // CashFlowState and closes with its result; a tap beside it closes it with none.
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 #include "shifts/CashFlowState.h"
 
 #include <QCoro/QCoroTask>
@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
-class CashFlowDialog : public CardDialog {
+class CashFlowDialog : public DialogCard {
     Q_OBJECT
 public:
     explicit CashFlowDialog(const QString &type, QWidget *parent = nullptr);

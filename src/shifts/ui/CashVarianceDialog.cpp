@@ -1,10 +1,10 @@
 #include "shifts/ui/CashVarianceDialog.h"
 
 #include "platform/Spawn.h"
+#include "platform/ui/DisplayText.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/dialogs.h"
-#include "shell/ui/EntryDialogParts.h"
 #include "shell/ui/UiUtil.h"
 #include "shifts/CashUpTexts.h"
 
@@ -20,38 +20,23 @@ namespace {
 constexpr int kWidth = 460;
 }
 
-CashVarianceDialog::CashVarianceDialog(const QString &question)
+CashVarianceDialog::CashVarianceDialog(const QString &question) : DialogCard(QStringLiteral("dlg.cashVariance"))
 {
-    const ThemeColors t = theme();
-    setObjectName(QStringLiteral("dlg.cashVariance"));
-    setCardColor(t.dialogBackground);
-    setCornerRadius(10);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 0);
-    column->setSpacing(12);
+    const ThemeColors &t = colors();
+    setPadding(QMargins(20, 16, 20, 0), 12);
+    QVBoxLayout *column = this->column();
 
-    auto *title = new QLabel(CashUpTexts::alert, this);
-    title->setObjectName(QStringLiteral("dlg.cashVariance.title"));
-    QFont font = title->font();
-    font.setPixelSize(22);
-    font.setBold(true);
-    title->setFont(font);
+    QLabel *title = heading(CashUpTexts::alert, 22);
     title->setStyleSheet(QStringLiteral("color:%1;").arg(t.text.name()));
-    column->addWidget(title);
 
-    auto *message = new QLabel(question, this);
-    message->setObjectName(QStringLiteral("dlg.cashVariance.message"));
-    message->setWordWrap(true);
-    font.setPixelSize(18);
-    font.setBold(false);
-    message->setFont(font);
+    QLabel *message = leftText(QStringLiteral("message"), DisplayText(question), 18);
     message->setStyleSheet(QStringLiteral("color:%1;").arg(t.text.name()));
     column->addWidget(message);
 
     m_field = new QLineEdit(this);
-    m_field->setObjectName(QStringLiteral("dlg.cashVariance.field"));
+    m_field->setObjectName(nameOf(QStringLiteral("field")));
     m_field->setPlaceholderText(CashUpTexts::enterTheReason);
-    m_field->setFont(font);
+    m_field->setFont(message->font());
     m_field->setFixedHeight(44);
     m_field->setStyleSheet(QStringLiteral("QLineEdit{border:none;border-bottom:1px solid %1;color:%2;background:transparent;}")
                                .arg(color(Colors::grey).name(), t.text.name()));
@@ -61,18 +46,15 @@ CashVarianceDialog::CashVarianceDialog(const QString &question)
     buttons->setContentsMargins(0, 8, 0, 16);
     buttons->setSpacing(12);
     const ButtonStyle style = getButtonStyle();
-    auto *cancel = new TouchButton(CashUpTexts::cancel, this);
-    cancel->setObjectName(QStringLiteral("dlg.cashVariance.cancel"));
+    TouchButton *cancel = answerButton(QStringLiteral("cancel"), CashUpTexts::cancel, QVariant());
     style.withBackground(withOpacity(Colors::red, 0.5)).applyTo(cancel);
-    auto *confirm = new TouchButton(CashUpTexts::confirm, this);
-    confirm->setObjectName(QStringLiteral("dlg.cashVariance.confirm"));
+    TouchButton *confirm = button(QStringLiteral("confirm"), CashUpTexts::confirm);
     style.withBackground(withOpacity(Colors::green, 0.5)).applyTo(confirm);
     for (TouchButton *b : {cancel, confirm}) {
         b->setFixedHeight(52);
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         buttons->addWidget(b, 1);
     }
-    connect(cancel, &QPushButton::clicked, this, [this] { EntryDialogParts::closeWith(this, QVariant()); });
     connect(confirm, &QPushButton::clicked, this, &CashVarianceDialog::confirm);
     column->addLayout(buttons);
     setFixedWidth(kWidth);
@@ -84,7 +66,7 @@ void CashVarianceDialog::confirm()
         spawn(utils::alertAlert(CashUpTexts::enterVarianceReason), QStringLiteral("CashVarianceDialog.empty"));
         return;
     }
-    EntryDialogParts::closeWith(this, m_field->text());
+    answer(m_field->text());
 }
 
 QCoro::Task<std::optional<QString>> CashVarianceDialogs::askReason(QString question)

@@ -2,12 +2,12 @@
 // The cash-up's variance question: the question, a reason field, "Cancel" and
 // "Confirm". A confirmed empty reason is refused with a second alert and the
 // question stays open. Not closed by a tap beside it.
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 #include "shifts/CashUpSeams.h"
 
 class QLineEdit;
 
-class CashVarianceDialog : public CardDialog {
+class CashVarianceDialog : public DialogCard {
     Q_OBJECT
 public:
     explicit CashVarianceDialog(const QString &question);

@@ -2,10 +2,10 @@
 
 #include "platform/Clock.h"
 #include "platform/Spawn.h"
+#include "platform/ui/DisplayText.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/ui/DatePicker.h"
-#include "shell/ui/EntryDialogParts.h"
 #include "shell/ui/TimePicker.h"
 #include "shell/ui/UiUtil.h"
 #include "shifts/EndShiftStates.h"
@@ -21,23 +21,22 @@
 using namespace UiUtil;
 
 namespace {
-QLabel *text(QWidget *parent, const QString &t, int size, bool bold, const QString &name)
+// Lets the text wrap, drawn in the theme's text colour.
+QLabel *inked(QLabel *l)
 {
-    auto *l = new QLabel(t, parent);
-    l->setObjectName(name);
-    QFont f = l->font();
-    f.setPixelSize(size);
-    f.setBold(bold);
-    l->setFont(f);
     l->setWordWrap(true);
     l->setStyleSheet(QStringLiteral("color:%1;").arg(theme().text.name()));
     return l;
 }
 
-TouchButton *coloured(QWidget *parent, const QString &t, QRgb colour, const QString &name)
+QLabel *shiftText(DialogCard *card, const QString &t, int size, bool bold, const QString &id)
 {
-    auto *b = new TouchButton(t, parent);
-    b->setObjectName(name);
+    return inked(card->leftText(id, DisplayText(t, size, QColor(), bold), size));
+}
+
+TouchButton *coloured(DialogCard *card, const QString &t, QRgb colour, const QString &id)
+{
+    TouchButton *b = card->button(id, t);
     getButtonStyle().withBackground(color(colour)).applyTo(b);
     b->setLabelColor(Qt::white);
     b->setFixedHeight(52);
@@ -53,25 +52,22 @@ constexpr QRgb kRed = 0xFFF44336;
 // --- forced clock-out -------------------------------------------------------------
 
 StaffForceClockout::StaffForceClockout(StaffForceClockoutState *state, QWidget *parent)
-    : CardDialog(parent), m_state(state)
+    : DialogCard(QStringLiteral("dlg.forceClockout"), parent), m_state(state)
 {
     m_state->setParent(this);
-    setObjectName(QStringLiteral("dlg.forceClockout"));
-    setCardColor(theme().dialogBackground);
     setCornerRadius(12);
-    setEdge(color(Colors::grey), 1);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 20, 24, 20);
-    column->setSpacing(16);
-    column->addWidget(text(this, ShiftTexts::clockOutAll, 22, true, QStringLiteral("dlg.forceClockout.title")));
+    setEdged();
+    setPadding(QMargins(24, 20, 24, 20), 16);
+    QVBoxLayout *column = this->column();
+    inked(heading(ShiftTexts::clockOutAll, 22));
     m_rows = new QGridLayout();
     m_rows->setHorizontalSpacing(24);
     m_rows->setVerticalSpacing(10);
     column->addLayout(m_rows);
     auto *buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    TouchButton *proceed = coloured(this, ShiftTexts::proceed, kGreen, QStringLiteral("dlg.forceClockout.proceed"));
-    TouchButton *cancel = coloured(this, ShiftTexts::cancel, kRed, QStringLiteral("dlg.forceClockout.cancel"));
+    TouchButton *proceed = coloured(this, ShiftTexts::proceed, kGreen, QStringLiteral("proceed"));
+    TouchButton *cancel = coloured(this, ShiftTexts::cancel, kRed, QStringLiteral("cancel"));
     buttons->addWidget(proceed);
     buttons->addWidget(cancel);
     column->addLayout(buttons);
@@ -80,10 +76,10 @@ StaffForceClockout::StaffForceClockout(StaffForceClockoutState *state, QWidget *
         if (!self) return;
         self->m_state->spawn([](QPointer<StaffForceClockout> self) -> QCoro::Task<void> {
             const QVariant answer = co_await self->m_state->proceed();
-            if (self) EntryDialogParts::closeWith(self, answer);
+            if (self) self->answer(answer);
         }(self), QStringLiteral("proceed"));
     });
-    connect(cancel, &QPushButton::clicked, this, [this] { EntryDialogParts::closeWith(this, QVariant(false)); });
+    connect(cancel, &QPushButton::clicked, this, [this] { answer(false); });
     connect(m_state, &ScreenController::changed, this, &StaffForceClockout::render);
     setMinimumWidth(760);
     render();
@@ -97,18 +93,17 @@ void StaffForceClockout::render()
     }
     const QString heads[] = {ShiftTexts::staffName, ShiftTexts::clockInTime, ShiftTexts::clockOutTime};
     for (int c = 0; c < 3; ++c)
-        m_rows->addWidget(text(this, heads[c], 18, true, QStringLiteral("dlg.forceClockout.head.%1").arg(c)), 0, c);
+        m_rows->addWidget(shiftText(this, heads[c], 18, true, QStringLiteral("head.%1").arg(c)), 0, c);
     const auto rows = m_state->rows();
     for (int i = 0; i < int(rows.size()); ++i) {
         const auto &r = rows[std::size_t(i)];
-        m_rows->addWidget(text(this, r.name, 17, false, QStringLiteral("dlg.forceClockout.name.%1").arg(i)), i + 1, 0);
-        m_rows->addWidget(text(this, r.clockIn, 17, false, QStringLiteral("dlg.forceClockout.in.%1").arg(i)), i + 1, 1);
+        m_rows->addWidget(shiftText(this, r.name, 17, false, QStringLiteral("name.%1").arg(i)), i + 1, 0);
+        m_rows->addWidget(shiftText(this, r.clockIn, 17, false, QStringLiteral("in.%1").arg(i)), i + 1, 1);
         if (r.clockOut) {
-            m_rows->addWidget(text(this, *r.clockOut, 17, false, QStringLiteral("dlg.forceClockout.out.%1").arg(i)), i + 1, 2);
+            m_rows->addWidget(shiftText(this, *r.clockOut, 17, false, QStringLiteral("out.%1").arg(i)), i + 1, 2);
             continue;
         }
-        auto *pick = new TouchButton(ShiftTexts::selectClockOut, this);
-        pick->setObjectName(QStringLiteral("dlg.forceClockout.select.%1").arg(i));
+        TouchButton *pick = button(QStringLiteral("select.%1").arg(i), ShiftTexts::selectClockOut);
         getButtonStyle().applyTo(pick);
         pick->setFixedHeight(44);
         m_rows->addWidget(pick, i + 1, 2);
@@ -121,11 +116,9 @@ QCoro::Task<void> StaffForceClockout::selectClockOut(int row)
     QPointer<StaffForceClockout> self(this);
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(Clock::nowMs()).toLocalTime();
     // The range ends today: a clock-out cannot lie in the future.
-    const auto date = co_await DatePicker::pick(this, now.date(), QDate(2000, 1, 1), now.date(),
-        QStringLiteral("dlg.forceClockout.date"));
+    const auto date = co_await DatePicker::pick(this, now.date(), QDate(2000, 1, 1), now.date(), nameOf(QStringLiteral("date")));
     if (!self || !date) co_return;
-    const auto time = co_await TimePicker::pick(this, QTime(now.time().hour(), now.time().minute()),
-        QStringLiteral("dlg.forceClockout.time"));
+    const auto time = co_await TimePicker::pick(this, QTime(now.time().hour(), now.time().minute()), nameOf(QStringLiteral("time")));
     if (!self || !time) co_return;
     (void)co_await m_state->clockOut(row, QDateTime(*date, QTime(time->hour(), time->minute())));
 }
@@ -133,26 +126,23 @@ QCoro::Task<void> StaffForceClockout::selectClockOut(int row)
 // --- open tickets -----------------------------------------------------------------
 
 VoidUnpaidOnEndShift::VoidUnpaidOnEndShift(VoidUnpaidOnEndShiftState *state, QWidget *parent)
-    : CardDialog(parent), m_state(state ? state : new VoidUnpaidOnEndShiftState())
+    : DialogCard(QStringLiteral("dlg.voidUnpaid"), parent), m_state(state ? state : new VoidUnpaidOnEndShiftState())
 {
     m_state->setParent(this);
-    setObjectName(QStringLiteral("dlg.voidUnpaid"));
-    setCardColor(theme().dialogBackground);
     setCornerRadius(12);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 20, 24, 20);
-    column->setSpacing(16);
-    column->addWidget(text(this, ShiftTexts::voidUnpaidTitle, 22, true, QStringLiteral("dlg.voidUnpaid.title")));
-    column->addWidget(text(this, ShiftTexts::voidUnpaidText, 18, false, QStringLiteral("dlg.voidUnpaid.message")));
+    setPadding(QMargins(24, 20, 24, 20), 16);
+    QVBoxLayout *column = this->column();
+    inked(heading(ShiftTexts::voidUnpaidTitle, 22));
+    column->addWidget(shiftText(this, ShiftTexts::voidUnpaidText, 18, false, QStringLiteral("message")));
     m_switch = new QCheckBox(ShiftTexts::endWithUnpaid, this);
-    m_switch->setObjectName(QStringLiteral("dlg.voidUnpaid.switch"));
+    m_switch->setObjectName(nameOf(QStringLiteral("switch")));
     m_switch->setStyleSheet(QStringLiteral("QCheckBox{color:%1;font-size:18px;} QCheckBox::indicator{width:28px;height:28px;}")
                                 .arg(theme().text.name()));
     m_switch->setMinimumHeight(44);
     column->addWidget(m_switch);
     auto *buttons = new QHBoxLayout();
-    m_left = coloured(this, QString(), kRed, QStringLiteral("dlg.voidUnpaid.left"));
-    m_right = coloured(this, QString(), kGreen, QStringLiteral("dlg.voidUnpaid.right"));
+    m_left = coloured(this, QString(), kRed, QStringLiteral("left"));
+    m_right = coloured(this, QString(), kGreen, QStringLiteral("right"));
     buttons->addWidget(m_left, 1);
     buttons->addWidget(m_right, 1);
     column->addLayout(buttons);
@@ -163,7 +153,7 @@ VoidUnpaidOnEndShift::VoidUnpaidOnEndShift(VoidUnpaidOnEndShiftState *state, QWi
             if (!self) return;
             self->m_state->spawn([](QPointer<VoidUnpaidOnEndShift> self, int i) -> QCoro::Task<void> {
                 const bool stop = co_await self->m_state->press(i);
-                if (self) EntryDialogParts::closeWith(self, QVariant(stop));
+                if (self) self->answer(stop);
             }(self, i), QStringLiteral("press"));
         });
     connect(m_state, &ScreenController::changed, this, &VoidUnpaidOnEndShift::render);
@@ -176,8 +166,8 @@ void VoidUnpaidOnEndShift::render()
     const QStringList labels = m_state->buttons();
     m_left->setText(labels[0]);
     m_right->setText(labels[1]);
-    m_left->setObjectName(QStringLiteral("dlg.voidUnpaid.") + (m_state->endWithUnpaid() ? "proceed" : "yes"));
-    m_right->setObjectName(QStringLiteral("dlg.voidUnpaid.") + (m_state->endWithUnpaid() ? "cancel" : "no"));
+    m_left->setObjectName(nameOf(QLatin1String(m_state->endWithUnpaid() ? "proceed" : "yes")));
+    m_right->setObjectName(nameOf(QLatin1String(m_state->endWithUnpaid() ? "cancel" : "no")));
 }
 
 // --- openers ----------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #pragma once
 // The two questions of a shift's end. Neither closes on a tap beside it: an
 // answer is needed before the end may go on or stop.
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 #include "store/AttendanceObject.h"
 
 #include <QCoro/QCoroTask>
@@ -18,7 +18,7 @@ class TouchButton;
 class VoidUnpaidOnEndShiftState;
 
 // "Please Clock-out all staffs to continue": one row per open record.
-class StaffForceClockout : public CardDialog {
+class StaffForceClockout : public DialogCard {
     Q_OBJECT
 public:
     StaffForceClockout(StaffForceClockoutState *state, QWidget *parent = nullptr);
@@ -33,7 +33,7 @@ private:
 };
 
 // "Void Unpaid Tickets" with its switch and two buttons.
-class VoidUnpaidOnEndShift : public CardDialog {
+class VoidUnpaidOnEndShift : public DialogCard {
     Q_OBJECT
 public:
     explicit VoidUnpaidOnEndShift(VoidUnpaidOnEndShiftState *state = nullptr, QWidget *parent = nullptr);

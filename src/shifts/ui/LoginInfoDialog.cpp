@@ -14,21 +14,21 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-LoginInfoDialog::LoginInfoDialog(QWidget *parent) : CardDialog(parent)
+LoginInfoDialog::LoginInfoDialog(QWidget *parent) : DialogCard(QStringLiteral("admin"), parent)
 {
-    setObjectName(QStringLiteral("admin"));
     m_pad = new AdminCodePad(this);
     const bool dark = UiUtil::isDarkTheme();
     setCardColor(dark ? UiUtil::color(UiUtil::Colors::choiceDark) : UiUtil::color(UiUtil::Colors::white));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(10, 10, 10, 10);
+    setCornerRadius(4);
+    setPadding(10, -1);
+    QVBoxLayout *column = this->column();
     auto *dots = new QHBoxLayout();
     dots->addStretch();
     for (int i = 0; i < 4; ++i) {
         m_dots[i] = new LockScreenDisplayIcon(this);
         m_dots[i]->setRevealed(false);
         m_dots[i]->setMark(LockScreenDisplayIcon::Mark::Dot);
-        m_dots[i]->setObjectName(QStringLiteral("admin.dot.%1").arg(i));
+        m_dots[i]->setObjectName(nameOf(QStringLiteral("dot.%1").arg(i)));
         dots->addWidget(m_dots[i]);
     }
     dots->addStretch();
@@ -39,12 +39,11 @@ LoginInfoDialog::LoginInfoDialog(QWidget *parent) : CardDialog(parent)
     const auto press = [pad = m_pad](const QString &caption) { pad->press(caption); };
     for (int n = 1; n <= 9; ++n) {
         auto *key = new KeyButton(QString::number(n), press, KeyButton::Shape::Digit, this);
-        key->setObjectName(QStringLiteral("admin.key.%1").arg(n));
+        key->setObjectName(nameOf(QStringLiteral("key.%1").arg(n)));
         grid->addWidget(key, (n - 1) / 3, (n - 1) % 3);
     }
     const auto textButton = [&](const QString &caption, const QString &id) {
-        auto *b = new TouchButton(caption, this);
-        b->setObjectName(QStringLiteral("admin.") + id);
+        TouchButton *b = button(id, caption);
         b->setBackground(Qt::transparent);
         b->setLabelColor(dark ? Qt::white : Qt::black);
         b->setFontPixelSize(20);
@@ -53,7 +52,7 @@ LoginInfoDialog::LoginInfoDialog(QWidget *parent) : CardDialog(parent)
     };
     grid->addWidget(textButton(ShiftTexts::enter, QStringLiteral("enter")), 3, 0);
     auto *zero = new KeyButton(QStringLiteral("0"), press, KeyButton::Shape::Digit, this);
-    zero->setObjectName(QStringLiteral("admin.key.0"));
+    zero->setObjectName(nameOf(QStringLiteral("key.0")));
     grid->addWidget(zero, 3, 1);
     grid->addWidget(textButton(ShiftTexts::clear, QStringLiteral("clear")), 3, 2);
     for (int c = 0; c < 3; ++c) grid->setColumnStretch(c, 1);
@@ -72,7 +71,7 @@ LoginInfoDialog::LoginInfoDialog(QWidget *parent) : CardDialog(parent)
 
 void LoginInfoDialog::showEvent(QShowEvent *event)
 {
-    CardDialog::showEvent(event);
+    DialogCard::showEvent(event);
     // 30 % of the screen's width, 50 % of its height.
     if (QWidget *area = parentWidget()) resize(qMax(area->width() * 3 / 10, 300), qMax(area->height() / 2, 380));
 }

@@ -2,14 +2,14 @@
 // The admin-tools access code dialog over AdminCodePad: four dots, the digit
 // keys and "Enter" / "Clear". The digits themselves are never shown. Names:
 // "admin.*".
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 
 #include <array>
 
 class AdminCodePad;
 class LockScreenDisplayIcon;
 
-class LoginInfoDialog : public CardDialog {
+class LoginInfoDialog : public DialogCard {
     Q_OBJECT
 public:
     explicit LoginInfoDialog(QWidget *parent = nullptr);

@@ -3,7 +3,6 @@
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "settings/ui/SettingsPadding.h"
-#include "shell/ui/EntryDialogParts.h"
 #include "shell/ui/SearchWrapper.h"
 
 #include <QCheckBox>
@@ -106,25 +105,16 @@ void ShiftOptions::render()
 // --- the picker -------------------------------------------------------------------
 
 MultiSelectDialog::MultiSelectDialog(const QString &title, MultiSelectState *state, QWidget *parent)
-    : CardDialog(parent), m_state(state)
+    : DialogCard(QStringLiteral("dlg.multiSelect"), parent), m_state(state)
 {
     m_state->setParent(this);
-    const UiUtil::ThemeColors t = UiUtil::theme();
-    setObjectName(QStringLiteral("dlg.multiSelect"));
-    setCardColor(t.dialogBackground);
-    setCornerRadius(10);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 12);
-    auto *heading = new QLabel(title, this);
-    heading->setObjectName(QStringLiteral("dlg.multiSelect.title"));
-    QFont f = heading->font();
-    f.setPixelSize(22);
-    f.setBold(true);
-    heading->setFont(f);
+    const UiUtil::ThemeColors &t = colors();
+    setPadding(QMargins(20, 16, 20, 12), -1);
+    QVBoxLayout *column = this->column();
+    QLabel *heading = this->heading(title, 22);
     heading->setStyleSheet(QStringLiteral("color:%1;").arg(t.text.name()));
-    column->addWidget(heading);
     auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("dlg.multiSelect.list"));
+    scroll->setObjectName(nameOf(QStringLiteral("list")));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setMinimumHeight(240);
@@ -133,7 +123,7 @@ MultiSelectDialog::MultiSelectDialog(const QString &title, MultiSelectState *sta
     for (const MultiSelectPrompt::Choice &c : m_state->rows()) {
         auto *line = new QHBoxLayout();
         auto *toggle = new SettingsSwitch(rows);
-        toggle->setObjectName(QStringLiteral("dlg.multiSelect.row.%1").arg(c.id));
+        toggle->setObjectName(nameOf(QStringLiteral("row.%1").arg(c.id)));
         const qint64 id = c.id;
         connect(toggle, &QAbstractButton::clicked, m_state, [s = m_state, toggle, id] { s->setOn(id, !toggle->isOn()); });
         line->addWidget(toggle);
@@ -147,21 +137,18 @@ MultiSelectDialog::MultiSelectDialog(const QString &title, MultiSelectState *sta
     column->addWidget(scroll, 1);
     auto *buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    auto *cancel = new TouchButton(QStringLiteral("CANCEL"), this);
-    cancel->setObjectName(QStringLiteral("dlg.multiSelect.cancel"));
-    auto *ok = new TouchButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("dlg.multiSelect.ok"));
+    TouchButton *cancel = answerButton(QStringLiteral("cancel"), QStringLiteral("CANCEL"), QVariant());
+    TouchButton *ok = button(QStringLiteral("ok"), QStringLiteral("OK"));
     for (TouchButton *b : {cancel, ok}) {
         UiUtil::getButtonStyle().applyTo(b);
         b->setMinimumSize(110, 48);
         buttons->addWidget(b);
     }
     column->addLayout(buttons);
-    connect(cancel, &QPushButton::clicked, this, [this] { EntryDialogParts::closeWith(this, QVariant()); });
     connect(ok, &QPushButton::clicked, this, [this] {
         QVariantList ids;
         for (qint64 id : m_state->selection()) ids << id;
-        EntryDialogParts::closeWith(this, ids);
+        answer(ids);
     });
     connect(m_state, &ScreenController::changed, this, &MultiSelectDialog::render);
     setFixedWidth(440);
@@ -171,7 +158,7 @@ MultiSelectDialog::MultiSelectDialog(const QString &title, MultiSelectState *sta
 void MultiSelectDialog::render()
 {
     for (const MultiSelectPrompt::Choice &c : m_state->rows())
-        if (auto *toggle = findChild<SettingsSwitch *>(QStringLiteral("dlg.multiSelect.row.%1").arg(c.id)))
+        if (auto *toggle = findChild<SettingsSwitch *>(nameOf(QStringLiteral("row.%1").arg(c.id))))
             toggle->setOn(m_state->isOn(c.id));
 }
 

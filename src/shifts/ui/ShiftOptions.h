@@ -1,7 +1,7 @@
 #pragma once
 // The shift options settings page, and the multi-select picker it opens for
 // the terminals the cash-up skips.
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 #include "shell/ui/Page.h"
 #include "shifts/ShiftOptionsState.h"
 
@@ -30,7 +30,7 @@ private:
 };
 
 // "Select Categories": a switch and a name per row, "CANCEL" and "OK".
-class MultiSelectDialog : public CardDialog {
+class MultiSelectDialog : public DialogCard {
     Q_OBJECT
 public:
     MultiSelectDialog(const QString &title, MultiSelectState *state, QWidget *parent = nullptr);

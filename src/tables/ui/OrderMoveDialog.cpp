@@ -28,24 +28,19 @@ constexpr int kButtonHeight = 56;
 }  // namespace
 
 OrderMoveDialog::OrderMoveDialog(QList<OrderModel> lines, TicketsObject current, QWidget *parent)
-    : CardDialog(parent), m_controller(new OrderMoveController(std::move(lines), std::move(current), this))
+    : DialogCard(QStringLiteral("orderMove"), parent),
+      m_controller(new OrderMoveController(std::move(lines), std::move(current), this))
 {
-    const UiUtil::ThemeColors theme = UiUtil::theme();
-    setObjectName(QStringLiteral("orderMove"));
-    setCardColor(theme.dialogBackground);
+    setCornerRadius(4);
     setFixedWidth(kWidth);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 20, 20, 20);
-    column->setSpacing(12);
-    QLabel *title = createLabel(DisplayText(TablePlanTexts::moveTitle, kTitleSize), kTitleSize, theme.text, this);
-    title->setObjectName(QStringLiteral("orderMove.title"));
-    title->setWordWrap(true);
-    column->addWidget(title);
+    setPadding(20, 12);
+    QVBoxLayout *column = this->column();
+    title(DisplayText(TablePlanTexts::moveTitle, kTitleSize), kTitleSize);
 
     auto *columns = new QHBoxLayout();
     columns->setSpacing(12);
     auto *left = new QWidget(this);
-    left->setObjectName(QStringLiteral("orderMove.lines"));
+    left->setObjectName(nameOf(QStringLiteral("lines")));
     auto *rows = new QVBoxLayout(left);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(2);
@@ -59,7 +54,7 @@ OrderMoveDialog::OrderMoveDialog(QList<OrderModel> lines, TicketsObject current,
     columns->addWidget(left, 3);
 
     auto *scroll = m_scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("orderMove.targets"));
+    scroll->setObjectName(nameOf(QStringLiteral("targets")));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFixedHeight(kTargetsMin);
@@ -74,8 +69,7 @@ OrderMoveDialog::OrderMoveDialog(QList<OrderModel> lines, TicketsObject current,
     columns->addWidget(scroll, 4);
     column->addLayout(columns, 1);
 
-    auto *move = new TouchButton(TablePlanTexts::moveButton, this);
-    move->setObjectName(QStringLiteral("orderMove.move"));
+    TouchButton *move = button(QStringLiteral("move"), TablePlanTexts::moveButton);
     move->setFixedHeight(kButtonHeight);
     UiUtil::getButtonStyle().applyTo(move);
     connect(move, &QPushButton::clicked, this, &OrderMoveDialog::moveToSelected);
@@ -86,7 +80,7 @@ OrderMoveDialog::OrderMoveDialog(QList<OrderModel> lines, TicketsObject current,
     QTimer::singleShot(0, m_controller, [c = m_controller] { c->load(); });
 }
 
-QSize OrderMoveDialog::sizeHint() const { return {kWidth, CardDialog::sizeHint().height()}; }
+QSize OrderMoveDialog::sizeHint() const { return {kWidth, DialogCard::sizeHint().height()}; }
 
 void OrderMoveDialog::renderTargets()
 {
@@ -117,7 +111,7 @@ void OrderMoveDialog::moveToSelected()
         if (!moved || !self) co_return;
         // The dialog and the till under it: the table plan shows again.
         QPointer<Navigator> nav = Navigator::of(self);
-        Navigator::close(self);
+        self->answer();
         if (nav) nav->pop();
     };
     ::spawn(run(QPointer<OrderMoveDialog>(this)), QStringLiteral("OrderMoveDialog.move"));

@@ -5,9 +5,9 @@
 // closes itself and the page under it (the till). Names: "orderMove",
 // "orderMove.lines", "orderMove.targets", "orderMove.move"; the tiles are
 // "selector.<ticketId>".
-#include "platform/ui/CardDialog.h"
 #include "sales/OrderModel.h"
 #include "sales/TicketsObject.h"
+#include "shell/ui/DialogCard.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -16,7 +16,7 @@ class OrderMoveController;
 class QScrollArea;
 class QVBoxLayout;
 
-class OrderMoveDialog : public CardDialog {
+class OrderMoveDialog : public DialogCard {
     Q_OBJECT
 public:
     OrderMoveDialog(QList<OrderModel> lines, TicketsObject current, QWidget *parent = nullptr);

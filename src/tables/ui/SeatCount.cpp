@@ -16,17 +16,15 @@ namespace {
 constexpr QRgb kOk = 0xFFFF9800;
 }
 
-SeatCount::SeatCount(std::function<void(qint64)> handler, QWidget *parent) : CardDialog(parent)
+SeatCount::SeatCount(std::function<void(qint64)> handler, QWidget *parent) : DialogCard(QStringLiteral("seatCount"), parent)
 {
-    setObjectName(QStringLiteral("seatCount"));
     m_controller = new SeatCountController(this);
-    const UiUtil::ThemeColors theme = UiUtil::theme();
-    setCardColor(theme.dialogBackground);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
+    const UiUtil::ThemeColors &theme = colors();
+    setCornerRadius(4);
+    setPadding(16, 12);
+    QVBoxLayout *column = this->column();
     m_text = new QLineEdit(this);
-    m_text->setObjectName(QStringLiteral("seatCount.text"));
+    m_text->setObjectName(nameOf(QStringLiteral("text")));
     m_text->setReadOnly(true);
     m_text->setPlaceholderText(TableTexts::guestHint);
     m_text->setMinimumHeight(48);
@@ -38,8 +36,7 @@ SeatCount::SeatCount(std::function<void(qint64)> handler, QWidget *parent) : Car
     auto *keys = new QGridLayout();
     keys->setSpacing(8);
     const auto key = [&](const QString &label, const QString &name, int row, int col) {
-        auto *b = new TouchButton(label, this);
-        b->setObjectName(QStringLiteral("seatCount.") + name);
+        TouchButton *b = button(name, label);
         b->setBackground(theme.keyBackground);
         b->setLabelColor(theme.keyLabel);
         b->setFontPixelSize(22);
@@ -67,7 +64,7 @@ SeatCount::SeatCount(std::function<void(qint64)> handler, QWidget *parent) : Car
 
 void SeatCount::showEvent(QShowEvent *event)
 {
-    CardDialog::showEvent(event);
+    DialogCard::showEvent(event);
     if (QWidget *area = parentWidget()) resize(qMin(area->width() - 40, 340), qMin(area->height() - 40, 400));
 }
 
@@ -77,8 +74,7 @@ QCoro::Task<std::optional<qint64>> SeatCount::ask(QWidget *context)
     if (!nav) co_return std::nullopt;
     auto self = std::make_shared<QPointer<SeatCount>>();
     auto *dialog = new SeatCount([self](qint64 count) {
-        if (SeatCount *d = self->data())
-            if (Navigator *n = Navigator::of(d)) n->removeRoute(d, count);
+        if (SeatCount *d = self->data()) d->answer(count);
     });
     *self = dialog;
     RouteOptions options;

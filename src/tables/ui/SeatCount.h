@@ -3,7 +3,7 @@
 // does not close itself: "Ok" hands the count to the handler, which closes it
 // or moves on. Names: "seatCount", "seatCount.text", "seatCount.key.<digit>",
 // "seatCount.clear", "seatCount.ok".
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 
 #include <QCoro/QCoroTask>
 #include <functional>
@@ -12,7 +12,7 @@
 class QLineEdit;
 class SeatCountController;
 
-class SeatCount : public CardDialog {
+class SeatCount : public DialogCard {
     Q_OBJECT
 public:
     explicit SeatCount(std::function<void(qint64)> handler, QWidget *parent = nullptr);

@@ -8,48 +8,44 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-SelectTableGroup::SelectTableGroup(const std::vector<TableGroupObject> &floors, QWidget *parent) : CardDialog(parent)
+SelectTableGroup::SelectTableGroup(const std::vector<TableGroupObject> &floors, QWidget *parent)
+    : DialogCard(QStringLiteral("selectTableGroup"), parent)
 {
-    setObjectName(QStringLiteral("selectTableGroup"));
-    const UiUtil::ThemeColors theme = UiUtil::theme();
-    setCardColor(theme.dialogBackground);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(12, 12, 12, 12);
+    const UiUtil::ThemeColors &theme = colors();
+    setCornerRadius(4);
+    setPadding(12, -1);
     auto *scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     auto *list = new QWidget(scroll);
     list->setAutoFillBackground(false);
     scroll->viewport()->setAutoFillBackground(false);
-    auto *column = new QVBoxLayout(list);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *rows = new QVBoxLayout(list);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
     for (int i = 0; i < static_cast<int>(floors.size()); ++i) {
-        auto *row = new TouchButton(floors[i].floorname, list);
-        row->setObjectName(QStringLiteral("selectTableGroup.floor.%1").arg(floors[i].id));
+        TouchButton *row = button(QStringLiteral("floor.%1").arg(floors[i].id), floors[i].floorname);
         row->setBackground(Qt::transparent);
         row->setLabelColor(theme.text);
         row->setFontPixelSize(18);
-        connect(row, &QPushButton::clicked, this, [this, i] {
-            if (Navigator *nav = Navigator::of(this)) nav->removeRoute(this, i);
-        });
-        column->addWidget(row);
+        connect(row, &QPushButton::clicked, this, [this, i] { answer(i); });
+        rows->addWidget(row);
         auto *divider = new QFrame(list);
         divider->setFixedHeight(1);
         divider->setAutoFillBackground(true);
         QPalette pal = divider->palette();
         pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
         divider->setPalette(pal);
-        column->addWidget(divider);
+        rows->addWidget(divider);
     }
-    column->addStretch(1);
+    rows->addStretch(1);
     scroll->setWidget(list);
-    outer->addWidget(scroll);
+    column()->addWidget(scroll);
 }
 
 void SelectTableGroup::showEvent(QShowEvent *event)
 {
-    CardDialog::showEvent(event);
+    DialogCard::showEvent(event);
     if (QWidget *area = parentWidget()) resize(qMin(area->width() - 40, 420), qMin(area->height() - 40, 480));
 }
 

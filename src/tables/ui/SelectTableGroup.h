@@ -2,14 +2,14 @@
 // The floor chooser: one row per floor with a thin divider under it; a tap
 // closes it with that floor, a tap beside it with none. Names:
 // "selectTableGroup", its rows "selectTableGroup.floor.<floor id>".
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 #include "store/TableGroupObject.h"
 
 #include <QCoro/QCoroTask>
 #include <optional>
 #include <vector>
 
-class SelectTableGroup : public CardDialog {
+class SelectTableGroup : public DialogCard {
     Q_OBJECT
 public:
     explicit SelectTableGroup(const std::vector<TableGroupObject> &floors, QWidget *parent = nullptr);

@@ -1,10 +1,10 @@
 #include "tables/ui/SelectTicket.h"
 
 #include "customers/ui/FutureCustomer.h"
-#include "platform/ui/CardDialog.h"
 #include "platform/ui/DisplayText.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
+#include "shell/ui/DialogCard.h"
 #include "shell/ui/UiUtil.h"
 #include "tables/TicketChoice.h"
 
@@ -26,11 +26,6 @@ constexpr int kAmountSize = 23;
 constexpr int kMergeHeight = 50;
 constexpr int kWidth = 580;
 constexpr int kRowsHeight = 420;
-
-void answer(QDialog *dialog, const SelectTicketAsk::Answer &value)
-{
-    Navigator::close(dialog, QVariant::fromValue(value));
-}
 
 QFrame *divider(QWidget *parent)
 {
@@ -63,27 +58,24 @@ private:
 };
 }  // namespace
 
-CardDialog *SelectTicket::build(const SelectTicketAsk &ask, RouteOptions *options)
+DialogCard *SelectTicket::build(const SelectTicketAsk &ask, RouteOptions *options)
 {
     SelectTicketController *model = ask.model.data();
     if (!model) return nullptr;
-    const UiUtil::ThemeColors theme = UiUtil::theme();
-    auto *dialog = new CardDialog();
-    dialog->setObjectName(QStringLiteral("selectTicket"));
-    dialog->setCardColor(theme.dialogBackground);
+    auto *dialog = new DialogCard(QStringLiteral("selectTicket"));
     dialog->setCornerRadius(4);
     dialog->setFixedWidth(kWidth);
-    auto *column = new QVBoxLayout(dialog);
-    column->setContentsMargins(20, 20, 20, 20);
-    column->setSpacing(10);
+    dialog->setPadding(20, 10);
+    QVBoxLayout *column = dialog->column();
+    // Answers the row (or the ticked rows) chosen.
+    const auto answer = [dialog](const SelectTicketAsk::Answer &value) { dialog->answer(QVariant::fromValue(value)); };
 
-    QLabel *title = createLabel(DisplayText(TicketChoice::title, kTitleSize), kTitleSize, theme.text, dialog);
-    title->setObjectName(QStringLiteral("selectTicket.title"));
-    column->addWidget(title);
+    dialog->title(DisplayText(TicketChoice::title, kTitleSize), kTitleSize);
     column->addWidget(divider(dialog));
 
-    auto *rows = new QWidget();
-    rows->setObjectName(QStringLiteral("selectTicket.rows"));
+    QScrollArea *scroll = nullptr;
+    QWidget *rows = dialog->scroller(QStringLiteral("scroll"), &scroll);
+    rows->setObjectName(dialog->nameOf(QStringLiteral("rows")));
     auto *list = new QVBoxLayout(rows);
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(6);
@@ -92,12 +84,12 @@ CardDialog *SelectTicket::build(const SelectTicketAsk &ask, RouteOptions *option
     for (int i = 0; i < tickets.size(); ++i) {
         const TicketsObject &t = tickets.at(i);
         if (i > 0) list->addWidget(divider(rows));
-        auto *row = new TicketRow([dialog, i] { answer(dialog, SelectTicketAsk::Answer(i)); }, rows);
-        row->setObjectName(QStringLiteral("selectTicket.row.%1").arg(i));
+        auto *row = new TicketRow([answer, i] { answer(SelectTicketAsk::Answer(i)); }, rows);
+        row->setObjectName(dialog->nameOf(QStringLiteral("row.%1").arg(i)));
         auto *h = new QHBoxLayout(row);
         h->setContentsMargins(4, 4, 4, 4);
         auto *check = new QCheckBox(row);
-        check->setObjectName(QStringLiteral("selectTicket.check.%1").arg(i));
+        check->setObjectName(dialog->nameOf(QStringLiteral("check.%1").arg(i)));
         check->setChecked(model->isTicked(i));
         // Without the merge button a tick would lead nowhere.
         check->setVisible(model->offersMerge());
@@ -108,14 +100,12 @@ CardDialog *SelectTicket::build(const SelectTicketAsk &ask, RouteOptions *option
         h->addWidget(check);
         auto *left = new QVBoxLayout();
         left->setSpacing(2);
-        QLabel *id = createLabel(DisplayText(SelectTicketController::ticketLabel(t), kIdSize), kIdSize, theme.text, row);
-        id->setObjectName(QStringLiteral("selectTicket.id.%1").arg(i));
+        QLabel *id = dialog->text(QStringLiteral("id.%1").arg(i), DisplayText(SelectTicketController::ticketLabel(t), kIdSize), kIdSize);
         id->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         left->addWidget(id);
         const QString guests = SelectTicketController::guestsLabel(t);
         if (!guests.isEmpty()) {
-            QLabel *g = createLabel(DisplayText(guests, kGuestSize), kGuestSize, theme.text, row);
-            g->setObjectName(QStringLiteral("selectTicket.guests.%1").arg(i));
+            QLabel *g = dialog->text(QStringLiteral("guests.%1").arg(i), DisplayText(guests, kGuestSize), kGuestSize);
             g->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             left->addWidget(g);
         }
@@ -123,37 +113,27 @@ CardDialog *SelectTicket::build(const SelectTicketAsk &ask, RouteOptions *option
         auto *right = new QVBoxLayout();
         right->setSpacing(2);
         auto *customer = new FutureCustomer(t.customerId, kCustomerSize, QFont::Normal, row);
-        customer->setObjectName(QStringLiteral("selectTicket.customer.%1").arg(i));
+        customer->setObjectName(dialog->nameOf(QStringLiteral("customer.%1").arg(i)));
         customer->setFixedWidth(200);
         right->addWidget(customer, 0, Qt::AlignRight);
-        QLabel *amount = createLabel(DisplayText(SelectTicketController::amountLabel(t), kAmountSize), kAmountSize, theme.text, row);
-        amount->setObjectName(QStringLiteral("selectTicket.amount.%1").arg(i));
+        QLabel *amount =
+            dialog->text(QStringLiteral("amount.%1").arg(i), DisplayText(SelectTicketController::amountLabel(t), kAmountSize), kAmountSize);
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         right->addWidget(amount);
         h->addLayout(right);
         list->addWidget(row);
     }
-    auto *scroll = new QScrollArea(dialog);
-    scroll->setObjectName(QStringLiteral("selectTicket.scroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(rows);
-    scroll->viewport()->setAutoFillBackground(false);
-    rows->setAutoFillBackground(false);
     scroll->setMaximumHeight(kRowsHeight);
     scroll->setMinimumHeight(qMin(kRowsHeight, rows->sizeHint().height()));
     column->addWidget(scroll);
 
     if (model->offersMerge()) {
-        auto *merge = new TouchButton(TicketChoice::mergeAll, dialog);
-        merge->setObjectName(QStringLiteral("selectTicket.merge"));
+        TouchButton *merge = dialog->button(QStringLiteral("merge"), TicketChoice::mergeAll);
         merge->setMinimumHeight(kMergeHeight);
         merge->setFontPixelSize(kTitleSize);
         UiUtil::getButtonStyle().applyTo(merge);
-        QObject::connect(merge, &QPushButton::clicked, dialog, [dialog, weak] {
-            answer(dialog, SelectTicketAsk::Answer(weak ? weak->tickedRows() : QList<int>()));
-        });
+        QObject::connect(merge, &QPushButton::clicked, dialog,
+            [answer, weak] { answer(SelectTicketAsk::Answer(weak ? weak->tickedRows() : QList<int>())); });
         column->addWidget(merge);
     }
     options->barrierDismissible = true;

@@ -6,10 +6,10 @@
 // "selectTicket.check.<i>", "selectTicket.merge".
 #include "tables/TablesAsks.h"
 
-class CardDialog;
+class DialogCard;
 struct RouteOptions;
 
 namespace SelectTicket {
 // None when the request carries no model.
-CardDialog *build(const SelectTicketAsk &ask, RouteOptions *options);
+DialogCard *build(const SelectTicketAsk &ask, RouteOptions *options);
 }  // namespace SelectTicket

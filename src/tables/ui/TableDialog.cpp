@@ -25,24 +25,21 @@ constexpr QRgb kMerge = 0x80F44336;
 }  // namespace
 
 TableDialog::TableDialog(std::optional<qint64> tableId, std::optional<qint64> guest, bool mergeOffered, QWidget *parent)
-    : CardDialog(parent)
+    : DialogCard(QStringLiteral("tableDialog"), parent)
 {
-    setObjectName(QStringLiteral("tableDialog"));
     m_controller = new TableDialogController(tableId, guest, mergeOffered, this);
-    const UiUtil::ThemeColors theme = UiUtil::theme();
-    setCardColor(theme.dialogBackground);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 16);
-    column->setSpacing(14);
+    const UiUtil::ThemeColors &theme = colors();
+    setCornerRadius(4);
+    setPadding(QMargins(20, 16, 20, 16), 14);
+    QVBoxLayout *column = this->column();
     auto *title = plainLabel(TableTexts::moveMergeTitle, 22, 400, theme.text, this);
-    title->setObjectName(QStringLiteral("tableDialog.title"));
+    title->setObjectName(nameOf(QStringLiteral("title")));
     column->addWidget(title);
 
     auto *rows = new QGridLayout();
     rows->setHorizontalSpacing(16);
     rows->addWidget(plainLabel(TableTexts::tableRow, 18, 400, theme.text, this), 0, 0);
-    m_table = new TouchButton(QString(), this);
-    m_table->setObjectName(QStringLiteral("tableDialog.table"));
+    m_table = button(QStringLiteral("table"), QString());
     m_table->setBackground(theme.outlinedBackground);
     m_table->setLabelColor(theme.outlinedText);
     m_table->setBorder(theme.text, 1);
@@ -51,7 +48,7 @@ TableDialog::TableDialog(std::optional<qint64> tableId, std::optional<qint64> gu
     rows->addWidget(m_table, 0, 1);
     rows->addWidget(plainLabel(TableTexts::seatRow, 18, 400, theme.text, this), 1, 0);
     m_seat = new QComboBox(this);
-    m_seat->setObjectName(QStringLiteral("tableDialog.seat"));
+    m_seat->setObjectName(nameOf(QStringLiteral("seat")));
     m_seat->setPlaceholderText(TableTexts::seatHint);
     m_seat->setMinimumHeight(44);
     connect(m_seat, &QComboBox::activated, this, [this](int index) {
@@ -64,9 +61,8 @@ TableDialog::TableDialog(std::optional<qint64> tableId, std::optional<qint64> gu
 
     auto *buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    const auto button = [&](const QString &label, const QString &name, const QColor &background) {
-        auto *b = new TouchButton(label, this);
-        b->setObjectName(QStringLiteral("tableDialog.") + name);
+    const auto addButton = [&](const QString &label, const QString &id, const QColor &background) {
+        TouchButton *b = button(id, label);
         b->setBackground(background);
         b->setLabelColor(theme.text);
         b->setFontPixelSize(16);
@@ -74,13 +70,11 @@ TableDialog::TableDialog(std::optional<qint64> tableId, std::optional<qint64> gu
         buttons->addWidget(b);
         return b;
     };
-    auto *cancel = button(TableTexts::cancel, QStringLiteral("cancel"), QColor::fromRgba(theme.dark ? kCancelDark : kCancelLight));
-    connect(cancel, &QPushButton::clicked, this, [this] {
-        if (Navigator *nav = Navigator::of(this)) nav->removeRoute(this);
-    });
-    m_move = button(TableTexts::move, QStringLiteral("move"), QColor::fromRgba(kMove));
+    auto *cancel = addButton(TableTexts::cancel, QStringLiteral("cancel"), QColor::fromRgba(theme.dark ? kCancelDark : kCancelLight));
+    connect(cancel, &QPushButton::clicked, this, [this] { answer(); });
+    m_move = addButton(TableTexts::move, QStringLiteral("move"), QColor::fromRgba(kMove));
     connect(m_move, &QPushButton::clicked, this, [this] { finish(QStringLiteral("update")); });
-    m_merge = button(TableTexts::merge, QStringLiteral("merge"), QColor::fromRgba(kMerge));
+    m_merge = addButton(TableTexts::merge, QStringLiteral("merge"), QColor::fromRgba(kMerge));
     connect(m_merge, &QPushButton::clicked, this, [this] { finish(QStringLiteral("merge")); });
     column->addLayout(buttons);
 
@@ -115,12 +109,12 @@ QCoro::Task<void> TableDialog::pickTable()
 void TableDialog::finish(const QString &action)
 {
     m_result = m_controller->result(action);
-    if (Navigator *nav = Navigator::of(this)) nav->removeRoute(this, QString::fromStdString(m_result->dump()));
+    answer(QString::fromStdString(m_result->dump()));
 }
 
 void TableDialog::showEvent(QShowEvent *event)
 {
-    CardDialog::showEvent(event);
+    DialogCard::showEvent(event);
     if (QWidget *area = parentWidget()) resize(qMin(area->width() - 40, 520), qMin(area->height() - 40, 300));
 }
 

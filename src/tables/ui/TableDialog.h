@@ -2,7 +2,7 @@
 // "Table Move/Merge": the table box (opens the picker), the seat list and
 // "Cancel" / "Move" / "Merge". Names: "tableDialog", "tableDialog.table",
 // "tableDialog.seat", "tableDialog.cancel", "tableDialog.move", "tableDialog.merge".
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 
 #include <QCoro/QCoroTask>
 #include <nlohmann/json.hpp>
@@ -12,7 +12,7 @@ class QComboBox;
 class TableDialogController;
 class TouchButton;
 
-class TableDialog : public CardDialog {
+class TableDialog : public DialogCard {
     Q_OBJECT
 public:
     TableDialog(std::optional<qint64> tableId, std::optional<qint64> guest, bool mergeOffered, QWidget *parent = nullptr);

@@ -24,23 +24,20 @@ constexpr QRgb kGlyphDark = 0xB3FFFFFF;
 constexpr QRgb kGlyphLight = 0xFF616161;
 }  // namespace
 
-TableSelector::TableSelector(std::function<void(const TableDataModel &)> onPick, QWidget *parent) : CardDialog(parent)
+TableSelector::TableSelector(std::function<void(const TableDataModel &)> onPick, QWidget *parent)
+    : DialogCard(QStringLiteral("tableSelector"), parent)
 {
-    setObjectName(QStringLiteral("tableSelector"));
     m_controller = new TableSelectorController(this);
-    setCardColor(UiUtil::theme().dialogBackground);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(10, 10, 10, 10);
+    setCornerRadius(4);
+    setPadding(10, -1);
+    QVBoxLayout *column = this->column();
     auto *top = new QHBoxLayout();
     top->addStretch(1);
-    m_close = new TouchButton(TableTexts::close, this);
-    m_close->setObjectName(QStringLiteral("tableSelector.close"));
+    m_close = button(QStringLiteral("close"), TableTexts::close);
     m_close->setBackground(QColor::fromRgba(kCloseBackground));
     m_close->setLabelColor(Qt::black);
     m_close->setFontPixelSize(16);
-    connect(m_close, &QPushButton::clicked, this, [this] {
-        if (Navigator *nav = Navigator::of(this)) nav->removeRoute(this);
-    });
+    connect(m_close, &QPushButton::clicked, this, [this] { answer(); });
     top->addWidget(m_close);
     column->addLayout(top);
 
@@ -87,7 +84,7 @@ void TableSelector::rebuildFloors()
     if (m_controller->showsFloorChips()) {
         for (const TableGroupObject &floor : m_controller->floors()) {
             auto *chip = new QToolButton(this);
-            chip->setObjectName(QStringLiteral("tableSelector.chip.%1").arg(floor.id));
+            chip->setObjectName(nameOf(QStringLiteral("chip.%1").arg(floor.id)));
             chip->setText(floor.floorname);
             chip->setCheckable(true);
             chip->setChecked(m_controller->shownFloor() == floor.id);
@@ -100,7 +97,7 @@ void TableSelector::rebuildFloors()
         return;
     }
     auto *button = new QToolButton(this);
-    button->setObjectName(QStringLiteral("tableSelector.floor"));
+    button->setObjectName(nameOf(QStringLiteral("floor")));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setIcon(QIcon(TableIcons::table(QColor::fromRgba(theme.dark ? kGlyphDark : kGlyphLight), 24)));
     button->setIconSize(QSize(24, 24));
@@ -142,7 +139,7 @@ QCoro::Task<std::optional<TableDataModel>> TableSelector::pick(QWidget *context,
         TableSelector *d = self->data();
         if (!d || picked->has_value()) return;
         *picked = table;
-        if (Navigator *n = Navigator::of(d)) n->removeRoute(d);
+        d->answer();
     });
     *self = dialog;
     const std::optional<TableDataModel> atOnce = co_await dialog->controller()->open();

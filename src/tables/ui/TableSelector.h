@@ -4,7 +4,7 @@
 // closes it with that table. Names: "tableSelector", "tableSelector.close",
 // "tableSelector.floor", "tableSelector.chip.<floor id>".
 #include "data/TableDataModel.h"
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 
 #include <QCoro/QCoroTask>
 #include <functional>
@@ -15,7 +15,7 @@ class TableGrid;
 class TableSelectorController;
 class TouchButton;
 
-class TableSelector : public CardDialog {
+class TableSelector : public DialogCard {
     Q_OBJECT
 public:
     explicit TableSelector(std::function<void(const TableDataModel &)> onPick, QWidget *parent = nullptr);

@@ -1,6 +1,7 @@
 #include "tables/ui/TicketCompletedAlert.h"
 
 #include "platform/Spawn.h"
+#include "platform/ui/DisplayText.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/ui/TextCircle.h"
@@ -21,59 +22,37 @@ constexpr int kTypeRadius = 55;
 constexpr int kButtonHeight = 50;
 const QColor kYellow(0xFF, 0xEB, 0x3B);
 const QColor kCircleFill(0x42, 0x42, 0x42);
-
-QLabel *text(const QString &value, int size, const QColor &colour, const QString &name, QWidget *parent)
-{
-    auto *l = new QLabel(value, parent);
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(true);
-    QFont f = l->font();
-    f.setPixelSize(size);
-    l->setFont(f);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    l->setPalette(pal);
-    return l;
-}
 }  // namespace
 
-TicketCompletedAlert::TicketCompletedAlert(TicketCompleted shown, QWidget *parent) : CardDialog(parent)
+TicketCompletedAlert::TicketCompletedAlert(TicketCompleted shown, QWidget *parent)
+    : DialogCard(QStringLiteral("ticketCompleted"), parent)
 {
-    const UiUtil::ThemeColors theme = UiUtil::theme();
-    setObjectName(QStringLiteral("ticketCompleted"));
-    setCardColor(theme.dialogBackground);
     setCornerRadius(8);
     setFixedSize(kWidth, kHeight);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 20, 20, 20);
-    column->setSpacing(12);
-    column->addWidget(text(shown.title, kTitleSize, theme.text, QStringLiteral("ticketCompleted.title"), this));
+    setPadding(20, 12);
+    title(DisplayText(shown.title), kTitleSize);
 
     auto *halves = new QHBoxLayout();
     auto *left = new QVBoxLayout();
-    left->addWidget(text(shown.label, kLabelSize, theme.text, QStringLiteral("ticketCompleted.label"), this));
+    left->addWidget(text(QStringLiteral("label"), DisplayText(shown.label), kLabelSize));
     auto *circle = new TextCircle(shown.circle, kTableRadius, kCircleText, kCircleFill, Qt::white, this);
-    circle->setObjectName(QStringLiteral("ticketCompleted.circle"));
+    circle->setObjectName(nameOf(QStringLiteral("circle")));
     left->addWidget(circle, 0, Qt::AlignHCenter);
     halves->addLayout(left, 1);
     auto *right = new QVBoxLayout();
-    right->addWidget(text(TablePlanTexts::typeLabel, kTypeLabelSize, theme.text, QStringLiteral("ticketCompleted.typeLabel"), this));
+    right->addWidget(text(QStringLiteral("typeLabel"), DisplayText(TablePlanTexts::typeLabel), kTypeLabelSize));
     auto *type = new TextCircle(shown.type, kTypeRadius, kCircleText, kYellow, Qt::black, this);
-    type->setObjectName(QStringLiteral("ticketCompleted.type"));
+    type->setObjectName(nameOf(QStringLiteral("type")));
     right->addWidget(type, 0, Qt::AlignHCenter);
     halves->addLayout(right, 1);
-    column->addLayout(halves, 1);
+    column()->addLayout(halves, 1);
 
-    auto *ack = new TouchButton(TablePlanTexts::acknowledge, this);
-    ack->setObjectName(QStringLiteral("ticketCompleted.acknowledge"));
+    TouchButton *ack = answerButton(QStringLiteral("acknowledge"), TablePlanTexts::acknowledge, QVariant());
     ack->setFixedHeight(kButtonHeight);
     ack->setBackground(kYellow);
     ack->setLabelColor(Qt::black);
     ack->setFontPixelSize(20);
-    connect(ack, &QPushButton::clicked, this, [this] { Navigator::close(this); });
-    column->addWidget(ack);
+    column()->addWidget(ack);
 }
 
 void TicketCompletedAlerts::orderReady(nlohmann::ordered_json data)

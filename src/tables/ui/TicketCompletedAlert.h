@@ -6,10 +6,10 @@
 // "ticketCompleted.label", "ticketCompleted.circle", "ticketCompleted.type",
 // "ticketCompleted.acknowledge".
 #include "events/EventSeams.h"
-#include "platform/ui/CardDialog.h"
+#include "shell/ui/DialogCard.h"
 #include "tables/TicketCompleted.h"
 
-class TicketCompletedAlert : public CardDialog {
+class TicketCompletedAlert : public DialogCard {
     Q_OBJECT
 public:
     explicit TicketCompletedAlert(TicketCompleted shown, QWidget *parent = nullptr);
