@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextLayout>
+#include <map>
 
 using Json = nlohmann::ordered_json;
 Q_DECLARE_METATYPE(std::optional<QColor>)
@@ -150,6 +151,43 @@ private Q_SLOTS:
         QCOMPARE(t.pageBackground, UiUtil::color(dark ? 0xFF212121 : 0xFFDBD9D9));
         QCOMPARE(t.appBar, UiUtil::color(dark ? 0xFF424242 : 0xFFFFFFFF));
         QCOMPARE(t.cancelLabel, UiUtil::color(dark ? 0xFFFFEB3B : 0xFF000000));
+    }
+
+    // The roles the screens share keep the colours those screens have always shown.
+    void roles_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QColor>("light");
+        QTest::addColumn<QColor>("dark");  // invalid: no colour (no edge drawn)
+        const auto c = [](QRgb argb) { return QColor::fromRgba(argb); };
+        QTest::newRow("success") << "success" << c(0xFF4CAF50) << c(0xFF4CAF50);
+        QTest::newRow("danger") << "danger" << c(0xFFF44336) << c(0xFFF44336);
+        QTest::newRow("warning") << "warning" << c(0xFFFF9800) << c(0xFFFF9800);
+        QTest::newRow("brand") << "brand" << c(0xFFFF8100) << c(0xFFFF8100);
+        QTest::newRow("surface") << "surface" << c(0xFFFFFFFF) << c(0xFF424242);
+        QTest::newRow("divider") << "divider" << c(0xFFE0E0E0) << c(0xFF616161);
+        QTest::newRow("secondary text") << "secondaryText" << c(0xFF616161) << c(0xB3FFFFFF);
+        QTest::newRow("muted text") << "mutedText" << c(0x42000000) << c(0x3DFFFFFF);
+        QTest::newRow("tile edge") << "tileEdge" << c(0xFF9E9E9E) << c(0x80FFFFFF);
+        QTest::newRow("key edge") << "keyEdge" << c(0xFF9E9E9E) << QColor();
+        QTest::newRow("scrim") << "scrim" << c(0x8A000000) << c(0x8A000000);
+        QTest::newRow("cover") << "cover" << c(0x73000000) << c(0x73000000);
+    }
+    void roles()
+    {
+        using T = UiUtil::ThemeColors;
+        static const std::map<QString, QColor T::*> members{{"success", &T::success}, {"danger", &T::danger},
+            {"warning", &T::warning}, {"brand", &T::brand}, {"surface", &T::surface}, {"divider", &T::divider},
+            {"secondaryText", &T::secondaryText}, {"mutedText", &T::mutedText}, {"tileEdge", &T::tileEdge},
+            {"keyEdge", &T::keyEdge}, {"scrim", &T::scrim}, {"cover", &T::cover}};
+        QFETCH(QString, role);
+        QFETCH(QColor, light);
+        QFETCH(QColor, dark);
+        const auto argb = [](const QColor &colour) { return colour.isValid() ? colour.name(QColor::HexArgb) : QString(); };
+        QCOMPARE(argb(UiUtil::lightTheme().*members.at(role)), argb(light));
+        QCOMPARE(argb(UiUtil::darkTheme().*members.at(role)), argb(dark));
+        setDark(true);
+        QCOMPARE(argb(UiUtil::theme().*members.at(role)), argb(dark));
     }
 
     void noCentralStateMeansLight()

@@ -55,9 +55,9 @@ ComboCustomisation::ComboCustomisation(ComboCustomisationState &state, CatalogPo
     auto *header = new QHBoxLayout(m_header);
     header->setContentsMargins(0, 0, 0, 0);
     header->addWidget(plainLabel(m_state.combo.comboName, 20, QStringLiteral("combo.builder.name"), m_header, true), 1);
-    auto *close = ComboTiles::iconButton(ComboTiles::Icon::Close, UiUtil::color(UiUtil::Colors::red),
+    auto *close = ComboTiles::iconButton(ComboTiles::Icon::Close, colors.danger,
         QStringLiteral("combo.builder.close"), m_header, 36);
-    auto *done = ComboTiles::iconButton(ComboTiles::Icon::Done, UiUtil::color(UiUtil::Colors::green),
+    auto *done = ComboTiles::iconButton(ComboTiles::Icon::Done, colors.success,
         QStringLiteral("combo.builder.done"), m_header, 36);
     header->addWidget(close);
     header->addWidget(done);
@@ -71,12 +71,11 @@ ComboCustomisation::ComboCustomisation(ComboCustomisationState &state, CatalogPo
     m_tabs->setExpanding(false);
     m_tabs->setUsesScrollButtons(true);
     m_tabs->setDrawBase(false);
-    const QColor tabBackground = UiUtil::isDark() ? UiUtil::color(UiUtil::Colors::grey800) : UiUtil::color(UiUtil::Colors::white);
     m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 8px 18px; min-height: 48px; font-size: 16px; color: %1;"
                                          " background: %3; border: 1px solid %4; border-radius: 6px; margin-right: 6px; }"
-                                         "QTabBar::tab:selected { background: %2; color: white; }")
-                              .arg(colors.text.name(), UiUtil::color(UiUtil::Colors::green).name(), tabBackground.name(),
-                                  UiUtil::color(UiUtil::Colors::grey).name()));
+                                         "QTabBar::tab:selected { background: %2; color: %5; }")
+                              .arg(colors.text.name(), colors.success.name(), colors.surface.name(), colors.edge.name(),
+                                  colors.onColour.name()));
     column->addWidget(m_tabs);
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) { m_state.selectTab(index); });
 
@@ -90,8 +89,8 @@ ComboCustomisation::ComboCustomisation(ComboCustomisationState &state, CatalogPo
     m_add = new TouchButton(CartTexts::add, this);
     m_add->setObjectName(QStringLiteral("combo.builder.add"));
     m_add->setFontPixelSize(22);
-    m_add->setBackground(UiUtil::color(UiUtil::Colors::green));
-    m_add->setLabelColor(UiUtil::color(UiUtil::Colors::white));
+    m_add->setBackground(colors.success);
+    m_add->setLabelColor(colors.onColour);
     m_add->setRadius(-1);
     m_add->setPadding(QMargins(28, 10, 28, 10));
     connect(m_add, &QPushButton::clicked, this,
@@ -129,7 +128,6 @@ void ComboCustomisation::renderPage()
 {
     const int scroll = m_scroll->verticalScrollBar() ? m_scroll->verticalScrollBar()->value() : 0;
     const ComboGroupObject group = m_state.groups[size_t(std::clamp(m_state.currentTab, 0, int(m_state.groups.size()) - 1))];
-    const bool dark = UiUtil::isDark();
     const UiUtil::ThemeColors colors = UiUtil::theme();
     auto *page = new QWidget;
     auto *outer = new QVBoxLayout(page);
@@ -147,7 +145,7 @@ void ComboCustomisation::renderPage()
         const std::optional<ProductObject> product = m_catalog.productByIdSync(p.productId);
         if (!product) continue;  // nothing to show for a product that is not stored
         const QString name = QStringLiteral("combo.product.%1").arg(p.productId);
-        auto *tile = new PictureTile(dark ? UiUtil::color(UiUtil::Colors::grey800) : UiUtil::color(UiUtil::Colors::white), page);
+        auto *tile = new PictureTile(colors.surface, page);
         tile->setObjectName(name);
         auto *inside = new QVBoxLayout(tile);
         inside->setContentsMargins(10, 8, 8, 6);
@@ -166,7 +164,7 @@ void ComboCustomisation::renderPage()
         for (QLabel *l : {title, extra}) {
             if (!l) continue;
             QPalette pal = l->palette();
-            pal.setColor(QPalette::WindowText, picture ? UiUtil::color(UiUtil::Colors::white) : colors.text);
+            pal.setColor(QPalette::WindowText, picture ? colors.onColour : colors.text);
             l->setPalette(pal);
         }
 

@@ -78,7 +78,6 @@ int ComboSelectionDialog::columns() const
 
 void ComboSelectionDialog::render()
 {
-    const bool dark = UiUtil::isDark();
     const UiUtil::ThemeColors colors = UiUtil::theme();
 
     // Chips: until the groupings are read the area stays empty.
@@ -95,9 +94,9 @@ void ComboSelectionDialog::render()
             chip->setMinimumWidth(150);  // room for the "Unavailable" mark
             chip->setPadding(QMargins(20, 4, 20, 4));
             const bool selected = m_state.selectedGroupingId == g.id;
-            chip->setBackground(selected ? UiUtil::color(UiUtil::Colors::green) : (dark ? UiUtil::color(UiUtil::Colors::grey800) : UiUtil::color(UiUtil::Colors::white)));
-            chip->setLabelColor(selected ? UiUtil::color(UiUtil::Colors::white) : colors.text);
-            chip->setBorder(UiUtil::color(UiUtil::Colors::grey), 1);
+            chip->setBackground(selected ? colors.success : colors.surface);
+            chip->setLabelColor(selected ? colors.onColour : colors.text);
+            chip->setBorder(colors.edge, 1);
             const ComboCategoryGroupingObject grouping = g;
             connect(chip, &QPushButton::clicked, this, [this, grouping] { m_state.tapChip(grouping); });
             auto *wrapped = new UnavailableWidget(chip, g.isAVailable(), m_chips);
@@ -116,7 +115,7 @@ void ComboSelectionDialog::render()
     int i = 0;
     for (const ComboObject &combo : m_state.combos) {
         const QString name = QStringLiteral("combo.tile.%1").arg(combo.comboId);
-        auto *tile = new PictureTile(dark ? UiUtil::color(UiUtil::Colors::grey800) : UiUtil::color(UiUtil::Colors::white));
+        auto *tile = new PictureTile(colors.surface);
         tile->setObjectName(name);
         auto *inside = new QVBoxLayout(tile);
         inside->setContentsMargins(10, 8, 8, 10);
@@ -149,7 +148,7 @@ void ComboSelectionDialog::render()
         if (m_state.showImages && !combo.image) tile->setPicture(ComboTiles::placeholder());
         for (QLabel *l : {title, price}) {
             QPalette pal = l->palette();
-            pal.setColor(QPalette::WindowText, picture ? UiUtil::color(UiUtil::Colors::white) : colors.text);
+            pal.setColor(QPalette::WindowText, picture ? colors.onColour : colors.text);
             l->setPalette(pal);
         }
 

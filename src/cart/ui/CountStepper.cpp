@@ -22,7 +22,7 @@ QIcon circleIcon(const QColor &color, bool plus)
     p.setPen(Qt::NoPen);
     p.setBrush(color);
     p.drawEllipse(QRectF(3, 3, kIcon - 6, kIcon - 6));
-    p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(theme().onColour, 4, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(11, kIcon / 2.0), QPointF(kIcon - 11, kIcon / 2.0));
     if (plus) p.drawLine(QPointF(kIcon / 2.0, 11), QPointF(kIcon / 2.0, kIcon - 11));
     return QIcon(pixmap);
@@ -43,7 +43,8 @@ CountStepper::CountStepper(int initialCount, StepperController *controller, std:
     m_strip = new QWidget(this);
     m_strip->setAutoFillBackground(true);
     QPalette strip = m_strip->palette();
-    strip.setColor(QPalette::Window, withOpacity(Colors::black, 0.5));
+    const ThemeColors t = theme();
+    strip.setColor(QPalette::Window, withOpacity(t.scrim, 0.5));
     m_strip->setPalette(strip);
     auto *row = new QHBoxLayout(m_strip);
     row->setContentsMargins(0, 0, 0, 0);
@@ -59,13 +60,13 @@ CountStepper::CountStepper(int initialCount, StepperController *controller, std:
         b->setFixedSize(kIcon, kIcon);
         return b;
     };
-    TouchButton *minus = makeButton(QStringLiteral("minus"), circleIcon(color(Colors::red), false));
-    TouchButton *plus = makeButton(QStringLiteral("plus"), circleIcon(color(Colors::green), true));
+    TouchButton *minus = makeButton(QStringLiteral("minus"), circleIcon(t.danger, false));
+    TouchButton *plus = makeButton(QStringLiteral("plus"), circleIcon(t.success, true));
     m_label = new QLabel(m_strip);
     m_label->setObjectName(name + QStringLiteral(".count"));
     m_label->setFont(countStyle);
     QPalette ink = m_label->palette();
-    ink.setColor(QPalette::WindowText, Qt::white);
+    ink.setColor(QPalette::WindowText, t.onColour);
     m_label->setPalette(ink);
     row->addStretch(1);
     row->addWidget(minus);

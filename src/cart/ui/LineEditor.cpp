@@ -23,8 +23,6 @@ constexpr int kTileMargin = 20;
 constexpr int kTabIndent = 20;
 constexpr int kIconPixels = 40;
 constexpr int kNarrowButtonWidth = 150;
-constexpr QRgb kDarkYellow = 0xFFF9A825;
-constexpr QRgb kLightBar = 0xFFE0E0E0;
 
 QPixmap circleGlyph(bool plus, const QColor &colour, int size)
 {
@@ -146,13 +144,14 @@ QImage picture(const QString &name)
 // --- a modifier tile ---------------------------------------------------------------------------
 
 ModifierTile::ModifierTile(const ModifiersObject &modifier, LineEditorController &controller, bool dark, QWidget *parent)
-    : PressArea(parent), m_fill(utils::getColor(modifier.color)), m_dark(dark)
+    : PressArea(parent), m_fill(utils::getColor(modifier.color)), m_dark(dark),
+      m_outline(UiUtil::themeFor(dark).tileOutline)
 {
     const QString name = QStringLiteral("editor.modifier.") + QString::number(modifier.id);
     setObjectName(name);
     // On a colour of its own the text takes whichever of black and white reads on it.
-    const QColor ink = !m_fill ? UiUtil::theme().text : m_fill->lightnessF() < 0.55 ? QColor(Qt::white)
-                                                                                    : QColor(Qt::black);
+    const UiUtil::ThemeColors t = UiUtil::theme();
+    const QColor ink = !m_fill ? t.text : m_fill->lightnessF() < 0.55 ? t.onColour : t.onLight;
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(10, 8, 6, 4);
@@ -174,7 +173,7 @@ ModifierTile::ModifierTile(const ModifiersObject &modifier, LineEditorController
         auto *price = new QLabel(LineEditorController::priceLabel(modifier.price), this);
         price->setObjectName(name + QStringLiteral(".price"));
         price->setTextFormat(Qt::PlainText);
-        price->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(ink.name(QColor::HexArgb)));
+        UiUtil::setInk(price, ink, 15);
         price->setAttribute(Qt::WA_TransparentForMouseEvents);
         corner->addWidget(price);
         corner->addSpacing(6);
@@ -192,7 +191,7 @@ ModifierTile::ModifierTile(const ModifiersObject &modifier, LineEditorController
         auto *count = new QLabel(*quantity, this);
         count->setObjectName(name + QStringLiteral(".quantity"));
         count->setTextFormat(Qt::PlainText);
-        count->setStyleSheet(QStringLiteral("color: %1; font-size: 18px; font-weight: bold;").arg(ink.name(QColor::HexArgb)));
+        UiUtil::setInk(count, ink, 18, QFont::Bold);
         count->setAttribute(Qt::WA_TransparentForMouseEvents);
         // No action of its own: a tap on it is a tap on the tile.
         auto *plus = new QLabel(this);
@@ -228,7 +227,7 @@ void ModifierTile::paintEvent(QPaintEvent *)
         p.drawImage(target, image);
         p.setClipping(false);
     }
-    if (!m_dark) p.strokePath(shape, QPen(QColor(0, 0, 0, 60), 1));
+    if (m_outline.isValid()) p.strokePath(shape, QPen(m_outline, 1));
 }
 
 // --- the panel ------------------------------------------------------------------------------------
@@ -301,10 +300,10 @@ QWidget *LineEditor::tabs()
         tab->setObjectName(QStringLiteral("editor.tab.") + QString::number(group.category.modicatId));
         tab->setFontPixelSize(16);
         tab->setLabelColor(colors.text);
-        tab->setBorder(UiUtil::withOpacity(colors.text.rgba(), 0.5), 1);
+        tab->setBorder(UiUtil::withOpacity(colors.text, 0.5), 1);
         tab->setRadius(8);
         tab->setFixedHeight(std::max(24, int(std::lround(LineEditorController::tabHeight())) - 8));
-        tab->setBackground(m_controller.isSelectedGroup(group) ? UiUtil::withOpacity(UiUtil::Colors::grey, 0.35)
+        tab->setBackground(m_controller.isSelectedGroup(group) ? UiUtil::withOpacity(colors.edge, 0.35)
                                                                : QColor(Qt::transparent));
         const qint64 id = group.category.modicatId;
         QPointer<LineEditorController> target(&m_controller);
@@ -328,7 +327,7 @@ QWidget *LineEditor::modifierArea()
         empty->setObjectName(QStringLiteral("editor.empty"));
         empty->setTextFormat(Qt::PlainText);
         empty->setAlignment(Qt::AlignCenter);
-        empty->setStyleSheet(QStringLiteral("color: %1; font-size: 18px;").arg(UiUtil::theme().text.name()));
+        UiUtil::setInk(empty, UiUtil::theme().text, 18);
         return empty;
     }
     auto *grid = new TileGrid;
@@ -399,15 +398,16 @@ QWidget *LineEditor::buttonBar()
     auto *quantity = button(LineEditorTexts::changeQty, QStringLiteral("changeQty"),
         run(&LineEditorController::selectChangeQuanity, "selectChangeQuanity"));
     auto *notes = button(LineEditorTexts::notes, QStringLiteral("notes"), run(&LineEditorController::selectKitchenNote, "selectKitchenNote"));
-    static_cast<TouchButton *>(notes)->setBackground(UiUtil::withOpacity(kDarkYellow, 0.5));
+    const UiUtil::ThemeColors colors = UiUtil::theme();
+    static_cast<TouchButton *>(notes)->setBackground(UiUtil::withOpacity(colors.note, 0.5));
     auto *confirm = button(LineEditorTexts::confirm, QStringLiteral("confirm"), run(&LineEditorController::_confirmClick, "_confirmClick"), 20);
-    static_cast<TouchButton *>(confirm)->setBackground(UiUtil::withOpacity(UiUtil::Colors::red, 0.5));
+    static_cast<TouchButton *>(confirm)->setBackground(UiUtil::withOpacity(colors.danger, 0.5));
 
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("editor.bar"));
     bar->setAutoFillBackground(true);
     QPalette palette = bar->palette();
-    palette.setColor(QPalette::Window, UiUtil::isDarkTheme() ? UiUtil::color(UiUtil::Colors::grey800) : QColor::fromRgba(kLightBar));
+    palette.setColor(QPalette::Window, colors.toolBar);
     bar->setPalette(palette);
     bar->setFixedHeight(int(LineEditorController::barHeight(screen.width())));
     auto *row = new QHBoxLayout(bar);

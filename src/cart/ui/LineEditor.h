@@ -42,6 +42,7 @@ protected:
 private:
     std::optional<QColor> m_fill;
     bool m_dark = false;
+    QColor m_outline;  // none in the dark theme
 };
 
 class LineEditor : public QWidget {

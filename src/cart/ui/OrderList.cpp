@@ -23,9 +23,6 @@
 QString OrderList::lastComboBatch;
 
 namespace {
-constexpr QRgb kOrange = 0xFFFF9800;
-constexpr QRgb kOrange800 = 0xFFEF6C00;
-constexpr QRgb kVoidSlate = 0xFF141E28;  // RGB(20, 30, 40)
 constexpr int kMinHeight = 48;
 constexpr int kIconSize = 26;
 
@@ -55,7 +52,7 @@ QPixmap glyph(Glyph kind, const QColor &colour, int size = kIconSize)
     case Glyph::Plus:
         p.setBrush(colour);
         p.drawEllipse(QRectF(1, 1, s - 2, s - 2));
-        p.setPen(QPen(Qt::white, s / 9.0, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(UiUtil::theme().onColour, s / 9.0, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(s * 0.3, s / 2), QPointF(s * 0.7, s / 2));
         p.drawLine(QPointF(s / 2, s * 0.3), QPointF(s / 2, s * 0.7));
         break;
@@ -204,7 +201,7 @@ void RowLabel::paintEvent(QPaintEvent *)
         int left = r.left();
         if (!tooLong && (align & Qt::AlignRight)) left = r.right() - shown;
         if (!tooLong && (align & Qt::AlignHCenter)) left = r.left() + (r.width() - shown) / 2;
-        p.setPen(QPen(UiUtil::color(UiUtil::Colors::red), 2));
+        p.setPen(QPen(UiUtil::theme().danger, 2));
         const int y = r.center().y() + 1;
         p.drawLine(left, y, left + shown, y);
     }
@@ -252,19 +249,20 @@ QString OrderList::countText(double count)
 
 QColor OrderList::rowBackground(const OrderModel &order, int index, bool selected)
 {
+    const UiUtil::ThemeColors t = UiUtil::theme();
     QColor colour;
     if (order.comboBatch && order.comboId)
         colour = comboTint(*order.comboBatch);
     else
-        colour = index % 2 == 1 ? QColor(Qt::transparent) : UiUtil::withOpacity(UiUtil::Colors::white, 0.05);
+        colour = index % 2 == 1 ? QColor(Qt::transparent) : t.stripe;
     if (order.voidItem == 1)
-        colour = UiUtil::withOpacity(kVoidSlate, 0.5);
+        colour = t.voidedLine;
     else if (order.count == double(order.paidCount) || (order.count < 1 && order.paidCount > 0))
-        colour = UiUtil::withOpacity(UiUtil::Colors::green, 0.5);
+        colour = UiUtil::withOpacity(t.success, 0.5);
     if (selected)
-        colour = UiUtil::color(kOrange800);
+        colour = t.selectedLine;
     else if (order.refund && *order.refund > 0)
-        colour = UiUtil::withOpacity(kOrange, 0.2);
+        colour = UiUtil::withOpacity(t.warning, 0.2);
     return colour;
 }
 
@@ -301,9 +299,9 @@ OrderList::OrderList(OrderModel order, Options options, QWidget *parent)
     : PressArea(parent), m_order(std::move(order)), m_options(std::move(options))
 {
     setObjectName(name({}));
-    const bool dark = UiUtil::isDark();
-    m_text = UiUtil::theme().text;
-    m_muted = dark ? UiUtil::withOpacity(UiUtil::Colors::white, 0.24) : UiUtil::withOpacity(UiUtil::Colors::black, 0.26);
+    const UiUtil::ThemeColors t = UiUtil::theme();
+    m_text = t.text;
+    m_muted = t.mutedText;
     m_background = rowBackground(m_order, m_options.index, m_options.selected);
     bool ok = false;
     const int size = Pref::getPref(QStringLiteral("PRODUCT_NAME"), QStringLiteral("16")).toDouble(&ok);
@@ -369,6 +367,7 @@ QWidget *OrderList::comboHeader()
 
 QWidget *OrderList::mainLine()
 {
+    const UiUtil::ThemeColors t = UiUtil::theme();
     const bool voided = m_order.voidItem != 0;
     auto *line = new QWidget(this);
     auto *row = new QHBoxLayout(line);
@@ -381,7 +380,7 @@ QWidget *OrderList::mainLine()
     countRow->setContentsMargins(0, 0, 0, 0);
     countRow->setSpacing(2);
     if (m_options.showDecrement) {
-        countRow->addWidget(glyphLabel(Glyph::Minus, UiUtil::color(UiUtil::Colors::red), name(QStringLiteral("minus")), countArea));
+        countRow->addWidget(glyphLabel(Glyph::Minus, t.danger, name(QStringLiteral("minus")), countArea));
         if (m_options.onDecrement) countArea->onTap = m_options.onDecrement;
     }
     auto *count = new RowLabel(countText(m_order.count), countArea);
@@ -430,9 +429,9 @@ QWidget *OrderList::mainLine()
         nameRow->addWidget(paid);
     }
     if (m_order.voidItem == 1)
-        nameRow->addWidget(glyphLabel(Glyph::Close, UiUtil::color(UiUtil::Colors::darkRed), name(QStringLiteral("voidMark")), nameArea, 34));
+        nameRow->addWidget(glyphLabel(Glyph::Close, t.voided, name(QStringLiteral("voidMark")), nameArea, 34));
     if (m_options.showIncrement) {
-        auto *plus = glyphButton(Glyph::Plus, UiUtil::color(UiUtil::Colors::green), name(QStringLiteral("plus")), nameArea);
+        auto *plus = glyphButton(Glyph::Plus, t.success, name(QStringLiteral("plus")), nameArea);
         if (m_options.onIncrement) connect(plus, &QPushButton::clicked, this, [cb = m_options.onIncrement] { cb(); });
         nameRow->addWidget(plus);
     }
@@ -456,7 +455,7 @@ QWidget *OrderList::mainLine()
         auto *deleteRow = new QHBoxLayout(deleteArea);
         deleteRow->setContentsMargins(0, 0, 0, 0);
         if (m_options.showDelete) {
-            deleteRow->addWidget(glyphLabel(Glyph::Delete, UiUtil::color(kOrange), name(QStringLiteral("delete")), deleteArea), 0, Qt::AlignCenter);
+            deleteRow->addWidget(glyphLabel(Glyph::Delete, t.warning, name(QStringLiteral("delete")), deleteArea), 0, Qt::AlignCenter);
             deleteArea->onTap = m_options.onDelete;
         }
         deleteArea->onLongPress = m_options.onDeleteLongPress;
@@ -465,7 +464,7 @@ QWidget *OrderList::mainLine()
     if (!m_order.batch.isEmpty()) {
         const bool printed = m_order.printKot == 1;
         row->addWidget(glyphLabel(printed ? Glyph::Printed : Glyph::NotPrinted,
-            UiUtil::color(printed ? UiUtil::Colors::green : UiUtil::Colors::red),
+            printed ? t.success : t.danger,
             name(printed ? QStringLiteral("printed") : QStringLiteral("notPrinted")), line, 20));
     }
     return line;

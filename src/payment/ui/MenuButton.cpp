@@ -1,10 +1,13 @@
 #include "payment/ui/MenuButton.h"
 
+#include "shell/ui/UiUtil.h"
+
 MenuButton::MenuButton(const QString &label, std::function<void()> onTap, QWidget *parent) : TouchButton(label, parent)
 {
-    setBackground(QColor(0, 0, 0, 90));
-    setLabelColor(Qt::white);
-    setBorder(QColor(255, 255, 255, 120), 1);
+    const UiUtil::ThemeColors t = UiUtil::theme();
+    setBackground(UiUtil::withAlpha(t.scrim, 90));
+    setLabelColor(t.onColour);
+    setBorder(UiUtil::withAlpha(t.highlight, 120), 1);
     setFontPixelSize(16);
     setPadding(QMargins(15, 15, 15, 15));
     setMinimumSize(50, 35);

@@ -142,7 +142,7 @@ QWidget *PaymentFlowScreen::buildKeypadPanel()
     auto *outer = new QVBoxLayout(panel);
     auto *card = name(new QFrame(panel), QStringLiteral("keypad.card"));
     card->setStyleSheet(QStringLiteral("#%1 { border-radius: 8px; background: %2; }")
-                            .arg(card->objectName(), paymentui::cardFill(colors().dark).name()));
+                            .arg(card->objectName(), colors().card.name()));
     card->setMinimumSize(420, 520);
     card->setMaximumWidth(520);
     outer->addWidget(card, 0, Qt::AlignCenter);
@@ -197,13 +197,13 @@ QWidget *PaymentFlowScreen::buildKeypadPanel()
                            QStringLiteral("keypad.back")),
         1);
     actions->addWidget(name(new PaymentOtherButton(
-                                pt::clearKey, [c] { c->clear(); }, QColor(UiUtil::Colors::red),
+                                pt::clearKey, [c] { c->clear(); }, colors().danger,
                                 PaymentOtherButton::kDefaultLockSeconds, card),
                            QStringLiteral("keypad.clear")),
         1);
     actions->addWidget(name(new PaymentOtherButton(
                                 pt::okKey, [this, c] { run(c->ok(), QStringLiteral("ok")); },
-                                QColor(UiUtil::Colors::green), PaymentOtherButton::kDefaultLockSeconds, card),
+                                colors().success, PaymentOtherButton::kDefaultLockSeconds, card),
                            QStringLiteral("keypad.ok")),
         1);
     column->addLayout(actions);

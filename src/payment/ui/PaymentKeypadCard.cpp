@@ -33,7 +33,7 @@ PaymentKeypadCard::PaymentKeypadCard(PaymentScreen *screen, QWidget *parent) : Q
     m_card->setObjectName(screen->nameOf(QStringLiteral("keypad.card")));
     m_card->setAutoFillBackground(true);
     m_card->setStyleSheet(QStringLiteral("#%1 { border-radius: 8px; background: %2; }")
-                              .arg(m_card->objectName(), paymentui::cardFill(screen->colors().dark).name()));
+                              .arg(m_card->objectName(), screen->colors().card.name()));
     outer->addWidget(m_card, 0, Qt::AlignCenter);
 
     auto *column = new QVBoxLayout(m_card);
@@ -106,12 +106,12 @@ PaymentKeypadCard::PaymentKeypadCard(PaymentScreen *screen, QWidget *parent) : Q
         pt::backKey, [state] { state->clearOneStep(); }, PaymentKeyColors::key(), 0, m_card);
     back->setObjectName(screen->nameOf(QStringLiteral("keypad.back")));
     auto *clear = new PaymentOtherButton(
-        pt::clearKey, [state] { state->clear(); }, QColor(UiUtil::Colors::red),
+        pt::clearKey, [state] { state->clear(); }, screen->colors().danger,
         PaymentOtherButton::kDefaultLockSeconds, m_card);
     clear->setObjectName(screen->nameOf(QStringLiteral("keypad.clear")));
     auto *ok = new PaymentOtherButton(
         pt::okKey, [this, state] { m_screen->run(state->ok(), QStringLiteral("ok")); },
-        QColor(UiUtil::Colors::green), PaymentOtherButton::kDefaultLockSeconds, m_card);
+        screen->colors().success, PaymentOtherButton::kDefaultLockSeconds, m_card);
     ok->setObjectName(screen->nameOf(QStringLiteral("keypad.ok")));
     actions->addWidget(back, 1);
     actions->addWidget(clear, 1);

@@ -269,7 +269,8 @@ QWidget *PaymentScreen::actionWidget(const AppBarAction &action)
     if (action.op == Op::Cart && action.badge > 0) {
         auto *badge = name(new QLabel(QString::number(action.badge), b), QStringLiteral("action.cart.badge"));
         badge->setAlignment(Qt::AlignCenter);
-        badge->setStyleSheet(QStringLiteral("background:white;color:black;font-weight:bold;font-size:11px;border-radius:4px;padding:0 3px;"));
+        badge->setStyleSheet(QStringLiteral("background:%1;color:%2;font-weight:bold;font-size:11px;border-radius:4px;padding:0 3px;")
+                                 .arg(colors().onColour.name(), colors().onLight.name()));
         badge->adjustSize();
         b->setPadding(QMargins(12, 4, 18, 4));
         badge->move(b->sizeHint().width() - badge->width(), 0);
@@ -305,8 +306,8 @@ void PaymentScreen::renderSelectionPanel()
 
     auto *frame = static_cast<QFrame *>(m_selectionPanel);
     frame->setAutoFillBackground(true);
-    frame->setStyleSheet(QStringLiteral("#%1 { border: 1px solid grey; border-radius: 8px; background: %2; }")
-                             .arg(frame->objectName(), paymentui::cardFill(colors().dark).name()));
+    frame->setStyleSheet(QStringLiteral("#%1 { border: 1px solid %3; border-radius: 8px; background: %2; }")
+                             .arg(frame->objectName(), colors().card.name(), colors().cardEdge.name()));
     auto *column = new QVBoxLayout(frame);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(0);

@@ -180,8 +180,8 @@ void PaymentTenderPane::renderSplitParts()
         b->setFontPixelSize(20);
         b->setShrinkToFit(true);
         UiUtil::ButtonStyle look = UiUtil::getButtonStyle();
-        if (part.paid) look = look.withBackground(UiUtil::withOpacity(UiUtil::Colors::green, 0.5));
-        else if (part.selected) look = look.withBackground(QColor(0xFF, 0x98, 0x00));
+        if (part.paid) look = look.withBackground(UiUtil::withOpacity(m_screen->colors().success, 0.5));
+        else if (part.selected) look = look.withBackground(m_screen->colors().warning);
         look.applyTo(b);
         b->setEnabled(!part.paid);
         connect(b, &QPushButton::clicked, this, [state, i] { state->selectSplitPart(i); });

@@ -38,7 +38,7 @@ void styleKey(TouchButton *b, int fontPixels)
 {
     b->setBackground(PaymentKeyColors::key());
     b->setLabelColor(PaymentKeyColors::label());
-    b->setBorder(color(Colors::grey), kOutline);
+    b->setBorder(theme().edge, kOutline);
     b->setFontPixelSize(fontPixels);
     b->setShrinkToFit(true);
     b->setPadding(QMargins(2, 2, 2, 2));
@@ -48,7 +48,7 @@ void styleKey(TouchButton *b, int fontPixels)
 namespace PaymentKeyColors {
 QColor key() { return theme().keyBackground; }
 QColor lightKey() { return lightTheme().keyBackground; }
-QColor label() { return color(isDarkTheme() ? Colors::white : Colors::black); }
+QColor label() { return theme().text; }
 }  // namespace PaymentKeyColors
 
 TenderButton::TenderButton(const QString &label, const PaymentAction &onTap, int height, int width, QWidget *parent)
@@ -76,8 +76,8 @@ void TenderButton::showEvent(QShowEvent *event)
 PaymentTypeButton::PaymentTypeButton(const QString &label, PaymentAction onTap, QWidget *parent)
     : TenderButton(label, onTap, kHeight, kWidth, parent)
 {
-    // The frame shows in the light theme only.
-    if (isDarkTheme()) setBorder(QColor(), 0);
+    // The frame shows only where keys need an edge (the light theme).
+    if (!theme().keyEdge.isValid()) setBorder(QColor(), 0);
 }
 
 PaymentTypeButton2::PaymentTypeButton2(const QString &label, PaymentAction onTap, QWidget *parent)
@@ -121,8 +121,9 @@ PaymentOtherButton::PaymentOtherButton(const QString &label, PaymentAction onTap
     setBackground(background);
     // Only a key in the light key colour needs an outline and dark ink to stand out.
     const bool light = background.rgba() == PaymentKeyColors::lightKey().rgba();
-    setLabelColor(color(light ? Colors::black : Colors::white));
-    setBorder(light ? color(Colors::grey) : QColor(), light ? kOutline : 0);
+    const ThemeColors t = theme();
+    setLabelColor(light ? t.onLight : t.onColour);
+    setBorder(light ? t.edge : QColor(), light ? kOutline : 0);
     setRadius(0);
     setFontPixelSize(18);
     setShrinkToFit(true);

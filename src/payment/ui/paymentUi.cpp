@@ -17,8 +17,6 @@ QLabel *text(const QString &value, int pixelSize, const QColor &colour, QWidget 
     return l;
 }
 
-QColor cardFill(bool dark) { return dark ? QColor(0x2C, 0x2C, 0x2E) : QColor(Qt::white); }
-
 QColor dimmed(const QColor &text)
 {
     QColor c = text;

@@ -9,8 +9,6 @@ class QWidget;
 namespace paymentui {
 // Plain text at a pixel size in a colour; `medium` for the big amounts.
 QLabel *text(const QString &value, int pixelSize, const QColor &colour, QWidget *parent, bool medium = false);
-// The fill of the keypad card and the selection panel in the page's theme.
-QColor cardFill(bool dark);
 // The theme's text colour, dimmed for headings.
 QColor dimmed(const QColor &text);
 }  // namespace paymentui

@@ -23,8 +23,10 @@ DineInTableTakeAway::DineInTableTakeAway(QWidget *parent)
     using Controller = DineInTableTakeAwayController;
     setTitle(title);
     if (colors().dark) {
-        // The darkest grey behind the page and its bar.
-        setStyleSheet(QStringLiteral("DineInTableTakeAway, QWidget#dineInTable\\.title { background: #212121; }"));
+        // The page's grey runs under its bar. A stylesheet, as it also gives
+        // the search field and the way back the light look they have always had.
+        setStyleSheet(QStringLiteral("DineInTableTakeAway, QWidget#dineInTable\\.title { background: %1; }")
+                          .arg(colors().pageBackground.name()));
         setAttribute(Qt::WA_StyledBackground);
     }
     auto *column = new QVBoxLayout(content());

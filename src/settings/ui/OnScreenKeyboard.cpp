@@ -164,8 +164,8 @@ void OnScreenKeyboard::setShifted(bool on)
     for (TouchButton *b : std::as_const(m_letters)) b->setText(on ? b->text().toUpper() : b->text().toLower());
     const UiUtil::ThemeColors t = UiUtil::theme();
     if (auto *shift = findChild<TouchButton *>(kName + QStringLiteral(".key.shift"))) {
-        shift->setBackground(on ? UiUtil::color(UiUtil::Colors::green) : t.keyBackground);
-        shift->setLabelColor(on ? UiUtil::color(UiUtil::Colors::white) : t.keyLabel);
+        shift->setBackground(on ? t.success : t.keyBackground);
+        shift->setLabelColor(on ? t.onColour : t.keyLabel);
     }
 }
 
@@ -199,7 +199,7 @@ void OnScreenKeyboard::paintEvent(QPaintEvent *)
     const UiUtil::ThemeColors t = UiUtil::theme();
     QPainter p(this);
     p.fillRect(rect(), t.dialogBackground);
-    p.setPen(QPen(UiUtil::color(UiUtil::Colors::grey), 1));
+    p.setPen(QPen(t.edge, 1));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 

@@ -31,7 +31,7 @@ void ButtonMaker::rebuild()
     getButtonStyle().applyTo(this);
     if (m_landscape) {
         setText(m_label);
-        setLabelColor(isDarkTheme() ? withOpacity(Colors::white, 0.7) : color(Colors::grey700));
+        setLabelColor(theme().secondaryText);
         setFontPixelSize(screen.width() >= 1000 ? 20 : 15);
         setLineHeight(0.8);
         setLongPressEnabled(true);

@@ -34,7 +34,7 @@ CustomButtons::CustomButtons(const nlohmann::ordered_json &entry,
     setObjectName(QStringLiteral("quickButton.%1.%2").arg(m_type).arg(m_id));
 
     // A colour that is not 8 hexadecimal digits leaves the light grey of the shared style.
-    QColor background = UiUtil::color(UiUtil::Colors::grey100);
+    QColor background = UiUtil::lightTheme().buttonBackground;
     const QString hex = textOf(e, "color");
     bool colourOk = false;
     const uint argb = hex.toUInt(&colourOk, 16);

@@ -3,6 +3,7 @@
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
+#include "shell/ui/UiUtil.h"
 #include "store/StaffObject.h"
 
 #include <QPointer>
@@ -14,7 +15,7 @@ FutureStaff::FutureStaff(qint64 staffId, QWidget *parent) : QLabel(parent)
     f.setPixelSize(13);
     setFont(f);
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
+    pal.setColor(QPalette::WindowText, UiUtil::theme().onColour);
     setPalette(pal);
     auto *db = Get::find<DatabaseController>();
     if (!db) return;

@@ -4,6 +4,7 @@
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "shell/ShellTexts.h"
+#include "shell/ui/UiUtil.h"
 #include "store/TableModelObject.h"
 
 #include <QHBoxLayout>
@@ -11,8 +12,6 @@
 #include <functional>
 
 namespace {
-constexpr QRgb kGuestColour = 0xFFFF8100;
-
 void setPixelSize(QWidget *w, int pixels)
 {
     QFont f = w->font();
@@ -60,7 +59,7 @@ FutureTable::FutureTable(std::optional<qint64> guest, std::optional<qint64> tabl
     m_guests->setTextFormat(Qt::PlainText);
     setPixelSize(m_guests, 15);
     QPalette pal = m_guests->palette();
-    pal.setColor(QPalette::WindowText, QColor::fromRgba(kGuestColour));
+    pal.setColor(QPalette::WindowText, UiUtil::theme().brand);
     m_guests->setPalette(pal);
     m_guests->hide();
     row->addWidget(m_name);

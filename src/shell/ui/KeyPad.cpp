@@ -60,7 +60,7 @@ QString KeyPad::keyId(const QString &label)
 KeyPad::KeyPad(KeyCallback onKey, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("dlg.keypad"));
-    const bool dark = isDarkTheme();
+    const ThemeColors t = theme();
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(10);
@@ -69,13 +69,10 @@ KeyPad::KeyPad(KeyCallback onKey, QWidget *parent) : QWidget(parent)
         grid->setRowStretch(r, 1);
         for (int c = 0; c < keys[r].size(); ++c) {
             const QString &label = keys[r][c];
-            QRgb background = Colors::grey100;
-            if (dark) {
-                background = label == ShellTexts::keyClear ? Colors::keyClear
-                    : label == ShellTexts::keySave         ? Colors::keySave
-                                                           : Colors::keyDark;
-            }
-            auto *key = new NumberKey(label, color(background), onKey, this);
+            const QColor background = label == ShellTexts::keyClear ? t.clearKey
+                : label == ShellTexts::keySave                     ? t.saveKey
+                                                                   : t.keyBackground;
+            auto *key = new NumberKey(label, background, onKey, this);
             key->setObjectName(QStringLiteral("dlg.keypad.") + keyId(label));
             grid->addWidget(key, r, c);
         }

@@ -12,7 +12,7 @@ TouchButton *key(const QString &label, const QString &objectName, QWidget *paren
     b->setObjectName(objectName);
     b->setBackground(t.keyBackground);
     b->setLabelColor(t.keyLabel);
-    if (!t.dark) b->setBorder(UiUtil::color(UiUtil::Colors::grey), 1);  // light keys on a white page need an edge
+    if (t.keyEdge.isValid()) b->setBorder(t.keyEdge, 1);
     b->setFontPixelSize(kTextSize);
     b->setPadding(QMargins(2, 2, 2, 2));
     b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);

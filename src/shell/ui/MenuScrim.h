@@ -1,16 +1,22 @@
 #pragma once
-// The dimmed area beside a side menu or a pop-up menu: it takes every touch,
-// and a tap on it closes the menu.
+// The area beside a side menu or a pop-up menu, dimmed by `shade` (none by
+// default): it takes every touch, and a tap on it closes the menu.
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWidget>
 #include <functional>
 
 class MenuScrim : public QWidget {
 public:
     std::function<void()> onTap;
-    explicit MenuScrim(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_StyledBackground); }
+    QColor shade = Qt::transparent;
+    explicit MenuScrim(QWidget *parent) : QWidget(parent) {}
 
 protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (shade.alpha() > 0) QPainter(this).fillRect(rect(), shade);
+    }
     void mousePressEvent(QMouseEvent *event) override { event->accept(); }
     void mouseReleaseEvent(QMouseEvent *event) override
     {

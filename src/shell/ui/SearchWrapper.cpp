@@ -24,16 +24,18 @@ SearchWrapper::SearchWrapper(QWidget *child, const QString &searchText, const QS
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    auto *divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
+    auto *divider = new QWidget(this);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(theme.text.name()));
+    divider->setAutoFillBackground(true);
+    QPalette rule = divider->palette();
+    rule.setColor(QPalette::Window, theme.text);
+    divider->setPalette(rule);
     column->addWidget(divider);
     auto *line = new QHBoxLayout();
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(0);
     line->addSpacing(20);
-    m_number = new TextCircle(QString::number(rowNumber), kCircle / 2, 14, QColor(0x61, 0x61, 0x61), Qt::white, this);
+    m_number = new TextCircle(QString::number(rowNumber), kCircle / 2, 14, theme.numberBadge, theme.onColour, this);
     line->addWidget(m_number);
     line->addSpacing(10);
     m_info = new QToolButton(this);
@@ -117,12 +119,12 @@ void SettingsSwitch::paintEvent(QPaintEvent *)
     off.setAlphaF(0.3);
     p.setPen(Qt::NoPen);
     // Green reads as "on" in both themes, where the flavour's primary may be black.
-    const QColor on(0x4C, 0xAF, 0x50);
+    const QColor on = theme.success;
     p.setBrush(m_on ? on.lighter(150) : off);
     p.drawRoundedRect(track, track.height() / 2, track.height() / 2);
     const qreal d = height() - 4;
     const QRectF knob(m_on ? width() - d - 2 : 2, 2, d, d);
-    p.setBrush(m_on ? on : QColor(0xFA, 0xFA, 0xFA));
-    p.setPen(QPen(QColor(0, 0, 0, 40), 1));
+    p.setBrush(m_on ? on : theme.toggleOff);
+    p.setPen(QPen(theme.faintEdge, 1));
     p.drawEllipse(knob);
 }

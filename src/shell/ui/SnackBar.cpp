@@ -68,9 +68,8 @@ void SnackBar::setTexts(const DisplayText &title, const DisplayText &message)
     m_title = m_message = nullptr;
     // Inverted against the page, as a message over it should be.
     const UiUtil::ThemeColors t = UiUtil::theme();
-    const QColor background = t.dark ? QColor(0xE0, 0xE0, 0xE0) : QColor(0x32, 0x32, 0x32);
-    const QColor ink = t.dark ? QColor(Qt::black) : QColor(Qt::white);
-    m_background = background;
+    const QColor ink = t.snackText;
+    m_background = t.snackBackground;
     update();
     auto *layout = static_cast<QVBoxLayout *>(this->layout());
     if (!title.text.isEmpty()) {

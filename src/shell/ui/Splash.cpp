@@ -14,10 +14,8 @@
 Splash::Splash(AssetLookup assets, QWidget *parent) : Page(QStringLiteral("splash"), parent), m_controller(new SplashController(this))
 {
     titleBar()->hide();
-    const QColor background = colors().dark ? QColor(Qt::black) : QColor(Qt::white);
-    const QColor foreground = colors().dark ? QColor(Qt::white) : QColor(Qt::black);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::Window, colors().canvas);
     setPalette(pal);
 
     auto *column = new QVBoxLayout(content());
@@ -38,7 +36,7 @@ Splash::Splash(AssetLookup assets, QWidget *parent) : Page(QStringLiteral("splas
         f.setBold(true);
         m_logo->setFont(f);
         QPalette lp = m_logo->palette();
-        lp.setColor(QPalette::WindowText, foreground);
+        lp.setColor(QPalette::WindowText, colors().text);
         m_logo->setPalette(lp);
     }
     m_logo->setFixedWidth(kLogoWidth + 2 * kGap);
@@ -51,7 +49,7 @@ Splash::Splash(AssetLookup assets, QWidget *parent) : Page(QStringLiteral("splas
     m_text->setFont(tf);
     m_text->setAlignment(Qt::AlignCenter);
     QPalette tp = m_text->palette();
-    tp.setColor(QPalette::WindowText, foreground);
+    tp.setColor(QPalette::WindowText, colors().text);
     m_text->setPalette(tp);
     // Room for the whole greeting, so the logo does not move while it types.
     m_text->setMinimumWidth(m_text->fontMetrics().horizontalAdvance(m_full) + 8);

@@ -4,6 +4,7 @@
 #include "platform/ui/DisplayText.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/AlertBox.h"
+#include "shell/Config.h"
 #include "shell/FastCashConfirm.h"
 #include "shell/PinGate.h"
 #include "shell/Pref.h"
@@ -21,12 +22,59 @@ namespace UiUtil {
 
 QColor color(QRgb argb) { return QColor::fromRgba(argb); }
 
-QColor withOpacity(QRgb argb, double opacity)
+QColor withOpacity(QRgb argb, double opacity) { return withOpacity(QColor::fromRgba(argb), opacity); }
+
+QColor withOpacity(const QColor &colour, double opacity)
 {
-    QColor c = QColor::fromRgba(argb);
-    c.setAlpha(static_cast<int>(std::lround(255.0 * opacity)));
+    return withAlpha(colour, static_cast<int>(std::lround(255.0 * opacity)));
+}
+
+QColor withAlpha(const QColor &colour, int alpha)
+{
+    QColor c = colour;
+    c.setAlpha(alpha);
     return c;
 }
+
+namespace {
+// The roles that look the same in both themes.
+void setFixedRoles(ThemeColors &t)
+{
+    t.success = color(Colors::green);
+    t.successStrong = color(Colors::green800);
+    t.danger = color(Colors::red);
+    t.dangerStrong = color(Colors::red800);
+    t.alert = color(Colors::brightRed);
+    t.voided = color(Colors::darkRed);
+    t.voidedLine = withOpacity(Colors::voidSlate, 0.5);
+    t.warning = color(Colors::orange);
+    t.selectedLine = color(Colors::orange800);
+    t.brand = Config::primaryColorDark();
+    t.brandLight = Config::primaryColor();
+    t.sentDivider = color(Colors::amber);
+    t.note = color(Colors::yellow800);
+    t.link = color(Colors::blue);
+    t.overdue = color(Colors::keyClear);
+    t.onColour = color(Colors::white);
+    t.onLight = color(Colors::black);
+    t.barIcon = color(Colors::grey);
+    t.numberBadge = color(Colors::grey700);
+    t.track = color(Colors::grey100);
+    t.toggleOff = color(Colors::grey50);
+    t.edge = color(Colors::grey);
+    t.cardEdge = color(Colors::cssGrey);
+    t.faintEdge = withAlpha(color(Colors::black), 40);
+    t.rule = color(0x42000000);
+    t.scrim = withAlpha(color(Colors::black), 138);
+    t.cover = withOpacity(Colors::black, 0.45);
+    t.shade = color(0x33000000);
+    t.lockedShade = color(0x80000000);
+    t.bookedShade = color(0x4DFFF176);
+    t.inactiveShade = color(0x4DFFB74D);
+    t.highlight = withOpacity(Colors::white, 0.5);
+    t.stripe = withOpacity(Colors::white, 0.05);
+}
+}  // namespace
 
 ThemeColors lightTheme()
 {
@@ -49,6 +97,24 @@ ThemeColors lightTheme()
     t.closeIcon = color(Colors::grey700);
     t.keyBackground = color(Colors::grey100);
     t.keyLabel = color(Colors::grey700);
+    setFixedRoles(t);
+    t.secondaryText = color(Colors::grey700);
+    t.mutedText = withOpacity(Colors::black, 0.26);
+    t.surface = color(Colors::white);
+    t.card = color(Colors::white);
+    t.toolBar = color(Colors::grey300);
+    t.divider = color(Colors::grey300);
+    t.categoryBar = color(Colors::white);
+    t.snackBackground = color(Colors::snackDark);
+    t.snackText = color(Colors::white);
+    t.buttonBackground = color(Colors::grey100);
+    t.clearKey = color(Colors::grey100);
+    t.saveKey = color(Colors::grey100);
+    t.tileEdge = color(Colors::grey);
+    t.keyEdge = color(Colors::grey);
+    t.digitEdge = color(Colors::grey);
+    t.tileOutline = withAlpha(color(Colors::black), 60);
+    t.kioskPanel = color(Colors::white);
     return t;
 }
 
@@ -73,10 +139,30 @@ ThemeColors darkTheme()
     t.closeIcon = color(Colors::red);
     t.keyBackground = color(Colors::keyDark);
     t.keyLabel = color(Colors::white);
+    setFixedRoles(t);
+    t.secondaryText = withOpacity(Colors::white, 0.7);
+    t.mutedText = withOpacity(Colors::white, 0.24);
+    t.surface = color(Colors::grey800);
+    t.card = color(Colors::cardDark);
+    t.toolBar = color(Colors::grey800);
+    t.divider = color(Colors::grey700);
+    t.categoryBar = withOpacity(Colors::black, 0.5);
+    t.snackBackground = color(Colors::grey300);
+    t.snackText = color(Colors::black);
+    t.buttonBackground = color(Colors::grey800);
+    t.clearKey = color(Colors::keyClear);
+    t.saveKey = color(Colors::keySave);
+    t.tileEdge = withOpacity(Colors::white, 0.5);
+    t.keyEdge = QColor();  // dark keys stand out on their own
+    t.digitEdge = color(Colors::white);
+    t.tileOutline = QColor();
+    t.kioskPanel = color(Colors::kioskDarkPanel);
     return t;
 }
 
-ThemeColors theme() { return isDarkTheme() ? darkTheme() : lightTheme(); }
+ThemeColors theme() { return themeFor(isDarkTheme()); }
+
+ThemeColors themeFor(bool dark) { return dark ? darkTheme() : lightTheme(); }
 
 QPalette palette(const ThemeColors &c)
 {
@@ -135,14 +221,38 @@ void ButtonStyle::applyTo(TouchButton *button) const
 
 ButtonStyle getButtonStyle()
 {
-    const bool dark = isDarkTheme();
+    const ThemeColors t = theme();
     ButtonStyle s;
-    s.background = color(dark ? Colors::grey800 : Colors::grey100);
-    s.foreground = theme().text;
-    s.border = color(Colors::grey);
+    s.background = t.buttonBackground;
+    s.foreground = t.text;
+    s.border = t.edge;
     s.borderWidth = 1;
     s.radius = 5;
     return s;
+}
+
+void setBoxStyle(QWidget *widget, const QColor &fill, int radius, const QColor &ink, const QColor &edge)
+{
+    // By attribute: an id selector cannot take the dots of an object name.
+    QString style = QStringLiteral("*[objectName=\"%1\"] { background: %2; border-radius: %3px;")
+                        .arg(widget->objectName(), fill.name(QColor::HexArgb))
+                        .arg(radius);
+    if (ink.isValid()) style += QStringLiteral(" color: %1;").arg(ink.name(QColor::HexArgb));
+    if (edge.isValid()) style += QStringLiteral(" border: 1px solid %1;").arg(edge.name(QColor::HexArgb));
+    widget->setStyleSheet(style + QStringLiteral(" }"));
+}
+
+void setInk(QWidget *widget, const QColor &ink, int pixelSize, std::optional<QFont::Weight> weight)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, ink);
+    p.setColor(QPalette::ButtonText, ink);
+    widget->setPalette(p);
+    if (pixelSize <= 0 && !weight) return;
+    QFont f = widget->font();
+    if (pixelSize > 0) f.setPixelSize(pixelSize);
+    if (weight) f.setWeight(*weight);
+    widget->setFont(f);
 }
 
 QColor getKioskStyle(const QColor &c) { return isDarkTheme() ? c : color(Colors::white); }

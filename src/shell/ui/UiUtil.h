@@ -41,11 +41,28 @@ inline constexpr QRgb bottomBarDark = 0xFF4C4F55;
 inline constexpr QRgb keyDark = 0xFF56585B;
 inline constexpr QRgb keyClear = 0xFFD93C3C;
 inline constexpr QRgb keySave = 0xFF23BB97;
+inline constexpr QRgb grey300 = 0xFFE0E0E0;
+inline constexpr QRgb orange = 0xFFFF9800;
+inline constexpr QRgb orange800 = 0xFFEF6C00;
+inline constexpr QRgb amber = 0xFFFFC107;
+inline constexpr QRgb yellow800 = 0xFFF9A825;
+inline constexpr QRgb blue = 0xFF2196F3;
+inline constexpr QRgb brightRed = 0xFFFF0000;
+inline constexpr QRgb cssGrey = 0xFF808080;  // "grey" in a stylesheet
+inline constexpr QRgb cardDark = 0xFF2C2C2E;
+inline constexpr QRgb snackDark = 0xFF323232;
+inline constexpr QRgb voidSlate = 0xFF141E28;
+inline constexpr QRgb grey50 = 0xFFFAFAFA;
+inline constexpr QRgb green800 = 0xFF2E7D32;
+inline constexpr QRgb red800 = 0xFFC62828;
 }  // namespace Colors
 
 QColor color(QRgb argb);
 // `argb` with its alpha replaced by round(255 x opacity).
 QColor withOpacity(QRgb argb, double opacity);
+QColor withOpacity(const QColor &colour, double opacity);
+// `colour` with its alpha replaced by `alpha` (0..255).
+QColor withAlpha(const QColor &colour, int alpha);
 
 struct ThemeColors {
     bool dark = false;
@@ -67,10 +84,69 @@ struct ThemeColors {
     QColor closeIcon;
     QColor keyBackground;
     QColor keyLabel;
+
+    // What a colour says on screen; most are the same in both themes.
+    QColor success;        // green: done, paid, online, "Add", a switched-on key
+    QColor successStrong;  // deep green: "Start Shift"
+    QColor danger;         // red: close, remove, offline, unavailable, struck through
+    QColor dangerStrong;   // deep red: "End Shift"
+    QColor alert;          // pure red: the customer bar over the till
+    QColor voided;         // deep red: the mark on a voided line
+    QColor voidedLine;     // dark slate, half see-through: a voided cart line
+    QColor warning;        // orange: pay, in progress, the part being paid, a table being moved
+    QColor selectedLine;   // deep orange: the cart line picked for editing
+    QColor brand;          // the brand's orange: the chosen category and tab, guests, ticket actions
+    QColor brandLight;     // the brand's yellow: a chosen ticket, the code's countdown
+    QColor sentDivider;    // amber: between the lines sent and the new ones
+    QColor note;           // dark yellow: the kitchen-note action
+    QColor link;           // blue: links, the slide-to-unlock knob
+    QColor overdue;        // deep red: the age of a table that waits too long
+    QColor onColour;       // white: text and glyphs on a coloured or dark fill
+    QColor onLight;        // black: text on a bright fill (the orange "Pay", a chosen ticket, a light key)
+    QColor barIcon;        // grey: the portrait till bar's icons
+    QColor secondaryText;  // grey 700 / white 70 %: the bottom bars' labels and icons
+    QColor mutedText;      // black 26 % / white 24 %: what a cart line shows faded
+    QColor numberBadge;    // grey 700: the row number's circle in a search list
+
+    // Surfaces.
+    QColor surface;           // white / grey 800: the cart panel, tiles, chips and tabs on the page
+    QColor card;              // white / near black: a payment card
+    QColor toolBar;           // grey 300 / grey 800: the line editor's button bar
+    QColor divider;           // grey 300 / grey 700: the bar under the cart's lines
+    QColor categoryBar;       // white / black at half: behind the category buttons
+    QColor snackBackground;   // a message over the page, inverted against it
+    QColor snackText;
+    QColor buttonBackground;  // grey 100 / grey 800: the shared grey button
+    QColor clearKey;          // the keypad's "Clear": grey 100 / red
+    QColor saveKey;           // the keypad's "Save": grey 100 / green
+    QColor track;             // grey 100: the slide-to-start track
+    QColor toggleOff;         // near white: a switch that is off
+    QColor kioskPanel;        // white / near black: a kiosk panel with no colour of its own
+
+    // Edges.
+    QColor edge;         // grey: button, key and field outlines, list rules
+    QColor cardEdge;     // a darker grey: the payment's selection panel
+    QColor tileEdge;     // grey / white at half: a product tile's outline
+    QColor keyEdge;      // grey / none: light keys on a light page need an edge
+    QColor digitEdge;    // grey / white: the shift keypad's keys
+    QColor faintEdge;    // black 16 %: a switch's outline
+    QColor tileOutline;  // black 24 % / none: a plain modifier tile's outline
+    QColor rule;         // black 26 %: the thin rule across a table button
+
+    // Shades laid over things.
+    QColor scrim;         // black 54 %: the page beside an open menu; a dimmed layer at its own strength
+    QColor cover;         // black 45 %: over what is unavailable, over the idle lock screen
+    QColor shade;         // black 20 %: the order-type box
+    QColor lockedShade;   // black at half: a table open on another terminal
+    QColor bookedShade;   // yellow 30 %: a booked table
+    QColor inactiveShade; // orange 30 %: a table out of use
+    QColor highlight;     // white at half: the chosen sub-category; white at the screen's own strength
+    QColor stripe;        // white 5 %: every other cart line, the shift keypad's keys
 };
 ThemeColors lightTheme();
 ThemeColors darkTheme();
 ThemeColors theme();  // the current one
+ThemeColors themeFor(bool dark);
 QPalette palette(const ThemeColors &colors);
 QFont themeFont();  // "Poppins", legible at arm's length
 // The current theme's palette and font for the whole application, so windows
@@ -92,6 +168,15 @@ struct ButtonStyle {
     void applyTo(TouchButton *button) const;
 };
 ButtonStyle getButtonStyle();
+
+// A stylesheet for `widget` alone (by its object name, so children keep
+// their own look): filled with `fill`, rounded by `radius`, its text in `ink`
+// and a 1 px edge in `edge` when they are valid. For boxes whose rounded fill
+// a palette cannot give; a badge's text goes here too, where a repolish
+// cannot take it away.
+void setBoxStyle(QWidget *widget, const QColor &fill, int radius, const QColor &ink = {}, const QColor &edge = {});
+// Text of `widget` in `ink`, at `pixelSize` and `weight` when given.
+void setInk(QWidget *widget, const QColor &ink, int pixelSize = 0, std::optional<QFont::Weight> weight = std::nullopt);
 
 // The colour in the dark theme, white in the light theme.
 QColor getKioskStyle(const QColor &color);

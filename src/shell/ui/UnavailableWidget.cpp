@@ -21,12 +21,13 @@ protected:
         QPainterPath path;
         path.addRoundedRect(QRectF(rect()), 10, 10);
         p.setClipPath(path);
-        p.fillPath(path, UiUtil::withOpacity(UiUtil::Colors::black, 0.45));
+        const UiUtil::ThemeColors t = UiUtil::theme();
+        p.fillPath(path, t.cover);
         QFont f = font();
         f.setPixelSize(18);
         f.setBold(true);
         p.setFont(f);
-        p.setPen(UiUtil::color(UiUtil::Colors::red));
+        p.setPen(t.danger);
         p.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, ShellTexts::unavailable);
     }
     void mousePressEvent(QMouseEvent *e) override { e->accept(); }

@@ -47,7 +47,7 @@ std::optional<QColor> getKioskContainerBackground(const std::optional<nlohmann::
     if (const auto *value = entry(configurationData, "container_background_color")) {
         if (auto c = getColor(colourText(*value))) return c;
     }
-    return UiUtil::color(UiUtil::isDarkTheme() ? UiUtil::Colors::kioskDarkPanel : UiUtil::Colors::white);
+    return UiUtil::theme().kioskPanel;
 }
 
 }  // namespace utils

@@ -24,17 +24,12 @@ constexpr int kTileWidth = 300;
 constexpr int kGap = 16;
 constexpr int kLongPressMs = 600;
 const QString kSettings = QStringLiteral("/SettingsScreen");
-const QColor kGreen(0x4C, 0xAF, 0x50);
-const QColor kRed(0xF4, 0x43, 0x36);
 
 QLabel *text(QWidget *parent, int size, const QColor &colour, const QString &name)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(name);
-    QFont f = l->font();
-    f.setPixelSize(size);
-    l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color:%1;").arg(colour.name()));
+    UiUtil::setInk(l, colour, size);
     return l;
 }
 
@@ -53,12 +48,10 @@ void onLongPress(QObject *target, QObject *owner, std::function<void()> action)
 // --- tile ------------------------------------------------------------------------
 
 ClassTime::ClassTime(qint64 staffId, const QString &name, const UiUtil::ThemeColors &colors, QWidget *parent)
-    : QFrame(parent), m_staffId(staffId), m_textColor(colors.text)
+    : QFrame(parent), m_staffId(staffId), m_textColor(colors.text), m_in(colors.success), m_out(colors.danger)
 {
     setObjectName(QStringLiteral("timeClock.tile.%1").arg(staffId));
-    // By attribute: the id selector cannot take the dots of the object name.
-    setStyleSheet(QStringLiteral("QFrame[objectName=\"%1\"]{background:%2;border:1px solid #9E9E9E;border-radius:10px;}")
-                      .arg(objectName(), colors.canvas.name()));
+    UiUtil::setBoxStyle(this, colors.canvas, 10, {}, colors.edge);
     setFixedWidth(kTileWidth);
     setMinimumHeight(170);
     auto *column = new QVBoxLayout(this);
@@ -85,10 +78,10 @@ void ClassTime::setFigures(bool onBreak, bool paidBreak, bool in, qint64 seconds
 {
     if (onBreak) {
         m_mark->setText(QStringLiteral("\u275A\u275A"));
-        m_mark->setStyleSheet(QStringLiteral("color:%1;").arg(m_textColor.name()));
+        UiUtil::setInk(m_mark, m_textColor);
     } else {
         m_mark->setText(QStringLiteral("\u25CF"));
-        m_mark->setStyleSheet(QStringLiteral("color:%1;").arg((in ? kGreen : kRed).name()));
+        UiUtil::setInk(m_mark, in ? m_in : m_out);
     }
     m_state->setText(paidBreak ? ShiftTexts::paidBreak : onBreak ? ShiftTexts::unpaidBreak : QString());
     m_duration->setText(TimeSheetFigures::printDuration(seconds));
@@ -132,8 +125,10 @@ AttendanceUI::AttendanceUI(bool fromShiftPanel, QWidget *parent)
     column->addWidget(m_scroll);
 
     m_overlay = name(new QWidget(content()), QStringLiteral("locked"));
-    m_overlay->setAttribute(Qt::WA_StyledBackground);
-    m_overlay->setStyleSheet(QStringLiteral("background:rgba(0,0,0,150);"));
+    m_overlay->setAutoFillBackground(true);
+    QPalette dim = m_overlay->palette();
+    dim.setColor(QPalette::Window, UiUtil::withAlpha(colors().scrim, 150));
+    m_overlay->setPalette(dim);
     m_slide = new SlideToStart(ShiftTexts::slideToUnlock, m_overlay);
     m_slide->setObjectName(nameOf(QStringLiteral("slide")));
     m_slide->setPrimary(colors().primary);

@@ -32,6 +32,8 @@ protected:
 private:
     qint64 m_staffId;
     QColor m_textColor;
+    QColor m_in;   // the mark of a member clocked in
+    QColor m_out;
     QLabel *m_mark;
     QLabel *m_state;
     QLabel *m_duration;

@@ -22,7 +22,7 @@ TapField::TapField(TextInputController *text, const QString &hint, int pixelSize
     f.setPixelSize(pixelSize);
     setFont(f);
     setStyleSheet(QStringLiteral("QLineEdit{border:none;border-bottom:1px solid %1;color:%2;background:transparent;}")
-                      .arg(UiUtil::color(UiUtil::Colors::grey).name(), t.text.name()));
+                      .arg(t.edge.name(), t.text.name()));
     setText(text->text());
     connect(text, &TextInputController::textChanged, this, &QLineEdit::setText);
 }

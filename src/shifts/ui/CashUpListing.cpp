@@ -35,7 +35,7 @@ CashUpListing::CashUpListing(CashUpListingControler *controller, QWidget *parent
     column->addWidget(ListRows::heading(*this, heads, kStretch, kHeadSize));
     auto *divider = new QFrame(content());
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color:%1;").arg(colors().text.name()));
+    UiUtil::setInk(divider, colors().text);
     column->addWidget(divider);
 
     auto *scroll = name(new QScrollArea(content()), QStringLiteral("list"));
@@ -65,8 +65,7 @@ void CashUpListing::render()
         const CashUpListingControler::Row row = CashUpListingControler::rowOf(entries[std::size_t(i)]);
         auto *card = new QFrame(m_cards);
         card->setObjectName(nameOf(QStringLiteral("card.%1").arg(i)));
-        card->setStyleSheet(QStringLiteral("QFrame[objectName=\"%1\"]{background:%2;border-radius:6px;}")
-                                .arg(card->objectName(), colors().canvas.name()));
+        UiUtil::setBoxStyle(card, colors().canvas, 6);
         QHBoxLayout *cells = ListRows::columns(card);
         const QString texts[] = {row.kind, row.terminalName, row.staffName, row.date};
         const QString elements[] = {QStringLiteral("kind"), QStringLiteral("terminal"), QStringLiteral("staff"), QStringLiteral("date")};

@@ -149,9 +149,12 @@ CashUp::CashUp(CashCountParams params, QWidget *parent)
     // The loading mark: a dimmed layer over everything that takes every tap.
     m_loading = new QWidget(this);
     m_loading->setObjectName(nameOf(QStringLiteral("loading")));
-    m_loading->setStyleSheet(QStringLiteral("background:rgba(0,0,0,110);"));
+    m_loading->setAutoFillBackground(true);
+    QPalette dim = m_loading->palette();
+    dim.setColor(QPalette::Window, UiUtil::withAlpha(colors().scrim, 110));
+    m_loading->setPalette(dim);
     auto *busy = new QVBoxLayout(m_loading);
-    busy->addWidget(new BusyIndicator(Qt::white, m_loading), 0, Qt::AlignCenter);
+    busy->addWidget(new BusyIndicator(colors().onColour, m_loading), 0, Qt::AlignCenter);
     m_loading->hide();
 
     connect(m_state, &ScreenController::changed, this, &CashUp::refresh);

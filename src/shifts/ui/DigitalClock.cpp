@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Timing.h"
+#include "shell/ui/UiUtil.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -25,7 +26,7 @@ DigitalClock::DigitalClock(const QColor &text, QWidget *parent) : QWidget(parent
     m_date->setObjectName(QStringLiteral("digitalClock.date"));
     for (QLabel *l : {m_time, m_date}) {
         l->setAlignment(Qt::AlignCenter);
-        l->setStyleSheet(QStringLiteral("color:%1;").arg(text.name()));
+        UiUtil::setInk(l, text);
         column->addWidget(l);
     }
     QFont big = m_time->font();

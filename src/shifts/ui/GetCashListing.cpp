@@ -110,7 +110,7 @@ void GetCashListing::render()
         auto *line = new QFrame(m_rows);
         line->setObjectName(nameOf(QStringLiteral("row.%1").arg(i)));
         line->setStyleSheet(QStringLiteral("QFrame[objectName=\"%1\"]{border:none;border-bottom:1px solid %2;}")
-                                .arg(line->objectName(), UiUtil::color(UiUtil::Colors::grey).name()));
+                                .arg(line->objectName(), colors().edge.name()));
         QHBoxLayout *cells = ListRows::columns(line);
         const QString texts[] = {row.recordId, row.date, row.amount, row.reason, row.type};
         const QString elements[] = {QStringLiteral("id"), QStringLiteral("date"), QStringLiteral("amount"), QStringLiteral("reason"),

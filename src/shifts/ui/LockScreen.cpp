@@ -49,12 +49,6 @@ LockScreen::LockScreen(std::optional<QString> permission, bool returnStaff, QWid
     m_pad = new LockKey(m_permission, m_returnStaff, this);
     m_controller = new LockScreenController(this);
     const UiUtil::ThemeColors &theme = colors();
-    if (theme.dark) {
-        setAutoFillBackground(true);
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, UiUtil::color(UiUtil::Colors::darkSurface));
-        setPalette(pal);
-    }
 
     // Header: logo, space, clock, menu button.
     m_logo = label(Config::flavor() == Flavor::FENDO ? QStringLiteral("FENDO") : QStringLiteral("KOVRA"), 28, QStringLiteral("logo"), titleBar());
@@ -63,7 +57,7 @@ LockScreen::LockScreen(std::optional<QString> permission, bool returnStaff, QWid
     logoFont.setLetterSpacing(QFont::AbsoluteSpacing, 3);
     m_logo->setFont(logoFont);
     QPalette logoPal = m_logo->palette();
-    logoPal.setColor(QPalette::WindowText, Config::primaryColor());
+    logoPal.setColor(QPalette::WindowText, colors().brandLight);
     m_logo->setPalette(logoPal);
     m_logo->installEventFilter(this);
     auto *clock = new LandscapeClock(titleBar());
@@ -131,7 +125,7 @@ LockScreen::LockScreen(std::optional<QString> permission, bool returnStaff, QWid
     m_overlay->setObjectName(QStringLiteral("lock.overlay"));
     m_overlay->setAutoFillBackground(true);
     QPalette overlayPal = m_overlay->palette();
-    overlayPal.setColor(QPalette::Window, QColor(0, 0, 0, qRound(255 * 0.45)));
+    overlayPal.setColor(QPalette::Window, colors().cover);
     m_overlay->setPalette(overlayPal);
     m_slide = new SlideToStart(QString(), m_overlay);
     m_slide->setObjectName(QStringLiteral("lock.overlay.slide"));

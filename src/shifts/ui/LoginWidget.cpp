@@ -48,16 +48,17 @@ void LoginCountdown::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF ring = QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5);
-    p.setPen(QPen(QColor(255, 255, 255, 60), 5));
+    const UiUtil::ThemeColors t = UiUtil::theme();
+    p.setPen(QPen(UiUtil::withAlpha(t.highlight, 60), 5));
     p.drawEllipse(ring);
     const double fraction = m_controller->secondsLeft() / (LoginController::kCodeLifetime.count() / 1000.0);
-    p.setPen(QPen(Config::primaryColor(), 5, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(t.brandLight, 5, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(ring, 90 * 16, qRound(-360 * 16 * std::clamp(fraction, 0.0, 1.0)));
     QFont f = font();
     f.setPixelSize(20);
     f.setBold(true);
     p.setFont(f);
-    p.setPen(Qt::white);
+    p.setPen(t.onColour);
     p.drawText(rect(), Qt::AlignCenter, text());
 }
 
@@ -66,12 +67,6 @@ LoginWidget::LoginWidget(QWidget *parent) : Page(QStringLiteral("login"), parent
     m_controller = new LoginController(this);
     setFocusPolicy(Qt::StrongFocus);
     setBackVisible(false);
-    if (colors().dark) {
-        setAutoFillBackground(true);
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, UiUtil::color(UiUtil::Colors::darkSurface));
-        setPalette(pal);
-    }
 
     m_flavors = name(new QComboBox(titleBar()), QStringLiteral("flavor"));
     const QString selected = Pref::getPref(QStringLiteral("SELECTED_FLAVOR"), QStringLiteral("KOVRA"));
@@ -147,7 +142,7 @@ LoginWidget::LoginWidget(QWidget *parent) : Page(QStringLiteral("login"), parent
     logoFont.setLetterSpacing(QFont::AbsoluteSpacing, 6);
     logo->setFont(logoFont);
     QPalette logoPal = logo->palette();
-    logoPal.setColor(QPalette::WindowText, Config::primaryColor());
+    logoPal.setColor(QPalette::WindowText, colors().brandLight);
     logo->setPalette(logoPal);
     logo->setAlignment(Qt::AlignCenter);
     logo->setFixedWidth(300);
@@ -195,7 +190,7 @@ LoginWidget::LoginWidget(QWidget *parent) : Page(QStringLiteral("login"), parent
 
     m_busy = new QWidget(m_ways);
     auto *busyColumn = new QVBoxLayout(m_busy);
-    auto *indicator = new BusyIndicator(Config::primaryColor(), m_busy);
+    auto *indicator = new BusyIndicator(colors().brandLight, m_busy);
     indicator->setObjectName(nameOf(QStringLiteral("busy")));
     busyColumn->addWidget(indicator, 0, Qt::AlignCenter);
     m_ways->addWidget(m_busy);

@@ -19,8 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor kGreen(0x2E, 0x7D, 0x32);
-const QColor kRed(0xC6, 0x28, 0x28);
 const QString kTerminalReport = QStringLiteral("/TerminalReport");
 const QString kSettings = QStringLiteral("/SettingsScreen");
 }  // namespace
@@ -71,10 +69,10 @@ Shifts::Shifts(ShiftsState *state, QWidget *parent) : Page(QStringLiteral("shift
     }
     m_start = name(new TouchButton(ShiftTexts::startShift, m_body), QStringLiteral("start"));
     m_end = name(new TouchButton(ShiftTexts::endShift, m_body), QStringLiteral("end"));
-    for (auto [b, c] : {std::pair{m_start, kGreen}, std::pair{m_end, kRed}}) {
+    for (auto [b, c] : {std::pair{m_start, colors().successStrong}, std::pair{m_end, colors().dangerStrong}}) {
         b->setFixedSize(350, 80);
         b->setBackground(c);
-        b->setLabelColor(Qt::white);
+        b->setLabelColor(colors().onColour);
         b->setFontPixelSize(24);
         b->setBold(true);
         b->setRadius(8);

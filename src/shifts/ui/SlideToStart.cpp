@@ -1,10 +1,13 @@
 #include "shifts/ui/SlideToStart.h"
 
+#include "shell/ui/UiUtil.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
-SlideToStart::SlideToStart(const QString &caption, QWidget *parent) : QWidget(parent), m_caption(caption)
+SlideToStart::SlideToStart(const QString &caption, QWidget *parent)
+    : QWidget(parent), m_caption(caption), m_primary(UiUtil::theme().link)
 {
     setFixedHeight(kHeight);
     setMinimumWidth(kKnob * 3);
@@ -32,7 +35,8 @@ void SlideToStart::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF track = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xF5, 0xF5, 0xF5));
+    const UiUtil::ThemeColors t = UiUtil::theme();
+    p.setBrush(t.track);
     p.drawRoundedRect(track, track.height() / 2, track.height() / 2);
     if (m_captionShown) {
         QFont f = font();
@@ -53,7 +57,7 @@ void SlideToStart::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     p.setBrush(m_primary);
     p.drawEllipse(k);
-    p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(t.onColour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const QPointF c = k.center();
     const qreal s = k.height() / 5;
     p.drawLine(QPointF(c.x() - s, c.y()), QPointF(c.x() + s, c.y()));

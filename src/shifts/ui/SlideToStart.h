@@ -33,7 +33,7 @@ private:
     void reset();
 
     QString m_caption;
-    QColor m_primary = QColor(0x21, 0x96, 0xF3);
+    QColor m_primary;
     qreal m_offset = 0;
     bool m_captionShown = true;
     bool m_dragging = false;

@@ -160,7 +160,7 @@ CartHeader::CartHeader(TicketsObject ticket, QWidget *parent) : QScrollArea(pare
             auto *chip = text(*card, QStringLiteral("cartHeader.delivery.card"), delivery, 13, true);
             chip->setAutoFillBackground(true);
             QPalette pal = chip->palette();
-            pal.setColor(QPalette::Window, UiUtil::withOpacity(UiUtil::Colors::green, 0.3));
+            pal.setColor(QPalette::Window, UiUtil::withOpacity(UiUtil::theme().success, 0.3));
             chip->setPalette(pal);
             chip->setContentsMargins(8, 3, 8, 3);
             block->addWidget(chip, 0, Qt::AlignLeft);

@@ -99,21 +99,25 @@ QWidget *NoTableView::tile(const QString &key, const QString &label, const QStri
     auto *image = new QLabel(box);
     image->setAttribute(Qt::WA_TransparentForMouseEvents);
     const int pictureSide = side >= kTileLandscape ? kPicture : kPicture * 2 / 3;
-    image->setPixmap(TablePlanPictures::picture(picture, Qt::white, pictureSide));
+    image->setPixmap(TablePlanPictures::picture(picture, colors.onColour, pictureSide));
     image->setAlignment(Qt::AlignCenter);
     column->addWidget(image);
     auto *text = new QLabel(label, box);
     text->setTextFormat(Qt::PlainText);
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
     text->setAlignment(Qt::AlignCenter);
-    text->setStyleSheet(QStringLiteral("color: white; font-size: %1px; font-weight: 600;").arg(side >= kTileLandscape ? 24 : 18));
+    UiUtil::setInk(text, colors.onColour, side >= kTileLandscape ? 24 : 18, QFont::DemiBold);
     column->addWidget(text);
     if (badge >= 0) {
         auto *mark = new QLabel(QString::number(badge), box);
         mark->setObjectName(QStringLiteral("table.tile.") + key + QStringLiteral(".badge"));
         mark->setAttribute(Qt::WA_TransparentForMouseEvents);
         mark->setAlignment(Qt::AlignCenter);
-        mark->setStyleSheet(QStringLiteral("background: #F44336; color: white; border-radius: 16px; font-size: 16px; font-weight: 700;"));
+        UiUtil::setBoxStyle(mark, colors.danger, 16, colors.onColour);
+        QFont font = mark->font();
+        font.setPixelSize(16);
+        font.setBold(true);
+        mark->setFont(font);
         mark->setFixedSize(std::max(32, mark->sizeHint().width() + 12), 32);
         m_badge = mark;
     }

@@ -3,7 +3,6 @@
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "platform/ui/TouchButton.h"
-#include "shell/Config.h"
 #include "shell/PrintService.h"
 #include "shell/ui/DatePicker.h"
 #include "shell/ui/UiUtil.h"
@@ -24,8 +23,9 @@ TouchButton *panelButton(const QString &text, const QString &name, QWidget *pare
 {
     auto *b = new TouchButton(text, parent);
     b->setObjectName(QStringLiteral("paidTab.") + name);
-    b->setBackground(Config::primaryColorDark());
-    b->setLabelColor(Qt::white);
+    const UiUtil::ThemeColors t = UiUtil::theme();
+    b->setBackground(t.brand);
+    b->setLabelColor(t.onColour);
     b->setRadius(6);
     b->setFontPixelSize(16);
     b->setMinimumHeight(44);

@@ -5,7 +5,6 @@
 #include "platform/Spawn.h"
 #include "platform/ui/TouchButton.h"
 #include "sales/Totals.h"
-#include "shell/Config.h"
 #include "shell/ui/FutureTable.h"
 #include "shell/ui/UiUtil.h"
 #include "tables/TicketTile.h"
@@ -22,7 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr QRgb kTileDark = 0xFF424242;
 
 QLabel *label(const QString &text, int pixels, bool bold, QWidget *parent, const QString &name = {})
 {
@@ -57,12 +55,12 @@ protected:
         const qreal side = qMin(width(), height()) * 0.8;
         const QRectF box(QPointF((width() - side) / 2, (height() - side) / 2), QSizeF(side, side));
         if (m_kind == Void) {
-            p.setPen(QPen(UiUtil::withOpacity(UiUtil::Colors::red, 0.8), side / 10, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(UiUtil::withOpacity(UiUtil::theme().danger, 0.8), side / 10, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(box.topLeft(), box.bottomRight());
             p.drawLine(box.topRight(), box.bottomLeft());
             return;
         }
-        const QColor green = UiUtil::withOpacity(UiUtil::Colors::green, 0.8);
+        const QColor green = UiUtil::withOpacity(UiUtil::theme().success, 0.8);
         p.setPen(QPen(green, side / 12, Qt::SolidLine, Qt::RoundCap));
         const QRectF ring = box.adjusted(side * 0.15, side * 0.15, -side * 0.15, -side * 0.15);
         p.drawArc(ring, 30 * 16, 150 * 16);
@@ -138,9 +136,9 @@ QCoro::Task<std::optional<QTime>> askTime(QWidget *parent)
 
 std::pair<QColor, QColor> Selector::fill(bool selected, bool dark)
 {
-    if (selected) return {Config::primaryColor(), Config::primaryColorDark()};
-    const QColor plain = dark ? UiUtil::color(kTileDark) : UiUtil::color(UiUtil::Colors::white);
-    return {plain, plain};
+    const UiUtil::ThemeColors t = UiUtil::themeFor(dark);
+    if (selected) return {t.brandLight, t.brand};
+    return {t.surface, t.surface};
 }
 
 Selector::Selector(TicketsObject ticket, std::function<void()> onTap, bool selected, QWidget *parent)
@@ -153,7 +151,8 @@ Selector::Selector(TicketsObject ticket, std::function<void()> onTap, bool selec
 
     // Text on the primary fill stays dark; on the plain tile it follows the theme.
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, m_selected || !m_dark ? QColor(Qt::black) : QColor(Qt::white));
+    const UiUtil::ThemeColors t = UiUtil::themeFor(m_dark);
+    pal.setColor(QPalette::WindowText, m_selected ? t.onLight : t.text);
     setPalette(pal);
 
     auto *column = new QVBoxLayout(this);

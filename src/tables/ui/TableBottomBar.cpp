@@ -27,7 +27,7 @@ TableBottomBar::TableBottomBar(QWidget *parent) : QFrame(parent)
     setObjectName(QStringLiteral("table.bottom"));
     setFixedHeight(kHeight + 12);
     const UiUtil::ThemeColors colors = UiUtil::theme();
-    setStyleSheet(QStringLiteral("QFrame#table\\.bottom { background: %1; border-radius: 12px; }").arg(colors.bottomBar.name(QColor::HexArgb)));
+    UiUtil::setBoxStyle(this, colors.bottomBar, 12);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(6, 6, 6, 6);
     row->setSpacing(4);
@@ -42,7 +42,7 @@ void TableBottomBar::setEntries(const QList<TableBottomEntry> &entries, std::fun
         if (item->widget()) item->widget()->deleteLater();
         delete item;
     }
-    const QColor ink = UiUtil::isDarkTheme() ? UiUtil::withOpacity(UiUtil::Colors::white, 0.7) : UiUtil::color(UiUtil::Colors::grey700);
+    const QColor ink = UiUtil::theme().secondaryText;
     for (const TableBottomEntry &entry : entries) {
         const int code = entry.code;
         auto *button = new ButtonMaker(

@@ -4,6 +4,7 @@
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "shell/ui/FutureStaff.h"
+#include "shell/ui/UiUtil.h"
 #include "state/GlobalStateController.h"
 #include "tables/ui/PlainLabel.h"
 #include "tables/ui/TableIcons.h"
@@ -15,12 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr QRgb kLockedShade = 0x80000000;
-constexpr QRgb kBookedShade = 0x4DFFF176;
-constexpr QRgb kInactiveShade = 0x4DFFB74D;
-constexpr QRgb kOpenedText = 0xFFF44336;
-constexpr QRgb kOverdue = 0xFFD93C3C;
-constexpr QRgb kDivider = 0x42000000;
 constexpr int kOpenedSize = 40;
 
 QLabel *icon(const QPixmap &pixmap, QWidget *parent)
@@ -33,7 +28,7 @@ QLabel *icon(const QPixmap &pixmap, QWidget *parent)
 // A see-through layer over the whole button; touches go to the tile beneath.
 class Shade : public QLabel {
 public:
-    Shade(QRgb colour, QWidget *parent) : QLabel(parent), m_colour(QColor::fromRgba(colour))
+    Shade(const QColor &colour, QWidget *parent) : QLabel(parent), m_colour(colour)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAlignment(Qt::AlignCenter);
@@ -73,6 +68,7 @@ void fitText(QLabel *label)
 TableButton::TableButton(const TableDataModel &table, const TableState &state, bool dark, QWidget *parent)
     : QWidget(parent), m_state(state), m_colours(TableStates::faceColours(state, dark))
 {
+    const UiUtil::ThemeColors theme = UiUtil::theme();
     const QString id = QStringLiteral("tableButton.%1").arg(table.table.id);
     setObjectName(id);
     auto *column = new QVBoxLayout(this);
@@ -105,7 +101,7 @@ TableButton::TableButton(const TableDataModel &table, const TableState &state, b
     divider->setFixedHeight(1);
     divider->setAutoFillBackground(true);
     QPalette dp = divider->palette();
-    dp.setColor(QPalette::Window, QColor::fromRgba(kDivider));
+    dp.setColor(QPalette::Window, theme.rule);
     divider->setPalette(dp);
     column->addWidget(divider);
     column->addStretch(1);
@@ -124,8 +120,7 @@ TableButton::TableButton(const TableDataModel &table, const TableState &state, b
     chip->setObjectName(id + QStringLiteral(".ageChip"));
     chip->setProperty("overdue", state.overdue);
     if (state.overdue) {
-        chip->setAttribute(Qt::WA_StyledBackground);
-        chip->setStyleSheet(QStringLiteral("background-color: %1; border-radius: 10px;").arg(QColor::fromRgba(kOverdue).name()));
+        UiUtil::setBoxStyle(chip, theme.overdue, 10);
     }
     auto *chipRow = new QHBoxLayout(chip);
     chipRow->setContentsMargins(4, 1, 4, 1);
@@ -146,18 +141,19 @@ TableButton::TableButton(const TableDataModel &table, const TableState &state, b
     column->addLayout(bottom);
 
     if (state.locked) {
-        m_openedText = overlay(kLockedShade, QStringLiteral("locked"));
+        m_openedText = overlay(theme.lockedShade, QStringLiteral("locked"));
         m_openedText->setText(TableTexts::opened);
         QPalette pal = m_openedText->palette();
-        pal.setColor(QPalette::WindowText, QColor::fromRgba(kOpenedText));
+        pal.setColor(QPalette::WindowText, theme.danger);
         m_openedText->setPalette(pal);
         if (state.lockedBy) lookUpTerminal(*state.lockedBy);
     }
-    if (state.booked) overlay(kBookedShade, QStringLiteral("booked"));
-    if (state.inactive) overlay(kInactiveShade, QStringLiteral("inactive"))->setPixmap(TableIcons::lock(QColor::fromRgba(0xB3FFFFFF), 24));
+    if (state.booked) overlay(theme.bookedShade, QStringLiteral("booked"));
+    if (state.inactive)
+        overlay(theme.inactiveShade, QStringLiteral("inactive"))->setPixmap(TableIcons::lock(UiUtil::withAlpha(theme.onColour, 0xB3), 24));
 }
 
-QLabel *TableButton::overlay(QRgb colour, const QString &element)
+QLabel *TableButton::overlay(const QColor &colour, const QString &element)
 {
     auto *shade = new Shade(colour, this);
     shade->setObjectName(objectName() + QLatin1Char('.') + element);

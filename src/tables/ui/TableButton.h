@@ -22,7 +22,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QLabel *overlay(QRgb colour, const QString &element);
+    QLabel *overlay(const QColor &colour, const QString &element);
     void lookUpTerminal(qint64 terminalId);
 
     TableState m_state;

@@ -60,13 +60,14 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
+        const UiUtil::ThemeColors t = UiUtil::theme();
         if (m_edges == Body) {
-            p.setPen(QPen(QColor(0xFF, 0x98, 0x00), 2, Qt::DashLine));
+            p.setPen(QPen(t.warning, 2, Qt::DashLine));
             p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
             return;
         }
-        p.setPen(QPen(Qt::white, 2));
-        p.setBrush(QColor(0xFF, 0x98, 0x00));
+        p.setPen(QPen(t.onColour, 2));
+        p.setBrush(t.warning);
         p.drawEllipse(QRectF(rect()).adjusted(5, 5, -5, -5));
     }
     void mousePressEvent(QMouseEvent *event) override

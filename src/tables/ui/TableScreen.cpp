@@ -177,16 +177,16 @@ TableScreen::TableScreen(TableScreenController *controller, QWidget *parent)
     pending->setBackground(Qt::transparent);
     pending->setBorder(Qt::transparent, 0);
     connect(pending, &QPushButton::clicked, this, [c] { c->spawn(c->pendingOrdersTapped(), QStringLiteral("pendingOrdersTapped")); });
-    m_pendingBadge = name(plain(QString(), 12, Qt::white, pending), QStringLiteral("pendingOrders.badge"));
+    m_pendingBadge = name(plain(QString(), 12, colors().onColour, pending), QStringLiteral("pendingOrders.badge"));
     m_pendingBadge->setAlignment(Qt::AlignCenter);
     m_pendingBadge->setFixedSize(22, 22);
     m_pendingBadge->move(40, 0);
     m_pendingBadge->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *glow = new QGraphicsDropShadowEffect(m_pendingBadge);
-    glow->setColor(QColor(0x4C, 0xAF, 0x50));
+    glow->setColor(colors().success);
     glow->setOffset(0, 0);
     m_pendingBadge->setGraphicsEffect(glow);
-    m_pendingBadge->setStyleSheet(QStringLiteral("background: #4CAF50; color: white; border-radius: 11px;"));
+    UiUtil::setBoxStyle(m_pendingBadge, colors().success, 11, colors().onColour);
     auto *pulse = new QVariantAnimation(m_pendingBadge);
     pulse->setDuration(kBadgePulseMs);
     pulse->setKeyValueAt(0, 0.0);
@@ -198,8 +198,8 @@ TableScreen::TableScreen(TableScreenController *controller, QWidget *parent)
     row->addWidget(m_pending);
     m_info = name(plain(QString(), kInfoSize, colors().text, info), QStringLiteral("info"));
     row->addWidget(m_info);
-    m_online = name(new OnlineWidget(plain(TablePlanTexts::online, kInfoSize, UiUtil::color(UiUtil::Colors::green), nullptr),
-                        plain(TablePlanTexts::offline, kInfoSize, UiUtil::color(UiUtil::Colors::red), nullptr), info),
+    m_online = name(new OnlineWidget(plain(TablePlanTexts::online, kInfoSize, colors().success, nullptr),
+                        plain(TablePlanTexts::offline, kInfoSize, colors().danger, nullptr), info),
         QStringLiteral("online"));
     row->addWidget(m_online);
     m_lanDot = name(new TouchButton(QString(), info), QStringLiteral("lanDot"));
@@ -242,13 +242,13 @@ TableScreen::TableScreen(TableScreenController *controller, QWidget *parent)
     // The side menu over everything, the scrim closing it.
     auto *scrim = new MenuScrim(this);
     scrim->setObjectName(QStringLiteral("table.menu.scrim"));
-    scrim->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 138);"));
+    scrim->shade = colors().scrim;
     scrim->onTap = [c] { c->closeMenu(); };
     scrim->hide();
     m_menuScrim = scrim;
     m_menu = new QFrame(this);
     m_menu->setObjectName(QStringLiteral("table.menu"));
-    m_menu->setStyleSheet(QStringLiteral("QFrame#table\\.menu { background: %1; }").arg(colors().dialogBackground.name()));
+    UiUtil::setBoxStyle(m_menu, colors().dialogBackground, 0);
     auto *entries = new QVBoxLayout(m_menu);
     entries->setContentsMargins(12, 24, 12, 24);
     entries->setSpacing(6);
@@ -372,7 +372,7 @@ void TableScreen::renderAppBar()
     if (lan) {
         const bool up = state && state->isLocalSyncConnected();
         auto *dot = static_cast<TouchButton *>(m_lanDot);
-        dot->setBackground(UiUtil::color(up ? UiUtil::Colors::green : UiUtil::Colors::red));
+        dot->setBackground(up ? colors().success : colors().danger);
         dot->setBorder(Qt::transparent, 0);
         dot->setRadius(-1);
     }
@@ -484,9 +484,9 @@ void TableScreen::renderOverlays()
         for (const TicketsObject &ticket : m_controller->unprintedTickets()) {
             auto *card = new QFrame(m_cards);
             card->setObjectName(QStringLiteral("table.unprinted.") + ticket.ticketId);
-            card->setStyleSheet(QStringLiteral("QFrame { background: %1; border-radius: 8px; }").arg(colors().primaryDark.name()));
+            UiUtil::setBoxStyle(card, colors().primaryDark, 8);
             auto *line = new QHBoxLayout(card);
-            line->addWidget(plain(ticket.shortId.value_or(TablePlanTexts::noShortId), kInfoSize, Qt::white, card));
+            line->addWidget(plain(ticket.shortId.value_or(TablePlanTexts::noShortId), kInfoSize, colors().onColour, card));
             auto *print = new TouchButton(QString(), card);
             print->setIcon(QIcon(TablePlanPictures::picture(TablePlanPictures::printer, colors().text, 56)));
             print->setIconSize(QSize(28, 28));
@@ -515,7 +515,7 @@ void TableScreen::renderOverlays()
         chip->setObjectName(QStringLiteral("table.chip.%1").arg(floor.id));
         const bool on = selected && *selected == floor.id;
         chip->setBackground(on ? colors().primary : colors().outlinedBackground);
-        chip->setLabelColor(on ? QColor(Qt::white) : colors().text);
+        chip->setLabelColor(on ? colors().onColour : colors().text);
         chip->setRadius(-1);
         chip->setFixedHeight(40);
         const qint64 id = floor.id;

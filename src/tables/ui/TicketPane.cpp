@@ -3,7 +3,6 @@
 #include "cart/ui/OrderList.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/ui/DragScroll.h"
-#include "shell/Config.h"
 #include "shell/ui/UiUtil.h"
 #include "tables/ui/CartHeader.h"
 
@@ -48,8 +47,9 @@ TouchButton *button(QWidget *pane, QHBoxLayout *row, const QString &text, const 
 {
     auto *b = new TouchButton(text, pane);
     b->setObjectName(pane->objectName() + QLatin1Char('.') + element);
-    b->setBackground(Config::primaryColorDark());
-    b->setLabelColor(Qt::white);
+    const UiUtil::ThemeColors t = UiUtil::theme();
+    b->setBackground(t.brand);
+    b->setLabelColor(t.onColour);
     b->setRadius(6);
     b->setFontPixelSize(16);
     b->setShrinkToFit(true);

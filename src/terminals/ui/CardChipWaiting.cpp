@@ -1,6 +1,7 @@
 #include "terminals/ui/CardChipWaiting.h"
 
 #include "platform/ui/BusyIndicator.h"
+#include "shell/ui/UiUtil.h"
 #include "terminals/TerminalTexts.h"
 
 #include <QLabel>
@@ -20,7 +21,8 @@ QWidget *CardChipWaiting::make()
     content->setAttribute(Qt::WA_TranslucentBackground);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *chip = new BusyIndicator(Qt::white, content);
+    const QColor ink = UiUtil::theme().onColour;
+    auto *chip = new BusyIndicator(ink, content);
     chip->setFixedSize(kAnimationSide, kAnimationSide);
     layout->addWidget(chip, 0, Qt::AlignCenter);
     auto *text = new QLabel(TerminalTexts::customerFacingWait, content);
@@ -31,7 +33,7 @@ QWidget *CardChipWaiting::make()
     font.setPixelSize(kTextSize);
     font.setWeight(QFont::Black);
     text->setFont(font);
-    text->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    UiUtil::setInk(text, ink);
     layout->addWidget(text, 0, Qt::AlignCenter);
     return content;
 }

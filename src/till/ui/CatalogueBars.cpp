@@ -1,7 +1,6 @@
 #include "till/ui/CatalogueBars.h"
 
 #include "platform/ui/TouchButton.h"
-#include "shell/Config.h"
 #include "shell/Pref.h"
 #include "shell/ui/DragScroll.h"
 #include "shell/ui/UiUtil.h"
@@ -105,9 +104,9 @@ TouchButton *SubCategoryBar::button(const QString &text, const QString &name, bo
     auto *b = new TouchButton(text);
     b->setObjectName(name);
     const UiUtil::ThemeColors theme = UiUtil::theme();
-    b->setBackground(selected ? UiUtil::withOpacity(UiUtil::Colors::white, 0.5) : QColor(Qt::transparent));
+    b->setBackground(selected ? theme.highlight : QColor(Qt::transparent));
     b->setLabelColor(theme.text);
-    b->setBorder(UiUtil::color(UiUtil::Colors::grey), 1);
+    b->setBorder(theme.edge, 1);
     b->setRadius(4);
     b->setFontPixelSize(15);
     b->setShrinkToFit(true);
@@ -181,8 +180,7 @@ CategoryBar::CategoryBar(ProductScreenState &till, QWidget *parent) : QWidget(pa
 void CategoryBar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const bool dark = UiUtil::isDarkTheme();
-    p.fillRect(rect(), UiUtil::withOpacity(dark ? UiUtil::Colors::black : UiUtil::Colors::white, dark ? 0.5 : 1.0));
+    p.fillRect(rect(), UiUtil::theme().categoryBar);
 }
 
 void CategoryBar::rebuild()
@@ -205,10 +203,9 @@ void CategoryBar::rebuild()
         b->setFontPixelSize(namePixels);
         b->setLineHeight(1.0);
         b->setShrinkToFit(true);
-        b->setLabelColor(selected ? QColor(Qt::white) : (theme.dark ? QColor(Qt::white) : QColor(Qt::black)));
-        b->setBackground(selected ? Config::primaryColorDark()
-                                  : (gridStyle ? UiUtil::getButtonStyle().background : QColor(Qt::transparent)));
-        b->setBorder(UiUtil::color(UiUtil::Colors::grey), 1);
+        b->setLabelColor(selected ? theme.onColour : theme.text);
+        b->setBackground(selected ? theme.brand : (gridStyle ? theme.buttonBackground : QColor(Qt::transparent)));
+        b->setBorder(theme.edge, 1);
         b->setRadius(gridStyle ? 5 : 0);
         connect(b, &QPushButton::clicked, b, [this, category] {
             m_till.spawn(m_till.categoryClicked(category), QStringLiteral("categoryClicked"));

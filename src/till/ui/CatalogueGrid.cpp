@@ -55,12 +55,9 @@ public:
                 p->restore();
             }
         }
-        const QColor border = theme.dark ? UiUtil::withOpacity(UiUtil::Colors::white, 0.5)
-                                         : UiUtil::color(UiUtil::Colors::grey);
-        p->setPen(QPen(border, 2));
+        p->setPen(QPen(theme.tileEdge, 2));
         p->drawPath(shape);
 
-        const QColor ink = theme.dark ? QColor(Qt::white) : QColor(Qt::black);
         const QRectF inner = cell.adjusted(kPad, kPad, -kPad, -kPad);
         const QColor backdrop = [&] {
             QColor c = theme.canvas;
@@ -79,7 +76,7 @@ public:
         const QRectF nameUsed = p->boundingRect(nameBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, look.name)
                                     .intersected(nameBox);
         if (look.textBackdrop) p->fillRect(nameUsed, backdrop);
-        p->setPen(ink);
+        p->setPen(theme.text);
         p->save();
         p->setClipRect(nameBox);
         p->drawText(nameBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, look.name);
@@ -101,19 +98,19 @@ public:
         if (!look.price.isEmpty()) {
             const qreal w = figures.horizontalAdvance(look.price);
             if (look.textBackdrop) p->fillRect(QRectF(bottom.right() - w, bottom.top(), w, bottom.height()), backdrop);
-            p->setPen(ink);
+            p->setPen(theme.text);
             p->drawText(bottom, Qt::AlignRight | Qt::AlignVCenter, look.price);
         }
 
         if (!look.available) {
             QPainterPath cover;
             cover.addRoundedRect(cell, kRadius, kRadius);
-            p->fillPath(cover, UiUtil::withOpacity(UiUtil::Colors::black, 0.45));
+            p->fillPath(cover, theme.cover);
             QFont f = option.font;
             f.setPixelSize(18);
             f.setBold(true);
             p->setFont(f);
-            p->setPen(UiUtil::color(UiUtil::Colors::red));
+            p->setPen(theme.danger);
             p->drawText(cell, Qt::AlignCenter | Qt::TextWordWrap, ShellTexts::unavailable);
         }
         p->restore();

@@ -15,7 +15,6 @@ namespace tp = TillPayTexts;
 
 namespace {
 constexpr int kRowHeight = 60;
-constexpr QRgb kOrange = 0xFFFF9800;
 
 void look(TouchButton *b, const QString &name)
 {
@@ -87,8 +86,9 @@ TouchButton *payButton(ProductScreenState &till, QWidget *parent)
     auto *pay = new TouchButton(tp::pay + QStringLiteral("$") + Money::text(till.amountDue()), parent);
     pay->setObjectName(QStringLiteral("till.pay"));
     pay->setFontPixelSize(22);
-    pay->setBackground(QColor::fromRgba(kOrange));
-    pay->setLabelColor(Qt::black);
+    const UiUtil::ThemeColors theme = UiUtil::theme();
+    pay->setBackground(theme.warning);
+    pay->setLabelColor(theme.onLight);
     pay->setRadius(5);
     QPointer<ProductScreenState> self(&till);
     QObject::connect(pay, &QPushButton::clicked, pay, [self] {

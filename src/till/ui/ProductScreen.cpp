@@ -20,10 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// The dark theme's screen and app-bar greys.
-const QColor darkScreen(0x21, 0x21, 0x21);
-const QColor darkAppBar(0x42, 0x42, 0x42);
-
 QWidget *slot(const Page &page, const QString &element)
 {
     auto *w = page.name(new QWidget(), element);
@@ -37,13 +33,9 @@ QWidget *slot(const Page &page, const QString &element)
 ProductScreen::ProductScreen(ProductScreenState::Arguments arguments, QWidget *parent)
     : Page(QStringLiteral("till"), parent), m_state(std::make_unique<ProductScreenState>(std::move(arguments)))
 {
-    if (colors().dark) {
-        setAutoFillBackground(true);
-        QPalette p = palette();
-        p.setColor(QPalette::Window, darkScreen);
-        setPalette(p);
-        titleBar()->setStyleSheet(QStringLiteral("background-color: %1;").arg(darkAppBar.name()));
-    }
+    // A stylesheet rather than the bar's palette: in the dark theme it also
+    // gives the way back the bar's grey, as the till has always shown it.
+    if (colors().dark) titleBar()->setStyleSheet(QStringLiteral("background-color: %1;").arg(colors().appBar.name()));
     auto *column = new QVBoxLayout(content());
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -52,17 +44,17 @@ ProductScreen::ProductScreen(ProductScreenState::Arguments arguments, QWidget *p
     m_customerBar->setFixedHeight(25);
     m_customerBar->setAutoFillBackground(true);
     QPalette red = m_customerBar->palette();
-    red.setColor(QPalette::Window, Qt::red);
+    red.setColor(QPalette::Window, colors().alert);
     m_customerBar->setPalette(red);
     auto *barRow = new QHBoxLayout(m_customerBar);
     barRow->setContentsMargins(0, 0, 0, 0);
     m_customerText = name(new QLabel(), QStringLiteral("customerBar.text"));
     m_customerText->setTextFormat(Qt::PlainText);
     m_customerText->setAlignment(Qt::AlignCenter);
-    m_customerText->setStyleSheet(QStringLiteral("color: white; font-size: 20px;"));
+    UiUtil::setInk(m_customerText, colors().onColour, 20);
     barRow->addWidget(m_customerText, 1);
     ProductScreenState *till = m_state.get();
-    TouchButton *remove = ComboTiles::iconButton(ComboTiles::Icon::Close, Qt::white,
+    TouchButton *remove = ComboTiles::iconButton(ComboTiles::Icon::Close, colors().onColour,
         nameOf(QStringLiteral("customerBar.remove")), m_customerBar, 20);
     connect(remove, &QPushButton::clicked, this, [till] { till->spawn(till->removeCustomer(), QStringLiteral("removeCustomer")); });
     barRow->addWidget(remove);

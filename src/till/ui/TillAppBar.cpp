@@ -22,7 +22,6 @@ constexpr int kMenuEntryHeight = 48;
 constexpr int kMenuWidth = 240;
 constexpr int kSideWidth = 300;
 constexpr int kIconSize = 28;
-const QColor kGrey(0x9E, 0x9E, 0x9E);
 
 // A person's head and shoulders, for the portrait bar's customer action.
 QIcon peopleIcon(const QColor &colour)
@@ -93,15 +92,13 @@ TillAppBar::TillAppBar(ProductScreenState &till, Page &page) : QWidget(page.titl
     m_menu->setObjectName(QStringLiteral("till.menu"));
     m_sideScrim = new MenuScrim(&page);
     m_sideScrim->setObjectName(QStringLiteral("till.side.scrim"));
-    m_sideScrim->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 138);"));
+    m_sideScrim->shade = page.colors().scrim;
     m_sideScrim->onTap = close;
     m_sideScrim->hide();
     m_side = new QFrame(&page);
     m_side->setObjectName(QStringLiteral("till.side"));
     for (QFrame *panel : {m_menu, m_side}) {
-        panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border-radius: 4px; }")
-                                 .arg(QString(panel->objectName()).replace('.', QStringLiteral("\\.")),
-                                     page.colors().dialogBackground.name()));
+        UiUtil::setBoxStyle(panel, page.colors().dialogBackground, 4);
         auto *column = new QVBoxLayout(panel);
         column->setContentsMargins(8, 8, 8, 8);
         column->setSpacing(2);
@@ -165,11 +162,11 @@ void TillAppBar::buildPortrait()
     m_row->addStretch(1);
     ProductScreenState *t = &m_till;
     if (t->screens && t->screens->hasRoute(TillRoutes::customerForm)) {
-        QToolButton *people = iconAction(peopleIcon(kGrey), QStringLiteral("till.bar.people"), this);
+        QToolButton *people = iconAction(peopleIcon(m_page.colors().barIcon), QStringLiteral("till.bar.people"), this);
         connect(people, &QToolButton::clicked, this, [t] { t->spawn(t->openCustomer(), QStringLiteral("openCustomer")); });
         m_row->addWidget(people);
     }
-    QToolButton *search = iconAction(ComboTiles::icon(ComboTiles::Icon::Search, kGrey, kIconSize),
+    QToolButton *search = iconAction(ComboTiles::icon(ComboTiles::Icon::Search, m_page.colors().barIcon, kIconSize),
         QStringLiteral("till.bar.searchIcon"), this);
     connect(search, &QToolButton::clicked, this, [t] { t->spawn(t->searchProd(), QStringLiteral("searchProd")); });
     m_row->addWidget(search);
@@ -282,7 +279,7 @@ TillComboSwitch::TillComboSwitch(ProductScreenState &till, QWidget *page) : QWid
     m_button->setFontPixelSize(12);
     m_button->setRadius(-1);
     m_button->setBackground(UiUtil::theme().primary);
-    m_button->setLabelColor(Qt::white);
+    m_button->setLabelColor(UiUtil::theme().onColour);
     m_button->setPreferredSize(QSize(110, 48));
     layout->addWidget(m_button);
     ProductScreenState *t = &m_till;

@@ -24,10 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr QRgb kAmber = 0xFFFFC107;
-constexpr QRgb kLightSeparator = 0xFFE0E0E0;
-constexpr QRgb kShadedBox = 0x33000000;
-
 QLabel *plainLabel(const QString &text, int pixels, bool bold, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -80,7 +76,7 @@ void TillCartPanel::setPortrait(bool portrait)
 void TillCartPanel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), UiUtil::isDarkTheme() ? UiUtil::color(UiUtil::Colors::grey800) : QColor(Qt::white));
+    p.fillRect(rect(), UiUtil::theme().surface);
 }
 
 void TillCartPanel::rebuild()
@@ -98,8 +94,7 @@ void TillCartPanel::rebuild()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(lines(), 1);
-    const bool dark = UiUtil::isDarkTheme();
-    column->addWidget(strip(5, dark ? UiUtil::color(UiUtil::Colors::grey700) : UiUtil::color(kLightSeparator), content));
+    column->addWidget(strip(5, UiUtil::theme().divider, content));
     column->addWidget(noteRow());
     column->addWidget(countRow());
     if (Pref::getPrefBool(TillSettings::fastCash)) column->addWidget(FastCashRows::build(m_till, m_portrait, content));
@@ -120,7 +115,7 @@ QWidget *TillCartPanel::lines()
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
         layout->addWidget(CartLists::getOrderedCart(m_cart, column));
-        layout->addWidget(strip(5, UiUtil::color(kAmber), column));
+        layout->addWidget(strip(5, UiUtil::theme().sentDivider, column));
         layout->addWidget(CartLists::getUnorderedCart(m_cart, column));
         layout->addStretch(1);
         auto *scroll = new QScrollArea;
@@ -146,7 +141,7 @@ QWidget *TillCartPanel::lines()
     tabs->setStyleSheet(QStringLiteral("QTabBar::tab { font-weight: bold; font-size: 15px; color: %1;"
                                        " background: transparent; border: none; padding: 4px; }"
                                        "QTabBar::tab:selected { border-bottom: 3px solid %2; }")
-                            .arg(theme.text.name(), Config::primaryColorDark().name()));
+                            .arg(theme.text.name(), theme.brand.name()));
     auto *pages = new QStackedWidget(box);
     pages->setObjectName(QStringLiteral("till.cart.pages"));
     pages->addWidget(CartLists::getUnorderedCart(m_cart, pages));
@@ -203,7 +198,7 @@ QWidget *TillCartPanel::countRow()
     box->onTap = [till] { till->spawn(till->changeOrderType(), QStringLiteral("changeOrderType")); };
     box->setAutoFillBackground(true);
     QPalette shade = box->palette();
-    shade.setColor(QPalette::Window, QColor::fromRgba(kShadedBox));
+    shade.setColor(QPalette::Window, UiUtil::theme().shade);
     box->setPalette(shade);
     auto *inner = new QHBoxLayout(box);
     inner->setContentsMargins(10, 4, 10, 4);
