@@ -35,7 +35,12 @@ SingleInstance::SingleInstance(QObject *parent) : QObject(parent)
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    // The server deletes its connections after the table of pending messages
+    // is gone, and each says it disconnected as it goes: none may reach us then.
+    for (QLocalSocket *socket : m_server.findChildren<QLocalSocket *>()) socket->disconnect(this);
+}
 
 QString SingleInstance::defaultName()
 {
