@@ -42,11 +42,6 @@ QVBoxLayout *DialogCard::column() const { return static_cast<QVBoxLayout *>(layo
 
 void DialogCard::answer(const QVariant &value) { Navigator::close(this, value); }
 
-void DialogCard::answerFrom(QWidget *dialog, const QVariant &value)
-{
-    if (auto *d = qobject_cast<QDialog *>(dialog)) Navigator::close(d, value);
-}
-
 QLabel *DialogCard::text(const QString &id, const DisplayText &text, int size, const QColor &ink)
 {
     QLabel *label = createLabel(text, size, ink.isValid() ? ink : m_colors.text, this);

@@ -47,8 +47,6 @@ public:
 
     // Closes the dialog with `value` if it is still on its navigator.
     void answer(const QVariant &value = QVariant());
-    // Closes the card that `widget` stands on (a QDialog) with `value`.
-    static void answerFrom(QWidget *dialog, const QVariant &value = QVariant());
 
     // Text named "<dialog>.<id>" in `ink` (none: the theme's text), not yet laid out.
     QLabel *text(const QString &id, const DisplayText &text, int size, const QColor &ink = QColor());
