@@ -27,7 +27,7 @@ bool handOver(const QString &name, const QByteArray &message)
 }
 }  // namespace
 
-SingleInstance::SingleInstance(QObject *parent) : QObject(parent)
+SingleInstance::SingleInstance(QObject *parent) : QObject(parent), m_server(this)
 {
     qRegisterMetaType<nlohmann::ordered_json>();
     // Only this user's processes may talk to the guard.

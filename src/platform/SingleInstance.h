@@ -5,13 +5,12 @@
 //
 // The listening side runs on the main event loop: QLocalServer never blocks
 // it, and messages arrive there already, which is where the window is raised.
+#include "platform/JsonMetaType.h"
+
 #include <QHash>
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
-#include <nlohmann/json.hpp>
-
-Q_DECLARE_METATYPE(nlohmann::ordered_json)
 
 class QLocalSocket;
 

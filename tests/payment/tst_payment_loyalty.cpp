@@ -2,6 +2,7 @@
 #include "catalogue/ProductObject.h"
 #include "customers/CustomersAsks.h"
 #include "customers/VoucherController.h"
+#include "platform/JsonMetaType.h"
 #include "data/DataSeams.h"
 #include "sales/CustomerObject.h"
 #include "sales/WalletPoint.h"
@@ -11,8 +12,6 @@
 #include "support/FakeBackend.h"
 #include "support/LogCapture.h"
 #include "sync/SyncController.h"
-
-Q_DECLARE_METATYPE(nlohmann::ordered_json)
 
 // Wallet points and gift vouchers on the payment screen against the real
 // store and the fake back office.

@@ -1,4 +1,5 @@
 #include "platform/AppRestart.h"
+#include "platform/SingleInstance.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>
@@ -176,6 +177,30 @@ private Q_SLOTS:
         // The copy holds the guard: it answers, and once told to end, nobody does.
         QVERIFY(send(QByteArrayLiteral("\"quit\"")));
         QTRY_VERIFY_WITH_TIMEOUT(!send(QByteArrayLiteral("[]")), 10000);
+    }
+
+    // A guard that goes while a start is still talking to it (the terminal
+    // quitting) must touch none of its own parts as its server deletes that
+    // connection, nor take the unfinished exchange for a message.
+    void aGuardDestroyedWithAConnectionOpenTakesNothingFromIt()
+    {
+        int messages = 0;
+        QLocalSocket client;
+        {
+            SingleInstance guard;
+            QCOMPARE(guard.tryBecomePrimary(name), SingleInstance::Role::Primary);
+            connect(&guard, &SingleInstance::messageReceived, this, [&messages] { ++messages; });
+            client.connectToServer(name, QIODevice::WriteOnly);
+            QVERIFY(client.waitForConnected(1000));
+            client.write(QByteArrayLiteral("[\"--open\"]"));
+            QVERIFY(client.waitForBytesWritten(1000));
+            // The guard has the connection and what it sent, still open.
+            QTRY_VERIFY_WITH_TIMEOUT(!guard.findChildren<QLocalSocket *>().isEmpty(), 5000);
+            QCoreApplication::processEvents();
+        }
+        client.disconnectFromServer();
+        QCoreApplication::processEvents();
+        QCOMPARE(messages, 0);
     }
 
     void socketLeftByACrashDoesNotBlockTheNextStart()

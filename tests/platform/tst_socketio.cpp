@@ -1,5 +1,6 @@
 // The socket.io client against a real socket.io server (tests/peers/socketio,
 // run by Node) and a bare Engine.IO peer that misbehaves on purpose.
+#include "platform/JsonMetaType.h"
 #include "platform/Timing.h"
 #include "platform/socketio/Client.h"
 #include "support/LogCapture.h"
@@ -13,7 +14,6 @@
 
 using json = nlohmann::ordered_json;
 using socketio::Client;
-Q_DECLARE_METATYPE(json)
 
 namespace {
 
