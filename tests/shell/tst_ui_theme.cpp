@@ -172,6 +172,23 @@ private Q_SLOTS:
         QTest::newRow("key edge") << "keyEdge" << c(0xFF9E9E9E) << QColor();
         QTest::newRow("scrim") << "scrim" << c(0x8A000000) << c(0x8A000000);
         QTest::newRow("cover") << "cover" << c(0x73000000) << c(0x73000000);
+        QTest::newRow("urgent") << "urgent" << c(0xFFB71C1C) << c(0xFFB71C1C);
+        QTest::newRow("accent") << "accent" << c(0xFFFFEB3B) << c(0xFFFFEB3B);
+        QTest::newRow("table badge") << "tableBadge" << c(0xFF424242) << c(0xFF424242);
+        QTest::newRow("caption") << "caption" << c(0xFF9E9E9E) << c(0xFF9E9E9E);
+        QTest::newRow("title cross") << "titleCross" << c(0xFF000000) << c(0xFFF44336);
+        QTest::newRow("title tick") << "titleTick" << c(0xFF000000) << c(0xFF4CAF50);
+        QTest::newRow("bar cross") << "barCross" << c(0xFF424242) << c(0xFFF44336);
+        QTest::newRow("bar tick") << "barTick" << c(0xFF424242) << c(0xFF4CAF50);
+        QTest::newRow("success key") << "successKey" << c(0xFFF5F5F5) << c(0x804CAF50);
+        QTest::newRow("danger key") << "dangerKey" << c(0xFFF5F5F5) << c(0x80F44336);
+        QTest::newRow("neutral key") << "neutralKey" << c(0xFF616161) << c(0xFF616161);
+        QTest::newRow("choice button") << "choiceButton" << c(0xFFF5F5F6) << c(0x42000000);
+        QTest::newRow("kiosk key") << "kioskKey" << c(0xFF000000) << c(0xFF000000);
+        QTest::newRow("row rule") << "rowRule" << c(0xFFE0E0E0) << c(0xFFE0E0E0);
+        QTest::newRow("soft edge") << "softEdge" << c(0x28000000) << c(0x28FFFFFF);
+        QTest::newRow("picked edge") << "pickedEdge" << c(0xFFF44336) << c(0xFFF44336);
+        QTest::newRow("kiosk key edge") << "kioskKeyEdge" << QColor() << c(0xFF9E9E9E);
     }
     void roles()
     {
@@ -179,7 +196,13 @@ private Q_SLOTS:
         static const std::map<QString, QColor T::*> members{{"success", &T::success}, {"danger", &T::danger},
             {"warning", &T::warning}, {"brand", &T::brand}, {"surface", &T::surface}, {"divider", &T::divider},
             {"secondaryText", &T::secondaryText}, {"mutedText", &T::mutedText}, {"tileEdge", &T::tileEdge},
-            {"keyEdge", &T::keyEdge}, {"scrim", &T::scrim}, {"cover", &T::cover}};
+            {"keyEdge", &T::keyEdge}, {"scrim", &T::scrim}, {"cover", &T::cover}, {"urgent", &T::urgent},
+            {"accent", &T::accent}, {"tableBadge", &T::tableBadge}, {"caption", &T::caption},
+            {"titleCross", &T::titleCross}, {"titleTick", &T::titleTick}, {"barCross", &T::barCross},
+            {"barTick", &T::barTick}, {"successKey", &T::successKey}, {"dangerKey", &T::dangerKey},
+            {"neutralKey", &T::neutralKey}, {"choiceButton", &T::choiceButton}, {"kioskKey", &T::kioskKey},
+            {"rowRule", &T::rowRule}, {"softEdge", &T::softEdge}, {"pickedEdge", &T::pickedEdge},
+            {"kioskKeyEdge", &T::kioskKeyEdge}};
         QFETCH(QString, role);
         QFETCH(QColor, light);
         QFETCH(QColor, dark);

@@ -55,13 +55,13 @@ CardDialog *build(const AskPriceAsk &ask, RouteOptions *options)
 
     auto *bar = new QHBoxLayout();
     bar->setSpacing(0);
-    TouchButton *close = dialog->closeIcon(color(Colors::red), 40, withOpacity(Colors::red, 0.2));
+    TouchButton *close = dialog->closeIcon(dialog->colors().danger, 40, withOpacity(dialog->colors().danger, 0.2));
     close->setMinimumHeight(56);
     bar->addWidget(close, 1);
     auto *right = new QHBoxLayout();
     right->setSpacing(0);
-    TouchButton *done = dialog->iconButton(QStringLiteral("done"), DialogCard::tick(color(Colors::green), 40),
-        withOpacity(Colors::green, 0.2), 40);
+    TouchButton *done = dialog->iconButton(QStringLiteral("done"), DialogCard::tick(dialog->colors().success, 40),
+        withOpacity(dialog->colors().success, 0.2), 40);
     done->setMinimumHeight(56);
     QObject::connect(done, &QPushButton::clicked, dialog, [dialog, result] { dialog->answer(result()); });
     right->addWidget(done, 1);

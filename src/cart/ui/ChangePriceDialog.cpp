@@ -72,13 +72,13 @@ ChangePriceDialog::ChangePriceDialog(const QString &name, const QString &hint, b
     bar->setFixedSize(kChangePriceWidth, kBarHeight);
     bar->setAutoFillBackground(true);
     QPalette barPalette = bar->palette();
-    barPalette.setColor(QPalette::Window, withOpacity(Colors::white, 0.12));
+    barPalette.setColor(QPalette::Window, withOpacity(t.highlight, 0.12));
     bar->setPalette(barPalette);
     auto *barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(0, 0, 0, 0);
     barRow->setSpacing(0);
-    TouchButton *close = iconButton(QStringLiteral("close"), Icons::cross(color(Colors::red), 40), Qt::transparent);
-    TouchButton *done = iconButton(QStringLiteral("tick"), tick(color(Colors::green), 40), Qt::transparent);
+    TouchButton *close = iconButton(QStringLiteral("close"), Icons::cross(t.danger, 40), Qt::transparent);
+    TouchButton *done = iconButton(QStringLiteral("tick"), tick(t.success, 40), Qt::transparent);
     for (TouchButton *b : {close, done}) {
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
         barRow->addWidget(b, 1);
@@ -98,9 +98,9 @@ ChangePriceDialog::ChangePriceDialog(const QString &name, const QString &hint, b
     m_field->setFont(fieldFont);
     m_field->setStyleSheet(outlined
             ? QStringLiteral("QLineEdit{border:1px solid %1;border-radius:4px;padding:4px;color:%2;background:transparent;}")
-                  .arg(color(Colors::grey).name(), t.text.name())
+                  .arg(t.edge.name(), t.text.name())
             : QStringLiteral("QLineEdit{border:none;border-bottom:1px solid %1;padding:4px;color:%2;background:transparent;}")
-                  .arg(color(Colors::grey).name(), t.text.name()));
+                  .arg(t.edge.name(), t.text.name()));
     auto *wrapped = new CustomKeyBoardFixTextField(m_field, this);
     auto *fieldBox = new QVBoxLayout();
     fieldBox->setContentsMargins(30, 30, 30, 5);

@@ -40,7 +40,7 @@ QLineEdit *percentOrAmountField(DialogCard *dialog, const QString &id, const QSt
     field->setFont(font);
     field->setStyleSheet(QStringLiteral("QLineEdit{border:none;border-bottom:1px solid %1;color:%2;background:transparent;}"
                                         "QLineEdit:disabled{color:%1;}")
-                             .arg(color(Colors::grey).name(), t.text.name()));
+                             .arg(t.edge.name(), t.text.name()));
     return field;
 }
 }  // namespace
@@ -50,7 +50,7 @@ DiscountDialog::DiscountDialog(double base, double percent, const QSize &screen)
 {
     const ThemeColors &t = colors();
     const bool prevent = Pref::getPrefBool(OrderEntrySettings::preventManualDiscount);
-    setCardColor(t.dark ? color(Colors::grey800) : color(Colors::white));
+    setCardColor(t.surface);
     setCornerRadius(4);
     m_fields = new DiscountFields(base, percent, this);
 
@@ -68,9 +68,9 @@ DiscountDialog::DiscountDialog(double base, double percent, const QSize &screen)
     QLabel *title = text(QStringLiteral("title"), DisplayText(OrderEntryTexts::discountTitle), 24);
     title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->addWidget(title, 1);
-    TouchButton *close = iconButton(QStringLiteral("close"), Icons::cross(t.dark ? color(Colors::red) : t.text, 40),
+    TouchButton *close = iconButton(QStringLiteral("close"), Icons::cross(t.titleCross, 40),
         Qt::transparent);
-    TouchButton *saveIcon = iconButton(QStringLiteral("save"), tick(t.dark ? color(Colors::green) : t.text, 40), Qt::transparent);
+    TouchButton *saveIcon = iconButton(QStringLiteral("save"), tick(t.titleTick, 40), Qt::transparent);
     for (TouchButton *b : {close, saveIcon}) {
         b->setFixedSize(48, 48);
         header->addWidget(b);

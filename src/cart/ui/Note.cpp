@@ -76,8 +76,8 @@ CardDialog *build(bool lineNote, const QString &initialNote, std::optional<doubl
     auto *barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(0, 0, 0, 0);
     barRow->setSpacing(0);
-    const QColor closeInk = t.dark ? color(Colors::red) : color(Colors::grey800);
-    const QColor doneInk = t.dark ? color(Colors::green) : color(Colors::grey800);
+    const QColor closeInk = t.barCross;
+    const QColor doneInk = t.barTick;
     TouchButton *close = dialog->closeIcon(closeInk, 40);
     TouchButton *done = dialog->iconButton(QStringLiteral("done"), DialogCard::tick(doneInk, 40), Qt::transparent, 40);
     for (TouchButton *b : {close, done}) b->setMinimumHeight(56);

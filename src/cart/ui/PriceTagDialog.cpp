@@ -33,7 +33,7 @@ CardDialog *build(const PriceTagAsk &ask, RouteOptions *options)
 {
     auto *dialog = new DialogCard(QStringLiteral("dlg.priceTag"));
     const ThemeColors &t = dialog->colors();
-    dialog->setCardColor(t.dark ? color(Colors::grey800) : color(Colors::grey200));
+    dialog->setCardColor(t.outlinedBackground);
     dialog->setEdged();
     QVBoxLayout *layout = dialog->column();
 

@@ -37,7 +37,8 @@ QString amountText(double amount) { return Constants::CURRENCY() + utils::shorte
 CardDialog *build(const SizeAsk &ask, RouteOptions *options)
 {
     auto *dialog = new DialogCard(QStringLiteral("dlg.size"));
-    dialog->setCardColor(color(Colors::grey200));
+    const ThemeColors light = lightTheme();  // the sizes stay light in both themes
+    dialog->setCardColor(light.outlinedBackground);
     dialog->setFixedSize(kProductSizeWidth, kHeight);
     dialog->setPadding(kMargin, kSpacing);
     QVBoxLayout *layout = dialog->column();
@@ -50,8 +51,8 @@ CardDialog *build(const SizeAsk &ask, RouteOptions *options)
         const SizesObject &size = ask.sizes[std::size_t(i)];
         const SizeChoice choice{size.sizeAmount, size.id, size.sizeName};
         TouchButton *b = dialog->answerButton(QString::number(choice.id), QString(), QVariant::fromValue(choice));
-        b->setBackground(color(Colors::white));
-        b->setBorder(color(Colors::grey), 1);
+        b->setBackground(light.surface);
+        b->setBorder(light.edge, 1);
         b->setFixedSize(cellWidth, cellHeight);
         auto *inner = new QVBoxLayout(b);
         inner->setContentsMargins(6, 6, 6, 4);

@@ -24,7 +24,7 @@ CardDialog *build(const RemoveProductOrPromoAsk &ask, RouteOptions *options)
 
     auto *top = new QHBoxLayout();
     top->addStretch(1);
-    TouchButton *cross = dialog->iconButton(QStringLiteral("close"), Icons::cross(color(Colors::red), 48), Qt::transparent, 32);
+    TouchButton *cross = dialog->iconButton(QStringLiteral("close"), Icons::cross(dialog->colors().danger, 48), Qt::transparent, 32);
     cross->setFixedSize(48, 48);
     QObject::connect(cross, &QPushButton::clicked, dialog, [dialog] { dialog->answer(); });
     top->addWidget(cross);

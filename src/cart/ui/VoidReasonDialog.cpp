@@ -33,7 +33,7 @@ VoidReasonDialog::VoidReasonDialog(const QSize &screen) : DialogCard(QStringLite
     font.setPixelSize(18);
     m_field->setFont(font);
     m_field->setStyleSheet(QStringLiteral("QLineEdit{border:none;border-bottom:1px solid %1;color:%2;background:transparent;}")
-                               .arg(color(Colors::grey).name(), t.text.name()));
+                               .arg(t.edge.name(), t.text.name()));
     auto *fieldBox = new QVBoxLayout();
     fieldBox->setContentsMargins(20, 20, 20, 20);
     m_field->setFixedSize(kVoidReasonWidth - 40, 40);
@@ -57,11 +57,11 @@ VoidReasonDialog::VoidReasonDialog(const QSize &screen) : DialogCard(QStringLite
     const ButtonStyle style = getButtonStyle();
     auto *cancel = new TouchButton(OrderEntryTexts::cancel, this);
     cancel->setObjectName(nameOf(QStringLiteral("cancel")));
-    style.withBackground(withOpacity(Colors::red, 0.5)).applyTo(cancel);
+    style.withBackground(withOpacity(t.danger, 0.5)).applyTo(cancel);
     auto *confirm = new TouchButton(OrderEntryTexts::confirm, this);
     confirm->setObjectName(nameOf(QStringLiteral("confirm")));
-    style.withBackground(withOpacity(Colors::green, 0.5)).applyTo(confirm);
-    confirm->setLabelColor(color(Colors::yellow));
+    style.withBackground(withOpacity(t.success, 0.5)).applyTo(confirm);
+    confirm->setLabelColor(t.accent);
     for (TouchButton *b : {cancel, confirm}) {
         b->setRadius(0);
         b->setFixedHeight(60);

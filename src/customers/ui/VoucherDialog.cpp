@@ -38,7 +38,7 @@ VoucherDialog::VoucherDialog(QWidget *parent) : DialogCard(kVoucherName, parent)
     font.setPixelSize(16);
     m_field->setFont(font);
     m_field->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid %1;border-radius:4px;padding:0 8px;color:%2;background:transparent;}")
-                               .arg(color(Colors::grey).name(), t.text.name()));
+                               .arg(t.edge.name(), t.text.name()));
     // The go key takes a whole terminal-made code only.
     connect(m_field, &QLineEdit::returnPressed, this, [this] {
         const QString text = m_field->text();

@@ -22,8 +22,8 @@ constexpr int kColumnWidth = 420;
 
 PagerDialogPopUp::PagerDialogPopUp(QWidget *parent) : Page(QStringLiteral("pager"), parent), m_label(PagerPrompt::label())
 {
-    const QColor ground = colors().dark ? color(Colors::black) : color(Colors::white);
-    const QColor ink = colors().dark ? color(Colors::white) : color(Colors::black);
+    const QColor ground = colors().canvas;
+    const QColor ink = colors().text;
     content()->setStyleSheet(QStringLiteral("background:%1;").arg(ground.name()));
     content()->setAutoFillBackground(true);
     auto *page = new QVBoxLayout(content());
@@ -45,14 +45,14 @@ PagerDialogPopUp::PagerDialogPopUp(QWidget *parent) : Page(QStringLiteral("pager
     m_field->setPlaceholderText(hint);
     m_field->setMinimumHeight(56);
     m_field->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid %1;border-radius:4px;padding:4px 10px;font-size:24px;color:%2;}"
-                                          "QLineEdit:focus{border:2px solid #FF9800;}")
-                               .arg(color(Colors::grey).name(), ink.name()));
+                                          "QLineEdit:focus{border:2px solid %3;}")
+                               .arg(colors().edge.name(), ink.name(), colors().warning.name()));
     column->addWidget(m_field);
 
     TouchButton *go = name(new TouchButton(continueText, centre), QStringLiteral("continue"));
-    go->setBackground(color(Colors::black));
-    go->setLabelColor(color(Colors::white));
-    go->setBorder(colors().dark ? color(Colors::grey) : QColor(), colors().dark ? 1 : 0);
+    go->setBackground(colors().kioskKey);
+    go->setLabelColor(colors().onColour);
+    go->setBorder(colors().kioskKeyEdge, colors().kioskKeyEdge.isValid() ? 1 : 0);
     go->setRadius(0);
     go->setFontPixelSize(30);
     go->setFixedHeight(50);

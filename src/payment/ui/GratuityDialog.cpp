@@ -25,7 +25,7 @@ GratuityDialog::GratuityDialog(double subtotal, double gratuity, const QSize &sc
     m_note->setPlaceholderText(pt::noteHint);
     m_note->setMinimumHeight(44);
     m_note->setStyleSheet(QStringLiteral("QLineEdit{border:none;border-bottom:1px solid %1;color:%2;background:transparent;font-size:18px;}")
-                              .arg(UiUtil::color(UiUtil::Colors::grey).name(), t.text.name()));
+                              .arg(t.edge.name(), t.text.name()));
     m_note->installEventFilter(this);
     rows()->addWidget(m_note);
 

@@ -31,7 +31,7 @@ LineMenu::LineMenu(const QString &name, const QList<Entry> &entries, QWidget *pa
         if (i > 0) {
             auto *divider = new QFrame(this);
             divider->setFrameShape(QFrame::HLine);
-            divider->setStyleSheet(QStringLiteral("color:%1;").arg(color(Colors::grey).name()));
+            divider->setStyleSheet(QStringLiteral("color:%1;").arg(colors().edge.name()));
             column()->addWidget(divider);
         }
         TouchButton *b = answerButton(entries[i].name, entries[i].label, entries[i].choice);

@@ -38,7 +38,7 @@ NumberSelectionDialog::NumberSelectionDialog(QWidget *parent) : DialogCard(kNumb
     auto *card = new QFrame(this);
     card->setObjectName(nameOf(QStringLiteral("card")));
     card->setStyleSheet(QStringLiteral("#%1{border-radius:8px;background:%2;}")
-                            .arg(card->objectName(), withOpacity(Colors::grey, 0.25).name(QColor::HexArgb)));
+                            .arg(card->objectName(), withOpacity(t.edge, 0.25).name(QColor::HexArgb)));
     card->setMinimumHeight(56);
     auto *inCard = new QVBoxLayout(card);
     m_typed = text(QStringLiteral("typed"), DisplayText(QString(), 25, t.text), 25);
@@ -55,8 +55,8 @@ NumberSelectionDialog::NumberSelectionDialog(QWidget *parent) : DialogCard(kNumb
         key->setFixedSize(2 * kKeyRadius, 2 * kKeyRadius);
         key->setRadius(kKeyRadius);
         key->setFontPixelSize(30);
-        key->setBackground(label == kOk ? color(Colors::green) : color(Colors::grey700));
-        key->setLabelColor(color(Colors::white));
+        key->setBackground(label == kOk ? t.success : t.neutralKey);
+        key->setLabelColor(t.onColour);
         connect(key, &QPushButton::clicked, this, [this, label] { press(label); });
         grid->addWidget(key, i / 3, i % 3);
     }

@@ -80,14 +80,14 @@ PaymentButtons::PaymentButtons(const QString &paymentType, const QString &initia
 
     auto *actions = new QHBoxLayout();
     actions->setSpacing(2);
-    const QList<std::pair<QString, QRgb>> keys = {
-        {FastCashTexts::back, Colors::grey700},
-        {FastCashTexts::clear, Colors::red},
-        {FastCashTexts::ok, Colors::green},
+    const QList<std::pair<QString, QColor>> keys = {
+        {FastCashTexts::back, t.neutralKey},
+        {FastCashTexts::clear, t.danger},
+        {FastCashTexts::ok, t.success},
     };
     for (const auto &[label, background] : keys) {
         auto *key = new PaymentOtherButton(
-            label, [this, label] { press(label); }, color(background),
+            label, [this, label] { press(label); }, background,
             PaymentOtherButton::kDefaultLockSeconds, this);
         key->setObjectName(nameOf(keyId(label)));
         actions->addWidget(key, 1);

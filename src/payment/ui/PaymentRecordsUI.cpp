@@ -52,7 +52,7 @@ PaymentRecordsUI::PaymentRecordsUI(const QList<PaymentRecordObject> &records, QW
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("background:%1;border:none;").arg(color(Colors::grey).name()));
+    divider->setStyleSheet(QStringLiteral("background:%1;border:none;").arg(t.edge.name()));
     column()->addWidget(divider);
 
     for (int i = 0; i < records.size(); ++i) {

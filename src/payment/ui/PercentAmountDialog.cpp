@@ -39,7 +39,7 @@ QLineEdit *numberField(QWidget *parent, const QString &name, const QString &hint
     font.setPixelSize(20);
     field->setFont(font);
     field->setStyleSheet(QStringLiteral("QLineEdit{border:none;border-bottom:1px solid %1;color:%2;background:transparent;}")
-                             .arg(color(Colors::grey).name(), t.text.name()));
+                             .arg(t.edge.name(), t.text.name()));
     return field;
 }
 }  // namespace
@@ -49,7 +49,7 @@ PercentAmountDialog::PercentAmountDialog(const QString &id, const QString &title
     : DialogCard(QStringLiteral("dlg.") + id)
 {
     const ThemeColors &t = colors();
-    setCardColor(t.dark ? color(Colors::grey800) : color(Colors::white));
+    setCardColor(t.surface);
     setCornerRadius(4);
     m_fields = new PercentAmountFields(subtotal, percent, bad, this);
     setFixedSize(qMax(screen.width() / 2, 2 * kButtonWidth * 2 + 3 * kPadding), qMax(screen.height() / 2, 360));
@@ -66,9 +66,9 @@ PercentAmountDialog::PercentAmountDialog(const QString &id, const QString &title
     heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->addWidget(heading, 1);
     TouchButton *close =
-        iconButton(QStringLiteral("close"), Icons::cross(t.dark ? color(Colors::red) : t.text, 40), Qt::transparent);
+        iconButton(QStringLiteral("close"), Icons::cross(t.titleCross, 40), Qt::transparent);
     TouchButton *tick =
-        iconButton(QStringLiteral("save"), DialogCard::tick(t.dark ? color(Colors::green) : t.text, 40), Qt::transparent);
+        iconButton(QStringLiteral("save"), DialogCard::tick(t.titleTick, 40), Qt::transparent);
     for (TouchButton *b : {close, tick}) {
         b->setFixedSize(48, 48);
         header->addWidget(b);

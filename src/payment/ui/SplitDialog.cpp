@@ -33,9 +33,9 @@ SplitDialog::SplitDialog(QWidget *parent) : DialogCard(kSplitName, parent)
     m_field->setFont(font);
     m_field->setMinimumHeight(44);
     m_field->setStyleSheet(QStringLiteral("QLineEdit{border:none;border-bottom:1px solid %1;color:%2;background:transparent;}")
-                               .arg(color(Colors::grey).name(), colors().text.name()));
+                               .arg(colors().edge.name(), colors().text.name()));
     row->addWidget(m_field, 1);
-    TouchButton *tick = tickIcon([this] { answer(m_field->text()); }, color(Colors::white), color(Colors::green));
+    TouchButton *tick = tickIcon([this] { answer(m_field->text()); }, colors().onColour, colors().success);
     tick->setFixedSize(52, 44);
     row->addWidget(tick);
     column()->addLayout(row);

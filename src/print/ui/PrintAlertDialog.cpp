@@ -38,7 +38,7 @@ CardDialog *build(const PrintAlertAsk &ask, RouteOptions *options)
     if (!controller) return nullptr;
     const ThemeColors t = controller->isDark() ? darkTheme() : lightTheme();
     auto *dialog = new DialogCard(QStringLiteral("dlg.printAlert"));
-    dialog->setCardColor(controller->isDark() ? t.dialogBackground : QColor(Qt::white));
+    dialog->setCardColor(t.dialogBackground);
     dialog->setCornerRadius(8);
     QVBoxLayout *layout = dialog->column();
     layout->setContentsMargins(24, 20, 24, 20);
@@ -50,7 +50,7 @@ CardDialog *build(const PrintAlertAsk &ask, RouteOptions *options)
     layout->addWidget(title);
     if (const std::optional<QString> cashOut = controller->cashOutText()) {
         QLabel *line = dialog->text(
-            QStringLiteral("cashOut"), DisplayText(*cashOut, kCashOutSize, color(Colors::green), true), kCashOutSize, t.text);
+            QStringLiteral("cashOut"), DisplayText(*cashOut, kCashOutSize, t.success, true), kCashOutSize, t.text);
         line->setAlignment(Qt::AlignCenter);
         layout->addWidget(line);
         layout->addSpacing(8);

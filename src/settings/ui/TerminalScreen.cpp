@@ -117,7 +117,7 @@ TerminalScreen::TerminalScreen(QJsonObject arguments, QWidget *parent) : Page(QS
     linkLine->addWidget(label(TerminalTexts::forReports, 16, QStringLiteral("forReports"), m_linkRow));
     m_link = name(new TouchButton(QString(), m_linkRow), QStringLiteral("link"));
     m_link->setBackground(Qt::transparent);
-    m_link->setLabelColor(QColor(0x21, 0x96, 0xF3));
+    m_link->setLabelColor(colors().link);
     m_link->setFontPixelSize(16);
     m_link->setPadding(QMargins(0, 0, 0, 0));
     m_link->setCursor(Qt::PointingHandCursor);
@@ -222,8 +222,6 @@ void TerminalScreen::renderTiles()
         delete item;
     }
     const int perRow = qMax(1, (m_column->width() + kTileGap) / (kTile.width() + kTileGap));
-    const QColor selected(0xF4, 0x43, 0x36);
-    const QColor faint(255, 255, 255, 40);
     int i = 0;
     for (const TerminalObject &t : shown) {
         auto *tile = name(new TouchButton(t.name, m_tiles), QStringLiteral("tile.%1").arg(t.id));
@@ -232,7 +230,7 @@ void TerminalScreen::renderTiles()
         tile->setBackground(colors().canvas);
         tile->setLabelColor(colors().text);
         const bool picked = t.name == m_controller->nameEntry();
-        tile->setBorder(picked ? selected : (colors().dark ? faint : QColor(0, 0, 0, 40)), picked ? 2 : 1);
+        tile->setBorder(picked ? colors().pickedEdge : colors().softEdge, picked ? 2 : 1);
         tile->setRadius(8);
         const QString tileName = t.name;
         connect(tile, &QPushButton::clicked, m_controller, [this, tileName] { m_controller->selectName(tileName); });

@@ -32,7 +32,7 @@ TouchButton *textButton(DialogCard *dialog, const QString &id, const QString &la
     auto *b = new TouchButton(label, dialog);
     b->setObjectName(dialog->nameOf(id));
     b->setBackground(Qt::transparent);
-    b->setLabelColor(color(Colors::white));
+    b->setLabelColor(theme().onColour);
     b->setFontPixelSize(size);
     return b;
 }
@@ -43,7 +43,7 @@ namespace WeightDialog {
 CardDialog *build(const WeightAsk &ask, RouteOptions *options)
 {
     auto *dialog = new DialogCard(QStringLiteral("dlg.weight"));
-    dialog->setCardColor(withOpacity(Colors::black, 0.54));
+    dialog->setCardColor(dialog->colors().scrim);
     dialog->setCornerRadius(4);
     dialog->setFixedWidth(300);
     auto *state = new WeightDialogState(ask.price, dialog);
@@ -63,9 +63,9 @@ CardDialog *build(const WeightAsk &ask, RouteOptions *options)
     top->addWidget(recheck);
     layout->addLayout(top);
 
-    layout->addWidget(text(dialog, QStringLiteral("title"), weightTitle, 21, color(Colors::white)));
-    QLabel *weight = text(dialog, QStringLiteral("value"), state->weightText(), 64, color(Colors::white));
-    QLabel *price = text(dialog, QStringLiteral("price"), state->priceText(), 35, color(Colors::green));
+    layout->addWidget(text(dialog, QStringLiteral("title"), weightTitle, 21, dialog->colors().onColour));
+    QLabel *weight = text(dialog, QStringLiteral("value"), state->weightText(), 64, dialog->colors().onColour);
+    QLabel *price = text(dialog, QStringLiteral("price"), state->priceText(), 35, dialog->colors().success);
     layout->addWidget(weight);
     layout->addWidget(price);
     QObject::connect(state, &ScreenController::changed, dialog, [state, weight, price] {
@@ -74,7 +74,7 @@ CardDialog *build(const WeightAsk &ask, RouteOptions *options)
     });
 
     TouchButton *ok = textButton(dialog, QStringLiteral("ok"), okText, 40);
-    ok->setBorder(withOpacity(Colors::white, 0.3), 1);
+    ok->setBorder(withOpacity(dialog->colors().highlight, 0.3), 1);
     QObject::connect(ok, &QPushButton::clicked, dialog, [dialog, state] { dialog->answer(state->ok()); });
     layout->addWidget(ok, 0, Qt::AlignRight);
 

@@ -34,7 +34,7 @@ void DialogCard::setPadding(int margin, int spacing)
     column()->setSpacing(spacing);
 }
 
-void DialogCard::setEdged() { setEdge(color(Colors::grey), 1); }
+void DialogCard::setEdged() { setEdge(m_colors.edge, 1); }
 
 QString DialogCard::nameOf(const QString &id) const { return objectName() + QLatin1Char('.') + id; }
 
@@ -108,7 +108,7 @@ QLineEdit *DialogCard::field(const QString &id, const QString &label, bool numer
     if (numeric) edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     edit->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid %1;border-radius:4px;padding:4px 8px;font-size:20px;"
                                        "color:%2;background:transparent;}QLineEdit:focus{border:2px solid %3;}")
-                            .arg(color(Colors::grey).name(), m_colors.text.name(), m_colors.primary.name()));
+                            .arg(m_colors.edge.name(), m_colors.text.name(), m_colors.primary.name()));
     return edit;
 }
 
@@ -121,7 +121,7 @@ QWidget *DialogCard::labelled(QLineEdit *field, QWidget *wrapper)
     auto *caption = new QLabel(field->placeholderText(), box);
     caption->setObjectName(field->objectName() + QStringLiteral(".label"));
     caption->setTextFormat(Qt::PlainText);
-    caption->setStyleSheet(QStringLiteral("font-size:13px;color:%1;").arg(color(Colors::grey).name()));
+    caption->setStyleSheet(QStringLiteral("font-size:13px;color:%1;").arg(theme().caption.name()));
     column->addWidget(caption);
     column->addWidget(wrapper ? wrapper : field);
     return box;

@@ -50,10 +50,10 @@ void addButtonRow(DialogCard *dialog, const QList<TouchButton *> &buttons, int w
     dialog->column()->setContentsMargins(20, m.top(), 20, 10);
 }
 
-void styleFilled(TouchButton *b, QRgb background)
+void styleFilled(TouchButton *b, const QColor &background)
 {
-    b->setBackground(color(background));
-    b->setLabelColor(color(Colors::white));
+    b->setBackground(background);
+    b->setLabelColor(theme().onColour);
     b->setBorder(QColor(), 0);
     b->setRadius(5);
 }
@@ -84,15 +84,11 @@ DialogCard *choiceDialog(const QString &name, const DisplayText &message)
 
 void styleFlatChoice(TouchButton *b)
 {
-    if (isDarkTheme()) {
-        b->setBackground(withOpacity(Colors::black, 0.26));
-        b->setBorder(QColor(), 0);
-    } else {
-        b->setBackground(color(Colors::choiceLight));
-        b->setBorder(color(Colors::grey), 0.5);
-    }
+    const ThemeColors t = theme();
+    b->setBackground(t.choiceButton);
+    b->setBorder(t.keyEdge, t.keyEdge.isValid() ? 0.5 : 0);
     b->setRadius(5);
-    b->setLabelColor(theme().text);
+    b->setLabelColor(t.text);
 }
 
 DialogCard *transparentDialog(const QString &name, RouteOptions *options)
@@ -165,8 +161,8 @@ DialogCard *loadingDialog(const LoadingDialogAsk &ask, RouteOptions *options)
     DialogCard *dialog = transparentDialog(QStringLiteral("dlg.loadingDialog"), options);
     // Over the dimmed screen: white unless the caller chose otherwise.
     if (ask.loadingText)
-        dialog->column()->addWidget(dialog->text(QStringLiteral("text"), *ask.loadingText, kMessageSize, color(Colors::white)));
-    auto *busy = new BusyIndicator(color(Colors::white), dialog);
+        dialog->column()->addWidget(dialog->text(QStringLiteral("text"), *ask.loadingText, kMessageSize, theme().onColour));
+    auto *busy = new BusyIndicator(theme().onColour, dialog);
     dialog->column()->addWidget(busy, 0, Qt::AlignCenter);
     return dialog;
 }
@@ -187,8 +183,8 @@ DialogCard *showAlert(const ShowAlertAsk &ask, RouteOptions *options)
     dialog->setEdged();
     addTitled(dialog, ask.title, ask.message);
     TouchButton *close = dialog->answerButton(QStringLiteral("close"), ShellTexts::close, QVariant());
-    getButtonStyle().withBackground(withOpacity(Colors::green, 0.5)).applyTo(close);
-    close->setLabelColor(ask.textColor.isValid() ? ask.textColor : color(Colors::black));
+    getButtonStyle().withBackground(withOpacity(theme().success, 0.5)).applyTo(close);
+    close->setLabelColor(ask.textColor.isValid() ? ask.textColor : theme().onLight);
     close->setFixedSize(300, kButtonHeight);
     dialog->column()->addWidget(close, 0, Qt::AlignCenter);
     options->name = ShellTexts::showAlertRoute;
@@ -201,7 +197,7 @@ DialogCard *notify(const NotifyAsk &ask, RouteOptions *options)
     DialogCard *dialog = alertCard(QStringLiteral("dlg.notify"), theme().dialogBackground, 4);
     addMessageBox(dialog, ask.message, 320, 0);
     TouchButton *ok = dialog->answerButton(QStringLiteral("ok"), ShellTexts::ok, true);
-    styleFilled(ok, Colors::darkRed);
+    styleFilled(ok, theme().urgent);
     addButtonRow(dialog, {ok}, 320);
     options->barrierDismissible = false;
     return dialog;
@@ -223,16 +219,11 @@ DialogCard *confirmAlert(const ConfirmAlertAsk &ask, RouteOptions *options)
     const ButtonStyle style = getButtonStyle();
     TouchButton *ok = dialog->answerButton(QStringLiteral("ok"), ShellTexts::confirm, true);
     TouchButton *cancel = dialog->answerButton(QStringLiteral("cancel"), ShellTexts::cancel, false);
-    if (t.dark) {
-        style.withBackground(withOpacity(Colors::green, 0.5)).applyTo(ok);
-        style.withBackground(withOpacity(Colors::red, 0.5)).applyTo(cancel);
-    } else {
-        style.withBackground(color(Colors::grey100)).applyTo(ok);
-        style.withBackground(color(Colors::grey100)).applyTo(cancel);
-    }
+    style.withBackground(t.successKey).applyTo(ok);
+    style.withBackground(t.dangerKey).applyTo(cancel);
     cancel->setLabelColor(t.cancelLabel);
     addButtonRow(dialog, {ok, cancel}, 400);
-    options->barrierColor = withOpacity(Colors::black, 0.9);
+    options->barrierColor = withOpacity(t.scrim, 0.9);
     options->barrierDismissible = false;
     return dialog;
 }
@@ -275,8 +266,8 @@ DialogCard *paymentAlert(const PaymentAlertAsk &ask, RouteOptions *options)
     addTitled(dialog, ask.title, ask.message);
     TouchButton *accept = dialog->answerButton(QStringLiteral("accept"), ShellTexts::acceptPayment, true);
     TouchButton *decline = dialog->answerButton(QStringLiteral("decline"), ShellTexts::decline, false);
-    styleFilled(accept, Colors::darkRed);
-    styleFilled(decline, Colors::darkRed);
+    styleFilled(accept, theme().urgent);
+    styleFilled(decline, theme().urgent);
     addButtonRow(dialog, {accept, decline}, 400);
     options->barrierDismissible = false;
     return dialog;
@@ -332,8 +323,8 @@ DialogCard *queryLastPrintStatus(const QueryLastPrintStatusAsk &, RouteOptions *
     addTitled(dialog, DisplayText(ShellTexts::paymentUpdateTitle), DisplayText(ShellTexts::paymentUpdateMessage));
     TouchButton *ok = dialog->answerButton(QStringLiteral("ok"), ShellTexts::ok, true);
     TouchButton *cancel = dialog->answerButton(QStringLiteral("cancel"), ShellTexts::cancel, false);
-    styleFilled(ok, Colors::green);
-    styleFilled(cancel, Colors::red);
+    styleFilled(ok, theme().success);
+    styleFilled(cancel, theme().danger);
     addButtonRow(dialog, {ok, cancel}, 300);
     options->barrierDismissible = false;
     return dialog;

@@ -44,6 +44,7 @@ void setFixedRoles(ThemeColors &t)
     t.successStrong = color(Colors::green800);
     t.danger = color(Colors::red);
     t.dangerStrong = color(Colors::red800);
+    t.urgent = color(Colors::darkRed);
     t.alert = color(Colors::brightRed);
     t.voided = color(Colors::darkRed);
     t.voidedLine = withOpacity(Colors::voidSlate, 0.5);
@@ -51,6 +52,7 @@ void setFixedRoles(ThemeColors &t)
     t.selectedLine = color(Colors::orange800);
     t.brand = Config::primaryColorDark();
     t.brandLight = Config::primaryColor();
+    t.accent = color(Colors::yellow);
     t.sentDivider = color(Colors::amber);
     t.note = color(Colors::yellow800);
     t.link = color(Colors::blue);
@@ -59,12 +61,18 @@ void setFixedRoles(ThemeColors &t)
     t.onLight = color(Colors::black);
     t.barIcon = color(Colors::grey);
     t.numberBadge = color(Colors::grey700);
+    t.tableBadge = color(Colors::grey800);
+    t.caption = color(Colors::grey);
+    t.neutralKey = color(Colors::grey700);
+    t.kioskKey = color(Colors::black);
     t.track = color(Colors::grey100);
     t.toggleOff = color(Colors::grey50);
     t.edge = color(Colors::grey);
     t.cardEdge = color(Colors::cssGrey);
     t.faintEdge = withAlpha(color(Colors::black), 40);
     t.rule = color(0x42000000);
+    t.rowRule = color(Colors::grey300);
+    t.pickedEdge = color(Colors::red);
     t.scrim = withAlpha(color(Colors::black), 138);
     t.cover = withOpacity(Colors::black, 0.45);
     t.shade = color(0x33000000);
@@ -114,6 +122,15 @@ ThemeColors lightTheme()
     t.keyEdge = color(Colors::grey);
     t.digitEdge = color(Colors::grey);
     t.tileOutline = withAlpha(color(Colors::black), 60);
+    t.softEdge = withAlpha(color(Colors::black), 40);
+    t.kioskKeyEdge = QColor();
+    t.titleCross = color(Colors::black);
+    t.titleTick = color(Colors::black);
+    t.barCross = color(Colors::grey800);
+    t.barTick = color(Colors::grey800);
+    t.successKey = color(Colors::grey100);
+    t.dangerKey = color(Colors::grey100);
+    t.choiceButton = color(Colors::choiceLight);
     t.kioskPanel = color(Colors::white);
     return t;
 }
@@ -156,6 +173,15 @@ ThemeColors darkTheme()
     t.keyEdge = QColor();  // dark keys stand out on their own
     t.digitEdge = color(Colors::white);
     t.tileOutline = QColor();
+    t.softEdge = withAlpha(color(Colors::white), 40);
+    t.kioskKeyEdge = color(Colors::grey);
+    t.titleCross = color(Colors::red);
+    t.titleTick = color(Colors::green);
+    t.barCross = color(Colors::red);
+    t.barTick = color(Colors::green);
+    t.successKey = withOpacity(Colors::green, 0.5);
+    t.dangerKey = withOpacity(Colors::red, 0.5);
+    t.choiceButton = withOpacity(Colors::black, 0.26);
     t.kioskPanel = color(Colors::kioskDarkPanel);
     return t;
 }

@@ -90,6 +90,7 @@ struct ThemeColors {
     QColor successStrong;  // deep green: "Start Shift"
     QColor danger;         // red: close, remove, offline, unavailable, struck through
     QColor dangerStrong;   // deep red: "End Shift"
+    QColor urgent;         // deep red: the one answer of a message that must be answered, a payment to take
     QColor alert;          // pure red: the customer bar over the till
     QColor voided;         // deep red: the mark on a voided line
     QColor voidedLine;     // dark slate, half see-through: a voided cart line
@@ -97,6 +98,7 @@ struct ThemeColors {
     QColor selectedLine;   // deep orange: the cart line picked for editing
     QColor brand;          // the brand's orange: the chosen category and tab, guests, ticket actions
     QColor brandLight;     // the brand's yellow: a chosen ticket, the code's countdown
+    QColor accent;         // yellow: the order-type keys' labels, a ready order's call-out, a void's "Confirm"
     QColor sentDivider;    // amber: between the lines sent and the new ones
     QColor note;           // dark yellow: the kitchen-note action
     QColor link;           // blue: links, the slide-to-unlock knob
@@ -107,6 +109,12 @@ struct ThemeColors {
     QColor secondaryText;  // grey 700 / white 70 %: the bottom bars' labels and icons
     QColor mutedText;      // black 26 % / white 24 %: what a cart line shows faded
     QColor numberBadge;    // grey 700: the row number's circle in a search list
+    QColor tableBadge;     // grey 800: the table number's circle on a ready order
+    QColor caption;        // grey: a field's caption
+    QColor titleCross;     // black / red: the close cross beside a dialog's title
+    QColor titleTick;      // black / green: the tick beside it
+    QColor barCross;       // grey 800 / red: the close cross on a dialog's top bar
+    QColor barTick;        // grey 800 / green: the tick beside it
 
     // Surfaces.
     QColor surface;           // white / grey 800: the cart panel, tiles, chips and tabs on the page
@@ -119,12 +127,17 @@ struct ThemeColors {
     QColor buttonBackground;  // grey 100 / grey 800: the shared grey button
     QColor clearKey;          // the keypad's "Clear": grey 100 / red
     QColor saveKey;           // the keypad's "Save": grey 100 / green
+    QColor successKey;        // grey 100 / green at half: a question's going-on answer
+    QColor dangerKey;         // grey 100 / red at half: its holding-back answer
+    QColor neutralKey;        // grey 700: a plain key among coloured ones ("Back", the digits)
+    QColor choiceButton;      // near white / black 26 %: a time-clock question's flat answers
+    QColor kioskKey;          // black: the kiosk's "Continue"
     QColor track;             // grey 100: the slide-to-start track
     QColor toggleOff;         // near white: a switch that is off
     QColor kioskPanel;        // white / near black: a kiosk panel with no colour of its own
 
     // Edges.
-    QColor edge;         // grey: button, key and field outlines, list rules
+    QColor edge;         // grey: button, key and field outlines, list rules; at low strength a picked row
     QColor cardEdge;     // a darker grey: the payment's selection panel
     QColor tileEdge;     // grey / white at half: a product tile's outline
     QColor keyEdge;      // grey / none: light keys on a light page need an edge
@@ -132,6 +145,10 @@ struct ThemeColors {
     QColor faintEdge;    // black 16 %: a switch's outline
     QColor tileOutline;  // black 24 % / none: a plain modifier tile's outline
     QColor rule;         // black 26 %: the thin rule across a table button
+    QColor rowRule;      // grey 300: between the rows of a list on a card
+    QColor softEdge;     // black / white at 16 %: a tile that is not picked
+    QColor pickedEdge;   // red: the picked tile
+    QColor kioskKeyEdge; // none / grey: the kiosk's key on a dark page
 
     // Shades laid over things.
     QColor scrim;         // black 54 %: the page beside an open menu; a dimmed layer at its own strength

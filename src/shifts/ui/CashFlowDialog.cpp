@@ -24,7 +24,7 @@ QLineEdit *cashField(QWidget *parent, const QString &name, const QString &hint, 
     font.setPixelSize(20);
     edit->setFont(font);
     edit->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid %1;border-radius:4px;padding:4px;color:%2;background:transparent;}")
-                            .arg(UiUtil::color(UiUtil::Colors::grey).name(), t.text.name()));
+                            .arg(t.edge.name(), t.text.name()));
     return edit;
 }
 }  // namespace

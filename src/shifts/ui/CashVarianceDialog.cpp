@@ -39,7 +39,7 @@ CashVarianceDialog::CashVarianceDialog(const QString &question) : DialogCard(QSt
     m_field->setFont(message->font());
     m_field->setFixedHeight(44);
     m_field->setStyleSheet(QStringLiteral("QLineEdit{border:none;border-bottom:1px solid %1;color:%2;background:transparent;}")
-                               .arg(color(Colors::grey).name(), t.text.name()));
+                               .arg(t.edge.name(), t.text.name()));
     column->addWidget(m_field);
 
     auto *buttons = new QHBoxLayout();
@@ -47,9 +47,9 @@ CashVarianceDialog::CashVarianceDialog(const QString &question) : DialogCard(QSt
     buttons->setSpacing(12);
     const ButtonStyle style = getButtonStyle();
     TouchButton *cancel = answerButton(QStringLiteral("cancel"), CashUpTexts::cancel, QVariant());
-    style.withBackground(withOpacity(Colors::red, 0.5)).applyTo(cancel);
+    style.withBackground(withOpacity(t.danger, 0.5)).applyTo(cancel);
     TouchButton *confirm = button(QStringLiteral("confirm"), CashUpTexts::confirm);
-    style.withBackground(withOpacity(Colors::green, 0.5)).applyTo(confirm);
+    style.withBackground(withOpacity(t.success, 0.5)).applyTo(confirm);
     for (TouchButton *b : {cancel, confirm}) {
         b->setFixedHeight(52);
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

@@ -34,19 +34,17 @@ QLabel *shiftText(DialogCard *card, const QString &t, int size, bool bold, const
     return inked(card->leftText(id, DisplayText(t, size, QColor(), bold), size));
 }
 
-TouchButton *coloured(DialogCard *card, const QString &t, QRgb colour, const QString &id)
+TouchButton *coloured(DialogCard *card, const QString &t, const QColor &colour, const QString &id)
 {
     TouchButton *b = card->button(id, t);
-    getButtonStyle().withBackground(color(colour)).applyTo(b);
-    b->setLabelColor(Qt::white);
+    getButtonStyle().withBackground(colour).applyTo(b);
+    b->setLabelColor(card->colors().onColour);
     b->setFixedHeight(52);
     b->setMinimumWidth(160);
     b->setFontPixelSize(18);
     return b;
 }
 
-constexpr QRgb kGreen = Colors::green;
-constexpr QRgb kRed = 0xFFF44336;
 }  // namespace
 
 // --- forced clock-out -------------------------------------------------------------
@@ -66,8 +64,8 @@ StaffForceClockout::StaffForceClockout(StaffForceClockoutState *state, QWidget *
     column->addLayout(m_rows);
     auto *buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    TouchButton *proceed = coloured(this, ShiftTexts::proceed, kGreen, QStringLiteral("proceed"));
-    TouchButton *cancel = coloured(this, ShiftTexts::cancel, kRed, QStringLiteral("cancel"));
+    TouchButton *proceed = coloured(this, ShiftTexts::proceed, colors().success, QStringLiteral("proceed"));
+    TouchButton *cancel = coloured(this, ShiftTexts::cancel, colors().danger, QStringLiteral("cancel"));
     buttons->addWidget(proceed);
     buttons->addWidget(cancel);
     column->addLayout(buttons);
@@ -141,8 +139,8 @@ VoidUnpaidOnEndShift::VoidUnpaidOnEndShift(VoidUnpaidOnEndShiftState *state, QWi
     m_switch->setMinimumHeight(44);
     column->addWidget(m_switch);
     auto *buttons = new QHBoxLayout();
-    m_left = coloured(this, QString(), kRed, QStringLiteral("left"));
-    m_right = coloured(this, QString(), kGreen, QStringLiteral("right"));
+    m_left = coloured(this, QString(), colors().danger, QStringLiteral("left"));
+    m_right = coloured(this, QString(), colors().success, QStringLiteral("right"));
     buttons->addWidget(m_left, 1);
     buttons->addWidget(m_right, 1);
     column->addLayout(buttons);

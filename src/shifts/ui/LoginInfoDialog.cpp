@@ -17,8 +17,7 @@
 LoginInfoDialog::LoginInfoDialog(QWidget *parent) : DialogCard(QStringLiteral("admin"), parent)
 {
     m_pad = new AdminCodePad(this);
-    const bool dark = UiUtil::isDarkTheme();
-    setCardColor(dark ? UiUtil::color(UiUtil::Colors::choiceDark) : UiUtil::color(UiUtil::Colors::white));
+    setCardColor(colors().choiceDialogBackground);
     setCornerRadius(4);
     setPadding(10, -1);
     QVBoxLayout *column = this->column();
@@ -45,7 +44,7 @@ LoginInfoDialog::LoginInfoDialog(QWidget *parent) : DialogCard(QStringLiteral("a
     const auto textButton = [&](const QString &caption, const QString &id) {
         TouchButton *b = button(id, caption);
         b->setBackground(Qt::transparent);
-        b->setLabelColor(dark ? Qt::white : Qt::black);
+        b->setLabelColor(colors().text);
         b->setFontPixelSize(20);
         connect(b, &QPushButton::clicked, this, [press, caption] { press(caption); });
         return b;

@@ -40,7 +40,7 @@ LocalSyncKey::LocalSyncKey(GlobalStateController *state, QWidget *parent)
     column->addWidget(m_save, 0, Qt::AlignHCenter);
     m_message = label(QString(), kLocalSyncKeyTextSize, QStringLiteral("message"));
     QPalette warning = m_message->palette();
-    warning.setColor(QPalette::WindowText, UiUtil::color(UiUtil::Colors::red));
+    warning.setColor(QPalette::WindowText, colors().danger);
     m_message->setPalette(warning);
     column->addWidget(m_message, 0, Qt::AlignHCenter);
     column->addStretch(2);

@@ -12,10 +12,6 @@
 #include <QVBoxLayout>
 #include <memory>
 
-namespace {
-constexpr QRgb kOk = 0xFFFF9800;
-}
-
 SeatCount::SeatCount(std::function<void(qint64)> handler, QWidget *parent) : DialogCard(QStringLiteral("seatCount"), parent)
 {
     m_controller = new SeatCountController(this);
@@ -53,8 +49,8 @@ SeatCount::SeatCount(std::function<void(qint64)> handler, QWidget *parent) : Dia
     connect(key(QStringLiteral("0"), QStringLiteral("key.0"), 3, 1), &QPushButton::clicked, this,
         [this] { m_controller->setTextFieldValue(QStringLiteral("0")); });
     auto *ok = key(TableTexts::ok, QStringLiteral("ok"), 3, 2);
-    ok->setBackground(QColor::fromRgba(kOk));
-    ok->setLabelColor(Qt::white);
+    ok->setBackground(theme.warning);
+    ok->setLabelColor(theme.onColour);
     connect(ok, &QPushButton::clicked, this, [this, handler = std::move(handler)] {
         if (handler) handler(m_controller->count());
     });

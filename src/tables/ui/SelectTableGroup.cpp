@@ -34,7 +34,7 @@ SelectTableGroup::SelectTableGroup(const std::vector<TableGroupObject> &floors, 
         divider->setFixedHeight(1);
         divider->setAutoFillBackground(true);
         QPalette pal = divider->palette();
-        pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+        pal.setColor(QPalette::Window, theme.rowRule);
         divider->setPalette(pal);
         rows->addWidget(divider);
     }

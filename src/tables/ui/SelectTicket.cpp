@@ -32,7 +32,7 @@ QFrame *divider(QWidget *parent)
     auto *line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: #9E9E9E; border: none;"));
+    line->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(UiUtil::theme().edge.name()));
     return line;
 }
 

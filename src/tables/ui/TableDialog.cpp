@@ -16,14 +16,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace {
-constexpr QRgb kCancelDark = 0x804CAF50;
-constexpr QRgb kCancelLight = 0xFFF5F5F5;
-constexpr QRgb kMove = 0x80FF9800;
-constexpr QRgb kMerge = 0x80F44336;
-
-}  // namespace
-
 TableDialog::TableDialog(std::optional<qint64> tableId, std::optional<qint64> guest, bool mergeOffered, QWidget *parent)
     : DialogCard(QStringLiteral("tableDialog"), parent)
 {
@@ -70,11 +62,11 @@ TableDialog::TableDialog(std::optional<qint64> tableId, std::optional<qint64> gu
         buttons->addWidget(b);
         return b;
     };
-    auto *cancel = addButton(TableTexts::cancel, QStringLiteral("cancel"), QColor::fromRgba(theme.dark ? kCancelDark : kCancelLight));
+    auto *cancel = addButton(TableTexts::cancel, QStringLiteral("cancel"), theme.successKey);
     connect(cancel, &QPushButton::clicked, this, [this] { answer(); });
-    m_move = addButton(TableTexts::move, QStringLiteral("move"), QColor::fromRgba(kMove));
+    m_move = addButton(TableTexts::move, QStringLiteral("move"), UiUtil::withOpacity(theme.warning, 0.5));
     connect(m_move, &QPushButton::clicked, this, [this] { finish(QStringLiteral("update")); });
-    m_merge = addButton(TableTexts::merge, QStringLiteral("merge"), QColor::fromRgba(kMerge));
+    m_merge = addButton(TableTexts::merge, QStringLiteral("merge"), UiUtil::withOpacity(theme.danger, 0.5));
     connect(m_merge, &QPushButton::clicked, this, [this] { finish(QStringLiteral("merge")); });
     column->addLayout(buttons);
 

@@ -18,12 +18,6 @@
 #include <QVBoxLayout>
 #include <memory>
 
-namespace {
-constexpr QRgb kCloseBackground = 0xFFF44336;
-constexpr QRgb kGlyphDark = 0xB3FFFFFF;
-constexpr QRgb kGlyphLight = 0xFF616161;
-}  // namespace
-
 TableSelector::TableSelector(std::function<void(const TableDataModel &)> onPick, QWidget *parent)
     : DialogCard(QStringLiteral("tableSelector"), parent)
 {
@@ -34,8 +28,8 @@ TableSelector::TableSelector(std::function<void(const TableDataModel &)> onPick,
     auto *top = new QHBoxLayout();
     top->addStretch(1);
     m_close = button(QStringLiteral("close"), TableTexts::close);
-    m_close->setBackground(QColor::fromRgba(kCloseBackground));
-    m_close->setLabelColor(Qt::black);
+    m_close->setBackground(colors().danger);
+    m_close->setLabelColor(colors().onLight);
     m_close->setFontPixelSize(16);
     connect(m_close, &QPushButton::clicked, this, [this] { answer(); });
     top->addWidget(m_close);
@@ -99,7 +93,7 @@ void TableSelector::rebuildFloors()
     auto *button = new QToolButton(this);
     button->setObjectName(nameOf(QStringLiteral("floor")));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setIcon(QIcon(TableIcons::table(QColor::fromRgba(theme.dark ? kGlyphDark : kGlyphLight), 24)));
+    button->setIcon(QIcon(TableIcons::table(theme.secondaryText, 24)));
     button->setIconSize(QSize(24, 24));
     button->setText(m_controller->floorLabel());
     button->setMinimumHeight(44);

@@ -20,8 +20,6 @@ constexpr int kCircleText = 40;
 constexpr int kTableRadius = 50;
 constexpr int kTypeRadius = 55;
 constexpr int kButtonHeight = 50;
-const QColor kYellow(0xFF, 0xEB, 0x3B);
-const QColor kCircleFill(0x42, 0x42, 0x42);
 }  // namespace
 
 TicketCompletedAlert::TicketCompletedAlert(TicketCompleted shown, QWidget *parent)
@@ -35,13 +33,13 @@ TicketCompletedAlert::TicketCompletedAlert(TicketCompleted shown, QWidget *paren
     auto *halves = new QHBoxLayout();
     auto *left = new QVBoxLayout();
     left->addWidget(text(QStringLiteral("label"), DisplayText(shown.label), kLabelSize));
-    auto *circle = new TextCircle(shown.circle, kTableRadius, kCircleText, kCircleFill, Qt::white, this);
+    auto *circle = new TextCircle(shown.circle, kTableRadius, kCircleText, colors().tableBadge, colors().onColour, this);
     circle->setObjectName(nameOf(QStringLiteral("circle")));
     left->addWidget(circle, 0, Qt::AlignHCenter);
     halves->addLayout(left, 1);
     auto *right = new QVBoxLayout();
     right->addWidget(text(QStringLiteral("typeLabel"), DisplayText(TablePlanTexts::typeLabel), kTypeLabelSize));
-    auto *type = new TextCircle(shown.type, kTypeRadius, kCircleText, kYellow, Qt::black, this);
+    auto *type = new TextCircle(shown.type, kTypeRadius, kCircleText, colors().accent, colors().onLight, this);
     type->setObjectName(nameOf(QStringLiteral("type")));
     right->addWidget(type, 0, Qt::AlignHCenter);
     halves->addLayout(right, 1);
@@ -49,8 +47,8 @@ TicketCompletedAlert::TicketCompletedAlert(TicketCompleted shown, QWidget *paren
 
     TouchButton *ack = answerButton(QStringLiteral("acknowledge"), TablePlanTexts::acknowledge, QVariant());
     ack->setFixedHeight(kButtonHeight);
-    ack->setBackground(kYellow);
-    ack->setLabelColor(Qt::black);
+    ack->setBackground(colors().accent);
+    ack->setLabelColor(colors().onLight);
     ack->setFontPixelSize(20);
     column()->addWidget(ack);
 }

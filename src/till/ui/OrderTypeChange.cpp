@@ -14,15 +14,9 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace {
-const QColor kDarkCard(0x42, 0x42, 0x42);
-const QColor kYellow(0xFF, 0xEB, 0x3B);
-}  // namespace
-
 OrderTypeChange::OrderTypeChange(QWidget *parent) : DialogCard(QStringLiteral("dlg.orderType"), parent)
 {
-    const bool dark = colors().dark;
-    setCardColor(dark ? kDarkCard : QColor(Qt::white));
+    setCardColor(colors().surface);
     setCornerRadius(16);
     QPointer<OrderTypeChange> self(this);
     m_state = new OrderTypeChangeState(
@@ -50,8 +44,8 @@ OrderTypeChange::OrderTypeChange(QWidget *parent) : DialogCard(QStringLiteral("d
         auto *b = new TouchButton(OrderTypeChangeState::label(type), this);
         b->setObjectName(nameOf(type));
         b->setFontPixelSize(16);
-        b->setLabelColor(kYellow);
-        b->setBackground(QColor(0, 0, 0, 0x8A));
+        b->setLabelColor(colors().accent);
+        b->setBackground(colors().scrim);
         b->setPreferredSize(QSize(110, 56));
         connect(b, &QPushButton::clicked, this, [this, type] { ::spawn(tapped(type), QStringLiteral("OrderTypeChange.tap")); });
         row->addWidget(b);

@@ -27,7 +27,7 @@ public:
         setAutoFillBackground(selected);
         if (selected) {
             QPalette p = palette();
-            p.setColor(QPalette::Window, withOpacity(Colors::grey, 0.35));
+            p.setColor(QPalette::Window, withOpacity(t.edge, 0.35));
             setPalette(p);
         }
         setMinimumHeight(56);

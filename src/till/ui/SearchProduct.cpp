@@ -51,9 +51,9 @@ SearchProduct::SearchProduct(const QSize &screen) : DialogCard(QStringLiteral("d
     font.setPixelSize(18);
     m_field->setFont(font);
     m_field->setStyleSheet(QStringLiteral("QLineEdit{border:none;border-bottom:1px solid %1;color:%2;background:transparent;}")
-                               .arg(color(Colors::grey).name(), t.text.name()));
+                               .arg(t.edge.name(), t.text.name()));
     row->addWidget(new CustomKeyBoardFixTextField(m_field, box), 1);
-    TouchButton *close = iconButton(QStringLiteral("close"), Icons::cross(color(Colors::red), 36), Qt::transparent);
+    TouchButton *close = iconButton(QStringLiteral("close"), Icons::cross(t.danger, 36), Qt::transparent);
     close->setObjectName(QStringLiteral("dlg.search.close"));  // the name both search dialogs' parts go by
     close->setFixedSize(40, 40);
     row->addWidget(close);
