@@ -6,6 +6,7 @@
 #include "kiosk/ui/KioskScreens.h"
 #include "payment/ui/PaymentScreens.h"
 #include "print/ui/PrintScreens.h"
+#include "reports/ui/ReportsScreens.h"
 #include "settings/ui/SettingsScreens.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "shell/ui/ShellScreens.h"
@@ -25,6 +26,7 @@ const ScreenRegistry &appScreens()
         registerEventsScreens(r);
         registerSyncScreens(r);
         registerPrintScreens(r);
+        registerReportsScreens(r);
         registerCustomersScreens(r);
         registerCartScreens(r);
         registerSettingsScreens(r);
