@@ -26,8 +26,8 @@ const ScreenRegistry &appScreens()
         registerEventsScreens(r);
         registerSyncScreens(r);
         registerPrintScreens(r);
-        registerReportsScreens(r);
         registerCustomersScreens(r);
+        registerReportsScreens(r);
         registerCartScreens(r);
         registerSettingsScreens(r);
         registerShiftsScreens(r);

@@ -277,10 +277,19 @@ QCoro::Task<void> TerminalReportPrint::printTerminalReport(TerminalReportInput i
         spawn(AlertBox::notify(nullptr, DisplayText(blocks.error)), QStringLiteral("TerminalReportPrint.notify"));
         co_return;
     }
+    co_await printComputed(std::move(input), std::move(terminals), std::move(blocks.figures));
+}
+
+QCoro::Task<void> TerminalReportPrint::printComputed(TerminalReportInput input, std::vector<TerminalObject> terminals,
+    std::vector<ReportFigures> blocks)
+{
+    auto *db = Get::find<DatabaseController>();
+    auto *print = Get::find<PrintService>();
+    if (!db || !print) co_return;
     const QString type = kReceiptPrinter;
     const std::vector<PrinterObject> printers = co_await db->loadPrinterByType(type);
     // No receipt printer: nothing prints and nothing is said.
     if (printers.empty()) co_return;
-    QByteArray bytes = build(printers.front(), db, input, terminals, blocks.figures);
+    QByteArray bytes = build(printers.front(), db, input, terminals, blocks);
     co_await print->reportPrint(std::move(bytes), true);
 }

@@ -68,5 +68,8 @@ std::vector<TerminalObject> listedTerminals(std::vector<TerminalObject> terminal
 // Loads the terminal list and the blocks' figures and hands the bytes to the
 // receipt printer; a failed store read shows its text and prints nothing.
 QCoro::Task<void> printTerminalReport(TerminalReportInput input);
+// The same with the blocks already computed (the screen's panels).
+QCoro::Task<void> printComputed(TerminalReportInput input, std::vector<TerminalObject> terminals,
+    std::vector<ReportFigures> blocks);
 
 }  // namespace TerminalReportPrint

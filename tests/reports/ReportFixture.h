@@ -2,6 +2,7 @@
 // One day of two terminals, 1 "Bar" (this one) and 2 "Cafe", worked by hand:
 //
 //   Bar   B1 PAID   50.00 + 10% surcharge, 3 guests, paid 55.00 cash; a void line 3 x 2.00
+//                   and 2 Burgers (category Mains) at 25.00
 //         B2 VOID   3 guests, a void line 2 x 4.00
 //         B3 LATER  20.00, paid 5.00 by EFTPOS with 20.00 cash-out, customer Ann
 //         B4 UNPAID 12.00
@@ -14,6 +15,7 @@
 // The printer at a FakePrinter, the terminal list at a FakeBackend (Cafe
 // listed first: the report sorts it).
 #include "print/BillFixture.h"
+#include "catalogue/CategoryObject.h"
 #include "sales/CustomerObject.h"
 #include "sales/DrawerObject.h"
 #include "sales/TicketsObject.h"
@@ -44,10 +46,19 @@ struct ReportFixture : BillFixture {
         customer("c1", "Ann");
         customer("c2", "Ben");
 
+        CategoryObject mains;
+        mains.catId = 5;
+        mains.catName = "Mains";
+        db->categoryBox->put(mains);
+        ProductObject burger = *db->products->get(2);
+        burger.categoryId = 5;
+        db->products->put(burger);
+
         ticket("B1", 1, "PAID", at(10), 50, 10, 55, 3);
-        voidLine("B1", 3, 2.00);
+        voidLine("B1", 3, 2.00, at(10));
+        soldLine("B1", 2, 25.00, at(10));  // sold lines count in the summary only
         ticket("B2", 1, "VOID", at(11), 0, 0, 0, 3);
-        voidLine("B2", 2, 4.00);
+        voidLine("B2", 2, 4.00, at(11));
         ticket("B3", 1, "LATER", at(12), 20, 0, 5, std::nullopt, QString("c1"));
         ticket("B4", 1, "UNPAID", at(13), 12, 0, 0);
         ticket("C1", 2, "PAID", at(14), 30, 0, 30, 4);
@@ -95,10 +106,17 @@ struct ReportFixture : BillFixture {
         t.customerId = customerId;
         db->tickets->put(t);
     }
-    void voidLine(const QString &ticket, double count, double rate)
+    void voidLine(const QString &ticket, double count, double rate, qint64 when)
     {
         OrderObject o = addLine(ticket, ticket + "-void", 1, count, rate);
         o.voidItem = 1;
+        o.updateAt = when;
+        put(o);
+    }
+    void soldLine(const QString &ticket, double count, double rate, qint64 when)
+    {
+        OrderObject o = addLine(ticket, ticket + "-sold", 2, count, rate);
+        o.updateAt = when;
         put(o);
     }
     PaymentRecordObject &pay(const QString &tender, double amount, qint64 terminal, qint64 date,

@@ -3,6 +3,8 @@
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "reports/TerminalReportPrint.h"
+#include "reports/ui/AdvancedReportDialog.h"
+#include "reports/ui/TerminalReport.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "shifts/ShiftSeams.h"
 
@@ -20,5 +22,7 @@ public:
 
 void registerReportsScreens(ScreenRegistry &screens)
 {
+    screens.route(QStringLiteral("/TerminalReport"), [](const QJsonObject &a) -> QWidget * { return new TerminalReport(a); });
+    screens.dialog<AdvancedReportAsk>(&AdvancedReportDialog::build);
     screens.windowSeam([] { Get::put<TerminalReportPrinter>(new ShiftEndReportPrinter()); });
 }
