@@ -82,8 +82,11 @@ private Q_SLOTS:
         w.setDark(dark);
         auto *page = new TerminalReport(dayArguments());
         spawn(w.nav()->push(page), "test");
-        w.shoot(QString("terminal-report-loading-%1").arg(dark ? "dark" : "light"));
         TerminalReportController &c = *page->controller();
+        // The terminal list is on its way: the loading text.
+        QVERIFY(QTest::qWaitFor([&] { return c.loading(); }, 5000));
+        QTRY_VERIFY(page->findChild<QWidget *>("terminalReport.loading")->isVisible());
+        w.shoot(QString("terminal-report-loading-%1").arg(dark ? "dark" : "light"));
         QVERIFY(QTest::qWaitFor([&] { return !c.loading() && !c.computing() && c.figures().ticketCount > 0; }, 10000));
         const QStringList rows{"Gross Sales|$141.00", "Refunds|$10.00", "Voids|$14.00", "Net sales|$117.00",
             "Voucher Sales|$25.00", "Cash In|100.00", "Cash|$120.00", "EFTPOS Cash Out|$20.00", "Visa|$30.00",
