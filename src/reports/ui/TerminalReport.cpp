@@ -45,7 +45,7 @@ TerminalReport::TerminalReport(const QJsonObject &arguments, QWidget *parent)
     m_loading = name(new QWidget(content()), QStringLiteral("loading"));
     auto *waiting = new QVBoxLayout(m_loading);
     waiting->addStretch(1);
-    waiting->addWidget(new BusyIndicator(colors().primary, m_loading), 0, Qt::AlignCenter);
+    waiting->addWidget(new BusyIndicator(colors().text, m_loading), 0, Qt::AlignCenter);
     QLabel *text = label(TerminalReportTexts::loading, 20, {}, m_loading);
     text->setAlignment(Qt::AlignCenter);
     waiting->addWidget(text);
