@@ -1,9 +1,14 @@
-// The terminal report over one busy day: 10,000 tickets, 30,000 lines, 10,000
-// payment records and a few cash records (budget 200 ms). Beside it, the
-// floor: the same window queries alone, without the figures and the lines.
+// The terminal report over one busy day: 10,000 tickets over three
+// terminals, 30,000 lines, 10,000 payment records and a few cash records.
+// The screen's work for a period (one read for this terminal and the three
+// panels, plus the sales summary) has a budget of 200 ms. Beside it, the
+// floors: the window queries alone, and raw SQLite reading the same rows;
+// then the printout's build from those figures.
 #include "catalogue/ProductObject.h"
 #include "data/DatabaseController.h"
 #include "reports/Report.h"
+#include "reports/TerminalReportPrint.h"
+#include "store/PrinterObject.h"
 #include "sales/DrawerObject.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
@@ -13,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
+#include <sqlite3.h>
 
 #include "BenchTiming.h"
 
@@ -108,24 +114,61 @@ int main(int argc, char **argv)
         cash = r.figures ? r.figures->terminalCash : -1;
     });
 
-    // The same reads the report makes, and nothing else.
+    // This terminal and the three panels from one read, and the summary.
+    ReportSet set;
+    SalesSummaryMap summary;
+    const double screen = bestMs(kRuns, [&] {
+        set = QCoro::waitFor(Report(db.get()).getRecordsFor(dayStart, dayEnd, {2, 1, 2, 3}));
+        summary = db->salesSummary(dayStart, dayEnd);
+    });
+
+    // The one read the report makes, and nothing else.
     const double windows = bestMs(kRuns, [&] {
         const QDateTime e = dayEnd, s = dayStart;
         std::size_t n = 0;
-        for (const QStringList &st : {QStringList{"UNPAID", "PAID", "LATER", "HOLD"}, QStringList{"UNPAID", "HOLD"},
-                 QStringList{"VOID"}, QStringList{"LATER"}, QStringList{"REFUND"}})
-            n += QCoro::waitFor(db->filterTicketsByDate(e, s, st, 2)).size();
-        for (const QStringList &st : {QStringList{"UNPAID", "PAID", "LATER", "REFUND", "HOLD"},
-                 QStringList{"UNPAID", "HOLD"}, QStringList{"LATER"}, QStringList{"VOID"}})
-            n += QCoro::waitFor(db->filterTicketsByDateAllTickets(e, s, st)).size();
+        n += QCoro::waitFor(db->filterTicketsByDateAllTickets(e, s, {"UNPAID", "PAID", "LATER", "REFUND", "HOLD", "VOID"})).size();
         n += QCoro::waitFor(db->getDrawerRecord(e, s)).size();
         n += QCoro::waitFor(db->filterPaymentsByDate(e, s)).size();
         n += db->withdrawCashRecord(s, e).size();
         return n;
     });
 
-    std::printf("terminal report, %d tickets, %d lines (terminal cash %.2f): %8.2f ms   (window queries alone %6.2f ms, x%.1f) budget 200 ms %s\n",
-        kTickets, kTickets * kLinesPerTicket, cash, report, windows, report / windows, report < 200 ? "ok" : "OVER");
+    // Raw SQLite stepping over the same rows: every stored ticket, line and payment of the day.
+    const QByteArray file = (QDir(env.dir()).filePath("obj") + "/objects.db").toUtf8();
+    const double raw = bestMs(kRuns, [&] {
+        sqlite3 *h = nullptr;
+        sqlite3_open_v2(file.constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+        qint64 bytes = 0;
+        for (const char *table : {"TicketsObject", "OrderObject", "PaymentRecordObject", "DrawerObject"}) {
+            sqlite3_stmt *st = nullptr;
+            const QByteArray sql = QByteArray("SELECT data FROM \"") + table + "\"";
+            if (sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr) == SQLITE_OK)
+                while (sqlite3_step(st) == SQLITE_ROW) bytes += sqlite3_column_bytes(st, 0);
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(h);
+        return bytes;
+    });
+
+    PrinterObject printer;
+    printer.printerType = "PRINTER_RECEIPT";
+    std::vector<TerminalObject> terminals(3);
+    for (int i = 0; i < 3; ++i) {
+        terminals[std::size_t(i)].id = i + 1;
+        terminals[std::size_t(i)].name = "Till " + QString::number(i + 1);
+    }
+    std::vector<ReportFigures> blocks(set.figures.begin() + 1, set.figures.end());
+    const TerminalReportInput input{dayStart, dayEnd, set.figures.front(), summary, ReportSections{true, true, true, true, true}};
+    qsizetype printed = 0;
+    const double print = bestMs(kRuns, [&] {
+        printed = TerminalReportPrint::build(printer, db.get(), input, terminals, blocks).size();
+    });
+
+    std::printf("terminal report, %d tickets, %d lines (terminal cash %.2f): %8.2f ms   (window reads alone %6.2f ms, raw SQLite %6.2f ms)\n",
+        kTickets, kTickets * kLinesPerTicket, cash, report, windows, raw);
+    std::printf("screen work for a period (one read, four terminals, sales summary): %8.2f ms   budget 200 ms %s\n", screen,
+        screen < 200 ? "ok" : "OVER");
+    std::printf("printout with three blocks and five sections (%lld bytes): %8.3f ms\n", (long long)printed, print);
     db.reset();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "kiosk/ui/KioskScreens.h"
 #include "payment/ui/PaymentScreens.h"
 #include "print/ui/PrintScreens.h"
+#include "reports/ui/ReportsScreens.h"
 #include "settings/ui/SettingsScreens.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "shell/ui/ShellScreens.h"
@@ -26,6 +27,7 @@ const ScreenRegistry &appScreens()
         registerSyncScreens(r);
         registerPrintScreens(r);
         registerCustomersScreens(r);
+        registerReportsScreens(r);
         registerCartScreens(r);
         registerSettingsScreens(r);
         registerShiftsScreens(r);

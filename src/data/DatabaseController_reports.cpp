@@ -21,11 +21,14 @@
 namespace {
 using gateway::ms;
 
-// "0:00 AM -1:00 AM" .. "11:00 PM -12:00 PM": up to 12 counts as AM.
+// "0:00 AM -1:00 AM" .. "11:00 AM -12:00 PM", "12:00 PM -1:00 PM" ..
+// "11:00 PM -12:00 AM": hours 0 to 11 are AM, 12 to 23 PM, and the end of
+// the last slot is midnight again.
 QString hourLabel(int hour)
 {
     const auto part = [](int h) {
-        return h <= 12 ? QString::number(h) + QStringLiteral(":00 AM") : QString::number(h - 12) + QStringLiteral(":00 PM");
+        const QString mark = (h < 12 || h == 24) ? QStringLiteral(":00 AM") : QStringLiteral(":00 PM");
+        return QString::number(h <= 12 ? h : h - 12) + mark;
     };
     return part(hour) + QStringLiteral(" -") + part(hour + 1);
 }
@@ -208,7 +211,7 @@ QMap<QString, std::vector<AdvancedReportMap>> DatabaseController::salesSummary(c
             // Grouped by product and the whole reason; the row shows the reason as it is.
             const QString reason = l.discountReason.value_or(QString());
             discounts.add(QString::number(product->id) + QLatin1Char(',') + reason, product->name,
-                Money::toCents(l.tempRate * l.rateOfDiscount / 100), l.productCount, reason);
+                Money::toCents(l.tempRate * l.rateOfDiscount / 100 * l.productCount), l.productCount, reason);
         }
     }
 

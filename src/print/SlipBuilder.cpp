@@ -77,7 +77,7 @@ int SlipBuilder::ruleLength() const
     return ok ? length : 0;
 }
 
-void SlipBuilder::rule() { m_builder.rule(ruleLength(), u'-', UiUtil::containsChineese()); }
+void SlipBuilder::rule(QChar ch) { m_builder.rule(ruleLength(), ch, UiUtil::containsChineese()); }
 
 void SlipBuilder::categoryRule()
 {

@@ -28,8 +28,8 @@ public:
 
     void text(QStringView text, const escpos::TextStyle &style = {}, int emptyLinesAfter = 0);
     void row(std::initializer_list<escpos::Column> columns);
-    // "-" for the build's rule length.
-    void rule();
+    // `ch` for the build's rule length.
+    void rule(QChar ch = u'-');
     // The kitchen ticket's category rule: the first character of "HR_CHARACHTER".
     void categoryRule();
 

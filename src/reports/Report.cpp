@@ -92,166 +92,220 @@ const std::vector<Line> &linesOf(const LinesByTicket &lines, const QString &tick
     const auto it = lines.constFind(ticketId);
     return it == lines.cend() ? none : *it;
 }
+
+// The period's records, read once.
+struct Window {
+    std::vector<TicketsObject> tickets;  // every status, every terminal, in the store's order
+    std::vector<PaymentRecordObject> payments;
+    std::vector<DrawerObject> drawers;
+    std::vector<PaymentRecordObject> cashRecords;
+    LinesByTicket lines;
+};
+
+QStringList windowStatuses()
+{
+    return {QStringLiteral("UNPAID"), QStringLiteral("PAID"), QStringLiteral("LATER"), QStringLiteral("REFUND"),
+        QStringLiteral("HOLD"), QStringLiteral("VOID")};
+}
+
+bool isAny(const TicketsObject &t, std::initializer_list<QStringView> statuses)
+{
+    for (QStringView s : statuses)
+        if (t.ticketStatus == s) return true;
+    return false;
+}
+bool isSale(const TicketsObject &t) { return isAny(t, {u"UNPAID", u"PAID", u"LATER", u"HOLD"}); }
+bool isCounted(const TicketsObject &t) { return isSale(t) || t.ticketStatus == u"REFUND"; }
+bool isOpen(const TicketsObject &t) { return isAny(t, {u"UNPAID", u"HOLD"}); }
+bool isLater(const TicketsObject &t) { return t.ticketStatus == u"LATER"; }
+bool isVoid(const TicketsObject &t) { return t.ticketStatus == u"VOID"; }
+bool isRefunded(const TicketsObject &t) { return t.ticketStatus == u"REFUND"; }
+
+// What every terminal's figures share: the sums over all terminals.
+ReportFigures allTerminals(const Window &w)
+{
+    ReportFigures r;
+    for (const PaymentRecordObject &c : w.cashRecords) {
+        if (std::signbit(c.amount))
+            r.cashOut += std::abs(c.amount);
+        else
+            r.cashIn += std::abs(c.amount);
+    }
+    for (const PaymentRecordObject &p : w.payments) {
+        if (p.isCashInOut()) continue;
+        const double a = p.amount;
+        if (p.recordId.startsWith(kVoucherPrefix)) r.voucherSales += a;
+        if (p.name == kCash) {
+            r.cash += a;
+            r.payments += a;
+        } else if (p.name == kEftpos) {
+            r.eftpos += a;
+            r.payments += a;
+            r.eftposCashOut += p.cashOut.value_or(0.0);
+        } else if (p.name == kRefund) {
+            r.refunds += a;
+            r.payments += a;
+        } else if (p.name != kCustomer) {
+            addTo(r.tenders, p.name, a);
+            r.payments += a;
+        }
+        if (p.refund == 1) r.refunds += a;
+    }
+
+    double allBase = 0;
+    double allGross = 0;
+    for (const TicketsObject &t : w.tickets) {
+        if (isVoid(t)) {
+            ++r.ticketCount;
+            for (const Line &l : linesOf(w.lines, t.ticketId))
+                if (l.voided) r.voidAmount += l.voidAmount();
+            continue;
+        }
+        if (!isCounted(t)) continue;
+        ++r.ticketCount;
+        if (isOpen(t)) r.openDue += due(t);
+        if (isLater(t)) r.laterDue += due(t);
+        double base = t.subtotal;
+        allGross += gross(t);
+        r.surcharge += percentOf(t.surcharge, t);
+        r.gratuity += percentOf(t.gratuity, t);
+        r.discount += percentOf(t.discount, t);
+        for (const Line &l : linesOf(w.lines, t.ticketId)) {
+            if (l.voided) {
+                r.voidAmount += l.voidAmount();
+                r.voidCount += l.count;
+            }
+            const double d = l.discount();
+            if (d != 0) {
+                base += d;
+                r.discount += d;
+                if (l.combo) r.comboDiscount += d;
+            }
+        }
+        allBase += base;
+    }
+    // One read of all tickets serves both: for an unchanged store it is the
+    // figure a second read would give.
+    r.grossSalesWithoutVoids = allBase + r.surcharge + r.gratuity;
+    r.grossSales = allBase + r.surcharge + r.gratuity + r.voidAmount;
+    r.netSales = allGross + r.refunds;
+    r.drawers = w.drawers;
+    return r;
+}
+
+// The shared sums plus one terminal's own; with no terminal the ticket
+// selections cover every terminal and no payment is the terminal's.
+ReportFigures forTerminal(const Window &w, const ReportFigures &shared, std::optional<qint64> terminal)
+{
+    ReportFigures r = shared;
+    const auto mine = [&](const TicketsObject &t) { return !terminal || t.terminalId == *terminal; };
+    for (const TicketsObject &t : w.tickets) {
+        if (!mine(t)) continue;
+        if (isRefunded(t)) {
+            ++r.terminalRefundedTickets;
+            continue;
+        }
+        if (isVoid(t)) {
+            ++r.terminalTicketCount;
+            r.guests += double(t.guest.value_or(0));
+            for (const Line &l : linesOf(w.lines, t.ticketId))
+                if (l.voided) {
+                    r.terminalVoidAmount += l.voidAmount();
+                    r.terminalVoidCount += l.count;
+                }
+            r.terminalVoidTickets.push_back(t);
+            continue;
+        }
+        if (!isSale(t)) continue;
+        ++r.terminalTicketCount;
+        if (isOpen(t)) r.terminalOpenDue += due(t);
+        if (isLater(t)) {
+            r.terminalLaterDue += due(t);
+            r.terminalLaterTickets.push_back(t);
+        }
+        r.terminalGross += gross(t);
+        r.terminalSubtotal += t.subtotal;
+        r.terminalGratuity += percentOf(t.gratuity, t);
+        r.terminalDiscount += percentOf(t.discount, t);
+        r.terminalSurcharge += percentOf(t.surcharge, t);
+        r.guests += double(t.guest.value_or(1));
+        for (const Line &l : linesOf(w.lines, t.ticketId))
+            if (l.voided) {
+                r.terminalVoidAmount += l.voidAmount();
+                r.terminalVoidCount += l.count;
+            }
+    }
+    if (!terminal) return r;
+    for (const PaymentRecordObject &p : w.payments) {
+        if (p.isCashInOut() || p.terminalId != *terminal) continue;
+        const double a = p.amount;
+        if (p.credit == 1 && !p.ticketId && a >= 0) r.accountCredits.push_back(p);
+        if (a < 0 && p.customerId) {
+            PaymentRecordObject charge = p;
+            charge.amount = std::abs(a);
+            r.accountCharges.push_back(std::move(charge));
+        }
+        if (p.name == kCash) {
+            r.terminalCash += a;
+            r.terminalIncome += a;
+        } else if (p.name == kEftpos) {
+            r.terminalEftpos += a;
+            r.terminalIncome += a;
+        } else if (p.name == kRefund) {
+            r.terminalRefunds += a;
+            r.terminalIncome -= a;
+        } else if (p.name != kCustomer) {
+            addTo(r.terminalTenders, p.name, a);
+            r.terminalIncome += a;
+        }
+        if (p.refund == 1) r.terminalRefunds += a;
+    }
+    return r;
+}
 }  // namespace
 
 Report::Report() : m_db(Get::find<DatabaseController>()) {}
 
 QCoro::Task<ReportResult> Report::getRecords(QDateTime from, QDateTime to, std::optional<qint64> terminal)
 {
+    std::vector<std::optional<qint64>> one(1, terminal);
+    ReportSet set = co_await getRecordsFor(std::move(from), std::move(to), std::move(one));
     ReportResult result;
+    if (set.ok())
+        result.figures = std::move(set.figures.front());
+    else
+        result.error = std::move(set.error);
+    co_return result;
+}
+
+QCoro::Task<ReportSet> Report::getRecordsFor(QDateTime from, QDateTime to, std::vector<std::optional<qint64>> terminals)
+{
+    ReportSet result;
     if (!m_db) {
         result.error = QStringLiteral("no store to read the report from");
         co_return result;
     }
     DatabaseController &db = *m_db;
     try {
-        const QStringList terminalStatuses{"UNPAID", "PAID", "LATER", "HOLD"};
-        const QStringList allStatuses{"UNPAID", "PAID", "LATER", "REFUND", "HOLD"};
-        const QStringList open{"UNPAID", "HOLD"};
-        const QStringList later{"LATER"};
-        const QStringList voided{"VOID"};
-        const QStringList refunded{"REFUND"};
+        Window w;
+        const QStringList statuses = windowStatuses();
+        w.tickets = co_await db.filterTicketsByDateAllTickets(to, from, statuses);
+        w.drawers = co_await db.getDrawerRecord(to, from);
+        w.payments = co_await db.filterPaymentsByDate(to, from);
+        w.cashRecords = db.withdrawCashRecord(from, to);
+        QSet<QString> ids;
+        ids.reserve(qsizetype(w.tickets.size()));
+        for (const TicketsObject &t : w.tickets) ids.insert(t.ticketId);
+        w.lines = readLines(db, ids);
 
-        const std::vector<TicketsObject> terminalTickets = co_await db.filterTicketsByDate(to, from, terminalStatuses, terminal);
-        const std::vector<TicketsObject> allTickets = co_await db.filterTicketsByDateAllTickets(to, from, allStatuses);
-        const std::vector<TicketsObject> terminalOpen = co_await db.filterTicketsByDate(to, from, open, terminal);
-        const std::vector<TicketsObject> allOpen = co_await db.filterTicketsByDateAllTickets(to, from, open);
-        const std::vector<TicketsObject> allLater = co_await db.filterTicketsByDateAllTickets(to, from, later);
-        std::vector<TicketsObject> terminalVoid = co_await db.filterTicketsByDate(to, from, voided, terminal);
-        const std::vector<TicketsObject> allVoid = co_await db.filterTicketsByDateAllTickets(to, from, voided);
-        std::vector<TicketsObject> terminalLater = co_await db.filterTicketsByDate(to, from, later, terminal);
-        std::vector<DrawerObject> drawers = co_await db.getDrawerRecord(to, from);
-        const std::vector<PaymentRecordObject> payments = co_await db.filterPaymentsByDate(to, from);
-        const std::vector<TicketsObject> terminalRefunded = co_await db.filterTicketsByDate(to, from, refunded, terminal);
-        const std::vector<PaymentRecordObject> cashRecords = db.withdrawCashRecord(from, to);
-
-        QSet<QString> withLines;
-        for (const std::vector<TicketsObject> *list :
-            std::initializer_list<const std::vector<TicketsObject> *>{&terminalTickets, &allTickets, &terminalVoid, &allVoid})
-            for (const TicketsObject &t : *list) withLines.insert(t.ticketId);
-        const LinesByTicket lines = readLines(db, withLines);
-
-        ReportFigures r;
-        r.ticketCount = qint64(allTickets.size() + allVoid.size());
-        r.terminalTicketCount = qint64(terminalTickets.size() + terminalVoid.size());
-        r.terminalRefundedTickets = qint64(terminalRefunded.size());
-
-        for (const PaymentRecordObject &c : cashRecords) {
-            if (std::signbit(c.amount))
-                r.cashOut += std::abs(c.amount);
-            else
-                r.cashIn += std::abs(c.amount);
-        }
-
-        for (const PaymentRecordObject &p : payments) {
-            if (p.isCashInOut()) continue;
-            const double a = p.amount;
-            if (p.recordId.startsWith(kVoucherPrefix)) r.voucherSales += a;
-            if (terminal && p.terminalId == *terminal) {
-                if (p.credit == 1 && !p.ticketId && a >= 0) r.accountCredits.push_back(p);
-                if (a < 0 && p.customerId) {
-                    PaymentRecordObject charge = p;
-                    charge.amount = std::abs(a);
-                    r.accountCharges.push_back(std::move(charge));
-                }
-                if (p.name == kCash) {
-                    r.terminalCash += a;
-                    r.terminalIncome += a;
-                } else if (p.name == kEftpos) {
-                    r.terminalEftpos += a;
-                    r.terminalIncome += a;
-                } else if (p.name == kRefund) {
-                    r.terminalRefunds += a;
-                    r.terminalIncome -= a;
-                } else if (p.name != kCustomer) {
-                    addTo(r.terminalTenders, p.name, a);
-                    r.terminalIncome += a;
-                }
-                if (p.refund == 1) r.terminalRefunds += a;
-            }
-            if (p.name == kCash) {
-                r.cash += a;
-                r.payments += a;
-            } else if (p.name == kEftpos) {
-                r.eftpos += a;
-                r.payments += a;
-                r.eftposCashOut += p.cashOut.value_or(0.0);
-            } else if (p.name == kRefund) {
-                r.refunds += a;
-                r.payments += a;
-            } else if (p.name != kCustomer) {
-                addTo(r.tenders, p.name, a);
-                r.payments += a;
-            }
-            if (p.refund == 1) r.refunds += a;
-        }
-
-        for (const TicketsObject &t : terminalTickets) {
-            r.terminalGross += gross(t);
-            r.terminalSubtotal += t.subtotal;
-            r.terminalGratuity += percentOf(t.gratuity, t);
-            r.terminalDiscount += percentOf(t.discount, t);
-            r.terminalSurcharge += percentOf(t.surcharge, t);
-            r.guests += double(t.guest.value_or(1));
-            for (const Line &l : linesOf(lines, t.ticketId))
-                if (l.voided) {
-                    r.terminalVoidAmount += l.voidAmount();
-                    r.terminalVoidCount += l.count;
-                }
-        }
-
-        double allBase = 0;
-        double allGross = 0;
-        for (const TicketsObject &t : allTickets) {
-            double base = t.subtotal;
-            allGross += gross(t);
-            r.surcharge += percentOf(t.surcharge, t);
-            r.gratuity += percentOf(t.gratuity, t);
-            r.discount += percentOf(t.discount, t);
-            for (const Line &l : linesOf(lines, t.ticketId)) {
-                if (l.voided) {
-                    r.voidAmount += l.voidAmount();
-                    r.voidCount += l.count;
-                }
-                const double d = l.discount();
-                if (d != 0) {
-                    base += d;
-                    r.discount += d;
-                    if (l.combo) r.comboDiscount += d;
-                }
-            }
-            allBase += base;
-        }
-        // One read of all tickets serves both: for an unchanged store it is the
-        // figure a second read would give.
-        r.grossSalesWithoutVoids = allBase + r.surcharge + r.gratuity;
-
-        for (const TicketsObject &t : terminalOpen) r.terminalOpenDue += due(t);
-        for (const TicketsObject &t : allOpen) r.openDue += due(t);
-        for (const TicketsObject &t : terminalLater) r.terminalLaterDue += due(t);
-        for (const TicketsObject &t : allLater) r.laterDue += due(t);
-
-        for (const TicketsObject &t : terminalVoid) {
-            r.guests += double(t.guest.value_or(0));
-            for (const Line &l : linesOf(lines, t.ticketId))
-                if (l.voided) {
-                    r.terminalVoidAmount += l.voidAmount();
-                    r.terminalVoidCount += l.count;
-                }
-        }
-        for (const TicketsObject &t : allVoid)
-            for (const Line &l : linesOf(lines, t.ticketId))
-                if (l.voided) r.voidAmount += l.voidAmount();
-
-        r.grossSales = allBase + r.surcharge + r.gratuity + r.voidAmount;
-        r.netSales = allGross + r.refunds;
-        r.terminalVoidTickets = std::move(terminalVoid);
-        r.drawers = std::move(drawers);
-        r.terminalLaterTickets = std::move(terminalLater);
-        result.figures = std::move(r);
+        const ReportFigures shared = allTerminals(w);
+        result.figures.reserve(terminals.size());
+        for (const std::optional<qint64> &terminal : terminals) result.figures.push_back(forTerminal(w, shared, terminal));
     } catch (const std::exception &e) {
         qWarning().noquote() << "The terminal report could not be read:" << e.what();
+        result.figures.clear();
         result.error = QString::fromUtf8(e.what());
+        if (result.error.isEmpty()) result.error = QStringLiteral("the terminal report could not be read");
     }
     co_return result;
 }

@@ -71,6 +71,14 @@ struct ReportResult {
     bool ok() const { return figures.has_value(); }
 };
 
+// The figures of several terminals over one period, in the order asked; empty
+// with the error when the store could not give them.
+struct ReportSet {
+    std::vector<ReportFigures> figures;
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+
 class Report {
 public:
     // Finds the DatabaseController in the locator.
@@ -81,6 +89,10 @@ public:
     // terminal no payment is the terminal's. A failed store read gives the
     // error, never a partial record.
     QCoro::Task<ReportResult> getRecords(QDateTime from, QDateTime to, std::optional<qint64> terminal);
+    // One read of the period's tickets, payments, drawers, cash records and
+    // lines, shared out in memory to each terminal listed: the screen, its
+    // panels and the printout make one computation, not one per terminal.
+    QCoro::Task<ReportSet> getRecordsFor(QDateTime from, QDateTime to, std::vector<std::optional<qint64>> terminals);
 
 private:
     DatabaseController *m_db = nullptr;

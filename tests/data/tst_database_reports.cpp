@@ -97,15 +97,15 @@ private Q_SLOTS:
                                                           "Burger||35.00|3|0.00", "Loose||2.00|1|0.00"};
         QTest::newRow("hours by count") << "hourlyGrouped"
                                         << QStringList{"1:00 PM -2:00 PM||10.65|6|0.00",
-                                                       "12:00 AM -1:00 PM||52.00|5|0.00",
+                                                       "12:00 PM -1:00 PM||52.00|5|0.00",
                                                        "4:00 PM -5:00 PM||10.50|2|0.00",
                                                        "0:00 AM -1:00 AM||9.00|1|0.00"};
         QTest::newRow("voids by count, each line")
             << "voidsGrouped"
             << QStringList{"|-|8.00|2|0.00| - 03/03 09:15 AM", "Burger|Wrong|12.50|1|0.00|Ann - 03/03 02:05 PM"};
-        // One unit's discount per line: 1.00 + 1.00, quantities 3 + 1.
+        // The discount of every unit: 3 x 1.00 + 1 x 1.00, quantities 3 + 1.
         QTest::newRow("discounts by product and reason")
-            << "discountsGrouped" << QStringList{"Tea|Staff, manager|2.00|4|0.00", "Burger||2.50|1|0.00"};
+            << "discountsGrouped" << QStringList{"Tea|Staff, manager|4.00|4|0.00", "Burger||2.50|1|0.00"};
     }
     void salesSummary()
     {
@@ -157,6 +157,27 @@ private Q_SLOTS:
                                  QDateTime(QDate(2026, 1, 2), QTime(0, 0)))
                     .value("productGrouped")
                     .empty());
+    }
+
+    // AM for hours 0 to 11, PM for 12 to 23, at both ends of a slot.
+    void hourMarks_data()
+    {
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("midnight") << 0 << "0:00 AM -1:00 AM";
+        QTest::newRow("before noon") << 11 << "11:00 AM -12:00 PM";
+        QTest::newRow("noon") << 12 << "12:00 PM -1:00 PM";
+        QTest::newRow("last hour") << 23 << "11:00 PM -12:00 AM";
+    }
+    void hourMarks()
+    {
+        QFETCH(int, hour);
+        QFETCH(QString, label);
+        product(1, "Tea", std::nullopt);
+        line(1, 1, 2.00, 0, at(3, hour, 10));
+        const auto summary = db->salesSummary(QDateTime(QDate(2026, 3, 3), QTime(0, 0)),
+                                              QDateTime(QDate(2026, 3, 3), QTime(23, 59, 59, 999)));
+        QCOMPARE(rowsText(summary.value("hourlyGrouped")), QStringList{label + "||2.00|1|0.00"});
     }
 
     // Europe/London moves its clocks on 29 March 2026 at 01:00 UTC from 01:00 to

@@ -118,8 +118,8 @@ private Q_SLOTS:
             QVERIFY(shown(*w, "shifts.clockInOut"));
             QVERIFY(shown(*w, "shifts.refresh"));
         }
-        // No terminal report screen here: no task icon.
-        QVERIFY(!shown(*w, "shifts.report"));
+        // The terminal report screen is on the terminal: its task icon shows.
+        QVERIFY(shown(*w, "shifts.report"));
         w->shoot(QString("shifts-%1-%2").arg(main ? "main" : "sub", face));
     }
 

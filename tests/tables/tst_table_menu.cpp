@@ -217,11 +217,19 @@ private Q_SLOTS:
         runTask(plan->loadData());
         lock->passes = passes;
         plan->openMenu();
-        runTask(plan->menuTap(key));
+        // The terminal report screen is on the terminal: its tap stays open on it.
+        const auto done = std::make_shared<bool>(false);
+        spawn([](TableScreenController *p, QString k, std::shared_ptr<bool> d) -> QCoro::Task<void> {
+            co_await p->menuTap(k);
+            *d = true;
+        }(plan.get(), key, done),
+            QStringLiteral("test"));
+        const bool onScreen = key == "TerminalReport" && passes;
+        QTRY_VERIFY_WITH_TIMEOUT(*done || (onScreen && root->navigator()->currentRouteName() == route), 10000);
 
         QCOMPARE(lock->opened.size(), size_t(1));
         QCOMPARE(lock->opened[0].permission.value_or(QString()), permission);
-        QCOMPARE(opened(), passes ? route : QString());
+        QCOMPARE(onScreen ? root->navigator()->currentRouteName() : opened(), passes ? route : QString());
         QCOMPARE(print->loggedDrawers, key == "Drawer" && passes ? 1 : 0);
         // The menu's keys close it first; "Terminal Report" opens over it.
         QCOMPARE(plan->menuOpen(), key == "TerminalReport");

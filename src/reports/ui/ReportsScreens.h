@@ -1,0 +1,6 @@
+#pragma once
+class ScreenRegistry;
+
+// What the reports bring to the window: the terminal report screen, its
+// dialog, and the terminal report print the shift end uses.
+void registerReportsScreens(ScreenRegistry &screens);
