@@ -5,6 +5,7 @@
 #include "events/ui/EventsScreens.h"
 #include "kiosk/ui/KioskScreens.h"
 #include "payment/ui/PaymentScreens.h"
+#include "online/ui/OnlineScreens.h"
 #include "print/ui/PrintScreens.h"
 #include "reports/ui/ReportsScreens.h"
 #include "settings/ui/SettingsScreens.h"
@@ -35,6 +36,7 @@ const ScreenRegistry &appScreens()
         registerTerminalsScreens(r);
         registerTablesScreens(r);
         registerTillScreens(r);
+        registerOnlineScreens(r);
         registerKioskScreens(r);
         return r;
     }();

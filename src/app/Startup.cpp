@@ -7,6 +7,7 @@
 #include "data/DatabaseController.h"
 #include "events/EventController.h"
 #include "events/NetworkController.h"
+#include "platform/Assets.h"
 #include "platform/AppPaths.h"
 #include "platform/AppRestart.h"
 #include "platform/CrashReporter.h"
@@ -112,6 +113,7 @@ QCoro::Task<void> launchPrecheck(SingleInstance *guard)
 {
     StepFailed at{2, QStringLiteral("open the settings")};
     try {
+        Assets::setLookup(&assetPath);
         // Before the store: opening it may already ask.
         registerScreens();
         Get::put(new PreferenceControllder(std::make_unique<SettingsFile>(PreferenceControllder::defaultPath())));

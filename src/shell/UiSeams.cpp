@@ -16,7 +16,7 @@ AlertSound *player(const char *sound, bool *logged)
 }
 }  // namespace
 
-namespace AlertNotification {
+namespace AlertSounds {
 
 QCoro::Task<void> errorAlert()
 {
@@ -30,4 +30,28 @@ QCoro::Task<void> failed()
     if (AlertSound *sound = player("failed", &logged)) co_await sound->failed();
 }
 
-}  // namespace AlertNotification
+void playNotification()
+{
+    static bool logged = false;
+    if (AlertSound *sound = player("playNotification", &logged)) sound->playNotification();
+}
+
+void playNotificationSingle()
+{
+    static bool logged = false;
+    if (AlertSound *sound = player("playNotificationSingle", &logged)) sound->playNotificationSingle();
+}
+
+void stopNotification()
+{
+    static bool logged = false;
+    if (AlertSound *sound = player("stopNotification", &logged)) sound->stopNotification();
+}
+
+void platKds()
+{
+    static bool logged = false;
+    if (AlertSound *sound = player("platKds", &logged)) sound->platKds();
+}
+
+}  // namespace AlertSounds

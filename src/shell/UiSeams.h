@@ -35,15 +35,27 @@ public:
         qWarning("failed: this alert-sound player has no failure sound");
         co_return;
     }
+    // The new-order alert, repeating until it is stopped or 30 s have passed.
+    virtual void playNotification() { qWarning("playNotification: this alert-sound player has no new-order alert"); }
+    // The short alert: the same sound, repeating for 5 s.
+    virtual void playNotificationSingle() { qWarning("playNotificationSingle: this alert-sound player has no short alert"); }
+    // Stops whatever plays.
+    virtual void stopNotification() {}
+    // The kitchen sound, once.
+    virtual void platKds() { qWarning("platKds: this alert-sound player has no kitchen sound"); }
 };
 
 // The alert sounds as the screens and controllers play them, on the
 // registered player. While none is registered each sound says so once in the
 // log and plays nothing.
-namespace AlertNotification {
+namespace AlertSounds {
 QCoro::Task<void> errorAlert();
 QCoro::Task<void> failed();
-}  // namespace AlertNotification
+void playNotification();
+void playNotificationSingle();
+void stopNotification();
+void platKds();
+}  // namespace AlertSounds
 
 // The operating system's touch keyboard.
 class TouchKeyboard {

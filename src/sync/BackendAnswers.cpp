@@ -60,9 +60,42 @@ OnlineOrderMeta OnlineOrderMeta::fromJson(const Json &json)
     OnlineOrderMeta out;
     out.status = requiredBool(r, "status");
     const Json *data = r.get("data");
-    if (!data || !data->is_object()) throw JsonConversionError("data", "must be an object");
-    out.data = *data;
+    if (!data) throw JsonConversionError("data", "is required");
+    out.data = online::Data::fromJson(*data);
     return out;
+}
+
+Json OnlineOrderMeta::toJson() const
+{
+    Json j = Json::object();
+    j["status"] = status;
+    j["data"] = data.toJson();
+    return j;
+}
+
+online::Data online::Data::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    Data out;
+    out.pickup = r.optInt("pickup");
+    out.delivery = r.optInt("delivery");
+    out.pickup_buffer_time = r.optInt("pickup_buffer_time");
+    out.delivery_buffer_time = r.optInt("delivery_buffer_time");
+    out.online_order_active = r.optInt("online_order_active");
+    out.kiosk_buffer_time = r.optInt("kiosk_buffer_time");
+    return out;
+}
+
+Json online::Data::toJson() const
+{
+    Json j = Json::object();
+    j["pickup"] = optInt(pickup);
+    j["delivery"] = optInt(delivery);
+    j["pickup_buffer_time"] = optInt(pickup_buffer_time);
+    j["delivery_buffer_time"] = optInt(delivery_buffer_time);
+    j["online_order_active"] = optInt(online_order_active);
+    j["kiosk_buffer_time"] = optInt(kiosk_buffer_time);
+    return j;
 }
 
 OnlineOrderNew OnlineOrderNew::fromJson(const Json &json)
@@ -72,6 +105,14 @@ OnlineOrderNew OnlineOrderNew::fromJson(const Json &json)
     out.data = requiredList(r, "data");
     out.status = requiredBool(r, "status");
     return out;
+}
+
+Json OnlineOrderNew::toJson() const
+{
+    Json j = Json::object();
+    j["data"] = Json(data);
+    j["status"] = status;
+    return j;
 }
 
 OpeningHours OpeningHours::fromJson(const Json &json)

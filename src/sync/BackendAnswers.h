@@ -23,16 +23,35 @@ struct ListVouchers {
     static ListVouchers fromJson(const Json &json);
 };
 
+namespace online {
+// The venue's online-ordering settings; each value an integer or none.
+struct Data {
+    std::optional<qint64> pickup;                // pickup orders on: non-zero
+    std::optional<qint64> delivery;              // delivery orders on: non-zero
+    std::optional<qint64> pickup_buffer_time;    // minutes until a pickup order is ready
+    std::optional<qint64> delivery_buffer_time;  // minutes until a delivery order is ready
+    std::optional<qint64> online_order_active;   // online ordering on: non-zero
+    std::optional<qint64> kiosk_buffer_time;     // minutes, kiosk orders
+    static Data fromJson(const Json &json);
+    Json toJson() const;
+};
+}  // namespace online
+
 struct OnlineOrderMeta {
     bool status = false;
-    Json data;  // the online-ordering settings object
+    online::Data data;
     static OnlineOrderMeta fromJson(const Json &json);
+    Json toJson() const;
 };
 
+// The online-order list. Its rows stay JSON here: each is read as an
+// online::OnlineOrderObject where it is used, so that one bad row is skipped
+// there rather than failing the whole list.
 struct OnlineOrderNew {
-    std::vector<Json> data;  // online orders
+    std::vector<Json> data;
     bool status = false;
     static OnlineOrderNew fromJson(const Json &json);
+    Json toJson() const;
 };
 
 struct OpeningHours {

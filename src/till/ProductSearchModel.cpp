@@ -55,7 +55,7 @@ void ProductSearchModel::setFetch(Fetch filter, Fetch all)
     m_all = std::move(all);
 }
 
-void ProductSearchModel::failed() { spawn(AlertNotification::failed(), QStringLiteral("ProductSearch.failed")); }
+void ProductSearchModel::failed() { spawn(AlertSounds::failed(), QStringLiteral("ProductSearch.failed")); }
 
 void ProductSearchModel::start(const QString &text)
 {

@@ -86,6 +86,7 @@ private Q_SLOTS:
         QVERIFY(table.row("SmartConnectController")->hasFactory());
         QCOMPARE(table.row("SmartConnectController")->kind, Get::Kind::Replaceable);
         QVERIFY(table.row("PaymentController")->hasFactory());
+        QVERIFY(table.row("AlertNotification")->hasFactory());
         QVERIFY(table.row("PaymentIntegration")->hasFactory());
         QVERIFY(table.row("OperationsController")->hasFactory());
         QCOMPARE(table.row("PaymentIntegration")->kind, Get::Kind::Replaceable);
@@ -104,6 +105,7 @@ private Q_SLOTS:
                                          "GlobalStateController built", "GlobalStateController onInit",  // during row 7
                                          "PrintController built", "PrintController onInit",
                                          "PaymentController built", "PaymentController onInit",
+                                         "AlertNotification built", "AlertNotification onInit",
                                          "PaymentIntegration built", "PaymentIntegration onInit",
                                          "ShiftController built", "ShiftController onInit",
                                          "Sync built", "Sync onInit",

@@ -25,13 +25,23 @@ public:
         played << "failed";
         co_return;
     }
+    void playNotification() override { played << "notification"; }
+    void playNotificationSingle() override { played << "single"; }
+    void stopNotification() override { played << "stop"; }
+    void platKds() override { played << "kds"; }
 };
 
 QCoro::Task<void> play(const QString &sound)
 {
-    if (sound == "failed") co_await AlertNotification::failed();
-    else co_await AlertNotification::errorAlert();
+    if (sound == "failed") co_await AlertSounds::failed();
+    else if (sound == "error") co_await AlertSounds::errorAlert();
+    else if (sound == "notification") AlertSounds::playNotification();
+    else if (sound == "single") AlertSounds::playNotificationSingle();
+    else if (sound == "stop") AlertSounds::stopNotification();
+    else AlertSounds::platKds();
 }
+
+const QStringList kSounds{"failed", "error", "notification", "single", "stop", "kds"};
 }  // namespace
 
 class TestAlertNotification : public QObject {
@@ -45,8 +55,7 @@ private Q_SLOTS:
     void eachSoundPlaysOnTheRegisteredPlayer_data()
     {
         QTest::addColumn<QString>("sound");
-        QTest::newRow("failed") << "failed";
-        QTest::newRow("error") << "error";
+        for (const QString &sound : kSounds) QTest::newRow(qPrintable(sound)) << sound;
     }
     void eachSoundPlaysOnTheRegisteredPlayer()
     {
@@ -64,13 +73,13 @@ private Q_SLOTS:
         const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
             logged << text;
         });
-        for (int i = 0; i < 3; ++i) {
-            runTask(play("failed"));
-            runTask(play("error"));
-        }
+        for (int i = 0; i < 3; ++i)
+            for (const QString &sound : kSounds) runTask(play(sound));
         qInstallMessageHandler(previous);
-        QCOMPARE(logged, QStringList({"failed: no alert-sound player on this terminal; the sound is not played",
-                             "errorAlert: no alert-sound player on this terminal; the sound is not played"}));
+        QStringList expected;
+        for (const char *name : {"failed", "errorAlert", "playNotification", "playNotificationSingle", "stopNotification", "platKds"})
+            expected << QString(name) + ": no alert-sound player on this terminal; the sound is not played";
+        QCOMPARE(logged, expected);
     }
 };
 

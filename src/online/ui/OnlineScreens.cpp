@@ -1,0 +1,17 @@
+#include "online/ui/OnlineScreens.h"
+
+#include "online/AlertNotification.h"
+#include "online/OnlineOrderAsks.h"
+#include "online/ui/AcceptedTimeFrameDialog.h"
+#include "online/ui/RejectReasonDialog.h"
+#include "platform/AudioPlayer.h"
+#include "shell/ControllerRow.h"
+#include "shell/ui/ScreenRegistry.h"
+
+void registerOnlineScreens(ScreenRegistry &screens)
+{
+    screens.dialog<AcceptTimeAsk>(&AcceptedTimeFrameDialog::build);
+    screens.dialog<RejectReasonAsk>(&RejectReasonDialog::build);
+    screens.controller(ControllerRow::registeredBy<AlertNotification>("AlertNotification", {},
+        [] { AlertNotification::registerIn(std::make_unique<MediaAudioPlayer>()); }));
+}
