@@ -241,11 +241,13 @@ private Q_SLOTS:
         }
         const std::vector<LoggerModel> batch = runTask(db->unsyncLogger());
         QCOMPARE(batch.size(), std::size_t(3));
-        db->loggerModel->remove(batch[2].id);  // purged while the upload ran
+        db->loggerModel->remove(batch[0].id);  // purged while the upload ran
         QCOMPARE(db->markAsSynced(batch, status, body), marked);
-        QTest::qWait(50);  // a write bringing the purged row back would be done by now
+        // The marks are written one after another, the purged row's first: once
+        // the others are in, its write is over too, however slow the machine.
+        QTRY_COMPARE_WITH_TIMEOUT(runTask(db->unsyncLogger()).size(), std::size_t(marked ? 0 : 2), 10000);
+        QTest::qWait(50);  // unmarked: a write bringing the purged row back would be done by now
         QCOMPARE(db->loggerModel->count(), qint64(2));  // the purged row is not brought back
-        QCOMPARE(runTask(db->unsyncLogger()).size(), std::size_t(marked ? 0 : 2));
     }
 };
 
