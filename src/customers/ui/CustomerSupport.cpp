@@ -27,7 +27,7 @@ CustomerSupport::CustomerSupport(QWidget *parent) : Page(QStringLiteral("custome
     m_code->setAlignment(Qt::AlignCenter);
     column->addWidget(m_code, 1);
     m_chat = button(texts::supportChat, QStringLiteral("chat"));
-    m_chat->setBackground(t.primary);
+    m_chat->setBackground(t.success);
     m_chat->setLabelColor(t.onColour);
     m_chat->setMinimumSize(240, 56);
     column->addWidget(m_chat, 0, Qt::AlignHCenter);
