@@ -10,6 +10,7 @@
 #include "data/DataTestSupport.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
+#include "shell/UiSeams.h"
 #include "state/KovraController.h"
 #include "state/UiUtilEmail.h"
 #include "support/RecordingUrlLauncher.h"
@@ -145,6 +146,36 @@ private Q_SLOTS:
                          withCustomer ? "customer" : "new", dark ? "dark" : "light"));
         QVERIFY(Navigator::close(page));
         QTRY_VERIFY(result->done);
+    }
+
+    // After the first frame the scanner's field or the name takes the focus and
+    // the touch keyboard opens; closing the form puts the keyboard away.
+    void focusAndKeyboard_data()
+    {
+        QTest::addColumn<bool>("scanner");
+        QTest::newRow("scanner: the code") << true;
+        QTest::newRow("the name") << false;
+    }
+    void focusAndKeyboard()
+    {
+        QFETCH(bool, scanner);
+        struct Keyboard : TouchKeyboard {
+            int shown = 0;
+            int closed = 0;
+            void show() override { ++shown; }
+            void close() override { ++closed; }
+        };
+        auto *keyboard = new Keyboard;
+        Get::put<TouchKeyboard>(keyboard);
+        runTask(Pref::setPrefBool("customerSearchWithScanner", scanner));
+        w->window()->activateWindow();
+        auto result = startPending(w->nav()->pushNamed(CustomerRoutes::add, {}));
+        QTRY_COMPARE(keyboard->shown, 1);
+        auto *page = w->nav()->topRoute();
+        QTRY_VERIFY(page->findChild<QWidget *>(scanner ? "addEditCustomer.code" : "addEditCustomer.name")->hasFocus());
+        QCOMPARE(keyboard->closed, 0);
+        QVERIFY(Navigator::close(page));
+        QTRY_COMPARE(keyboard->closed, 1);
     }
 
     // Suggestions under Name: a tap fills the form with that customer.
