@@ -4,7 +4,9 @@
 #include "shell/Config.h"
 #include "shell/Pref.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroNetworkReply>
+#include <QPointer>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -20,7 +22,8 @@ QString placesKey() { return Pref::getPref(QLatin1String(GooglePlacesClient::kAp
 
 QNetworkAccessManager &placesManager()
 {
-    static QNetworkAccessManager *m = new QNetworkAccessManager();
+    static QPointer<QNetworkAccessManager> m;
+    if (!m) m = new QNetworkAccessManager(QCoreApplication::instance());
     return *m;
 }
 
