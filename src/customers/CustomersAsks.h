@@ -10,3 +10,20 @@ struct VoucherAsk {
     static constexpr const char *name = "VoucherDialog";
     using Answer = QString;
 };
+
+#include "sales/CustomerObject.h"
+
+// The customer picker (customers/ui/CustomerSelect) over the live customers:
+// the one chosen, or one added through the form; none from the close mark.
+struct CustomerSelectAsk {
+    static constexpr const char *name = "CustomerSelect";
+    using Answer = CustomerObject;
+};
+
+// The address search over the form (customers/ui/PlacesSearch): a field with
+// the hint "Search" and the places service's suggestions; answers the place
+// id of the one tapped, none when closed.
+struct PlaceSearchAsk {
+    static constexpr const char *name = "PlacesSearch";
+    using Answer = QString;
+};

@@ -4,6 +4,7 @@
 #include "platform/Get.h"
 #include "sales/OrderModel.h"
 #include "sales/PaymentRecordObject.h"
+#include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
 #include "shell/dialogs.h"
 #include "sync/SyncController.h"
@@ -35,15 +36,21 @@ QCoro::Task<void> sendEmail(TicketsObject ticket)
     for (const PaymentRecordObject &r : records) payments.push_back(r.toJson());
     map["payment_records"] = std::move(payments);
     const std::optional<CustomerObject> customer = db->getCustomerByIdSync(ticket.customerId);
-    if (!customer) {
-        // The customer-details form that asks for a name and an address is not
-        // on this terminal yet; callers offer the e-mail only with a stored customer.
-        qInfo("sendEmail: ticket %s has no stored customer; nothing sent", qPrintable(ticket.ticketId));
-        co_return;
+    if (customer) {
+        map["customer_email"] = customer->email.toStdString();
+        map["customer_name"] = customer->name.toStdString();
+        map["customer_adddress"] = customerAddress(*customer).toStdString();
+    } else {
+        const CustomerDataFetchAsk ask;
+        const std::optional<CustomerDetails> details = co_await DialogHost::current().ask(ask);
+        if (!alive || !details) co_return;
+        map["customer_email"] = details->email.toStdString();
+        map["customer_name"] = details->name.toStdString();
+        map["customer_adddress"] = "";
+        // The dialog was open a while: take the sync service as it is now.
+        sync = Get::find<SyncController>();
+        if (!sync) co_return;
     }
-    map["customer_email"] = customer->email.toStdString();
-    map["customer_name"] = customer->name.toStdString();
-    map["customer_adddress"] = customerAddress(*customer).toStdString();
     // Closed by its own handle: whatever opened over it meanwhile stays.
     const std::shared_ptr<DialogLink> spinner = utils::showLoadingDialog();
     Json body = Json{{"data", std::move(map)}};

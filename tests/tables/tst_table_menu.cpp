@@ -105,6 +105,25 @@ class TestTableMenu : public QObject {
     std::unique_ptr<TableScreenController> plan;
 
     QString opened() const { return root->navigator()->lastMissingRoute().name; }
+    // What a tap opened: the route of a page this terminal has (closed again,
+    // so that the tap ends), else the name of the one it lacks.
+    QString tapOpens(const QString &key)
+    {
+        Navigator *nav = root->navigator();
+        const int depth = nav->depth();
+        bool done = false;
+        auto tap = [](TableScreenController *p, QString k, bool *done) -> QCoro::Task<void> {
+            co_await p->menuTap(k);
+            *done = true;
+        };
+        spawn(tap(plan.get(), key, &done), "test");
+        if (!QTest::qWaitFor([&] { return done || nav->depth() > depth; }, 5000)) return QStringLiteral("<no end>");
+        if (done) return opened();
+        const QString page = nav->currentRouteName();
+        Navigator::close(nav->topRoute());
+        if (!QTest::qWaitFor([&] { return done; }, 5000)) return QStringLiteral("<no end>");
+        return page;
+    }
     QStringList keys() const
     {
         QStringList out;
@@ -217,19 +236,11 @@ private Q_SLOTS:
         runTask(plan->loadData());
         lock->passes = passes;
         plan->openMenu();
-        // The terminal report screen is on the terminal: its tap stays open on it.
-        const auto done = std::make_shared<bool>(false);
-        spawn([](TableScreenController *p, QString k, std::shared_ptr<bool> d) -> QCoro::Task<void> {
-            co_await p->menuTap(k);
-            *d = true;
-        }(plan.get(), key, done),
-            QStringLiteral("test"));
-        const bool onScreen = key == "TerminalReport" && passes;
-        QTRY_VERIFY_WITH_TIMEOUT(*done || (onScreen && root->navigator()->currentRouteName() == route), 10000);
+        const QString shown = tapOpens(key);
 
         QCOMPARE(lock->opened.size(), size_t(1));
         QCOMPARE(lock->opened[0].permission.value_or(QString()), permission);
-        QCOMPARE(onScreen ? root->navigator()->currentRouteName() : opened(), passes ? route : QString());
+        QCOMPARE(shown, passes ? route : QString());
         QCOMPARE(print->loggedDrawers, key == "Drawer" && passes ? 1 : 0);
         // The menu's keys close it first; "Terminal Report" opens over it.
         QCOMPARE(plan->menuOpen(), key == "TerminalReport");
@@ -254,8 +265,7 @@ private Q_SLOTS:
         setBool("AUTO_LOGOUT", false);
         for (const QString &k : on) setBool(k, true);
         runTask(plan->loadData());
-        runTask(plan->menuTap(key));
-        QTEST(opened(), "route");
+        QTEST(tapOpens(key), "route");
         QVERIFY(lock->opened.empty());
         if (key == "Attendance") QCOMPARE(root->navigator()->lastMissingRoute().arguments, (QJsonObject{{"flag", false}}));
     }

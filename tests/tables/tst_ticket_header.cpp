@@ -299,7 +299,7 @@ private Q_SLOTS:
         Get::put<WindowRoutes>(routes);
         TicketsObject none = ticket("E0", "takeout");
         CartHeader without(none);
-        QVERIFY(!without.findChild<QPushButton *>("cartHeader.email")->isEnabled());
+        QVERIFY(without.findChild<QPushButton *>("cartHeader.email")->isEnabled());
 
         customer("CU5", "Cleo", "0411", "cleo@example.com");
         TicketsObject t = ticket("E1", "takeout");
@@ -336,15 +336,35 @@ private Q_SLOTS:
         QCOMPARE(routes->closes, 0);
     }
 
-    // A customer id with no stored customer: nothing sent, nothing shown.
-    void emailWithoutStoredCustomerSendsNothing()
+    // A customer id with no stored customer: the details dialog asks who gets
+    // it; "Skip" sends nothing, "Share" sends its name and address.
+    void emailWithoutStoredCustomerAsksForDetails_data()
     {
+        QTest::addColumn<bool>("share");
+        QTest::newRow("skip") << false;
+        QTest::newRow("share") << true;
+    }
+    void emailWithoutStoredCustomerAsksForDetails()
+    {
+        QFETCH(bool, share);
+        const QString path = FakeBackend::api("email_invoice");
+        backend->serve(path, Json{{"status", true}});
         TicketsObject t = ticket("E2", "takeout");
         t.customerId = "GONE";
+        if (share) dialogs->answer<CustomerDataFetchAsk>(CustomerDetails{"Walk In", "walk@example.com"});
+        else dialogs->dismiss<CustomerDataFetchAsk>();
         runTask(UiUtil::sendEmail(t));
-        QTest::qWait(20);
-        QVERIFY(backend->requestsTo(FakeBackend::api("email_invoice")).isEmpty());
-        QVERIFY(dialogs->asked.empty());
+        QCOMPARE(dialogs->countOf<CustomerDataFetchAsk>(), 1);
+        if (!share) {
+            QVERIFY(backend->requestsTo(path).isEmpty());
+            QCOMPARE(dialogs->asked.size(), std::size_t(1));
+            return;
+        }
+        QTRY_COMPARE(backend->requestsTo(path).size(), 1);
+        const Json data = backend->requestsTo(path)[0].json().at("data");
+        QCOMPARE(data.value("customer_name", ""), "Walk In");
+        QCOMPARE(data.value("customer_email", ""), "walk@example.com");
+        QCOMPARE(data.value("customer_adddress", "x"), "");
     }
 
     // A dining ticket names its table and guests; its payments close the header.

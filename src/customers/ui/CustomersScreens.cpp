@@ -1,12 +1,35 @@
 #include "customers/ui/CustomersScreens.h"
 
+#include "customers/CustomerFormPicker.h"
+#include "customers/CustomerTexts.h"
 #include "customers/VoucherController.h"
+#include "customers/ui/AddEditCustomer.h"
+#include "customers/ui/CustomerDataFetch.h"
+#include "customers/ui/CustomerScreen.h"
+#include "customers/ui/CustomerSelect.h"
+#include "customers/ui/CustomerSupport.h"
+#include "customers/ui/PlacesSearch.h"
 #include "customers/ui/VoucherDialog.h"
+#include "platform/Get.h"
 #include "shell/ui/ScreenRegistry.h"
 
 void registerCustomersScreens(ScreenRegistry &screens)
 {
     screens.dialog<VoucherAsk>(&VoucherDialog::build);
+    screens.dialog<CustomerSelectAsk>(&CustomerSelect::build);
+    screens.dialog<CustomerDataFetchAsk>(&CustomerDataFetch::build);
+    screens.dialog<PlaceSearchAsk>(&PlacesSearch::build);
+
+    screens.route(CustomerRoutes::form, [](const QJsonObject &arguments) -> QWidget * { return new AddEditCustomer(arguments); });
+    // "/addcustomer" always adds: whatever it is given, no customer is loaded.
+    screens.route(CustomerRoutes::add, [](const QJsonObject &arguments) -> QWidget * {
+        QJsonObject adding{{QStringLiteral("name"), arguments.value(QStringLiteral("name")).toString()}};
+        return new AddEditCustomer(adding);
+    });
+    screens.route(CustomerRoutes::list, [](const QJsonObject &) -> QWidget * { return new CustomerScreen(); });
+    screens.route(CustomerRoutes::support, [](const QJsonObject &) -> QWidget * { return new CustomerSupport(); });
+
+    screens.windowSeam([] { Get::put<CustomerPicker>(new CustomerFormPicker()); });
 
     screens.controller(ControllerRow::of<VoucherController>("VoucherController", Get::Kind::Permanent, {},
         [] { return new VoucherController(); }));

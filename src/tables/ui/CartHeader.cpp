@@ -92,9 +92,7 @@ CartHeader::CartHeader(TicketsObject ticket, QWidget *parent) : QScrollArea(pare
     if (t.pagerNo) first->addWidget(text(TicketHeader::pagerNo + *t.pagerNo, QStringLiteral("cartHeader.pager"), content, 15));
     first->addStretch(1);
     auto *email = flatButton(QStringLiteral("\u2709"), QStringLiteral("cartHeader.email"), content);
-    // Without a stored customer the e-mail needs the customer-details form, which this terminal lacks.
-    const bool hasCustomer = db && db->getCustomerByIdSync(t.customerId).has_value();
-    email->setEnabled(hasCustomer);
+    // Without a stored customer the e-mail asks for a name and an address first.
     connect(email, &QPushButton::clicked, this, [this] { spawn(UiUtil::sendEmail(m_ticket), QStringLiteral("CartHeader.sendEmail")); });
     auto *share = flatButton(QStringLiteral("\u21AA"), QStringLiteral("cartHeader.share"), content);
     connect(share, &QPushButton::clicked, this, [this] { spawn(TicketHeader::share(m_ticket), QStringLiteral("CartHeader.share")); });
