@@ -196,7 +196,7 @@ QStringList Config::deploymentSettingKeys()
     return hostSettingKeys() + QStringList{QStringLiteral("RAZORPAY_KEY_ID"), QStringLiteral("RAZORPAY_KEY_SECRET"), QStringLiteral("HOST_PAYMENT_CHECK"), QStringLiteral("HOST_RAZORPAY_API"), QStringLiteral("DELETE_AUTH_HEADER"), QStringLiteral("CRASH_REPORT_DSN"), QStringLiteral("local_sync_key"),
         QStringLiteral("ADMIN_ACCESS_CODE"), QStringLiteral("DEMO_LOGIN_EMAIL"), QStringLiteral("DEMO_LOGIN_PASSWORD"), QStringLiteral("CALL_NOTICE_AVATAR"), QStringLiteral("CLUSTER_HEAD_HTTP"), QStringLiteral("WEB_ADMIN_URL"),
         QStringLiteral("RAZORPAY_ACCOUNT_ID"), QStringLiteral("RAZORPAY_LOGO_URL"), QStringLiteral("RAZORPAY_PREFILL_EMAIL"), QStringLiteral("RAZORPAY_PREFILL_PHONE"),
-        QStringLiteral("PAYMENT_DRIVER_URL"), QStringLiteral("HOST_WINDCAVE"), QStringLiteral("WINDCAVE_AUTHORIZATION"), QStringLiteral("HOST_SMARTPAY")};
+        QStringLiteral("PAYMENT_DRIVER_URL"), QStringLiteral("HOST_WINDCAVE"), QStringLiteral("WINDCAVE_AUTHORIZATION"), QStringLiteral("HOST_SMARTPAY"), QStringLiteral("HOST_UPDATE")};
 }
 
 QString Config::paymentDriverUrl()
