@@ -84,7 +84,8 @@ QCoro::Task<void> ScaleWidgetState::readAndShow(bool custom)
         m_reading = false;
         notifyChanged();
     }
-    if (!reading) co_return;
+    // A reading that ends after the panel closed shows nothing.
+    if (!reading || !alive) co_return;
     // The driver's own number (not the dialog's kilograms): 1234 shows as 1234.00.
     AlertAlertAsk shown;
     shown.message = DisplayText(QString::number(*reading, 'f', 2));

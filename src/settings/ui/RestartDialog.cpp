@@ -9,6 +9,7 @@
 #include "shell/ui/DialogCard.h"
 #include "shell/ui/UiUtil.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -46,6 +47,8 @@ CardDialog *build(const RestartAsk &, RouteOptions *options)
     });
     column->addWidget(cancel, 0, Qt::AlignHCenter);
 
+    // However it closes, no tick after it ends the process.
+    QObject::connect(dialog, &QDialog::finished, state, &RestartDialogState::cancel);
     // The countdown starts once the dialog has drawn its first frame.
     QTimer::singleShot(0, state, &RestartDialogState::start);
     options->barrierDismissible = true;
