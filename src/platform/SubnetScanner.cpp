@@ -2,7 +2,7 @@
 
 #include "platform/Timing.h"
 
-#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTimer>
 #include <QHostAddress>
 #include <QPointer>
 #include <QTcpSocket>
@@ -50,6 +50,7 @@ QCoro::Task<QStringList> SubnetScanner::scan(Options options)
     QPointer<SubnetScanner> self(this);
     // The attempts hang off a parent that goes when the scan ends.
     auto *attempts = new QObject();
+    // Fires when the last attempt has ended; at the latest, well after every attempt's own time-out.
     auto *allEnded = new QTimer(attempts);
     allEnded->setSingleShot(true);
     const int timeoutMs = Timing::scaled(options.timeout);
@@ -80,7 +81,10 @@ QCoro::Task<QStringList> SubnetScanner::scan(Options options)
         limit->start(timeoutMs);
         socket->connectToHost(QHostAddress(address), options.port);
     }
-    if (*done < total) co_await qCoro(allEnded, &QTimer::timeout);
+    if (*done < total) {
+        allEnded->start(2 * timeoutMs + 1000);
+        co_await *allEnded;
+    }
     attempts->deleteLater();
     QStringList hosts;
     for (int i = 0; i < total; ++i)

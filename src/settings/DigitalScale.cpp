@@ -3,7 +3,7 @@
 #include "platform/SerialPort.h"
 #include "shell/Pref.h"
 
-#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTimer>
 #include <QPointer>
 #include <QLoggingCategory>
 #include <QTimer>
@@ -87,28 +87,24 @@ QCoro::Task<double> DigitalScale::getWeight(Settings settings)
     port->startReader();
 
     double result = 0.0;
-    auto ended = std::make_shared<bool>(false);
-    QTimer end;
-    end.setSingleShot(true);
-    Reply reply;
-    const auto complete = [&](double weight) {
-        if (*ended) return;
-        *ended = true;
-        result = weight;
-        end.start(0);
-    };
+    bool ended = false;
+    // Ends at the time-out, or at once when a reply completes the reading.
     QTimer limit;
     limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &end, [&] { complete(0.0); });
-    const QMetaObject::Connection listening = QObject::connect(port.get(), &SerialPort::chunkRead, &end, [&](const QByteArray &chunk) {
-        if (*ended) return;
+    Reply reply;
+    const QMetaObject::Connection listening = QObject::connect(port.get(), &SerialPort::chunkRead, &limit, [&](const QByteArray &chunk) {
+        if (ended) return;
         qCDebug(lcDigitalScale) << "took" << chunk.size() << "bytes";
         // The settings are read at every chunk, as the settings say.
-        if (const std::optional<double> weight = reply.take(chunk, Pref::getPrefBool(casScale, false), Pref::getPrefBool(a1SerialScale, false)))
-            complete(*weight);
+        if (const std::optional<double> weight = reply.take(chunk, Pref::getPrefBool(casScale, false), Pref::getPrefBool(a1SerialScale, false))) {
+            ended = true;
+            result = *weight;
+            limit.start(0);
+        }
     });
     limit.start(int(std::clamp<qint64>(settings.timeoutMs, 0, std::numeric_limits<int>::max())));
-    co_await qCoro(&end, &QTimer::timeout);
+    co_await limit;
+    ended = true;
     QObject::disconnect(listening);
     co_await port->close();
     co_return result;
