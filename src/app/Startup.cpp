@@ -18,12 +18,15 @@
 #include "platform/TrustStore.h"
 #include "platform/WindowEffects.h"
 #include "print/ReceiptEmail.h"
+#include "settings/DigitalScale.h"
+#include "settings/UpdateCenter.h"
 #include "shell/Config.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "shell/Pref.h"
 #include "shell/PrefRecordSettings.h"
 #include "shell/PreferenceControllder.h"
 #include "shell/PrintService.h"
+#include "shifts/PackageInfo.h"
 #include "shifts/ShiftExchangeHandlers.h"
 #include "sync/StoreDataGateway.h"
 #include "sync/Sync.h"
@@ -129,6 +132,11 @@ QCoro::Task<void> launchPrecheck(SingleInstance *guard)
         Get::put<::PaymentUtil>(new terminals::PaymentUtil());
         // The home screen's start-up check finishes a card payment left in flight.
         Get::put<PaymentRecovery>(new CardPaymentRecovery());
+        // The device tools: the weight dialog's and the scale panel's driver, and the update check.
+        Get::put<SerialScale>(new DigitalScale());
+        Get::put<UpdateCheckerFactory>(new UpdateCenterFactory([] {
+            return CheckProvider::Package{PackageInfo::version(), PackageInfo::buildNumber()};
+        }));
         co_await db->initialiseDbs();
         db->startHousekeeping();
         // A crash between a payment and its ticket left paid behind.

@@ -3,6 +3,7 @@
 #include "events/EventChannels.h"
 #include "events/EventSeams.h"
 #include "events/EventTexts.h"
+#include "platform/AppExit.h"
 #include "platform/JsonDepth.h"
 #include "platform/Spawn.h"
 #include "platform/Timing.h"
@@ -41,8 +42,7 @@ void startCommand(QCoro::Task<void> task, const char *place) { spawn(std::move(t
 }  // namespace
 
 RemoteCommands::RemoteCommands(QObject *parent)
-    : QObject(parent), m_network(new QNetworkAccessManager(this)),
-      m_exit([](int code) { QCoreApplication::exit(code); })
+    : QObject(parent), m_network(new QNetworkAccessManager(this))
 {
 }
 
@@ -192,7 +192,7 @@ QCoro::Task<void> RemoteCommands::runCommand(QString command, bool prompt)
     emit commandRun(command);
 
     if (command == killApp) {
-        m_exit(0);
+        AppExit::current().exit(0);
         co_return;
     }
     auto *sync = EventSeams::find<SyncService>("Cloud sync");

@@ -57,8 +57,6 @@ public:
     // link-local range; none otherwise.
     static std::optional<QUrl> relayEndpoint(const json &ip);
 
-    // How "KILL_APP" ends the process (tests replace it).
-    void setProcessExit(std::function<void(int)> exit) { m_exit = std::move(exit); }
     // Remote commands waiting for their delay.
     int pendingCommands() const { return m_pending; }
 
@@ -72,6 +70,5 @@ private:
 
     QNetworkAccessManager *m_network = nullptr;
     QPointer<QNetworkReply> m_reload;  // the last ticket reload (its cancel token)
-    std::function<void(int)> m_exit;
     int m_pending = 0;
 };

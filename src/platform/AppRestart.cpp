@@ -1,5 +1,6 @@
 #include "platform/AppRestart.h"
 
+#include "platform/AppExit.h"
 #include "platform/Get.h"
 #include "platform/SingleInstance.h"
 
@@ -17,7 +18,7 @@ AppRestart &AppRestart::current()
 RelaunchRestart::RelaunchRestart(Launcher launcher, Exit exit) : m_launcher(std::move(launcher)), m_exit(std::move(exit))
 {
     if (!m_launcher) m_launcher = &RelaunchRestart::startDetached;
-    if (!m_exit) m_exit = [](int code) { QCoreApplication::exit(code); };
+    if (!m_exit) m_exit = [](int code) { AppExit::current().exit(code); };
 }
 
 RelaunchRestart &RelaunchRestart::machine()

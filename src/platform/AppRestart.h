@@ -39,7 +39,7 @@ public:
     using Launcher = std::function<bool(const Launch &)>;
     using Exit = std::function<void(int)>;
 
-    // Empty `launcher` and `exit`: a detached process and QCoreApplication::exit.
+    // Empty `launcher` and `exit`: a detached process and AppExit::current().
     explicit RelaunchRestart(Launcher launcher = {}, Exit exit = {});
 
     // This machine's layer; it outlives the locator, which is emptied before the copy starts.

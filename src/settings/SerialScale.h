@@ -4,6 +4,7 @@
 // the model. The driver registers itself in the locator; while none is
 // registered a reading says so once in the log and gives nothing.
 #include <QCoro/QCoroTask>
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -14,6 +15,8 @@ public:
         QString port;
         qint64 rate = 0;
         qint64 timeoutMs = 0;
+        // Sent after the model's request (the scale panel's "Get weight Custom"); bytes only.
+        QByteArray typed;
     };
     // What a failed reading gives.
     static constexpr double failedReading = -99.99;

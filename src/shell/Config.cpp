@@ -197,7 +197,8 @@ QStringList Config::deploymentSettingKeys()
         QStringLiteral("ADMIN_ACCESS_CODE"), QStringLiteral("DEMO_LOGIN_EMAIL"), QStringLiteral("DEMO_LOGIN_PASSWORD"), QStringLiteral("CALL_NOTICE_AVATAR"), QStringLiteral("CLUSTER_HEAD_HTTP"), QStringLiteral("WEB_ADMIN_URL"),
         QStringLiteral("RAZORPAY_ACCOUNT_ID"), QStringLiteral("RAZORPAY_LOGO_URL"), QStringLiteral("RAZORPAY_PREFILL_EMAIL"), QStringLiteral("RAZORPAY_PREFILL_PHONE"),
         QStringLiteral("PAYMENT_DRIVER_URL"), QStringLiteral("HOST_WINDCAVE"), QStringLiteral("WINDCAVE_AUTHORIZATION"), QStringLiteral("HOST_SMARTPAY"),
-        QStringLiteral("KOT_SOUND_URL"), QStringLiteral("PLACES_API_KEY"), QStringLiteral("HOST_PLACES"), QStringLiteral("SUPPORT_CHAT_URL")};
+        QStringLiteral("KOT_SOUND_URL"), QStringLiteral("PLACES_API_KEY"), QStringLiteral("HOST_PLACES"), QStringLiteral("SUPPORT_CHAT_URL"),
+        QStringLiteral("HOST_UPDATE")};
 }
 
 QString Config::paymentDriverUrl()

@@ -1,5 +1,6 @@
 #include "shifts/LoginController.h"
 
+#include "platform/AppExit.h"
 #include "platform/Clock.h"
 #include "platform/Timing.h"
 #include "platform/socketio/Client.h"
@@ -25,7 +26,6 @@ Q_LOGGING_CATEGORY(lcLogin, "kovra.shifts.login")
 
 LoginController::LoginController(QObject *parent) : ScreenController(parent)
 {
-    exitApplication = [] { QCoreApplication::exit(0); };
     m_countdown.setSingleShot(true);
     m_countdown.setTimerType(Qt::PreciseTimer);
     connect(&m_countdown, &QTimer::timeout, this, [this] {
@@ -221,7 +221,7 @@ void LoginController::backPressed()
     const bool second = m_lastBackPress != 0 && now - m_lastBackPress < kExitWindow.count();
     m_lastBackPress = now;
     if (second) {
-        exitApplication();
+        AppExit::current().exit(0);
         return;
     }
     Toast::show(ShiftTexts::pressAgainToExit);

@@ -64,11 +64,9 @@ public:
     // The login data from a code's event (the code way does not look at "status").
     void receiveCodeMessage(const QString &code, const Json &payload);
     // Back or Escape: the first press shows the toast, a second within 2 s ends
-    // the application through exitApplication.
+    // the application through AppExit.
     void backPressed();
 
-    // How the application ends; tests replace it.
-    std::function<void()> exitApplication;
 
 Q_SIGNALS:
     // The settings are written: the page makes way for the terminal registration.

@@ -3,6 +3,7 @@
 #include "data/DataSeams.h"
 #include "data/DatabaseController.h"
 #include "events/EventController.h"
+#include "platform/AppExit.h"
 #include "platform/AppRestart.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
@@ -40,7 +41,6 @@ QJsonValue orNull(const std::optional<QString> &v) { return v ? QJsonValue(*v) :
 
 TableScreenController::TableScreenController(QObject *parent) : ScreenController(parent)
 {
-    exitApplication = [](int code) { QCoreApplication::exit(code); };
     connect(&m_refreshTimer, &QTimer::timeout, this, &TableScreenController::refreshData);
     if (auto *state = Get::find<GlobalStateController>()) {
         // The whole plan follows the central state.
@@ -381,7 +381,8 @@ bool TableScreenController::backPressed()
     const qint64 now = Clock::nowMs();
     const bool second = m_lastBackPress && now - *m_lastBackPress <= kBackPressWindow.count();
     if (second) {
-        exitApplication(0);
+        // The first-login prompt restarts the terminal through AppRestart instead.
+        AppExit::current().exit(0);
         return true;
     }
     m_lastBackPress = now;

@@ -58,9 +58,6 @@ public:
     explicit TableScreenController(QObject *parent = nullptr);
     ~TableScreenController() override;
 
-    // How the process ends after a double back press. The first-login prompt
-    // restarts the terminal through AppRestart instead.
-    std::function<void(int)> exitApplication;
     // The screen answers whether its page is the top route; without one the
     // plan counts as covered.
     std::function<bool()> isCurrentRoute;

@@ -1,6 +1,7 @@
 // The event-server client against a real socket.io server (tests/peers/socketio):
 // channel names, the mend on account change, the settings push, remote
 // commands, online-order pacing and the customer-display messages.
+#include "platform/Get.h"
 #include "EventFakes.h"
 #include "events/EventController.h"
 #include "events/RemoteCommands.h"
@@ -10,6 +11,7 @@
 #include "support/LogCapture.h"
 #include "state/GlobalStateController.h"
 #include "support/SocketIoPeer.h"
+#include "support/RecordingPlatform.h"
 #include "support/TestEnv.h"
 
 #include <QHttpServer>
@@ -303,7 +305,7 @@ private Q_SLOTS:
         m_sync->unsentRemain = unsent;
         EventController *controller = listening();
         int exited = 0;
-        controller->remoteCommands().setProcessExit([&](int code) { exited += code == 0; });
+        Get::putReplaceable<AppExit>(new RecordingExit([&](int code) { exited += code == 0; }));
         QVERIFY(m_control->say("123TOTAL_REFRESH", json(command.toStdString())));
         QVERIFY(m_control->say("123TOTAL_REFRESH", json::object()));  // not a text: ignored
         QTRY_COMPARE(m_screens->prompts, prompts);

@@ -19,6 +19,7 @@
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/SocketIoPeer.h"
+#include "support/RecordingPlatform.h"
 #include "support/TestEnv.h"
 #include "support/ui/Screenshots.h"
 
@@ -363,7 +364,7 @@ private slots:
         Clock::setFixedMs(1'800'000'000'000);
         LoginController login;
         int exited = 0;
-        login.exitApplication = [&] { ++exited; };
+        Get::putReplaceable<AppExit>(new RecordingExit([&](int code) { exited += code == 0; }));
         login.backPressed();
         Clock::advanceMs(gapMs);
         login.backPressed();
@@ -463,7 +464,7 @@ private slots:
         shoot(&nav, "login-email-shown-" + theme);
         // Escape is the back action: the first press only warns.
         int exited = 0;
-        page->controller()->exitApplication = [&] { ++exited; };
+        Get::putReplaceable<AppExit>(new RecordingExit([&](int code) { exited += code == 0; }));
         QTest::keyClick(page, Qt::Key_Escape);
         QCOMPARE(exited, 0);
         QTest::keyClick(page, Qt::Key_Escape);

@@ -3,6 +3,7 @@
 // Register one in the locator to take this machine's place:
 //     auto *scale = new RecordingScaleBridge();
 //     Get::put<ScaleBridge>(scale);
+#include "platform/AppExit.h"
 #include "platform/CallNotices.h"
 #include "platform/KioskLock.h"
 #include "platform/ScaleBridge.h"
@@ -11,12 +12,28 @@
 
 #include <QList>
 #include <QPair>
+#include <functional>
 
 class RecordingScaleBridge : public ScaleBridge {
 public:
     QCoro::Task<Reply> invoke(QString method, QVariant argument = {}) override;
     QList<QPair<QString, QVariant>> calls;
     Reply reply{true, {}, {}};  // what every call answers
+};
+
+// Keeps each exit code instead of ending the process; `then` sees each too.
+class RecordingExit : public AppExit {
+public:
+    explicit RecordingExit(std::function<void(int)> then = {}) : m_then(std::move(then)) {}
+    void exit(int code) override
+    {
+        codes << code;
+        if (m_then) m_then(code);
+    }
+    QList<int> codes;
+
+private:
+    std::function<void(int)> m_then;
 };
 
 class RecordingKioskLock : public KioskLock {

@@ -21,6 +21,7 @@
 
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"
+#include "support/RecordingPlatform.h"
 #include "support/TestEnv.h"
 
 #include <QBuffer>
@@ -137,7 +138,7 @@ class TestTablePlan : public QObject {
     std::unique_ptr<TableScreenController> makePlan()
     {
         auto plan = std::make_unique<TableScreenController>();
-        plan->exitApplication = [this](int code) { exits << code; };
+        Get::putReplaceable<AppExit>(new RecordingExit([this](int code) { exits << code; }));
         return plan;
     }
     QList<int> exits;

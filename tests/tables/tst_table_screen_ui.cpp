@@ -16,6 +16,7 @@
 
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"
+#include "support/RecordingPlatform.h"
 #include "support/TestEnv.h"
 #include "support/ui/Screenshots.h"
 
@@ -109,7 +110,7 @@ class TestTableScreenUi : public QObject {
         Get::find<RootNavigation>()->replace("/table");
         QCoreApplication::processEvents();
         auto *plan = qobject_cast<TableScreen *>(root->navigator()->topRoute());
-        if (plan) plan->controller()->exitApplication = [this](int code) { exits << code; };
+        if (plan) Get::putReplaceable<AppExit>(new RecordingExit([this](int code) { exits << code; }));
         return plan;
     }
     template <class W>

@@ -1,16 +1,39 @@
 #include "settings/ui/SettingsScreens.h"
 
+#include "platform/Get.h"
+#include "platform/WindowsOSK.h"
 #include "settings/ui/OnScreenKeyboard.h"
+#include "settings/ui/RestartDialog.h"
+#include "settings/ui/ScaleWidget.h"
 #include "settings/ui/TerminalScreen.h"
 #include "settings/ui/WeightDialog.h"
 #include "shell/ui/ScreenRegistry.h"
 
+namespace {
+// The system's own touch keyboard on Windows.
+class WindowsTouchKeyboard final : public TouchKeyboard {
+public:
+    void show() override { m_osk.show(); }
+    void close() override { m_osk.close(); }
+
+private:
+    WindowsOSK m_osk;
+};
+}  // namespace
+
 void registerSettingsScreens(ScreenRegistry &screens)
 {
     screens.route(QStringLiteral("/terminal"), [](const QJsonObject &arguments) -> QWidget * { return new TerminalScreen(arguments); });
+    // Opened from Admin Tools' "Scale weight".
+    screens.route(QStringLiteral("/ScaleWidget"), [](const QJsonObject &) -> QWidget * { return new ScaleWidget(); });
 
     screens.dialog<WeightAsk>(&WeightDialog::build);
+    screens.dialog<RestartAsk>(&RestartDialog::build);
 
-    // This machine has no touch keyboard of its own.
-    screens.windowSeam([] { Get::put<TouchKeyboard>(new OnScreenTouchKeyboard()); });
+    screens.windowSeam([] {
+        if (Win32Windows::user32()) Get::put<TouchKeyboard>(new WindowsTouchKeyboard());
+        // This machine has no touch keyboard of its own.
+        else Get::put<TouchKeyboard>(new OnScreenTouchKeyboard());
+        Get::put<DeviceTools>(new RestartDialogTools());
+    });
 }
