@@ -73,12 +73,16 @@ QCoro::Task<void> TerminalReportController::loadData()
     const auto alive = this->alive();
     m_loading = true;
     notifyChanged();
+    const quint64 generation = m_generation;
     std::vector<TerminalObject> terminals;
     if (auto *state = Get::find<GlobalStateController>()) terminals = co_await state->loadTerminals();
     if (!alive) co_return;
     m_terminals = TerminalReportPrint::listedTerminals(std::move(terminals));
-    if (m_from) m_start = *m_from;
-    if (m_to) m_end = *m_to;
+    // A period picked while the list was read stands over the one the screen was opened with.
+    if (generation == m_generation) {
+        if (m_from) m_start = *m_from;
+        if (m_to) m_end = *m_to;
+    }
     m_loading = false;
     notifyChanged();
     co_await compute();

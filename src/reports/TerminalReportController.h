@@ -59,7 +59,7 @@ public:
     const SalesSummaryMap &summary() const { return m_summary; }
     const ReportSections &sections() const { return m_sections; }
 
-    // Loads the terminal list, then computes the period.
+    // Loads the terminal list, then computes the period it was opened with, or one picked meanwhile.
     QCoro::Task<void> loadData();
     // A new bound picked: refused (with the message, the bound unchanged)
     // when the start would lie after the end; a start 48 hours or more before

@@ -1,9 +1,10 @@
 // The terminal report screen over the fixture's day: its rows and panels,
 // the exclusions, the mended money rows and heads, a refused end, "Print"
 // while loading, the default period, the 48-hour warning and the section
-// switches; the screen, the dialog and the printout as PNGs in both themes.
+// switches; the screen, the dialog, the warning and the printout as PNGs in both themes.
 #include "ReportFixture.h"
 #include "app/AppScreens.h"
+#include "app/WidgetDialogHost.h"
 #include "platform/Clock.h"
 #include "reports/TerminalReportController.h"
 #include "reports/ui/AdvancedReportDialog.h"
@@ -114,6 +115,27 @@ private Q_SLOTS:
             w.shoot(QString("terminal-report-%1-part%2").arg(dark ? "dark" : "light").arg(step));
         }
 
+        // The 48-hour warning the screen asks where the summary is a route, drawn over it by the window's host.
+        scroll->verticalScrollBar()->setValue(0);
+        w.nav()->setRouteTable({{"/SalesSummary", [](const QJsonObject &) { return new QWidget(); }}});
+        // "Confirm" leaves (for the recording navigation), so the figures behind stay as they are.
+        f->dialogs->answer<ConfirmAlertAsk>(true);
+        runTask(c.setStart(ReportFixture::start()));
+        QCOMPARE(routes->replaced.size(), 1);
+        QCOMPARE(f->dialogs->countOf<ConfirmAlertAsk>(), 1);
+        QCOMPARE(f->dialogs->last<ConfirmAlertAsk>()->message.text, TerminalReportTexts::olderPeriod);
+        WidgetDialogHost drawn;
+        spawn(drawn.open(f->dialogs->asked.back()), "test");
+        const auto asking = [&w] {
+            auto *ok = w.find<QWidget>("dlg.confirm.ok");
+            return ok && ok->isVisible();
+        };
+        QTRY_VERIFY(asking());
+        w.shoot(QString("terminal-report-older-period-%1").arg(dark ? "dark" : "light"));
+        QVERIFY(w.tap("dlg.confirm.cancel"));
+        QTRY_VERIFY(!asking());
+        QCOMPARE(shown(page, "terminalReport.row.Gross Sales"), QString("$141.00"));
+
         // The dialog as it opens over the screen.
         AdvancedReportAsk ask{c.sections(), {}};
         std::unique_ptr<QDialog> dialog(AdvancedReportDialog::build(ask, nullptr));
@@ -189,6 +211,27 @@ private Q_SLOTS:
         const auto toasts = f->dialogs->askedOf<ToastAsk>();
         QCOMPARE(int(toasts.size()), 1);
         QCOMPARE(toasts.at(0).message.text, QString("start date must be lower than end date"));
+    }
+
+    // The day's figures are still waiting for the terminal list when a later start is picked.
+    void olderPeriodsLateAnswerIsDropped()
+    {
+        Clock::setFixedMs(ReportFixture::at(12));
+        const QDateTime lateMorning = ReportFixture::start().addSecs(8 * 3600 + 1800);
+        QJsonObject shorter = dayArguments();
+        shorter.insert("from", double(lateMorning.toMSecsSinceEpoch()) * 1000);
+        TerminalReportController expected(shorter);
+        QVERIFY(loaded(expected));
+        TerminalReportController c(dayArguments());
+        c.spawn(c.loadData(), "test");
+        QVERIFY(c.loading());
+        runTask(c.setStart(lateMorning));
+        QVERIFY(QTest::qWaitFor([&] { return !c.loading() && !c.computing(); }, 10000));
+        QCOMPARE(c.start(), lateMorning);
+        QVERIFY(expected.figures().grossSales != 141.0);
+        QCOMPARE(c.figures().grossSales, expected.figures().grossSales);
+        QCOMPARE(int(c.terminals().size()), 2);
+        QCOMPARE(c.panel(0).netSales, expected.panel(0).netSales);
     }
 
     void printWhileLoadingPrintsOnceWithTheFigures()
