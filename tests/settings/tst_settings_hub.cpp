@@ -8,6 +8,7 @@
 #include "shell/Pref.h"
 #include "shifts/LockScreenController.h"
 #include "shifts/PackageInfo.h"
+#include "support/ScriptedPin.h"
 #include "support/ui/DialogWindow.h"
 
 #include <QLabel>
@@ -128,6 +129,31 @@ private Q_SLOTS:
         // The pages not on this terminal have no tile.
         if (taps.size() == 2)
             for (int n : {2, 5}) QCOMPARE(w->find<QWidget>(QString("generalSettings.tile.%1").arg(n)), nullptr);
+    }
+
+    // The shift panel's clock and the time sheet's title open the hub behind
+    // the same gate as the menus.
+    void longPressPassesThePinGate_data()
+    {
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("valid PIN") << true;
+        QTest::newRow("refused") << false;
+    }
+    void longPressPassesThePinGate()
+    {
+        QFETCH(bool, passes);
+        open(Flavor::KOVRA);
+        auto *pin = new ScriptedPin();
+        pin->answer = passes;
+        Get::put<LockScreenOpener>(pin);
+        auto *page = new QWidget();
+        spawn(w->nav()->push(page), QStringLiteral("test"));
+        spawn(SettingsScreen::openBehindPin(page), QStringLiteral("test"));
+        QTRY_COMPARE(pin->asked, QStringList{"Settings"});
+        if (passes)
+            QTRY_COMPARE(w->nav()->currentRouteName(), QString("/settings"));
+        else
+            QCOMPARE(w->nav()->topRoute(), page);
     }
 
     void generalSettings_data() { addThemeRows(); }
