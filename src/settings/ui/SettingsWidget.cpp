@@ -94,7 +94,7 @@ void SettingsWidget::paintPicture(QPainter &p, const QRectF &box, const QString 
         {QStringLiteral("assets/order-options.png"), QStringLiteral("\u2611")},
         {QStringLiteral("assets/application.png"), QStringLiteral("\u25A4")},
         {QStringLiteral("assets/dinner-table.png"), QStringLiteral("\u2293")},
-        {QStringLiteral("assets/shift.png"), QStringLiteral("\u231A")},
+        {QStringLiteral("assets/shift.png"), QStringLiteral("\u25F7")},
         {QStringLiteral("assets/images/delivery.png"), QStringLiteral("\u2708")},
         {QStringLiteral("assets/images/takeaway.png"), QStringLiteral("\u2302")},
         {QStringLiteral("assets/images/table_ico.png"), QStringLiteral("\u2293")},
