@@ -33,5 +33,7 @@ GeneralSetting::GeneralSetting(QWidget *parent) : Page(QStringLiteral("generalSe
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(flow);
     scroll->viewport()->setAutoFillBackground(false);
+    // The scroll area paints what it holds; the page's grey should show through.
+    flow->setAutoFillBackground(false);
     column->addWidget(scroll, 1);
 }
