@@ -8,6 +8,7 @@
 #include "shell/ShellAsks.h"
 #include "shell/ui/SearchWrapper.h"
 #include "shifts/ShiftOptionsState.h"
+#include "settings/ui/MultiSelectDialog.h"
 #include "shifts/ui/ShiftOptions.h"
 #include "support/FakeBackend.h"
 #include "support/ui/DialogWindow.h"

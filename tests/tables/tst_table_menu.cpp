@@ -231,6 +231,11 @@ private Q_SLOTS:
         QFETCH(bool, passes);
         QFETCH(QString, permission);
         QFETCH(QString, route);
+        // The gate is what counts here: the hub stays out of the table, so
+        // that its tap ends at once (the hub's own tap is tested below).
+        RouteTable routes = Route::route();
+        routes[QStringLiteral("/settings")] = {};
+        root->setRouteTable(routes);
         // "Logout" asks even where no action is protected.
         setBool("AUTO_LOGOUT", key != "Logout");
         runTask(plan->loadData());

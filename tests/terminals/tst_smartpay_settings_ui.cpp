@@ -62,7 +62,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("title");
-        QTest::newRow("empty key: the settings hub") << "" << 0 << "/SettingsScreen" << "Error!!! Please enter valid pairing key";
+        QTest::newRow("empty key: the settings hub") << "" << 0 << "/settings" << "Error!!! Please enter valid pairing key";
         QTest::newRow("refused: the page stays") << "BAD1" << 400 << "/SmartPaySettings" << "Error!!!";
         QTest::newRow("paired: the table plan") << "GOOD1" << 200 << "/table" << "Pairing Success";
     }
@@ -85,7 +85,7 @@ private Q_SLOTS:
 
         QTRY_VERIFY(!dialogs->asked.empty());
         QCOMPARE(askedTitle(dialogs->asked.front()), title);
-        if (route == u"/SettingsScreen") {
+        if (route == u"/settings") {
             // The hub belongs to the settings screens: opened when it is there, named as missing when not.
             QTRY_VERIFY(navigator->currentRouteName() == route || navigator->lastMissingRoute().name == route);
             QVERIFY(service->server().requests().isEmpty());

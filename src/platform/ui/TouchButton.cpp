@@ -129,6 +129,7 @@ void TouchButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    applySpring(painter);
     const qreal inset = m_borderWidth > 0 ? m_borderWidth / 2 : 0;
     const QRectF box = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     const qreal r = m_radius < 0 ? qMin(box.width(), box.height()) / 2 : m_radius;
@@ -136,7 +137,7 @@ void TouchButton::paintEvent(QPaintEvent *)
     path.addRoundedRect(box, r, r);
 
     QColor fill = m_background;
-    if (isDown()) {
+    if (isDown() && !m_spring) {
         // A pressed key darkens (or, when see-through, gets a shade of its own).
         fill = fill.alpha() < 40 ? QColor(0, 0, 0, 50) : fill.darker(125);
     }
@@ -205,4 +206,20 @@ void TouchButton::mouseReleaseEvent(QMouseEvent *event)
     m_pressTimer.stop();
     QPushButton::mouseReleaseEvent(event);
     m_longPressFired = false;
+}
+
+void TouchButton::setSpringPress(bool on)
+{
+    m_spring = on;
+    update();
+}
+
+void TouchButton::applySpring(QPainter &painter) const
+{
+    if (!m_spring || !isDown()) return;
+    const QPointF centre = QRectF(rect()).center();
+    painter.translate(centre);
+    painter.scale(0.75, 0.75);
+    painter.translate(-centre);
+    painter.setOpacity(0.6);
 }

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+class QPainter;
+
 class TouchButton : public QPushButton {
     Q_OBJECT
 public:
@@ -31,6 +33,10 @@ public:
     void setPadding(const QMargins &padding);
     void setPreferredSize(const QSize &size);
     void setLongPressEnabled(bool on) { m_longPress = on; }
+    // A spring press: while held the button shrinks to 75 % and fades,
+    // instead of darkening.
+    void setSpringPress(bool on);
+    bool springPress() const { return m_spring; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -42,6 +48,8 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Shrinks and fades what `painter` draws next while a spring button is held.
+    void applySpring(QPainter &painter) const;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -58,6 +66,7 @@ private:
     int m_fontPixels = 20;
     bool m_bold = false;
     bool m_shrink = false;
+    bool m_spring = false;
     qreal m_lineHeight = 1.0;
     QMargins m_padding{16, 8, 16, 8};
     QSize m_preferred;

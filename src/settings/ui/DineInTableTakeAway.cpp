@@ -1,6 +1,6 @@
 #include "settings/ui/DineInTableTakeAway.h"
 
-#include "settings/ui/SettingsPadding.h"
+#include "settings/ui/SettingsRowKit.h"
 #include "shell/ui/SearchWrapper.h"
 #include "tables/DineInTableTakeAwayController.h"
 
@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kRowTitleSize = 17;
 constexpr int kRowHeight = 56;
 }  // namespace
 
@@ -22,36 +21,19 @@ DineInTableTakeAway::DineInTableTakeAway(QWidget *parent)
 {
     using Controller = DineInTableTakeAwayController;
     setTitle(title);
-    if (colors().dark) {
-        // The page's grey runs under its bar. A stylesheet, as it also gives
-        // the search field and the way back the light look they have always had.
-        setStyleSheet(QStringLiteral("DineInTableTakeAway, QWidget#dineInTable\\.title { background: %1; }")
-                          .arg(colors().pageBackground.name()));
-        setAttribute(Qt::WA_StyledBackground);
-    }
-    auto *column = new QVBoxLayout(content());
-    column->setContentsMargins(0, 12, 0, 0);
-    column->setSpacing(12);
-
-    auto *body = new QWidget();
-    auto *list = new QVBoxLayout(body);
-    list->setContentsMargins(0, 0, 0, 0);
-    list->setSpacing(4);
-    m_search = name(new QLineEdit(body), QStringLiteral("search"));
-    m_search->setPlaceholderText(QStringLiteral("Search"));
-    m_search->setMinimumHeight(kTouchHeight);
-    connect(m_search, &QLineEdit::textChanged, m_controller, &Controller::setSearchText);
-    list->addWidget(m_search);
-    list->addSpacing(12);
+    SettingsRowKit::darkPage(*this);
+    const SettingsRowKit::RowsBody rowsBody =
+        SettingsRowKit::rowsBody(*this, [c = m_controller](const QString &text) { c->setSearchText(text); });
+    m_search = rowsBody.search;
+    QWidget *body = rowsBody.body;
+    QVBoxLayout *list = rowsBody.list;
 
     for (const Controller::Row &row : Controller::rows()) {
         auto *line = new QWidget();
         line->setMinimumHeight(kRowHeight);
         auto *h = new QHBoxLayout(line);
         h->setContentsMargins(0, 0, 8, 0);
-        QLabel *text = label(row.title, kRowTitleSize, QString(), line);
-        text->setWordWrap(true);
-        h->addWidget(text, 1);
+        h->addWidget(SettingsRowKit::rowLabel(*this, row.title, line), 1);
         const QString rowName = nameOf(QStringLiteral("row.%1").arg(row.number));
         if (row.control == Controller::Control::Columns) {
             auto *choice = new QComboBox(line);
@@ -75,9 +57,7 @@ DineInTableTakeAway::DineInTableTakeAway(QWidget *parent)
         m_rows << wrapper;
         list->addWidget(wrapper);
     }
-    list->addStretch(1);
-
-    column->addWidget(SettingsPadding::scrolling(body, nameOf(QStringLiteral("rows")), content()), 1);
+    SettingsRowKit::finishRows(*this, rowsBody);
 
     connect(m_controller, &ScreenController::changed, this, &DineInTableTakeAway::render);
     // The settings search may have left its text for this page.

@@ -2,9 +2,17 @@
 
 #include "platform/Get.h"
 #include "platform/WindowsOSK.h"
+#include "settings/ui/CategoryGrouping.h"
+#include "settings/ui/DefaultPriceTag.h"
+#include "settings/ui/DineInTableTakeAway.h"
+#include "settings/ui/GeneralSetting.h"
+#include "settings/ui/MultiSelectDialog.h"
 #include "settings/ui/OnScreenKeyboard.h"
+#include "settings/ui/OrderSettings.h"
 #include "settings/ui/RestartDialog.h"
 #include "settings/ui/ScaleWidget.h"
+#include "settings/ui/SearchScreen.h"
+#include "settings/ui/SettingsScreen.h"
 #include "settings/ui/TerminalScreen.h"
 #include "settings/ui/WeightDialog.h"
 #include "shell/ui/ScreenRegistry.h"
@@ -24,6 +32,13 @@ private:
 void registerSettingsScreens(ScreenRegistry &screens)
 {
     screens.route(QStringLiteral("/terminal"), [](const QJsonObject &arguments) -> QWidget * { return new TerminalScreen(arguments); });
+    screens.route(QStringLiteral("/settings"), [](const QJsonObject &) -> QWidget * { return new SettingsScreen(); });
+    screens.route(QStringLiteral("/SearchScreen"), [](const QJsonObject &) -> QWidget * { return new SearchScreen(); });
+    screens.route(QStringLiteral("/GeneralSetting"), [](const QJsonObject &) -> QWidget * { return new GeneralSetting(); });
+    screens.route(QStringLiteral("/OrderSettings"), [](const QJsonObject &) -> QWidget * { return new OrderSettings(); });
+    screens.route(QStringLiteral("/CategoryGrouping"), [](const QJsonObject &) -> QWidget * { return new CategoryGrouping(); });
+    screens.route(QStringLiteral("/DefaultPriceTag"), [](const QJsonObject &) -> QWidget * { return new DefaultPriceTag(); });
+    screens.route(QStringLiteral("/DineInTableTakeAway"), [](const QJsonObject &) -> QWidget * { return new DineInTableTakeAway(); });
     // Opened from Admin Tools' "Scale weight".
     screens.route(QStringLiteral("/ScaleWidget"), [](const QJsonObject &) -> QWidget * { return new ScaleWidget(); });
 
@@ -35,5 +50,6 @@ void registerSettingsScreens(ScreenRegistry &screens)
         // This machine has no touch keyboard of its own.
         else Get::put<TouchKeyboard>(new OnScreenTouchKeyboard());
         Get::put<DeviceTools>(new RestartDialogTools());
+        Get::put<MultiSelectPrompt>(new MultiSelectDialogs());
     });
 }

@@ -1,5 +1,6 @@
 #include "shell/ui/SearchWrapper.h"
 
+#include "settings/search_constants.h"
 #include "shell/ui/TextCircle.h"
 #include "shell/ui/UiUtil.h"
 
@@ -63,24 +64,7 @@ bool SearchWrapper::searchCondition(const QString &title, const QString &text)
     return title.toLower().contains(text.toLower());
 }
 
-QString SearchWrapper::getToolTipData(const QString &title)
-{
-    // The settings search's table, as far as the pages built so far use it.
-    static const QList<QPair<QString, QString>> table{
-        {QStringLiteral("Make This main Terminal for Shift Start & Close"),
-            QStringLiteral("Enable this to start and end shift from this terminal")},
-        {QStringLiteral("Enable Shift Start & Cash Up"), QStringLiteral("enable shift and cashup")},
-        {QStringLiteral("Print CashUp on Start Shift"), QStringLiteral("Auto print cashup on start shift data submission")},
-        {QStringLiteral("Select Terminals To Skip Cash Up"),
-            QStringLiteral("Enter the terminals which need not to be considered in shift starting")},
-        {QStringLiteral("Cashup from Sub Terminals"),
-            QStringLiteral("Allows Sub Terminals To Enter Cashup On Start and End Shift")},
-        {QStringLiteral("Report Print on shift end"), QStringLiteral("Report Print on shift end")},
-    };
-    for (const auto &[t, info] : table)
-        if (t.compare(title, Qt::CaseInsensitive) == 0) return info;
-    return QString();
-}
+QString SearchWrapper::getToolTipData(const QString &title) { return searchDescription(title); }
 
 void SearchWrapper::setSearchText(const QString &text)
 {

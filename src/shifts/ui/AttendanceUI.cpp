@@ -4,6 +4,7 @@
 #include "platform/Spawn.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
+#include "settings/ui/SettingsScreen.h"
 #include "shell/Config.h"
 #include "shell/ui/DatePicker.h"
 #include "shifts/AttendanceUIState.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int kTileWidth = 300;
 constexpr int kGap = 16;
 constexpr int kLongPressMs = 600;
-const QString kSettings = QStringLiteral("/SettingsScreen");
 
 QLabel *text(QWidget *parent, int size, const QColor &colour, const QString &name)
 {
@@ -150,8 +150,7 @@ AttendanceUI::AttendanceUI(bool fromShiftPanel, QWidget *parent)
     });
     if (auto *title = findChild<QLabel *>(nameOf(QStringLiteral("title.text"))))
         onLongPress(title, this, [self] {
-            if (auto *nav = self ? Navigator::of(self) : nullptr)
-                spawn(nav->pushNamed(kSettings), QStringLiteral("AttendanceUI.settings"));
+            if (self) spawn(SettingsScreen::openBehindPin(self.data()), QStringLiteral("AttendanceUI.settings"));
         });
     content()->installEventFilter(this);
     connect(m_state, &ScreenController::changed, this, &AttendanceUI::render);

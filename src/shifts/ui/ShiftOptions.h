@@ -1,7 +1,6 @@
 #pragma once
 // The shift options settings page, and the multi-select picker it opens for
 // the terminals the cash-up skips.
-#include "shell/ui/DialogCard.h"
 #include "shell/ui/Page.h"
 #include "shifts/ShiftOptionsState.h"
 
@@ -27,22 +26,4 @@ private:
     QLineEdit *m_search = nullptr;
     QList<SearchWrapper *> m_rows;
     bool m_opened = false;
-};
-
-// "Select Categories": a switch and a name per row, "CANCEL" and "OK".
-class MultiSelectDialog : public DialogCard {
-    Q_OBJECT
-public:
-    MultiSelectDialog(const QString &title, MultiSelectState *state, QWidget *parent = nullptr);
-    MultiSelectState *state() const { return m_state; }
-
-private:
-    void render();
-    MultiSelectState *m_state;
-    QVBoxLayout *m_list = nullptr;
-};
-
-class MultiSelectDialogs : public MultiSelectPrompt {
-public:
-    QCoro::Task<std::optional<QList<qint64>>> select(QString title, QList<Choice> rows, QList<qint64> selected) override;
 };

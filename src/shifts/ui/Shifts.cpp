@@ -5,6 +5,7 @@
 #include "platform/ui/BusyIndicator.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
+#include "settings/ui/SettingsScreen.h"
 #include "shell/Config.h"
 #include "shifts/ShiftController.h"
 #include "shifts/ShiftTexts.h"
@@ -20,7 +21,6 @@
 
 namespace {
 const QString kTerminalReport = QStringLiteral("/TerminalReport");
-const QString kSettings = QStringLiteral("/SettingsScreen");
 }  // namespace
 
 Shifts::Shifts(ShiftsState *state, QWidget *parent) : Page(QStringLiteral("shifts"), parent)
@@ -113,7 +113,7 @@ Shifts::Shifts(ShiftsState *state, QWidget *parent) : Page(QStringLiteral("shift
     connect(m_clockInOut, &QPushButton::clicked, this, [s] { s->spawn(s->clockInOut(), QStringLiteral("clockInOut")); });
     connect(refresh, &QPushButton::clicked, this, [s] { s->spawn(s->refresh(), QStringLiteral("refresh")); });
     connect(clock, &DigitalClock::longPressed, this, [self] {
-        if (auto *nav = self ? Navigator::of(self) : nullptr) spawn(nav->pushNamed(kSettings), QStringLiteral("Shifts.settings"));
+        if (self) spawn(SettingsScreen::openBehindPin(self.data()), QStringLiteral("Shifts.settings"));
     });
     connect(m_state, &ScreenController::changed, this, &Shifts::render);
     render();

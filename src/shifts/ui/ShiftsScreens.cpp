@@ -1,12 +1,14 @@
 #include "shifts/ui/ShiftsScreens.h"
 
 #include "shell/ui/ScreenRegistry.h"
+#include "shifts/AdminCodeAsk.h"
 #include "shifts/ShiftController.h"
 #include "shifts/ui/AttendanceUI.h"
 #include "shifts/ui/CashUpListing.h"
 #include "shifts/ui/CashVarianceDialog.h"
 #include "shifts/ui/GetCashListing.h"
 #include "shifts/ui/LockScreen.h"
+#include "shifts/ui/LoginInfoDialog.h"
 #include "shifts/ui/LoginWidget.h"
 #include "shifts/ui/ShiftOptions.h"
 #include "shifts/ui/Shifts.h"
@@ -46,12 +48,13 @@ void registerShiftsScreens(ScreenRegistry &screens)
     screens.route(QStringLiteral("/TerminalCashUp"), [](const QJsonObject &a) -> QWidget * { return TerminalCashUp::fromArguments(a); });
     screens.route(QStringLiteral("/login"), [](const QJsonObject &) -> QWidget * { return new LoginWidget(); });
 
+    screens.dialog<AdminCodeAsk>([](const AdminCodeAsk &, RouteOptions *) -> QDialog * { return new LoginInfoDialog(); });
+
     screens.windowSeam([] {
         Get::put<LockScreenOpener>(new LockScreenPages());
         Get::put<CashVariancePrompt>(new CashVarianceDialogs());
         Get::put<CashCountScreens>(new CashCountPages());
         Get::put<ShiftScreens>(new ShiftPages());
-        Get::put<MultiSelectPrompt>(new MultiSelectDialogs());
     });
 
     screens.controller(ControllerRow::of<ShiftController>("ShiftController", Get::Kind::Permanent, {},

@@ -1,6 +1,7 @@
 #include "tables/ui/TablesScreens.h"
 
 #include "shell/ui/ScreenRegistry.h"
+#include "tables/ui/OrderScreen.h"
 #include "tables/ui/SelectTicket.h"
 #include "tables/ui/TablePickerDialogs.h"
 #include "tables/ui/TableScreen.h"
@@ -13,6 +14,9 @@ void registerTablesScreens(ScreenRegistry &screens)
     screens.route(QStringLiteral("/unpaid"), [](const QJsonObject &a) -> QWidget * {
         return new UnpaidScreen(a.value(QStringLiteral("initialIndex")).toInt(0));
     });
+
+    // The kiosk's settings hub lists the tickets here.
+    screens.route(QStringLiteral("/OrderScreen"), [](const QJsonObject &) -> QWidget * { return new OrderScreen(); });
 
     screens.dialog<SelectTicketAsk>(&SelectTicket::build);
 

@@ -2,7 +2,7 @@
 
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
-#include "settings/ui/SettingsPadding.h"
+#include "settings/ui/SettingsRowKit.h"
 #include "shell/ui/SearchWrapper.h"
 #include "terminals/EFTPOSPaymentSettingsController.h"
 #include "terminals/TerminalTexts.h"
@@ -18,7 +18,6 @@
 
 namespace {
 using Controller = EFTPOSPaymentSettingsController;
-constexpr int kRowTitleSize = 17;
 constexpr int kRowHeight = 56;
 constexpr int kFieldWidth = 360;
 }  // namespace
@@ -27,19 +26,11 @@ EFTPOSPaymentSettings::EFTPOSPaymentSettings(QWidget *parent)
     : Page(QStringLiteral("eftposSettings"), parent), m_controller(new Controller(this))
 {
     setTitle(TerminalTexts::eftposPageTitle);
-    auto *column = new QVBoxLayout(content());
-    column->setContentsMargins(0, 12, 0, 0);
-
-    auto *body = new QWidget();
-    auto *list = new QVBoxLayout(body);
-    list->setContentsMargins(0, 0, 0, 0);
-    list->setSpacing(4);
-    m_search = name(new QLineEdit(body), QStringLiteral("search"));
-    m_search->setPlaceholderText(TerminalTexts::search);
-    m_search->setMinimumHeight(kTouchHeight);
-    connect(m_search, &QLineEdit::textChanged, m_controller, &Controller::setSearchText);
-    list->addWidget(m_search);
-    list->addSpacing(12);
+    const SettingsRowKit::RowsBody rowsBody =
+        SettingsRowKit::rowsBody(*this, [c = m_controller](const QString &text) { c->setSearchText(text); });
+    m_search = rowsBody.search;
+    QWidget *body = rowsBody.body;
+    QVBoxLayout *list = rowsBody.list;
 
     auto wrap = [&](QWidget *row, const QString &title, int number, bool hideInfo) {
         auto *wrapper = new SearchWrapper(row, m_controller->searchText(), title, hideInfo, number, body);
@@ -51,9 +42,7 @@ EFTPOSPaymentSettings::EFTPOSPaymentSettings(QWidget *parent)
     wrap(panelRow(), TerminalTexts::integration, 2, true);
     for (const Controller::Switch &s : Controller::switches())
         wrap(switchRow(s, nameOf(QStringLiteral("row.%1").arg(s.row))), s.title, s.row, false);
-    list->addStretch(1);
-
-    column->addWidget(SettingsPadding::scrolling(body, nameOf(QStringLiteral("rows")), content()), 1);
+    SettingsRowKit::finishRows(*this, rowsBody);
 
     connect(m_controller, &ScreenController::changed, this, &EFTPOSPaymentSettings::render);
     // The settings search may have left its text for this page.
@@ -70,7 +59,7 @@ QWidget *EFTPOSPaymentSettings::typeRow()
     line->setMinimumHeight(kRowHeight);
     auto *h = new QHBoxLayout(line);
     h->setContentsMargins(0, 0, 8, 0);
-    h->addWidget(label(TerminalTexts::integrationType, kRowTitleSize, QString(), line), 1);
+    h->addWidget(SettingsRowKit::rowLabel(*this, TerminalTexts::integrationType, line), 1);
     m_type = new QComboBox(line);
     m_type->setObjectName(nameOf(QStringLiteral("row.1.control")));
     for (const Controller::ProviderType &t : Controller::types()) m_type->addItem(t.label, t.type);
@@ -112,7 +101,7 @@ QWidget *EFTPOSPaymentSettings::panelRow()
     auto *row = new QWidget();
     auto *v = new QVBoxLayout(row);
     v->setContentsMargins(0, 8, 8, 8);
-    v->addWidget(label(TerminalTexts::integration, kRowTitleSize, QString(), row));
+    v->addWidget(SettingsRowKit::rowLabel(*this, TerminalTexts::integration, row));
 
     m_verifone = name(new QWidget(row), QStringLiteral("verifonePanel"));
     auto *verifone = new QVBoxLayout(m_verifone);
@@ -155,9 +144,7 @@ QWidget *EFTPOSPaymentSettings::switchRow(const EFTPOSPaymentSettingsController:
     line->setMinimumHeight(kRowHeight);
     auto *h = new QHBoxLayout(line);
     h->setContentsMargins(0, 0, 8, 0);
-    QLabel *text = label(s.title, kRowTitleSize, QString(), line);
-    text->setWordWrap(true);
-    h->addWidget(text, 1);
+    h->addWidget(SettingsRowKit::rowLabel(*this, s.title, line), 1);
     auto *toggle = new SettingsSwitch(line);
     toggle->setObjectName(rowName + QStringLiteral(".control"));
     connect(toggle, &QAbstractButton::clicked, m_controller, [c = m_controller, toggle, key = s.key] {

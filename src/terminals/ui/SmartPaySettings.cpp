@@ -62,7 +62,7 @@ void SmartPaySettings::pair()
         case SmartPaySettingsController::Next::Stay: break;
         // The hub is a route of the settings screens: the registry names it when it is not there.
         case SmartPaySettingsController::Next::SettingsHub:
-            co_await navigator->removeAllAndPushNamed(QStringLiteral("/SettingsScreen"));
+            co_await navigator->removeAllAndPushNamed(QStringLiteral("/settings"));
             break;
         case SmartPaySettingsController::Next::Table:
             if (navigator->currentRouteName() != QLatin1String("/table")) co_await navigator->pushNamed(QStringLiteral("/table"));

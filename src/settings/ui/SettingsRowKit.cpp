@@ -1,0 +1,207 @@
+#include "settings/ui/SettingsRowKit.h"
+
+#include "platform/ui/TouchButton.h"
+#include "settings/SettingsRow.h"
+#include "settings/SettingsTexts.h"
+#include "settings/ui/SettingsPadding.h"
+#include "shell/ui/SearchWrapper.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kRowTitleSize = 17;
+constexpr int kRowHeight = 56;
+}  // namespace
+
+QLineEdit *SettingsRowKit::searchField(const Page &page, QWidget *parent)
+{
+    auto *field = page.name(new QLineEdit(parent), QStringLiteral("search"));
+    field->setPlaceholderText(SettingsTexts::search);
+    field->setMinimumHeight(Page::kTouchHeight);
+    return field;
+}
+
+QLabel *SettingsRowKit::rowLabel(const Page &page, const QString &text, QWidget *parent)
+{
+    QLabel *l = page.label(text, kRowTitleSize, QString(), parent);
+    l->setWordWrap(true);
+    return l;
+}
+
+void SettingsRowKit::darkPage(Page &page)
+{
+    if (!page.colors().dark) return;
+    // The page's grey runs under its bar. A stylesheet, as it also gives the
+    // search field and the way back the light look they have always had.
+    const QString screen = page.objectName();
+    page.setStyleSheet(QStringLiteral("QWidget#%1, QWidget#%1\\.title { background: %2; }")
+                           .arg(screen, page.colors().pageBackground.name()));
+    page.setAttribute(Qt::WA_StyledBackground);
+}
+
+SettingsRowKit::RowsBody SettingsRowKit::rowsBody(Page &page, std::function<void(const QString &)> searched)
+{
+    auto *column = new QVBoxLayout(page.content());
+    column->setContentsMargins(0, 12, 0, 0);
+    RowsBody rows;
+    rows.body = new QWidget();
+    rows.list = new QVBoxLayout(rows.body);
+    rows.list->setContentsMargins(0, 0, 0, 0);
+    rows.list->setSpacing(4);
+    rows.search = searchField(page, rows.body);
+    QObject::connect(rows.search, &QLineEdit::textChanged, &page, std::move(searched));
+    rows.list->addWidget(rows.search);
+    rows.list->addSpacing(10);
+    return rows;
+}
+
+void SettingsRowKit::finishRows(Page &page, const RowsBody &rows)
+{
+    rows.list->addStretch(1);
+    auto *column = static_cast<QVBoxLayout *>(page.content()->layout());
+    column->addWidget(SettingsPadding::scrolling(rows.body, page.nameOf(QStringLiteral("rows")), page.content()), 1);
+}
+
+SettingsRowsPage::SettingsRowsPage(const QString &screen, const QString &title, SettingsRowsController *controller, QWidget *parent)
+    : Page(screen, parent), m_controller(controller)
+{
+    m_controller->setParent(this);
+    setTitle(title);
+    SettingsRowKit::darkPage(*this);
+    const SettingsRowKit::RowsBody rowsBody =
+        SettingsRowKit::rowsBody(*this, [c = m_controller](const QString &text) { c->setSearchText(text); });
+    m_search = rowsBody.search;
+    QWidget *body = rowsBody.body;
+    QVBoxLayout *list = rowsBody.list;
+    for (const SettingsRow &row : m_controller->rows()) {
+        auto *line = new QWidget();
+        line->setMinimumHeight(kRowHeight);
+        auto *h = new QHBoxLayout(line);
+        h->setContentsMargins(0, 0, 8, 0);
+        h->addWidget(SettingsRowKit::rowLabel(*this, row.label, line), 1);
+        h->addWidget(control(row, line));
+        auto *wrapper = new SearchWrapper(line, m_controller->searchText(), row.label, false, row.number, body);
+        wrapper->nameRow(nameOf(QStringLiteral("row.%1").arg(row.number)));
+        m_rows << wrapper;
+        list->addWidget(wrapper);
+    }
+    SettingsRowKit::finishRows(*this, rowsBody);
+    connect(m_controller, &ScreenController::changed, this, &SettingsRowsPage::render);
+    // The settings search may have left its text for this page.
+    QTimer::singleShot(0, m_controller, [c = m_controller] { c->takePendingSearch(); });
+    render();
+}
+
+QWidget *SettingsRowsPage::control(const SettingsRow &row, QWidget *line)
+{
+    const QString rowName = nameOf(QStringLiteral("row.%1").arg(row.number));
+    SettingsRowsController *c = m_controller;
+    const int number = row.number;
+    switch (row.kind) {
+    case SettingsRow::Kind::Switch: {
+        auto *toggle = new SettingsSwitch(line);
+        toggle->setObjectName(rowName + QStringLiteral(".control"));
+        connect(toggle, &QAbstractButton::clicked, c,
+            [c, toggle, number] { c->spawn(c->toggle(number, !toggle->isOn()), QStringLiteral("toggle")); });
+        return toggle;
+    }
+    case SettingsRow::Kind::Text: {
+        auto *box = new QWidget(line);
+        auto *v = new QVBoxLayout(box);
+        v->setContentsMargins(0, 4, 0, 4);
+        v->setSpacing(2);
+        auto *field = new QLineEdit(box);
+        field->setObjectName(rowName + QStringLiteral(".field"));
+        field->setMinimumHeight(40);
+        if (row.width > 0) field->setFixedWidth(std::max(row.width, 60));
+        if (row.outline)
+            field->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 4px; padding: 0 6px; }")
+                                     .arg(colors().edge.name()));
+        // Stored as typed on every edit; a refused text stays in the field with its message.
+        connect(field, &QLineEdit::textEdited, c,
+            [c, number](const QString &text) { c->spawn(c->setText(number, text), QStringLiteral("setText")); });
+        v->addWidget(field, 0, Qt::AlignRight);
+        QLabel *message = label(QString(), 13, QString(), box);
+        message->setObjectName(rowName + QStringLiteral(".message"));
+        message->setStyleSheet(QStringLiteral("color: %1;").arg(colors().danger.name()));
+        message->hide();
+        v->addWidget(message, 0, Qt::AlignRight);
+        return box;
+    }
+    case SettingsRow::Kind::Stepper: {
+        auto *box = new QWidget(line);
+        auto *h = new QHBoxLayout(box);
+        h->setContentsMargins(0, 0, 0, 0);
+        TouchButton *minus = button(QStringLiteral("-"), QStringLiteral("row.%1.minus").arg(number), box);
+        QLabel *value = label(QString(), 18, QStringLiteral("row.%1.value").arg(number), box);
+        value->setMinimumWidth(40);
+        value->setAlignment(Qt::AlignCenter);
+        TouchButton *plus = button(QStringLiteral("+"), QStringLiteral("row.%1.plus").arg(number), box);
+        for (TouchButton *b : {minus, plus}) b->setFixedSize(kTouchHeight, kTouchHeight);
+        connect(minus, &QPushButton::clicked, c, [c, number] { c->spawn(c->step(number, -1), QStringLiteral("step")); });
+        connect(plus, &QPushButton::clicked, c, [c, number] { c->spawn(c->step(number, 1), QStringLiteral("step")); });
+        h->addWidget(minus);
+        h->addWidget(value);
+        h->addWidget(plus);
+        return box;
+    }
+    case SettingsRow::Kind::List: {
+        auto *choice = new QComboBox(line);
+        choice->setObjectName(rowName + QStringLiteral(".control"));
+        choice->addItems(row.choices);
+        choice->setMinimumSize(110, kTouchHeight);
+        connect(choice, &QComboBox::textActivated, c,
+            [c, number](const QString &text) { c->spawn(c->choose(number, text), QStringLiteral("choose")); });
+        return choice;
+    }
+    }
+    return new QWidget(line);
+}
+
+void SettingsRowsPage::render()
+{
+    if (m_search->text() != m_controller->searchText()) m_search->setText(m_controller->searchText());
+    const QList<SettingsRow> &rows = m_controller->rows();
+    for (int i = 0; i < rows.size(); ++i) {
+        const SettingsRow &row = rows.at(i);
+        SearchWrapper *wrapper = m_rows.at(i);
+        wrapper->setSearchText(m_controller->searchText());
+        const QString rowName = wrapper->objectName();
+        switch (row.kind) {
+        case SettingsRow::Kind::Switch:
+            if (auto *t = wrapper->findChild<SettingsSwitch *>(rowName + QStringLiteral(".control"))) t->setOn(m_controller->isOn(row));
+            break;
+        case SettingsRow::Kind::Text: {
+            auto *field = wrapper->findChild<QLineEdit *>(rowName + QStringLiteral(".field"));
+            auto *message = wrapper->findChild<QLabel *>(rowName + QStringLiteral(".message"));
+            const QString refused = m_controller->message(row.number);
+            // While the staff type, the field keeps what they typed (a lower-cased
+            // or refused text included); otherwise it shows what is stored.
+            if (field && !field->hasFocus() && refused.isEmpty()) {
+                const QString stored = m_controller->text(row);
+                const bool same = row.lowerCase ? field->text().toLower() == stored : field->text() == stored;
+                if (!same) field->setText(stored);
+            }
+            if (message) {
+                message->setText(refused);
+                message->setVisible(!refused.isEmpty());
+            }
+            break;
+        }
+        case SettingsRow::Kind::Stepper:
+            if (auto *v = wrapper->findChild<QLabel *>(nameOf(QStringLiteral("row.%1.value").arg(row.number))))
+                v->setText(QString::number(m_controller->stepValue(row)));
+            break;
+        case SettingsRow::Kind::List:
+            if (auto *choice = wrapper->findChild<QComboBox *>(rowName + QStringLiteral(".control")))
+                choice->setCurrentIndex(std::max(0, choice->findText(m_controller->choice(row))));
+            break;
+        }
+    }
+}

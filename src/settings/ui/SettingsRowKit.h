@@ -1,0 +1,53 @@
+#pragma once
+// The parts every table-driven settings page is made of: the search field
+// over the rows, a row's label, the page's dark grey, and the whole page
+// built from a SettingsRowsController. Names on such a page:
+// "<screen>.search", "<screen>.row.<n>" with ".number", ".info" and the
+// control: ".control" (a switch, a list), ".field" and ".message" (a text),
+// ".minus", ".value", ".plus" (a stepper).
+#include "shell/ui/Page.h"
+
+#include <QList>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QVBoxLayout;
+class SearchWrapper;
+class SettingsRowsController;
+struct SettingsRow;
+
+namespace SettingsRowKit {
+// Hint "Search", tall enough for a finger, named "<screen>.search".
+QLineEdit *searchField(const Page &page, QWidget *parent);
+QLabel *rowLabel(const Page &page, const QString &text, QWidget *parent);
+// In the dark theme the page and its bar are dark grey.
+void darkPage(Page &page);
+
+// A settings page's body: the search field over the list the rows go in.
+struct RowsBody {
+    QWidget *body = nullptr;
+    QVBoxLayout *list = nullptr;
+    QLineEdit *search = nullptr;
+};
+// Fills `page`'s content; `searched` gets every change of the search text.
+RowsBody rowsBody(Page &page, std::function<void(const QString &)> searched);
+// Puts the rows, scrolling between the page's margins, under the bar.
+void finishRows(Page &page, const RowsBody &rows);
+}  // namespace SettingsRowKit
+
+class SettingsRowsPage : public Page {
+    Q_OBJECT
+public:
+    // Takes `controller`.
+    SettingsRowsPage(const QString &screen, const QString &title, SettingsRowsController *controller, QWidget *parent = nullptr);
+    SettingsRowsController *controller() const { return m_controller; }
+
+private:
+    QWidget *control(const SettingsRow &row, QWidget *line);
+    void render();
+
+    SettingsRowsController *m_controller;
+    QLineEdit *m_search = nullptr;
+    QList<SearchWrapper *> m_rows;
+};
