@@ -42,12 +42,16 @@ qint64 wholeSetting(const char *key, const QString &def)
     return text.toLongLong();
 }
 
-qint64 thisTerminal()
+}  // namespace
+
+qint64 OnlineOrderHelper::thisTerminal()
 {
     bool ok = false;
     const qint64 id = Pref::getPref(QStringLiteral("TERMINAL_ID"), QStringLiteral("0")).trimmed().toLongLong(&ok);
     return ok ? id : 1;
 }
+
+namespace {
 
 double realOr0(const QString &text)
 {
@@ -396,6 +400,8 @@ QCoro::Task<OnlineOrderHelper::Acceptance> OnlineOrderHelper::acceptOrder(Ticket
         } else {
             qWarning().noquote() << "online order" << ticket.ticketId << "not printed: no print service";
         }
+        if (auto *orders = Get::find<OnlineOrderController>())
+            spawn(orders->loadFromTable(), QStringLiteral("OnlineOrderHelper.lists"));
         reportMs = ready->readyMs;
         hold.reset();
     } else {

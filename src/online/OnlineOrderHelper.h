@@ -48,6 +48,8 @@ public:
     // amount as a percent of its own subtotal. Both 0 on a subtotal of 0.
     static double computeDiscount(double total, double discount, double subtotal);
     static double computeSurcharge(double subtotal, double surcharge);
+    // This terminal's id (TERMINAL_ID; 1 when it is no number).
+    static qint64 thisTerminal();
     // "UBER_PAID" for an order of the delivery platform, else "ONLINE_PAID".
     static QString getPaymentType(const TicketsObject &ticket);
 
