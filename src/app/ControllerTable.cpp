@@ -35,7 +35,7 @@ ControllerTable ControllerTable::standard(const ScreenRegistry &screens)
         {"PrintController", {}},
         {"PaymentController", {}},
         {"AlertNotification", ControllerRow::notBuilt("AlertNotification", Kind::Permanent)},
-        {"OnlineOrderController", ControllerRow::notBuilt("OnlineOrderController", Kind::Permanent, {sync})},
+        {"OnlineOrderController", {}},
         {"PaymentIntegration", {}},
         {"SelfkioskController", ControllerRow::notBuilt("SelfkioskController", Kind::Permanent, {db})},
         {"ShiftController", {}},

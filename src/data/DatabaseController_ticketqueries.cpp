@@ -28,6 +28,15 @@ constexpr qint64 openTicketListLimit = 100;
 constexpr qint64 noTime = std::numeric_limits<qint64>::min();
 
 using gateway::ms;
+
+// An online order's ticket: one of the given types, or a type naming an
+// online, delivery-platform or online-ordering sale in any case.
+auto onlineTicketType(const QStringList &orderTypes)
+{
+    using P = TicketsObject_;
+    return P::ticketType.contains(QStringLiteral("online"), Case::Insensitive) | P::ticketType.contains(QStringLiteral("uber"), Case::Insensitive)
+        | P::ticketType.contains(QStringLiteral("OOT"), Case::Insensitive) | P::ticketType.oneOf(orderTypes);
+}
 }  // namespace
 
 // --- tickets, lines and payments -------------------------------------------------
@@ -122,8 +131,10 @@ QCoro::Task<std::vector<TicketsObject>> DatabaseController::getAcceptedTicketsBy
     QStringList orderTypes)
 {
     using P = TicketsObject_;
+    // The accepted list's type rule: a pickup order stored as "ONLINE_pickup"
+    // must not vanish from the lists once it is ready.
     co_return tickets
-        ->query(P::ticketType.oneOf(orderTypes) & P::order_state.equals(orderState) & P::ticketId.startsWith(QStringLiteral("OOT"), Case::Insensitive) & P::createAt.between(ms(start), ms(end)))
+        ->query(onlineTicketType(orderTypes) & P::order_state.equals(orderState) & P::ticketId.startsWith(QStringLiteral("OOT"), Case::Insensitive) & P::createAt.between(ms(start), ms(end)))
         .build()
         .find();
 }
@@ -135,9 +146,8 @@ QCoro::Task<std::vector<TicketsObject>> DatabaseController::getAcceptedTicketsBy
     using P = TicketsObject_;
     // Our own copy: the caller keeps "dining" in its list.
     orderTypes.removeAll(QStringLiteral("dining"));
-    const auto online = P::ticketType.contains(QStringLiteral("online"), Case::Insensitive) | P::ticketType.contains(QStringLiteral("uber"), Case::Insensitive) | P::ticketType.contains(QStringLiteral("OOT"), Case::Insensitive) | P::ticketType.oneOf(orderTypes);
     co_return tickets
-        ->query(online & P::createAt.between(ms(start), ms(end)) & (P::order_state.isNull() | P::order_state.equals(QString())))
+        ->query(onlineTicketType(orderTypes) & P::createAt.between(ms(start), ms(end)) & (P::order_state.isNull() | P::order_state.equals(QString())))
         .build()
         .find();
 }

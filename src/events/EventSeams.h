@@ -57,6 +57,8 @@ public:
     virtual QCoro::Task<void> orderEmitted(nlohmann::ordered_json data) = 0;
     // The 60-second pending-order check.
     virtual void checkPendingOrder() = 0;
+    // Reloads the five online-order lists.
+    virtual void reloadLists() = 0;
 };
 
 // The central state's jobs that the event channels start, and its LAN relay client.

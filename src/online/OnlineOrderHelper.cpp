@@ -1,10 +1,22 @@
 #include "online/OnlineOrderHelper.h"
 
 #include "data/DatabaseController.h"
+#include "data/NewTicket.h"
+#include "online/OnlineOrderAsks.h"
+#include "online/OnlineOrderController.h"
+#include "platform/Get.h"
+#include "platform/IdSource.h"
+#include "platform/Money.h"
+#include "shell/PrintService.h"
+#include "shell/RelativeTime.h"
+#include "shell/UiSeams.h"
+#include "sync/SyncController.h"
 #include "platform/Clock.h"
 #include "platform/CrashReporter.h"
 #include "platform/Spawn.h"
 #include "sales/OrderModel.h"
+#include "sales/OrderObject.h"
+#include "sales/PaymentRecordObject.h"
 #include "sales/Totals.h"
 #include "shell/DialogHost.h"
 #include "shell/Pref.h"
@@ -30,12 +42,16 @@ qint64 wholeSetting(const char *key, const QString &def)
     return text.toLongLong();
 }
 
-qint64 thisTerminal()
+}  // namespace
+
+qint64 OnlineOrderHelper::thisTerminal()
 {
     bool ok = false;
     const qint64 id = Pref::getPref(QStringLiteral("TERMINAL_ID"), QStringLiteral("0")).trimmed().toLongLong(&ok);
     return ok ? id : 1;
 }
+
+namespace {
 
 double realOr0(const QString &text)
 {
@@ -43,6 +59,21 @@ double realOr0(const QString &text)
     const double value = text.trimmed().toDouble(&ok);
     return ok ? value : 0.0;
 }
+
+qint64 intSetting(const char *key, const char *def)
+{
+    bool ok = false;
+    const qint64 value = Pref::getPref(QString::fromLatin1(key), QString::fromLatin1(def)).trimmed().toLongLong(&ok);
+    return ok ? value : QByteArray(def).toLongLong();
+}
+
+QCoro::Task<void> alert(const QString &text)
+{
+    const AlertAlertAsk ask{.message = DisplayText(text)};
+    co_await DialogHost::current().ask(ask);
+}
+
+const QString kReadyIn = QStringLiteral("Your order will be ready in ");
 
 QCoro::Task<void> showProductMissing()
 {
@@ -179,4 +210,210 @@ QCoro::Task<OnlineOrderHelper::Converted> OnlineOrderHelper::convert(online::Ord
     t.discount = computeDiscount(total, order.discount, t.subtotal);
     t.surcharge = computeSurcharge(t.subtotal, realOr0(order.surcharge));
     co_return out;
+}
+
+QCoro::Task<std::optional<OnlineOrderHelper::ReadyTime>> OnlineOrderHelper::readyTime(const TicketsObject &ticket,
+    QString shortId, qint64 startMs)
+{
+    constexpr qint64 minuteMs = 60'000;
+    const bool asap = ticket.deliveryType.value_or(QString()) == QLatin1String("ASAP");
+    const bool prompt = Pref::getPrefBool(QStringLiteral("ONLINE_ORDER_ACCEPT_PROMPT"), false);
+    ReadyTime out;
+    if (!asap) {
+        // A scheduled order: ready when the customer asked for it.
+        out.readyMs = ticket.deliveryTime.value_or(0) > 0 ? *ticket.deliveryTime : Clock::nowMs();
+        out.storedMs = 0;
+        out.message = kReadyIn + RelativeTime::fromNow(out.readyMs);
+        co_return out;
+    }
+    if (prompt) {
+        const std::optional<AcceptResult> chosen = co_await online::askAcceptTime();
+        if (chosen && chosen->readyTime) {
+            out.readyMs = out.storedMs = *chosen->readyTime;
+            out.message = kReadyIn + RelativeTime::fromNow(out.readyMs) + QStringLiteral(" \n your order no is ") + shortId;
+            co_return out;
+        }
+    }
+    auto *sync = Get::find<SyncController>();
+    if (!sync) {
+        qWarning().noquote() << "online order" << ticket.ticketId << "not accepted: no back-end client";
+        co_return std::nullopt;
+    }
+    const ApiResult<OnlineOrderMeta> meta = co_await sync->onlineOrderMeta();
+    if (!meta.ok()) {
+        qWarning().noquote() << "online order" << ticket.ticketId << "not accepted: no online-ordering settings";
+        co_return std::nullopt;
+    }
+    const online::Data &settings = meta.value().data;
+    const QString type = ticket.ticketType.toLower();
+    // The prompt's own wording when the dialog gave no time; the plain one otherwise.
+    const QString fromNow = QStringLiteral(" minutes from now, your order no is ");
+    if (settings.pickup_buffer_time && type.contains(QLatin1String("pickup"))) {
+        out.readyMs = startMs + *settings.pickup_buffer_time * minuteMs;
+        out.message = kReadyIn + QString::number(*settings.pickup_buffer_time)
+            + (prompt ? QStringLiteral(" minutes \n your order no is ") : fromNow) + shortId;
+    } else if (settings.delivery_buffer_time && type.contains(QLatin1String("delivery"))) {
+        out.readyMs = startMs + *settings.delivery_buffer_time * minuteMs;
+        out.message = kReadyIn + QString::number(*settings.delivery_buffer_time) + fromNow + shortId;
+    } else {
+        out.readyMs = startMs + 30 * minuteMs;
+        out.message = kReadyIn + QString::number(30)
+            + (prompt ? QStringLiteral(" minutes from now,your order no is ") : fromNow) + shortId;
+    }
+    out.storedMs = out.readyMs;
+    co_return out;
+}
+
+QCoro::Task<std::optional<QString>> OnlineOrderHelper::storeCustomer(const TicketsObject &ticket, qint64 startMs)
+{
+    if (!ticket.customer) co_return std::nullopt;
+    const CustomerObject &from = *ticket.customer;
+    if (!from.email.isEmpty()) {
+        if (std::optional<CustomerObject> known = m_db.getCustomerByEmail(from.email)) {
+            known->addressLine1 = from.addressLine1;
+            known->addressLine2 = from.addressLine2;
+            known->name = from.name;
+            known->tel = from.tel;
+            known->isSync = 0;
+            const QString id = known->customerId;
+            co_await m_db.updateCustomer(id, known);
+            co_return id;
+        }
+    }
+    CustomerObject c;
+    c.customerId = Pref::getPref(QStringLiteral("TERMINAL_ID"), QStringLiteral("1")) + QString::number(IdSource::nextMs());
+    c.tel = from.tel;
+    c.name = from.name;
+    c.addressLine1 = from.addressLine1;
+    c.addressLine2 = from.addressLine2;
+    c.zipCode = from.zipCode;
+    c.email = from.email;
+    c.userId = utils::getCustomerOwnership();
+    c.terminalId = intSetting("TERMINAL_ID", "1");
+    c.credit = 0;
+    c.loyalitys = 0;
+    c.isDelete = 0;
+    c.isSync = 0;
+    c.updateAt = startMs;
+    const QString id = c.customerId;
+    co_await m_db.addCustomer(std::move(c));
+    co_return id;
+}
+
+QCoro::Task<OnlineOrderHelper::Acceptance> OnlineOrderHelper::acceptOrder(TicketsObject ticket, QList<OrderModel> lines)
+{
+    if (auto *sound = Get::find<AlertSound>()) sound->stopNotification();
+    const QString shortId = co_await m_db.getShortId();
+    const qint64 startMs = Clock::nowMs();
+    if (!ticket.ticketType.contains(QLatin1String("dining"))) ticket.ticketType = QStringLiteral("ONLINE_") + ticket.ticketType;
+
+    // From the look-up until the ticket is stored and booked, this order is ours alone.
+    std::optional<OnlineOrderController::OrderHold> hold;
+    if (auto *orders = Get::find<OnlineOrderController>())
+        hold.emplace(co_await orders->holdOrder(ticket.ticketId));
+    else
+        qWarning().noquote() << "online order" << ticket.ticketId << "accepted without the order controller's hold";
+
+    const bool stored = (co_await m_db.getTicketByIdSync(ticket.ticketId)).has_value();
+    static const QRegularExpression notDigit(QStringLiteral("[^0-9]"));
+    for (OrderModel &line : lines) {
+        if (line.comboId == QLatin1String("null")) line.comboId.reset();
+        if (line.comboBatch) line.comboBatch = line.comboBatch->remove(notDigit);
+    }
+    const std::optional<ReadyTime> ready = co_await readyTime(ticket, shortId, startMs);
+    if (!ready) co_return Acceptance::NoSettings;
+
+    qint64 reportMs = startMs;
+    if (!stored) {
+        // Lines stored by an earlier attempt are not stored again.
+        const std::vector<OrderObject> storedLines = m_db.getOrdersByTicketId(ticket.ticketId);
+        if (std::ssize(storedLines) == lines.size()) {
+            lines.clear();
+        } else {
+            for (const OrderObject &old : storedLines) {
+                const auto same = std::find_if(lines.begin(), lines.end(), [&](const OrderModel &l) {
+                    return l.menu.id == old.productId && l.count == old.productCount;
+                });
+                if (same != lines.end()) lines.erase(same);
+            }
+        }
+        const std::optional<QString> customerId = co_await storeCustomer(ticket, startMs);
+
+        NewTicket in{
+            .agreedDeliveryTime = ready->storedMs,
+            .note = ticket.co_ref_note.value_or(QString()),
+            .createBy = intSetting("STAFF_ID", "0"),
+            .customerId = customerId,
+            .guest = ticket.guest,
+            .surcharge = ticket.surcharge,
+            .lines = std::vector<OrderModel>(lines.begin(), lines.end()),
+            .tableId = ticket.tableId,
+            .terminalId = intSetting("TERMINAL_ID", "1"),
+            .status = ticket.ticketStatus.value_or(QString()),
+            .orderType = ticket.ticketType,
+            .total = ticket.subtotal,
+            .uberOrder = ticket.uber_order.value_or(false),
+            .userId = intSetting("USER_ID", "1"),
+            .options = {.deliveryTime = ticket.deliveryTime.value_or(0),
+                .deliveryType = ticket.deliveryType.value_or(QString()),
+                .discount = ticket.discount,
+                .paymentType = ticket.paymentType.value_or(QString()),
+                .shortId = shortId,
+                .ticketId = ticket.ticketId},
+        };
+        std::optional<QString> ticketId;
+        try {
+            ticketId = (co_await m_db.createTicket(std::move(in))).ticketId;
+        } catch (const std::exception &e) {
+            qWarning().noquote() << "online order" << ticket.ticketId << "not stored:" << e.what();
+        }
+        if (!ticketId) {
+            // Nothing is booked, printed or reported without a ticket: the
+            // order stays pending and is announced again.
+            co_await alert(QStringLiteral("Something went wrong"));
+            co_return Acceptance::NotStored;
+        }
+        if (ticket.ticketStatus == QLatin1String("PAID")) {
+            const double subtotal = ticket.subtotal;
+            double amount = subtotal + subtotal / 100 * ticket.surcharge;
+            if (Money::greater(ticket.discount, 0)) amount -= subtotal / 100 * ticket.discount;
+            PaymentRecordObject payment;
+            payment.recordId = PaymentRecordObject::makeRecordId(intSetting("TERMINAL_ID", "0"));
+            payment.name = getPaymentType(ticket);
+            payment.amount = Money::round2(amount);
+            payment.ticketId = ticketId;
+            payment.terminalId = intSetting("TERMINAL_ID", "0");
+            payment.userId = intSetting("USER_ID", "0");
+            payment.date = startMs;
+            payment.customerId = customerId;
+            payment.credit = 1;
+            payment.refund = 0;
+            payment.isSync = 0;
+            payment.reason = QString();
+            payment.trainingMode = UiUtil::trainingMode();
+            co_await m_db.insertPaymentRecord(std::move(payment));
+        }
+        if (auto *print = Get::find<PrintService>()) {
+            KitchenPrintOptions options;
+            options.fromOnlineOrder = true;
+            spawn(print->printToKitchen(ticketId, std::move(options)), QStringLiteral("OnlineOrderHelper.print"));
+        } else {
+            qWarning().noquote() << "online order" << ticket.ticketId << "not printed: no print service";
+        }
+        if (auto *orders = Get::find<OnlineOrderController>())
+            spawn(orders->loadFromTable(), QStringLiteral("OnlineOrderHelper.lists"));
+        reportMs = ready->readyMs;
+        hold.reset();
+    } else {
+        hold.reset();
+        co_await alert(QStringLiteral("Order Already In Pos"));
+    }
+
+    if (auto *sync = Get::find<SyncController>())
+        spawn(sync->acceptRejectOnlineOrder(QStringLiteral("ACCEPTED"), ticket.ticketId, ready->message, shortId,
+                  QDateTime::fromMSecsSinceEpoch(reportMs)),
+            QStringLiteral("OnlineOrderHelper.report"));
+    else
+        qWarning().noquote() << "online order" << ticket.ticketId << "not reported: no back-end client";
+    co_return stored ? Acceptance::AlreadyStored : Acceptance::Accepted;
 }

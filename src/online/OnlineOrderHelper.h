@@ -30,14 +30,37 @@ public:
     // whole number), logged by order id and cause.
     QCoro::Task<std::optional<Converted>> processOnlineOrder(online::OrderData order, QString status);
 
+    // How an acceptance ended.
+    enum class Acceptance {
+        Accepted,       // stored, booked, printed and reported "ACCEPTED"
+        AlreadyStored,  // "Order Already In Pos"; reported "ACCEPTED" with the start time
+        NotStored,      // the store gave no ticket: "Something went wrong"; still pending
+        NoSettings,     // an ASAP order without the online-ordering settings: nothing done
+    };
+
+    // Accepts a converted order (`lines` its `orders`): ready time and message,
+    // the ticket with its lines and customer, the prepaid payment, the kitchen
+    // print and the report. One acceptance of an order at a time: a second one
+    // meanwhile finds it stored.
+    QCoro::Task<Acceptance> acceptOrder(TicketsObject ticket, QList<OrderModel> lines);
+
     // The order's discount is a percent of its total; the ticket keeps the same
     // amount as a percent of its own subtotal. Both 0 on a subtotal of 0.
     static double computeDiscount(double total, double discount, double subtotal);
     static double computeSurcharge(double subtotal, double surcharge);
+    // This terminal's id (TERMINAL_ID; 1 when it is no number).
+    static qint64 thisTerminal();
     // "UBER_PAID" for an order of the delivery platform, else "ONLINE_PAID".
     static QString getPaymentType(const TicketsObject &ticket);
 
 private:
+    struct ReadyTime {
+        qint64 readyMs = 0;
+        qint64 storedMs = 0;  // agreedDeliveryTime
+        QString message;
+    };
+    static QCoro::Task<std::optional<ReadyTime>> readyTime(const TicketsObject &ticket, QString shortId, qint64 startMs);
+    QCoro::Task<std::optional<QString>> storeCustomer(const TicketsObject &ticket, qint64 startMs);
     QCoro::Task<Converted> convert(online::OrderData order, QString status);
     DatabaseController &m_db;
 };

@@ -62,7 +62,10 @@ QCoro::Task<ApiResult<Json>> SyncController::acceptRejectOnlineOrder(QString sta
         }(self, status, orderId, responseText, shortId, moment),
             QStringLiteral("SyncController.acceptRejectOnlineOrder"));
     }
-    if (auto *intake = EventSeams::find<OnlineOrderIntake>("Online orders")) intake->checkPendingOrder();
+    if (auto *intake = EventSeams::find<OnlineOrderIntake>("Online orders")) {
+        intake->checkPendingOrder();
+        intake->reloadLists();
+    }
     co_return answer;
 }
 

@@ -87,6 +87,7 @@ private Q_SLOTS:
         QCOMPARE(table.row("SmartConnectController")->kind, Get::Kind::Replaceable);
         QVERIFY(table.row("PaymentController")->hasFactory());
         QVERIFY(table.row("AlertNotification")->hasFactory());
+        QVERIFY(table.row("OnlineOrderController")->hasFactory());
         QVERIFY(table.row("PaymentIntegration")->hasFactory());
         QVERIFY(table.row("OperationsController")->hasFactory());
         QCOMPARE(table.row("PaymentIntegration")->kind, Get::Kind::Replaceable);
@@ -106,6 +107,7 @@ private Q_SLOTS:
                                          "PrintController built", "PrintController onInit",
                                          "PaymentController built", "PaymentController onInit",
                                          "AlertNotification built", "AlertNotification onInit",
+                                         "OnlineOrderController built", "OnlineOrderController onInit",
                                          "PaymentIntegration built", "PaymentIntegration onInit",
                                          "ShiftController built", "ShiftController onInit",
                                          "Sync built", "Sync onInit",

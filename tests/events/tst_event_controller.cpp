@@ -40,6 +40,7 @@ public:
         runs.append({start, clock.elapsed(), std::move(data)});
     }
     void checkPendingOrder() override { ++pendingChecks; }
+    void reloadLists() override {}
 };
 
 void setText(const QString &key, const QString &value) { QCoro::waitFor(Pref::setPref(key, value)); }

@@ -3,13 +3,13 @@
 // orders that cannot be a ticket.
 #include "data/DatabaseController.h"
 #include "online/OnlineOrderHelper.h"
+#include "online/OnlineOrderStore.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "sales/OrderModel.h"
 #include "shell/Pref.h"
 #include "shell/ShellAsks.h"
-#include "support/CatalogueFixture.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/SettleEvents.h"
@@ -59,14 +59,7 @@ private Q_SLOTS:
         env = std::make_unique<TestEnv>();
         Timing::setScale(1e-6);
         dialogs = static_cast<ScriptedDialogHost *>(Get::put<DialogHost>(new ScriptedDialogHost));
-        db = std::make_unique<DatabaseController>();
-        runTask(db->initialiseDbsIn(QDir(env->dir()).filePath("obj")));
-        CatalogueFixture catalogue(*db);
-        catalogue.product(1, 99.0);
-        catalogue.product(2, 99.0);
-        catalogue.modifier(30, 3, "Cheese", 0.50);
-        runTask(Pref::setPref("USER_ID", "7"));
-        runTask(Pref::setPref("TERMINAL_ID", "3"));
+        db = onlineOrderStore(*env);
     }
     void cleanup()
     {

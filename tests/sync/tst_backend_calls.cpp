@@ -19,8 +19,10 @@ namespace {
 class CountingIntake : public OnlineOrderIntake {
 public:
     int checks = 0;
+    int reloads = 0;
     QCoro::Task<void> orderEmitted(nlohmann::ordered_json) override { co_return; }
     void checkPendingOrder() override { ++checks; }
+    void reloadLists() override { ++reloads; }
 };
 
 struct Call {
@@ -276,6 +278,7 @@ private slots:
         QTest::qWait(20);  // a dialog would have been asked for by now
         QVERIFY(static_cast<ScriptedDialogHost *>(dialogs)->asked.empty());
         QCOMPARE(intake->checks, 1);
+        QCOMPARE(intake->reloads, 1);
         backend = std::make_unique<FakeBackend>();
     }
 

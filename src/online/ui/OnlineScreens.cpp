@@ -2,6 +2,7 @@
 
 #include "online/AlertNotification.h"
 #include "online/OnlineOrderAsks.h"
+#include "online/OnlineOrderController.h"
 #include "online/ui/AcceptedTimeFrameDialog.h"
 #include "online/ui/RejectReasonDialog.h"
 #include "platform/AudioPlayer.h"
@@ -14,4 +15,6 @@ void registerOnlineScreens(ScreenRegistry &screens)
     screens.dialog<RejectReasonAsk>(&RejectReasonDialog::build);
     screens.controller(ControllerRow::registeredBy<AlertNotification>("AlertNotification", {},
         [] { AlertNotification::registerIn(std::make_unique<MediaAudioPlayer>()); }));
+    screens.controller(ControllerRow::of<OnlineOrderController>("OnlineOrderController", Get::Kind::Permanent,
+        {"SyncController"}, [] { return new OnlineOrderController(); }));
 }

@@ -1,0 +1,295 @@
+// Accepting an online order on a temporary store against the fake back end:
+// the ready time and message, what is stored and booked, the report, an order
+// stored already, a ticket the store refuses, and two acceptances at once.
+#include "data/DatabaseController.h"
+#include "online/OnlineOrderAsks.h"
+#include "online/OnlineOrderController.h"
+#include "online/OnlineOrderHelper.h"
+#include "online/OnlineOrderStore.h"
+#include "payment/PaymentFixture.h"
+#include "platform/Clock.h"
+#include "platform/Get.h"
+#include "sales/OrderModel.h"
+#include "shell/Pref.h"
+#include "shell/RelativeTime.h"
+#include "shell/ShellAsks.h"
+#include "support/FakeBackend.h"
+#include "support/ScriptedDialogHost.h"
+#include "support/SettleEvents.h"
+#include "support/TestEnv.h"
+#include "sync/SyncController.h"
+
+#include <QDir>
+#include <QTest>
+
+using Acceptance = OnlineOrderHelper::Acceptance;
+
+namespace {
+constexpr qint64 kStart = 1'780'000'000'000;  // the clock stands here
+constexpr qint64 kMinute = 60'000;
+
+// Two lines of 24.00 in all: 10.00 x 2 at 10 % off, and 5.00 + two add-ons of 0.50.
+Json order(const QString &id, const QString &type, const QString &deliveryType, const QString &paid = "PAID")
+{
+    Json j = Json::parse(R"({"browserId": "b", "payment_type": "card", "server_secret": "x",
+        "total": "24.00", "discount": 0, "surcharge": "1.20",
+        "customer_name": "Ana", "customer_email": "ana@example.com", "customer_phone": "0400",
+        "customer_address": "1 Main St", "customer_zipcode": "2000", "notes": "no onions",
+        "deliver_time": "2026-06-01T18:30:00",
+        "data": [{"count": 2, "discount": 10, "price": "10.00", "product_id": 1, "kitchen_note": ""},
+                 {"count": 1, "price": 5, "product_id": 2, "kitchen_note": "", "combo_id": "null", "comboBatch": "cb-12",
+                  "modifiers": [{"count": 2, "price": 1, "addOnId": 30, "groupId": 3, "addOnName": "Cheese"}]}]})");
+    j["online_order_id"] = id.toStdString();
+    j["order_type"] = type.toStdString();
+    j["delivery_type"] = deliveryType.toStdString();
+    j["payment_status"] = paid.toStdString();
+    return j;
+}
+
+QString ms(qint64 epochMs) { return QDateTime::fromMSecsSinceEpoch(epochMs).toUTC().toString(Qt::ISODateWithMs); }
+}  // namespace
+
+class TestOnlineOrderAcceptance : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<FakeBackend> backend;
+    ScriptedDialogHost *dialogs = nullptr;
+    RecordingPrintService *print = nullptr;
+    std::unique_ptr<DatabaseController> db;
+
+    TicketsObject converted(const Json &json)
+    {
+        auto c = runTask(OnlineOrderHelper(*db).processOnlineOrder(online::OrderData::fromJson(json), "PENDING"));
+        if (!c) qFatal("the order did not convert");
+        return c->ticket;
+    }
+    Acceptance accept(const TicketsObject &t) { return runTask(OnlineOrderHelper(*db).acceptOrder(t, t.orders)); }
+    QList<Json> reports()
+    {
+        QList<Json> out;
+        for (const FakeBackend::Request &r : backend->requestsTo(FakeBackend::api("update_online_status"))) out << r.json();
+        return out;
+    }
+    // The reports are sent without being waited for.
+    bool waitForReports(int count)
+    {
+        return QTest::qWaitFor([&] { return backend->requestsTo(FakeBackend::api("update_online_status")).size() >= count; }, 10'000);
+    }
+    void serveMeta(const Json &data) { backend->serve(FakeBackend::api("getonlineMetadata"), Json{{"status", true}, {"data", data}}); }
+
+private Q_SLOTS:
+    void init()
+    {
+        env = std::make_unique<TestEnv>();
+        Clock::setFixedMs(kStart);
+        backend = std::make_unique<FakeBackend>();
+        runTask(backend->configureTerminal());
+        backend->serve(FakeBackend::api("update_online_status"), Json{{"status", true}});
+        serveMeta(Json::object());
+        dialogs = static_cast<ScriptedDialogHost *>(Get::put<DialogHost>(new ScriptedDialogHost));
+        print = static_cast<RecordingPrintService *>(Get::put<PrintService>(new RecordingPrintService));
+        Get::put(new SyncController());
+        Get::put(new OnlineOrderController());
+        db = onlineOrderStore(*env);
+        runTask(Pref::setPref("STAFF_ID", "5"));
+    }
+    void cleanup()
+    {
+        settleEvents(20);
+        db.reset();
+        backend.reset();
+        env.reset();
+        Clock::reset();
+    }
+
+    void readyTimeAndMessage_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("deliveryType");
+        QTest::addColumn<bool>("prompt");
+        QTest::addColumn<qint64>("chosenMinutes");  // the dialog's answer; 0: dismissed
+        QTest::addColumn<QString>("meta");
+        QTest::addColumn<qint64>("readyMinutes");   // after the start; -1: the order's deliver time
+        QTest::addColumn<bool>("storesReady");      // else 0 is stored
+        QTest::addColumn<QString>("message");       // #S stands for the short number, @ for the phrase
+        const QString buffers = R"({"pickup_buffer_time": 20, "delivery_buffer_time": 40})";
+        QTest::newRow("pickup, no prompt") << "PICKUP" << "ASAP" << false << qint64(0) << buffers << qint64(20) << true
+                                           << "Your order will be ready in 20 minutes from now, your order no is #S";
+        QTest::newRow("pickup, prompt dismissed") << "PICKUP" << "ASAP" << true << qint64(0) << buffers << qint64(20) << true
+                                                  << "Your order will be ready in 20 minutes \n your order no is #S";
+        QTest::newRow("delivery, prompt dismissed") << "DELIVERY" << "ASAP" << true << qint64(0) << buffers << qint64(40) << true
+                                                    << "Your order will be ready in 40 minutes from now, your order no is #S";
+        QTest::newRow("no buffers, no prompt") << "DELIVERY" << "ASAP" << false << qint64(0) << "{}" << qint64(30) << true
+                                               << "Your order will be ready in 30 minutes from now, your order no is #S";
+        QTest::newRow("no buffers, prompt dismissed") << "DELIVERY" << "ASAP" << true << qint64(0) << "{}" << qint64(30) << true
+                                                      << "Your order will be ready in 30 minutes from now,your order no is #S";
+        QTest::newRow("prompt answered") << "PICKUP" << "ASAP" << true << qint64(45) << buffers << qint64(45) << true
+                                         << "Your order will be ready in @ \n your order no is #S";
+        QTest::newRow("scheduled") << "PICKUP" << "LATER" << true << qint64(0) << buffers << qint64(-1) << false
+                                   << "Your order will be ready in @";
+    }
+    void readyTimeAndMessage()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, deliveryType);
+        QFETCH(bool, prompt);
+        QFETCH(qint64, chosenMinutes);
+        QFETCH(QString, meta);
+        QFETCH(qint64, readyMinutes);
+        QFETCH(bool, storesReady);
+        QFETCH(QString, message);
+        runTask(Pref::setPref("ONLINE_ORDER_ACCEPT_PROMPT", prompt ? "true" : "false"));
+        serveMeta(Json::parse(meta.toStdString()));
+        if (chosenMinutes > 0) dialogs->answer<AcceptTimeAsk>(AcceptResult{kStart + chosenMinutes * kMinute});
+        else dialogs->dismiss<AcceptTimeAsk>();
+
+        const TicketsObject t = converted(order("OOT-1", type, deliveryType));
+        QCOMPARE(accept(t), Acceptance::Accepted);
+        QCOMPARE(dialogs->countOf<AcceptTimeAsk>(), prompt && deliveryType == "ASAP" ? 1 : 0);
+
+        const qint64 ready = readyMinutes >= 0 ? kStart + readyMinutes * kMinute : *t.deliveryTime;
+        const std::optional<TicketsObject> stored = runTask(db->getTicketByIdSync("OOT-1"));
+        QVERIFY(stored);
+        QCOMPARE(stored->ticketType, "ONLINE_" + type);
+        QCOMPARE(stored->agreedDeliveryTime.value_or(-1), storesReady ? ready : 0);
+        QVERIFY(stored->shortId && !stored->shortId->isEmpty());
+        QVERIFY(waitForReports(1));
+        const Json report = reports().front();
+        QCOMPARE(report.value("status", ""), "ACCEPTED");
+        QCOMPARE(report.value("order_id", ""), "OOT-1");
+        QCOMPARE(QString::fromStdString(report.value("short_id", "")), *stored->shortId);
+        QCOMPARE(QString::fromStdString(report.value("response_text", "")),
+            QString(message).replace("#S", *stored->shortId).replace("@", RelativeTime::format(ready, kStart)));
+        QCOMPARE(QString::fromStdString(report.value("datetime", "")), ms(ready));
+        QCOMPARE(print->kitchen, QStringList{"OOT-1"});
+    }
+
+    // Without the online-ordering settings an ASAP order is left alone.
+    void noSettingsDoesNothing()
+    {
+        backend->fail(FakeBackend::api("getonlineMetadata"), FakeBackend::Failure::Status500);
+        QCOMPARE(accept(converted(order("OOT-2", "PICKUP", "ASAP"))), Acceptance::NoSettings);
+        QVERIFY(!runTask(db->getTicketByIdSync("OOT-2")));
+        QVERIFY(runTask(db->getAllCustomer()).empty());
+        settleEvents(20);
+        QVERIFY(reports().isEmpty());
+        QVERIFY(print->kitchen.isEmpty());
+    }
+
+    void prepaidBooking_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<double>("discount");  // percent of the ticket
+        QTest::addColumn<QString>("name");     // the payment's; empty: none
+        QTest::addColumn<double>("amount");
+        QTest::newRow("surcharge") << "PAID" << "PICKUP" << 0.0 << "ONLINE_PAID" << 25.20;
+        QTest::newRow("surcharge and discount") << "PAID" << "PICKUP" << 10.0 << "ONLINE_PAID" << 22.80;
+        QTest::newRow("delivery platform") << "PAID" << "UBER_DELIVERY" << 0.0 << "UBER_PAID" << 25.20;
+        QTest::newRow("unpaid") << "UNPAID" << "PICKUP" << 0.0 << "" << 0.0;
+    }
+    void prepaidBooking()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, type);
+        QFETCH(double, discount);
+        QFETCH(QString, name);
+        QFETCH(double, amount);
+        TicketsObject t = converted(order("OOT-3", type, "ASAP", status));
+        QCOMPARE(t.subtotal, 24.00);
+        QCOMPARE(t.surcharge, 5.0);
+        t.discount = discount;
+        QCOMPARE(accept(t), Acceptance::Accepted);
+        const auto payments = runTask(db->getPaymentRecordByTicket("OOT-3"));
+        QCOMPARE(int(payments.size()), name.isEmpty() ? 0 : 1);
+        if (name.isEmpty()) return;
+        QCOMPARE(payments[0].name, name);
+        QCOMPARE(payments[0].amount, amount);
+        QCOMPARE(payments[0].credit, qint64(1));
+        QCOMPARE(payments[0].date.value_or(0), kStart);
+        QVERIFY(payments[0].recordId.startsWith("3"));
+        const auto stored = runTask(db->getTicketByIdSync("OOT-3"));
+        QVERIFY(stored && stored->customerId);
+        QCOMPARE(payments[0].customerId, stored->customerId);
+    }
+
+    // A known e-mail updates that customer; an order without one makes a new customer each time.
+    void customers()
+    {
+        CustomerObject known;
+        known.customerId = "C-1";
+        known.email = "ana@example.com";
+        known.name = "Old";
+        runTask(db->addCustomer(known));
+
+        accept(converted(order("OOT-4", "PICKUP", "ASAP")));
+        const auto customers = runTask(db->getAllCustomer());
+        QCOMPARE(int(customers.size()), 1);
+        QCOMPARE(customers[0].name, QString("Ana"));
+        QCOMPARE(customers[0].tel, QString("0400"));
+        QCOMPARE(customers[0].addressLine1.value_or(""), QString("1 Main St"));
+        QCOMPARE(runTask(db->getTicketByIdSync("OOT-4"))->customerId.value_or(""), QString("C-1"));
+
+        for (const QString id : {"OOT-5", "OOT-6"}) {
+            Json j = order(id, "PICKUP", "ASAP");
+            j.erase("customer_email");
+            accept(converted(j));
+        }
+        QCOMPARE(int(runTask(db->getAllCustomer()).size()), 3);
+        QVERIFY(runTask(db->getTicketByIdSync("OOT-5"))->customerId.value_or("").startsWith("3"));
+    }
+
+    // A second acceptance of a stored order books nothing and reports the start time.
+    void orderAlreadyStored()
+    {
+        const TicketsObject t = converted(order("OOT-7", "PICKUP", "ASAP"));
+        QCOMPARE(accept(t), Acceptance::Accepted);
+        Clock::advanceMs(kMinute);
+        QCOMPARE(accept(t), Acceptance::AlreadyStored);
+        QCOMPARE(dialogs->lastOf<AlertAlertAsk>()->message.text, QString("Order Already In Pos"));
+        QCOMPARE(int(runTask(db->getPaymentRecordByTicket("OOT-7")).size()), 1);
+        QCOMPARE(print->kitchen.size(), 1);
+        QVERIFY(waitForReports(2));
+        QCOMPARE(QString::fromStdString(reports()[1].value("datetime", "")), ms(kStart + kMinute));
+    }
+
+    // The store gives no ticket: nothing is booked, printed or reported, and the order stays pending.
+    void storeRefusesTheTicket()
+    {
+        runTask(Pref::setPref("ONLINE_PICKUP_CUSTOMER_INFO_MANDATORY", "true"));
+        Json j = order("OOT-8", "PICKUP", "ASAP");
+        j["is_tableside"] = true;  // and no e-mail: no customer
+        j.erase("customer_email");
+        QCOMPARE(accept(converted(j)), Acceptance::NotStored);
+        QCOMPARE(dialogs->lastOf<AlertAlertAsk>()->message.text, QString("Something went wrong"));
+        QVERIFY(runTask(db->getPaymentRecordByTicket("OOT-8")).empty());
+        settleEvents(50);
+        QVERIFY(print->kitchen.isEmpty());
+        QVERIFY(reports().isEmpty());
+    }
+
+    // The socket, the pending check and staff may accept one order at once.
+    void twoAcceptancesAtOnce()
+    {
+        const TicketsObject t = converted(order("OOT-9", "PICKUP", "ASAP"));
+        auto *orders = Get::find<OnlineOrderController>();
+        std::vector<Acceptance> ends;
+        auto run = [&]() -> QCoro::Task<void> { ends.push_back(co_await OnlineOrderHelper(*db).acceptOrder(t, t.orders)); };
+        runTask([&]() -> QCoro::Task<void> {
+            QCoro::Task<void> a = run();
+            QCoro::Task<void> b = run();
+            co_await std::move(a);
+            co_await std::move(b);
+        }());
+        std::sort(ends.begin(), ends.end());
+        QCOMPARE(ends, (std::vector<Acceptance>{Acceptance::Accepted, Acceptance::AlreadyStored}));
+        QCOMPARE(int(runTask(db->getAllCustomer()).size()), 1);
+        QCOMPARE(int(runTask(db->getPaymentRecordByTicket("OOT-9")).size()), 1);
+        QCOMPARE(print->kitchen.size(), 1);
+        QCOMPARE(dialogs->countOf<AlertAlertAsk>(), 1);  // "Order Already In Pos", never "Something went wrong"
+        QCOMPARE(orders->heldOrders(), 0);
+    }
+};
+
+QTEST_MAIN(TestOnlineOrderAcceptance)
+#include "tst_online_order_acceptance.moc"
