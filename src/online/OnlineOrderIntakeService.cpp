@@ -251,7 +251,7 @@ QCoro::Task<void> OnlineOrderIntakeService::acceptUnseen(TicketsObject ticket)
     co_await helper.acceptOrder(std::move(ticket), lines);
     // Closes what this acceptance left open, never a question that came from elsewhere.
     QPointer<OnlineOrderIntakeService> self(this);
-    QTimer::singleShot(Timing::scaled(kFollowUp), this, [self, opened] {
+    QTimer::singleShot(Timing::scaled(kFollowUp), Qt::PreciseTimer, this, [self, opened] {
         for (const std::shared_ptr<DialogLink> &link : *opened)
             if (link->isOpen()) link->close();
         if (auto *sound = Get::find<AlertSound>()) sound->stopNotification();

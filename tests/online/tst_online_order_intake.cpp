@@ -4,6 +4,8 @@
 // check's gates and counts, the tapped notification, and the follow-up that
 // closes nothing it did not open.
 #include "data/DatabaseController.h"
+#include "events/EventController.h"
+#include "platform/socketio/Client.h"
 #include "online/AlertNotification.h"
 #include "online/OnlineOrderController.h"
 #include "online/OnlineOrderIntakeService.h"
@@ -23,6 +25,7 @@
 #include "support/RecordingAudioPlayer.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/SettleEvents.h"
+#include "support/SocketIoPeer.h"
 #include "support/TestEnv.h"
 #include "sync/SyncController.h"
 
@@ -212,6 +215,37 @@ private Q_SLOTS:
         QCOMPARE(int(runTask(db->getPaymentRecordByTicket("OOT-2")).size()), 1);
     }
 
+    // The real road: the event server's order queue, one order pushed twice
+    // and a payload that is no order among them.
+    void pushedOnTheEventServer()
+    {
+        SocketIoPeer peer;
+        QString error;
+        QVERIFY2(peer.start(error), qPrintable(error));
+        auto stopPeer = qScopeGuard([&] { peer.stop(); });
+        runTask(Pref::setPref("HOST_EVENT_SERVER", peer.url().toString()));
+        runTask(Pref::setPrefBool("AUTO_ACCEPT_ORDER", true));
+        const Json order = orderData("OOT-7", "PICKUP");
+        pendingRows << row(order);
+        auto *events = EventController::registerInLocator();
+        events->startListing();
+        QTRY_VERIFY_WITH_TIMEOUT(events->socket().isConnected(), 10'000);
+        SocketIoControl control(peer.url());
+        QVERIFY(control.waitConnected());
+        LogCapture logs;
+        QVERIFY(control.say("7_3ORDER_EMITTED", Json{{"data", Json{{"online_order_id", 7}}}}));
+        QVERIFY(control.say("7_3ORDER_EMITTED", Json{{"data", order}}));
+        QVERIFY(control.say("7_3ORDER_EMITTED", Json{{"data", order}}));
+        // One by one in order: when the last bad one is logged, both orders are through.
+        QVERIFY(control.say("7_3ORDER_EMITTED", Json{{"x", 1}}));
+        QTRY_COMPARE_WITH_TIMEOUT(logs.count("key data.online_order_id is not a text"), 2, 20'000);
+        QVERIFY(stored("OOT-7"));
+        QCOMPARE(print->kitchen.size(), 1);
+        QCOMPARE(customers(), 1);
+        QVERIFY(!logs.contains("s3cret"));
+        events->socket().close();
+    }
+
     void badPayload_data()
     {
         QTest::addColumn<QString>("payload");
@@ -372,13 +406,13 @@ private Q_SLOTS:
         pendingRows << row(order);
         routes->dialogOpen = true;  // say, a card-payment question
         QSignalSpy followed(intake, &OnlineOrderIntakeService::followedUp);
+        QElapsedTimer clock;
+        clock.start();  // the follow-up's timer starts later, inside the handling
         emitted(Json{{"data", order}});
         QVERIFY(stored("OOT-5"));
-        QElapsedTimer clock;
-        clock.start();
         sounds->clear();
         QVERIFY(followed.wait(15'000));
-        QVERIFY2(clock.elapsed() >= 4'900, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= 4'990, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(routes->closedOnce, 0);
         QCOMPARE(sounds->last(), QString("stop"));
     }
