@@ -15,10 +15,6 @@
 #include <QDebug>
 #include <algorithm>
 
-namespace {
-QString backendTime(const QDateTime &t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")); }
-}  // namespace
-
 const QStringList OnlineOrderController::onlineTicketTypes{QStringLiteral("ONLINE_ORDER"), QStringLiteral("ONLINE_ORDER_NEW"),
     QStringLiteral("ONLINE_PICKUP"), QStringLiteral("ONLINE_DELIVERY"), QStringLiteral("ONLINE_TAKE_AWAY"), QStringLiteral("dining")};
 
@@ -55,6 +51,8 @@ void OnlineOrderController::forget(const QString &orderId)
     // Passed on to the next acceptance that waits: it stays.
     if (it != m_orderLocks.end() && !it->second->isLocked()) m_orderLocks.erase(it);
 }
+
+QString OnlineOrderController::backendTime(const QDateTime &t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")); }
 
 std::pair<QDateTime, QDateTime> OnlineOrderController::todayBounds()
 {

@@ -65,6 +65,8 @@ public:
 
     // Today, from local midnight to the next.
     static std::pair<QDateTime, QDateTime> todayBounds();
+    // A bound as the back end's list takes it.
+    static QString backendTime(const QDateTime &t);
 
     // Waits until no other acceptance holds this order.
     QCoro::Task<OrderHold> holdOrder(QString orderId);

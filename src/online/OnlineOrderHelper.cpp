@@ -19,6 +19,7 @@
 #include "sales/PaymentRecordObject.h"
 #include "sales/Totals.h"
 #include "shell/DialogHost.h"
+#include "shell/DialogLink.h"
 #include "shell/Pref.h"
 #include "shell/ShellAsks.h"
 #include "shell/TerminalFlags.h"
@@ -67,20 +68,28 @@ qint64 intSetting(const char *key, const char *def)
     return ok ? value : QByteArray(def).toLongLong();
 }
 
-QCoro::Task<void> alert(const QString &text)
+QCoro::Task<void> alert(const QString &text, DialogPlace place)
 {
     const AlertAlertAsk ask{.message = DisplayText(text)};
-    co_await DialogHost::current().ask(ask);
+    co_await DialogHost::current().ask(ask, std::move(place));
 }
 
 const QString kReadyIn = QStringLiteral("Your order will be ready in ");
 
-QCoro::Task<void> showProductMissing()
+QCoro::Task<void> showProductMissing(DialogPlace place)
 {
     const SnackBarAsk snack{.title = DisplayText(kProductMissingTitle), .message = DisplayText(kProductMissing)};
-    co_await DialogHost::current().ask(snack);
+    co_await DialogHost::current().ask(snack, std::move(place));
 }
 }  // namespace
+
+DialogPlace OnlineOrderHelper::dialogPlace() const
+{
+    if (!m_dialogs) return DialogPlace();
+    auto link = std::make_shared<DialogLink>();
+    m_dialogs->push_back(link);
+    return DialogPlace({}, std::move(link));
+}
 
 double OnlineOrderHelper::computeDiscount(double total, double discount, double subtotal)
 {
@@ -166,7 +175,7 @@ QCoro::Task<OnlineOrderHelper::Converted> OnlineOrderHelper::convert(online::Ord
         const std::optional<ProductObject> product = co_await m_db.getFoodByIdSync(item.product_id);
         if (!product) {
             out.missingProducts << item.product_id;
-            spawn(showProductMissing(), QStringLiteral("OnlineOrderHelper.productMissing"));
+            spawn(showProductMissing(dialogPlace()), QStringLiteral("OnlineOrderHelper.productMissing"));
             CrashReporter::captureMessage(QStringLiteral("Online order accept failed for %1 %2 %3")
                                               .arg(QString::number(account), order.online_order_id, QString::number(item.product_id)),
                 QStringLiteral("OnlineOrderHelper.processOnlineOrder"));
@@ -370,7 +379,7 @@ QCoro::Task<OnlineOrderHelper::Acceptance> OnlineOrderHelper::acceptOrder(Ticket
         if (!ticketId) {
             // Nothing is booked, printed or reported without a ticket: the
             // order stays pending and is announced again.
-            co_await alert(QStringLiteral("Something went wrong"));
+            co_await alert(QStringLiteral("Something went wrong"), dialogPlace());
             co_return Acceptance::NotStored;
         }
         if (ticket.ticketStatus == QLatin1String("PAID")) {
@@ -406,7 +415,7 @@ QCoro::Task<OnlineOrderHelper::Acceptance> OnlineOrderHelper::acceptOrder(Ticket
         hold.reset();
     } else {
         hold.reset();
-        co_await alert(QStringLiteral("Order Already In Pos"));
+        co_await alert(QStringLiteral("Order Already In Pos"), dialogPlace());
     }
 
     if (auto *sync = Get::find<SyncController>())

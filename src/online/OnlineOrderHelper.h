@@ -9,8 +9,12 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
+#include <memory>
+#include <vector>
 
 class DatabaseController;
+class DialogLink;
+struct DialogPlace;
 
 class OnlineOrderHelper {
 public:
@@ -24,6 +28,11 @@ public:
     };
 
     explicit OnlineOrderHelper(DatabaseController &db) : m_db(db) {}
+
+    // Every dialog this helper opens from now on leaves its link here, so the
+    // one who started it can close those later and none that came from elsewhere.
+    using DialogLinks = std::vector<std::shared_ptr<DialogLink>>;
+    void recordDialogs(std::shared_ptr<DialogLinks> into) { m_dialogs = std::move(into); }
 
     // None when the order cannot be a ticket (an item with sizes switched on
     // but none given, a "total" that is no number, USER_ID or TERMINAL_ID not a
@@ -62,5 +71,7 @@ private:
     static QCoro::Task<std::optional<ReadyTime>> readyTime(const TicketsObject &ticket, QString shortId, qint64 startMs);
     QCoro::Task<std::optional<QString>> storeCustomer(const TicketsObject &ticket, qint64 startMs);
     QCoro::Task<Converted> convert(online::OrderData order, QString status);
+    DialogPlace dialogPlace() const;
     DatabaseController &m_db;
+    std::shared_ptr<DialogLinks> m_dialogs;
 };

@@ -3,6 +3,7 @@
 #include "online/AlertNotification.h"
 #include "online/OnlineOrderAsks.h"
 #include "online/OnlineOrderController.h"
+#include "online/OnlineOrderIntakeService.h"
 #include "online/ui/AcceptedTimeFrameDialog.h"
 #include "online/ui/RejectReasonDialog.h"
 #include "platform/AudioPlayer.h"
@@ -17,4 +18,6 @@ void registerOnlineScreens(ScreenRegistry &screens)
         [] { AlertNotification::registerIn(std::make_unique<MediaAudioPlayer>()); }));
     screens.controller(ControllerRow::of<OnlineOrderController>("OnlineOrderController", Get::Kind::Permanent,
         {"SyncController"}, [] { return new OnlineOrderController(); }));
+    screens.controller(ControllerRow::registeredBy<OnlineOrderIntakeService>("OnlineOrderIntake",
+        {"OnlineOrderController", "AlertNotification", "SyncController"}, [] { OnlineOrderIntakeService::registerIn(); }));
 }
