@@ -17,6 +17,7 @@
 #include "support/ScriptedDialogHost.h"
 #include "support/SettleEvents.h"
 #include "support/TestEnv.h"
+#include "sync/NetworkUtil.h"
 #include "sync/SyncController.h"
 
 #include <QDir>
@@ -95,6 +96,8 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        // The reports and reloads an acceptance starts unawaited end before the back-end goes.
+        QTRY_COMPARE_WITH_TIMEOUT(NetworkUtil::requestsInFlight(), 0, 10000);
         settleEvents(20);
         db.reset();
         backend.reset();
