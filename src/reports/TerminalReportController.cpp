@@ -135,8 +135,8 @@ QCoro::Task<void> TerminalReportController::setStart(QDateTime start)
     // More than one whole day before today's start: 48 hours or more.
     if (start.secsTo(BusinessDay::today().start()) >= 48 * 3600) {
         const bool summaryHere = m_hasRoute && m_hasRoute(TerminalReportTexts::salesSummaryRoute);
-        const std::optional<bool> answer =
-            summaryHere ? co_await AlertBox::confirmAlert(this, DisplayText(TerminalReportTexts::olderPeriod)) : std::nullopt;
+        std::optional<bool> answer;
+        if (summaryHere) answer = co_await AlertBox::confirmAlert(this, DisplayText(TerminalReportTexts::olderPeriod));
         if (!alive) co_return;
         if (answer == true) {
             if (auto *nav = Get::find<RootNavigation>()) {

@@ -204,7 +204,8 @@ QCoro::Task<void> ShiftController::endShift()
     if (co_await validateUnpaidTickets()) {
         if (!self) co_return;
         auto *s = screens();
-        const std::optional<bool> stop = s ? co_await s->voidUnpaid() : std::optional<bool>(true);
+        std::optional<bool> stop = true;
+        if (s) stop = co_await s->voidUnpaid();
         if (!self) co_return;
         if (stop.value_or(false)) co_return;
     }

@@ -178,8 +178,8 @@ QCoro::Task<void> ProductScreenState::sideMenuTapped(QString key)
     } else if (key == keys::labelGroupPrint) {
         co_await openRoute(TillRoutes::labelGroupPrint);
     } else if (key == keys::restartScale || key == keys::tare) {
-        const ScaleBridge::Reply reply =
-            co_await ScaleBridge::current().invoke(key == keys::tare ? ScaleBridge::tare : ScaleBridge::restartScale);
+        const QString method = key == keys::tare ? ScaleBridge::tare : ScaleBridge::restartScale;
+        const ScaleBridge::Reply reply = co_await ScaleBridge::current().invoke(method);
         if (!reply.ok) qInfo().noquote() << key << ":" << reply.error;
     } else {
         co_await menuSelect(std::move(key));

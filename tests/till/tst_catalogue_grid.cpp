@@ -99,14 +99,27 @@ class TestCatalogueGrid : public QObject {
         QTest::qWait(10);
     }
     // A tile is a painted cell of the grid: pressed where the grid draws it.
-    void pressTile(const QString &name, int holdMs = 0)
+    void pressTile(const QString &name)
     {
         CatalogueGrid *g = grid();
         QVERIFY(g);
         const QRect r = g->tileRect(name);
         QVERIFY2(!r.isEmpty(), qPrintable(name));
         QTest::mousePress(g->viewport(), Qt::LeftButton, {}, r.center());
-        if (holdMs) QTest::qWait(holdMs);
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::qWait(10);
+    }
+    // A long press held until the grid has acted on it: a fixed wait can end
+    // before the hold timer fires on a loaded machine.
+    void holdTile(const QString &name, const QString &copied)
+    {
+        CatalogueGrid *g = grid();
+        QVERIFY(g);
+        const QRect r = g->tileRect(name);
+        QVERIFY2(!r.isEmpty(), qPrintable(name));
+        QGuiApplication::clipboard()->clear();
+        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, r.center());
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(), copied, 5000);
         QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, r.center());
         QTest::qWait(10);
     }
@@ -483,8 +496,7 @@ private Q_SLOTS:
         QTRY_COMPARE(area->figures().badge(11), QStringLiteral("x 2.0"));
         QVERIFY(find("cart.new"));
         // A long press copies the id and adds nothing.
-        pressTile("grid.tile.12", 700);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
+        holdTile("grid.tile.12", QStringLiteral("12"));
         QCOMPARE(area->figures().getProductCount(12), 0.0);
     }
 
@@ -498,8 +510,7 @@ private Q_SLOTS:
         show(false);
         pressTile("grid.tile.13");
         QCOMPARE(w->cart().unorderedList.size(), 0);
-        pressTile("grid.tile.13", 700);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("13"));
+        holdTile("grid.tile.13", QStringLiteral("13"));
         QVERIFY(!grid()->gridModel().available(grid()->indexNamed("grid.tile.13").row()));
     }
 
