@@ -22,7 +22,7 @@ class DialogLink;
 //     struct DiscountAsk { static constexpr const char *name = "DiscountDialog"; double base = 0; ...;
 //                          using Answer = DiscountAnswer; };
 // built first and then awaited (a braced request inside the co_await
-// expression is destroyed twice by this compiler; the layers/await_braces test
+// expression is destroyed twice by this compiler; the layers/await_forms test
 // refuses it):
 //     const DiscountAsk ask{.base = subtotal, .percent = current};
 //     const std::optional<DiscountAnswer> answer = co_await DialogHost::current().ask(ask, DialogPlace(screen));
