@@ -45,10 +45,8 @@ CloudReportPage::CloudReportPage(const QString &screen, const QString &title, Cl
             c->spawn(c->toggle(kSwitches[i]), QStringLiteral("toggle"));
         });
     }
-    TouchButton *print = name(new TouchButton(QStringLiteral("\u2399 ") + CloudReportTexts::print, titleBar()),
-        QStringLiteral("print"));
+    TouchButton *print = button(QStringLiteral("\U0001F5A8 ") + CloudReportTexts::print, QStringLiteral("print"), titleBar());
     print->setMinimumHeight(kTouchHeight - 8);
-    print->setFontPixelSize(16);
     addTrailing(print);
     connect(print, &QPushButton::clicked, m_controller, &CloudReportController::printReport);
 
