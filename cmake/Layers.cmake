@@ -19,8 +19,12 @@
 set(KOVRA_FOLDER_ORDER platform store catalogue sales shell data events sync state print customers reports
   cart settings shifts payment terminals tables till online printer_setup reservations kiosk kds app)
 # Includes against the order that stay, as "<file under src/>|<header>", each
-# with its reason in a comment. None today.
-set(KOVRA_LAYER_EXCEPTIONS "")
+# with its reason in a comment.
+set(KOVRA_LAYER_EXCEPTIONS
+  # The cloud reports' hub is a page of the settings hub's own tiles, in its grey.
+  "reports/ui/CloudReports.cpp|settings/ui/SettingsRowKit.h"
+  "reports/ui/CloudReports.cpp|settings/ui/SettingsTileLayouts.h"
+  "reports/ui/CloudReports.cpp|settings/ui/SettingsWidget.h")
 
 # The targets `target` links, directly or through others, generator
 # expressions unwrapped.

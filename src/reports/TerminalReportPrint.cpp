@@ -36,13 +36,7 @@ TextStyle wide()
     return s;
 }
 
-void boldHeading(SlipBuilder &slip, const QString &text)
-{
-    TextStyle s;
-    s.bold = true;
-    s.align = Align::Center;
-    slip.text(text, s);
-}
+void boldHeading(SlipBuilder &slip, const QString &text) { TerminalReportPrint::heading(slip, text); }
 
 // A centred heading of the terminal block, normal height and double width.
 void wideHeading(SlipBuilder &slip, const QString &text)
@@ -241,12 +235,38 @@ QByteArray TerminalReportPrint::build(const PrinterObject &printer, DatabaseCont
             printLineAdvanced(slip, r.name + QStringLiteral("\n-") + orDash(r.note), QStringLiteral("X ") + whole(r.count),
                 money(r.amount));
     }
+    closing(slip);
+    return slip.take();
+}
+
+void TerminalReportPrint::heading(SlipBuilder &slip, const QString &text)
+{
+    TextStyle s;
+    s.bold = true;
+    s.align = Align::Center;
+    slip.text(text, s);
+}
+
+void TerminalReportPrint::closing(SlipBuilder &slip)
+{
     slip.rule();
-    boldHeading(slip, QStringLiteral("Powered by ") + Config::poweredBy());
+    heading(slip, QStringLiteral("Powered by ") + Config::poweredBy());
     slip.commands().feed(2);
     slip.commands().cut();
     slip.commands().reset();
-    return slip.take();
+}
+
+QCoro::Task<void> TerminalReportPrint::printOnReceiptPrinter(std::function<QByteArray(const PrinterObject &)> build)
+{
+    auto *db = Get::find<DatabaseController>();
+    auto *print = Get::find<PrintService>();
+    if (!db || !print) co_return;
+    const QString type = kReceiptPrinter;
+    const std::vector<PrinterObject> printers = co_await db->loadPrinterByType(type);
+    // No receipt printer: nothing prints and nothing is said.
+    if (printers.empty()) co_return;
+    QByteArray bytes = build(printers.front());
+    co_await print->reportPrint(std::move(bytes), true);
 }
 
 std::vector<TerminalObject> TerminalReportPrint::listedTerminals(std::vector<TerminalObject> terminals)
@@ -284,12 +304,10 @@ QCoro::Task<void> TerminalReportPrint::printComputed(TerminalReportInput input, 
     std::vector<ReportFigures> blocks)
 {
     auto *db = Get::find<DatabaseController>();
-    auto *print = Get::find<PrintService>();
-    if (!db || !print) co_return;
-    const QString type = kReceiptPrinter;
-    const std::vector<PrinterObject> printers = co_await db->loadPrinterByType(type);
-    // No receipt printer: nothing prints and nothing is said.
-    if (printers.empty()) co_return;
-    QByteArray bytes = build(printers.front(), db, input, terminals, blocks);
-    co_await print->reportPrint(std::move(bytes), true);
+    std::function<QByteArray(const PrinterObject &)> layout = [db, input = std::move(input),
+                                                                  terminals = std::move(terminals),
+                                                                  blocks = std::move(blocks)](const PrinterObject &printer) {
+        return build(printer, db, input, terminals, blocks);
+    };
+    co_await printOnReceiptPrinter(std::move(layout));
 }

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QMap>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,15 @@ void printLineVoid(SlipBuilder &slip, const QString &name, const QString &middle
 // The head every report printout shares: the title, the period and when and
 // where it was printed, between rules.
 void frame(SlipBuilder &slip, const QString &title, const QDateTime &start, const QDateTime &end);
+
+// What closes every report printout: a rule, "Powered by" and the product, the feed and the cut.
+void closing(SlipBuilder &slip);
+// A section heading: bold, centred, normal size.
+void heading(SlipBuilder &slip, const QString &text);
+
+// Hands what `build` makes for the first receipt printer to it; without one
+// nothing prints and nothing is said.
+QCoro::Task<void> printOnReceiptPrinter(std::function<QByteArray(const PrinterObject &)> build);
 
 // One terminal's block.
 void generateTerminalWise(SlipBuilder &slip, DatabaseController *db, const TerminalObject &terminal,

@@ -2,6 +2,7 @@
 // gets it: totals, the sorted blocks from one read, the general counts, the
 // sections, the exclusions, the account charges of a terminal without
 // credits, the shift end's print through its seam, and the failures.
+#include "PrintedRows.h"
 #include "ReportFixture.h"
 #include "reports/TerminalReportPrint.h"
 #include "reports/ui/ReportsScreens.h"
@@ -14,27 +15,7 @@
 #include <QTest>
 
 namespace {
-// The printed lines; a label that wraps under its row (one span at the
-// left edge below a row of columns) joins its row's label again.
-QStringList printed(const DecodedSlip &slip)
-{
-    QStringList out;
-    const DecodedLine *previous = nullptr;
-    for (const DecodedLine &line : slip.lines) {
-        const bool rule = !line.spans.isEmpty() && line.spans.front().text.size() == 48
-            && (line.spans.front().text == QString(48, '-') || line.spans.front().text == QString(48, '*'));
-        const bool wrapped = previous && previous->spans.size() >= 2 && line.spans.size() == 1
-            && line.spans.front().cell == 0 && !rule && !out.isEmpty();
-        if (wrapped) {
-            QString &row = out.last();
-            row.insert(row.indexOf('|'), ' ' + line.spans.front().text.trimmed());
-            continue;
-        }
-        out << line.texts();
-        previous = &line;
-    }
-    return out;
-}
+QStringList printed(const DecodedSlip &slip) { return printedRows(slip); }
 
 // The value beside a label, from the line `from` on; "no row" when none.
 QString valueOf(const QStringList &rows, const QString &label, int from = 0)

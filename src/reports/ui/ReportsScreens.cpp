@@ -3,8 +3,12 @@
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "reports/TerminalReportPrint.h"
+#include "reports/CloudReportTexts.h"
 #include "reports/ui/AdvancedReportDialog.h"
+#include "reports/ui/CloudReports.h"
+#include "reports/ui/SalesSummary.h"
 #include "reports/ui/TerminalReport.h"
+#include "reports/ui/TerminalReportsCloud.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "shifts/ShiftSeams.h"
 
@@ -23,6 +27,9 @@ public:
 void registerReportsScreens(ScreenRegistry &screens)
 {
     screens.route(QStringLiteral("/TerminalReport"), [](const QJsonObject &a) -> QWidget * { return new TerminalReport(a); });
+    screens.route(CloudReportTexts::hubRoute, [](const QJsonObject &) -> QWidget * { return new CloudReports(); });
+    screens.route(CloudReportTexts::salesSummaryRoute, [](const QJsonObject &a) -> QWidget * { return new SalesSummary(a); });
+    screens.route(CloudReportTexts::terminalReportsRoute, [](const QJsonObject &) -> QWidget * { return new TerminalReportsCloud(); });
     screens.dialog<AdvancedReportAsk>(&AdvancedReportDialog::build);
     screens.windowSeam([] { Get::put<TerminalReportPrinter>(new ShiftEndReportPrinter()); });
 }

@@ -91,6 +91,7 @@ void SettingsWidget::paintPicture(QPainter &p, const QRectF &box, const QString 
         {QStringLiteral("assets/kiosk.png"), QStringLiteral("\u25AF")},
         {QStringLiteral("assets/cuisine.png"), QStringLiteral("\u2615")},
         {QStringLiteral("assets/cloud-report.png"), QStringLiteral("\u2601")},
+        {QStringLiteral("assets/terminal-report.png"), QStringLiteral("\u2637")},
         {QStringLiteral("assets/order-options.png"), QStringLiteral("\u2611")},
         {QStringLiteral("assets/application.png"), QStringLiteral("\u25A4")},
         {QStringLiteral("assets/dinner-table.png"), QStringLiteral("\u2293")},
