@@ -16,15 +16,11 @@
 # ui/ folders keep the same order among themselves; app/ is above everything.
 # The platform knows nothing of the POS: it includes only itself. A new
 # folder takes its place here before its first file builds.
-set(KOVRA_FOLDER_ORDER platform store catalogue sales shell data events sync state print customers reports
-  cart settings shifts payment terminals tables till online printer_setup reservations kiosk kds app)
+set(KOVRA_FOLDER_ORDER platform store catalogue sales shell data events sync state print customers
+  cart settings reports shifts payment terminals tables till online printer_setup reservations kiosk kds app)
 # Includes against the order that stay, as "<file under src/>|<header>", each
-# with its reason in a comment.
-set(KOVRA_LAYER_EXCEPTIONS
-  # The cloud reports' hub is a page of the settings hub's own tiles, in its grey.
-  "reports/ui/CloudReports.cpp|settings/ui/SettingsRowKit.h"
-  "reports/ui/CloudReports.cpp|settings/ui/SettingsTileLayouts.h"
-  "reports/ui/CloudReports.cpp|settings/ui/SettingsWidget.h")
+# with its reason in a comment. None today.
+set(KOVRA_LAYER_EXCEPTIONS "")
 
 # The targets `target` links, directly or through others, generator
 # expressions unwrapped.
