@@ -211,6 +211,7 @@ QWidget *OnlineOrderSelectedTile::buildLines()
         for (const QString &detail : OnlineOrderPaneController::lineDetails(line)) middle->addWidget(paneText(detail, 14, grey, card, false, true));
         h->addLayout(middle, 1);
         h->addWidget(paneText(OnlineOrderPaneController::lineAmount(line), 17, black, card), 0, Qt::AlignTop);
+        v->addWidget(card);
     }
     v->addStretch(1);
     area->setWidget(inner);
