@@ -31,9 +31,10 @@ void drawEmptyBox(QPainter &p, const QColor &ink)
 void drawBadge(QPainter &p, const QSize &size)
 {
     const QRectF r(0, 0, size.width(), size.height());
-    p.setPen(Qt::NoPen);
+    // An edge, so that it stands out on a dark dialog too.
+    p.setPen(QPen(QColor(0x9E, 0x9E, 0x9E), 1));
     p.setBrush(QColor(0x14, 0x14, 0x14));
-    p.drawRoundedRect(r, r.height() * 0.2, r.height() * 0.2);
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), r.height() * 0.2, r.height() * 0.2);
     QFont font;
     font.setBold(true);
     font.setPixelSize(qMax(6, int(qMin(r.height() * 0.45, r.width() / 3.2))));

@@ -31,6 +31,7 @@ OrderGrid::OrderGrid(QList<TicketsObject> tickets, const QString &word, QWidget 
         column->addWidget(picture, 0, Qt::AlignHCenter);
         QLabel *text = createLabel(DisplayText(OnlineOrderTexts::noOrders.arg(word)), 18, t.text, empty);
         text->setObjectName(QStringLiteral("orderGrid.empty.text"));
+        text->setWordWrap(false);
         column->addWidget(text, 0, Qt::AlignHCenter);
         column->addStretch(1);
         v->addWidget(empty);
