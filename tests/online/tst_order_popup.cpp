@@ -5,7 +5,10 @@
 #include "online/OnlineOrderAlertController.h"
 #include "online/OrderAlertCompletion.h"
 #include "online/OrderScreenFixture.h"
+#include "online/OnlineOrderIntakeService.h"
 #include "online/ui/OnlineOrderAlertDialog.h"
+#include "online/ui/OnlineScreens.h"
+#include "shell/ui/ScreenRegistry.h"
 #include "shell/ShellAsks.h"
 #include "shell/DialogLink.h"
 #include "support/LogCapture.h"
@@ -294,6 +297,20 @@ private Q_SLOTS:
         QCOMPARE(f->sounds->last(), QStringLiteral("stop"));
         QVERIFY(f->shown("orderPane.accept"));
         QVERIFY(!f->stored("OOT-8"));
+    }
+
+    // On the running terminal: an order pushed with automatic acceptance off opens the pop-up over the window.
+    void pushedOrderOpensIt()
+    {
+        ScreenRegistry screens;
+        registerOnlineScreens(screens);
+        screens.putWindowSeams();
+        OnlineOrderIntakeService::registerIn();
+        runTask(Get::find<OnlineOrderIntake>()->orderEmitted(Json{{"data", order("OOT-11")}}));
+        QTRY_COMPARE(openPopups().size(), 1);
+        QCOMPARE(f->text("orderAlert.heading"), QStringLiteral("You have a new Online order"));
+        QVERIFY(f->sounds->contains("loop:on"));
+        QVERIFY(!f->stored("OOT-11"));
     }
 
     void screenshots_data() { themeColumns(); }

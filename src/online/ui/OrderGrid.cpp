@@ -61,8 +61,11 @@ OrderGrid::OrderGrid(QList<TicketsObject> tickets, const QString &word, QWidget 
 void OrderGrid::place()
 {
     if (!m_grid) return;
-    // Room for the scroll bar, which a long list brings.
-    const int perRow = OrderGridTileTexts::tilesPerRow(width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    int perRow = OrderGridTileTexts::tilesPerRow(width());
+    // A list longer than the grid brings the scroll bar, which takes its room.
+    const int rows = (int(m_tiles.size()) + perRow - 1) / perRow;
+    const int needed = 2 * OrderGridTileTexts::kMargin + rows * OrderGridTileTexts::kTileHeight + (rows - 1) * OrderGridTileTexts::kGap;
+    if (needed > height()) perRow = OrderGridTileTexts::tilesPerRow(width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     if (perRow == m_perRow) return;
     m_perRow = perRow;
     for (OrderGridTile *tile : m_tiles) m_grid->removeWidget(tile);
