@@ -3,6 +3,7 @@
 #include "data/DatabaseController.h"
 #include "events/EventController.h"
 #include "online/OnlineOrderController.h"
+#include "online/OrderAlertCompletion.h"
 #include "platform/Get.h"
 #include "platform/SharedPreferences.h"
 #include "platform/Spawn.h"
@@ -150,7 +151,7 @@ void OnlineOrderIntakeService::announce(const Json &payload, bool ringing)
     if (!ringing)
         if (auto *sound = Get::find<AlertSound>()) sound->playNotification();
     if (!Pref::getPrefBool(QStringLiteral("SHOW_ELAPSED_ONLINE_ORDER_DIALOG"), true)) return;
-    if (auto *shown = popups()) shown->openNewOrder(payload);
+    if (auto *shown = popups()) shown->openNewOrder(payload, nullptr);
 }
 
 void OnlineOrderIntakeService::keptPending(const QString &orderId, const OnlineOrderHelper::Converted &converted)
@@ -394,7 +395,7 @@ QCoro::Task<void> OnlineOrderIntakeService::showOverOrder(Json response)
         order["data"] = std::move(items);
     }
     if (!acceptsAutomatically(order)) {
-        if (auto *shown = popups()) shown->openNewOrder(Json{{"data", order}});
+        if (auto *shown = popups()) shown->openNewOrder(Json{{"data", order}}, std::make_shared<OrderAlertCompletion>());
         co_return;
     }
     auto *db = Get::find<DatabaseController>();
@@ -411,7 +412,7 @@ QCoro::Task<void> OnlineOrderIntakeService::showOverOrder(Json response)
     if (!self || !converted) co_return;
     if (!converted->missingProducts.isEmpty()) {
         keptPending(orderId, *converted);
-        if (auto *shown = popups()) shown->openNewOrder(Json{{"data", order}});
+        if (auto *shown = popups()) shown->openNewOrder(Json{{"data", order}}, std::make_shared<OrderAlertCompletion>());
         co_return;
     }
     co_await acceptUnseen(std::move(converted->ticket));

@@ -12,15 +12,20 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <chrono>
+#include <memory>
 #include <optional>
+
+class OrderAlertCompletion;
 
 // The screens that announce orders to the staff; the online-order screens
 // register theirs. Neither waits for the staff.
 class OnlineOrderPopups {
 public:
     virtual ~OnlineOrderPopups() = default;
-    // The new-order pop-up over the top route, with {"data": order}.
-    virtual void openNewOrder(Json payload) = 0;
+    // The new-order pop-up over the top route, with {"data": order}; the
+    // completion (a tapped notification's order only) is completed by the
+    // pop-up's first action.
+    virtual void openNewOrder(Json payload, std::shared_ptr<OrderAlertCompletion> completion) = 0;
     // The pending-order reminder with the back end's pending count, as a
     // full-screen dialog that leaves the screen below visible.
     virtual void openReminder(int count) = 0;

@@ -16,4 +16,52 @@ inline const QString rejectPresets[] = {
     QStringLiteral("we had other operational issues"),
     QStringLiteral("We are over flooded with orders"),
 };
+
+// The new-order pop-up.
+inline const QString tableSideHeading = QStringLiteral("You have a new Table Side order");
+inline const QString prebookingHeading = QStringLiteral("You have a new prebooking");
+inline const QString newHeading = QStringLiteral("You have a new %1 order");
+inline const QString tableside = QStringLiteral("Tableside");
+inline const QString uber = QStringLiteral("Uber");
+inline const QString online = QStringLiteral("Online");
+inline const QString from = QStringLiteral("From");
+inline const QString tableSideCustomer = QStringLiteral("TableSide");
+inline const QString deliveryType = QStringLiteral("Delivery Type");
+inline const QString totalPrice = QStringLiteral("Total Price");
+inline const QString totalItems = QStringLiteral("Total Items");
+inline const QString deliveryAt = QStringLiteral("Delivery @ ");
+inline const QString takeoutAt = QStringLiteral("Takeout @ ");
+inline const QString prebookingAt = QStringLiteral("Prebooking @ ");
+inline const QString onlineOrder = QStringLiteral("Online Order");
+inline const QString viewOrder = QStringLiteral("View Order");
+
+// The pending-order reminder.
+inline const QString reminderTitle = QStringLiteral("You have pending online orders .. ");
+inline const QString reminderCount = QStringLiteral("You have %1 Orders");
+inline const QString viewPending = QStringLiteral("View Pending Orders");
+inline const QString onlineOrderRoute = QStringLiteral("/OnlineOrder");
+inline const QString reminderRoute = QStringLiteral("/OnlineOrderReminder");
+
+// The selected-order pane.
+inline const QString invoiceNumber = QStringLiteral("Invoice Number");
+inline const QString table = QStringLiteral("Table ");
+inline const QString paymentStatus = QStringLiteral("Payment Status");
+inline const QString ticketType = QStringLiteral("Ticket Type");
+inline const QString scheduleType = QStringLiteral("Schedule Type");
+inline const QString deliveryTime = QStringLiteral("Delivery Time");
+inline const QString total = QStringLiteral("Total");
+inline const QString notes = QStringLiteral("Notes");
+inline const QString reprintKitchen = QStringLiteral("REPRINT KITCHEN");
+inline const QString pay = QStringLiteral("PAY");
+inline const QString markReady = QStringLiteral("Mark as Ready");
+inline const QString markCompleted = QStringLiteral("Mark as completed");
+inline const QString acceptRejected = QStringLiteral("Would You Like To Accept Rejected Order");
+
+// The order grid.
+inline const QString noOrders = QStringLiteral("You have no %1 order");
+inline const QString tablsideCustomer = QStringLiteral("Tablside");
+inline const QString invalidTime = QStringLiteral("Invalid Time");
+inline const QString tableSideAt = QStringLiteral("Table Side @");
+inline const QString deliveryTypeAt = QStringLiteral("Delivery @");
+inline const QString takeoutTypeAt = QStringLiteral("Takeout @");
 }  // namespace OnlineOrderTexts

@@ -8,6 +8,8 @@
 #include "platform/Spawn.h"
 #include "shell/Config.h"
 #include "shell/DialogHost.h"
+#include "shell/DialogLink.h"
+#include "shell/dialogs.h"
 #include "shell/Pref.h"
 #include "shell/ShellAsks.h"
 #include "sync/BackendUrls.h"
@@ -127,8 +129,13 @@ QCoro::Task<ApiResult<Json>> SyncController::recheckStripePaymentStatus(QString 
 
 QCoro::Task<ApiResult<Json>> SyncController::rejectUber(QString orderId, QString details)
 {
-    return NetworkUtil::post(node(S("uber/rejectOrder"), {{S("orderId"), orderId}}),
-        Json{{"reason", "Reject"}, {"details", details.toStdString()}});
+    // Closed through its own link: a pop-up that came on top meanwhile stays.
+    const std::shared_ptr<DialogLink> overlay = utils::showLoadingDialog(DisplayText(S("Rejecting uber order")));
+    const QString url = node(S("uber/rejectOrder"), {{S("orderId"), orderId}});
+    const Json body{{"reason", "Reject"}, {"details", details.toStdString()}};
+    ApiResult<Json> answer = co_await NetworkUtil::post(url, body);
+    overlay->close();
+    co_return answer;
 }
 
 QCoro::Task<ApiResult<Json>> SyncController::updatePickupTime(QString orderId, QString readyTime)

@@ -58,7 +58,7 @@ class RecordingPopups : public OnlineOrderPopups {
 public:
     QList<Json> newOrders;
     QList<int> reminders;
-    void openNewOrder(Json payload) override { newOrders << payload; }
+    void openNewOrder(Json payload, std::shared_ptr<OrderAlertCompletion>) override { newOrders << payload; }
     void openReminder(int count) override { reminders << count; }
 };
 

@@ -5,15 +5,44 @@
 #include "online/OnlineOrderController.h"
 #include "online/OnlineOrderIntakeService.h"
 #include "online/ui/AcceptedTimeFrameDialog.h"
+#include "online/ui/OnlineOrderAlertDialog.h"
+#include "online/ui/OnlineOrderReminder.h"
 #include "online/ui/RejectReasonDialog.h"
 #include "platform/AudioPlayer.h"
+#include "platform/ui/Navigator.h"
 #include "shell/ControllerRow.h"
 #include "shell/ui/ScreenRegistry.h"
+
+#include <QDebug>
+
+namespace online_screens {
+// The intake's pop-up and reminder, on the window's navigator.
+class WindowOrderPopups : public OnlineOrderPopups {
+public:
+    void openNewOrder(Json payload, std::shared_ptr<OrderAlertCompletion> completion) override
+    {
+        if (Navigator *nav = Navigator::root())
+            OnlineOrderAlertDialog::open(*nav, std::move(payload), std::move(completion));
+        else
+            qWarning() << "online order pop-up not shown: no window";
+    }
+    void openReminder(int count) override
+    {
+        if (Navigator *nav = Navigator::root())
+            OnlineOrderReminder::open(*nav, count);
+        else
+            qWarning() << "online order reminder not shown: no window";
+    }
+};
+}  // namespace online_screens
+
+using namespace online_screens;
 
 void registerOnlineScreens(ScreenRegistry &screens)
 {
     screens.dialog<AcceptTimeAsk>(&AcceptedTimeFrameDialog::build);
     screens.dialog<RejectReasonAsk>(&RejectReasonDialog::build);
+    screens.windowSeam([] { Get::put<OnlineOrderPopups>(new WindowOrderPopups()); });
     screens.controller(ControllerRow::registeredBy<AlertNotification>("AlertNotification", {},
         [] { AlertNotification::registerIn(std::make_unique<MediaAudioPlayer>()); }));
     screens.controller(ControllerRow::of<OnlineOrderController>("OnlineOrderController", Get::Kind::Permanent,
