@@ -112,8 +112,7 @@ CusTerminalController::CusTerminalController(CustomerObject customer, const Cust
 QCoro::Task<void> CusTerminalController::printTo()
 {
     auto *db = Get::find<DatabaseController>();
-    auto *print = Get::find<PrintService>();
-    if (!db || !print) co_return;
+    if (!db) co_return;
     const Alive alive = this->alive();
     const QString type = QStringLiteral("PRINTER_RECEIPT");
     const std::vector<PrinterObject> printers = co_await db->loadPrinterByType(type);
@@ -122,6 +121,8 @@ QCoro::Task<void> CusTerminalController::printTo()
         co_await AlertBox::showAlert(DisplayText(at::noPrinter), DisplayText(at::alertTitle));
         co_return;
     }
+    auto *print = Get::find<PrintService>();
+    if (!print) co_return;
     QByteArray bytes = accountstatement::build(printers.front(), m_customer, m_rows, m_amountToPay, m_start, m_end);
     co_await print->reportPrint(std::move(bytes), true);
 }

@@ -165,8 +165,12 @@ QWidget *TransactionScreen::row(const TicketsObject &ticket, int index, bool sel
     tile->setFlat(true);
     tile->setMinimumHeight(64);
     tile->setCursor(Qt::PointingHandCursor);
-    const QColor ground = selected ? t.primaryLight : (index % 2 == 0 ? (t.dark ? QColor(60, 60, 60) : QColor(235, 235, 235)) : QColor(Qt::transparent));
-    tile->setStyleSheet(QStringLiteral("QPushButton{background:%1;border:none;text-align:left;}").arg(ground.name(QColor::HexArgb)));
+    QColor marked = t.primary;
+    marked.setAlpha(90);
+    const QColor stripe = t.dark ? QColor(255, 255, 255, 20) : QColor(0, 0, 0, 18);
+    const QColor ground = selected ? marked : (index % 2 == 0 ? stripe : QColor(Qt::transparent));
+    tile->setStyleSheet(QStringLiteral("QPushButton{background:%1;border:none;text-align:left;}QLabel{color:%2;background:transparent;}")
+                            .arg(ground.name(QColor::HexArgb), t.text.name()));
     auto *line = new QHBoxLayout(tile);
     line->setContentsMargins(12, 6, 12, 6);
     line->setSpacing(12);
