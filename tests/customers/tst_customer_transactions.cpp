@@ -331,6 +331,25 @@ private Q_SLOTS:
         QCOMPARE(requestsTo(aggregatePath()), 2);
     }
 
+    // The summary written back: its keys in their order, and read again as it was.
+    void summaryWrittenBack()
+    {
+        CustomerAggragationRoot summary;
+        summary.status = true;
+        summary.data = customerOf(2.5);
+        summary.allTransaction = {recordOf("R1", 3)};
+        summary.alltickets = {ticketOf({"A", "LATER", 9, 0, 1})};
+        const Json written = summary.toJson();
+        QStringList keys;
+        for (auto it = written.begin(); it != written.end(); ++it) keys << QString::fromStdString(it.key());
+        QCOMPARE(keys, (QStringList{"status", "all_transaction", "alltickets", "data"}));
+        const CustomerAggragationRoot again = CustomerAggragationRoot::fromJson(written);
+        QCOMPARE(again.data.credit, 2.5);
+        QCOMPARE(again.allTransaction.front().recordId, QStringLiteral("R1"));
+        QCOMPARE(again.alltickets.front().ticketId, QStringLiteral("A"));
+        QVERIFY(CustomerAggragationRoot::fromJson(Json{{"data", customerOf(0).toJson()}}).alltickets.empty());
+    }
+
     // The statement's type text and its credit and debit cells.
     void classification_data()
     {
