@@ -27,3 +27,17 @@ struct PlaceSearchAsk {
     static constexpr const char *name = "PlacesSearch";
     using Answer = QString;
 };
+
+#include "sales/TicketsObject.h"
+
+#include <vector>
+
+// The pay-all dialog (customers/ui/PayAll) over the customer's pay-later
+// tickets: the customer's credit after the payment, none when it was closed
+// without paying or the customer is not stored here.
+struct PayAllAsk {
+    static constexpr const char *name = "PayAll";
+    std::vector<TicketsObject> tickets;
+    QString customerId;
+    using Answer = double;
+};

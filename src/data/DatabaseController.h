@@ -333,6 +333,35 @@ public:
         std::optional<QString> customerId = std::nullopt;
     };
     QCoro::Task<int> updateTicketPayment(TicketPayment payment);
+
+    // A customer-account settlement: one payment spread over the customer's
+    // tickets, the rest moved to or from the customer's credit.
+    struct SettlementStep {
+        QString ticketId;
+        QString status;           // "PAID" or "LATER"
+        qint64 paymentCents = 0;  // this ticket's share; none is recorded at 0
+    };
+    struct SettlementPlan {
+        std::vector<SettlementStep> steps;
+        qint64 creditCents = 0;  // added to the stored credit; negative lowers it
+    };
+    // Worked out inside the write from the tickets as stored (the listed ones
+    // this store has, in the listed order) and the stored credit (none without
+    // the customer), so a change made meanwhile is not overwritten.
+    using SettlementPlanner = std::function<SettlementPlan(const std::vector<TicketsObject> &, std::optional<double>)>;
+    struct SettlementResult {
+        bool stored = false;         // the tickets and the credit were written
+        qint64 accountRecordId = 0;  // the account record's object id; 0 without one
+        SettlementPlan plan;         // what was written (empty when not stored)
+        std::optional<double> credit;  // the stored credit afterwards
+    };
+    // One transaction: the account record (when given), each planned ticket's
+    // status and `paid` (the rule of updateTicketPayment) with its two
+    // "Customer" records, and the credit. Audit rows, relays and the table
+    // plan reload follow the commit. A refused write stores the account
+    // record alone (the money was taken) and changes no ticket and no credit.
+    QCoro::Task<SettlementResult> storeSettlement(std::optional<PaymentRecordObject> accountRecord, QStringList ticketIds,
+        std::optional<QString> customerId, SettlementPlanner planner);
     QCoro::Task<qint64> insertPaymentRecord(PaymentRecordObject record);
     QCoro::Task<std::vector<PaymentRecordObject>> getPaymentRecordByTicket(QString ticketId);
     QCoro::Task<int> updateTicketParams(std::optional<QString> discountReason, QString ticketId, double discount,
@@ -825,6 +854,10 @@ public:
     // Only the kitchen-display lists change; reaches the others by relay only.
     QCoro::Task<void> updateTicketNew(TicketsObject ticket);
     QCoro::Task<void> witeTicket(TicketsObject ticket);
+    // A ticket fetched from the cloud with its lines, in one transaction (the
+    // lines by the rule of insertOrUpdateOrders); audited as witeTicket and
+    // refreshTicket, then relayed. Store errors reach the caller.
+    QCoro::Task<void> witeTicketWithLines(TicketsObject ticket, std::vector<OrderObject> lines);
     // Stores lines from the cloud as the download rule does: a stored line not
     // yet sent is replaced only by a strictly newer one.
     QCoro::Task<void> insertOrUpdateOrders(std::vector<OrderObject> lines);
@@ -988,12 +1021,18 @@ private:
 
     // One tender's records and ticket change in one transaction (see
     // updateTicketPayment); the ticket written, none when it was not.
+    // Inside a write: the records, then the ticket raised by `tender`; the
+    // ticket written, none when it is not stored.
+    std::optional<TicketsObject> putTender(std::vector<PaymentRecordObject> &records, const QString &ticketId,
+        double tender, const std::function<TicketsObject(const TicketsObject &, double paid)> &change);
     std::optional<TicketsObject> storeTender(std::vector<PaymentRecordObject> records, const QString &ticketId,
         double tender, const std::function<TicketsObject(const TicketsObject &, double paid)> &change,
         const Json &meta);
 
     // ticket updates
     std::optional<TicketsObject> storedTicket(const QString &ticketId);
+    // Inside a write: the lines that are newer than the stored ones, as stored.
+    std::vector<OrderObject> putNewerLines(std::vector<OrderObject> lines);
     std::optional<OrderObject> storedLine(const QString &orderId);
     // Puts a changed ticket, audits it under `meta` and relays it.
     void putTicketChange(const TicketsObject &ticket, const Json &meta);

@@ -2,6 +2,7 @@
 #include "data/DatabaseController.h"
 #include "data/GatewayHelpers.h"
 #include "data/TenderRecord.h"
+#include "sales/CustomerObject.h"
 #include "sales/DrawerObject.h"
 #include "sales/OrderModel.h"
 #include "sales/PaymentRecordObject.h"
@@ -20,6 +21,7 @@
 #include "shell/Pref.h"
 #include "shell/TerminalHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -65,23 +67,27 @@ QCoro::Task<std::vector<PaymentRecordObject>> DatabaseController::getPaymentReco
 
 void DatabaseController::setAfterTenderCommit(std::function<void()> hook) { afterTenderCommit() = std::move(hook); }
 
+std::optional<TicketsObject> DatabaseController::putTender(std::vector<PaymentRecordObject> &records,
+    const QString &ticketId, double tender, const std::function<TicketsObject(const TicketsObject &, double)> &change)
+{
+    for (PaymentRecordObject &r : records) paymentRecord->put(r);
+    const std::optional<TicketsObject> stored = storedTicket(ticketId);
+    if (!stored) return std::nullopt;
+    // A relayed paid may hold another terminal's record this store lacks.
+    const double sum = recordSum(paymentRecord->query(PaymentRecordObject_::ticketId.equals(ticketId)).build().find());
+    const double raised = Money::fromCents(std::max(Money::toCents(sum), Money::toCents(stored->paid) + Money::toCents(tender)));
+    TicketsObject t = change(*stored, raised);
+    tickets->put(t);
+    return t;
+}
+
 std::optional<TicketsObject> DatabaseController::storeTender(std::vector<PaymentRecordObject> records,
     const QString &ticketId, double tender, const std::function<TicketsObject(const TicketsObject &, double)> &change,
     const Json &meta)
 {
     std::optional<TicketsObject> written;
     try {
-        store().write([&] {
-            for (PaymentRecordObject &r : records) paymentRecord->put(r);
-            const std::optional<TicketsObject> stored = storedTicket(ticketId);
-            if (!stored) return;
-            // A relayed paid may hold another terminal's record this store lacks.
-            const double sum = recordSum(paymentRecord->query(PaymentRecordObject_::ticketId.equals(ticketId)).build().find());
-            const double raised = Money::fromCents(std::max(Money::toCents(sum), Money::toCents(stored->paid) + Money::toCents(tender)));
-            TicketsObject t = change(*stored, raised);
-            tickets->put(t);
-            written = t;
-        });
+        store().write([&] { written = putTender(records, ticketId, tender, change); });
     } catch (const std::exception &e) {
         // The money was taken: the records stand alone rather than be lost.
         qWarning().noquote() << "ticket" << ticketId << "not written with its payment:" << e.what();
@@ -102,44 +108,133 @@ std::optional<TicketsObject> DatabaseController::storeTender(std::vector<Payment
     return written;
 }
 
+namespace {
+// This tender's records: for "Customer" the money leaving the account first,
+// then the payment on the ticket; none at 0 or below.
+std::vector<PaymentRecordObject> tenderRecords(const DatabaseController::TicketPayment &in, qint64 terminal)
+{
+    std::vector<PaymentRecordObject> records;
+    if (!Money::greater(in.amount, 0)) return records;
+    const auto record = [&](double money, std::optional<QString> forTicket) {
+        PaymentRecordObject r = tenderRecord(in.tenderName, money, std::move(forTicket), terminal, accountId(), in.credit, 0);
+        r.customerId = in.customerId;
+        r.cashOut = in.cashOut;
+        return r;
+    };
+    if (in.tenderName == u"Customer") records.push_back(record(-in.amount, std::nullopt));
+    records.push_back(record(in.amount, in.ticketId));
+    return records;
+}
+
+TicketsObject paidTicket(const TicketsObject &stored, const DatabaseController::TicketPayment &in, double paid,
+    qint64 terminal, qint64 payBy)
+{
+    const qint64 now = Clock::nowMs();
+    return stored.copyWith({.discount = in.discount,
+        .editedTerminal = terminal,
+        .gratuity = in.gratuity,
+        .isSync = 0,
+        .paid = paid,
+        .payAt = now,
+        .payBy = payBy,
+        .subtotal = in.subtotal,
+        .surcharge = in.surcharge,
+        .terminalId = terminal,
+        .ticketStatus = in.status,
+        .transId = UiUtil::getUniqueTransactionId(),
+        .updateAt = now});
+}
+}  // namespace
+
 QCoro::Task<int> DatabaseController::updateTicketPayment(TicketPayment in)
 {
     const qint64 terminal = thisTerminal();
     const qint64 payBy = staffId(1);
-
-    std::vector<PaymentRecordObject> records;
-    const bool takesMoney = Money::greater(in.amount, 0);
-    if (takesMoney) {
-        const auto record = [&](double money, std::optional<QString> forTicket) {
-            PaymentRecordObject r = tenderRecord(in.tenderName, money, std::move(forTicket), terminal, accountId(), in.credit, 0);
-            r.customerId = in.customerId;
-            r.cashOut = in.cashOut;
-            return r;
-        };
-        // The customer-account movement first.
-        if (in.tenderName == u"Customer") records.push_back(record(-in.amount, std::nullopt));
-        records.push_back(record(in.amount, in.ticketId));
-    }
-    const auto change = [&](const TicketsObject &stored, double paid) {
-        const qint64 now = Clock::nowMs();
-        return stored.copyWith({.discount = in.discount,
-            .editedTerminal = terminal,
-            .gratuity = in.gratuity,
-            .isSync = 0,
-            .paid = paid,
-            .payAt = now,
-            .payBy = payBy,
-            .subtotal = in.subtotal,
-            .surcharge = in.surcharge,
-            .terminalId = terminal,
-            .ticketStatus = in.status,
-            .transId = UiUtil::getUniqueTransactionId(),
-            .updateAt = now});
-    };
+    std::vector<PaymentRecordObject> records = tenderRecords(in, terminal);
+    const bool takesMoney = !records.empty();
+    const auto change = [&](const TicketsObject &stored, double paid) { return paidTicket(stored, in, paid, terminal, payBy); };
     const bool written = storeTender(std::move(records), in.ticketId, takesMoney ? in.amount : 0.0, change,
         method("updateTicketPayment")).has_value();
     reloadTablePlan();
     co_return written ? 1 : 0;
+}
+
+QCoro::Task<DatabaseController::SettlementResult> DatabaseController::storeSettlement(
+    std::optional<PaymentRecordObject> accountRecord, QStringList ticketIds, std::optional<QString> customerId,
+    SettlementPlanner planner)
+{
+    const qint64 terminal = thisTerminal();
+    const qint64 payBy = staffId(1);
+    SettlementResult result;
+    std::vector<PaymentRecordObject> records;
+    std::vector<TicketsObject> written;
+    std::optional<CustomerObject> credited;
+    try {
+        store().write([&] {
+            if (accountRecord) {
+                paymentRecord->put(*accountRecord);
+                result.accountRecordId = accountRecord->id;
+            }
+            std::vector<TicketsObject> listed;
+            for (const QString &id : ticketIds)
+                if (std::optional<TicketsObject> t = storedTicket(id)) listed.push_back(std::move(*t));
+            std::optional<CustomerObject> holder = getCustomerByIdSync(customerId);
+            const std::optional<double> credit = holder ? std::optional<double>(holder->credit) : std::nullopt;
+            result.plan = planner(listed, credit);
+            for (const SettlementStep &step : result.plan.steps) {
+                const auto t = std::find_if(listed.begin(), listed.end(), [&](const TicketsObject &l) { return l.ticketId == step.ticketId; });
+                if (t == listed.end()) throw std::logic_error("a settlement planned a ticket it was not given");
+                const TicketPayment in{.tenderName = QStringLiteral("Customer"), .ticketId = t->ticketId, .status = step.status,
+                    .discount = t->discount, .gratuity = t->gratuity, .amount = Money::fromCents(step.paymentCents),
+                    .subtotal = t->subtotal, .surcharge = t->surcharge, .customerId = customerId};
+                std::vector<PaymentRecordObject> mine = tenderRecords(in, terminal);
+                const auto change = [&](const TicketsObject &stored, double paid) { return paidTicket(stored, in, paid, terminal, payBy); };
+                if (std::optional<TicketsObject> changed = putTender(mine, t->ticketId, mine.empty() ? 0.0 : in.amount, change))
+                    written.push_back(std::move(*changed));
+                records.insert(records.end(), mine.begin(), mine.end());
+            }
+            if (holder && result.plan.creditCents != 0) {
+                CustomerObject c = holder->copyWith({.credit = holder->credit + Money::fromCents(result.plan.creditCents), .isSync = 0});
+                customer->put(c);
+                credited = c;
+            }
+            result.credit = credited ? std::optional<double>(credited->credit) : credit;
+        });
+        result.stored = true;
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "settlement not stored:" << e.what();
+        result = SettlementResult{};
+        records.clear();
+        written.clear();
+        credited.reset();
+        if (accountRecord) {
+            // The money was taken: its record stands alone rather than be lost.
+            accountRecord->id = 0;
+            try {
+                store().write([&] { paymentRecord->put(*accountRecord); });
+                result.accountRecordId = accountRecord->id;
+            } catch (const std::exception &again) {
+                qWarning().noquote() << "settlement's account record not stored:" << again.what();
+                accountRecord.reset();
+            }
+        }
+    }
+    if (accountRecord && result.accountRecordId != 0) records.insert(records.begin(), *accountRecord);
+    for (const PaymentRecordObject &r : records) {
+        insertLog(loggerAction::Insert, loggerArea::PaymentRecord,
+            Json{{"method", "insertPaymentRecord"}, {"name", "insertPaymentRecord"}}, r.toJson());
+        spawn(relayPaymentRecordToOtherPos(r.recordId), QStringLiteral("payment record relay"));
+    }
+    for (const TicketsObject &t : written) {
+        insertLog(loggerAction::Update, loggerArea::Tickets, method("updateTicketPayment"), t.toJson());
+        spawn(relayTicketToOtherPos(t.ticketId), QStringLiteral("ticket relay"));
+    }
+    if (credited) {
+        insertLog(loggerAction::Update, loggerArea::Customer, method("addCreditToCustomer"), credited->toJson());
+        spawn(relayCustomerToOtherPos(credited->customerId), QStringLiteral("customer relay"));
+    }
+    if (!written.empty()) reloadTablePlan();
+    co_return result;
 }
 
 QCoro::Task<int> DatabaseController::updateTicketParams(std::optional<QString> discountReason, QString ticketId,

@@ -223,19 +223,39 @@ QCoro::Task<void> DatabaseController::witeTicket(TicketsObject ticket)
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::insertOrUpdateOrders(std::vector<OrderObject> lines)
+std::vector<OrderObject> DatabaseController::putNewerLines(std::vector<OrderObject> lines)
+{
+    std::vector<OrderObject> stored;
+    for (OrderObject &line : lines) {
+        const auto mine = orders->query(OrderObject_::orderId.equals(line.orderId)).build().findFirst();
+        // A change made here and not sent yet outlives an answer that is not newer.
+        if (mine && mine->isSync == 0 && mine->updateAt >= line.updateAt) continue;
+        line.id = mine ? mine->id : 0;
+        orders->put(line);
+        stored.push_back(std::move(line));
+    }
+    return stored;
+}
+
+QCoro::Task<void> DatabaseController::witeTicketWithLines(TicketsObject ticket, std::vector<OrderObject> lines)
 {
     std::vector<OrderObject> stored;
     store().write([&] {
-        for (OrderObject &line : lines) {
-            const auto mine = orders->query(OrderObject_::orderId.equals(line.orderId)).build().findFirst();
-            // A change made here and not sent yet outlives an answer that is not newer.
-            if (mine && mine->isSync == 0 && mine->updateAt >= line.updateAt) continue;
-            line.id = mine ? mine->id : 0;
-            orders->put(line);
-            stored.push_back(std::move(line));
-        }
+        tickets->put(ticket);
+        stored = putNewerLines(std::move(lines));
     });
+    insertLog(loggerAction::Insert, loggerArea::Tickets, method("witeTicket"), ticket.toJson());
+    insertLog(loggerAction::Update, loggerArea::OrderObject, method("insertOrUpdateOrders"), Json::object());
+    spawn(relayTicketToOtherPos(ticket.ticketId), QStringLiteral("ticket relay"));
+    for (const OrderObject &l : stored) spawn(relayOrderToOtherPos(l.orderId), QStringLiteral("order relay"));
+    reloadTablePlan();
+    co_return;
+}
+
+QCoro::Task<void> DatabaseController::insertOrUpdateOrders(std::vector<OrderObject> lines)
+{
+    std::vector<OrderObject> stored;
+    store().write([&] { stored = putNewerLines(std::move(lines)); });
     insertLog(loggerAction::Update, loggerArea::OrderObject, method("insertOrUpdateOrders"), Json::object());
     for (const OrderObject &l : stored) spawn(relayOrderToOtherPos(l.orderId), QStringLiteral("order relay"));
     co_return;

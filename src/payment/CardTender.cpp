@@ -209,6 +209,7 @@ QCoro::Task<CardTenderResult> CardTender::smartConnect(const CardTenderRequest &
             ? QString::fromStdString(data["TransactionResult"].get<std::string>())
             : QString();
         if (result == u"OK-ACCEPTED") {
+            if (r.accountSettlement) co_await markComplete();
             paymentdisplay::send(pt::paymentSuccessful, pt::alertTitle, r.tenderName);
             co_await AlertBox::paymentAlertWithoutConfirm(big(pt::paymentSuccessful), pt::alertTitle, true);
         } else if (result == u"TIMEOUT") {
@@ -245,6 +246,7 @@ QCoro::Task<CardTenderResult> CardTender::windcave(const CardTenderRequest &r)
         windcave = Get::putReplaceable<PaymentIntegration>(next.release());
     const std::optional<PaymentReturn> result =
         co_await windcave->paymentIntegration(r.ticketId, false, r.cashOut, reference, amount, r.recheck);
+    if (r.accountSettlement) co_await markComplete();
     // No outcome: left "INCOMPLETE" for the recheck; without a record there is none to come.
     if (!result && r.recordInFlight) co_return CardTenderResult{};
     if (!result || !result->status) {
@@ -283,7 +285,12 @@ QCoro::Task<CardTenderResult> CardTender::verifone(const CardTenderRequest &r)
     if (status == PaymentStatus::PAYMENT_SUCCESS || status == PaymentStatus::APPROVED_WITH_SIGNATURE) {
         paymentdisplay::send(QStringLiteral("Payment success"), pt::displayTitle, r.tenderName);
         co_await AlertBox::paymentAlertWithoutConfirm(big(pt::paymentSuccessful), pt::alertTitle, true);
+        if (r.accountSettlement) co_await markComplete();
         co_await paymentsounds::successAlert();
+        co_return approved(amount);
+    }
+    if (status == PaymentStatus::SETTLEMENT_OK && r.accountSettlement) {
+        co_await AlertBox::paymentAlertWithoutConfirm(big(statusMessage(status)), pt::alertTitle);
         co_return approved(amount);
     }
     if (r.declinedSound) co_await paymentsounds::errorAlert();
@@ -291,6 +298,7 @@ QCoro::Task<CardTenderResult> CardTender::verifone(const CardTenderRequest &r)
     if (status == PaymentStatus::NO_RESPONSE) {
         const std::optional<bool> accepted = co_await AlertBox::paymentAlert(big(pt::noResponse), nullptr, pt::alertTitle);
         if (accepted != true) co_return CardTenderResult{};
+        if (r.accountSettlement) co_await markComplete();
         co_await paymentsounds::successAlert();
         co_return approved(amount);
     }
@@ -299,7 +307,7 @@ QCoro::Task<CardTenderResult> CardTender::verifone(const CardTenderRequest &r)
     const bool settled = status != PaymentStatus::SETTLEMENT_OK && status != PaymentStatus::UNKNOWN_ERROR
         && (!r.recheck || isDefinite(status));
     co_await AlertBox::paymentAlertWithoutConfirm(big(statusMessage(status)), pt::alertTitle);
-    if (settled && r.recordInFlight) co_await markComplete();
+    if (settled && (r.recordInFlight || r.accountSettlement)) co_await markComplete();
     CardTenderResult stopped;
     stopped.cancelled = status == PaymentStatus::TRANSACTION_CANCELLED;
     co_return stopped;

@@ -28,6 +28,12 @@ struct CardTenderRequest {
     // no declined-payment sound; and the Verifone-type terminal's address
     // falls back to `defaultAddress` when none is stored.
     bool recordInFlight = true;
+    // An account settlement (no ticket, no in-flight record) still sets
+    // PAYMENT_STATUS "COMPLETE" after each exchange whose outcome it knows:
+    // Smartpay's acceptance, any Windcave answer, and the Verifone-type
+    // terminal's approvals, its refusals and a "no response" the operator
+    // accepted. For it SETTLEMENT_OK approves.
+    bool accountSettlement = false;
     bool declinedSound = true;
     QString defaultAddress = QStringLiteral("0");
 };

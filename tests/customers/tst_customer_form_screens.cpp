@@ -134,7 +134,7 @@ private Q_SLOTS:
         QCOMPARE(w->find<QWidget>("addEditCustomer.cards")->isVisible(), landscape && withCustomer);
         // Their screens are not on this terminal: hidden, and the balance card does nothing.
         QVERIFY(!w->find<QWidget>("addEditCustomer.vouchers")->isVisible());
-        QVERIFY(!w->find<QWidget>("addEditCustomer.transactions")->isVisible());
+        QCOMPARE(w->find<QWidget>("addEditCustomer.transactions")->isVisible(), withCustomer);
         QVERIFY(!w->find<QWidget>("addEditCustomer.card.balance")->isEnabled());
         QCOMPARE(w->find<QAbstractButton>("addEditCustomer.button")->text(), withCustomer ? texts::update : texts::add);
         if (withCustomer) QCOMPARE(w->find<QLineEdit>("addEditCustomer.name")->text(), QString("Ana Lima"));

@@ -1,15 +1,20 @@
 #include "customers/ui/CustomersScreens.h"
 
+#include "customers/AccountTexts.h"
 #include "customers/CustomerFormPicker.h"
 #include "customers/CustomerTexts.h"
 #include "customers/VoucherController.h"
 #include "customers/ui/AddEditCustomer.h"
+#include "customers/ui/CusTerminal.h"
 #include "customers/ui/CustomerDataFetch.h"
 #include "customers/ui/CustomerScreen.h"
 #include "customers/ui/CustomerSelect.h"
 #include "customers/ui/CustomerSupport.h"
+#include "customers/ui/PayAll.h"
 #include "customers/ui/PlacesSearch.h"
+#include "customers/ui/TransactionScreen.h"
 #include "customers/ui/VoucherDialog.h"
+#include "payment/AccountCardCharge.h"
 #include "platform/Get.h"
 #include "shell/ui/ScreenRegistry.h"
 
@@ -19,6 +24,7 @@ void registerCustomersScreens(ScreenRegistry &screens)
     screens.dialog<CustomerSelectAsk>(&CustomerSelect::build);
     screens.dialog<CustomerDataFetchAsk>(&CustomerDataFetch::build);
     screens.dialog<PlaceSearchAsk>(&PlacesSearch::build);
+    screens.dialog<PayAllAsk>(&PayAll::build);
 
     screens.route(CustomerRoutes::form, [](const QJsonObject &arguments) -> QWidget * { return new AddEditCustomer(arguments); });
     // "/addcustomer" always adds: whatever it is given, no customer is loaded.
@@ -27,9 +33,14 @@ void registerCustomersScreens(ScreenRegistry &screens)
         return new AddEditCustomer(adding);
     });
     screens.route(CustomerRoutes::list, [](const QJsonObject &) -> QWidget * { return new CustomerScreen(); });
+    screens.route(CustomerRoutes::transactions, &TransactionScreen::fromArguments);
+    screens.route(accountroutes::statement, &CusTerminal::fromArguments);
     screens.route(CustomerRoutes::support, [](const QJsonObject &) -> QWidget * { return new CustomerSupport(); });
 
-    screens.windowSeam([] { Get::put<CustomerPicker>(new CustomerFormPicker()); });
+    screens.windowSeam([] {
+        Get::put<CustomerPicker>(new CustomerFormPicker());
+        Get::put<AccountCardPayment>(new AccountCardCharge());
+    });
 
     screens.controller(ControllerRow::of<VoucherController>("VoucherController", Get::Kind::Permanent, {},
         [] { return new VoucherController(); }));

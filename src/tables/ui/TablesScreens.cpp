@@ -1,6 +1,7 @@
 #include "tables/ui/TablesScreens.h"
 
 #include "shell/ui/ScreenRegistry.h"
+#include "tables/ui/CustomerTicketPanes.h"
 #include "tables/ui/OrderScreen.h"
 #include "tables/ui/SelectTicket.h"
 #include "tables/ui/TablePickerDialogs.h"
@@ -23,5 +24,6 @@ void registerTablesScreens(ScreenRegistry &screens)
     screens.windowSeam([] {
         Get::put<TablePicker>(new TablePickerDialogs());
         Get::put<OrderReadyAlert>(new TicketCompletedAlerts());
+        Get::put<TicketPanes>(new CustomerTicketPanes());
     });
 }

@@ -1,0 +1,64 @@
+#include "customers/AccountSpread.h"
+
+#include "platform/Money.h"
+#include "sales/Totals.h"
+#include "sales/TicketsObject.h"
+
+#include <algorithm>
+
+namespace accountspread {
+namespace {
+const QString kPaid = QStringLiteral("PAID");
+const QString kLater = QStringLiteral("LATER");
+}  // namespace
+
+double amountDue(const TicketsObject &t) { return utils::amountDue(t.subtotal, t.surcharge, t.gratuity, t.discount, t.paid); }
+
+qint64 dueCents(const TicketsObject &t) { return Money::toCents(amountDue(t)); }
+
+DatabaseController::SettlementPlan spreadPayment(const std::vector<TicketsObject> &tickets, qint64 amountCents)
+{
+    DatabaseController::SettlementPlan plan;
+    qint64 remaining = amountCents;
+    qint64 taken = 0;
+    for (const TicketsObject &t : tickets) {
+        const qint64 due = std::max<qint64>(dueCents(t), 0);
+        if (remaining >= due) {
+            plan.steps.push_back({t.ticketId, kPaid, due});
+            remaining -= due;
+            taken += due;
+            continue;
+        }
+        if (remaining <= 0) break;
+        plan.steps.push_back({t.ticketId, kLater, remaining});
+        taken += remaining;
+        break;
+    }
+    plan.creditCents = std::max<qint64>(amountCents - taken, 0);
+    return plan;
+}
+
+DatabaseController::SettlementPlan spreadCredit(const std::vector<TicketsObject> &tickets, qint64 offeredCents,
+    std::optional<double> storedCredit)
+{
+    DatabaseController::SettlementPlan plan;
+    if (!storedCredit) return plan;
+    const qint64 available = std::min(offeredCents, Money::toCents(*storedCredit));
+    if (available <= 0) return plan;
+    qint64 remaining = available;
+    for (const TicketsObject &t : tickets) {
+        if (t.ticketStatus != u"LATER" && t.ticketStatus != u"UNPAID" && t.ticketStatus != u"HOLD") continue;
+        const qint64 due = std::max<qint64>(dueCents(t), 0);
+        if (remaining >= due) {
+            plan.steps.push_back({t.ticketId, kPaid, due});
+            remaining -= due;
+        } else if (remaining > 0) {
+            plan.steps.push_back({t.ticketId, kLater, remaining});
+            remaining = 0;
+            break;
+        }
+    }
+    plan.creditCents = -(available - remaining);
+    return plan;
+}
+}  // namespace accountspread

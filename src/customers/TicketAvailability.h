@@ -1,0 +1,13 @@
+#pragma once
+// A ticket listed by the back-end's account summary, made sure to be stored
+// on this terminal before it is opened, paid or settled.
+#include <QCoro/QCoroTask>
+
+struct TicketsObject;
+
+namespace ticketavailability {
+// True when the ticket is stored here, or was fetched with its lines
+// ("ticketsreload") and stored with them in one write. No answer, an answer
+// that is not a ticket reload, or a store error: false, and nothing stored.
+QCoro::Task<bool> validateTicketAvailability(TicketsObject ticket);
+}  // namespace ticketavailability
