@@ -7,11 +7,13 @@
 #include "platform/Get.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
+#include "settings/SettingsHub.h"
 #include "settings/ui/MultiSelectDialog.h"
 #include "shell/Pref.h"
 #include "shell/ShellAsks.h"
 #include "support/FakeBackend.h"
 #include "support/LogCapture.h"
+#include "support/SettleEvents.h"
 #include "support/TestEnv.h"
 #include "support/ui/DialogWindow.h"
 #include "sync/NetworkUtil.h"
@@ -163,6 +165,38 @@ private slots:
         if (answer == "no code") {
             QCOMPARE(backend->requestsTo(FakeBackend::api(kCategories)).size(), 0);
             QVERIFY(logs.contains("KDS_VERIFICATION_CODE"));
+        }
+    }
+
+    // The terminal's own routes: the hub's "Open as KDS" opens the board, its
+    // settings icon this page, and "Settings" the hub behind the PIN gate.
+    void tapPathThroughTheBoard_data()
+    {
+        QTest::addColumn<bool>("gatePasses");
+        QTest::newRow("no PIN asked") << true;
+        QTest::newRow("PIN refused") << false;
+    }
+    void tapPathThroughTheBoard()
+    {
+        QFETCH(bool, gatePasses);
+        runTask(Pref::setPrefBool("AUTO_LOGOUT", !gatePasses));
+        runTask(Pref::setPref("STAFF_ID", "1"));
+        const auto registered = [this](const QString &route) { return w->nav()->hasRoute(route); };
+        bool offered = false;
+        for (const SettingsTile &t : SettingsHub::tiles(Flavor::KOVRA, registered)) offered = offered || t.title == "Open as KDS";
+        QVERIFY(offered);
+        spawn(w->nav()->pushNamed("/KdsHomePage"), QStringLiteral("test"));
+        QTRY_VERIFY(qobject_cast<KdsHomePage *>(w->nav()->topRoute()));
+        QVERIFY(w->tap("kds.settings"));
+        QTRY_VERIFY(qobject_cast<KdsSettings *>(w->nav()->topRoute()));
+        const int depth = w->nav()->depth();
+        QVERIFY(w->tap("kdsSettings.hub"));
+        if (gatePasses) {
+            QTRY_COMPARE(w->nav()->currentRouteName(), QString("/settings"));
+            QCOMPARE(w->nav()->depth(), depth + 1);
+        } else {
+            settleEvents(200);
+            QVERIFY(w->nav()->currentRouteName() != QString("/settings"));
         }
     }
 
