@@ -2,6 +2,7 @@
 
 #include "kds/KdsTexts.h"
 #include "kds/ui/KdsHomePage.h"
+#include "kds/ui/SettingsFontItem.h"
 #include "platform/Spawn.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
@@ -14,11 +15,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace {
-// White on black, as the page's labels and hints are.
-const QString kFieldStyle = QStringLiteral("QLineEdit { color: white; background: black; border: 1px solid #666; border-radius: 4px; "
-                                           "padding: 6px; font-size: 18px; }");
-}
 
 KdsSettings::KdsSettings(QWidget *parent) : Page(QStringLiteral("kdsSettings"), parent), m_state(new KdsSettingsState(this))
 {
@@ -37,37 +33,12 @@ KdsSettings::KdsSettings(QWidget *parent) : Page(QStringLiteral("kdsSettings"), 
         auto *edit = new QLineEdit(value, sheet);
         edit->setObjectName(nameOf(element));
         edit->setPlaceholderText(hint);
-        edit->setStyleSheet(kFieldStyle);
+        edit->setStyleSheet(SettingsFontItem::fieldStyle());
         edit->setMinimumHeight(Page::kTouchHeight);
         return edit;
     };
-    auto iconButton = [&](const QString &glyph, const QString &element) {
-        auto *b = new TouchButton(glyph, sheet);
-        b->setObjectName(nameOf(element));
-        b->setFixedSize(Page::kTouchHeight, Page::kTouchHeight);
-        b->setFontPixelSize(26);
-        b->setBackground(Qt::transparent);
-        b->setLabelColor(ink);
-        return b;
-    };
-
-    for (const KdsSettingsState::FontRow &row : KdsSettingsState::fontRows()) {
-        auto *line = new QHBoxLayout();
-        QLabel *name = label(row.element + QStringLiteral(" Name"), 18, QString(), sheet);
-        name->setMinimumWidth(260);
-        line->addWidget(name);
-        const QString base = QStringLiteral("font.") + row.element;
-        TouchButton *plus = iconButton(QStringLiteral("+"), base + QStringLiteral(".plus"));
-        QLineEdit *edit = field(base + QStringLiteral(".field"), row.element + QStringLiteral(" Width"), KdsSettingsState::fontFieldText(row));
-        TouchButton *minus = iconButton(QStringLiteral("\u2212"), base + QStringLiteral(".minus"));
-        connect(plus, &QAbstractButton::clicked, this, [this, row] { m_state->stepFont(row, 1); });
-        connect(minus, &QAbstractButton::clicked, this, [this, row] { m_state->stepFont(row, -1); });
-        connect(edit, &QLineEdit::textEdited, this, [this, row](const QString &text) { m_state->setFontText(row, text); });
-        line->addWidget(plus);
-        line->addWidget(edit, 1);
-        line->addWidget(minus);
-        column->addLayout(line);
-    }
+    for (const KdsSettingsState::FontRow &row : KdsSettingsState::fontRows())
+        column->addWidget(new SettingsFontItem(row, m_state, *this, sheet));
 
     struct TextRow {
         QString label, hint, key, def, element;
