@@ -173,7 +173,7 @@ void KdsCardView::build()
         for (const Line &line : lines(t, alternative, combo)) {
             const OrderModel &order = t.orders.at(index++);
             if (line.comboHeader)
-                rows->addWidget(text(*line.comboHeader, KdsUi::font(sized("combo", "20.0")), m_mode == Mode::Expanded ? kWhite : ink, area));
+                rows->addWidget(text(*line.comboHeader, KdsUi::font(sized("combo", "20.0")), ink, area));
             auto *box = new QWidget(area);
             auto *boxColumn = new QVBoxLayout(box);
             boxColumn->setContentsMargins(line.indented ? 45 : 0, 0, 0, 0);
@@ -202,7 +202,7 @@ void KdsCardView::build()
             if (line.size) boxColumn->addWidget(text(*line.size, KdsUi::font(sized("kitchen_note", "16.00"), QFont::Light), ink, box));
             if (line.note) boxColumn->addWidget(text(*line.note, KdsUi::font(sized("kitchen_note", "16.0"), QFont::Light, true), ink, box));
             for (qsizetype m = 0; m < line.modifiers.size(); ++m) {
-                QColor mod = m_mode == Mode::Expanded && dark ? kWhite : ink;
+                QColor mod = ink;
                 if (userColors)
                     if (const std::optional<QColor> own = CartRows::modifierColor(order.modifiers.at(m))) mod = *own;
                 boxColumn->addWidget(text(line.modifiers.at(m).text, KdsUi::font(sized("modifier", "14.0"), QFont::Light), mod, box));
