@@ -21,6 +21,7 @@
 #include <sqlite3.h>
 
 #include "BenchTiming.h"
+#include "RawRead.h"
 
 namespace {
 constexpr int kTickets = 10000;
@@ -135,20 +136,7 @@ int main(int argc, char **argv)
 
     // Raw SQLite stepping over the same rows: every stored ticket, line and payment of the day.
     const QByteArray file = (QDir(env.dir()).filePath("obj") + "/objects.db").toUtf8();
-    const double raw = bestMs(kRuns, [&] {
-        sqlite3 *h = nullptr;
-        sqlite3_open_v2(file.constData(), &h, SQLITE_OPEN_READONLY, nullptr);
-        qint64 bytes = 0;
-        for (const char *table : {"TicketsObject", "OrderObject", "PaymentRecordObject", "DrawerObject"}) {
-            sqlite3_stmt *st = nullptr;
-            const QByteArray sql = QByteArray("SELECT data FROM \"") + table + "\"";
-            if (sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr) == SQLITE_OK)
-                while (sqlite3_step(st) == SQLITE_ROW) bytes += sqlite3_column_bytes(st, 0);
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(h);
-        return bytes;
-    });
+    const double raw = bestMs(kRuns, [&] { return rawReadBytes(file, {"TicketsObject", "OrderObject", "PaymentRecordObject", "DrawerObject"}); });
 
     PrinterObject printer;
     printer.printerType = "PRINTER_RECEIPT";

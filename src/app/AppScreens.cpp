@@ -3,6 +3,7 @@
 #include "cart/ui/CartScreens.h"
 #include "customers/ui/CustomersScreens.h"
 #include "events/ui/EventsScreens.h"
+#include "kds/ui/KdsScreens.h"
 #include "kiosk/ui/KioskScreens.h"
 #include "payment/ui/PaymentScreens.h"
 #include "online/ui/OnlineScreens.h"
@@ -38,6 +39,7 @@ const ScreenRegistry &appScreens()
         registerTillScreens(r);
         registerOnlineScreens(r);
         registerKioskScreens(r);
+        registerKdsScreens(r);
         return r;
     }();
     return screens;

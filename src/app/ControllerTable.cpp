@@ -44,7 +44,7 @@ ControllerTable ControllerTable::standard(const ScreenRegistry &screens)
         {"PinController", {}},
         {"CashMachineIntegationController", {}},
         {"RazorpayController", {}},
-        {"KdsController", ControllerRow::notBuilt("KdsController", Kind::Permanent, {db})},
+        {"KdsController", {}},
         {"VoucherController", {}},
         {"loopedController", {}},
         {"TableBookingController", ControllerRow::notBuilt("TableBookingController", Kind::Permanent)},

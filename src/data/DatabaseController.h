@@ -853,6 +853,20 @@ public:
     QCoro::Task<int> updateFailedTicketPayment(QString ticketId, QString status, double paid, double cardAmount);
     // Only the kitchen-display lists change; reaches the others by relay only.
     QCoro::Task<void> updateTicketNew(TicketsObject ticket);
+    // One terminal's kitchen mark on the stored ticket, changed inside the
+    // write so that a mark another display relayed meanwhile stays: Complete
+    // and Prepare add `terminal` to writeKds or markOrder when it is absent,
+    // Pending removes every occurrence from writeKds. Not stamped (the marks
+    // travel by relay only). The stored ticket as written; none when no
+    // ticket has that id. Joins the caller's transaction when inside one.
+    enum class KdsMark { Complete, Prepare, Pending };
+    std::optional<TicketsObject> updateKdsMark(const QString &ticketId, KdsMark mark, const QString &terminal);
+    // The kitchen display's window: every ticket with from <= updateAt <= to,
+    // in store order.
+    std::vector<TicketsObject> getKdsWindow(qint64 from, qint64 to);
+    // The kitchen display's done flags (<line id>"ORDER_ID") of lines no
+    // longer stored; part of the daily housekeeping.
+    QCoro::Task<void> dropStaleDoneFlags();
     QCoro::Task<void> witeTicket(TicketsObject ticket);
     // A ticket fetched from the cloud with its lines, in one transaction (the
     // lines by the rule of insertOrUpdateOrders); audited as witeTicket and

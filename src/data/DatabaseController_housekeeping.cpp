@@ -256,6 +256,7 @@ void DatabaseController::deleteOldData()
     const qint64 days = Pref::getPref(QStringLiteral("dataKeepDuration"), QStringLiteral("7")).trimmed().toLongLong(&ok);
     if (ok && days != 0) deleteOldDataInDb(days);
     deleteOldLogs();
+    spawn(dropStaleDoneFlags(), QStringLiteral("kitchen done flags"));
 }
 
 void DatabaseController::startHousekeeping()

@@ -269,7 +269,11 @@ QCoro::Task<void> DatabaseController::refreshTicket(std::vector<OrderObject> lin
 
 void DatabaseController::markOrderAsCompleted(bool done, QString orderId)
 {
-    spawn(Pref::setPrefBool(orderId + QStringLiteral("ORDER_ID"), done), QStringLiteral("kitchen line mark"));
+    const QString key = orderId + QStringLiteral("ORDER_ID");
+    // An unticked line reads false without its key, so the settings file
+    // does not keep one key per line ever ticked.
+    if (done) spawn(Pref::setPrefBool(key, true), QStringLiteral("kitchen line mark"));
+    else spawn(Pref::removePref(key), QStringLiteral("kitchen line mark"));
 }
 
 QCoro::Task<void> DatabaseController::UpdateTable(TableModelObject tableRecord)

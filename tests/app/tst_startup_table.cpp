@@ -90,6 +90,7 @@ private Q_SLOTS:
         QVERIFY(table.row("OnlineOrderController")->hasFactory());
         QVERIFY(table.row("PaymentIntegration")->hasFactory());
         QVERIFY(table.row("OperationsController")->hasFactory());
+        QVERIFY(table.row("KdsController")->hasFactory());
         QCOMPARE(table.row("PaymentIntegration")->kind, Get::Kind::Replaceable);
         QCOMPARE(table.row("RazorpayController")->kind, Get::Kind::Lazy);
     }
@@ -114,6 +115,7 @@ private Q_SLOTS:
                                          "OperationsController built", "OperationsController onInit",
                                          "PinController built", "PinController onInit",
                                          "CashMachineIntegationController built", "CashMachineIntegationController onInit",
+                                         "KdsController built", "KdsController onInit",
                                          "VoucherController built", "VoucherController onInit",
                                          "loopedController built", "loopedController onInit"}));
         // Later lookups find the same instances.
