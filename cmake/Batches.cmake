@@ -21,6 +21,25 @@ function(kovra_batch_file target file content)
     SKIP_AUTOMOC ON COMPILE_OPTIONS -Wno-subobject-linkage)
 endfunction()
 
+# Automoc reruns only when a file it read last time changes, so a class in a
+# file new to the target would go unmocced until a clean build (a link error
+# on its vtable). When the target's list of files changes at configure time,
+# its automoc stamp is dropped and the next build runs automoc again.
+function(kovra_autogen_follows target files)
+  list(SORT files)
+  string(REPLACE ";" "\n" listed "${files}")
+  set(list_file ${CMAKE_BINARY_DIR}/batches/${target}/sources.txt)
+  set(before "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} before)
+  endif()
+  if(NOT before STREQUAL "${listed}\n")
+    file(WRITE ${list_file} "${listed}\n")
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    file(REMOVE ${binary_dir}/${target}_autogen/timestamp)
+  endif()
+endfunction()
+
 # Compiles the .cpp sources of a library target in batches, grouped by folder
 # under `root`. Sources named in `KOVRA_UNBATCHED` (per-source flags, which a
 # batch cannot carry) keep their own compile. Automoc still scans the sources.
@@ -41,6 +60,7 @@ function(kovra_batch_library target root)
     list(APPEND members_${group} ${rel})
   endforeach()
   list(REMOVE_DUPLICATES groups)
+  kovra_autogen_follows(${target} "${sources}")
   foreach(group ${groups})
     list(SORT members_${group})
     list(LENGTH members_${group} total)
