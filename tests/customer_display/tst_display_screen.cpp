@@ -14,10 +14,14 @@
 #include "DisplayFixture.h"
 #include "platform/Assets.h"
 #include "platform/QrCode.h"
+#include "platform/ui/Carousel.h"
 #include "platform/Timing.h"
+#include "support/FakeBackend.h"
 #include "support/ui/Screenshots.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -118,6 +122,41 @@ private Q_SLOTS:
         QCOMPARE(labelText(screen.get(), "customerDisplay.idle.footer"), QStringLiteral("Welcome "));
         QVERIFY(screen->findChild<QWidget *>("customerDisplay.logo"));
         shoot(screen.get(), "customer-display-idle-" + shape());
+    }
+
+    // The venue's pictures behind the idle face, with its footer and phone.
+    void idleFaceWithPictures_data() { shapes_data(); }
+    void idleFaceWithPictures()
+    {
+        QFETCH(QSize, size);
+        FakeBackend backend;
+        QImage picture(1600, 900, QImage::Format_RGB32);
+        QPainter painter(&picture);
+        QLinearGradient gradient(0, 0, 1600, 900);
+        gradient.setColorAt(0, QColor(0xFF, 0xB3, 0x47));
+        gradient.setColorAt(1, QColor(0x8E, 0x24, 0xAA));
+        painter.fillRect(picture.rect(), gradient);
+        painter.end();
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        backend.serveRaw(QStringLiteral("/pic.png"), png, "image/png");
+        const Json answer{{"datas", {{"customerdisplayImages", Json::array({Json{{"image", (backend.baseUrl() + "/pic.png").toStdString()}}})},
+                                        {"restaurant", Json::object()},
+                                        {"meta", {{"footer_information", "Thank you for visiting"}, {"mobile", "+1 555 0100"}}}}}};
+        backend.serveRaw(QStringLiteral("/customer/getcustomerdisplayimage/12"), QByteArray::fromStdString(answer.dump()), "application/json");
+        env->settings->setText(Keys::kNode, backend.baseUrl());
+        Timing::setScale(0.01);
+        open(size);
+        model->setAccountId(QStringLiteral("12"));
+        model->startGetImages();
+        QTRY_COMPARE(screen->carousel()->count(), 1);
+        QCOMPARE(labelText(screen.get(), "customerDisplay.idle.footer"), QStringLiteral("Thank you for visiting"));
+        QCOMPARE(labelText(screen.get(), "customerDisplay.idle.phone"), QStringLiteral("+1 555 0100"));
+        shoot(screen.get(), "customer-display-idle-pictures-" + shape());
+        model->customerDisplayEvent(Json{{"orders", Json::array({line("Flat white", 4.5, 2)})}});
+        shoot(screen.get(), "customer-display-cart-pictures-" + shape());
     }
 
     void cartFace_data() { shapes_data(); }

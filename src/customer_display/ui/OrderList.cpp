@@ -221,7 +221,14 @@ int OrderList::render(QPainter *p, int width) const
     return y + 4;
 }
 
-int OrderList::heightForWidth(int width) const { return render(nullptr, width); }
+int OrderList::heightForWidth(int width) const
+{
+    if (width != m_laidWidth) {
+        m_laidHeight = render(nullptr, width);
+        m_laidWidth = width;
+    }
+    return m_laidHeight;
+}
 
 QSize OrderList::sizeHint() const { return QSize(300, heightForWidth(width() > 0 ? width() : 300)); }
 

@@ -42,6 +42,9 @@ private:
     bool m_landscape;
     bool m_header = false;
     QImage m_photo;
+    // The layout asks the same width several times a build.
+    mutable int m_laidWidth = -1;
+    mutable int m_laidHeight = 0;
 };
 
 }  // namespace customer_display

@@ -201,7 +201,8 @@ QWidget *ProductScreenCustomer::logoBox(bool gestures, QWidget *parent)
 
 void ProductScreenCustomer::logoTapped()
 {
-    if (m_logoSwitch.tap(Clock::nowMs())) rebuild();
+    // The tapped box belongs to the face a rebuild replaces: rebuilt once its tap is over.
+    if (m_logoSwitch.tap(Clock::nowMs())) QTimer::singleShot(0, this, &ProductScreenCustomer::rebuild);
 }
 
 QWidget *ProductScreenCustomer::idleFace()
