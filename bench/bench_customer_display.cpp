@@ -60,6 +60,14 @@ int main(int argc, char **argv)
         model.customerDisplayEvent(Json::parse(++round % 2 ? first : second));
         screen.grab();
     });
+    if (qEnvironmentVariableIsSet("KOVRA_BENCH_DETAIL")) {
+        customer_display::Customer otherPictures;
+        customer_display::DisplayModel bare(otherPictures);
+        const double applyOnly = bestMs(kRuns, [&] { bare.customerDisplayEvent(Json::parse(++round % 2 ? first : second)); });
+        const double rebuildOnly = bestMs(kRuns, [&] { screen.rebuild(); });
+        const double paintOnly = bestMs(kRuns, [&] { screen.grab(); });
+        std::printf("  apply %.3f ms, rebuild %.3f ms, paint %.3f ms\n", applyOnly, rebuildOnly, paintOnly);
+    }
     if (model.lines().size() != size_t(kLines)) {
         std::fprintf(stderr, "the display shows %zu lines, not %d\n", model.lines().size(), kLines);
         return 1;

@@ -21,7 +21,7 @@
 
 namespace customer_display {
 
-Q_LOGGING_CATEGORY(lcDisplayLink, "kovra.customerdisplay.connection")
+Q_LOGGING_CATEGORY(lcDisplayLink, "kovra.customerdisplay.connection", QtInfoMsg)
 
 using Json = nlohmann::ordered_json;
 
@@ -172,9 +172,10 @@ void DisplayConnection::search()
     connect(scanner, &SubnetScanner::found, this, [](const QString &host) { qCInfo(lcDisplayLink).noquote() << "Found device: " + host; });
     SubnetScanner::Options options{prefix, m_search.port, m_search.firstHost, m_search.lastHost, m_search.timeout};
     QPointer<DisplayConnection> self(this);
-    spawn([](QPointer<DisplayConnection> self, SubnetScanner *scanner, SubnetScanner::Options options) -> QCoro::Task<void> {
+    spawn([](QPointer<DisplayConnection> self, QPointer<SubnetScanner> scanner, SubnetScanner::Options options) -> QCoro::Task<void> {
         const QStringList hosts = co_await scanner->scan(options);
-        scanner->deleteLater();
+        // The scanner goes with the connection when the display closes mid-search.
+        if (scanner) scanner->deleteLater();
         if (!self) co_return;
         qCInfo(lcDisplayLink) << "Done";
         self->probe(hosts);

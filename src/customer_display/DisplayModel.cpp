@@ -16,7 +16,7 @@
 
 namespace customer_display {
 
-Q_LOGGING_CATEGORY(lcDisplayModel, "kovra.customerdisplay.messages")
+Q_LOGGING_CATEGORY(lcDisplayModel, "kovra.customerdisplay.messages", QtInfoMsg)
 
 namespace {
 bool present(const Json &message, const char *key)

@@ -213,6 +213,11 @@ private Q_SLOTS:
         till.emitCustomerDisplayLocal(CustomerDisplayMessages::cart(Json::array({line("Tea", 3, 1), line("Pie", 2, 1)}), kCode));
         QTRY_COMPARE(int(display.model.lines().size()), 2);
         QCOMPARE(display.connection.relay()->state(), RelaySocket::State::Reconnected);
+
+        // A new address from the dialog replaces the link: the old one closes.
+        display.connection.addressEntered(QStringLiteral("ws://127.0.0.1:1"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(head->members().size(), 1, 10000);
+        QCOMPARE(display.connection.relay()->state() == RelaySocket::State::Connected, false);
     }
 
     // The search passes over a host that only accepts TCP on the port and

@@ -19,23 +19,31 @@ const QColor kCross(0xB7, 0x1C, 0x1C);
 constexpr int kPhoto = 40;
 constexpr int kGap = 6;
 
-QFont displayFont(int pixels, int weight = QFont::Normal, bool italic = false)
+// The row's fonts, made once: a cart of a hundred rows measures them often.
+const QFont &displayFont(int pixels, int weight = QFont::Normal, bool italic = false)
 {
-    QFont f(QStringLiteral("Inter"));
-    f.setPixelSize(pixels);
-    f.setWeight(QFont::Weight(weight));
-    f.setItalic(italic);
-    return f;
+    static QHash<int, QFont> made;
+    const int key = pixels * 10000 + weight * 2 + (italic ? 1 : 0);
+    auto it = made.find(key);
+    if (it == made.end()) {
+        QFont f(QStringLiteral("Inter"));
+        f.setPixelSize(pixels);
+        f.setWeight(QFont::Weight(weight));
+        f.setItalic(italic);
+        it = made.insert(key, f);
+    }
+    return *it;
 }
 
 // One text drawn in `area`, maybe struck through; returns its width.
 int drawText(QPainter *p, const QRect &area, const QString &text, const QFont &f, int flags, bool strike = false,
     const QColor &color = Qt::black)
 {
+    // Measuring a row needs no single-line text: its height is the font's.
+    if (!p) return 0;
     const QFontMetrics m(f);
     const QString shown = m.elidedText(text, Qt::ElideRight, area.width());
     const int width = m.horizontalAdvance(shown);
-    if (!p) return width;
     p->setFont(f);
     p->setPen(color);
     p->drawText(area, flags | Qt::TextSingleLine, shown);
@@ -50,7 +58,7 @@ int drawText(QPainter *p, const QRect &area, const QString &text, const QFont &f
 }  // namespace
 
 OrderList::OrderList(const TicketObject &line, int position, QString &comboMarker, bool landscape, QWidget *parent)
-    : QWidget(parent), m_line(line), m_landscape(landscape)
+    : QWidget(parent), m_line(line), m_position(position), m_landscape(landscape)
 {
     setObjectName(QStringLiteral("customerDisplay.cart.row.%1").arg(position));
     if (position == 0) comboMarker.clear();
@@ -59,6 +67,19 @@ OrderList::OrderList(const TicketObject &line, int position, QString &comboMarke
         m_header = true;
     }
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // The main line's parts right of the name, made and measured once.
+    const QString cur = Config::currency();
+    if (m_landscape)
+        m_rate = m_line.inCombo() ? QStringLiteral("@  X  ") + countText(m_line.count)
+                                  : cur + QLatin1Char(' ') + utils::fixed2(m_line.tempRate) + QStringLiteral("  X  ") + countText(m_line.count);
+    if (!m_line.inCombo()) m_amount = QStringLiteral(" $") + utils::fixed2(m_line.tempRate * m_line.count);
+    if (m_landscape && m_line.paidcount > 0) m_paid = QStringLiteral("(%1)").arg(m_line.paidcount);
+    // A few pixels of slack each: eliding measures a little wider than the advance.
+    if (!m_amount.isEmpty()) m_rightWidth += QFontMetrics(displayFont(14)).horizontalAdvance(m_amount) + kGap + 4;
+    if (!m_rate.isEmpty()) m_rightWidth += QFontMetrics(displayFont(15)).horizontalAdvance(m_rate) + kGap + 4;
+    if (m_line.voidItem == 2) m_rightWidth += 35 + kGap;
+    if (!m_paid.isEmpty()) m_rightWidth += QFontMetrics(displayFont(15)).horizontalAdvance(m_paid) + kGap;
+    m_nameAdvance = QFontMetrics(displayFont(m_landscape ? 10 : 14, 600)).horizontalAdvance(m_line.menu.name);
     if (m_landscape && m_line.menu.photo && !m_line.menu.photo->isEmpty()) {
         QPointer<OrderList> self(this);
         spawn([](QPointer<OrderList> self, QString address) -> QCoro::Task<void> {
@@ -102,10 +123,12 @@ int OrderList::render(QPainter *p, int width) const
     const QString cur = Config::currency();
     const TicketObject &l = m_line;
     const bool struck = l.voidItem != 0;
+    // The divider above every row but the first.
+    if (p && m_position > 0) p->fillRect(QRect(0, 0, width, 1), QColor(0, 0, 0, 31));
     int y = 4;
     if (m_header) {
-        const QFont nameFont = displayFont(20, QFont::Normal, true);
-        const QFont priceFont = displayFont(25, QFont::Normal, true);
+        const QFont &nameFont = displayFont(20, QFont::Normal, true);
+        const QFont &priceFont = displayFont(25, QFont::Normal, true);
         const int h = QFontMetrics(priceFont).height();
         const int nameWidth = drawText(p, QRect(20, y, width - 20, h), l.comboName.value_or(QString()), nameFont, Qt::AlignLeft | Qt::AlignVCenter);
         drawText(p, QRect(20 + nameWidth + 10, y, std::max(0, width - 30 - nameWidth), h), utils::fixed2(l.comboCombinedPrice), priceFont,
@@ -131,24 +154,19 @@ int OrderList::render(QPainter *p, int width) const
     const int inner = std::max(1, width - left);
 
     // The main line: the name takes what the other parts leave.
-    const QFont amountFont = displayFont(14);
-    const QFont rateFont = displayFont(15);
-    QString rate;
-    if (m_landscape)
-        rate = l.inCombo() ? QStringLiteral("@  X  ") + countText(l.count)
-                           : cur + QLatin1Char(' ') + utils::fixed2(l.tempRate) + QStringLiteral("  X  ") + countText(l.count);
-    const QString amount = l.inCombo() ? QString() : QStringLiteral(" $") + utils::fixed2(l.tempRate * l.count);
-    const QString paid = m_landscape && l.paidcount > 0 ? QStringLiteral("(%1)").arg(l.paidcount) : QString();
-    int right = 0;
-    // A few pixels of slack each: eliding measures a little wider than the advance.
-    if (!amount.isEmpty()) right += QFontMetrics(amountFont).horizontalAdvance(amount) + kGap + 4;
-    if (!rate.isEmpty()) right += QFontMetrics(rateFont).horizontalAdvance(rate) + kGap + 4;
-    if (l.voidItem == 2) right += 35 + kGap;
-    if (!paid.isEmpty()) right += QFontMetrics(rateFont).horizontalAdvance(paid) + kGap;
+    const QFont &amountFont = displayFont(14);
+    const QFont &rateFont = displayFont(15);
+    const QString &rate = m_rate;
+    const QString &amount = m_amount;
+    const QString &paid = m_paid;
+    const int right = m_rightWidth;
     const int nameWidth = std::max(40, inner - right);
-    const QFont nameFont = displayFont(m_landscape ? 10 : 14, 600);
+    const QFont &nameFont = displayFont(m_landscape ? 10 : 14, 600);
     const QFontMetrics nameMetrics(nameFont);
-    QRect nameBox = nameMetrics.boundingRect(QRect(0, 0, nameWidth, 10000), Qt::TextWordWrap, l.menu.name);
+    // Most names fit one line: measured without a text layout.
+    const QRect nameBox = m_nameAdvance <= nameWidth
+        ? QRect(0, 0, nameWidth, nameMetrics.height())
+        : nameMetrics.boundingRect(QRect(0, 0, nameWidth, 10000), Qt::TextWordWrap, l.menu.name);
     const int nameHeight = std::min(nameBox.height(), nameMetrics.lineSpacing() * 3);
     const int lineHeight = std::max({nameHeight, QFontMetrics(rateFont).height(), 35});
     if (p) {
@@ -184,7 +202,7 @@ int OrderList::render(QPainter *p, int width) const
     if (!amount.isEmpty()) drawText(p, QRect(x, y, std::max(0, width - x), lineHeight), amount, amountFont, Qt::AlignRight | Qt::AlignVCenter, struck);
     y += lineHeight + 2;
 
-    const QFont small = displayFont(13);
+    const QFont &small = displayFont(13);
     const int smallHeight = QFontMetrics(small).height() + 4;
     auto columns = [&](const QString &middle, const QString &end) {
         const int a = inner / 5;
@@ -197,7 +215,7 @@ int OrderList::render(QPainter *p, int width) const
         y += smallHeight;
     }
     if (l.rateOfDiscount > 0 && !l.inCombo()) {
-        const QFont badgeFont = displayFont(12);
+        const QFont &badgeFont = displayFont(12);
         const int badgeWidth = QFontMetrics(badgeFont).horizontalAdvance(Texts::kDiscount) + 12;
         if (p) {
             QPainterPath badge;

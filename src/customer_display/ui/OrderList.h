@@ -1,5 +1,5 @@
 #pragma once
-// One cart row of the display: an optional combo header, the product line
+// One cart row of the display (a divider above all but the first): an optional combo header, the product line
 // with its price, count and amount, then its size, discount, void reason,
 // note and modifier lines. Drawn in one paint (a cart of a hundred lines
 // must redraw within a frame), so its texts are kept for tests to read.
@@ -39,9 +39,13 @@ private:
     int render(QPainter *painter, int width) const;
 
     TicketObject m_line;
+    int m_position;
     bool m_landscape;
     bool m_header = false;
     QImage m_photo;
+    QString m_rate, m_amount, m_paid;
+    int m_rightWidth = 0;
+    int m_nameAdvance = 0;
     // The layout asks the same width several times a build.
     mutable int m_laidWidth = -1;
     mutable int m_laidHeight = 0;

@@ -133,10 +133,12 @@ void ProductScreenCustomer::loadPictures()
 void ProductScreenCustomer::loadLogo()
 {
     const QString source = m_model.shopLogo();
-    if (source == m_logoSource && (!m_logo.isNull() || !source.isEmpty())) return;
+    if (m_logoLoaded && source == m_logoSource) return;
+    m_logoLoaded = true;
     m_logoSource = source;
     if (source.isEmpty()) {
-        m_logo = QImage(Assets::path(Config::logo()));
+        const QString asset = Assets::path(Config::logo());
+        m_logo = asset.isEmpty() ? QImage() : QImage(asset);
         return;
     }
     m_logo = QImage();
@@ -278,7 +280,6 @@ QWidget *ProductScreenCustomer::cartFace()
     QString marker;
     const auto &lines = m_model.lines();
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) rowsLayout->addWidget(divider(rows));
         rowsLayout->addWidget(new OrderList(lines[i], int(i), marker, wide, rows));
     }
     rowsLayout->addStretch(1);

@@ -5,6 +5,7 @@
 // the cart face. The logo answers to the hidden switch and, held, opens the
 // relay-address dialog.
 #include "customer_display/LogoSwitch.h"
+#include "customer_display/ui/IpDialog.h"
 
 #include <QImage>
 #include <QPointer>
@@ -20,7 +21,6 @@ namespace customer_display {
 class DisplayConnection;
 class DisplayModel;
 class DisplaySettings;
-class IpDialog;
 
 class ProductScreenCustomer : public QWidget {
     Q_OBJECT
@@ -70,6 +70,7 @@ private:
     LogoSwitch m_logoSwitch;
     QImage m_logo;
     QString m_logoSource;
+    bool m_logoLoaded = false;
     int m_pictureGeneration = 0;
 };
 
