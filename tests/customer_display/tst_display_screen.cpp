@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -95,6 +96,10 @@ private Q_SLOTS:
         holder = std::make_unique<Customer>();
         model = std::make_unique<DisplayModel>(*holder);
         connection = std::make_unique<DisplayConnection>(*model, *env->settings, HostBridge::system(*env->settings));
+        // Never the machine's own network: no address, no search.
+        DisplayConnection::Search search;
+        search.localAddress = [] { return QString(); };
+        connection->setSearch(search);
     }
     void cleanup()
     {
@@ -318,6 +323,10 @@ private Q_SLOTS:
         QTest::qWait(350);  // the screen's creation counts as the last tap
         for (int i = 0; i < 3; ++i) QTest::mouseClick(screen->findChild<QWidget *>("customerDisplay.logo"), Qt::LeftButton);
         QVERIFY(!screen->logoVisible());
+        // The face is rebuilt once the tap is over: a new logo box, still there while hidden.
+        const QPointer<QWidget> tapped(logo);
+        QTRY_VERIFY(tapped.isNull());
+        QVERIFY(screen->findChild<QWidget *>("customerDisplay.logo"));
         shoot(screen.get(), "customer-display-idle-logo-hidden");
 
         // Held, also while hidden: the relay-address dialog with the code.
