@@ -14,6 +14,7 @@
 #include "DisplayFixture.h"
 #include "platform/Assets.h"
 #include "platform/QrCode.h"
+#include "platform/RelayKey.h"
 #include "platform/ui/Carousel.h"
 #include "platform/Timing.h"
 #include "support/FakeBackend.h"
@@ -359,8 +360,16 @@ private Q_SLOTS:
         QCOMPARE(env->settings->text(Keys::kAddress), QStringLiteral("127.0.0.1"));
         QVERIFY(env->settings->text(Keys::kRelayKey).isEmpty());
         QVERIFY(connection->relay());
+        // A key typed as it is read out is kept in its normal form.
         screen->openIpDialog();
-        QCOMPARE(screen->ipDialog()->addressField()->text(), QStringLiteral("127.0.0.1"));
+        dialog = screen->ipDialog();
+        QCOMPARE(dialog->addressField()->text(), QStringLiteral("127.0.0.1"));
+        const QString key = RelayKey::generate();
+        QTest::keyClicks(dialog->keyField(), RelayKey::grouped(key).toLower());
+        QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(!screen->ipDialog());
+        QCOMPARE(env->settings->text(Keys::kRelayKey), key);
+        screen->openIpDialog();
 
         // "clear" closes it.
         model->customerDisplayEvent(Json{{"clear", true}});

@@ -69,15 +69,15 @@ QString trayEventName(QSystemTrayIcon::ActivationReason reason)
 
 void MyApp::initSystemTray()
 {
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        qCInfo(lcDisplayApp) << "no system tray here: the display runs without its tray icon";
-        return;
-    }
     m_menu = std::make_unique<QMenu>();
     m_menu->setObjectName(QStringLiteral("customerDisplay.tray.menu"));
     m_menu->addAction(Texts::kShow, m_screen.get(), &QWidget::show);
     m_menu->addAction(Texts::kHide, m_screen.get(), &QWidget::hide);
     m_menu->addAction(Texts::kExit, this, [] { AppExit::current().exit(0); });
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        qCInfo(lcDisplayApp) << "no system tray here: the display runs without its tray icon";
+        return;
+    }
     m_tray = new QSystemTrayIcon(QIcon(Assets::path(Config::trayIcon())), this);
     m_tray->setObjectName(Texts::kTrayTitle);
     m_tray->setContextMenu(m_menu.get());
