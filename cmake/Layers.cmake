@@ -61,10 +61,14 @@ function(_kovra_link_closure target out)
   set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
+# An optional third argument says why; the default is the logic rule.
 function(kovra_check_no_link target forbidden)
   get_target_property(forbidden_real ${forbidden} ALIASED_TARGET)
   _kovra_link_closure(${target} closure)
   if(${forbidden} IN_LIST closure OR (forbidden_real AND forbidden_real IN_LIST closure))
+    if(ARGC GREATER 2)
+      message(FATAL_ERROR "${target} links ${forbidden}: ${ARGV2}.")
+    endif()
     message(FATAL_ERROR "${target} links ${forbidden}: logic must not depend on widgets. "
       "Move the code that needs them into a ui/ folder and reach it through a seam.")
   endif()
@@ -183,6 +187,21 @@ if(CMAKE_SCRIPT_MODE_FILE AND CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST
   if(faults)
     list(JOIN faults "\n  " listed)
     message(FATAL_ERROR "includes against the folder order:\n  ${listed}")
+  endif()
+
+  # The customer display is a program of its own: the platform and itself.
+  file(GLOB_RECURSE display RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/customer_display/*.cpp ${SOURCE_DIR}/src/customer_display/*.h)
+  foreach(rel ${display})
+    _kovra_included(${SOURCE_DIR}/src/${rel} headers)
+    foreach(header ${headers})
+      if(header MATCHES "^([a-z_]+)/" AND CMAKE_MATCH_1 IN_LIST KOVRA_FOLDER_ORDER AND NOT CMAKE_MATCH_1 STREQUAL "platform")
+        list(APPEND faults "src/${rel} includes src/${header}: the customer display uses only the platform")
+      endif()
+    endforeach()
+  endforeach()
+  if(faults)
+    list(JOIN faults "\n  " listed)
+    message(FATAL_ERROR "the customer display reaches the till:\n  ${listed}")
   endif()
 
   list(LENGTH logic count)

@@ -183,15 +183,7 @@ void applyStoredFlavour()
     }
 }
 
-QString assetPath(const QString &relative)
-{
-    const QString appDir = QCoreApplication::applicationDirPath();
-    for (const QString &root : {appDir, appDir + "/..", QString::fromUtf8(KOVRA_SOURCE_ASSETS) + "/.."}) {
-        const QString candidate = QDir(root).filePath(relative);
-        if (QFileInfo::exists(candidate)) return QDir::cleanPath(candidate);
-    }
-    return {};
-}
+QString assetPath(const QString &relative) { return Assets::findInstalled(relative, QString::fromUtf8(KOVRA_SOURCE_ASSETS)); }
 
 int runTerminal(int argc, char *argv[])
 {

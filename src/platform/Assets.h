@@ -9,4 +9,7 @@ namespace Assets {
 void setLookup(std::function<QString(const QString &relative)> lookup);
 // The file's full path, or "" when it is not there.
 QString path(const QString &relative);
+// Where a program finds its files: beside itself, one folder up (the build
+// folder's bin/), or in the source tree whose assets folder is `sourceAssets`.
+QString findInstalled(const QString &relative, const QString &sourceAssets);
 }  // namespace Assets

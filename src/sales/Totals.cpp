@@ -11,22 +11,6 @@
 
 namespace utils {
 
-QString fixed2(double value)
-{
-    if (!std::isfinite(value))
-        return QString::number(value);
-    // printf rounds the exact binary value correctly but breaks exact ties to
-    // even; the shared form breaks them to the larger of the two (0.125 ->
-    // 0.13, -0.125 -> -0.12). An exact tie at two decimals is an odd multiple
-    // of 1/8 (x.125, x.375, x.625, x.875).
-    const double eighths = value * 8.0;  // exact: a power of two
-    if (std::fabs(value) < 1.0e12 && eighths == std::trunc(eighths) && std::fmod(eighths, 2.0) != 0.0)
-        value = std::ceil(value * 100.0) / 100.0;  // value * 100 is exact for these values
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
-    return QString::fromLatin1(buffer);
-}
-
 double lineValue(const OrderModel &line)
 {
     // Kept operation for operation: terminals must agree to the cent.

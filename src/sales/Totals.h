@@ -7,7 +7,7 @@
 #include "catalogue/ProductObject.h"
 #include "sales/OrderModel.h"
 #include "sales/TicketsObject.h"
-#include "store/ShortestDecimal.h"
+#include "platform/Decimals.h"
 
 #include <QList>
 #include <QString>
@@ -34,11 +34,6 @@ double getSurcharge(const SalesReadModel *store = nullptr);
 // The product's price under the tag when one is stored and not exactly 0, else its sale price.
 double getProductPriceByPriceTag(std::optional<qint64> priceTagId, const ProductObject &product,
     const SalesReadModel *store = nullptr);
-
-// A double as text with exactly 2 decimals, rounded from its exact binary
-// value, of two equally near the larger (1.125 -> "1.13", -1.125 -> "-1.12",
-// 1.005 -> "1.00").
-QString fixed2(double value);
 
 // One cart line's value: unit price x count, less its discount percent of
 // that, plus its note price and each modifier's price x quantity (modifiers

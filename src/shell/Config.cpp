@@ -1,5 +1,6 @@
 #include "shell/Config.h"
 
+#include "platform/HostRule.h"
 #include "shell/Pref.h"
 
 #include <QDebug>
@@ -101,35 +102,9 @@ QString Config::endPoint() { return join(apiBase(flavor())); }
 QString Config::kovraNode() { return join(nodeBase(flavor())); }
 QString Config::eventServer() { return hostOf(eventBase(flavor())); }
 
-bool Config::acceptedHost(const QString &value)
-{
-    const QUrl url(value, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty()) return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https")) return true;
-    if (scheme != QLatin1String("http")) return false;
-    // Plain http carries the bearer token in clear: only to this machine (the tests' peers).
-    const QString host = url.host();
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
+bool Config::acceptedHost(const QString &value) { return HostRule::acceptedHost(value); }
 
-QString Config::hostSetting(const QString &key)
-{
-    QString host = Pref::getPref(key, QString()).trimmed();
-    while (host.endsWith('/')) host.chop(1);
-    if (host.isEmpty() || acceptedHost(host)) return host;
-    // Logged once per key and value, by key only: the value may hold user info.
-    static QMutex mutex;
-    static QSet<QString> logged;
-    const QMutexLocker lock(&mutex);
-    if (!logged.contains(key + QLatin1Char('\n') + host)) {
-        logged.insert(key + QLatin1Char('\n') + host);
-        qWarning().noquote() << "setting" << key << "is not an https address (http only for this machine): not configured";
-    }
-    return {};
-}
+QString Config::hostSetting(const QString &key) { return HostRule::usableHost(key, Pref::getPref(key, QString())); }
 
 QString Config::missingHostSetting()
 {

@@ -1,4 +1,4 @@
-#include "state/relay/RelaySocket.h"
+#include "platform/RelaySocket.h"
 
 #include "platform/Timing.h"
 

@@ -1,4 +1,4 @@
-#include "shell/PictureLoader.h"
+#include "platform/PictureLoader.h"
 
 #include "platform/AppPaths.h"
 #include "platform/Get.h"
@@ -53,7 +53,7 @@ std::optional<QUrl> PictureLoader::pictureAddress(const QString &text)
     return url;
 }
 
-QImage PictureLoader::decode(const QByteArray &bytes) const
+QImage PictureLoader::decode(const QByteArray &bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -113,6 +113,17 @@ QCoro::Task<QImage> PictureLoader::load(QString text)
         else disk->remove(*url);
     }
     co_return remember(key, std::move(image));
+}
+
+QImage PictureLoader::fromDataAddress(const QString &text)
+{
+    static const QLatin1String prefix("data:image/png;base64,");
+    if (!text.startsWith(prefix)) return QImage();
+    // Base64 takes four characters for three bytes.
+    if (text.size() - prefix.size() > kMaxBytes / 3 * 4 + 4) return QImage();
+    const auto decoded = QByteArray::fromBase64Encoding(text.mid(prefix.size()).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded) return QImage();
+    return decode(*decoded);
 }
 
 QImage PictureLoader::remember(const QString &key, QImage image)

@@ -1,4 +1,4 @@
-#include "sync/RelayKey.h"
+#include "platform/RelayKey.h"
 
 #include <QRandomGenerator>
 #include <array>
