@@ -132,8 +132,9 @@ private Q_SLOTS:
         const bool landscape = layout == int(AddEditCustomer::Layout::Landscape);
         QCOMPARE(w->find<QWidget>("addEditCustomer.header")->isVisible(), landscape && withCustomer);
         QCOMPARE(w->find<QWidget>("addEditCustomer.cards")->isVisible(), landscape && withCustomer);
+        // The vouchers page is built: its action shows with a customer loaded.
+        QCOMPARE(w->find<QWidget>("addEditCustomer.vouchers")->isVisible(), withCustomer);
         // Their screens are not on this terminal: hidden, and the balance card does nothing.
-        QVERIFY(!w->find<QWidget>("addEditCustomer.vouchers")->isVisible());
         QVERIFY(!w->find<QWidget>("addEditCustomer.transactions")->isVisible());
         QVERIFY(!w->find<QWidget>("addEditCustomer.card.balance")->isEnabled());
         QCOMPARE(w->find<QAbstractButton>("addEditCustomer.button")->text(), withCustomer ? texts::update : texts::add);

@@ -4,12 +4,16 @@
 #include "customers/CustomerTexts.h"
 #include "customers/VoucherController.h"
 #include "customers/ui/AddEditCustomer.h"
+#include "customers/ui/CouponDialog.h"
+#include "customers/ui/CustomerAlert.h"
 #include "customers/ui/CustomerDataFetch.h"
 #include "customers/ui/CustomerScreen.h"
 #include "customers/ui/CustomerSelect.h"
 #include "customers/ui/CustomerSupport.h"
 #include "customers/ui/PlacesSearch.h"
+#include "customers/ui/VoucherCustomerGrid.h"
 #include "customers/ui/VoucherDialog.h"
+#include "customers/ui/Vouchers.h"
 #include "platform/Get.h"
 #include "shell/ui/ScreenRegistry.h"
 
@@ -19,6 +23,9 @@ void registerCustomersScreens(ScreenRegistry &screens)
     screens.dialog<CustomerSelectAsk>(&CustomerSelect::build);
     screens.dialog<CustomerDataFetchAsk>(&CustomerDataFetch::build);
     screens.dialog<PlaceSearchAsk>(&PlacesSearch::build);
+    screens.dialog<VoucherCustomerAsk>(&VoucherCustomerGrid::build);
+    screens.dialog<CouponAsk>(&CouponDialog::build);
+    screens.dialog<CustomerAlertAsk>(&CustomerAlert::build);
 
     screens.route(CustomerRoutes::form, [](const QJsonObject &arguments) -> QWidget * { return new AddEditCustomer(arguments); });
     // "/addcustomer" always adds: whatever it is given, no customer is loaded.
@@ -27,6 +34,7 @@ void registerCustomersScreens(ScreenRegistry &screens)
         return new AddEditCustomer(adding);
     });
     screens.route(CustomerRoutes::list, [](const QJsonObject &) -> QWidget * { return new CustomerScreen(); });
+    screens.route(CustomerRoutes::vouchers, [](const QJsonObject &arguments) -> QWidget * { return Vouchers::fromArguments(arguments); });
     screens.route(CustomerRoutes::support, [](const QJsonObject &) -> QWidget * { return new CustomerSupport(); });
 
     screens.windowSeam([] { Get::put<CustomerPicker>(new CustomerFormPicker()); });
