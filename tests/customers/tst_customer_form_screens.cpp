@@ -15,6 +15,7 @@
 #include "state/UiUtilEmail.h"
 #include "support/RecordingUrlLauncher.h"
 #include "support/ui/DialogWindow.h"
+#include "support/ui/WindowNavigation.h"
 #include "support/ui/Screenshots.h"
 
 #include <QAbstractButton>
@@ -23,21 +24,6 @@
 #include <QTest>
 
 namespace texts = CustomerTexts;
-
-namespace {
-// The window's pages for logic, over the test window's navigator.
-struct WindowNavigation : RootNavigation {
-    Navigator *nav = nullptr;
-    QCoro::Task<std::optional<QVariant>> push(QString name, QJsonObject arguments, bool) override
-    {
-        if (!nav->hasRoute(name)) co_return std::nullopt;
-        co_return co_await nav->pushNamed(name, arguments);
-    }
-    void replace(QString, QJsonObject) override {}
-    bool isOpen(const QString &name) const override { return nav->routeNames().contains(name); }
-    QString currentRouteName() const override { return nav->currentRouteName(); }
-};
-}  // namespace
 
 class TestCustomerFormScreens : public QObject {
     Q_OBJECT

@@ -34,6 +34,7 @@ VoucherCustomerGrid::VoucherCustomerGrid(const std::vector<CustomerObject> &cust
     auto *cells = new QGridLayout(grid);
     cells->setContentsMargins(0, 0, 0, 0);
     cells->setSpacing(10);
+    cells->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (int i = 0; i < int(customers.size()); ++i) {
         const CustomerObject &c = customers[std::size_t(i)];
         auto *card = new TouchButton(QString(), grid);

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -49,21 +50,24 @@ Vouchers::Vouchers(std::optional<QString> customerId, bool pick, QWidget *parent
     m_area->setWidgetResizable(true);
     m_area->setFrameShape(QFrame::NoFrame);
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_area->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
     m_grid = new QWidget();
     m_grid->setObjectName(nameOf(QStringLiteral("grid")));
-    m_grid->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette ground = m_grid->palette();
+    ground.setColor(QPalette::Window, t.pageBackground);
+    m_grid->setPalette(ground);
+    m_grid->setAutoFillBackground(true);
     m_cells = new QGridLayout(m_grid);
     m_cells->setContentsMargins(kVoucherMargin, kVoucherMargin, kVoucherMargin, kVoucherMargin + 72);
     m_cells->setSpacing(kVoucherSpacing);
     m_cells->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     m_area->setWidget(m_grid);
-    m_area->viewport()->setAutoFillBackground(false);
+    m_area->viewport()->setPalette(ground);
+    m_area->viewport()->setAutoFillBackground(true);
     column->addWidget(m_area, 1);
 
     m_add = new TouchButton(QStringLiteral("+  ") + vt::add, this);
     m_add->setObjectName(nameOf(QStringLiteral("add")));
-    m_add->setBackground(t.primary);
+    m_add->setBackground(t.brand);
     m_add->setLabelColor(t.onColour);
     m_add->setRadius(24);
     m_add->setFontPixelSize(18);
@@ -173,7 +177,7 @@ QWidget *Vouchers::card(int index, const VoucherListController::Card &card, int 
         actions->addWidget(b);
         return b;
     };
-    TouchButton *copy = icon(QStringLiteral("copy"), QStringLiteral("\u2398"));
+    TouchButton *copy = icon(QStringLiteral("copy"), QStringLiteral("\U0001F4CB"));
     connect(copy, &QPushButton::clicked, this, [this, index] { QGuiApplication::clipboard()->setText(m_controller->copyCode(index)); });
     TouchButton *print = icon(QStringLiteral("print"), QStringLiteral("\U0001F5A8"));
     connect(print, &QPushButton::clicked, this, [this, index] { m_controller->print(index); });
