@@ -26,7 +26,6 @@ VoucherListController::VoucherListController(std::optional<QString> customerId, 
 
 QCoro::Task<void> VoucherListController::load()
 {
-    const auto alive = this->alive();
     if (m_customerId) {
         if (auto *db = Get::find<DatabaseController>()) m_selected = db->getCustomerByIdSync(m_customerId);
         notifyChanged();

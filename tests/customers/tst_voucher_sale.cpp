@@ -5,6 +5,7 @@
 // dialog's search by customer.
 #include "VoucherFixture.h"
 #include "customers/CustomersAsks.h"
+#include "customers/VoucherListController.h"
 #include "customers/VoucherTexts.h"
 #include "shell/DialogLink.h"
 #include "shell/ShellAsks.h"
@@ -232,6 +233,34 @@ private Q_SLOTS:
         QCOMPARE(f.backend->requestsTo(listPath()).last().queryValue("cus_id"), QString("C1"));
         const DialogAsking &loading = f.dialogs().asked.back();
         QVERIFY(loading.place.link && loading.place.link->isCloseRequested());
+    }
+
+    // The page opened for one customer sells to another one selected on it,
+    // then shows its own customer's vouchers again.
+    void pageKeepsItsOwnList()
+    {
+        answerCreations();
+        f.storeCustomer("C1", "Ana");
+        f.storeCustomer("C2", "Bea");
+        f.backend->answerWith(listPath(), [](const FakeBackend::Request &r) {
+            const QString id = r.queryValue("cus_id");
+            return FakeBackend::Reply{Json{{"status", true}, {"data", Json::array({voucher(id == "C1" ? "11111111111" : "22222222222", 5, 0, id)})}}};
+        });
+        VoucherListController page(QString("C1"), false);
+        runTask(page.load());
+        QCOMPARE(page.selected()->name, QString("Ana"));
+        QCOMPARE(page.cards().at(0).code, QString("11111111111"));
+        f.dialogs().answer<CustomerSelectAsk>(*f.db->getCustomerByIdSync(QString("C2")));
+        runTask(page.selectCustomer());
+        QCOMPARE(page.selected()->name, QString("Bea"));
+        QCOMPARE(page.cards().at(0).code, QString("22222222222"));
+        QCOMPARE(page.cards().at(0).customer, QString("Bea"));
+        nav->answers.push_back(paid("Cash", QString("C2"), 15));
+        runTask(page.add());
+        QCOMPARE(records().at(0).customerId, std::optional<QString>("C2"));
+        QCOMPARE(f.backend->requestsTo(listPath()).last().queryValue("cus_id"), QString("C1"));
+        QCOMPARE(page.cards().at(0).code, QString("11111111111"));
+        QCOMPARE(page.tap(0), std::optional<QString>());  // not picking
     }
 
     // The search finds only customers whose name, phone and first address
