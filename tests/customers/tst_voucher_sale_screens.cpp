@@ -148,6 +148,7 @@ private Q_SLOTS:
         QLineEdit *field = visible<QLineEdit>("dlg.voucher.code");
         QVERIFY(field);
         QTest::keyClicks(field, "12");
+        w->shoot(QString("voucher-dialog-%1").arg(dark ? "dark" : "light"));
         QVERIFY(w->tap("dlg.voucher.searchByCustomer"));
         QVERIFY(visible("dlg.voucherCustomers.card.1"));
         QVERIFY(!w->find<QWidget>("dlg.voucherCustomers.card.2"));
