@@ -135,6 +135,37 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs().lastOf<AlertAlertAsk>()->message.text, QString("Voucher added succesfully"));
     }
 
+    // The creation's answer: written back in the back office's key orders;
+    // any key missing or of another kind refuses it whole.
+    void creationAnswer_data()
+    {
+        QTest::addColumn<QString>("path");  // "" none, "key" or "transactionId/key"
+        QTest::newRow("good") << "";
+        for (const char *k : {"status", "voucherId", "transactionId", "voucherId/created_at", "transactionId/voucher_id",
+                 "transactionId/payment_id", "transactionId/cus_id", "transactionId/type", "transactionId/flow",
+                 "transactionId/updated_at", "transactionId/created_at", "transactionId/id"})
+            QTest::newRow(k) << QString(k);
+    }
+    void creationAnswer()
+    {
+        QFETCH(QString, path);
+        Json answer = created("12345678901", "VAx");
+        if (path.isEmpty()) {
+            const CreateVouchers read = CreateVouchers::fromJson(answer);
+            QCOMPARE(read.transactionId.payment_id, QString("VAx"));
+            answer["voucherId"]["value"] = 25.0;
+            QCOMPARE(QString::fromStdString(read.toJson().dump()), QString::fromStdString(answer.dump()));
+            return;
+        }
+        const QStringList parts = path.split('/');
+        Json &holder = parts.size() == 2 ? answer[parts[0].toStdString()] : answer;
+        const std::string key = parts.last().toStdString();
+        holder[key] = (key == "voucher_id" || key == "id") ? Json("4") : Json(4.5);
+        QVERIFY_THROWS_EXCEPTION(JsonConversionError, CreateVouchers::fromJson(answer));
+        holder.erase(key);
+        QVERIFY_THROWS_EXCEPTION(JsonConversionError, CreateVouchers::fromJson(answer));
+    }
+
     // Two sales in one millisecond: two records, two ids.
     void sameMillisecond()
     {

@@ -113,6 +113,9 @@ private Q_SLOTS:
         QCOMPARE(second->y() == card->y(), columns > 1);
         QVERIFY(second->x() > card->x() || columns == 1);
         if (width == 1280) w->shoot(QString("vouchers-page-%1").arg(dark ? "dark" : "light"));
+        QVERIFY(w->tap("vouchers.card.1.print"));
+        QTRY_COMPARE(int(f.prints->vouchers.size()), 1);
+        QCOMPARE(f.prints->vouchers[0].voucher_code, QString("77387654321"));
         QVERIFY(w->tap("vouchers.card.0"));  // not picking: stays open
         settle();
         QVERIFY(!result->done);
