@@ -28,8 +28,10 @@ struct PlaceSearchAsk {
     using Answer = QString;
 };
 
+#include "sales/CouponData.h"
 #include "sales/TicketsObject.h"
 
+#include <memory>
 #include <vector>
 
 // The pay-all dialog (customers/ui/PayAll) over the customer's pay-later
@@ -40,4 +42,34 @@ struct PayAllAsk {
     std::vector<TicketsObject> tickets;
     QString customerId;
     using Answer = double;
+};
+
+// The customers a voucher search found (customers/ui/VoucherCustomerGrid):
+// "Select the customer", four columns of cards (name, phone beneath) and a
+// red "Close". Answers the customerId of the card tapped; none from "Close".
+struct VoucherCustomerAsk {
+    static constexpr const char *name = "VoucherCustomerGrid";
+    std::vector<CustomerObject> customers;
+    using Answer = QString;
+};
+
+// The kiosk's coupon choice (customers/ui/CouponDialog) over the coupons the
+// cart offers: not closed by a tap beside it. Answers the coupon chosen
+// ("Apply" with one chosen, or a tap on a line); none from "Skip" or
+// "Apply" without a choice.
+struct CouponAsk {
+    static constexpr const char *name = "CouponDialog";
+    std::vector<CouponData> coupons;
+    using Answer = CouponData;
+};
+
+class CustomerAlertController;
+
+// A guest's service request (customers/ui/CustomerAlert), not closed by a
+// tap beside it; it closes when its acknowledgement arrives (through the
+// asking place's link). Gives no answer.
+struct CustomerAlertAsk {
+    static constexpr const char *name = "CustomerAlert";
+    std::shared_ptr<CustomerAlertController> alert;
+    using Answer = void;
 };

@@ -1,7 +1,17 @@
 #include "customers/VoucherController.h"
 
+#include "customers/CustomerTexts.h"
+#include "customers/CustomersAsks.h"
 #include "customers/VoucherTexts.h"
+#include "data/DatabaseController.h"
+#include "platform/Clock.h"
 #include "platform/Get.h"
+#include "platform/PaymentIds.h"
+#include "platform/Spawn.h"
+#include "sales/PaymentRecordObject.h"
+#include "shell/PaymentResponse.h"
+#include "shell/PrintService.h"
+#include "state/KovraController.h"
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
 #include "shell/ShellAsks.h"
@@ -11,7 +21,9 @@
 #include "store/ShortestDecimal.h"
 #include "sync/SyncController.h"
 
+#include <QColor>
 #include <QDebug>
+#include <QJsonObject>
 #include <QRandomGenerator>
 #include <cmath>
 
@@ -112,4 +124,119 @@ QString VoucherController::newRestCode()
         if (std::optional<QString> code = restCode(account, terminal, QRandomGenerator::system()->generateDouble()))
             return *code;
     }
+}
+
+// --- the list, the sale and the search by customer ---------------------------------------
+
+QCoro::Task<void> VoucherController::getVouchers(QString customerId)
+{
+    const quint64 load = ++m_loads;
+    const std::shared_ptr<DialogLink> loading = utils::showLoadingDialog();
+    std::vector<Voucher> list;
+    if (auto *sync = Get::find<SyncController>()) {
+        const ApiResult<ListVouchers> answer = co_await sync->getVouchers(customerId);
+        if (answer.ok()) {
+            for (const std::optional<Voucher> &v : answer.value().data)
+                if (v) list.push_back(*v);
+        } else {
+            qInfo().noquote() << "voucher list failed:" << answer.error().message;
+        }
+    } else {
+        qWarning("voucher list: no back-end client on this terminal");
+    }
+    loading->close();
+    if (load != m_loads) co_return;
+    m_vouchers = std::move(list);
+    emit vouchersChanged();
+}
+
+QCoro::Task<void> VoucherController::addVoucher(std::optional<CustomerObject> customer)
+{
+    if (!customer) {
+        const CustomerSelectAsk pick;
+        customer = co_await DialogHost::current().ask(pick);
+        if (!customer) co_return;
+    }
+    auto *nav = Get::find<RootNavigation>();
+    if (!nav) {
+        qWarning("voucher sale: no navigation on this terminal");
+        co_return;
+    }
+    const QJsonObject arguments{{QStringLiteral("customerId"), customer->customerId}};
+    const std::optional<QVariant> result = co_await nav->push(vt::paymentFlowRoute, arguments);
+    if (!result || result->metaType() != QMetaType::fromType<PaymentResponse>()) co_return;
+    const PaymentResponse paid = result->value<PaymentResponse>();
+    if (!paid.status) co_return;
+    // The screen's customer at its close is the voucher's owner.
+    if (paid.customerId) {
+        customer.reset();
+        if (auto *db = Get::find<DatabaseController>()) customer = co_await db->getCustomerById(paid.customerId);
+    }
+    std::optional<QString> owner;
+    if (customer) owner = customer->customerId;
+    const std::optional<CreateVouchers> created = co_await addVoucherIntoDB(owner, paid.paymentType, paid.amount);
+    if (!created) co_return;
+    if (auto *print = Get::find<PrintService>()) spawn(print->printVoucher(created->voucherId), QStringLiteral("voucher print"));
+    else qWarning("voucher sale: no print service on this terminal; the voucher is not printed");
+    co_await utils::alertAlert(vt::added);
+}
+
+QCoro::Task<std::optional<CreateVouchers>> VoucherController::addVoucherIntoDB(
+    std::optional<QString> customerId, QString tenderName, double amount)
+{
+    auto *db = Get::find<DatabaseController>();
+    if (!db) {
+        qWarning("voucher sale: no store on this terminal");
+        co_return std::nullopt;
+    }
+    PaymentRecordObject record;
+    record.recordId = QStringLiteral("VA") + UiUtil::newTimeUuid();
+    record.name = tenderName;
+    record.amount = amount;
+    record.terminalId = utils::getCurrentTerminal();
+    record.userId = UiUtil::getUser();
+    record.date = Clock::nowMs();
+    record.customerId = customerId;
+    record.reason = PaymentRecordKind::voucherReason;
+    record.trainingMode = UiUtil::trainingMode();
+    bool stored = false;
+    try {
+        co_await db->insertPaymentRecord(record);
+        stored = true;
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "voucher sale: the payment record was not stored:" << e.what();
+    }
+    if (!stored) co_return std::nullopt;
+
+    const QString code = newRestCode();
+    auto *sync = Get::find<SyncController>();
+    for (;;) {
+        if (sync) {
+            const ApiResult<CreateVouchers> answer = co_await sync->createVouchers(code, customerId, record.recordId, amount);
+            if (answer.ok()) co_return answer.value();
+            qWarning().noquote() << "voucher creation failed for payment" << record.recordId << ":" << answer.error().message;
+        } else {
+            qWarning("voucher creation: no back-end client on this terminal");
+        }
+        // The customer has paid: say so, with what finds the payment again.
+        const ChoiceAsk ask{.title = DisplayText(vt::alert),
+            .message = DisplayText(vt::notCreated + record.recordId, 45, QColor(Qt::red)),
+            .buttons = {vt::ok, vt::retry}};
+        const std::optional<int> choice = co_await DialogHost::current().ask(ask);
+        if (choice != 1) co_return std::nullopt;
+    }
+}
+
+QCoro::Task<std::optional<QString>> VoucherController::searchByCustomer(QString text)
+{
+    VoucherCustomerAsk ask;
+    if (auto *db = Get::find<DatabaseController>()) ask.customers = db->getCustomersForVoucher(text);
+    const std::optional<QString> customerId = co_await DialogHost::current().ask(ask);
+    if (!customerId) co_return std::nullopt;
+    auto *nav = Get::find<RootNavigation>();
+    if (!nav) co_return std::nullopt;
+    const QJsonObject arguments{{QStringLiteral("customerId"), *customerId}, {QStringLiteral("pick"), true}};
+    const std::optional<QVariant> picked = co_await nav->push(CustomerRoutes::vouchers, arguments);
+    if (!picked || picked->metaType() != QMetaType::fromType<QString>()) co_return std::nullopt;
+    co_return picked->toString();
 }

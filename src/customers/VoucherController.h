@@ -1,7 +1,10 @@
 #pragma once
-// Gift vouchers at the payment screen: the look-up and question before a
-// voucher is spent, and its claim at the back office. One for the process,
-// registered at start-up. Codes spend like cash, so none reaches the log.
+// Gift vouchers: the list of a customer's vouchers the vouchers page shows,
+// the sale of a new one, and at the payment screen the look-up and question
+// before a voucher is spent and its claim at the back office. One for the
+// process, registered at start-up. Codes spend like cash, so none reaches
+// the log.
+#include "sales/CustomerObject.h"
 #include "sales/Voucher.h"
 #include "sync/ApiResult.h"
 
@@ -10,11 +13,36 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <vector>
 
 class VoucherController : public QObject {
     Q_OBJECT
+    Q_PROPERTY(std::vector<Voucher> vouchers READ vouchers NOTIFY vouchersChanged)
 public:
     explicit VoucherController(QObject *parent = nullptr) : QObject(parent) {}
+
+    // The last list loaded, replaced whole.
+    const std::vector<Voucher> &vouchers() const { return m_vouchers; }
+    // Replaces the list with the customer's vouchers ("": no customer), with
+    // the waiting indicator meanwhile; a failed or unreadable answer gives
+    // an empty list. Of loads that overlap, the last one asked for stands.
+    QCoro::Task<void> getVouchers(QString customerId);
+
+    // Sells a voucher: the customer (picked first when none is given), the
+    // payment on the ticketless payment screen, then addVoucherIntoDB; a
+    // voucher made prints and is announced. Nothing is stored or sent
+    // unless the payment was taken.
+    QCoro::Task<void> addVoucher(std::optional<CustomerObject> customer);
+    // Stores the sale's payment record, then asks the back office for the
+    // voucher under a new code. A creation that fails after the payment was
+    // stored says so with the record's id, and "Retry" sends the same
+    // request again. None when no voucher was made.
+    QCoro::Task<std::optional<CreateVouchers>> addVoucherIntoDB(std::optional<QString> customerId, QString tenderName, double amount);
+
+    // The voucher dialog's search: the stored customers whose name, phone and
+    // first address line all hold the text, one picked from their grid, and
+    // a voucher picked from that customer's vouchers page. Its code, or none.
+    QCoro::Task<std::optional<QString>> searchByCustomer(QString text);
 
     // Looks the code up ("Checking voucher.." meanwhile) and asks, by the
     // first voucher of the answer, whether to pay with it: "yes" runs onYes
@@ -38,4 +66,11 @@ public:
     // The same with this terminal's ids and a draw of the system's secure
     // generator (a zero draw is drawn again).
     static QString newRestCode();
+
+Q_SIGNALS:
+    void vouchersChanged();
+
+private:
+    std::vector<Voucher> m_vouchers;
+    quint64 m_loads = 0;  // loads asked for; only the latest one's answer is kept
 };

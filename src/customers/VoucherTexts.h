@@ -17,6 +17,29 @@ inline const QString voucherClaimed = QStringLiteral("Voucher claimed");
 inline const QString alert = QStringLiteral("Alert");
 inline const QString yes = QStringLiteral("yes");
 inline const QString no = QStringLiteral("No");
+// The sale, the list page and the search by customer.
+inline const QString added = QStringLiteral("Voucher added succesfully");
+inline const QString notCreated =
+    QStringLiteral("Voucher is not created please contact system administrator with the below code \n ");
+inline const QString ok = QStringLiteral("OK");
+inline const QString retry = QStringLiteral("Retry");
+inline const QString title = QStringLiteral("Vouchers");
+inline const QString selectCustomerButton = QStringLiteral("Select Customer");
+inline const QString add = QStringLiteral("Add");
+inline const QString codeLabel = QStringLiteral("Code ");
+inline const QString valueLabel = QStringLiteral("Value ");
+inline const QString statusLabel = QStringLiteral("Claim status ");
+inline const QString used = QStringLiteral("Used");
+inline const QString unused = QStringLiteral("unused");
+inline const QString createdLabel = QStringLiteral("Created at ");
+inline const QString customerLabel = QStringLiteral("Customer ");
+inline const QString searchByCustomer = QStringLiteral("Search by customer");
+inline const QString selectTheCustomer = QStringLiteral("Select the customer");
+inline const QString close = QStringLiteral("Close");
+// The long US-English date and time of a voucher's creation.
+inline const QString createdPattern = QStringLiteral("MMMM d, y h:mm:ss a");
+// The ticketless payment screen a sale is paid on.
+inline const QString paymentFlowRoute = QStringLiteral("/PaymentFlowScreen");
 // Codes that terminals propose are this long.
 constexpr int codeLength = 11;
 }  // namespace vouchertexts

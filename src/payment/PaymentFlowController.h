@@ -5,7 +5,7 @@
 // stored here: the opener records what the PaymentResponse says was paid.
 // Where the screen would close or open another screen, an operation answers
 // that as data and the screen carries it out.
-#include "payment/PaymentResponse.h"
+#include "shell/PaymentResponse.h"
 #include "sales/CustomerObject.h"
 #include "sales/PaymentTypeObject.h"
 #include "shell/ScreenController.h"

@@ -22,3 +22,31 @@ struct Voucher {
     // The seven keys in the back office's order.
     Json toJson() const;
 };
+
+// The back office's record of a voucher sale. Kept as received; nothing on
+// the terminal acts on its fields.
+struct TransactionId {
+    qint64 voucher_id = 0;
+    QString payment_id;
+    QString cus_id;
+    QString type;
+    QString flow;
+    QString updated_at;
+    QString created_at;
+    qint64 id = 0;
+
+    // Strict, every key required.
+    static TransactionId fromJson(const Json &json);
+    Json toJson() const;
+};
+
+// The answer to a voucher creation: the voucher made and its transaction.
+struct CreateVouchers {
+    bool status = false;
+    Voucher voucherId;
+    TransactionId transactionId;
+
+    // Strict, every key required.
+    static CreateVouchers fromJson(const Json &json);
+    Json toJson() const;
+};

@@ -39,9 +39,19 @@ CouponRoot CouponRoot::fromJson(const Json &json)
 {
     const JsonReader r(json);
     CouponRoot out;
-    out.data = requiredList(r, "data");
+    for (const Json &row : requiredList(r, "data")) out.data.push_back(CouponData::fromJson(row));
     out.status = requiredBool(r, "status");
     return out;
+}
+
+Json CouponRoot::toJson() const
+{
+    Json rows = Json::array();
+    for (const CouponData &c : data) rows.push_back(c.toJson());
+    Json j = Json::object();
+    j["data"] = std::move(rows);
+    j["status"] = status;
+    return j;
 }
 
 ListVouchers ListVouchers::fromJson(const Json &json)

@@ -2,17 +2,21 @@
 // The classes that read the one-off back-end answers. Each reads strictly:
 // a missing or mistyped key fails with JsonConversionError and nothing is
 // made. Rows whose records belong to screens not built yet (online orders,
-// coupons, opening hours) are kept as their JSON objects.
+// opening hours) are kept as their JSON objects.
+#include "sales/CouponData.h"
 #include "sales/Voucher.h"
 #include "store/RecordJson.h"
 
 #include <optional>
 #include <vector>
 
+// The kiosk's coupons: one coupon that cannot be read fails them all.
 struct CouponRoot {
-    std::vector<Json> data;
+    std::vector<CouponData> data;
     bool status = false;
     static CouponRoot fromJson(const Json &json);
+    // {"data", "status"}.
+    Json toJson() const;
 };
 
 struct ListVouchers {

@@ -179,7 +179,8 @@ public:
     QCoro::Task<ApiResult<Json>> addCreditToCustomer(Json map);
     QCoro::Task<ApiResult<ListVouchers>> getVouchers(QString customerId);
     QCoro::Task<ApiResult<ListVouchers>> getVoucherViaCode(QString voucherCode);
-    QCoro::Task<ApiResult<Json>> createVouchers(QString voucherCode, QString customerId, QString paymentId, double value);
+    // {"voucherCode", "value", "cusId" (null without a customer), "paymentId"}.
+    QCoro::Task<ApiResult<CreateVouchers>> createVouchers(QString voucherCode, std::optional<QString> customerId, QString paymentId, double value);
     QCoro::Task<ApiResult<Json>> claimVoucher(Json map);
 
     // Other subsystems.

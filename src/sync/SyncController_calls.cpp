@@ -174,9 +174,14 @@ QCoro::Task<ApiResult<ListVouchers>> SyncController::getVoucherViaCode(QString v
     co_return readAnswer<ListVouchers>(co_await NetworkUtil::get(url), &ListVouchers::fromJson);
 }
 
-QCoro::Task<ApiResult<Json>> SyncController::createVouchers(QString voucherCode, QString customerId, QString paymentId, double value)
+QCoro::Task<ApiResult<CreateVouchers>> SyncController::createVouchers(QString voucherCode, std::optional<QString> customerId, QString paymentId, double value)
 {
-    return NetworkUtil::post(api(S("vouchers/create")), Json{{"voucherCode", voucherCode.toStdString()}, {"value", value}, {"cusId", customerId.toStdString()}, {"paymentId", paymentId.toStdString()}});
+    Json body = Json::object();
+    body["voucherCode"] = voucherCode.toStdString();
+    body["value"] = value;
+    body["cusId"] = customerId ? Json(customerId->toStdString()) : Json(nullptr);
+    body["paymentId"] = paymentId.toStdString();
+    co_return readAnswer<CreateVouchers>(co_await NetworkUtil::post(api(S("vouchers/create")), std::move(body)), &CreateVouchers::fromJson);
 }
 
 QCoro::Task<ApiResult<Json>> SyncController::claimVoucher(Json map) { return NetworkUtil::post(api(S("vouchers/claim")), std::move(map)); }

@@ -15,6 +15,7 @@
 #include "state/UiUtilEmail.h"
 #include "support/RecordingUrlLauncher.h"
 #include "support/ui/DialogWindow.h"
+#include "support/ui/WindowNavigation.h"
 #include "support/ui/Screenshots.h"
 
 #include <QAbstractButton>
@@ -23,21 +24,6 @@
 #include <QTest>
 
 namespace texts = CustomerTexts;
-
-namespace {
-// The window's pages for logic, over the test window's navigator.
-struct WindowNavigation : RootNavigation {
-    Navigator *nav = nullptr;
-    QCoro::Task<std::optional<QVariant>> push(QString name, QJsonObject arguments, bool) override
-    {
-        if (!nav->hasRoute(name)) co_return std::nullopt;
-        co_return co_await nav->pushNamed(name, arguments);
-    }
-    void replace(QString, QJsonObject) override {}
-    bool isOpen(const QString &name) const override { return nav->routeNames().contains(name); }
-    QString currentRouteName() const override { return nav->currentRouteName(); }
-};
-}  // namespace
 
 class TestCustomerFormScreens : public QObject {
     Q_OBJECT
@@ -132,9 +118,11 @@ private Q_SLOTS:
         const bool landscape = layout == int(AddEditCustomer::Layout::Landscape);
         QCOMPARE(w->find<QWidget>("addEditCustomer.header")->isVisible(), landscape && withCustomer);
         QCOMPARE(w->find<QWidget>("addEditCustomer.cards")->isVisible(), landscape && withCustomer);
-        // Their screens are not on this terminal: hidden, and the balance card does nothing.
-        QVERIFY(!w->find<QWidget>("addEditCustomer.vouchers")->isVisible());
+        // The vouchers page and the transactions screen are built: their
+        // actions show with a customer loaded.
+        QCOMPARE(w->find<QWidget>("addEditCustomer.vouchers")->isVisible(), withCustomer);
         QCOMPARE(w->find<QWidget>("addEditCustomer.transactions")->isVisible(), withCustomer);
+        // The account page is not on this terminal: the balance card does nothing.
         QVERIFY(!w->find<QWidget>("addEditCustomer.card.balance")->isEnabled());
         QCOMPARE(w->find<QAbstractButton>("addEditCustomer.button")->text(), withCustomer ? texts::update : texts::add);
         if (withCustomer) QCOMPARE(w->find<QLineEdit>("addEditCustomer.name")->text(), QString("Ana Lima"));

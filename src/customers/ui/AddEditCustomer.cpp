@@ -77,7 +77,7 @@ AddEditCustomer::AddEditCustomer(const QJsonObject &arguments, QWidget *parent)
     addTrailing(m_transactions);
     connect(m_vouchers, &QPushButton::clicked, this, [this] {
         if (const auto &c = m_controller->loadedCustomer())
-            openRoute(CustomerRoutes::vouchers, {{QStringLiteral("customerId"), c->customerId}, {QStringLiteral("picker"), false}});
+            openRoute(CustomerRoutes::vouchers, {{QStringLiteral("customerId"), c->customerId}, {QStringLiteral("pick"), false}});
     });
     connect(m_transactions, &QPushButton::clicked, this, [this] {
         if (const auto &c = m_controller->loadedCustomer()) openRoute(CustomerRoutes::transactions, {{QStringLiteral("customerId"), c->customerId}});

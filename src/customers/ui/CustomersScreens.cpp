@@ -5,7 +5,9 @@
 #include "customers/CustomerTexts.h"
 #include "customers/VoucherController.h"
 #include "customers/ui/AddEditCustomer.h"
+#include "customers/ui/CouponDialog.h"
 #include "customers/ui/CusTerminal.h"
+#include "customers/ui/CustomerAlert.h"
 #include "customers/ui/CustomerDataFetch.h"
 #include "customers/ui/CustomerScreen.h"
 #include "customers/ui/CustomerSelect.h"
@@ -13,7 +15,9 @@
 #include "customers/ui/PayAll.h"
 #include "customers/ui/PlacesSearch.h"
 #include "customers/ui/TransactionScreen.h"
+#include "customers/ui/VoucherCustomerGrid.h"
 #include "customers/ui/VoucherDialog.h"
+#include "customers/ui/Vouchers.h"
 #include "payment/AccountCardCharge.h"
 #include "platform/Get.h"
 #include "shell/ui/ScreenRegistry.h"
@@ -25,6 +29,9 @@ void registerCustomersScreens(ScreenRegistry &screens)
     screens.dialog<CustomerDataFetchAsk>(&CustomerDataFetch::build);
     screens.dialog<PlaceSearchAsk>(&PlacesSearch::build);
     screens.dialog<PayAllAsk>(&PayAll::build);
+    screens.dialog<VoucherCustomerAsk>(&VoucherCustomerGrid::build);
+    screens.dialog<CouponAsk>(&CouponDialog::build);
+    screens.dialog<CustomerAlertAsk>(&CustomerAlert::build);
 
     screens.route(CustomerRoutes::form, [](const QJsonObject &arguments) -> QWidget * { return new AddEditCustomer(arguments); });
     // "/addcustomer" always adds: whatever it is given, no customer is loaded.
@@ -35,6 +42,7 @@ void registerCustomersScreens(ScreenRegistry &screens)
     screens.route(CustomerRoutes::list, [](const QJsonObject &) -> QWidget * { return new CustomerScreen(); });
     screens.route(CustomerRoutes::transactions, &TransactionScreen::fromArguments);
     screens.route(accountroutes::statement, &CusTerminal::fromArguments);
+    screens.route(CustomerRoutes::vouchers, [](const QJsonObject &arguments) -> QWidget * { return Vouchers::fromArguments(arguments); });
     screens.route(CustomerRoutes::support, [](const QJsonObject &) -> QWidget * { return new CustomerSupport(); });
 
     screens.windowSeam([] {

@@ -1,12 +1,17 @@
 #include "customers/ui/VoucherDialog.h"
 
+#include "customers/CustomerTexts.h"
+#include "customers/VoucherController.h"
 #include "customers/VoucherTexts.h"
+#include "platform/Get.h"
+#include "platform/Spawn.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/ui/UiUtil.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QVBoxLayout>
 
 using namespace UiUtil;
@@ -50,6 +55,22 @@ VoucherDialog::VoucherDialog(QWidget *parent) : DialogCard(kVoucherName, parent)
     use->setMinimumHeight(48);
     connect(use, &QPushButton::clicked, this, [this] { answer(m_field->text()); });
     column()->addWidget(use);
+
+    // The search needs the vouchers page to pick from.
+    Navigator *nav = Navigator::root();
+    if (nav && nav->hasRoute(CustomerRoutes::vouchers)) {
+        TouchButton *search = greyButton(QStringLiteral("searchByCustomer"), vouchertexts::searchByCustomer);
+        search->setMinimumHeight(48);
+        connect(search, &QPushButton::clicked, this, [this] {
+            auto *vouchers = Get::find<VoucherController>();
+            if (!vouchers) return;
+            spawn([](QPointer<VoucherDialog> self, QCoro::Task<std::optional<QString>> found) -> QCoro::Task<void> {
+                const std::optional<QString> code = co_await std::move(found);
+                if (self && code) self->m_field->setText(*code);
+            }(this, vouchers->searchByCustomer(m_field->text())), QStringLiteral("VoucherDialog.searchByCustomer"));
+        });
+        column()->addWidget(search);
+    }
     m_field->setFocus();
 }
 

@@ -2,8 +2,9 @@
 // The voucher code (VoucherAsk), 330 wide: the code field, focused,
 // "Use" and the close mark. "Use" answers the whole text, the keyboard's go
 // its first 11 characters (a shorter text stays), the close mark nothing. A
-// tap beside it does not close it. The search by customer waits for the
-// customers' voucher list page and is not offered yet.
+// tap beside it does not close it. "Search by customer" picks a found
+// customer's voucher on the vouchers page and puts its code in the field;
+// the dialog stays open.
 #include "customers/CustomersAsks.h"
 #include "shell/ui/DialogCard.h"
 

@@ -2,12 +2,14 @@
 
 #include "events/EventController.h"
 #include "events/NetworkController.h"
+#include "events/ui/WidgetEventAlerts.h"
 #include "events/ui/WidgetEventScreens.h"
 #include "shell/ui/ScreenRegistry.h"
 
 void registerEventsScreens(ScreenRegistry &screens)
 {
     screens.windowSeam([] { Get::put<EventScreens>(new WidgetEventScreens()); });
+    screens.windowSeam([] { Get::put<EventAlerts>(new WidgetEventAlerts()); });
 
     screens.controller(ControllerRow::of<NetworkController>("NetworkController", Get::Kind::Permanent, {},
         [] { return new NetworkController(); }));
