@@ -219,7 +219,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!w->find<QWidget>("paymentFlow"));
     }
 
-    // No drawer address: the warning, the drawer settings asked for (not on this terminal yet), the drawer opened.
+    // No drawer address: the warning, the drawer settings asked for (not in this route table), the drawer opened.
     void drawerWithoutAddress()
     {
         runTask(Pref::setPref("DRAWER_IP", ""));
