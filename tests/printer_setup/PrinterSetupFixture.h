@@ -11,7 +11,7 @@
 inline QCoro::Task<QString> noAddress() { co_return QString(); }
 
 struct PrinterSetupFixture : KitchenFixture {
-    PrinterSetupFixture()
+    explicit PrinterSetupFixture(DialogHost *host = nullptr) : KitchenFixture(host)
     {
         print->transports().tcp = std::make_shared<print::SocketConnector>();
         PrinterDiscovery::Sources none;

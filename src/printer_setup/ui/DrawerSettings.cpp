@@ -31,7 +31,7 @@ DrawerSettings::DrawerSettings(QWidget *parent) : Page(QStringLiteral("drawerSet
     panel->setMaximumWidth(560);
     auto *column = new QVBoxLayout(panel);
     column->setSpacing(14);
-    const QString fieldStyle = QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 4px; padding: 0 8px; color: %2; font-size: 17px; }")
+    const QString fieldStyle = QStringLiteral("QLineEdit { background: transparent; border: 1px solid %1; border-radius: 4px; padding: 0 8px; color: %2; font-size: 17px; }")
                                    .arg(colors().edge.name(), colors().text.name());
 
     auto *ipRow = new QHBoxLayout();
@@ -91,7 +91,7 @@ DrawerSettings::DrawerSettings(QWidget *parent) : Page(QStringLiteral("drawerSet
     TouchButton *save = button(QStringLiteral("\U0001F4BE  ") + PrinterSetupTexts::save, QStringLiteral("save"), content());
     save->setMinimumSize(180, 56);
     save->setBackground(colors().primary);
-    save->setLabelColor(Qt::white);
+    save->setLabelColor(colors().text);
     save->setRadius(28);
     bottom->addWidget(save);
     outer->addLayout(bottom);

@@ -18,6 +18,17 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace {
+// A finger lands anywhere on the row, not only on the box and its text.
+class RowCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
+}  // namespace
+
 PrinterListing::PrinterListing(QWidget *parent) : Page(QStringLiteral("printerListing"), parent), m_controller(new PrinterListingController(this))
 {
     setTitle(PrinterSetupTexts::listTitle);
@@ -49,7 +60,7 @@ PrinterListing::PrinterListing(QWidget *parent) : Page(QStringLiteral("printerLi
     add->setRadius(-1);
     add->setFontPixelSize(32);
     add->setBackground(colors().primary);
-    add->setLabelColor(Qt::white);
+    add->setLabelColor(colors().text);
     column->addWidget(add, 0, Qt::AlignHCenter);
     QPointer<PrinterListing> self(this);
     connect(add, &QPushButton::clicked, this, [self] {
@@ -114,7 +125,7 @@ void PrinterListing::render()
         open->setLabelColor(colors().text);
         open->setStyleSheet(QStringLiteral("text-align: left;"));
         h->addWidget(open, 1);
-        TouchButton *copy = button(QStringLiteral("\u2398"), row + QStringLiteral(".copy"), line);
+        TouchButton *copy = button(QStringLiteral("\U0001F4CB"), row + QStringLiteral(".copy"), line);
         TouchButton *remove = button(QStringLiteral("\U0001F5D1"), row + QStringLiteral(".delete"), line);
         remove->setLabelColor(colors().danger);
         for (TouchButton *b : {copy, remove}) {
@@ -149,7 +160,7 @@ CopyTerminalsDialog::CopyTerminalsDialog(const CopyTerminalsAsk &ask, QWidget *p
     const QString boxStyle = QStringLiteral("QCheckBox { color: %1; font-size: 18px; } QCheckBox::indicator { width: 28px; height: 28px; }")
                                  .arg(colors().text.name());
     for (const MultiSelectPrompt::Choice &c : m_state->rows()) {
-        auto *box = new QCheckBox(c.name, this);
+        auto *box = new RowCheckBox(c.name, this);
         box->setObjectName(nameOf(QStringLiteral("row.%1").arg(c.id)));
         box->setStyleSheet(boxStyle);
         box->setMinimumHeight(44);

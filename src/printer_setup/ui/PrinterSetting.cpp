@@ -86,11 +86,11 @@ PrinterSetting::PrinterSetting(const QJsonObject &arguments, QWidget *parent)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *body = new QWidget();
-    body->setAutoFillBackground(false);
-    scroll->viewport()->setAutoFillBackground(false);
     m_sections = new QBoxLayout(QBoxLayout::LeftToRight, body);
     m_sections->setContentsMargins(0, 0, 0, 0);
     m_sections->setSpacing(16);
+    // Takes what is left below the stacked sections (bottom to top, it comes first).
+    m_sections->addStretch(0);
     m_sections->addWidget(connectionSection(), 1, Qt::AlignTop);
     m_divider = new QFrame(body);
     m_divider->setFrameShape(QFrame::VLine);
@@ -98,11 +98,14 @@ PrinterSetting::PrinterSetting(const QJsonObject &arguments, QWidget *parent)
     m_sections->addWidget(m_divider);
     m_sections->addWidget(layoutSection(), 1, Qt::AlignTop);
     scroll->setWidget(body);
+    // setWidget turns the body's fill on: the page's own ground shows through.
+    body->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
     column->addWidget(scroll, 1);
     m_save = button(PrinterSetupTexts::save, QStringLiteral("save"), content());
     m_save->setMinimumHeight(56);
     m_save->setBackground(colors().primary);
-    m_save->setLabelColor(Qt::white);
+    m_save->setLabelColor(colors().text);
     column->addWidget(m_save);
     connect(m_save, &QPushButton::clicked, c, [c] { c->spawn(c->savePrinter(false), QStringLiteral("save")); });
     QPointer<PrinterSetting> self(this);
@@ -118,7 +121,7 @@ QLineEdit *PrinterSetting::field(const QString &element, Text which, QWidget *pa
 {
     auto *f = name(new QLineEdit(parent), element);
     f->setMinimumHeight(44);
-    f->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 4px; padding: 0 8px; color: %2; font-size: 16px; }")
+    f->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: 1px solid %1; border-radius: 4px; padding: 0 8px; color: %2; font-size: 16px; }")
                          .arg(colors().edge.name(), colors().text.name()));
     PrinterSettingController *c = m_controller;
     connect(f, &QLineEdit::textEdited, c, [c, which](const QString &t) { c->setText(which, t); });
@@ -197,6 +200,9 @@ QWidget *PrinterSetting::connectionSection()
     m_mech = name(new QComboBox(section), QStringLiteral("mech"));
     m_mech->addItems(PrinterChoices::mechs);
     m_mech->setMinimumHeight(44);
+    QFont choiceFont = m_mech->font();
+    choiceFont.setPixelSize(16);  // the dark page's stylesheet would shrink it
+    m_mech->setFont(choiceFont);
     connect(m_mech, &QComboBox::textActivated, c, &PrinterSettingController::chooseMech);
     auto *mechBox = new QWidget(section);
     auto *mv = new QVBoxLayout(mechBox);
@@ -210,6 +216,7 @@ QWidget *PrinterSetting::connectionSection()
     m_type = name(new QComboBox(section), QStringLiteral("type"));
     for (const QString &t : PrinterChoices::types) m_type->addItem(PrinterChoices::typeLabel(t), t);
     m_type->setMinimumHeight(44);
+    m_type->setFont(choiceFont);
     connect(m_type, &QComboBox::activated, c, [this, c](int index) { c->chooseType(m_type->itemData(index).toString()); });
     v->addWidget(m_type);
 
@@ -244,7 +251,7 @@ QWidget *PrinterSetting::layoutSection()
     const auto textBox = [&](const QString &element, Text which) {
         auto *t = name(new QPlainTextEdit(section), element);
         t->setFixedHeight(4 * t->fontMetrics().lineSpacing() + 16);
-        t->setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid %1; border-radius: 4px; color: %2; }")
+        t->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; border: 1px solid %1; border-radius: 4px; color: %2; }")
                              .arg(colors().edge.name(), colors().text.name()));
         connect(t, &QPlainTextEdit::textChanged, c, [c, t, which] { c->setText(which, t->toPlainText()); });
         return t;
@@ -338,6 +345,10 @@ void PrinterSetting::placeSections()
     const bool portrait = height() > width();
     m_sections->setDirection(portrait ? QBoxLayout::BottomToTop : QBoxLayout::LeftToRight);
     m_divider->setFrameShape(portrait ? QFrame::HLine : QFrame::VLine);
+    // Side by side the two share the width; stacked each takes the height it needs.
+    m_sections->setStretch(0, portrait ? 1 : 0);
+    m_sections->setStretch(1, portrait ? 0 : 1);
+    m_sections->setStretch(3, portrait ? 0 : 1);
 }
 
 void PrinterSetting::render()
