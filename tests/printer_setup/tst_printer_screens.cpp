@@ -168,6 +168,21 @@ private Q_SLOTS:
         w->shoot("printer-drawer-" + theme(dark));
     }
 
+    // A settings search entry opens the options narrowed to its row.
+    void searchEntryOpensTheOptions()
+    {
+        spawn(w->nav()->pushNamed("/SearchScreen"), QStringLiteral("test"));
+        auto *field = w->find<QLineEdit>("settingsSearch.field");
+        QTRY_VERIFY(field && field->isVisible());
+        QTest::keyClicks(field, "paper cut");
+        QVERIFY(w->tap("settingsSearch.result.121"));
+        QTRY_COMPARE(w->nav()->currentRouteName(), PrinterSetupTexts::printOptionsRoute);
+        auto *search = w->find<QLineEdit>("printOptions.search");
+        QTRY_COMPARE(search->text(), QString("Paper Cut Command"));
+        QTRY_VERIFY(!visible(*w, "printOptions.row.1"));
+        QVERIFY(visible(*w, "printOptions.row.16"));
+    }
+
     // The kitchen message prints as typed on the kitchen printer.
     void kitchenMessage_data() { addThemeRows(); }
     void kitchenMessage()
