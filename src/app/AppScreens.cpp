@@ -8,6 +8,7 @@
 #include "payment/ui/PaymentScreens.h"
 #include "online/ui/OnlineScreens.h"
 #include "print/ui/PrintScreens.h"
+#include "printer_setup/ui/PrinterSetupScreens.h"
 #include "reports/ui/ReportsScreens.h"
 #include "settings/ui/SettingsScreens.h"
 #include "shell/ui/ScreenRegistry.h"
@@ -38,6 +39,7 @@ const ScreenRegistry &appScreens()
         registerTablesScreens(r);
         registerTillScreens(r);
         registerOnlineScreens(r);
+        registerPrinterSetupScreens(r);
         registerKioskScreens(r);
         registerKdsScreens(r);
         return r;

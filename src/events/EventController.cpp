@@ -102,6 +102,14 @@ void EventController::startListing()
     if (Pref::getPrefBool(localSync, false)) requestForLastTickets();
 }
 
+void EventController::startListingforPrintQueue()
+{
+    const QString name = EventChannels::name(Channel::PrintTerminal, ChannelIds::fromSettings());
+    if (m_socket->hasHandler(name)) return;
+    m_socket->on(name, handlerFor(Channel::PrintTerminal, name));
+    m_listened.append(name);
+}
+
 void EventController::dropChannelsOfOldIds(const QList<ChannelName> &current)
 {
     QStringList keep;

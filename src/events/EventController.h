@@ -62,6 +62,9 @@ public:
     // once, and asks the client to connect. When the account or terminal id
     // changed since the last call, the channels of the old ids are dropped first.
     void startListing();
+    // Listens on "print_terminal_" + TERMINAL_ID for the jobs relay slaves send,
+    // unless a listener is there already; it stays for the life of the process.
+    void startListingforPrintQueue();
     // The channel names startListing subscribed and still holds, in order.
     QStringList listenedChannels() const { return m_listened; }
     bool timersRunning() const { return m_statusTimer && m_pendingOrderTimer; }

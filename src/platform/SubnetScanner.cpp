@@ -41,7 +41,7 @@ QCoro::Task<QStringList> SubnetScanner::scan(Options options)
         qWarning().noquote() << "host scan: refused the prefix" << options.prefix << "(not a private or loopback network)";
         co_return {};
     }
-    if (options.firstHost < 1 || options.lastHost > 254 || options.firstHost > options.lastHost) co_return {};
+    if (options.firstHost < 1 || options.lastHost > 255 || options.firstHost > options.lastHost) co_return {};
 
     const int total = options.lastHost - options.firstHost + 1;
     // One flag per host; set when it accepted. Filled in whatever order the answers come.

@@ -18,7 +18,7 @@ public:
         QString prefix;  // three octets, "192.168.1"
         quint16 port = 0;
         int firstHost = 1;
-        int lastHost = 254;
+        int lastHost = 254;  // at most 255
         std::chrono::milliseconds timeout = kDefaultTimeout;
     };
     // The head scan's and the customer display's per-host time-out (taken through Timing).

@@ -90,8 +90,20 @@ QCoro::Task<bool> PrintController::deliver(Delivery d)
         if (copies < 0) co_return true;
         const bool relay = Pref::getPref(PrintTexts::printerRelay, PrintTexts::none) == PrintTexts::slave;
         for (int copy = 0; copy < std::max(copies, 1); ++copy) {
-            if (relay) co_await relaySlaveCopy(d);
-            else co_await deliverCopy(d, result);
+            if (!relay) {
+                co_await deliverCopy(d, result);
+                continue;
+            }
+            const bool relayed = co_await relaySlaveCopy(d);
+            if (relayed) {
+                if (!result) result = true;
+                continue;
+            }
+            // Nobody hears it: the job failed, its lines stay for a retry.
+            d.settle();
+            if (!result) result = false;
+            if (!d.autoPrint) co_await showFailure(d);
+            break;
         }
     } catch (const std::exception &e) {
         qWarning().noquote() << "print to" << d.printer.printerName << "failed:" << e.what();
@@ -216,18 +228,22 @@ QCoro::Task<void> PrintController::showFailure(const Delivery &d)
     co_await PrinterDialog::showPrintAlert(PrintTexts::printFailed, d.printer, d.ticket, d.reprintKot, d.bytes, d.lines);
 }
 
-QCoro::Task<void> PrintController::relaySlaveCopy(const Delivery &d)
+QCoro::Task<bool> PrintController::relaySlaveCopy(const Delivery &d)
 {
+    const QString channel = Pref::getPref(PrintTexts::printerRelayIp, PrintTexts::none);
+    auto *events = Get::find<EventController>();
+    if (channel.isEmpty() || channel == PrintTexts::none || !events) {
+        qWarning().noquote() << "the print for" << d.printer.printerName << "is not relayed:"
+                             << (events ? "no relay address is set (PRINTER_RELAY_IP)" : "no event server on this terminal");
+        co_return false;
+    }
     co_await markPrinted(d.lines);
     d.settle();
     json frame{{"PRINTER_ID", d.printer.ipAddress.trimmed().toStdString()},
         {"PRINTER_PORT", d.printer.portNum ? json(d.printer.portNum->toStdString()) : json(nullptr)},
         {"BYTES", byteList(d.bytes)}};
-    const QString channel = Pref::getPref(PrintTexts::printerRelayIp, PrintTexts::none);
-    if (auto *events = Get::find<EventController>())
-        events->firePrintEvent(frame, channel);
-    else
-        qWarning() << "no event server on this terminal: the relayed print is dropped";
+    events->firePrintEvent(frame, channel);
+    co_return true;
 }
 
 QByteArray PrintController::generateBEEP(const PrinterObject &printer, escpos::EscPosBuilder &builder)

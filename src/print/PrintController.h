@@ -117,7 +117,8 @@ private:
     QCoro::Task<void> markPrinted(const std::optional<OrderLines> &lines);
     QCoro::Task<void> drawerStep(const PrinterObject &printer);
     static QCoro::Task<void> showFailure(const Delivery &d);
-    QCoro::Task<void> relaySlaveCopy(const Delivery &d);
+    // False, with nothing marked, when no one can hear the frame.
+    QCoro::Task<bool> relaySlaveCopy(const Delivery &d);
     // Logs the message once a run of the terminal.
     void logOnce(const QString &key, const QString &message);
     // The first printer of the type (not deleted, store order).

@@ -37,6 +37,8 @@ QString toCamelCase(const QString &text)
 }
 }  // namespace
 
+QStringList printLetterFormatNames() { return {QStringLiteral("NONE"), QStringLiteral("ALL_CAPS"), QStringLiteral("CAMEL_CASE")}; }
+
 std::optional<PrintLetterFormatOptions> printLetterFormatFromName(const QString &name)
 {
     if (name == QLatin1String("NONE")) return PrintLetterFormatOptions::NONE;

@@ -2,6 +2,7 @@
 // The letter case of printed text ("PRINT_LETTER_FORMAT"), read from the
 // settings at every call.
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 enum class PrintLetterFormatOptions {
@@ -10,6 +11,8 @@ enum class PrintLetterFormatOptions {
     CAMEL_CASE
 };
 
+// The options' names, in their order: what the setting stores.
+QStringList printLetterFormatNames();
 // The option whose name is exactly `name`; nullopt for any other text.
 std::optional<PrintLetterFormatOptions> printLetterFormatFromName(const QString &name);
 

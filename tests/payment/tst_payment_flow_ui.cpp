@@ -219,20 +219,23 @@ private Q_SLOTS:
         QTRY_VERIFY(!w->find<QWidget>("paymentFlow"));
     }
 
-    // No drawer address: the warning, the drawer settings asked for (not on this terminal yet), the drawer opened.
+    // No drawer address: the warning, the drawer opened, then the drawer settings.
     void drawerWithoutAddress()
     {
         runTask(Pref::setPref("DRAWER_IP", ""));
         Get::put<LockScreenOpener>(new ScriptedPinGate());
         std::shared_ptr<Pending<QVariant>> result;
         QVERIFY(open(result));
+        w->nav()->setRouteTable({{"/PaymentFlowScreen", Route::route().at("/PaymentFlowScreen")},
+            {"/DrawerSettings", Route::route().at("/DrawerSettings")}});
         tap("paymentFlow.drawer");
         QTRY_COMPARE(text("dlg.showAlert.message"), QString("Please Set up drawer config"));
         QCOMPARE(text("dlg.showAlert.title"), QString("Warning"));
         QCOMPARE(f.print->loggedDrawers, 0);
         tap("dlg.showAlert.close");
         QTRY_COMPARE(f.print->loggedDrawers, 1);
-        QTRY_COMPARE(w->nav()->lastMissingRoute().name, QString("/DrawerSettings"));
+        QTRY_COMPARE(w->nav()->currentRouteName(), QString("/DrawerSettings"));
+        QVERIFY(w->nav()->lastMissingRoute().name.isEmpty());
         QVERIFY(!result->done);
     }
 

@@ -10,7 +10,8 @@
 #include "store/TableModelObject.h"
 
 struct KitchenFixture : PrintFixture {
-    KitchenFixture()
+    // A host given (the window's, for screen tests) replaces the scripted dialogs.
+    explicit KitchenFixture(DialogHost *host = nullptr) : PrintFixture(host)
     {
         const QList<QPair<qint64, QString>> categories{{1, "Grill"}, {2, "Bar"}, {3, "Sweets"}, {9, "EATS UBER"}};
         qint64 position = 0;

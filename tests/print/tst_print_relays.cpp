@@ -98,6 +98,41 @@ private Q_SLOTS:
         }
     }
 
+    // A slave with no one to relay to has printed nothing: its lines stay
+    // unmarked for a retry and it says "Print Failed" (not on an unattended retry).
+    void slaveWithoutATargetFails_data()
+    {
+        QTest::addColumn<QString>("target");  // "-": never stored
+        QTest::addColumn<bool>("events");     // an event server on this terminal
+        QTest::addColumn<bool>("autoPrint");
+        QTest::addColumn<bool>("relayed");
+        QTest::newRow("empty address") << "" << true << false << false;
+        QTest::newRow("never stored: NONE") << "-" << true << false << false;
+        QTest::newRow("stored NONE, unattended") << "NONE" << true << true << false;
+        QTest::newRow("no event server") << "print_terminal_9" << false << false << false;
+        QTest::newRow("a master's name") << "print_terminal_9" << true << false << true;
+    }
+    void slaveWithoutATargetFails()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, events);
+        QFETCH(bool, autoPrint);
+        QFETCH(bool, relayed);
+        if (events) listening();
+        setText("PRINTER_RELAY", "SLAVE");
+        if (target != "-") setText("PRINTER_RELAY_IP", target);
+        const PrinterObject kitchen = f->addPrinter("Grill", "IP", "10.0.0.9", "PRINTER_KITCHEN", "2");
+        if (!relayed) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is not relayed"));
+        const bool outcome = runTask(f->print->sentPrintFinal(kitchen, QByteArray("x"), PrintFixture::lines(), std::nullopt, false, autoPrint));
+        QCOMPARE(outcome, relayed);
+        QCOMPARE(f->kotPrint(), relayed ? 1 : 0);
+        QCOMPARE(f->failureDialogs(), relayed || autoPrint ? 0 : 1);
+        QCOMPARE(f->fakes.calls(), 0);
+        if (relayed) QTRY_COMPARE(int(m_control->events().size()), 2);
+        QTest::qWait(100);
+        if (!relayed) QCOMPARE(int(m_control->events().size()), 0);
+    }
+
     void ticketForTheMainTerminalGoesAsFrameThree()
     {
         listening();

@@ -82,10 +82,10 @@ private Q_SLOTS:
         QTest::addColumn<Flavor>("flavor");
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QList<int>>("shown");
-        QTest::newRow("KOVRA light") << Flavor::KOVRA << false << QList<int>{1, 3, 5, 7, 9, 14};
-        QTest::newRow("KOVRA dark") << Flavor::KOVRA << true << QList<int>{1, 3, 5, 7, 9, 14};
-        QTest::newRow("KIOSK light") << Flavor::KIOSK << false << QList<int>{1, 3, 5, 6, 7, 9, 14};
-        QTest::newRow("KIOSK dark") << Flavor::KIOSK << true << QList<int>{1, 3, 5, 6, 7, 9, 14};
+        QTest::newRow("KOVRA light") << Flavor::KOVRA << false << QList<int>{1, 2, 3, 5, 7, 9, 14};
+        QTest::newRow("KOVRA dark") << Flavor::KOVRA << true << QList<int>{1, 2, 3, 5, 7, 9, 14};
+        QTest::newRow("KIOSK light") << Flavor::KIOSK << false << QList<int>{1, 2, 3, 5, 6, 7, 9, 14};
+        QTest::newRow("KIOSK dark") << Flavor::KIOSK << true << QList<int>{1, 2, 3, 5, 6, 7, 9, 14};
     }
     void hubOnThisTerminal()
     {
@@ -109,6 +109,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("taps");
         QTest::addColumn<QString>("route");
+        QTest::newRow("Printers & Settings") << QStringList{"settings.tile.2"} << "/PrintOptions";
         QTest::newRow("EFTPOS / PAYMENT") << QStringList{"settings.tile.3"} << "/EFTPOSPaymentSettings";
         QTest::newRow("Category Grouping") << QStringList{"settings.tile.5"} << "/CategoryGrouping";
         QTest::newRow("Set Price Tag") << QStringList{"settings.tile.7"} << "/DefaultPriceTag";

@@ -313,7 +313,12 @@ private Q_SLOTS:
         // Entries whose page has no such row: the page opens with every row
         // hidden, as 19 and 21 will on the Admin Tools page.
         const QStringList knownGaps{
+            "29",   // "Receipt Printer": the print options list every printer under "All Printers"
+            "31",   // "Order Printer": likewise
+            "32",   // "Pickup Printer": likewise
+            "33",   // "Label Printer": likewise
             "89",   // "Show Combo Discount in Bill": Order Options has no such row
+            "131",  // "Print Bill Button On Paid": the print options have no such row
             "137",  // "Cash Drawer Open on EFT POS": the payment page titles it "Open Cash Drawer On Eftpos"
             "142",  // "Smart Pay Pairing": the pairing opens from the provider's panel
         };

@@ -74,6 +74,16 @@ FakePrinter::FakePrinter(Mode mode, QObject *parent) : QObject(parent), m_mode(m
     if (m_port == 0) qFatal("FakePrinter: no port");
 }
 
+FakePrinter::FakePrinter(const QString &address, quint16 port, QObject *parent) : QObject(parent), m_mode(Mode::Accept)
+{
+    const QHostAddress host(address);
+    if (!host.isLoopback()) qFatal("FakePrinter: only loopback addresses");
+    m_server = new QTcpServer(this);
+    if (!m_server->listen(host, port)) qFatal("FakePrinter: cannot listen on %s:%u", qPrintable(address), unsigned(port));
+    m_port = m_server->serverPort();
+    connect(m_server, &QTcpServer::newConnection, this, &FakePrinter::accept);
+}
+
 FakePrinter::~FakePrinter()
 {
     if (m_filler >= 0) ::close(m_filler);

@@ -34,6 +34,9 @@ public:
     };
 
     explicit FakePrinter(Mode mode = Mode::Accept, QObject *parent = nullptr);
+    // Accepting on another loopback address ("127.0.0.7") and a given port
+    // (0: a free one), so that a scan of 127.0.0.x finds several printers.
+    FakePrinter(const QString &address, quint16 port, QObject *parent = nullptr);
     ~FakePrinter() override;
 
     static QString host() { return QStringLiteral("127.0.0.1"); }

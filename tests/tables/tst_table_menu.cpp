@@ -360,8 +360,18 @@ private Q_SLOTS:
 
     void theLogosDoubleTapAndThePendingOrders()
     {
-        runTask(plan->logoDoubleTapped());
-        QCOMPARE(opened(), QString("/SendKitchenPrint"));
+        Navigator *nav = root->navigator();
+        const int depth = nav->depth();
+        bool done = false;
+        auto doubleTap = [](TableScreenController *p, bool *done) -> QCoro::Task<void> {
+            co_await p->logoDoubleTapped();
+            *done = true;
+        };
+        spawn(doubleTap(plan.get(), &done), "test");
+        QTRY_VERIFY(nav->depth() > depth);
+        QCOMPARE(nav->currentRouteName(), QString("/SendKitchenPrint"));
+        Navigator::close(nav->topRoute());
+        QTRY_VERIFY(done);
         runTask(plan->pendingOrdersTapped());
         QCOMPARE(alertStop->stopped, 1);
         QCOMPARE(opened(), QString("/OnlineOrder"));

@@ -1,0 +1,23 @@
+#include "printer_setup/ui/PrinterSetupScreens.h"
+
+#include "printer_setup/PrinterSetupTexts.h"
+#include "printer_setup/ui/DrawerSettings.h"
+#include "printer_setup/ui/PrintOptions.h"
+#include "printer_setup/ui/PrinterListing.h"
+#include "printer_setup/ui/PrinterSetting.h"
+#include "printer_setup/ui/SendKitchenPrint.h"
+#include "shell/ui/ScreenRegistry.h"
+
+void registerPrinterSetupScreens(ScreenRegistry &screens)
+{
+    using namespace PrinterSetupTexts;
+    screens.route(printOptionsRoute, [](const QJsonObject &) -> QWidget * { return new PrintOptions(); });
+    screens.route(printerListingRoute, [](const QJsonObject &) -> QWidget * { return new PrinterListing(); });
+    screens.route(printerSettingRoute, [](const QJsonObject &a) -> QWidget * { return new PrinterSetting(a); });
+    screens.route(drawerSettingsRoute, [](const QJsonObject &) -> QWidget * { return new DrawerSettings(); });
+    screens.route(sendKitchenPrintRoute, [](const QJsonObject &) -> QWidget * { return new SendKitchenPrint(); });
+
+    screens.dialog<KitchenMessageAsk>(&KitchenMessageDialog::build);
+    screens.dialog<CopyTerminalsAsk>(&CopyTerminalsDialog::build);
+    screens.dialog<BluetoothDeviceAsk>(&BluetoothDeviceDialog::build);
+}

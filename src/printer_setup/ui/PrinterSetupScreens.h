@@ -1,0 +1,5 @@
+#pragma once
+class ScreenRegistry;
+
+// The printer setup pages and dialogs.
+void registerPrinterSetupScreens(ScreenRegistry &screens);
