@@ -313,6 +313,7 @@ private Q_SLOTS:
         // Entries whose page has no such row: the page opens with every row
         // hidden, as 19 and 21 will on the Admin Tools page.
         const QStringList knownGaps{
+            "69",   // "Show Online Order alert Dialog": opens Online Order Options, which has no row of its own for it
             "89",   // "Show Combo Discount in Bill": Order Options has no such row
             "137",  // "Cash Drawer Open on EFT POS": the payment page titles it "Open Cash Drawer On Eftpos"
             "142",  // "Smart Pay Pairing": the pairing opens from the provider's panel
