@@ -73,6 +73,7 @@ inline const QString settingsTitle = QStringLiteral("Online Order Settings");
 inline const QString optionsRoute = QStringLiteral("/OnlineOrderOptions");
 inline const QString settingsRoute = QStringLiteral("/OnlineOrderSettings");
 inline const QString processingRoute = QStringLiteral("/OnlineOrderInProcessingListing");
+inline const QString labelPrintRoute = QStringLiteral("/LabelPrintScreen");
 inline const QString processingTitle = QStringLiteral("Processing Orders");
 inline const QString forcepush = QStringLiteral("Forcepush");
 inline const QString recheckPayment = QStringLiteral("Recheck Payment");

@@ -6,6 +6,7 @@
 #include "online/OnlineOrderIntakeService.h"
 #include "online/OnlineOrderTexts.h"
 #include "online/ui/AcceptedTimeFrameDialog.h"
+#include "online/ui/OnlineOrder.h"
 #include "online/ui/OnlineOrderAlertDialog.h"
 #include "online/ui/OnlineOrderInProcessingListing.h"
 #include "online/ui/OnlineOrderOptions.h"
@@ -46,6 +47,7 @@ void registerOnlineScreens(ScreenRegistry &screens)
 {
     screens.dialog<AcceptTimeAsk>(&AcceptedTimeFrameDialog::build);
     screens.dialog<RejectReasonAsk>(&RejectReasonDialog::build);
+    screens.route(OnlineOrderTexts::onlineOrderRoute, [](const QJsonObject &) -> QWidget * { return new OnlineOrder(); });
     screens.route(OnlineOrderTexts::optionsRoute, [](const QJsonObject &) -> QWidget * { return new OnlineOrderOptions(); });
     screens.route(OnlineOrderTexts::settingsRoute, [](const QJsonObject &) -> QWidget * { return new OnlineOrderSettings(); });
     screens.route(OnlineOrderTexts::processingRoute, [](const QJsonObject &) -> QWidget * { return new OnlineOrderInProcessingListing(); });
