@@ -70,6 +70,7 @@ inline const QString errorTitle = QStringLiteral("Error");
 inline const QString tryLater = QStringLiteral("Please try again later");
 inline const QString optionsTitle = QStringLiteral("Online Order Options");
 inline const QString settingsTitle = QStringLiteral("Online Order Settings");
+inline const QString tabRoute = QStringLiteral("/OnlineOrderTab");
 inline const QString optionsRoute = QStringLiteral("/OnlineOrderOptions");
 inline const QString settingsRoute = QStringLiteral("/OnlineOrderSettings");
 inline const QString processingRoute = QStringLiteral("/OnlineOrderInProcessingListing");

@@ -263,7 +263,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("route");
         QTest::newRow("Shifts") << "Shifts" << QStringList{} << "/Shifts";
         QTest::newRow("Table Bookings, listing") << "TableBookings" << QStringList{} << "/TableBookingListing";
-        QTest::newRow("Online Order") << "OnlineOrder" << QStringList{} << "/OnlineOrder";
+        QTest::newRow("Online Order") << "OnlineOrder" << QStringList{} << "/OnlineOrderTab";
         QTest::newRow("Support") << "Support" << QStringList{} << "/CustomerSupport";
         QTest::newRow("Time Sheet") << "Attendance" << QStringList{} << "/AttendanceUI";
         QTest::newRow("Pay Later, balances") << "PayLater" << QStringList{"newPayLater"} << "/PaylaterTab";

@@ -11,6 +11,7 @@
 #include "online/ui/OnlineOrderInProcessingListing.h"
 #include "online/ui/OnlineOrderOptions.h"
 #include "online/ui/OnlineOrderSettings.h"
+#include "online/ui/OnlineOrderTab.h"
 #include "online/ui/OnlineOrderReminder.h"
 #include "online/ui/RejectReasonDialog.h"
 #include "platform/AudioPlayer.h"
@@ -48,6 +49,7 @@ void registerOnlineScreens(ScreenRegistry &screens)
     screens.dialog<AcceptTimeAsk>(&AcceptedTimeFrameDialog::build);
     screens.dialog<RejectReasonAsk>(&RejectReasonDialog::build);
     screens.route(OnlineOrderTexts::onlineOrderRoute, [](const QJsonObject &) -> QWidget * { return new OnlineOrder(); });
+    screens.route(OnlineOrderTexts::tabRoute, [](const QJsonObject &) -> QWidget * { return new OnlineOrderTab(); });
     screens.route(OnlineOrderTexts::optionsRoute, [](const QJsonObject &) -> QWidget * { return new OnlineOrderOptions(); });
     screens.route(OnlineOrderTexts::settingsRoute, [](const QJsonObject &) -> QWidget * { return new OnlineOrderSettings(); });
     screens.route(OnlineOrderTexts::processingRoute, [](const QJsonObject &) -> QWidget * { return new OnlineOrderInProcessingListing(); });
