@@ -199,11 +199,6 @@ QCoro::Task<void> OnlineOrderAlertController::reject()
         qWarning().noquote() << "online order not rejected: the order alertHas no id or there is no back-end client";
         co_return;
     }
-    if (uber) {
-        co_await sync->rejectUber(id, *reason);
-    } else {
-        const QDateTime now = QDateTime::fromMSecsSinceEpoch(Clock::nowMs());
-        co_await sync->acceptRejectOnlineOrder(QStringLiteral("REJECTED"), id, *reason, QString(), now);
-    }
+    co_await OnlineOrderHelper::sendRejection(id, uber, *reason);
     if (alive) Q_EMIT closeRequested();
 }

@@ -426,3 +426,15 @@ QCoro::Task<OnlineOrderHelper::Acceptance> OnlineOrderHelper::acceptOrder(Ticket
         qWarning().noquote() << "online order" << ticket.ticketId << "not reported: no back-end client";
     co_return stored ? Acceptance::AlreadyStored : Acceptance::Accepted;
 }
+
+QCoro::Task<void> OnlineOrderHelper::sendRejection(QString orderId, bool uberOrder, QString reason)
+{
+    auto *sync = Get::find<SyncController>();
+    if (!sync) co_return;
+    if (uberOrder) {
+        co_await sync->rejectUber(orderId, reason);
+    } else {
+        const QDateTime now = QDateTime::fromMSecsSinceEpoch(Clock::nowMs());
+        co_await sync->acceptRejectOnlineOrder(QStringLiteral("REJECTED"), orderId, reason, QString(), now);
+    }
+}

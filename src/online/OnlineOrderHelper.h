@@ -53,6 +53,10 @@ public:
     // meanwhile finds it stored.
     QCoro::Task<Acceptance> acceptOrder(TicketsObject ticket, QList<OrderModel> lines);
 
+    // Tells the back-end the order is rejected with `reason`: the delivery
+    // platform's orders through the platform, the others by their status.
+    static QCoro::Task<void> sendRejection(QString orderId, bool uberOrder, QString reason);
+
     // The order's discount is a percent of its total; the ticket keeps the same
     // amount as a percent of its own subtotal. Both 0 on a subtotal of 0.
     static double computeDiscount(double total, double discount, double subtotal);

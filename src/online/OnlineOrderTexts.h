@@ -64,4 +64,19 @@ inline const QString invalidTime = QStringLiteral("Invalid Time");
 inline const QString tableSideAt = QStringLiteral("Table Side @");
 inline const QString deliveryTypeAt = QStringLiteral("Delivery @");
 inline const QString takeoutTypeAt = QStringLiteral("Takeout @");
+
+// The online settings as staff change them.
+inline const QString errorTitle = QStringLiteral("Error");
+inline const QString tryLater = QStringLiteral("Please try again later");
+inline const QString optionsTitle = QStringLiteral("Online Order Options");
+inline const QString settingsTitle = QStringLiteral("Online Order Settings");
+inline const QString tabRoute = QStringLiteral("/OnlineOrderTab");
+inline const QString optionsRoute = QStringLiteral("/OnlineOrderOptions");
+inline const QString settingsRoute = QStringLiteral("/OnlineOrderSettings");
+inline const QString processingRoute = QStringLiteral("/OnlineOrderInProcessingListing");
+inline const QString labelPrintRoute = QStringLiteral("/LabelPrintScreen");
+inline const QString processingTitle = QStringLiteral("Processing Orders");
+inline const QString forcepush = QStringLiteral("Forcepush");
+inline const QString recheckPayment = QStringLiteral("Recheck Payment");
+inline const QString linkGenerationConfirm = QStringLiteral("Enable Online Order Add Onn");
 }  // namespace OnlineOrderTexts

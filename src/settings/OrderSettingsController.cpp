@@ -5,12 +5,7 @@
 namespace {
 SettingsRow toggle(int number, const char *label, const char *key, bool on = false)
 {
-    SettingsRow r;
-    r.number = number;
-    r.label = QString::fromUtf8(label);
-    r.key = QString::fromUtf8(key);
-    r.defaultOn = on;
-    return r;
+    return SettingsRow::switchRow(number, label, key, on);
 }
 
 SettingsRow text(int number, const char *label, const char *key, const char *unset, int width, bool outline)

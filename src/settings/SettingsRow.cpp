@@ -7,6 +7,16 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+SettingsRow SettingsRow::switchRow(int number, const char *label, const char *key, bool on)
+{
+    SettingsRow r;
+    r.number = number;
+    r.label = QString::fromUtf8(label);
+    r.key = QString::fromUtf8(key);
+    r.defaultOn = on;
+    return r;
+}
+
 SettingsRowsController::SettingsRowsController(QList<SettingsRow> rows, QObject *parent)
     : SettingsPageController(parent), m_rows(std::move(rows))
 {

@@ -39,6 +39,9 @@ struct SettingsRow {
     QString needs;
     QString needsMessage;
     QStringList choices;
+
+    // A switch under `key`, showing `on` while the key is absent.
+    static SettingsRow switchRow(int number, const char *label, const char *key, bool on = false);
 };
 
 class SettingsRowsController : public SettingsPageController {
@@ -50,7 +53,7 @@ public:
     const SettingsRow *row(int number) const;
 
     // What the row shows now, from the settings store.
-    bool isOn(const SettingsRow &row) const;
+    virtual bool isOn(const SettingsRow &row) const;
     QString text(const SettingsRow &row) const;
     int stepValue(const SettingsRow &row) const;
     // A stored choice outside the list shows the default (else the first choice).
@@ -59,7 +62,7 @@ public:
     QString message(int number) const { return m_messages.value(number); }
 
     // Asks "Are you sure to change <name> ?" first; true when the position was stored.
-    QCoro::Task<bool> toggle(int number, bool position);
+    virtual QCoro::Task<bool> toggle(int number, bool position);
     // True when the text was stored; a refused one leaves the setting as it was.
     QCoro::Task<bool> setText(int number, QString text);
     QCoro::Task<void> step(int number, int delta);

@@ -76,6 +76,8 @@ inline const QString success = QStringLiteral("Success");
 namespace TablePlanRoutes {
 inline const QString orders = QStringLiteral("/unpaid");
 inline const QString onlineOrder = QStringLiteral("/OnlineOrder");
+// The side menu's "Online Order": the pending online orders.
+inline const QString onlineOrderTab = QStringLiteral("/OnlineOrderTab");
 inline const QString settings = QStringLiteral("/settings");
 inline const QString customer = QStringLiteral("/customer");
 inline const QString shifts = QStringLiteral("/Shifts");

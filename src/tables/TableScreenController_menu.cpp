@@ -120,7 +120,7 @@ QCoro::Task<void> TableScreenController::menuTap(QString key)
     } else if (key == u"CashInOut") {
         co_await openRoute(TablePlanRoutes::cashListing);
     } else if (key == u"OnlineOrder") {
-        co_await openRoute(TablePlanRoutes::onlineOrder);
+        co_await openRoute(TablePlanRoutes::onlineOrderTab);
     } else if (key == u"Support") {
         co_await openRoute(TablePlanRoutes::support);
     } else {

@@ -59,6 +59,14 @@ inline Json order(const QString &id, const QString &type = QStringLiteral("PICKU
     return j;
 }
 
+// One record of the back-end's online-order list around order(id).
+inline Json listRow(const QString &id, const QString &status, const QString &type = QStringLiteral("PICKUP"))
+{
+    return Json{{"id", 1}, {"order_id", id.toStdString()}, {"res_id", 7}, {"orderData", order(id, type)},
+        {"payment_status", "UNPAID"}, {"created_at", "2026-12-14 07:50:00"}, {"updated_at", "2026-12-14 07:50:00"},
+        {"order_status", status.toStdString()}, {"payment_type", "card"}};
+}
+
 inline void themeColumns()
 {
     QTest::addColumn<bool>("dark");

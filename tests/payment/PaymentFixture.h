@@ -57,7 +57,12 @@ public:
         kitchen << id.value_or(QString());
         co_return;
     }
-    QCoro::Task<void> printToPrinter(TicketsObject, std::optional<PrinterObject>) override { co_return; }
+    QStringList bills;  // the ids of the tickets printed as bills
+    QCoro::Task<void> printToPrinter(TicketsObject ticket, std::optional<PrinterObject>) override
+    {
+        bills << ticket.ticketId;
+        co_return;
+    }
     QCoro::Task<void> reportPrint(QByteArray, bool) override { co_return; }
     QCoro::Task<void> messagePrint(QString) override { co_return; }
     QCoro::Task<void> sendMessageToKitchen(QString) override { co_return; }

@@ -317,6 +317,7 @@ private Q_SLOTS:
             "31",   // "Order Printer": likewise
             "32",   // "Pickup Printer": likewise
             "33",   // "Label Printer": likewise
+            "69",   // "Show Online Order alert Dialog": opens Online Order Options, which has no row of its own for it
             "89",   // "Show Combo Discount in Bill": Order Options has no such row
             "131",  // "Print Bill Button On Paid": the print options have no such row
             "137",  // "Cash Drawer Open on EFT POS": the payment page titles it "Open Cash Drawer On Eftpos"

@@ -109,14 +109,19 @@ class TestTableMenu : public QObject {
     // so that the tap ends), else the name of the one it lacks.
     QString tapOpens(const QString &key)
     {
+        return opens([this, key] { return plan->menuTap(key); });
+    }
+    // The same for any action of the plan.
+    QString opens(std::function<QCoro::Task<void>()> action)
+    {
         Navigator *nav = root->navigator();
         const int depth = nav->depth();
         bool done = false;
-        auto tap = [](TableScreenController *p, QString k, bool *done) -> QCoro::Task<void> {
-            co_await p->menuTap(k);
+        auto tap = [](std::function<QCoro::Task<void>()> a, bool *done) -> QCoro::Task<void> {
+            co_await a();
             *done = true;
         };
-        spawn(tap(plan.get(), key, &done), "test");
+        spawn(tap(std::move(action), &done), "test");
         if (!QTest::qWaitFor([&] { return done || nav->depth() > depth; }, 5000)) return QStringLiteral("<no end>");
         if (done) return opened();
         const QString page = nav->currentRouteName();
@@ -258,7 +263,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("route");
         QTest::newRow("Shifts") << "Shifts" << QStringList{} << "/Shifts";
         QTest::newRow("Table Bookings, listing") << "TableBookings" << QStringList{} << "/TableBookingListing";
-        QTest::newRow("Online Order") << "OnlineOrder" << QStringList{} << "/OnlineOrder";
+        QTest::newRow("Online Order") << "OnlineOrder" << QStringList{} << "/OnlineOrderTab";
         QTest::newRow("Support") << "Support" << QStringList{} << "/CustomerSupport";
         QTest::newRow("Time Sheet") << "Attendance" << QStringList{} << "/AttendanceUI";
         QTest::newRow("Pay Later, balances") << "PayLater" << QStringList{"newPayLater"} << "/PaylaterTab";
@@ -372,9 +377,8 @@ private Q_SLOTS:
         QCOMPARE(nav->currentRouteName(), QString("/SendKitchenPrint"));
         Navigator::close(nav->topRoute());
         QTRY_VERIFY(done);
-        runTask(plan->pendingOrdersTapped());
+        QCOMPARE(opens([this] { return plan->pendingOrdersTapped(); }), QString("/OnlineOrder"));
         QCOMPARE(alertStop->stopped, 1);
-        QCOMPARE(opened(), QString("/OnlineOrder"));
     }
 
     // --- the EFTPOS cash-out ---

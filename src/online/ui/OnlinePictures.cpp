@@ -42,6 +42,24 @@ void drawBadge(QPainter &p, const QSize &size)
     p.setPen(QColor(0x06, 0xC1, 0x67));
     p.drawText(r, Qt::AlignCenter, QStringLiteral("Uber"));
 }
+// Slips of 60 x 80 in a loose grid, each tilted a little, with three text lines.
+void drawSlips(QPainter &p, const QSize &size, const QColor &ink)
+{
+    p.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const int step = 160;
+    int n = 0;
+    for (int y = 20; y < size.height(); y += step) {
+        for (int x = (y / step) % 2 ? 90 : 10; x < size.width(); x += step, ++n) {
+            p.save();
+            p.translate(x + 30, y + 40);
+            p.rotate((n % 5) * 6 - 12);
+            p.drawRoundedRect(QRectF(-30, -40, 60, 80), 6, 6);
+            for (int line = 0; line < 3; ++line) p.drawLine(QPointF(-18, -20 + line * 16), QPointF(line == 2 ? 4 : 18, -20 + line * 16));
+            p.restore();
+        }
+    }
+}
 }  // namespace online_pictures
 
 using namespace online_pictures;
@@ -54,6 +72,8 @@ QPixmap OnlinePictures::picture(const QString &name, const QSize &size, const QC
     p.setRenderHint(QPainter::Antialiasing);
     if (name == uberEats) {
         drawBadge(p, size);
+    } else if (name == onlineOrderBackground) {
+        drawSlips(p, size, ink);
     } else if (name == noDelivery) {
         p.scale(size.width() / 100.0, size.height() / 100.0);
         drawEmptyBox(p, ink);

@@ -4,8 +4,14 @@
 #include "online/OnlineOrderAsks.h"
 #include "online/OnlineOrderController.h"
 #include "online/OnlineOrderIntakeService.h"
+#include "online/OnlineOrderTexts.h"
 #include "online/ui/AcceptedTimeFrameDialog.h"
+#include "online/ui/OnlineOrder.h"
 #include "online/ui/OnlineOrderAlertDialog.h"
+#include "online/ui/OnlineOrderInProcessingListing.h"
+#include "online/ui/OnlineOrderOptions.h"
+#include "online/ui/OnlineOrderSettings.h"
+#include "online/ui/OnlineOrderTab.h"
 #include "online/ui/OnlineOrderReminder.h"
 #include "online/ui/RejectReasonDialog.h"
 #include "platform/AudioPlayer.h"
@@ -42,6 +48,11 @@ void registerOnlineScreens(ScreenRegistry &screens)
 {
     screens.dialog<AcceptTimeAsk>(&AcceptedTimeFrameDialog::build);
     screens.dialog<RejectReasonAsk>(&RejectReasonDialog::build);
+    screens.route(OnlineOrderTexts::onlineOrderRoute, [](const QJsonObject &) -> QWidget * { return new OnlineOrder(); });
+    screens.route(OnlineOrderTexts::tabRoute, [](const QJsonObject &) -> QWidget * { return new OnlineOrderTab(); });
+    screens.route(OnlineOrderTexts::optionsRoute, [](const QJsonObject &) -> QWidget * { return new OnlineOrderOptions(); });
+    screens.route(OnlineOrderTexts::settingsRoute, [](const QJsonObject &) -> QWidget * { return new OnlineOrderSettings(); });
+    screens.route(OnlineOrderTexts::processingRoute, [](const QJsonObject &) -> QWidget * { return new OnlineOrderInProcessingListing(); });
     screens.windowSeam([] { Get::put<OnlineOrderPopups>(new WindowOrderPopups()); });
     screens.controller(ControllerRow::registeredBy<AlertNotification>("AlertNotification", {},
         [] { AlertNotification::registerIn(std::make_unique<MediaAudioPlayer>()); }));

@@ -44,7 +44,6 @@ OrderGrid::OrderGrid(QList<TicketsObject> tickets, const QString &word, QWidget 
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->viewport()->setAutoFillBackground(false);
     m_body = new QWidget(area);
-    m_body->setAutoFillBackground(false);
     m_grid = new QGridLayout(m_body);
     m_grid->setContentsMargins(OrderGridTileTexts::kMargin, OrderGridTileTexts::kMargin, OrderGridTileTexts::kMargin,
         OrderGridTileTexts::kMargin);
@@ -54,6 +53,8 @@ OrderGrid::OrderGrid(QList<TicketsObject> tickets, const QString &word, QWidget 
     const qint64 now = Clock::nowMs();
     for (TicketsObject &ticket : tickets) m_tiles << new OrderGridTile(std::move(ticket), now, m_body);
     area->setWidget(m_body);
+    // setWidget fills the body; the screen's picture shows through it.
+    m_body->setAutoFillBackground(false);
     v->addWidget(area);
     place();
 }

@@ -190,7 +190,10 @@ Selector::Selector(TicketsObject ticket, std::function<void()> onTap, bool selec
     timeBox->addWidget(label(TicketTile::tryParseDate(m_ticket.createAt), 16, false, this, QStringLiteral("selector.time")));
     timeBox->addStretch(1);
     second->addLayout(timeBox, 2);
-    auto *amount = new TouchButton(QStringLiteral("$") + utils::fixed2(utils::ticketPrice(m_ticket)), this);
+    // A ticket not stored (an online order not yet accepted) carries its own lines.
+    const std::optional<QList<OrderModel>> lines =
+        m_ticket.orders.isEmpty() ? std::nullopt : std::optional<QList<OrderModel>>(m_ticket.orders);
+    auto *amount = new TouchButton(QStringLiteral("$") + utils::fixed2(utils::ticketPrice(m_ticket, lines)), this);
     amount->setObjectName(QStringLiteral("selector.amount"));
     amount->setAttribute(Qt::WA_TransparentForMouseEvents);
     amount->setBackground(Qt::transparent);

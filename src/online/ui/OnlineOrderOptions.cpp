@@ -1,0 +1,9 @@
+#include "online/ui/OnlineOrderOptions.h"
+
+#include "online/OnlineOrderOptionsController.h"
+#include "online/OnlineOrderTexts.h"
+
+OnlineOrderOptions::OnlineOrderOptions(QWidget *parent)
+    : SettingsRowsPage(QStringLiteral("onlineOptions"), OnlineOrderTexts::optionsTitle, new OnlineOrderOptionsController(), parent)
+{
+}
