@@ -138,9 +138,9 @@ private Q_SLOTS:
         QVERIFY(f->tap("orderPane." + button));
         if (closes) QTRY_VERIFY(!pane());
         settleEvents(20);
-        QCOMPARE(runTask(f->db->getTicketByIdSync("OOT-31"))->order_state.value_or(QString()), state);
+        QTRY_COMPARE(runTask(f->db->getTicketByIdSync("OOT-31"))->order_state.value_or(QString()), state);
         const Json id{{"order_id", "OOT-31"}};
-        QCOMPARE(f->bodiesTo(FakeBackend::api("mark_as_ready")), notices ? QList<Json>{id} : QList<Json>{});
+        QTRY_COMPARE(f->bodiesTo(FakeBackend::api("mark_as_ready")), notices ? QList<Json>{id} : QList<Json>{});
         QTRY_COMPARE(f->bodiesTo(FakeBackend::api("outfor")), notices ? QList<Json>{id} : QList<Json>{});
         QCOMPARE(f->print->kitchen, button == "reprint" ? QStringList{"OOT-31"} : QStringList{});
         if (!closes) QVERIFY(pane());
@@ -188,10 +188,15 @@ private Q_SLOTS:
             f->scripted->dismiss<RejectReasonAsk>();
         QVERIFY(open(pending(o)));
         QVERIFY(f->tap("orderPane.reject"));
-        settleEvents(50);
+        // A rejection closes the pane once its request has been answered.
+        if (answered) {
+            QTRY_VERIFY_WITH_TIMEOUT(!pane(), 10000);
+        } else {
+            settleEvents(50);
+            QVERIFY(pane());
+        }
         const QList<Json> statuses = f->bodiesTo(FakeBackend::api("update_online_status"));
         QVERIFY(f->backend->requestsTo(FakeBackend::node("uber/rejectOrder")).isEmpty());
-        QCOMPARE(bool(pane()), !answered);
         if (!answered) {
             QVERIFY(statuses.isEmpty());
             return;
@@ -226,8 +231,8 @@ private Q_SLOTS:
         settleEvents(50);
         QVERIFY(f->scripted->lastOf<ConfirmAlertAsk>());
         QCOMPARE(f->scripted->lastOf<ConfirmAlertAsk>()->message.text, QStringLiteral("Would You Like To Accept Rejected Order"));
-        QCOMPARE(f->stored("OOT-34"), stored);
-        QCOMPARE(bool(pane()), !stored);
+        QTRY_COMPARE(f->stored("OOT-34"), stored);
+        QTRY_COMPARE(bool(pane()), !stored);
     }
 
     // "PAY" puts the payment screen in the pane's place: going back does not return to it.

@@ -134,6 +134,8 @@ private Q_SLOTS:
         openHubTile(dark);
         QVERIFY(w->tap("printOptions.row.1.open"));
         QTRY_COMPARE(backend->requestsTo(FakeBackend::api("getallterminal")).size(), 1);
+        // The copy dialog lists the terminals the page has read: wait for the answer, not only the request.
+        QTRY_COMPARE_WITH_TIMEOUT(NetworkUtil::requestsInFlight(), 0, 10000);
         QVERIFY(w->tap("printerListing.row.2.copy"));
         QTRY_VERIFY(visible(*w, "dlg.copyTerminals.row.8"));
         w->shoot("printer-copy-" + theme(dark));
