@@ -758,7 +758,7 @@ public:
         bool paid);
     // Pay-later tickets of the customers matching the text, oldest payment first.
     QCoro::Task<std::vector<TicketsObject>> getLaterTicketsByCustomers(QString customerText);
-    // The same within start..end, in store order.
+    // The same within start..end, oldest payment first.
     QCoro::Task<std::vector<TicketsObject>> getLaterTickets(QDateTime start, QDateTime end, QString customerText);
     // This terminal's table-side tickets still to print ("TAB" in the id).
     QCoro::Task<std::vector<TicketsObject>> getTableSideTickets();

@@ -194,6 +194,7 @@ QCoro::Task<std::vector<TicketsObject>> DatabaseController::getLaterTickets(QDat
     co_return tickets
         ->query(P::ticketStatus.equals(QStringLiteral("LATER")) & P::customerId.oneOf(ids)
             & P::payAt.between(ms(start), ms(end)))
+        .order(P::payAt)
         .build()
         .find();
 }

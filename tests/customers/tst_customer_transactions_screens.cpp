@@ -3,6 +3,7 @@
 // against a fake back-end and a real store; pictures of each in both themes.
 #include "customers/AccountTexts.h"
 #include "customers/CustomerTexts.h"
+#include "customers/RecordingNavigation.h"
 #include "customers/TransactionController.h"
 #include "customers/ui/TransactionScreen.h"
 #include "data/DataTestSupport.h"
@@ -27,21 +28,6 @@
 namespace at = accounttexts;
 
 namespace {
-// The till and the payment screen as logic opens them: recorded, not shown.
-struct RecordingNavigation : RootNavigation {
-    QStringList pushed;
-    QList<QJsonObject> arguments;
-    QCoro::Task<std::optional<QVariant>> push(QString name, QJsonObject a, bool) override
-    {
-        pushed << name;
-        arguments << a;
-        co_return std::nullopt;
-    }
-    void replace(QString, QJsonObject) override {}
-    bool isOpen(const QString &) const override { return false; }
-    QString currentRouteName() const override { return {}; }
-};
-
 TicketsObject ticketOf(const QString &id, const QString &status, double subtotal, double paid, qint64 createAt)
 {
     TicketsObject t;

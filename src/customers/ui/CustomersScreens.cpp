@@ -3,6 +3,7 @@
 #include "customers/AccountTexts.h"
 #include "customers/CustomerFormPicker.h"
 #include "customers/CustomerTexts.h"
+#include "customers/PayLaterTexts.h"
 #include "customers/VoucherController.h"
 #include "customers/ui/AddEditCustomer.h"
 #include "customers/ui/CouponDialog.h"
@@ -13,6 +14,8 @@
 #include "customers/ui/CustomerSelect.h"
 #include "customers/ui/CustomerSupport.h"
 #include "customers/ui/PayAll.h"
+#include "customers/ui/PayLater.h"
+#include "customers/ui/PaylaterTab.h"
 #include "customers/ui/PlacesSearch.h"
 #include "customers/ui/TransactionScreen.h"
 #include "customers/ui/VoucherCustomerGrid.h"
@@ -43,6 +46,8 @@ void registerCustomersScreens(ScreenRegistry &screens)
     screens.route(CustomerRoutes::transactions, &TransactionScreen::fromArguments);
     screens.route(accountroutes::statement, &CusTerminal::fromArguments);
     screens.route(CustomerRoutes::vouchers, [](const QJsonObject &arguments) -> QWidget * { return Vouchers::fromArguments(arguments); });
+    screens.route(paylaterroutes::payLater, [](const QJsonObject &) -> QWidget * { return new PayLater(); });
+    screens.route(paylaterroutes::paylaterTab, [](const QJsonObject &) -> QWidget * { return new PaylaterTab(); });
     screens.route(CustomerRoutes::support, [](const QJsonObject &) -> QWidget * { return new CustomerSupport(); });
 
     screens.windowSeam([] {

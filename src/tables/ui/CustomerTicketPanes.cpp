@@ -7,6 +7,7 @@
 #include "shell/ui/Page.h"
 #include "tables/PaidCartController.h"
 #include "tables/ui/PaidCart.h"
+#include "tables/ui/SelectorScreen.h"
 #include "tables/ui/UnpaidCart.h"
 
 #include <QPointer>
@@ -18,7 +19,13 @@ QWidget *CustomerTicketPanes::unpaidPane(const TicketsObject &ticket, Actions ac
     forward.open = [a = actions.open](const TicketsObject &) { if (a) a(); };
     forward.pay = [a = actions.pay](const TicketsObject &) { if (a) a(); };
     forward.printBill = [a = actions.printBill](const TicketsObject &) { if (a) a(); };
-    return new UnpaidCart(ticket, std::move(forward), {.canOpen = true, .canPay = canPay, .canKot = false}, parent);
+    return new UnpaidCart(ticket, std::move(forward), {.canOpen = bool(actions.open), .canPay = canPay, .canKot = false}, parent);
+}
+
+QWidget *CustomerTicketPanes::ticketList(const std::vector<TicketsObject> &tickets,
+    const std::optional<TicketsObject> &selected, std::function<void(const TicketsObject &)> onTap, QWidget *parent)
+{
+    return new SelectorScreen(tickets, selected, std::move(onTap), parent);
 }
 
 namespace {
