@@ -24,6 +24,26 @@ std::optional<std::vector<KioskImage>> LandingImages::stored()
     }
 }
 
+int LandingImages::rotationSeconds()
+{
+    bool whole = false;
+    const int seconds = Pref::getPref(QStringLiteral("KiskImageRotationDuration"), QStringLiteral("60")).toInt(&whole);
+    return whole ? seconds : 0;
+}
+
+LandingImages::Headline LandingImages::headline(const KioskImage &image)
+{
+    const std::string metadata = image.metadata.value_or(QStringLiteral("{}")).toStdString();
+    const Json decoded = Json::parse(metadata, nullptr, false);
+    if (!decoded.is_object()) return {};
+    const auto text = decoded.find("text");
+    if (text == decoded.end() || !text->is_string()) return {};
+    const QString whole = QString::fromStdString(text->get<std::string>());
+    const qsizetype blank = whole.indexOf(QLatin1Char(' '));
+    if (blank < 0) return {whole.trimmed().toUpper(), {}};
+    return {whole.left(blank).trimmed().toUpper(), whole.mid(blank + 1).trimmed().toUpper()};
+}
+
 QCoro::Task<std::optional<std::vector<KioskImage>>> LandingImages::getSelfKioskImages()
 {
     auto *sync = Get::find<SyncController>();

@@ -54,6 +54,52 @@ private Q_SLOTS:
         env.reset();
     }
 
+    void rotationPeriod_data()
+    {
+        QTest::addColumn<QVariant>("stored");  // invalid: unset
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("unset") << QVariant() << 60;
+        QTest::newRow("5") << QVariant("5") << 5;
+        QTest::newRow("0") << QVariant("0") << 0;
+        QTest::newRow("-3") << QVariant("-3") << -3;
+        QTest::newRow("not whole") << QVariant("2.5") << 0;
+        QTest::newRow("text") << QVariant("fast") << 0;
+    }
+    void rotationPeriod()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, seconds);
+        if (stored.isValid()) runTask(Pref::setPref("KiskImageRotationDuration", stored.toString()));
+        QCOMPARE(LandingImages::rotationSeconds(), seconds);
+    }
+
+    void headlineLines_data()
+    {
+        QTest::addColumn<QVariant>("metadata");  // invalid: none
+        QTest::addColumn<QString>("lineOne");
+        QTest::addColumn<QString>("lineTwo");
+        QTest::newRow("two words") << QVariant("{\"text\":\"Fresh Burgers\"}") << "FRESH" << "BURGERS";
+        QTest::newRow("two blanks, second line trimmed") << QVariant("{\"text\":\"Hot  Coffee \"}") << "HOT" << "COFFEE";
+        QTest::newRow("the rest on line two") << QVariant("{\"text\":\"Try our new wraps\"}") << "TRY" << "OUR NEW WRAPS";
+        QTest::newRow("one word, small") << QVariant("{\"text\":\"deals\"}") << "DEALS" << "";
+        QTest::newRow("empty text") << QVariant("{\"text\":\"\"}") << "" << "";
+        QTest::newRow("no metadata") << QVariant() << "" << "";
+        QTest::newRow("no text key") << QVariant("{\"title\":\"x\"}") << "" << "";
+        QTest::newRow("not JSON") << QVariant("{text") << "" << "";
+        QTest::newRow("not an object") << QVariant("[\"a b\"]") << "" << "";
+        QTest::newRow("text a number") << QVariant("{\"text\":5}") << "" << "";
+        QTest::newRow("text a list") << QVariant("{\"text\":[\"a b\"]}") << "" << "";
+    }
+    void headlineLines()
+    {
+        QFETCH(QVariant, metadata);
+        QFETCH(QString, lineOne);
+        QFETCH(QString, lineTwo);
+        KioskImage image;
+        if (metadata.isValid()) image.metadata = metadata.toString();
+        QCOMPARE(LandingImages::headline(image), (LandingImages::Headline{lineOne, lineTwo}));
+    }
+
     void goodAnswerIsReturnedAndStored()
     {
         backend->serve(path, goodAnswer());
