@@ -54,6 +54,57 @@ Json CouponRoot::toJson() const
     return j;
 }
 
+KioskImage KioskImage::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    KioskImage out;
+    out.id = r.optInt("id");
+    out.user_id = r.optInt("user_id");
+    out.path = r.optText("path");
+    out.type = r.optText("type");
+    out.metadata = r.optText("metadata");
+    out.is_delete = r.optInt("is_delete");
+    out.created_at = r.optText("created_at");
+    out.updated_at = r.optText("updated_at");
+    return out;
+}
+
+Json KioskImage::toJson() const
+{
+    Json j = Json::object();
+    j["id"] = optInt(id);
+    j["user_id"] = optInt(user_id);
+    j["path"] = optText(path);
+    j["type"] = optText(type);
+    j["metadata"] = optText(metadata);
+    j["is_delete"] = optInt(is_delete);
+    j["created_at"] = optText(created_at);
+    j["updated_at"] = optText(updated_at);
+    return j;
+}
+
+KioskImages KioskImages::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    KioskImages out;
+    if (const std::optional<std::vector<Json>> rows = optionalList(r, "data")) {
+        out.data.emplace();
+        out.data->reserve(rows->size());
+        for (const Json &row : *rows) out.data->push_back(KioskImage::fromJson(row));
+    }
+    return out;
+}
+
+Json KioskImages::toJson() const
+{
+    Json j = Json::object();
+    if (!data) return j;
+    Json rows = Json::array();
+    for (const KioskImage &image : *data) rows.push_back(image.toJson());
+    j["data"] = std::move(rows);
+    return j;
+}
+
 ListVouchers ListVouchers::fromJson(const Json &json)
 {
     const JsonReader r(json);

@@ -19,6 +19,30 @@ struct CouponRoot {
     Json toJson() const;
 };
 
+// A landing picture of the kiosk; every key may be missing or null, a
+// value of another kind fails the conversion.
+struct KioskImage {
+    std::optional<qint64> id;
+    std::optional<qint64> user_id;
+    std::optional<QString> path;
+    std::optional<QString> type;
+    std::optional<QString> metadata;  // a JSON object as text; "text" is the headline
+    std::optional<qint64> is_delete;
+    std::optional<QString> created_at;
+    std::optional<QString> updated_at;
+    static KioskImage fromJson(const Json &json);
+    Json toJson() const;
+};
+
+// The landing pictures in the order they turn; no list when "data" is
+// missing. One entry that is not a picture fails them all.
+struct KioskImages {
+    std::optional<std::vector<KioskImage>> data;
+    static KioskImages fromJson(const Json &json);
+    // {"data": [...]}, or {} without a list.
+    Json toJson() const;
+};
+
 struct ListVouchers {
     bool status = false;
     // An empty object stands as none; any other row that is not a voucher

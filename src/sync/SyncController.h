@@ -185,6 +185,10 @@ public:
 
     // Other subsystems.
     QCoro::Task<ApiResult<CouponRoot>> getCoupons();
+    // The kiosk's landing pictures; none on any failure. Only an answer that
+    // converts replaces the stored copy (KIOSK_IMAGES), so a bad answer
+    // never costs the landing its last good pictures.
+    QCoro::Task<std::optional<KioskImages>> kioskImages();
     QCoro::Task<ApiResult<Json>> checkPayment(QString providerOrderId);
     QCoro::Task<ApiResult<Json>> razorpayInit(Json map);
     QCoro::Task<ApiResult<Json>> getTableBookings(QString status);

@@ -198,6 +198,23 @@ QCoro::Task<ApiResult<CouponRoot>> SyncController::getCoupons()
     co_return readAnswer<CouponRoot>(ApiResult<Json>(value, text.status()), &CouponRoot::fromJson);
 }
 
+QCoro::Task<std::optional<KioskImages>> SyncController::kioskImages()
+{
+    const ApiResult<Json> answer = co_await NetworkUtil::get(api(S("kiosk_images")));
+    if (!answer.ok()) {
+        qCWarning(lcCalls).noquote() << "kiosk images: no answer:" << answer.error().message;
+        co_return std::nullopt;
+    }
+    const ApiResult<KioskImages> images = readAnswer<KioskImages>(answer, &KioskImages::fromJson);
+    if (!images.ok()) {
+        qCWarning(lcCalls).noquote() << "kiosk images: the answer is not a picture list, the stored copy stays:" << images.error().message;
+        co_return std::nullopt;
+    }
+    const QString text = jsonEncode(answer.value());
+    co_await Pref::setPref(S("KIOSK_IMAGES"), text);
+    co_return images.value();
+}
+
 QCoro::Task<ApiResult<Json>> SyncController::checkPayment(QString providerOrderId)
 {
     // Basic credentials go only to https (or a loopback test host).

@@ -91,6 +91,7 @@ private Q_SLOTS:
         QVERIFY(table.row("PaymentIntegration")->hasFactory());
         QVERIFY(table.row("OperationsController")->hasFactory());
         QVERIFY(table.row("KdsController")->hasFactory());
+        QVERIFY(table.row("SelfkioskController")->hasFactory());
         QCOMPARE(table.row("PaymentIntegration")->kind, Get::Kind::Replaceable);
         QCOMPARE(table.row("RazorpayController")->kind, Get::Kind::Lazy);
     }
@@ -110,6 +111,7 @@ private Q_SLOTS:
                                          "AlertNotification built", "AlertNotification onInit",
                                          "OnlineOrderController built", "OnlineOrderController onInit",
                                          "PaymentIntegration built", "PaymentIntegration onInit",
+                                         "SelfkioskController built", "SelfkioskController onInit",
                                          "ShiftController built", "ShiftController onInit",
                                          "Sync built", "Sync onInit",
                                          "OperationsController built", "OperationsController onInit",

@@ -64,7 +64,7 @@ private Q_SLOTS:
     }
 
     // Each step: "push <Class>", "push <Class> as <name>", "replace <Class>",
-    // "removeAll <Class>", "dialog", "dialog <name>", "pop".
+    // "removeAll <Class>", "dialog", "dialog <name>", "pop", "popUntil <name>".
     void routeNames_data()
     {
         QTest::addColumn<QStringList>("steps");
@@ -96,6 +96,18 @@ private Q_SLOTS:
         QTest::newRow("a page over a dialog")
             << QStringList{"push Home", "dialog", "push TableScreen"} << QStringList{"/Home", "", "/TableScreen"} << ""
             << false;
+        QTest::newRow("popUntil takes pages and dialogs above the name")
+            << QStringList{"push Home", "push TableScreen", "push Settings", "dialog", "popUntil /TableScreen"}
+            << QStringList{"/Home", "/TableScreen"} << "/Home" << false;
+        QTest::newRow("popUntil the top changes nothing")
+            << QStringList{"push Home", "push TableScreen", "popUntil /TableScreen"} << QStringList{"/Home", "/TableScreen"}
+            << "/Home" << false;
+        QTest::newRow("popUntil the nearest of two")
+            << QStringList{"push Home", "push TableScreen", "push Home", "push Settings", "popUntil /Home"}
+            << QStringList{"/Home", "/TableScreen", "/Home"} << "/TableScreen" << false;
+        QTest::newRow("popUntil a missing name stops at the bottom")
+            << QStringList{"push Home", "push TableScreen", "dialog", "popUntil /Nowhere"} << QStringList{"/Home"} << ""
+            << false;
     }
     void routeNames()
     {
@@ -117,6 +129,7 @@ private Q_SLOTS:
             else if (w[0] == "removeAll") nav->removeAllAndPush(page(w[1]), options);
             else if (w[0] == "dialog") nav->showDialog(smallDialog(), RouteOptions{w.value(1)});
             else if (w[0] == "pop") nav->pop();
+            else if (w[0] == "popUntil") nav->popUntil(w[1]);
         }
         QCOMPARE(nav->routeNames(), names);
         QCOMPARE(nav->currentRouteName(), names.last());
@@ -227,6 +240,20 @@ private Q_SLOTS:
         dialog->accept();
         QVERIFY(!nav->isDialogOpen());
         QCOMPARE(runTask(std::move(answer)), QVariant());
+    }
+
+    // Every route that leaves completes, with no answer.
+    void popUntilCompletesWhatLeavesWithNoAnswer()
+    {
+        nav->push(new Home());
+        auto page = nav->push(new TableScreen());
+        QDialog *dialog = smallDialog();
+        auto answer = nav->showDialog(dialog);
+        QVERIFY(nav->popUntil(QStringLiteral("/Home")));
+        QCOMPARE(runTask(std::move(answer)), QVariant());
+        QCOMPARE(runTask(std::move(page)), QVariant());
+        QCOMPARE(nav->routeNames(), QStringList{"/Home"});
+        QVERIFY(!nav->popUntil(QStringLiteral("/Nowhere")));
     }
 
     void removeRouteTakesADialogBeneathAnother()

@@ -1,6 +1,9 @@
 #include "events/ui/WidgetEventAlerts.h"
 
 #include "customers/CustomerAlertController.h"
+#include "kiosk/KioskAsks.h"
+#include "shell/DialogHost.h"
+#include "tables/TablePlanSeams.h"
 #include "platform/Spawn.h"
 #include "shell/UiSeams.h"
 
@@ -11,6 +14,16 @@ void WidgetEventAlerts::waiterAction(nlohmann::ordered_json data)
     spawn(CustomerAlertController::show(std::move(data)), QStringLiteral("WidgetEventAlerts.waiterAction"));
 }
 
-void WidgetEventAlerts::kioskOrder(const QString &) { EventSeams::notHere("The kiosk-order alert"); }
+namespace {
+QCoro::Task<void> showKioskAlert()
+{
+    KioskAlertAsk ask;
+    co_await DialogHost::current().ask(std::move(ask));
+    // However it closed, the new-order sound stops with it.
+    TablePlanSeams::stopNotification();
+}
+}  // namespace
+
+void WidgetEventAlerts::kioskOrder(const QString &) { spawn(showKioskAlert(), QStringLiteral("WidgetEventAlerts.kioskOrder")); }
 
 void WidgetEventAlerts::tableReserved(nlohmann::ordered_json) { EventSeams::notHere("The reservation alert"); }

@@ -1,8 +1,8 @@
 #pragma once
 // The alerts the event channels raise, on the window: the waiter call (the
-// kitchen sound once, then the service alert for an object). The kiosk-order
-// and reservation alerts are not on this terminal yet: each says so once in
-// the log.
+// kitchen sound once, then the service alert for an object) and the
+// kiosk-order notice (one more per message). The reservation alert is not on
+// this terminal yet: it says so once in the log.
 #include "events/EventSeams.h"
 
 class WidgetEventAlerts : public EventAlerts {

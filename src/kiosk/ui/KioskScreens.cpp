@@ -2,6 +2,9 @@
 
 #include "kiosk/CashMachineIntegationController.h"
 #include "kiosk/PaymentController.h"
+#include "kiosk/SelfkioskController.h"
+#include "data/DatabaseController.h"
+#include "kiosk/ui/KioskAlert.h"
 #include "kiosk/ui/PagerDialogPopUp.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "till/TillAsks.h"
@@ -12,6 +15,12 @@ void registerKioskScreens(ScreenRegistry &screens)
     screens.opener<PagerAsk>([](const PagerAsk &, Navigator &nav, const DialogPlace &) {
         return nav.push(new PagerDialogPopUp());
     });
+
+    // The till's notice of a kiosk order.
+    screens.dialog<KioskAlertAsk>(&KioskAlert::build);
+
+    screens.controller(ControllerRow::of<SelfkioskController>("SelfkioskController", Get::Kind::Permanent,
+        {"DatabaseController"}, [] { return new SelfkioskController(Get::find<DatabaseController>()); }));
 
     // The kiosk's card payment.
     screens.controller(ControllerRow::of<PaymentController>("PaymentController", Get::Kind::Permanent,

@@ -279,6 +279,15 @@ bool Navigator::pop(QVariant result)
     return true;
 }
 
+bool Navigator::popUntil(const QString &name)
+{
+    while (depth() > 1) {
+        if (m_routes.back().name == name) return true;
+        removeAt(depth() - 1, QVariant());
+    }
+    return !m_routes.empty() && m_routes.back().name == name;
+}
+
 bool Navigator::removeRoute(QWidget *route, QVariant result)
 {
     const int i = route ? indexOf(route) : -1;

@@ -124,6 +124,10 @@ public:
 
     // Removes the top route with `result`. The last page stays: false then.
     bool pop(QVariant result = {});
+    // Removes every route above the nearest one named `name`, dialogs too,
+    // each with no result; with none of that name it stops at the bottom
+    // route (false then).
+    bool popUntil(const QString &name);
     // Removes the given route wherever it lies; false when it is not in the stack.
     bool removeRoute(QWidget *route, QVariant result = {});
     // Takes `route` off the navigator that holds it, with `result`; false when
