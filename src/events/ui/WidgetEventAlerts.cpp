@@ -2,6 +2,7 @@
 
 #include "customers/CustomerAlertController.h"
 #include "platform/Spawn.h"
+#include "reservations/TableBookingAlertController.h"
 #include "shell/UiSeams.h"
 
 void WidgetEventAlerts::waiterAction(nlohmann::ordered_json data)
@@ -13,4 +14,7 @@ void WidgetEventAlerts::waiterAction(nlohmann::ordered_json data)
 
 void WidgetEventAlerts::kioskOrder(const QString &) { EventSeams::notHere("The kiosk-order alert"); }
 
-void WidgetEventAlerts::tableReserved(nlohmann::ordered_json) { EventSeams::notHere("The reservation alert"); }
+void WidgetEventAlerts::tableReserved(nlohmann::ordered_json data)
+{
+    spawn(TableBookingAlertController::show(std::move(data)), QStringLiteral("WidgetEventAlerts.tableReserved"));
+}
