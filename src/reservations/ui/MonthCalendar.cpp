@@ -112,8 +112,13 @@ MonthCalendar::MonthCalendar(MonthCalendarModel *model, QString prefix, const Ui
 
 void MonthCalendar::refresh()
 {
+    // A day's own tap may be what redraws: its cell goes once the tap is done.
     while (QLayoutItem *item = m_grid->takeAt(0)) {
-        delete item->widget();
+        if (QWidget *cell = item->widget()) {
+            cell->hide();
+            cell->setObjectName(QString());
+            cell->deleteLater();
+        }
         delete item;
     }
     m_title->setText(QLocale(QLocale::English).toString(m_model->month(), QStringLiteral("MMMM yyyy")));

@@ -6,6 +6,7 @@
 #include "reservations/TableBookingDayController.h"
 #include "reservations/ui/AddTableBookingOrder.h"
 #include "shell/ui/DialogCard.h"
+#include "tables/ui/TablePlanPictures.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
@@ -77,8 +78,13 @@ void TableBookingDay::resizeEvent(QResizeEvent *event)
 
 void TableBookingDay::rebuild()
 {
+    // An answer's own tap may be what rebuilds: its card goes once the tap is done.
     while (QLayoutItem *item = m_column->takeAt(0)) {
-        delete item->widget();
+        if (QWidget *group = item->widget()) {
+            group->hide();
+            group->setParent(nullptr);
+            group->deleteLater();
+        }
         delete item;
     }
     m_perRow = std::clamp((content()->width() - 32 + kGap) / (kCardMinWidth + kGap), 1, 5);
@@ -131,7 +137,9 @@ QWidget *TableBookingDay::card(const Json &booking, QWidget *parent)
     QLabel *nameLabel = plain(value("customer_name"), t.text, 22, body, QFont::Bold);
     nameLabel->setObjectName(prefix + QStringLiteral(".name"));
     top->addWidget(nameLabel, 1);
-    auto *print = new TouchButton(QStringLiteral("\u2399"), body);
+    auto *print = new TouchButton(QString(), body);
+    print->setIcon(QIcon(TablePlanPictures::picture(TablePlanPictures::printer, t.text, 56)));
+    print->setIconSize(QSize(26, 26));
     print->setObjectName(prefix + QStringLiteral(".print"));
     print->setBackground(Qt::transparent);
     print->setLabelColor(t.text);
