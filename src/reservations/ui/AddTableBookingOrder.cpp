@@ -47,11 +47,13 @@ AddTableBookingOrder::AddTableBookingOrder(QString dayText, std::function<void(b
     auto *centre = new QHBoxLayout(scrolled);
     auto *form = new QWidget(scrolled);
     form->setMaximumWidth(kFormWidth);
-    centre->addWidget(form, 1, Qt::AlignTop | Qt::AlignHCenter);
+    // 1000 wide where the screen allows, centred.
+    centre->addStretch(1);
+    centre->addWidget(form, 100, Qt::AlignTop);
+    centre->addStretch(1);
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(16, 24, 16, 24);
     column->setSpacing(12);
-    form->setMinimumWidth(std::min(kFormWidth, 600));
 
     m_name = field(nameOf(QStringLiteral("name")), QStringLiteral("Name"), form);
     column->addWidget(m_name);
