@@ -10,6 +10,7 @@
 #include "print/ui/PrintScreens.h"
 #include "printer_setup/ui/PrinterSetupScreens.h"
 #include "reports/ui/ReportsScreens.h"
+#include "reservations/ui/ReservationsScreens.h"
 #include "settings/ui/SettingsScreens.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "shell/ui/ShellScreens.h"
@@ -40,6 +41,7 @@ const ScreenRegistry &appScreens()
         registerTillScreens(r);
         registerOnlineScreens(r);
         registerPrinterSetupScreens(r);
+        registerReservationsScreens(r);
         registerKioskScreens(r);
         registerKdsScreens(r);
         return r;

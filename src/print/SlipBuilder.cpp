@@ -56,6 +56,11 @@ SlipBuilder::SlipBuilder(int columnGap, const PrinterGeometry &geometry, bool fr
 SlipBuilder::SlipBuilder(const PrinterObject &printer, int columnGap)
     : SlipBuilder(columnGap, PaperWidth::fromMetaData(printer.meta_data), true) {}
 
+SlipBuilder SlipBuilder::forPaper(int widthDots)
+{
+    return SlipBuilder(escpos::EscPosBuilder::kDefaultGap, PrinterGeometry{widthDots, std::nullopt}, false);
+}
+
 SlipBuilder::SlipBuilder(int columnGap, bool reset)
     : SlipBuilder(columnGap, PrinterGeometry{PaperWidth::lastSet(), std::nullopt}, false, reset) {}
 

@@ -22,6 +22,8 @@ public:
     // A layout without one: the width last set, rules of "HR_LENGTH". Without
     // reset the slip starts at font A.
     explicit SlipBuilder(int columnGap = escpos::EscPosBuilder::kDefaultGap, bool reset = true);
+    // A layout for paper of a fixed width, whatever printer set the last one.
+    static SlipBuilder forPaper(int widthDots);
 
     escpos::EscPosBuilder &commands() { return m_builder; }
     int width() const { return m_builder.width(); }

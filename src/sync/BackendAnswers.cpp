@@ -176,13 +176,61 @@ Json OnlineOrderNew::toJson() const
     return j;
 }
 
+Opening Opening::fromJson(const Json &json)
+{
+    const JsonReader r(json);
+    Opening out;
+    out.id = r.optInt("Id");
+    out.userId = r.optInt("user Id");
+    out.day = r.optInt("day");
+    out.type = r.optText("type");
+    out.openTime = r.optText("open_time");
+    out.closingTime = r.optText("closing_time");
+    out.isClosed = r.optInt("is_closed");
+    if (const Json *order = r.get("order")) out.order = *order;
+    out.groupId = r.optInt("group_id");
+    return out;
+}
+
+Json Opening::toJson() const
+{
+    Json j = Json::object();
+    j["Id"] = optInt(id);
+    j["user Id"] = optInt(userId);
+    j["day"] = optInt(day);
+    j["type"] = optText(type);
+    j["open_time"] = optText(openTime);
+    j["closing_time"] = optText(closingTime);
+    j["is_closed"] = optInt(isClosed);
+    j["order"] = order;
+    j["group_id"] = optInt(groupId);
+    return j;
+}
+
 OpeningHours OpeningHours::fromJson(const Json &json)
 {
     const JsonReader r(json);
     OpeningHours out;
-    out.Opening = optionalList(r, "Opening");
+    if (const auto rows = optionalList(r, "Opening")) {
+        std::vector<Opening> opening;
+        opening.reserve(rows->size());
+        for (const Json &row : *rows) opening.push_back(Opening::fromJson(row));
+        out.opening = std::move(opening);
+    }
     out.status = r.optBool("status");
     return out;
+}
+
+Json OpeningHours::toJson() const
+{
+    Json j = Json::object();
+    if (opening) {
+        Json rows = Json::array();
+        for (const Opening &row : *opening) rows.push_back(row.toJson());
+        j["Opening"] = std::move(rows);
+    }
+    j["status"] = status ? Json(*status) : Json(nullptr);
+    return j;
 }
 
 PaginatedClass PaginatedClass::fromJson(const Json &json)

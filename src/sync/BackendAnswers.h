@@ -82,10 +82,29 @@ struct OnlineOrderNew {
     Json toJson() const;
 };
 
+// One row of the venue's service hours. Every field may be absent; "order"
+// is carried as whatever JSON the cloud sent.
+struct Opening {
+    std::optional<qint64> id;            // "Id"
+    std::optional<qint64> userId;        // "user Id", spelled so by the cloud
+    std::optional<qint64> day;           // 1 = Monday .. 7 = Sunday
+    std::optional<QString> type;
+    std::optional<QString> openTime;     // "HH:mm:ss"
+    std::optional<QString> closingTime;  // "HH:mm:ss"
+    std::optional<qint64> isClosed;
+    Json order;                          // null when absent
+    std::optional<qint64> groupId;
+    static Opening fromJson(const Json &json);
+    // The nine keys in the cloud's order, absent values as null.
+    Json toJson() const;
+};
+
 struct OpeningHours {
-    std::optional<std::vector<Json>> Opening;  // opening-hour entries, when present
-    std::optional<bool> status;                // boolean or null
+    std::optional<std::vector<Opening>> opening;  // "Opening", when present
+    std::optional<bool> status;                   // boolean or null
     static OpeningHours fromJson(const Json &json);
+    // "Opening" (only when present), then "status".
+    Json toJson() const;
 };
 
 // One page of a paged listing; other answers share the envelope.

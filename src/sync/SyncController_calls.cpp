@@ -4,6 +4,7 @@
 #include "shell/TerminalFlags.h"
 #include "sync/SyncController.h"
 
+#include "data/DatabaseController.h"
 #include "events/EventSeams.h"
 #include "platform/Spawn.h"
 #include "shell/Config.h"
@@ -235,10 +236,12 @@ QCoro::Task<ApiResult<Json>> SyncController::getTableBookings(QString status)
 
 QCoro::Task<ApiResult<Json>> SyncController::acceptOrRejectTableBooking(QString reservationId, QString status)
 {
-    // The local reservation takes the new status through the gateway's booking
-    // update once that exists; the answer is handed back either way.
-    return NetworkUtil::post(api(S("acceptOrRejectTableBooking")),
-        Json{{"reservation_id", reservationId.toStdString()}, {"status", status.toStdString()}});
+    Json body{{"reservation_id", reservationId.toStdString()}, {"status", status.toStdString()}};
+    ApiResult<Json> answer = co_await NetworkUtil::post(api(S("acceptOrRejectTableBooking")), std::move(body));
+    // The stored reservation takes the status whatever the cloud said; the
+    // next reservation down-sync brings the cloud's word.
+    if (QPointer<DatabaseController> db = Get::find<DatabaseController>()) co_await db->updateBookingStatus(reservationId, status);
+    co_return answer;
 }
 
 QCoro::Task<ApiResult<OpeningHours>> SyncController::getOpeningHours()

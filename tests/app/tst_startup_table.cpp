@@ -92,6 +92,7 @@ private Q_SLOTS:
         QVERIFY(table.row("OperationsController")->hasFactory());
         QVERIFY(table.row("KdsController")->hasFactory());
         QVERIFY(table.row("SelfkioskController")->hasFactory());
+        QVERIFY(table.row("TableBookingController")->hasFactory());
         QCOMPARE(table.row("PaymentIntegration")->kind, Get::Kind::Replaceable);
         QCOMPARE(table.row("RazorpayController")->kind, Get::Kind::Lazy);
     }
@@ -119,7 +120,8 @@ private Q_SLOTS:
                                          "CashMachineIntegationController built", "CashMachineIntegationController onInit",
                                          "KdsController built", "KdsController onInit",
                                          "VoucherController built", "VoucherController onInit",
-                                         "loopedController built", "loopedController onInit"}));
+                                         "loopedController built", "loopedController onInit",
+                                         "TableBookingController built", "TableBookingController onInit"}));
         // Later lookups find the same instances.
         QCOMPARE(Get::find<Recorder<0>>()->name, QString("GlobalStateController"));
         QCOMPARE(journal().count("GlobalStateController built"), 1);

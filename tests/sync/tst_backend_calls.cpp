@@ -213,13 +213,13 @@ private slots:
         backend->fail(path, FakeBackend::Failure::Status500);
         QVERIFY(!runTask(sync->getOpeningHours()).ok());
         backend->clearFailure(path);
-        backend->serve(path, Json::parse(R"({"status":true,"Opening":[{"day":"Mon","open":"09:00"}]})"));
+        backend->serve(path, Json::parse(R"({"status":true,"Opening":[{"day":1,"open_time":"09:00:00"}]})"));
         const auto first = runTask(sync->getOpeningHours());
         QVERIFY(first.ok());
-        QCOMPARE(first->Opening->size(), std::size_t(1));
+        QCOMPARE(first->opening->size(), std::size_t(1));
         backend->serve(path, Json::parse(R"({"status":true,"Opening":[]})"));
         const auto second = runTask(sync->getOpeningHours());
-        QCOMPARE(second->Opening->size(), std::size_t(1));
+        QCOMPARE(second->opening->size(), std::size_t(1));
         QCOMPARE(backend->requestsTo(path).size(), 2);  // the failure and the first success
     }
 

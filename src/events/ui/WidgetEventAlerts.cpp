@@ -5,6 +5,7 @@
 #include "shell/DialogHost.h"
 #include "tables/TablePlanSeams.h"
 #include "platform/Spawn.h"
+#include "reservations/TableBookingAlertController.h"
 #include "shell/UiSeams.h"
 
 void WidgetEventAlerts::waiterAction(nlohmann::ordered_json data)
@@ -26,4 +27,7 @@ QCoro::Task<void> showKioskAlert()
 
 void WidgetEventAlerts::kioskOrder(const QString &) { spawn(showKioskAlert(), QStringLiteral("WidgetEventAlerts.kioskOrder")); }
 
-void WidgetEventAlerts::tableReserved(nlohmann::ordered_json) { EventSeams::notHere("The reservation alert"); }
+void WidgetEventAlerts::tableReserved(nlohmann::ordered_json data)
+{
+    spawn(TableBookingAlertController::show(std::move(data)), QStringLiteral("WidgetEventAlerts.tableReserved"));
+}

@@ -1,8 +1,7 @@
 #pragma once
 // The alerts the event channels raise, on the window: the waiter call (the
-// kitchen sound once, then the service alert for an object) and the
-// kiosk-order notice (one more per message). The reservation alert is not on
-// this terminal yet: it says so once in the log.
+// kitchen sound once, then the service alert for an object), the kiosk-order
+// notice (one more per message) and the live table reservation.
 #include "events/EventSeams.h"
 
 class WidgetEventAlerts : public EventAlerts {

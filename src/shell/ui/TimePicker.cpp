@@ -1,5 +1,6 @@
 #include "shell/ui/TimePicker.h"
 
+#include "platform/DisplayText.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/ui/PickerCard.h"
 #include "shell/ui/UiUtil.h"
@@ -9,12 +10,13 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-QCoro::Task<std::optional<QTime>> TimePicker::pick(QWidget *context, QTime start, QString objectName)
+QCoro::Task<std::optional<QTime>> TimePicker::pick(QWidget *context, QTime start, QString objectName, QString helpText)
 {
     QPointer<QWidget> alive(context);
     QPointer<DialogCard> dialog = PickerCard::make(context, objectName);
     QVBoxLayout *layout = dialog->column();
     layout->setSpacing(16);
+    if (!helpText.isEmpty()) layout->addWidget(dialog->leftText(QStringLiteral("help"), DisplayText(helpText), 18));
     auto *time = new QTimeEdit(QTime(start.hour(), start.minute()), dialog);
     time->setObjectName(dialog->nameOf(QStringLiteral("time")));
     time->setDisplayFormat(QStringLiteral("hh:mm AP"));

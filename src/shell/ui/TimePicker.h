@@ -12,6 +12,6 @@ class QWidget;
 namespace TimePicker {
 // Opens over the context's navigator (or on its own without one). The picked
 // time of day (whole minutes), or nothing on "Cancel", a tap beside it, or a
-// context that went away.
-QCoro::Task<std::optional<QTime>> pick(QWidget *context, QTime start, QString objectName);
+// context that went away. A help text, when given, heads the card (".help").
+QCoro::Task<std::optional<QTime>> pick(QWidget *context, QTime start, QString objectName, QString helpText = QString());
 }  // namespace TimePicker

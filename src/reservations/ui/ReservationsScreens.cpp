@@ -1,0 +1,14 @@
+#include "reservations/ui/ReservationsScreens.h"
+
+#include "reservations/TableBookingController.h"
+#include "reservations/ui/TableBookingAlert.h"
+#include "reservations/ui/TableBookingListing.h"
+#include "shell/ui/ScreenRegistry.h"
+
+void registerReservationsScreens(ScreenRegistry &screens)
+{
+    screens.opener<TableBookingAlertAsk>(&TableBookingAlert::open);
+    screens.route(QStringLiteral("/TableBookingListing"), [](const QJsonObject &) -> QWidget * { return new TableBookingListing(); });
+    screens.controller(ControllerRow::of<TableBookingController>("TableBookingController", Get::Kind::Permanent, {},
+        [] { return new TableBookingController(); }));
+}

@@ -1,0 +1,5 @@
+#pragma once
+class ScreenRegistry;
+
+// What this subsystem brings to the window: its dialogs, pages and controllers.
+void registerReservationsScreens(ScreenRegistry &screens);
