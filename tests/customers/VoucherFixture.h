@@ -18,6 +18,7 @@
 
 struct VoucherPrints : PrintService {
     std::vector<Voucher> vouchers;
+    QList<QByteArray> reports;
     QCoro::Task<void> init() override { co_return; }
     int queueCount() const override { return 0; }
     QCoro::Task<void> sentPrint(PrinterObject, QByteArray, std::optional<bool>, std::optional<TicketsObject>, std::optional<OrderLines>, bool) override { co_return; }
@@ -28,7 +29,11 @@ struct VoucherPrints : PrintService {
     void relayedOrder(nlohmann::ordered_json) override {}
     QCoro::Task<void> printToKitchen(std::optional<QString>, KitchenPrintOptions) override { co_return; }
     QCoro::Task<void> printToPrinter(TicketsObject, std::optional<PrinterObject>) override { co_return; }
-    QCoro::Task<void> reportPrint(QByteArray, bool) override { co_return; }
+    QCoro::Task<void> reportPrint(QByteArray bytes, bool) override
+    {
+        reports << bytes;
+        co_return;
+    }
     QCoro::Task<void> messagePrint(QString) override { co_return; }
     QCoro::Task<void> sendMessageToKitchen(QString) override { co_return; }
     QCoro::Task<bool> printLabel(ProductObject, QVariantMap) override { co_return true; }

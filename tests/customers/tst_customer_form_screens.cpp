@@ -122,8 +122,8 @@ private Q_SLOTS:
         // actions show with a customer loaded.
         QCOMPARE(w->find<QWidget>("addEditCustomer.vouchers")->isVisible(), withCustomer);
         QCOMPARE(w->find<QWidget>("addEditCustomer.transactions")->isVisible(), withCustomer);
-        // The account page is not on this terminal: the balance card does nothing.
-        QVERIFY(!w->find<QWidget>("addEditCustomer.card.balance")->isEnabled());
+        // The account page is built: the balance card opens it.
+        QVERIFY(w->find<QWidget>("addEditCustomer.card.balance")->isEnabled());
         QCOMPARE(w->find<QAbstractButton>("addEditCustomer.button")->text(), withCustomer ? texts::update : texts::add);
         if (withCustomer) QCOMPARE(w->find<QLineEdit>("addEditCustomer.name")->text(), QString("Ana Lima"));
         const QRect code = w->find<QWidget>("addEditCustomer.code")->geometry();

@@ -10,6 +10,7 @@
 #include "customers/ui/CusTerminal.h"
 #include "customers/ui/CustomerAlert.h"
 #include "customers/ui/CustomerDataFetch.h"
+#include "customers/ui/CustomerTabs.h"
 #include "customers/ui/CustomerScreen.h"
 #include "customers/ui/CustomerSelect.h"
 #include "customers/ui/CustomerSupport.h"
@@ -44,6 +45,7 @@ void registerCustomersScreens(ScreenRegistry &screens)
     });
     screens.route(CustomerRoutes::list, [](const QJsonObject &) -> QWidget * { return new CustomerScreen(); });
     screens.route(CustomerRoutes::transactions, &TransactionScreen::fromArguments);
+    screens.route(CustomerRoutes::customerTabs, &CustomerTabs::fromArguments);
     screens.route(accountroutes::statement, &CusTerminal::fromArguments);
     screens.route(CustomerRoutes::vouchers, [](const QJsonObject &arguments) -> QWidget * { return Vouchers::fromArguments(arguments); });
     screens.route(paylaterroutes::payLater, [](const QJsonObject &) -> QWidget * { return new PayLater(); });
