@@ -266,7 +266,9 @@ private Q_SLOTS:
         QTRY_COMPARE(listRequests().size(), listed + 1);  // the listing fetches after the answer
         w->shoot(QString("booking-day-accepted-%1").arg(dark ? "dark" : "light"));
 
-        QVERIFY(tapIn(day, "bookingDay.card.P2.reject"));
+        // The cards take taps again once the accept has ended.
+        QTRY_VERIFY(!day->controller()->isBusy());
+        QTRY_VERIFY(tapIn(day, "bookingDay.card.P2.reject"));
         QTRY_COMPARE(answers().size(), 2);
         QCOMPARE(answers()[1], (Json{{"reservation_id", "P2"}, {"status", "REJECT"}}));
         QTRY_VERIFY(!day->controller()->isBusy());
