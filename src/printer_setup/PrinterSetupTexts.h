@@ -4,6 +4,10 @@
 #include <QStringList>
 
 namespace PrinterSetupTexts {
+// The catalogue status screens.
+inline const QString labelPrintRoute = QStringLiteral("/LabelPrintScreen");
+inline const QString categoryListingRoute = QStringLiteral("/CategoryListingScreen");
+inline const QString modifierListingRoute = QStringLiteral("/ModifierListingScreen");
 // The printer form.
 inline const QString formTitle = QStringLiteral("Printer Setting");
 inline const QString test = QStringLiteral("Test");

@@ -9,7 +9,7 @@
 #include "support/FakePrinter.h"
 
 struct LabelFixture : PrinterSetupFixture {
-    LabelFixture()
+    explicit LabelFixture(DialogHost *host = nullptr) : PrinterSetupFixture(host)
     {
         Timing::setScale(0.01);
         db->products->removeAll();

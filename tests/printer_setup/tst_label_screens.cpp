@@ -1,0 +1,184 @@
+// The catalogue status screens on the terminal's window: the hub's
+// "Products" tile, both tabs, a switch, the menu's category and modifier
+// screens, a row's label dialog, picking mode and the back arrow's
+// "Updating Product Status". PNGs of each in both themes.
+#include "LabelFixture.h"
+#include "app/WidgetDialogHost.h"
+#include "platform/ui/Navigator.h"
+#include "printer_setup/PrinterSetupTexts.h"
+#include "state/GlobalStateController.h"
+#include "support/FakeBackend.h"
+#include "support/ui/DialogWindow.h"
+#include "sync/NetworkUtil.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+bool visible(const DialogWindow &w, const QString &name)
+{
+    auto *widget = w.find<QWidget>(name);
+    return widget && widget->isVisible();
+}
+QString theme(bool dark) { return dark ? QStringLiteral("dark") : QStringLiteral("light"); }
+}  // namespace
+
+class TestLabelScreens : public QObject {
+    Q_OBJECT
+    std::unique_ptr<LabelFixture> f;
+    std::unique_ptr<FakeBackend> backend;
+    std::unique_ptr<DialogWindow> w;
+
+    void openProducts(bool dark)
+    {
+        w->setDark(dark);
+        runTask(Pref::setPref("termoinal_name", "Front"));
+        runTask(Pref::setPref("USER_NAME", "cafe"));
+        spawn(w->nav()->pushNamed("/settings"), QStringLiteral("test"));
+        QVERIFY(w->tap("settings.tile.4"));
+        QTRY_COMPARE(w->nav()->currentRouteName(), PrinterSetupTexts::labelPrintRoute);
+        QTRY_VERIFY(visible(*w, "labelPrint.row.4"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        f = std::make_unique<LabelFixture>(new WidgetDialogHost());
+        backend = std::make_unique<FakeBackend>();
+        runTask(backend->configureTerminal());
+        Get::lazyPut<GlobalStateController>([] { return new GlobalStateController(); });
+        w = std::make_unique<DialogWindow>();
+    }
+    void cleanup()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(NetworkUtil::requestsInFlight(), 0, 10000);
+        w.reset();
+        backend.reset();
+        f.reset();
+    }
+
+    void tabsSwitchesAndMenu_data() { addThemeRows(); }
+    void tabsSwitchesAndMenu()
+    {
+        QFETCH(bool, dark);
+        openProducts(dark);
+        // "Hidden" reads off, "Active" on.
+        QVERIFY(!w->find<QCheckBox>("labelPrint.row.1.visible")->isChecked());
+        QCOMPARE(w->find<QCheckBox>("labelPrint.row.1.visible")->text(), QString("Hidden"));
+        QVERIFY(w->find<QCheckBox>("labelPrint.row.1.active")->isChecked());
+        w->shoot("label-status-products-active-" + theme(dark));
+        QVERIFY(w->tap("labelPrint.tab.inactive"));
+        QTRY_VERIFY(!w->find<QWidget>("labelPrint.row.4"));
+        QVERIFY(visible(*w, "labelPrint.row.1") && visible(*w, "labelPrint.row.2"));
+        w->shoot("label-status-products-inactive-" + theme(dark));
+        // Shown again, stored, and gone from "Inactive" after the reload.
+        w->find<QCheckBox>("labelPrint.row.1.visible")->click();
+        QTRY_COMPARE(f->stored(1).isHidden.value_or(-1), 0);
+        QTRY_VERIFY(!w->find<QWidget>("labelPrint.row.1"));
+        // The search, then the menu's two screens.
+        QTest::keyClicks(w->find<QLineEdit>("labelPrint.search"), "cola");
+        QVERIFY(w->tap("labelPrint.menu"));
+        QVERIFY(w->tap("dlg.productMenu.category"));
+        QTRY_COMPARE(w->nav()->currentRouteName(), PrinterSetupTexts::categoryListingRoute);
+        QTRY_VERIFY(visible(*w, "categoryListing.row.1"));
+        QVERIFY(w->find<QCheckBox>("categoryListing.row.2.visible")->isChecked());
+        w->shoot("label-status-categories-active-" + theme(dark));
+        QVERIFY(w->tap("categoryListing.tab.inactive"));
+        QTRY_VERIFY(!w->find<QWidget>("categoryListing.row.1"));
+        w->shoot("label-status-categories-inactive-" + theme(dark));
+        QVERIFY(w->tap("categoryListing.back"));
+        QTRY_COMPARE(w->nav()->currentRouteName(), PrinterSetupTexts::labelPrintRoute);
+        QVERIFY(w->tap("labelPrint.menu"));
+        QVERIFY(w->tap("dlg.productMenu.modifiers"));
+        QTRY_COMPARE(w->nav()->currentRouteName(), PrinterSetupTexts::modifierListingRoute);
+        QTRY_VERIFY(visible(*w, "modifierListing.row.2"));
+        w->shoot("label-status-modifiers-active-" + theme(dark));
+        QVERIFY(w->tap("modifierListing.tab.inactive"));
+        QTRY_VERIFY(!w->find<QWidget>("modifierListing.row.1"));
+        w->shoot("label-status-modifiers-inactive-" + theme(dark));
+    }
+
+    void productDialog_data() { addThemeRows(); }
+    void productDialog()
+    {
+        QFETCH(bool, dark);
+        openProducts(dark);
+        QVERIFY(w->tap("labelPrint.row.1.open"));
+        QTRY_VERIFY(visible(*w, "dlg.productInfo.price"));
+        auto *price = w->find<QLineEdit>("dlg.productInfo.price");
+        QCOMPARE(price->text(), QString("4.5"));
+        w->shoot("label-product-dialog-" + theme(dark));
+        price->selectAll();
+        QTest::keyClicks(price, "6.25");
+        QTRY_COMPARE(f->stored(1).salePrice, 6.25);
+        QTest::keyClicks(price, "x");
+        QTest::qWait(20);
+        QCOMPARE(f->stored(1).salePrice, 6.25);
+        FakePrinter label;
+        f->printerAt(label, "PRINTER_LABEL", "Shelf");
+        QVERIFY(w->tap("dlg.productInfo.print"));
+        QVERIFY(label.waitForClosed(1));
+        QVERIFY(label.connections().at(0).bytes.contains("$6.25/Liter"));
+        QVERIFY(visible(*w, "dlg.productInfo"));
+    }
+
+    void pickingReturnsTheRecord_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<qint64>("id");
+        QTest::newRow("product") << PrinterSetupTexts::labelPrintRoute << "labelPrint.row.3.open" << qint64(3);
+        QTest::newRow("category") << PrinterSetupTexts::categoryListingRoute << "categoryListing.row.2.open" << qint64(2);
+    }
+    void pickingReturnsTheRecord()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, row);
+        QFETCH(qint64, id);
+        auto result = std::make_shared<QVariant>();
+        auto done = std::make_shared<bool>(false);
+        spawn([](Navigator *nav, QString r, std::shared_ptr<QVariant> out, std::shared_ptr<bool> over) -> QCoro::Task<void> {
+            QJsonObject args{{QStringLiteral("pickerMode"), true}};
+            *out = co_await nav->pushNamed(r, args);
+            *over = true;
+        }(w->nav(), route, result, done), QStringLiteral("test"));
+        QTRY_VERIFY(visible(*w, row));
+        QVERIFY(w->tap(row));
+        QTRY_VERIFY(*done);
+        if (route == PrinterSetupTexts::labelPrintRoute) QCOMPARE(result->value<ProductObject>().id, id);
+        else QCOMPARE(result->value<CategoryObject>().catId, id);
+    }
+
+    void backClosesAfterUpdating_data()
+    {
+        QTest::addColumn<bool>("picking");
+        QTest::newRow("status") << false;
+        QTest::newRow("picking") << true;
+    }
+    void backClosesAfterUpdating()
+    {
+        QFETCH(bool, picking);
+        Timing::setScale(1.0);  // the real 3 s
+        auto result = std::make_shared<QVariant>(QStringLiteral("unset"));
+        spawn([](Navigator *nav, bool pick, std::shared_ptr<QVariant> out) -> QCoro::Task<void> {
+            QJsonObject args{{QStringLiteral("pickerMode"), pick}};
+            *out = co_await nav->pushNamed(PrinterSetupTexts::labelPrintRoute, args);
+        }(w->nav(), picking, result), QStringLiteral("test"));
+        QTRY_VERIFY(visible(*w, "labelPrint.row.1"));
+        const int depth = w->nav()->depth();
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(w->tap("labelPrint.back"));
+        QTRY_VERIFY(visible(*w, "dlg.loadingDialog"));
+        w->shoot(QStringLiteral("label-updating-status"));
+        QTRY_VERIFY_WITH_TIMEOUT(!result->isValid() || result->toString() != "unset", 6000);
+        QVERIFY(clock.elapsed() >= 2900);
+        QVERIFY(!result->isValid());
+        QTRY_COMPARE(w->nav()->depth(), depth - 1);
+        QVERIFY(!w->find<QWidget>("dlg.loadingDialog") || !w->find<QWidget>("dlg.loadingDialog")->isVisible());
+    }
+};
+
+QTEST_MAIN(TestLabelScreens)
+#include "tst_label_screens.moc"
