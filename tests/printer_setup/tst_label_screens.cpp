@@ -70,7 +70,7 @@ private Q_SLOTS:
         w->shoot("label-status-products-active-" + theme(dark));
         QVERIFY(w->tap("labelPrint.tab.inactive"));
         QTRY_VERIFY(!w->find<QWidget>("labelPrint.row.4"));
-        QVERIFY(visible(*w, "labelPrint.row.1") && visible(*w, "labelPrint.row.2"));
+        QTRY_VERIFY(visible(*w, "labelPrint.row.1") && visible(*w, "labelPrint.row.2"));
         w->shoot("label-status-products-inactive-" + theme(dark));
         // Shown again, stored, and gone from "Inactive" after the reload.
         w->find<QCheckBox>("labelPrint.row.1.visible")->click();

@@ -92,7 +92,13 @@ void CatalogueStatusPage::render()
     }
     while (m_list->count() > 1) {
         QLayoutItem *item = m_list->takeAt(0);
-        if (item->widget()) item->widget()->deleteLater();
+        if (QWidget *old = item->widget()) {
+            // Gone at once for taps and lookups; deleted once its signals are done.
+            old->hide();
+            old->setObjectName(QString());
+            for (QObject *child : old->findChildren<QObject *>()) child->setObjectName(QString());
+            old->deleteLater();
+        }
         delete item;
     }
     QWidget *body = m_list->parentWidget();
