@@ -8,6 +8,7 @@ namespace PrinterSetupTexts {
 inline const QString labelPrintRoute = QStringLiteral("/LabelPrintScreen");
 inline const QString categoryListingRoute = QStringLiteral("/CategoryListingScreen");
 inline const QString modifierListingRoute = QStringLiteral("/ModifierListingScreen");
+inline const QString labelGroupPrintRoute = QStringLiteral("/LabelGroupPrint");
 // The printer form.
 inline const QString formTitle = QStringLiteral("Printer Setting");
 inline const QString test = QStringLiteral("Test");

@@ -150,6 +150,36 @@ private Q_SLOTS:
         else QCOMPARE(result->value<CategoryObject>().catId, id);
     }
 
+    // "Label Print": a selection, "Configure Label" and its "Print" on the label printer.
+    void groupLabels_data() { addThemeRows(); }
+    void groupLabels()
+    {
+        QFETCH(bool, dark);
+        w->setDark(dark);
+        runTask(Pref::setPref("termoinal_name", "Front"));
+        runTask(Pref::setPref("USER_NAME", "cafe"));
+        spawn(w->nav()->pushNamed("/settings"), QStringLiteral("test"));
+        QVERIFY(w->tap("settings.tile.15"));
+        QTRY_COMPARE(w->nav()->currentRouteName(), PrinterSetupTexts::labelGroupPrintRoute);
+        QTRY_VERIFY(visible(*w, "labelGroup.tile.4"));
+        QVERIFY(w->tap("labelGroup.tile.3"));
+        QTRY_VERIFY(visible(*w, "labelGroup.tick.3"));
+        QVERIFY(w->tap("labelGroup.tile.1"));
+        QTRY_VERIFY(visible(*w, "labelGroup.tick.1"));
+        w->shoot("label-group-" + theme(dark));
+        FakePrinter label;
+        f->printerAt(label, "PRINTER_LABEL", "Shelf");
+        QVERIFY(w->tap("labelGroup.print"));
+        QTRY_VERIFY(visible(*w, "dlg.configureLabel.print"));
+        w->shoot("label-configure-" + theme(dark));
+        QVERIFY(w->tap("dlg.configureLabel.print"));
+        QVERIFY(label.waitForClosed(2));
+        // In the order tapped: Water, then Cola.
+        QVERIFY(label.connections().at(0).bytes.contains("Water"));
+        QVERIFY(label.connections().at(1).bytes.contains("Cola"));
+        QVERIFY(visible(*w, "dlg.configureLabel"));
+    }
+
     void backClosesAfterUpdating_data()
     {
         QTest::addColumn<bool>("picking");
