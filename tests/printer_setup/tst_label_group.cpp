@@ -1,9 +1,11 @@
 // Group labels: the grid's columns by width, the search's order (names
 // before categories, each product once), the selection in tap order, the
-// "Configure Label" map, and "Print Shelf" product by product, 1 s apart.
+// "Configure Label" map, "Print Shelf" product by product, 1 s apart, and
+// the printer product picker's list edits, narrowing and search.
 #include "LabelFixture.h"
 #include "printer_setup/LabelGroupController.h"
 #include "printer_setup/LabelPrintController.h"
+#include "printer_setup/PickProductsController.h"
 #include "support/EscPosDecoder.h"
 
 namespace {
@@ -150,6 +152,66 @@ private Q_SLOTS:
         QCOMPARE(f->fakes.usb.size(), 2);
         QVERIFY2(f->fakes.usb.at(1).atMs - f->fakes.usb.at(0).atMs >= 1000, "labels closer than 1 s");
         QVERIFY(clock.elapsed() >= 2000);
+    }
+
+    void pickerEdits()
+    {
+        // 3 Water is chosen, 4 Bread chosen but its category no longer the printer's.
+        PickProductsController c({3, 4}, {1, 7});
+        runTask(c.load());
+        QCOMPARE(c.productName(3), QString("Water"));
+        QCOMPARE(c.productName(4), QString("Product Removed"));
+        QCOMPARE(c.categoryName(1), QString("Drinks"));
+        QCOMPARE(c.categoryName(7), QString("No Category"));
+        QCOMPARE(c.categories().size(), size_t(1));
+        QVERIFY(c.list());
+        QCOMPARE(ids(*c.list()), (QList<qint64>{1, 2, 3}));
+        c.setTicked(1, true);
+        c.setTicked(1, true);
+        c.setTicked(3, false);
+        c.setTicked(2, true);
+        c.setTicked(2, false);
+        QCOMPARE(c.result().toList(), (QVariantList{qint64(4), qint64(1)}));
+    }
+
+    void pickerNarrowing_data()
+    {
+        QTest::addColumn<qint64>("category");  // 0: none chosen
+        QTest::addColumn<qint64>("sub");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<qint64>>("listed");
+        QTest::newRow("everything of the printer's") << qint64(0) << qint64(0) << "" << QList<qint64>{1, 2, 3, 4};
+        QTest::newRow("a category") << qint64(2) << qint64(0) << "" << QList<qint64>{4};
+        QTest::newRow("a sub-category") << qint64(1) << qint64(11) << "" << QList<qint64>{1, 3};
+        QTest::newRow("search, any case") << qint64(0) << qint64(0) << "COLA" << QList<qint64>{1, 2};
+        QTest::newRow("search within the sub-category") << qint64(1) << qint64(11) << "cola" << QList<qint64>{1};
+        QTest::newRow("search names only") << qint64(0) << qint64(0) << "ABC" << QList<qint64>{};
+    }
+    void pickerNarrowing()
+    {
+        QFETCH(qint64, category);
+        QFETCH(qint64, sub);
+        QFETCH(QString, text);
+        QFETCH(QList<qint64>, listed);
+        SubCategoryObject soft;
+        soft.subId = 11;
+        soft.categoryId = 1;
+        soft.subName = "Soft";
+        soft.isDelete = 0;
+        f->db->subCategory->put(soft);
+        PickProductsController c({}, {1, 2});
+        runTask(c.load());
+        if (category) c.chooseCategory(category);
+        if (sub) {
+            QCOMPARE(c.subCategories().size(), size_t(category == 1 ? 1 : 0));
+            c.chooseSubCategory(sub);
+        }
+        if (!text.isEmpty()) c.search(text);
+        QTRY_VERIFY(c.list());
+        QTRY_COMPARE(ids(*c.list()), listed);
+        // Another category clears the sub-category.
+        c.chooseCategory(2);
+        QVERIFY(!c.subCategory());
     }
 };
 

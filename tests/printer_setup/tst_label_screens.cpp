@@ -6,13 +6,19 @@
 #include "app/WidgetDialogHost.h"
 #include "platform/ui/Navigator.h"
 #include "printer_setup/PrinterSetupTexts.h"
+#include "printer_setup/PrinterSettingController.h"
+#include "printer_setup/ui/PrinterSetting.h"
 #include "state/GlobalStateController.h"
 #include "support/FakeBackend.h"
 #include "support/ui/DialogWindow.h"
+#include "state/KovraController.h"
 #include "sync/NetworkUtil.h"
 
 #include <QCheckBox>
+#include <QJsonArray>
+#include <QPushButton>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -22,6 +28,24 @@ bool visible(const DialogWindow &w, const QString &name)
     return widget && widget->isVisible();
 }
 QString theme(bool dark) { return dark ? QStringLiteral("dark") : QStringLiteral("light"); }
+
+// The logic's way to the window's pages, over the test window's navigator.
+class WindowRoutes : public RootNavigation {
+public:
+    explicit WindowRoutes(Navigator *nav) : m_nav(nav) {}
+    QCoro::Task<std::optional<QVariant>> push(QString name, QJsonObject arguments, bool) override
+    {
+        QPointer<Navigator> nav = m_nav;
+        const QVariant result = co_await nav->pushNamed(std::move(name), std::move(arguments));
+        co_return result;
+    }
+    void replace(QString name, QJsonObject arguments) override { spawn(m_nav->replaceNamed(name, arguments), QStringLiteral("test")); }
+    bool isOpen(const QString &name) const override { return m_nav->routeNames().contains(name); }
+    QString currentRouteName() const override { return m_nav->currentRouteName(); }
+
+private:
+    QPointer<Navigator> m_nav;
+};
 }  // namespace
 
 class TestLabelScreens : public QObject {
@@ -178,6 +202,65 @@ private Q_SLOTS:
         QVERIFY(label.connections().at(0).bytes.contains("Water"));
         QVERIFY(label.connections().at(1).bytes.contains("Cola"));
         QVERIFY(visible(*w, "dlg.configureLabel"));
+    }
+
+    // The printer form's "Select Products": tick, close a chip, save, and open it again.
+    void pickProducts_data() { addThemeRows(); }
+    void pickProducts()
+    {
+        QFETCH(bool, dark);
+        w->setDark(dark);
+        Get::putReplaceable<RootNavigation>(new WindowRoutes(w->nav()));
+        PrinterObject grill = f->addPrinter("Grill", "IP", "10.0.0.1", "PRINTER_KITCHEN");
+        grill.printerId = 2;
+        grill.associatedCategory = "[1, 2]";
+        grill.meta_data = R"({"selected_products": [3, 9]})";
+        f->db->printerObjects->put(grill);
+        const QJsonObject form{{"printerId", 2}, {"printerType", "PRINTER_KITCHEN"}};
+        spawn(w->nav()->pushNamed(PrinterSetupTexts::printerSettingRoute, form), QStringLiteral("test"));
+        QTRY_VERIFY(visible(*w, "printerSetting.products"));
+        QVERIFY(w->tap("printerSetting.products"));
+        QTRY_COMPARE(w->nav()->currentRouteName(), PrinterSetupTexts::pickProductsRoute);
+        QTRY_VERIFY(visible(*w, "pickProducts.product.4"));
+        QVERIFY(w->find<QCheckBox>("pickProducts.product.3")->isChecked());
+        QVERIFY(w->find<QPushButton>("pickProducts.chip.9")->text().startsWith("Product Removed"));
+        w->find<QCheckBox>("pickProducts.product.1")->click();
+        QTRY_VERIFY(visible(*w, "pickProducts.chip.1"));
+        QVERIFY(w->tap("pickProducts.chip.9"));
+        QTRY_VERIFY(!w->find<QWidget>("pickProducts.chip.9"));
+        QTest::keyClicks(w->find<QLineEdit>("pickProducts.search"), "cola");
+        QTRY_VERIFY(!w->find<QWidget>("pickProducts.product.3"));
+        QTRY_VERIFY(visible(*w, "pickProducts.product.2"));
+        w->shoot("label-pick-products-" + theme(dark));
+        QVERIFY(w->tap("pickProducts.save"));
+        QTRY_COMPARE(w->nav()->currentRouteName(), PrinterSetupTexts::printerSettingRoute);
+        auto *page = qobject_cast<PrinterSetting *>(w->nav()->topRoute());
+        QVERIFY(page);
+        QTRY_COMPARE(page->controller()->form().products, (QList<qint64>{3, 1}));
+        Get::remove<RootNavigation>();
+    }
+
+    void pickProductsWithoutCategories_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QVariant>("returned");
+        QTest::newRow("back") << "pickProducts.emptyBack" << QVariant();
+        QTest::newRow("save") << "pickProducts.save" << QVariant(QVariantList{qint64(3)});
+    }
+    void pickProductsWithoutCategories()
+    {
+        QFETCH(QString, button);
+        QFETCH(QVariant, returned);
+        auto result = std::make_shared<QVariant>(QStringLiteral("unset"));
+        spawn([](Navigator *nav, std::shared_ptr<QVariant> out) -> QCoro::Task<void> {
+            QJsonObject args{{QStringLiteral("selected"), QJsonArray{3}}, {QStringLiteral("categories"), QJsonArray{}}};
+            *out = co_await nav->pushNamed(PrinterSetupTexts::pickProductsRoute, args);
+        }(w->nav(), result), QStringLiteral("test"));
+        QTRY_VERIFY(visible(*w, "pickProducts.emptyBack"));
+        QVERIFY(visible(*w, "pickProducts.save"));
+        QVERIFY(w->tap(button));
+        QTRY_VERIFY(result->toString() != "unset");
+        QCOMPARE(*result, returned);
     }
 
     void backClosesAfterUpdating_data()

@@ -3,6 +3,7 @@
 #include "printer_setup/PrinterSetupTexts.h"
 #include "printer_setup/ui/CatalogueStatusScreens.h"
 #include "printer_setup/ui/LabelGroupPrint.h"
+#include "printer_setup/ui/PickProducts.h"
 #include "printer_setup/ui/DrawerSettings.h"
 #include "printer_setup/ui/PrintOptions.h"
 #include "printer_setup/ui/PrinterListing.h"
@@ -24,6 +25,7 @@ void registerPrinterSetupScreens(ScreenRegistry &screens)
     screens.route(categoryListingRoute, [picking](const QJsonObject &a) -> QWidget * { return new CategoryListingScreen(picking(a)); });
     screens.route(modifierListingRoute, [](const QJsonObject &) -> QWidget * { return new ModifierListingScreen(); });
     screens.route(labelGroupPrintRoute, [](const QJsonObject &) -> QWidget * { return new LabelGroupPrint(); });
+    screens.route(pickProductsRoute, [](const QJsonObject &a) -> QWidget * { return new PickProducts(a); });
 
     screens.dialog<KitchenMessageAsk>(&KitchenMessageDialog::build);
     screens.dialog<CopyTerminalsAsk>(&CopyTerminalsDialog::build);
