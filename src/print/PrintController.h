@@ -28,6 +28,9 @@ class DatabaseController;
 namespace escpos {
 class EscPosBuilder;
 }
+namespace label {
+struct Content;
+}
 
 class PrintController : public QObject, public PrintService {
     Q_OBJECT
@@ -76,8 +79,10 @@ public:
     QCoro::Task<void> printVoucher(Voucher voucher) override;
     QCoro::Task<void> printSingle(PaymentRecordObject record, double totalCredits) override;
 
-    // The label layout of one label printer; there is none yet: false.
+    // "count" labels of the product (1 when the map has no whole count) on
+    // this label printer, laid out by the map's flags and dates: whether any went.
     QCoro::Task<bool> labelPrint(PrinterObject printer, ProductObject item, QVariantMap labelValues);
+    static label::Content labelContent(const ProductObject &item, const QVariantMap &labelValues);
 
     // The last Windcave receipt printed: the same text again is not.
     QString lastTerminalReceipt;

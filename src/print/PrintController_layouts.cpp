@@ -8,6 +8,8 @@
 #include "print/FontSize.h"
 #include "print/KitchenBlocks.h"
 #include "print/PrintController.h"
+
+#include "print/LabelLayout.h"
 #include "print/PrintTexts.h"
 #include "print/PrinterDialog.h"
 #include "print/ReceiptFormat.h"
@@ -174,10 +176,32 @@ QCoro::Task<bool> PrintController::printLabel(ProductObject item, QVariantMap la
     co_return printed;
 }
 
-QCoro::Task<bool> PrintController::labelPrint(PrinterObject, ProductObject, QVariantMap)
+QCoro::Task<bool> PrintController::labelPrint(PrinterObject printer, ProductObject item, QVariantMap labelValues)
 {
-    logOnce(QStringLiteral("labelPrint"), QStringLiteral("label printing has no layout yet: nothing is printed on label printers"));
-    co_return false;
+    const QByteArray bytes = label::bytes(labelContent(item, labelValues));
+    bool ok = false;
+    const int count = labelValues.value(QStringLiteral("count")).toInt(&ok);
+    bool printed = false;
+    for (int i = 0; i < (ok ? count : 1); ++i) {
+        const bool one = co_await sentPrintFinal(printer, bytes, std::nullopt, std::nullopt, std::nullopt);
+        printed = printed || one;
+    }
+    co_return printed;
+}
+
+label::Content PrintController::labelContent(const ProductObject &item, const QVariantMap &labelValues)
+{
+    label::Content c;
+    if (labelValues.value(QStringLiteral("name")).toBool()) c.name = item.name;
+    if (labelValues.value(QStringLiteral("price")).toBool()) c.price = item.salePrice;
+    if (labelValues.value(QStringLiteral("barCode")).toBool()) c.barcode = item.code;
+    c.unit = labelValues.value(QStringLiteral("unit")).toString();
+    // The map's keys as the label dialog writes them ("expiery" included).
+    const QString packed = labelValues.value(QStringLiteral("packed")).toString();
+    const QString expiry = labelValues.value(QStringLiteral("expiery")).toString();
+    if (!packed.isEmpty()) c.extraLines << QStringLiteral("Packed Date ") + packed;
+    if (!expiry.isEmpty()) c.extraLines << QStringLiteral("Expiry Date ") + expiry;
+    return c;
 }
 
 QCoro::Task<void> PrintController::printSmartPosReceipt(QString text)

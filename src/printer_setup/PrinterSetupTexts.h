@@ -4,6 +4,11 @@
 #include <QStringList>
 
 namespace PrinterSetupTexts {
+// The catalogue status screens.
+inline const QString labelPrintRoute = QStringLiteral("/LabelPrintScreen");
+inline const QString categoryListingRoute = QStringLiteral("/CategoryListingScreen");
+inline const QString modifierListingRoute = QStringLiteral("/ModifierListingScreen");
+inline const QString labelGroupPrintRoute = QStringLiteral("/LabelGroupPrint");
 // The printer form.
 inline const QString formTitle = QStringLiteral("Printer Setting");
 inline const QString test = QStringLiteral("Test");

@@ -180,18 +180,22 @@ private Q_SLOTS:
         QCOMPARE(slip.grids().first(), QString("CARD APPROVED"));
     }
 
-    void labelsPrintNothing()
+    // Each label printer prints the label itself; the layout's rows are the printer setup's tests.
+    void labelsOnEveryLabelPrinter()
     {
         f->addAt(*printer, "Labels", "PRINTER_LABEL");
         FakePrinter second;
         f->addAt(second, "Labels 2", "PRINTER_LABEL");
-        QTest::ignoreMessage(QtWarningMsg, "label printing has no layout yet: nothing is printed on label printers");
         ProductObject coffee;
         coffee.name = "Coffee";
-        QCOMPARE(QCoro::waitFor(f->print->printLabel(coffee, {{"name", "Coffee"}, {"price", "3.50"}})), false);
-        QCOMPARE(QCoro::waitFor(f->print->printLabel(coffee, {})), false);  // logged once
-        QTest::qWait(100);
-        QVERIFY(printer->connections().isEmpty() && second.connections().isEmpty());
+        coffee.salePrice = 3.5;
+        QVERIFY(QCoro::waitFor(f->print->printLabel(coffee, {{"name", true}, {"price", true}, {"unit", "ea"}, {"count", 1}})));
+        QVERIFY(printer->waitForClosed(1) && second.waitForClosed(1));
+        for (FakePrinter *p : {printer.get(), &second}) {
+            QCOMPARE(p->connections().size(), 1);
+            const QByteArray bytes = p->connections().at(0).bytes;
+            QVERIFY(bytes.contains("Coffee") && bytes.contains("$3.50/ea"));
+        }
     }
 };
 

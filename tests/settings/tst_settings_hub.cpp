@@ -82,10 +82,10 @@ private Q_SLOTS:
         QTest::addColumn<Flavor>("flavor");
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QList<int>>("shown");
-        QTest::newRow("KOVRA light") << Flavor::KOVRA << false << QList<int>{1, 2, 3, 5, 7, 9, 13, 14};
-        QTest::newRow("KOVRA dark") << Flavor::KOVRA << true << QList<int>{1, 2, 3, 5, 7, 9, 13, 14};
-        QTest::newRow("KIOSK light") << Flavor::KIOSK << false << QList<int>{1, 2, 3, 5, 6, 7, 9, 13, 14};
-        QTest::newRow("KIOSK dark") << Flavor::KIOSK << true << QList<int>{1, 2, 3, 5, 6, 7, 9, 13, 14};
+        QTest::newRow("KOVRA light") << Flavor::KOVRA << false << QList<int>{1, 2, 3, 4, 5, 7, 9, 13, 14, 15};
+        QTest::newRow("KOVRA dark") << Flavor::KOVRA << true << QList<int>{1, 2, 3, 4, 5, 7, 9, 13, 14, 15};
+        QTest::newRow("KIOSK light") << Flavor::KIOSK << false << QList<int>{1, 2, 3, 4, 5, 6, 7, 9, 13, 14, 15};
+        QTest::newRow("KIOSK dark") << Flavor::KIOSK << true << QList<int>{1, 2, 3, 4, 5, 6, 7, 9, 13, 14, 15};
     }
     void hubOnThisTerminal()
     {
