@@ -12,6 +12,7 @@
 #include "shell/dialogs.h"
 #include "shell/DialogLink.h"
 #include "platform/ui/DisplayText.h"
+#include "shell/ui/UiUtil.h"
 #include "state/GlobalStateController.h"
 #include "sync/SyncController.h"
 
@@ -58,14 +59,7 @@ CatalogueStatusPage::CatalogueStatusPage(const QString &screen, const QString &h
     m_list->setContentsMargins(0, 0, 0, 0);
     m_list->setSpacing(0);
     m_list->addStretch(1);
-    auto *scroll = new QScrollArea(content());
-    scroll->setObjectName(nameOf(QStringLiteral("rows")));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(body);
-    scroll->viewport()->setAutoFillBackground(false);
-    body->setAutoFillBackground(false);
-    column->addWidget(scroll, 1);
+    column->addWidget(UiUtil::clearScroll(body, content(), nameOf(QStringLiteral("rows"))), 1);
     connect(m_search, &QLineEdit::textEdited, this, [this](const QString &text) { searched(text); });
 }
 

@@ -9,6 +9,7 @@
 #include "settings/ui/SettingsRowKit.h"
 #include "shell/Config.h"
 #include "shell/ui/DatePicker.h"
+#include "shell/ui/UiUtil.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,14 +43,7 @@ LabelGroupPrint::LabelGroupPrint(QWidget *parent) : Page(QStringLiteral("labelGr
     m_cells = new QGridLayout(m_grid);
     m_cells->setSpacing(10);
     m_cells->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea(content());
-    scroll->setObjectName(nameOf(QStringLiteral("grid")));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(m_grid);
-    scroll->viewport()->setAutoFillBackground(false);
-    m_grid->setAutoFillBackground(false);
-    column->addWidget(scroll, 1);
+    column->addWidget(UiUtil::clearScroll(m_grid, content(), nameOf(QStringLiteral("grid"))), 1);
 
     m_print = button(QStringLiteral("\U0001F5A8"), QStringLiteral("print"), this);
     m_print->setFixedSize(64, 64);

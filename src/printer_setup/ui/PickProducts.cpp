@@ -4,6 +4,7 @@
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "settings/ui/SettingsRowKit.h"
+#include "shell/ui/UiUtil.h"
 #include "state/GlobalStateController.h"
 
 #include <QCheckBox>
@@ -103,14 +104,7 @@ PickProducts::PickProducts(const QJsonObject &arguments, QWidget *parent)
     connect(m_subCategory, &QComboBox::activated, this, [this](int index) {
         m_controller->chooseSubCategory(m_subCategory->itemData(index).toLongLong());
     });
-    auto *scroll = new QScrollArea(content());
-    scroll->setObjectName(nameOf(QStringLiteral("rows")));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(m_body);
-    scroll->viewport()->setAutoFillBackground(false);
-    m_body->setAutoFillBackground(false);
-    column->addWidget(scroll, 1);
+    column->addWidget(UiUtil::clearScroll(m_body, content(), nameOf(QStringLiteral("rows"))), 1);
 
     m_save = button(QStringLiteral("\u2714"), QStringLiteral("save"), this);
     m_save->setFixedSize(64, 64);

@@ -8,6 +8,7 @@
 #include "settings/MultiSelectPrompt.h"
 #include "settings/ui/SettingsRowKit.h"
 #include "shell/AlertBox.h"
+#include "shell/ui/UiUtil.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,14 +48,7 @@ PrinterListing::PrinterListing(QWidget *parent) : Page(QStringLiteral("printerLi
     m_list->setContentsMargins(0, 0, 0, 0);
     m_list->setSpacing(4);
     m_list->addStretch(1);
-    auto *scroll = new QScrollArea(content());
-    scroll->setObjectName(nameOf(QStringLiteral("rows")));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(body);
-    scroll->viewport()->setAutoFillBackground(false);
-    body->setAutoFillBackground(false);
-    column->addWidget(scroll, 1);
+    column->addWidget(UiUtil::clearScroll(body, content(), nameOf(QStringLiteral("rows"))), 1);
     TouchButton *add = button(QStringLiteral("+"), QStringLiteral("add"), content());
     add->setFixedSize(64, 64);
     add->setRadius(-1);

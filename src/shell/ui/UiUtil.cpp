@@ -16,6 +16,7 @@
 #include <QDebug>
 #include <QFontDatabase>
 #include <QPointer>
+#include <QScrollArea>
 #include <cmath>
 
 namespace UiUtil {
@@ -255,6 +256,18 @@ ButtonStyle getButtonStyle()
     s.borderWidth = 1;
     s.radius = 5;
     return s;
+}
+
+QScrollArea *clearScroll(QWidget *body, QWidget *parent, const QString &name)
+{
+    auto *scroll = new QScrollArea(parent);
+    scroll->setObjectName(name);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(body);
+    scroll->viewport()->setAutoFillBackground(false);
+    body->setAutoFillBackground(false);
+    return scroll;
 }
 
 void setBoxStyle(QWidget *widget, const QColor &fill, int radius, const QColor &ink, const QColor &edge)

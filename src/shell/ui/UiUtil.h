@@ -16,6 +16,8 @@
 class TouchButton;
 class QWidget;
 
+class QScrollArea;
+
 namespace UiUtil {
 
 // Fixed colours, 0xAARRGGBB.
@@ -194,6 +196,10 @@ ButtonStyle getButtonStyle();
 void setBoxStyle(QWidget *widget, const QColor &fill, int radius, const QColor &ink = {}, const QColor &edge = {});
 // Text of `widget` in `ink`, at `pixelSize` and `weight` when given.
 void setInk(QWidget *widget, const QColor &ink, int pixelSize = 0, std::optional<QFont::Weight> weight = std::nullopt);
+
+// A frameless area named `name` scrolling `body`, both see-through so the
+// page's own background shows behind the rows.
+QScrollArea *clearScroll(QWidget *body, QWidget *parent, const QString &name);
 
 // The colour in the dark theme, white in the light theme.
 QColor getKioskStyle(const QColor &color);
