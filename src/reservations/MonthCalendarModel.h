@@ -16,6 +16,7 @@ public:
         QString title;
         QColor colour;
         nlohmann::ordered_json payload;
+        QString name;  // the last part of the tile's object name, when it is a button
     };
     static constexpr int kMaxMarkers = 4;
 

@@ -301,8 +301,7 @@ private Q_SLOTS:
     void theBookingsCalendarWhenTheOldListIsOff()
     {
         setBool("OldTableBooking", false);
-        runTask(plan->menuTap("TableBookings"));
-        QCOMPARE(opened(), QString("/TableBookingMonth"));
+        QCOMPARE(tapOpens("TableBookings"), QString("/TableBookingMonth"));
     }
 
     void syncAndTheScaleGoToTheirPeers()

@@ -1,6 +1,7 @@
 #include "reservations/ui/AddTableBookingOrder.h"
 
 #include "platform/Spawn.h"
+#include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "reservations/AddTableBookingController.h"
 #include "shell/ui/DatePicker.h"
@@ -32,6 +33,17 @@ QLineEdit *field(const QString &name, const QString &hint, QWidget *parent)
     return f;
 }
 }  // namespace
+
+QPointer<AddTableBookingOrder> AddTableBookingOrder::openOver(QWidget *context, QString dayText, std::function<void(bool)> done)
+{
+    Navigator *nav = Navigator::of(context);
+    if (!nav) return nullptr;
+    auto *form = new AddTableBookingOrder(std::move(dayText), std::move(done));
+    RouteOptions options;
+    options.name = QStringLiteral("/AddTableBookingOrder");
+    spawn(nav->push(form, std::move(options)), QStringLiteral("AddTableBookingOrder.open"));
+    return form;
+}
 
 AddTableBookingOrder::AddTableBookingOrder(QString dayText, std::function<void(bool)> done, QWidget *parent)
     : Page(QStringLiteral("bookingForm"), parent),

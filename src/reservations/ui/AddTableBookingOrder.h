@@ -4,6 +4,7 @@
 // ".people", ".table", ".comments", ".submit", ".nameError".
 #include "shell/ui/Page.h"
 
+#include <QPointer>
 #include <functional>
 
 class AddTableBookingController;
@@ -17,6 +18,9 @@ class AddTableBookingOrder : public Page {
     Q_OBJECT
 public:
     AddTableBookingOrder(QString dayText, std::function<void(bool)> done, QWidget *parent = nullptr);
+    // Opens the form as "/AddTableBookingOrder" on the navigator that holds
+    // `context`; the handle goes empty once the form is gone.
+    static QPointer<AddTableBookingOrder> openOver(QWidget *context, QString dayText, std::function<void(bool)> done);
     AddTableBookingController *controller() const { return m_controller; }
 
 private:

@@ -61,8 +61,7 @@ TableBookingDay::TableBookingDay(std::vector<Json> bookings, QString status, QSt
     connect(add, &QPushButton::clicked, this, &TableBookingDay::openForm);
     connect(m_controller, &ScreenController::changed, this, &TableBookingDay::rebuild);
     connect(m_controller, &TableBookingDayController::closeForm, this, [this] {
-        if (m_form)
-            if (Navigator *nav = Navigator::of(this)) nav->pop();
+        if (m_form) Navigator::close(m_form);
     });
     rebuild();
 }
@@ -224,18 +223,8 @@ QWidget *TableBookingDay::card(const Json &booking, QWidget *parent)
 
 void TableBookingDay::openForm()
 {
-    Navigator *nav = Navigator::of(this);
-    if (!nav) return;
     QPointer<TableBookingDayController> controller = m_controller;
-    auto *form = new AddTableBookingOrder(m_controller->dayText(), [controller](bool result) {
+    m_form = AddTableBookingOrder::openOver(this, m_controller->dayText(), [controller](bool result) {
         if (controller) controller->added(result);
     });
-    m_form = form;
-    RouteOptions options;
-    options.name = QStringLiteral("/AddTableBookingOrder");
-    QPointer<TableBookingDay> self(this);
-    spawn([](Navigator *n, QWidget *page, RouteOptions o, QPointer<TableBookingDay> day) -> QCoro::Task<void> {
-        co_await n->push(page, std::move(o));
-        if (day) day->m_form = nullptr;
-    }(nav, form, std::move(options), self), QStringLiteral("TableBookingDay.openForm"));
 }

@@ -5,6 +5,7 @@
 // for the day.
 #include "shell/ui/Page.h"
 
+#include <QPointer>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -29,6 +30,6 @@ private:
     QWidget *m_list = nullptr;
     QVBoxLayout *m_column = nullptr;
     QWidget *m_add = nullptr;
-    QWidget *m_form = nullptr;
+    QPointer<QWidget> m_form;
     int m_perRow = 0;
 };
