@@ -27,6 +27,8 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPropertyAnimation>
+#include <QRegularExpression>
 #include <QTest>
 
 using Group = TableBookingMonthController::Group;
@@ -156,9 +158,16 @@ private Q_SLOTS:
         QCOMPARE(month->findChild<QLabel *>("bookingMonth.day.month")->text(), QString("Dec-2026"));
         w->shoot(QString("booking-month-%1").arg(dark ? "dark" : "light"));
 
-        // The next month has no tiles; coming back shows them again.
+        // The next month fades in over 300 ms and has no tiles; coming back
+        // shows them again.
+        Timing::setScale(1);
         QVERIFY(w->tap("bookingMonth.day.next"));
-        QTRY_COMPARE(month->findChild<QLabel *>("bookingMonth.day.month")->text(), QString("Jan-2027"));
+        auto *fade = month->findChild<QPropertyAnimation *>();
+        QVERIFY(fade);
+        QCOMPARE(fade->duration(), 300);
+        Timing::setScale(0.01);
+        QCOMPARE(month->findChild<QLabel *>("bookingMonth.day.month")->text(), QString("Jan-2027"));
+        QTRY_VERIFY(month->findChildren<TouchButton *>(QRegularExpression("^bookingMonth\\.event\\.")).isEmpty());
         QVERIFY(w->tap("bookingMonth.day.previous"));
         QTRY_VERIFY(tile(month, day, "pending") && tile(month, day, "pending")->isVisible());
     }
