@@ -2,6 +2,8 @@
 
 #include "reservations/TableBookingController.h"
 #include "reservations/ui/TableBookingAlert.h"
+#include "reservations/ui/TableBookingDayWise.h"
+#include "reservations/ui/TableBookingEditDialog.h"
 #include "reservations/ui/TableBookingListing.h"
 #include "shell/ui/ScreenRegistry.h"
 
@@ -11,4 +13,6 @@ void registerReservationsScreens(ScreenRegistry &screens)
     screens.route(QStringLiteral("/TableBookingListing"), [](const QJsonObject &) -> QWidget * { return new TableBookingListing(); });
     screens.controller(ControllerRow::of<TableBookingController>("TableBookingController", Get::Kind::Permanent, {},
         [] { return new TableBookingController(); }));
+    screens.opener<TableBookingEditAsk>(&TableBookingEditDialog::open);
+    screens.route(QStringLiteral("/TableBookingDayWise"), [](const QJsonObject &a) -> QWidget * { return TableBookingDayWise::fromArguments(a); });
 }
