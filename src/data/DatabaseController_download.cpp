@@ -146,7 +146,29 @@ QCoro::Task<void> DatabaseController::insetAllOrderModifiers(std::vector<OrderMo
 
 QCoro::Task<void> DatabaseController::insertTableBookings(std::vector<TableBookingObject> bookings)
 {
-    tableBookingObjects->putMany(bookings);
+    // A reservation changed here (a table move, new times, an answer) and not
+    // yet uploaded stays as it is: the download would silently undo it. Its
+    // up-sync clears the mark, and the next download then replaces it.
+    const auto changedHere = [](const std::optional<TableBookingObject> &stored) {
+        return stored && stored->changedHere.value_or(0) == 1 && stored->isSync.value_or(0) == 0;
+    };
+    store().write([&] {
+        std::vector<TableBookingObject> taken;
+        taken.reserve(bookings.size());
+        for (TableBookingObject &booking : bookings) {
+            const std::optional<TableBookingObject> sameKey = booking.reservationId
+                ? tableBookingObjects->query(TableBookingObject_::reservationId.equals(*booking.reservationId)).build().findFirst()
+                : std::nullopt;
+            const std::optional<TableBookingObject> sameId = booking.id ? tableBookingObjects->get(booking.id) : std::nullopt;
+            if (changedHere(sameKey) || changedHere(sameId)) {
+                qInfo().noquote() << "reservation" << booking.reservationId.value_or(QString::number(booking.id))
+                                  << "keeps its change made here until it is uploaded; the download is left out";
+                continue;
+            }
+            taken.push_back(std::move(booking));
+        }
+        tableBookingObjects->putMany(taken);
+    });
     insertLog(loggerAction::Insert, loggerArea::TableBooking, method("insertTableBookings", "Down Sync"),
         Json::object());
     co_return;

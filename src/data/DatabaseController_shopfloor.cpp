@@ -376,6 +376,7 @@ QCoro::Task<void> DatabaseController::updateBookingStatus(QString reservationId,
 QCoro::Task<void> DatabaseController::updateTableBooking(TableBookingObject booking)
 {
     booking.isSync = 0;
+    booking.changedHere = 1;  // kept through downloads until uploaded
     tableBookingObjects->put(booking);
     insertLog(loggerAction::Update, loggerArea::TableBooking, method("updateTableBooking"), booking.toJson());
     co_return;

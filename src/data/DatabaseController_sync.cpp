@@ -213,6 +213,7 @@ QCoro::Task<void> DatabaseController::completeTableBookingSync(std::vector<Table
             auto stored = tableBookingObjects->get(s.id);
             if (!stored || !unchangedSinceSent(*stored, s)) continue;
             stored->isSync = 1;
+            stored->changedHere = 0;  // downloads may replace it again
             tableBookingObjects->put(*stored);
         }
     });

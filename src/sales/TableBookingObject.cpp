@@ -69,6 +69,7 @@ KOVRA_RECORD_TABLE(TableBookingObject, IdUid{78, 0x43E789599433401AULL}, "TableB
         {.property = 18, .uid = 0x4BD5FA08CF27D3F0ULL, .name = "shopMail", .member = &TableBookingObject::shopMail, .key = "shop_mail", .read = Read::Optional},
         {.property = 19, .uid = 0x4807DC70A4EEC908ULL, .name = "custMailRemind", .member = &TableBookingObject::custMailRemind, .key = "cust_mail_remind", .read = Read::Optional},
         {.property = 20, .uid = 0x4A69B7245C36CBCEULL, .name = "isSync", .member = &TableBookingObject::isSync},
+        {.property = 21, .uid = 0x51128CE431FF9BFEULL, .name = "changedHere", .member = &TableBookingObject::changedHere},
     },
     &TableBookingObject::id)
 

@@ -27,6 +27,9 @@ struct TableBookingObject {
     std::optional<qint64> shopMail;
     std::optional<qint64> custMailRemind;
     std::optional<qint64> isSync;
+    // 1 while a change made on this terminal waits for its up-sync; a
+    // download then leaves the row alone. Ours: not in the JSON form.
+    std::optional<qint64> changedHere;
 
     static const objectstore::EntityBinding<TableBookingObject> &binding();
     static const recordfields::RecordTable &fieldTable();

@@ -6,10 +6,10 @@
 #include "data/DatabaseController.h"
 #include "events/EventController.h"
 #include "events/ui/WidgetEventAlerts.h"
-#include "payment/PaymentFixture.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
+#include "reservations/BookingTestSupport.h"
 #include "sales/TableBookingObject.h"
 #include "shell/Pref.h"
 #include "shell/UiSeams.h"
@@ -30,28 +30,12 @@
 #include <QTest>
 
 namespace {
+using bookingtest::KeptReports;
+using bookingtest::SnackWatch;
 struct CountingSound : AlertSound {
     int single = 0;
     QCoro::Task<void> successAlert() override { co_return; }
     void playNotificationSingle() override { ++single; }
-};
-struct KeptReports : RecordingPrintService {
-    QList<QByteArray> reports;
-    QCoro::Task<void> reportPrint(QByteArray bytes, bool) override
-    {
-        reports << bytes;
-        co_return;
-    }
-};
-// The snack bars' texts as they show, however briefly.
-struct SnackWatch : QObject {
-    QStringList shown;
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Show && o->objectName().startsWith("snackBar."))
-            if (auto *l = qobject_cast<QLabel *>(o)) shown << l->text();
-        return false;
-    }
 };
 void setText(const QString &key, const QString &value) { QCoro::waitFor(Pref::setPref(key, value)); }
 const QString kChannel = QStringLiteral("12_3TABLE_RESERVED");

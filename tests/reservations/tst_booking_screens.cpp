@@ -5,12 +5,12 @@
 // nothing, and the form's checks in order, its body in key order and a
 // refused booking that keeps the form; pictures in both themes.
 #include "data/DatabaseController.h"
-#include "payment/PaymentFixture.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
 #include "reservations/AddTableBookingController.h"
+#include "reservations/BookingTestSupport.h"
 #include "reservations/TableBookingDayController.h"
 #include "reservations/TableBookingListingController.h"
 #include "reservations/ui/AddTableBookingOrder.h"
@@ -31,23 +31,8 @@
 #include <QTest>
 
 namespace {
-struct KeptReports : RecordingPrintService {
-    QList<QByteArray> reports;
-    QCoro::Task<void> reportPrint(QByteArray bytes, bool) override
-    {
-        reports << bytes;
-        co_return;
-    }
-};
-struct SnackWatch : QObject {
-    QStringList shown;
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Show && o->objectName().startsWith("snackBar."))
-            if (auto *l = qobject_cast<QLabel *>(o)) shown << l->text();
-        return false;
-    }
-};
+using bookingtest::KeptReports;
+using bookingtest::SnackWatch;
 
 QDate today() { return QDateTime::fromMSecsSinceEpoch(Clock::nowMs()).date(); }
 // A day of this month that is not today, so its cell draws plainly.

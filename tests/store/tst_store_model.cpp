@@ -50,7 +50,7 @@ const EntityRow kEntityTable[] = {
     {75, "MembershipModel", 8, "id", 1},  // 7 + our discount_meta
     {76, "WalletPoint", 9, "id", 1},
     {77, "PaymentSplitModel", 6, "id", 1},
-    {78, "TableBookingObject", 20, "id", 1},
+    {78, "TableBookingObject", 21, "id", 1},  // 20 + our changedHere
     {79, "SizesObject", 9, "id", 1},
     {80, "PriceTagObject", 8, "id", 1},
     {81, "ProductTagObject", 5, "id", 2},
@@ -88,6 +88,8 @@ struct Addition {
 const Addition kOurAdditions[] = {
     // A membership tier's discount rules as JSON text, lost in the store otherwise.
     {75, 8, "discount_meta", PropertyType::String, 0x4FD917C24CD9048BULL},
+    // A reservation changed here and not yet uploaded, so a download keeps it.
+    {78, 21, "changedHere", PropertyType::Long, 0x51128CE431FF9BFEULL},
 };
 constexpr std::size_t kAdded = std::size(kOurAdditions);
 
@@ -204,14 +206,14 @@ void TestStoreModel::typeAndFlagTotals()
     }
     QCOMPARE(properties, std::size_t(642 + kAdded));
     QCOMPARE(types[PropertyType::Bool], 25);
-    QCOMPARE(types[PropertyType::Long], 319);
+    QCOMPARE(types[PropertyType::Long], 319 + 1);  // changedHere
     QCOMPARE(types[PropertyType::Double], 27);
     QCOMPARE(types[PropertyType::String], 253 + 1);  // discount_meta
     QCOMPARE(types[PropertyType::Date], 15);
     QCOMPARE(types[PropertyType::StringVector], 3);
     QCOMPARE(types.size(), std::size_t(6));
 
-    QCOMPARE(flags[0], 550 + 1);  // discount_meta
+    QCOMPARE(flags[0], 550 + 2);  // discount_meta, changedHere
     QCOMPARE(flags[129], 50);
     QCOMPARE(flags[8], 23);
     QCOMPARE(flags[2048], 11);
