@@ -4,6 +4,8 @@
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "reservations/ReservationTexts.h"
+#include "reservations/ReservationsAsks.h"
+#include "shell/DialogHost.h"
 #include "store/TableGroupObject.h"
 #include "sync/SyncController.h"
 
@@ -66,4 +68,20 @@ const TableBookingObject *DateViewTableBookingController::booking(qint64 objectI
 {
     const auto it = std::find_if(m_bookings.begin(), m_bookings.end(), [&](const TableBookingObject &b) { return b.id == objectId; });
     return it == m_bookings.end() ? nullptr : &*it;
+}
+
+QCoro::Task<void> DateViewTableBookingController::edit(qint64 objectId, QPointer<QObject> context)
+{
+    const TableBookingObject *shown = booking(objectId);
+    if (!shown || m_editing) co_return;
+    const auto alive = this->alive();
+    m_editing = true;
+    const TableBookingEditAsk ask{.booking = *shown};
+    const std::optional<TableBookingEditAnswer> answer = co_await DialogHost::current().ask(ask, DialogPlace(std::move(context)));
+    if (!alive) co_return;
+    m_editing = false;
+    if (!answer) co_return;
+    for (TableBookingObject &b : m_bookings)
+        if (b.id == objectId) b = answer->booking;
+    notifyChanged();
 }

@@ -9,6 +9,7 @@
 #include <QCoro/QCoroTask>
 #include <QDate>
 #include <QDateTime>
+#include <QPointer>
 #include <optional>
 #include <vector>
 
@@ -42,6 +43,10 @@ public:
     // reservation is pending.
     bool opensDayListAtOnce() const;
     const TableBookingObject *booking(qint64 objectId) const;
+    // The edit dialog on that reservation, opened from `context`. What it
+    // changed replaces the copy shown here; the store is not read again.
+    QCoro::Task<void> edit(qint64 objectId, QPointer<QObject> context = {});
+    bool isEditing() const { return m_editing; }
 
 private:
     std::vector<TableBookingObject> m_bookings;
@@ -51,4 +56,5 @@ private:
     std::optional<OpeningHours> m_hours;
     int m_hourWidth = TimelineLayout::kHourWidth;
     int m_nameWidth = TimelineLayout::kNameWidth;
+    bool m_editing = false;
 };

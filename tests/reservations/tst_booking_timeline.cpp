@@ -13,12 +13,15 @@
 #include "reservations/DateViewTableBookingController.h"
 #include "reservations/TimelineLayout.h"
 #include "reservations/ui/DateViewTableBooking.h"
+#include "reservations/ui/TableBookingDayWise.h"
+#include "reservations/TableBookingDayWiseController.h"
 #include "reservations/ui/Timeline.h"
 #include "sales/TableBookingObject.h"
 #include "shell/Pref.h"
 #include "store/TableGroupObject.h"
 #include "store/TableModelObject.h"
 #include "support/FakeBackend.h"
+#include "tables/TableController.h"
 #include "support/TestEnv.h"
 #include "support/ui/DialogWindow.h"
 #include "sync/NetworkUtil.h"
@@ -109,7 +112,9 @@ private Q_SLOTS:
         runTask(Pref::setPref("USER_ID", "12"));
         db = Get::put(new DatabaseController());
         runTask(db->initialiseDbsIn(QDir(env->dir()).filePath("obj")));
+        TableController::registerIn();
         Get::putReplaceable(new SyncController());
+        backend->serve(FakeBackend::api("acceptOrRejectTableBooking"), Json{{"status", true}});
         w = std::make_unique<DialogWindow>();
     }
     void cleanup()
@@ -307,6 +312,67 @@ private Q_SLOTS:
         QCOMPARE(page->controller()->nameWidth(), -50);
         QTRY_COMPARE(page->findChild<GanttRowHeader *>()->width(), TimelineLayout::kMinNameWidth);
         QTRY_COMPARE(page->findChild<QAbstractButton *>("bookingTimeline.bar.R1")->width(), 150);
+    }
+
+    // A first reservation that is pending opens the day list of its day at
+    // once; otherwise the list button does. An empty list opens none.
+    void dayList_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("pending") << "PENDING" << true;
+        QTest::newRow("accepted") << "ACCEPT" << false;
+    }
+    void dayList()
+    {
+        QFETCH(QString, status);
+        QFETCH(bool, atOnce);
+        floors();
+        serveHours();
+        const QDate later = kDay.addDays(1);
+        DateViewTableBooking *page = open({booking(1, "Ann", at(later, 19), at(later, 20), 11, status), booking(2, "Bo", at(kDay, 19), at(kDay, 20), 11, "PENDING")});
+        QTRY_VERIFY(page->findChild<QAbstractButton *>("bookingTimeline.bar.R1"));
+        if (!atOnce) {
+            QTest::qWait(30);
+            QCOMPARE(w->nav()->topRoute(), page);
+            QVERIFY(w->tap("bookingTimeline.list"));
+        }
+        QTRY_COMPARE(w->nav()->currentRouteName(), QString("/TableBookingDayWise"));
+        auto *day = qobject_cast<TableBookingDayWise *>(w->nav()->topRoute());
+        QVERIFY(day);
+        QTRY_COMPARE(day->controller()->shownDate(), std::optional<QDate>(later));
+        QCOMPARE(w->nav()->routeNames().mid(w->nav()->routeNames().size() - 2, 1), QStringList{"/DateViewTableBooking"});
+
+        QVERIFY(Navigator::close(day));
+        DateViewTableBooking *empty = open({});
+        QTRY_VERIFY(empty->findChild<QWidget *>("bookingTimeline.plus")->isVisible());
+        QVERIFY(!empty->findChild<QAbstractButton *>("bookingTimeline.list")->isEnabled());
+        QTest::qWait(30);
+        QCOMPARE(w->nav()->topRoute(), empty);
+    }
+
+    // A bar opens the edit dialog on its reservation; a table chosen there
+    // is stored and the bar moves to that table's row.
+    void barOpensTheEditDialog()
+    {
+        floors();
+        serveHours();
+        TableBookingObject stored = booking(1, "Ann", at(kDay, 19), at(kDay, 20), 11);
+        stored.reservationDate = kDay.toString("yyyy-MM-dd");
+        stored.isSync = 1;
+        runTask(db->insertTableBookings({stored}));
+        DateViewTableBooking *page = open({stored});
+        QTRY_VERIFY(page->findChild<QAbstractButton *>("bookingTimeline.bar.R1"));
+        QCOMPARE(page->findChild<QAbstractButton *>("bookingTimeline.bar.R1")->property("row").toInt(), 1);
+        QVERIFY(w->tap("bookingTimeline.bar.R1"));
+        QTRY_VERIFY(w->find("bookingEdit.table") && w->find("bookingEdit.table")->isVisible());
+        QVERIFY(w->tap("bookingEdit.table"));
+        QTRY_VERIFY(w->find("tableTile.14") && w->find("tableTile.14")->isVisible());
+        QTest::mouseClick(w->find("tableTile.14"), Qt::LeftButton, {}, w->find("tableTile.14")->rect().center());
+        QTRY_COMPARE(page->findChild<QAbstractButton *>("bookingTimeline.bar.R1")->property("row").toInt(), 3);
+        QCOMPARE(page->controller()->bookings().front().tableId, std::optional<qint64>(14));
+        QCOMPARE(db->tableBookingObjects->get(1)->tableId, std::optional<qint64>(14));
+        QCOMPARE(w->nav()->topRoute(), page);
     }
 };
 

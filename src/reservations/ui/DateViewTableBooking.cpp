@@ -9,6 +9,7 @@
 #include "shell/ui/DialogCard.h"
 
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -40,7 +41,6 @@ DateViewTableBooking::DateViewTableBooking(std::vector<TableBookingObject> booki
     m_list->setLabelColor(t.text);
     m_list->setFontPixelSize(26);
     m_list->setFixedSize(56, 48);
-    m_list->hide();
     addTrailing(m_list);
 
     auto *outer = new QVBoxLayout(content());
@@ -65,8 +65,6 @@ DateViewTableBooking::DateViewTableBooking(std::vector<TableBookingObject> booki
     row->setSpacing(0);
     m_names = new GanttRowHeader(t, rows);
     m_timeline = new Timeline(QStringLiteral("bookingTimeline"), t, rows);
-    // The edit dialog is not on this terminal yet.
-    m_timeline->setBarsTappable(false);
     row->addWidget(m_names, 0, Qt::AlignTop);
     row->addWidget(m_timeline, 1, Qt::AlignTop);
     shownColumn->addWidget(area, 1);
@@ -95,10 +93,15 @@ DateViewTableBooking::DateViewTableBooking(std::vector<TableBookingObject> booki
     connect(m_controller, &ScreenController::changed, this, &DateViewTableBooking::rebuild);
     rebuild();
     m_controller->spawn(m_controller->fetchHours(), QStringLiteral("hours"));
+    // After the first frame: pending reservations are answered on the day list.
+    QTimer::singleShot(0, this, [this] {
+        if (m_controller->opensDayListAtOnce()) openDayList();
+    });
 }
 
 void DateViewTableBooking::rebuild()
 {
+    m_list->setEnabled(m_controller->dayListDate().has_value());
     const bool known = m_controller->hours().has_value();
     m_plus->setVisible(known);
     m_minus->setVisible(known);
@@ -137,6 +140,16 @@ void DateViewTableBooking::resizeEvent(QResizeEvent *event)
     QTimer::singleShot(0, this, &DateViewTableBooking::syncScroll);
 }
 
-void DateViewTableBooking::openDayList() {}
+void DateViewTableBooking::openDayList()
+{
+    const std::optional<QDate> day = m_controller->dayListDate();
+    Navigator *nav = Navigator::of(this);
+    if (!day || !nav) return;
+    const QJsonObject arguments{{QStringLiteral("date"), day->toString(QStringLiteral("yyyy-MM-dd"))}};
+    spawn(nav->pushNamed(QStringLiteral("/TableBookingDayWise"), arguments), QStringLiteral("DateViewTableBooking.dayList"));
+}
 
-void DateViewTableBooking::openBooking(qint64) {}
+void DateViewTableBooking::openBooking(qint64 objectId)
+{
+    m_controller->spawn(m_controller->edit(objectId, this), QStringLiteral("edit"));
+}

@@ -3,7 +3,9 @@
 // as bars in the rows of the first floor's tables, the name column at the
 // left, the hours scrolling sideways under their scroll bar, the whole
 // scrolling up and down; a progress indicator until the service hours are
-// known. Plus and minus widen and narrow the hours and the name column.
+// known. A bar opens the reservation's edit dialog, the list button the day
+// list of the first reservation's day (at once when that one is pending);
+// plus and minus widen and narrow the hours and the name column.
 #include "sales/TableBookingObject.h"
 #include "shell/ui/Page.h"
 

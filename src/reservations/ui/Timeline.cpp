@@ -117,7 +117,6 @@ void Timeline::setLayoutOf(const TimelineLayout &layout)
         const QString id = bar.reservationId.isEmpty() ? QString::number(bar.objectId) : bar.reservationId;
         button->setObjectName(m_prefix + QStringLiteral(".bar.") + id);
         button->setProperty("row", bar.row);
-        button->setAttribute(Qt::WA_TransparentForMouseEvents, !m_tappable);
         const qint64 objectId = bar.objectId;
         connect(button, &QAbstractButton::clicked, this, [this, objectId] { emit barTapped(objectId); });
         m_bars.emplace_back(button, QRect(bar.x, bar.y, bar.width, bar.height));

@@ -63,8 +63,6 @@ public:
     void setOffset(int offset);
     int offset() const { return m_offset; }
     int contentWidth() const { return m_width; }
-    // Bars that take no tap are drawn alike.
-    void setBarsTappable(bool on) { m_tappable = on; }
 
 Q_SIGNALS:
     // Its bar was tapped: the reservation's object id.
@@ -79,7 +77,6 @@ private:
     QString m_prefix;
     UiUtil::ThemeColors m_colors;
     int m_offset = 0;
-    bool m_tappable = true;
     int m_width = 0;
     int m_hourWidth = TimelineLayout::kHourWidth;
     int m_rowCount = 0;
