@@ -270,6 +270,7 @@ private Q_SLOTS:
         QTRY_VERIFY(page->findChild<QWidget *>("bookingTimeline.busy")->isVisible());
         QVERIFY(!page->findChild<QWidget *>("bookingTimeline.bar.R1"));
         QVERIFY(!page->findChild<QWidget *>("bookingTimeline.plus")->isVisible());
+        QVERIFY(!page->findChild<QWidget *>("bookingTimeline.list")->isVisible());
     }
 
     // The screen: the names beside their rows, a bar per reservation, the

@@ -105,6 +105,7 @@ void DateViewTableBooking::rebuild()
     const bool known = m_controller->hours().has_value();
     m_plus->setVisible(known);
     m_minus->setVisible(known);
+    m_list->setVisible(known);
     if (!known) {
         m_body->setCurrentWidget(m_busy);
         return;

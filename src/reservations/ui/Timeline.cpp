@@ -45,6 +45,8 @@ void GanttRowHeader::setLayoutOf(const TimelineLayout &layout)
     setFixedSize(layout.nameWidth(), layout.height());
     for (std::size_t i = 0; i < layout.rows().size(); ++i) {
         auto *name = new EmployeeInfo(layout.rows()[i].name, m_colors, this);
+        // A narrowed column cuts long names short rather than off.
+        name->setText(name->fontMetrics().elidedText(layout.rows()[i].name, Qt::ElideRight, layout.nameWidth() - 15));
         name->setObjectName(QStringLiteral("bookingTimeline.row.%1").arg(i));
         name->setGeometry(0, TimelineLayout::kBandHeight + int(i) * TimelineLayout::kRowPitch, layout.nameWidth() - 1, TimelineLayout::kRowPitch);
         name->show();
