@@ -129,6 +129,38 @@ private Q_SLOTS:
         QCOMPARE(stored("R7").tableId, std::optional<qint64>(12));
     }
 
+    // A downloaded booking without its times, date or table: the reader's
+    // fallbacks, or the whole list refused with nothing half-written.
+    void badRows_data()
+    {
+        QTest::addColumn<QString>("drop");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("no table") << "table_id" << true;
+        QTest::newRow("no start, end or time") << "reservation_time" << false;
+        QTest::newRow("no date") << "reservation_date" << false;
+    }
+    void badRows()
+    {
+        QFETCH(QString, drop);
+        QFETCH(bool, stored);
+        download(false, Json::array({cloudRow(7, "R7", 3)}));
+        TableBookingObject moved = this->stored("R7");
+        moved.tableId = 9;
+        runTask(db->updateTableBooking(moved));
+        Json bad = cloudRow(8, "R8", 4);
+        bad.erase(drop.toStdString());
+        backend->serveEnvelope(FakeBackend::api("downsync_table_booking"), Json::array({cloudRow(7, "R7", 3), bad}), "t2");
+        (void)runTask(sync->tableBookingDownSync());
+        QCOMPARE(this->stored("R7").tableId, std::optional<qint64>(9));
+        const auto r8 = db->tableBookingObjects->query(TableBookingObject_::reservationId.equals("R8")).build().findFirst();
+        QCOMPARE(bool(r8), stored);
+        if (r8) {
+            QVERIFY(!r8->tableId);
+            QCOMPARE(r8->reservationUpto.value_or(0) - r8->reservationFrom.value_or(0), qint64(15 * 60 * 1000));
+        }
+        QCOMPARE(Pref::getPref("TABLE_BOOKING_SYNC_TIME", ""), stored ? QString("t2") : QString("2024-06-01 10:00:00"));
+    }
+
     // The mark is ours: never in the JSON form, so neither the cloud nor a
     // download sets it.
     void markStaysOutOfTheJsonForm()
