@@ -11,6 +11,8 @@
 #include "shell/ShellAsks.h"
 #include "support/CatalogueFixture.h"
 
+#include <QPointer>
+
 using namespace order_screens;
 
 class TestOrderPane : public QObject {
@@ -154,11 +156,12 @@ private Q_SLOTS:
         TicketsObject t = accepted("OOT-32");
         f->scripted->answer<RejectReasonAsk>(QStringLiteral("we had other operational issues"));
         QVERIFY(open(t));
-        auto *ready = f->find<TouchButton>("orderPane.ready");
+        QPointer<TouchButton> ready = f->find<TouchButton>("orderPane.ready");
         QVERIFY(ready);
         QTest::mousePress(ready, Qt::LeftButton, {}, ready->rect().center());
         QTest::qWait(TouchButton::kLongPressMs + 150);
-        QTest::mouseRelease(ready, Qt::LeftButton, {}, ready->rect().center());
+        // The rejection may already have closed the pane, its button with it.
+        if (ready) QTest::mouseRelease(ready, Qt::LeftButton, {}, ready->rect().center());
         QTRY_VERIFY(!pane());
         const QList<Json> statuses = f->bodiesTo(FakeBackend::api("update_online_status"));
         QCOMPARE(statuses.size(), 2);  // the acceptance's, then the rejection
