@@ -300,9 +300,7 @@ private Q_SLOTS:
 
     void theApplicationTableRegistersOnlyBuiltScreens()
     {
-        // No screen of the table exists yet: none of its names is registered.
-        for (const char *name : {"/web"})
-            QVERIFY2(Route::route().count(name) == 0, name);
+        QVERIFY(Route::route().at("/web"));
         QVERIFY(Route::route().at("/terminal"));
         QVERIFY(Route::route().at("/settings"));
         QVERIFY(Route::route().at("/customer"));

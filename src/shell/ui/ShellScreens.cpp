@@ -1,7 +1,9 @@
 #include "shell/ui/ShellScreens.h"
 
 #include "shell/ShellAsks.h"
+#include "shell/ShellTexts.h"
 #include "shell/ui/DialogCard.h"
+#include "shell/ui/KovraWebView.h"
 #include "shell/ui/NavigatorRoutes.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "shell/ui/ShellDialogs.h"
@@ -28,6 +30,8 @@ void registerShellScreens(ScreenRegistry &screens)
     screens.dialog<MessageAsk>(&ShellDialogs::message);
     screens.dialog<ChoiceAsk>(&ShellDialogs::choice);
     screens.opener<SnackBarAsk>(&ShellDialogs::snackBar);
+
+    screens.route(ShellTexts::webRoute, [](const QJsonObject &) -> QWidget * { return new KovraWebView(); });
 
     screens.windowSeam([] { Get::put<WindowRoutes>(new NavigatorRoutes()); });
 }
