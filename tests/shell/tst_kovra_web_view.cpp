@@ -81,15 +81,22 @@ quint16 closedPort()
     return port;
 }
 
+// Where the engine would keep a profile, and the system its downloads.
+QStringList engineFolders()
+{
+    QStringList out;
+    for (auto location : {QStandardPaths::AppDataLocation, QStandardPaths::CacheLocation, QStandardPaths::GenericDataLocation,
+             QStandardPaths::DownloadLocation})
+        out << QStandardPaths::writableLocation(location);
+    return out;
+}
+
 // What the engine may have left on disk: its folders, or the report, in the
-// terminal's own folder or wherever the system keeps data, caches and downloads.
+// terminal's own folder or in the folders above.
 QStringList filesWritten(const QString &testDir)
 {
     QStringList out;
-    QStringList roots{testDir};
-    for (auto location : {QStandardPaths::AppDataLocation, QStandardPaths::CacheLocation, QStandardPaths::GenericDataLocation,
-             QStandardPaths::DownloadLocation})
-        roots << QStandardPaths::writableLocation(location);
+    const QStringList roots = QStringList{testDir} + engineFolders();
     for (const QString &root : roots) {
         QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -167,6 +174,10 @@ private Q_SLOTS:
         table.name = "T1";
         table.tablesgroupId = db->tableGroup->put(floor);
         db->table->put(table);
+        // This program's own test-mode folders: what an earlier run left is not this run's.
+        for (const QString &folder : engineFolders())
+            if (folder.contains(QLatin1String(".qttest"))) QDir(folder + QLatin1String("/QtWebEngine")).removeRecursively();
+        QCOMPARE(filesWritten(env->dir()), QStringList());
         site = std::make_unique<OfficeSite>();
         QVERIFY(site->port());
         root = std::make_unique<Kovra>();
@@ -249,7 +260,6 @@ private Q_SLOTS:
         const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(closedPort());
         runTask(Pref::setPref("WEB_ADMIN_URL", address));
         openPlan();
-        const QStringList before = filesWritten(env->dir());
         KovraWebView *web = openOffice();
         QVERIFY(web);
         QSignalSpy finished(web->page(), &QWebEnginePage::loadFinished);
@@ -263,7 +273,31 @@ private Q_SLOTS:
         shoot(root.get(), "web-office-unreachable");
         tap("web.back");
         QTRY_COMPARE(route(), QString("/table"));
-        QCOMPARE(filesWritten(env->dir()), before);
+        QCOMPARE(filesWritten(env->dir()), QStringList());
+    }
+
+    // As root the engine ends the process when its sandbox is on: the page is not registered then.
+    void theEngineStartsAsRootOnlyWithoutItsSandbox_data()
+    {
+        QTest::addColumn<uint>("user");
+        QTest::addColumn<bool>("disableSandboxSet");
+        QTest::addColumn<QByteArray>("flags");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("a user") << 1000u << false << QByteArray() << true;
+        QTest::newRow("root") << 0u << false << QByteArray("--disable-gpu") << false;
+        QTest::newRow("root, sandbox off by variable") << 0u << true << QByteArray() << true;
+        QTest::newRow("root, sandbox off by flag") << 0u << false << QByteArray("--disable-gpu  --no-sandbox") << true;
+        QTest::newRow("root, a flag that only looks like it") << 0u << false << QByteArray("--no-sandboxing") << false;
+    }
+    void theEngineStartsAsRootOnlyWithoutItsSandbox()
+    {
+        QFETCH(uint, user);
+        QFETCH(bool, disableSandboxSet);
+        QFETCH(QByteArray, flags);
+        QTEST(KovraWebView::engineCanStart(user, disableSandboxSet, flags), "starts");
+        // This program turned it off before its application object (see main).
+        QVERIFY(KovraWebView::engineCanStart());
+        QVERIFY(Route::route().count("/web"));
     }
 
     void downloadsAreRefused()
@@ -273,14 +307,13 @@ private Q_SLOTS:
         KovraWebView *web = openOffice();
         QVERIFY(web);
         QTRY_COMPARE_WITH_TIMEOUT(web->view()->title(), QString("Back office"), 20000);
-        const QStringList before = filesWritten(env->dir());
         QList<QWebEngineDownloadRequest *> offered;
         connect(web->profile(), &QWebEngineProfile::downloadRequested, this,
             [&offered](QWebEngineDownloadRequest *download) { offered << download; });
         web->page()->runJavaScript(QStringLiteral("location.href = '/report.csv'"));
         QTRY_COMPARE_WITH_TIMEOUT(offered.size(), 1, 20000);
         QTRY_COMPARE(offered.first()->state(), QWebEngineDownloadRequest::DownloadCancelled);
-        QCOMPARE(filesWritten(env->dir()), before);
+        QCOMPARE(filesWritten(env->dir()), QStringList());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "app/Route.h"
 #include "platform/ui/Navigator.h"
+#include "shell/ui/KovraWebView.h"
 #include "support/TestEnv.h"
 
 #include <QDialog>
@@ -300,7 +301,8 @@ private Q_SLOTS:
 
     void theApplicationTableRegistersOnlyBuiltScreens()
     {
-        QVERIFY(Route::route().at("/web"));
+        // The back-office page only where its web engine can start (not as root with its sandbox on).
+        QCOMPARE(Route::route().count("/web"), size_t(KovraWebView::engineCanStart() ? 1 : 0));
         QVERIFY(Route::route().at("/terminal"));
         QVERIFY(Route::route().at("/settings"));
         QVERIFY(Route::route().at("/customer"));

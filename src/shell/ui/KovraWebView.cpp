@@ -7,6 +7,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
+#include <unistd.h>
 
 KovraWebView::KovraWebView(QWidget *parent)
     : Page(QStringLiteral("web"), parent),
@@ -45,4 +46,14 @@ void KovraWebView::showEvent(QShowEvent *event)
     if (m_loaded) return;
     m_loaded = true;
     if (!m_address.isEmpty()) m_page->load(m_address);
+}
+
+bool KovraWebView::engineCanStart()
+{
+    return engineCanStart(::geteuid(), qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"), qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));
+}
+
+bool KovraWebView::engineCanStart(uint effectiveUser, bool disableSandboxSet, const QByteArray &chromiumFlags)
+{
+    return effectiveUser != 0 || disableSandboxSet || chromiumFlags.simplified().split(' ').contains(QByteArrayLiteral("--no-sandbox"));
 }

@@ -30,6 +30,14 @@ public:
     // What the page loads when it shows; empty: nothing.
     const QUrl &address() const { return m_address; }
 
+    // Whether the web engine can start in this process. As root it refuses
+    // to with its sandbox on, and ends the whole process when asked; the
+    // terminal never turns the sandbox off, so there the page is not on this
+    // terminal. Only the environment can turn it off (QTWEBENGINE_DISABLE_SANDBOX
+    // set to anything, or "--no-sandbox" among QTWEBENGINE_CHROMIUM_FLAGS).
+    static bool engineCanStart();
+    static bool engineCanStart(uint effectiveUser, bool disableSandboxSet, const QByteArray &chromiumFlags);
+
 protected:
     void showEvent(QShowEvent *event) override;
 

@@ -31,7 +31,10 @@ void registerShellScreens(ScreenRegistry &screens)
     screens.dialog<ChoiceAsk>(&ShellDialogs::choice);
     screens.opener<SnackBarAsk>(&ShellDialogs::snackBar);
 
-    screens.route(ShellTexts::webRoute, [](const QJsonObject &) -> QWidget * { return new KovraWebView(); });
+    if (KovraWebView::engineCanStart())
+        screens.route(ShellTexts::webRoute, [](const QJsonObject &) -> QWidget * { return new KovraWebView(); });
+    else
+        qInfo("back-office page: the web engine does not start as root with its sandbox on; \"office\" stays hidden");
 
     screens.windowSeam([] { Get::put<WindowRoutes>(new NavigatorRoutes()); });
 }
