@@ -188,6 +188,9 @@ QString assetPath(const QString &relative) { return Assets::findInstalled(relati
 int runTerminal(int argc, char *argv[])
 {
     Config::appFlavor = Flavor::KOVRA;
+    // The back-office page's web engine shares the window's GL contexts; it
+    // must be said before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Kovra"));
     QCoreApplication::setApplicationName(QStringLiteral("kovra"));

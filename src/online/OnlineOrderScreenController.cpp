@@ -4,9 +4,11 @@
 #include "online/OnlineOrderTexts.h"
 #include "online/OnlineSettingsPublish.h"
 #include "platform/Get.h"
+#include "shell/Config.h"
 #include "shell/DialogLink.h"
 #include "shell/PinGate.h"
 #include "shell/Pref.h"
+#include "shell/ShellTexts.h"
 #include "shell/dialogs.h"
 #include "state/KovraController.h"
 #include "sync/Sync.h"
@@ -15,6 +17,7 @@
 #include "tables/TablePlanTexts.h"
 
 #include <QDebug>
+#include <QUrl>
 
 namespace {
 const QList<TicketsObject> kNone;
@@ -205,11 +208,14 @@ QList<OnlineOrderScreenController::MenuEntry> OnlineOrderScreenController::menuE
         {QStringLiteral("tableBooking"), QStringLiteral("Table Booking"), TablePlanRoutes::tableBookingListing, false},
         {QStringLiteral("menu"), QStringLiteral("Menu"), OnlineOrderTexts::labelPrintRoute, false},
         {QStringLiteral("processing"), QStringLiteral("Orders In Processing"), OnlineOrderTexts::processingRoute, false},
+        // The back office asks for its own login: no PIN gate.
+        {QStringLiteral("office"), QStringLiteral("office"), ShellTexts::webRoute, true},
     };
     const bool bookings = Pref::getPrefBool(QStringLiteral("TABLE_VISIBILITY"), false);
     QList<MenuEntry> out;
     for (const MenuEntry &e : all) {
         if (e.key == u"tableBooking" && !bookings) continue;
+        if (e.key == u"office" && Config::webAdminUrl().isEmpty()) continue;
         // A page this terminal cannot open has no entry.
         if (!e.route.isEmpty() && !(m_registered && m_registered(e.route))) continue;
         out << e;

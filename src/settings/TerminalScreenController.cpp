@@ -134,24 +134,15 @@ void TerminalScreenController::pressRegister()
     spawn(registerTerminal(m_name), QStringLiteral("register"));
 }
 
-QUrl TerminalScreenController::webAdminUrl() const
-{
-    const QUrl url(Pref::getPref(TerminalTexts::webAdminKey, QString()).trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    // Only a web address opens: never a file, a program or a custom scheme.
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) return {};
-    return url;
-}
-
 QString TerminalScreenController::webAdminText() const
 {
-    const QUrl url = webAdminUrl();
+    const QUrl url = Config::webAdminUrl();
     return url.isEmpty() ? QString() : url.host() + QLatin1Char('.');
 }
 
 void TerminalScreenController::openWebAdmin()
 {
-    const QUrl url = webAdminUrl();
+    const QUrl url = Config::webAdminUrl();
     if (url.isEmpty() || !openUrl) return;
     if (!openUrl(url)) qCWarning(lcTerminal) << "the browser did not open the web administration";
 }

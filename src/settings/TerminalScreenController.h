@@ -59,9 +59,8 @@ public:
     // The name the countdown asks about while it runs.
     std::optional<QString> countdownName() const { return m_countdownName; }
     bool registering() const { return m_registering; }
-    // The web administration's address when it is http or https; else empty.
-    QUrl webAdminUrl() const;
-    // Its host name followed by "."; empty without an address.
+    // The web administration's host name (Config::webAdminUrl) followed by
+    // "."; empty without an address.
     QString webAdminText() const;
 
     // --- what the operator does ---

@@ -191,3 +191,12 @@ QString Config::paymentDriverUrl()
     qWarning() << "setting PAYMENT_DRIVER_URL is not an address on this machine; using" << fallback;
     return fallback;
 }
+
+QUrl Config::webAdminUrl()
+{
+    const QUrl url(Pref::getPref(QStringLiteral("WEB_ADMIN_URL"), QString()).trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    // Only a web address opens: never a file, a program or a custom scheme.
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) return {};
+    return url;
+}

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <optional>
 
+class QUrl;
+
 enum class Flavor {
     KOVRA,
     KOVRA_RETAIL,
@@ -80,4 +82,8 @@ public:
     // The card-terminal driver service: setting "PAYMENT_DRIVER_URL" when it is
     // an http(s) address on this machine, else "http://127.0.0.1:3000/paycheck".
     static QString paymentDriverUrl();
+    // The account's back-office site, setting "WEB_ADMIN_URL", when it is an
+    // http or https address with a host; else empty. Terminal registration
+    // links it and the menus' "office" entries open it.
+    static QUrl webAdminUrl();
 };

@@ -21,6 +21,9 @@ inline const QString answerSave = QStringLiteral("SAVE");
 inline const QString answerSaveAndPrint = QStringLiteral("SAVE_AND_PRINT");
 inline const QString showAlertRoute = QStringLiteral("AlertBox");
 
+// The back-office page the menus' "office" entries open.
+inline const QString webRoute = QStringLiteral("/web");
+
 // Payment alerts.
 inline const QString acceptPayment = QStringLiteral("Accept Payment");
 inline const QString decline = QStringLiteral("Decline");

@@ -47,6 +47,7 @@ inline const QString menuOnlineOrder = QStringLiteral("Online Order");
 inline const QString menuSupport = QStringLiteral("Support");
 inline const QString menuTimeSheet = QStringLiteral("Time Sheet");
 inline const QString menuRestartScale = QStringLiteral("Restart Scale");
+inline const QString menuOffice = QStringLiteral("office");
 // The EFTPOS cash-out's outcomes.
 inline const QString alertTitle = QStringLiteral("Alert..");
 inline const QString paymentSuccessful = QStringLiteral("Payment Successful");

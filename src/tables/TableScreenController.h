@@ -61,6 +61,9 @@ public:
     // The screen answers whether its page is the top route; without one the
     // plan counts as covered.
     std::function<bool()> isCurrentRoute;
+    // The screen answers whether this terminal has a page under a route name;
+    // without it no such page counts as there.
+    std::function<bool(const QString &)> routeRegistered;
 
     // --- the state's fields ---
     const std::vector<TableGroupObject> &tableGroups() const { return m_tableGroups; }
@@ -107,6 +110,8 @@ public:
     bool menuOpen() const { return m_menuOpen; }
     // The EFTPOS cash-out's entry shows: "CASH_OUT_ENABLED", a card terminal and the cash pad.
     bool cashOutAvailable() const;
+    // "office" shows: a back-office address (Config::webAdminUrl) and its page on this terminal.
+    bool officeAvailable() const;
 
     // --- lifecycle ---
     // Shift check, floors, the 60-s refresh, the event-server listeners.

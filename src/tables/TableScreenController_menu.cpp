@@ -11,9 +11,11 @@
 #include "platform/ScaleBridge.h"
 #include "sales/PaymentRecordObject.h"
 #include "shell/AlertBox.h"
+#include "shell/Config.h"
 #include "shell/PinGate.h"
 #include "shell/Pref.h"
 #include "shell/PrintService.h"
+#include "shell/ShellTexts.h"
 #include "shell/TerminalFlags.h"
 #include "state/KovraController.h"
 #include "state/ModulePermission.h"
@@ -23,6 +25,7 @@
 #include "tables/TablePlanTexts.h"
 
 #include <QLocale>
+#include <QUrl>
 #include <cmath>
 
 namespace {
@@ -60,6 +63,11 @@ bool TableScreenController::cashOutAvailable() const
     return setting("CASH_OUT_ENABLED", false) && Get::find<PaymentUtil>();
 }
 
+bool TableScreenController::officeAvailable() const
+{
+    return !Config::webAdminUrl().isEmpty() && routeRegistered && routeRegistered(ShellTexts::webRoute);
+}
+
 QList<TableMenuEntry> TableScreenController::menuEntries() const
 {
     using namespace TablePlanTexts;
@@ -81,6 +89,8 @@ QList<TableMenuEntry> TableScreenController::menuEntries() const
     if (utils::modulePermission(QStringLiteral("ENABLE_TIMESHEET")) || setting("TIME_SHEET_VISIBILITY", false))
         out.append({QStringLiteral("Attendance"), menuTimeSheet});
     if (setting("SCALE", false)) out.append({QStringLiteral("RestartScale"), menuRestartScale});
+    // The back office asks for its own login: no PIN gate.
+    if (officeAvailable()) out.append({menuOffice, menuOffice});
     return out;
 }
 
@@ -162,6 +172,8 @@ QCoro::Task<void> TableScreenController::menuSelect(QString key)
     } else if (key == u"Attendance") {
         QJsonObject arguments{{QStringLiteral("flag"), false}};
         co_await openRoute(TablePlanRoutes::attendance, std::move(arguments));
+    } else if (key == TablePlanTexts::menuOffice) {
+        if (officeAvailable()) co_await openRoute(ShellTexts::webRoute);
     } else if (key == u"RestartScale") {
         const ScaleBridge::Reply reply = co_await ScaleBridge::current().invoke(ScaleBridge::restartScale);
         if (!reply.ok) qInfo().noquote() << "RestartScale:" << reply.error;

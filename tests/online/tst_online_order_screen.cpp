@@ -273,6 +273,7 @@ private Q_SLOTS:
         QTest::newRow("online settings over the menu") << "onlineSettings" << true << "-" << "/OnlineOrderSettings" << true;
         QTest::newRow("menu over the menu") << "menu" << true << "-" << "/LabelPrintScreen" << true;
         QTest::newRow("processing over the menu") << "processing" << true << "-" << "/OnlineOrderInProcessingListing" << true;
+        QTest::newRow("office, no PIN") << "office" << false << "-" << "/web" << false;
     }
     void menu()
     {
@@ -282,6 +283,7 @@ private Q_SLOTS:
         QFETCH(QString, opened);
         QFETCH(bool, menuOpen);
         runTask(Pref::setPrefBool("AUTO_LOGOUT", true));
+        runTask(Pref::setPref("WEB_ADMIN_URL", "https://admin.example.com/"));
         auto *lock = new ScriptedPin;
         lock->answer = pin;
         Get::put<LockScreenOpener>(lock);
@@ -300,22 +302,30 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("bookings");
         QTest::addColumn<QStringList>("registered");
+        QTest::addColumn<QString>("office");  // the back office's address
         QTest::addColumn<QString>("entries");
         const QStringList every{"/unpaid", "/customer", "/TerminalReport", "/settings", "/OnlineOrderSettings",
-            "/TableBookingListing", "/LabelPrintScreen", "/OnlineOrderInProcessingListing"};
-        QTest::newRow("every page, no bookings") << false << every
+            "/TableBookingListing", "/LabelPrintScreen", "/OnlineOrderInProcessingListing", "/web"};
+        const QString site = "https://admin.example.com/";
+        QTest::newRow("every page, no bookings") << false << every << ""
                                                  << "sync,orders,customer,terminalReport,settings,logout,onlineSettings,menu,processing";
-        QTest::newRow("bookings shown") << true << every
+        QTest::newRow("bookings shown") << true << every << ""
                                         << "sync,orders,customer,terminalReport,settings,logout,onlineSettings,tableBooking,menu,processing";
-        QTest::newRow("pages missing hide their entries") << true << QStringList{"/settings", "/OnlineOrderSettings"}
+        QTest::newRow("pages missing hide their entries") << true << QStringList{"/settings", "/OnlineOrderSettings"} << site
                                                           << "sync,settings,logout,onlineSettings";
+        QTest::newRow("the back office last") << false << every << site
+                                              << "sync,orders,customer,terminalReport,settings,logout,onlineSettings,menu,processing,office";
+        QTest::newRow("no web address, no office") << false << every << "file:///etc/passwd"
+                                                   << "sync,orders,customer,terminalReport,settings,logout,onlineSettings,menu,processing";
     }
     void menuEntries()
     {
         QFETCH(bool, bookings);
         QFETCH(QStringList, registered);
+        QFETCH(QString, office);
         QFETCH(QString, entries);
         runTask(Pref::setPrefBool("TABLE_VISIBILITY", bookings));
+        runTask(Pref::setPref("WEB_ADMIN_URL", office));
         OnlineOrderScreenController c([registered](const QString &r) { return registered.contains(r); });
         QStringList keys;
         for (const auto &e : c.menuEntries()) keys << e.key;

@@ -1,5 +1,6 @@
 #include "app/Route.h"
 #include "platform/ui/Navigator.h"
+#include "shell/ui/KovraWebView.h"
 #include "support/TestEnv.h"
 
 #include <QDialog>
@@ -300,9 +301,8 @@ private Q_SLOTS:
 
     void theApplicationTableRegistersOnlyBuiltScreens()
     {
-        // No screen of the table exists yet: none of its names is registered.
-        for (const char *name : {"/web"})
-            QVERIFY2(Route::route().count(name) == 0, name);
+        // The back-office page only where its web engine can start (not as root with its sandbox on).
+        QCOMPARE(Route::route().count("/web"), size_t(KovraWebView::engineCanStart() ? 1 : 0));
         QVERIFY(Route::route().at("/terminal"));
         QVERIFY(Route::route().at("/settings"));
         QVERIFY(Route::route().at("/customer"));

@@ -280,6 +280,39 @@ private Q_SLOTS:
         if (key == "Attendance") QCOMPARE(root->navigator()->lastMissingRoute().arguments, (QJsonObject{{"flag", false}}));
     }
 
+    // "office": last, only with a web address and its page; no PIN; the menu closes first.
+    void theOfficeEntryNeedsAnAddressAndItsPage_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("page");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("an https address") << "https://admin.example.com/login" << true << true;
+        QTest::newRow("no page on this terminal") << "https://admin.example.com/login" << false << false;
+        QTest::newRow("no address") << "" << true << false;
+        QTest::newRow("a script") << "javascript:alert(1)" << true << false;
+    }
+    void theOfficeEntryNeedsAnAddressAndItsPage()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, page);
+        QFETCH(bool, shown);
+        setBool("AUTO_LOGOUT", true);
+        runTask(Pref::setPref("WEB_ADMIN_URL", address));
+        // A stand-in for the page: the web engine is the back-office page's own test.
+        RouteTable routes = Route::route();
+        routes[QStringLiteral("/web")] = [](const QJsonObject &) -> QWidget * { return new QWidget; };
+        if (!page) routes.erase(QStringLiteral("/web"));
+        root->setRouteTable(routes);
+        plan->routeRegistered = [this](const QString &route) { return root->navigator()->hasRoute(route); };
+        runTask(plan->loadData());
+        QCOMPARE(keys().contains("office"), shown);
+        if (shown) QCOMPARE(keys().last(), QString("office"));
+        plan->openMenu();
+        QCOMPARE(tapOpens("office"), shown ? QString("/web") : QString());
+        QVERIFY(lock->opened.empty());
+        QVERIFY(!plan->menuOpen());
+    }
+
     // The cash list is on this terminal: the real page opens, and the tap ends when it closes.
     void cashInOutOpensTheCashList()
     {

@@ -1,7 +1,9 @@
 #include "shell/ui/ShellScreens.h"
 
 #include "shell/ShellAsks.h"
+#include "shell/ShellTexts.h"
 #include "shell/ui/DialogCard.h"
+#include "shell/ui/KovraWebView.h"
 #include "shell/ui/NavigatorRoutes.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "shell/ui/ShellDialogs.h"
@@ -28,6 +30,11 @@ void registerShellScreens(ScreenRegistry &screens)
     screens.dialog<MessageAsk>(&ShellDialogs::message);
     screens.dialog<ChoiceAsk>(&ShellDialogs::choice);
     screens.opener<SnackBarAsk>(&ShellDialogs::snackBar);
+
+    if (KovraWebView::engineCanStart())
+        screens.route(ShellTexts::webRoute, [](const QJsonObject &) -> QWidget * { return new KovraWebView(); });
+    else
+        qInfo("back-office page: the web engine does not start as root with its sandbox on; \"office\" stays hidden");
 
     screens.windowSeam([] { Get::put<WindowRoutes>(new NavigatorRoutes()); });
 }

@@ -262,6 +262,10 @@ TableScreen::TableScreen(TableScreenController *controller, QWidget *parent)
         Navigator *nav = self ? Navigator::of(self) : nullptr;
         return nav && nav->topRoute() == self.data();
     };
+    m_controller->routeRegistered = [self = QPointer<TableScreen>(this)](const QString &route) {
+        Navigator *nav = self ? Navigator::of(self) : nullptr;
+        return nav && nav->hasRoute(route);
+    };
     if (RouteObserver *observer = RouteObserver::current())
         connect(observer, &RouteObserver::uncovered, this, [this](QWidget *route) {
             if (route == this) m_controller->spawn(m_controller->didPopNext(), QStringLiteral("didPopNext"));
