@@ -4,6 +4,7 @@
 #include "kiosk/PaymentController.h"
 #include "kiosk/SelfkioskController.h"
 #include "data/DatabaseController.h"
+#include "kiosk/ui/CartWaitDialog.h"
 #include "kiosk/ui/KioskAlert.h"
 #include "kiosk/ui/PagerDialogPopUp.h"
 #include "shell/ui/ScreenRegistry.h"
@@ -18,6 +19,9 @@ void registerKioskScreens(ScreenRegistry &screens)
 
     // The till's notice of a kiosk order.
     screens.dialog<KioskAlertAsk>(&KioskAlert::build);
+
+    // The idle customer's question.
+    screens.dialog<CartWaitAsk>(&CartWaitDialog::build);
 
     screens.controller(ControllerRow::of<SelfkioskController>("SelfkioskController", Get::Kind::Permanent,
         {"DatabaseController"}, [] { return new SelfkioskController(Get::find<DatabaseController>()); }));
