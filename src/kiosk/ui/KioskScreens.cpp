@@ -6,6 +6,7 @@
 #include "data/DatabaseController.h"
 #include "kiosk/ui/CartWaitDialog.h"
 #include "kiosk/ui/KioskAlert.h"
+#include "kiosk/ui/LandingScreen.h"
 #include "kiosk/ui/PagerDialogPopUp.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "till/TillAsks.h"
@@ -19,6 +20,9 @@ void registerKioskScreens(ScreenRegistry &screens)
 
     // The till's notice of a kiosk order.
     screens.dialog<KioskAlertAsk>(&KioskAlert::build);
+
+    // The kiosk's first screen.
+    screens.route(QStringLiteral("/LandingScreen"), [](const QJsonObject &) { return new LandingScreen(); });
 
     // The idle customer's question.
     screens.dialog<CartWaitAsk>(&CartWaitDialog::build);
