@@ -4,7 +4,9 @@
 #include "kiosk/PaymentController.h"
 #include "kiosk/SelfkioskController.h"
 #include "data/DatabaseController.h"
+#include "kiosk/ui/CartWaitDialog.h"
 #include "kiosk/ui/KioskAlert.h"
+#include "kiosk/ui/LandingScreen.h"
 #include "kiosk/ui/PagerDialogPopUp.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "till/TillAsks.h"
@@ -18,6 +20,12 @@ void registerKioskScreens(ScreenRegistry &screens)
 
     // The till's notice of a kiosk order.
     screens.dialog<KioskAlertAsk>(&KioskAlert::build);
+
+    // The kiosk's first screen.
+    screens.route(QStringLiteral("/LandingScreen"), [](const QJsonObject &) { return new LandingScreen(); });
+
+    // The idle customer's question.
+    screens.dialog<CartWaitAsk>(&CartWaitDialog::build);
 
     screens.controller(ControllerRow::of<SelfkioskController>("SelfkioskController", Get::Kind::Permanent,
         {"DatabaseController"}, [] { return new SelfkioskController(Get::find<DatabaseController>()); }));
