@@ -3,7 +3,8 @@
 // (its confirmation text, the one net entry byte for byte, the tickets closed
 // and the credit zeroed with audit rows and relays, the screen loaded again),
 // the wizard's load steps and their failures, the wizard's example migration,
-// a refused post changing nothing, and a second tap posting nothing.
+// a refused post or store write changing nothing, and a second tap posting
+// nothing.
 #include "customers/AccountTexts.h"
 #include "customers/JournalMigration.h"
 #include "customers/MigrationTexts.h"
@@ -319,6 +320,30 @@ private Q_SLOTS:
         QTRY_COMPARE(dialogs->countOf<ShowAlertAsk>(), 1);
         QCOMPARE(dialogs->lastOf<ShowAlertAsk>()->message.text, mt::failed);
         QCOMPARE(dialogs->lastOf<ShowAlertAsk>()->title.text, mt::alert);
+        QVERIFY(indicatorsClosed());
+    }
+
+    // The entry was taken but the store refuses the tickets: the credit,
+    // written in the same transaction, stays too; no audit row, no relay, no
+    // upload, and the failure is said.
+    void refusedStoreWritesNothing()
+    {
+        answerJournal({R"({"status":true})"});
+        auto c = screenOwing80();
+        QVERIFY(refuseTicketUpdates(*env));
+        const qint64 auditBefore = db->loggerModel->count();
+        dialogs->answer<ConfirmAlertAsk>(true);
+        runTask(c->migrate());
+        QCOMPARE(posted().size(), 1);
+        QCOMPARE(stored("T1").ticketStatus, QString("LATER"));
+        QCOMPARE(stored("T2").paid, 10.0);
+        QCOMPARE(storedCredit("C1"), 50.0);
+        QCOMPARE(db->loggerModel->count(), auditBefore);
+        QVERIFY(relay->frames.isEmpty());
+        QCOMPARE(to(FakeBackend::api("ticket")).size(), 0);
+        QCOMPARE(to(FakeBackend::api("customers")).size(), 0);
+        QTRY_COMPARE(dialogs->countOf<ShowAlertAsk>(), 1);
+        QCOMPARE(dialogs->lastOf<ShowAlertAsk>()->message.text, mt::failed);
         QVERIFY(indicatorsClosed());
     }
 
