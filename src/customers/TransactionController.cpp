@@ -286,9 +286,9 @@ QCoro::Task<void> TransactionController::migrate()
 QCoro::Task<void> TransactionController::confirmMigration(double net)
 {
     const Alive alive = this->alive();
-    if (!m_customer) co_return;
-    m_migrating = true;
+    m_migrating = m_customer.has_value();
     notifyChanged();
+    if (!m_customer) co_return;
     const bool done = co_await journalmigration::migrateAccount(m_customerId, net, m_tickets, *m_customer);
     if (!done) ::spawn(AlertBox::showAlert(DisplayText(migrationtexts::failed), DisplayText(migrationtexts::alert)), QStringLiteral("migration failed"));
     if (!alive) co_return;
