@@ -1,5 +1,6 @@
 #include "customers/CustomerTabsController.h"
 
+#include "customers/JournalMigration.h"
 #include "customers/JournalTexts.h"
 #include "customers/PaylaterTabController.h"
 #include "customers/VoucherTexts.h"
@@ -245,13 +246,8 @@ QCoro::Task<void> CustomerTabsController::postEntry(Json entry, QPointer<Custome
     if (sync) {
         const Json body = entry;
         const ApiResult<Json> answer = co_await sync->addCreditToCustomer(body);
-        if (answer.ok()) {
-            const Json &reply = answer.value();
-            const auto status = reply.is_object() ? reply.find("status") : reply.end();
-            created = reply.is_object() && status != reply.end() && status->is_boolean() && status->get<bool>();
-        } else {
-            qWarning().noquote() << "customer journal: the entry was not posted:" << answer.error().message;
-        }
+        if (!answer.ok()) qWarning().noquote() << "customer journal: the entry was not posted:" << answer.error().message;
+        created = journalmigration::entryCreated(answer);
     }
     if (created) {
         if (self) self->spawn(self->loadCustomerTabTransactions(), QStringLiteral("journal"));

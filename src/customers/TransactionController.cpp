@@ -3,6 +3,8 @@
 #include "customers/AccountSpread.h"
 #include "customers/AccountTexts.h"
 #include "customers/CustomersAsks.h"
+#include "customers/JournalMigration.h"
+#include "customers/MigrationTexts.h"
 #include "customers/TicketAvailability.h"
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
@@ -262,4 +264,35 @@ QCoro::Task<void> TransactionController::addCredit()
         m_customer->credit = *credit;
         notifyChanged();
     }
+}
+
+QCoro::Task<void> TransactionController::migrate()
+{
+    if (m_migrating || !accountActionsShown()) co_return;
+    const Alive alive = this->alive();
+    m_migrating = true;
+    notifyChanged();
+    const double net = netFigure();
+    const std::optional<bool> confirmed = co_await AlertBox::confirmAlert(nullptr, DisplayText(journalmigration::confirmationText(net)));
+    if (!alive) co_return;
+    if (confirmed != true) {
+        m_migrating = false;
+        notifyChanged();
+        co_return;
+    }
+    co_await confirmMigration(net);
+}
+
+QCoro::Task<void> TransactionController::confirmMigration(double net)
+{
+    const Alive alive = this->alive();
+    m_migrating = m_customer.has_value();
+    notifyChanged();
+    if (!m_customer) co_return;
+    const bool done = co_await journalmigration::migrateAccount(m_customerId, net, m_tickets, *m_customer);
+    if (!done) ::spawn(AlertBox::showAlert(DisplayText(migrationtexts::failed), DisplayText(migrationtexts::alert)), QStringLiteral("migration failed"));
+    if (!alive) co_return;
+    m_migrating = false;
+    notifyChanged();
+    co_await loadDataFromApi();
 }

@@ -54,6 +54,13 @@ public:
     QCoro::Task<void> _settleTickets(double credit);
     // "Add Credit": the pay-all dialog over the "LATER" tickets, the up-sync, a reload.
     QCoro::Task<void> addCredit();
+    // "Migrate" (`_migarte`): the net figure confirmed, then `_confirmMigration`.
+    // Nothing while a migration runs; the screen loads again after one.
+    QCoro::Task<void> migrate();
+    QCoro::Task<void> confirmMigration(double net);
+    // The back-end's credit less what is to pay.
+    double netFigure() const { return backendCredit() - m_amountToPay; }
+    bool migrating() const { return m_migrating; }
 
 Q_SIGNALS:
     // A "PAID" ticket opens on a page over the paid-ticket pane.
@@ -69,5 +76,6 @@ private:
     bool m_listShown = true;
     bool m_ticketShown = false;
     bool m_customerFetched = false;
+    bool m_migrating = false;
     quint64 m_loads = 0;
 };

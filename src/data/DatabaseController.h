@@ -57,6 +57,8 @@ struct DataExlusionObject;
 struct DiscountObject;
 struct DrawerObject;
 struct FilesObject;
+struct JournalMove;
+struct JournalMoveResult;
 struct LoggerModel;
 struct MembershipModel;
 struct NewTicket;
@@ -913,6 +915,15 @@ public:
     // please try again" shown, when either ticket is missing, the target is
     // not open or the write failed.
     QCoro::Task<bool> moveLinesToTicket(QStringList orderIds, QString sourceTicketId, QString targetTicketId);
+    // A customer account moved into the back-end journal, written once its
+    // entry was accepted: in one transaction each given ticket still open
+    // ("LATER", "UNPAID", "HOLD"; one this store lacks is written from the
+    // given copy) is closed "PAID" from the customer account with its whole
+    // total, the marker records are added and, when a customer is given, its
+    // credit (the stored copy's, else the given one's) is set to 0. Audit rows
+    // and relays follow the commit; a refused write changes nothing
+    // (data/JournalMove.h).
+    QCoro::Task<JournalMoveResult> storeJournalMove(JournalMove move);
     // Asks first; gives true however the dialog was closed.
     QCoro::Task<bool> voidAllUnpaidTickets();
     // Voids every open ticket, however many there are.

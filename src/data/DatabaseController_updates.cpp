@@ -16,6 +16,7 @@
 
 #include "data/AuditMeta.h"
 #include "data/DataSeams.h"
+#include "data/JournalMove.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/IdSource.h"
@@ -583,6 +584,59 @@ QCoro::Task<bool> DatabaseController::moveLinesToTicket(QStringList orderIds, QS
     for (const TicketsObject &t : changed) spawn(relayTicketToOtherPos(t.ticketId), QStringLiteral("ticket relay"));
     reloadTablePlan();
     co_return true;
+}
+
+QCoro::Task<JournalMoveResult> DatabaseController::storeJournalMove(JournalMove move)
+{
+    const auto isOpen = [](const TicketsObject &t) {
+        return t.ticketStatus == u"LATER" || t.ticketStatus == u"UNPAID" || t.ticketStatus == u"HOLD";
+    };
+    JournalMoveResult result;
+    try {
+        store().write([&] {
+            const qint64 now = Clock::nowMs();
+            for (const TicketsObject &given : move.tickets) {
+                // Another terminal may have closed it since: that payment stays.
+                const std::optional<TicketsObject> stored = storedTicket(given.ticketId);
+                const TicketsObject &base = stored ? *stored : given;
+                if (!isOpen(base)) continue;
+                const double total = utils::ticketTotal(base.subtotal, base.surcharge, base.gratuity, base.discount);
+                result.closed.push_back(stampedTicket(base, {.paid = total, .paid_from_customer_account = 1, .payAt = now,
+                    .ticketStatus = QStringLiteral("PAID")}));
+                tickets->put(result.closed.back());
+            }
+            for (PaymentRecordObject marker : move.markers) {
+                marker.isSync = 0;
+                paymentRecord->put(marker);
+                result.markers.push_back(std::move(marker));
+            }
+            if (move.zeroCredit) {
+                const std::optional<CustomerObject> stored = getCustomerByIdSync(move.zeroCredit->customerId);
+                result.customer = (stored ? *stored : *move.zeroCredit).copyWith({.credit = 0.0, .isSync = 0});
+                customer->put(*result.customer);
+            }
+        });
+        result.stored = true;
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "move into the customer journal not stored:" << e.what();
+        result = JournalMoveResult{};
+    }
+    if (!result.stored) co_return result;
+
+    for (const TicketsObject &t : result.closed) {
+        insertLog(loggerAction::Update, loggerArea::Tickets, method("paidFromCustomerJournal"), t.toJson());
+        spawn(relayTicketToOtherPos(t.ticketId), QStringLiteral("ticket relay"));
+    }
+    for (const PaymentRecordObject &r : result.markers) {
+        insertLog(loggerAction::Insert, loggerArea::PaymentRecord, method("insertPaymentRecord", "insertPaymentRecord"), r.toJson());
+        spawn(relayPaymentRecordToOtherPos(r.recordId), QStringLiteral("payment record relay"));
+    }
+    if (result.customer) {
+        insertLog(loggerAction::Update, loggerArea::Customer, method("paylaterMigration"), result.customer->toJson());
+        spawn(relayCustomerToOtherPos(result.customer->customerId), QStringLiteral("customer relay"));
+    }
+    if (!result.closed.empty()) reloadTablePlan();
+    co_return result;
 }
 
 QCoro::Task<bool> DatabaseController::voidAllUnpaidTickets()

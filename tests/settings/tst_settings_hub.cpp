@@ -118,6 +118,7 @@ private Q_SLOTS:
         QTest::newRow("Order Settings") << QStringList{"settings.tile.1", "generalSettings.tile.1"} << "/OrderSettings";
         QTest::newRow("DINEIN/TABLE/TAKEAWAY") << QStringList{"settings.tile.1", "generalSettings.tile.3"} << "/DineInTableTakeAway";
         QTest::newRow("Shift Options") << QStringList{"settings.tile.1", "generalSettings.tile.4"} << "/ShiftOptions";
+        QTest::newRow("Paylater Migration") << QStringList{"settings.tile.1", "generalSettings.tile.5"} << "/PaylaterMigrationWizard";
         QTest::newRow("search") << QStringList{"settings.search"} << "/SearchScreen";
     }
     void tilesOpenTheirPages()
@@ -131,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(w->nav()->lastMissingRoute().name, QString());
         // The pages not on this terminal have no tile.
         if (taps.size() == 2)
-            for (int n : {2, 5}) QCOMPARE(w->find<QWidget>(QString("generalSettings.tile.%1").arg(n)), nullptr);
+            QCOMPARE(w->find<QWidget>(QStringLiteral("generalSettings.tile.2")), nullptr);
     }
 
     // The shift panel's clock and the time sheet's title open the hub behind

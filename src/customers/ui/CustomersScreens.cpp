@@ -3,6 +3,7 @@
 #include "customers/AccountTexts.h"
 #include "customers/CustomerFormPicker.h"
 #include "customers/CustomerTexts.h"
+#include "customers/MigrationTexts.h"
 #include "customers/PayLaterTexts.h"
 #include "customers/VoucherController.h"
 #include "customers/ui/AddEditCustomer.h"
@@ -16,6 +17,7 @@
 #include "customers/ui/CustomerSupport.h"
 #include "customers/ui/PayAll.h"
 #include "customers/ui/PayLater.h"
+#include "customers/ui/PaylaterMigrationWizard.h"
 #include "customers/ui/PaylaterTab.h"
 #include "customers/ui/PlacesSearch.h"
 #include "customers/ui/TransactionScreen.h"
@@ -50,6 +52,7 @@ void registerCustomersScreens(ScreenRegistry &screens)
     screens.route(CustomerRoutes::vouchers, [](const QJsonObject &arguments) -> QWidget * { return Vouchers::fromArguments(arguments); });
     screens.route(paylaterroutes::payLater, [](const QJsonObject &) -> QWidget * { return new PayLater(); });
     screens.route(paylaterroutes::paylaterTab, [](const QJsonObject &) -> QWidget * { return new PaylaterTab(); });
+    screens.route(migrationroutes::wizard, [](const QJsonObject &) -> QWidget * { return new PaylaterMigrationWizard(); });
     screens.route(CustomerRoutes::support, [](const QJsonObject &) -> QWidget * { return new CustomerSupport(); });
 
     screens.windowSeam([] {

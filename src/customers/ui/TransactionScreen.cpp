@@ -2,6 +2,7 @@
 
 #include "customers/AccountSpread.h"
 #include "customers/AccountTexts.h"
+#include "customers/MigrationTexts.h"
 #include "customers/TransactionController.h"
 #include "customers/ui/TicketPanes.h"
 #include "platform/Get.h"
@@ -32,11 +33,14 @@ QJsonObject toQt(const Json &j) { return QJsonDocument::fromJson(QByteArray::fro
 TransactionScreen::TransactionScreen(QString customerId, QWidget *parent)
     : Page(QStringLiteral("transactions"), parent), m_controller(new TransactionController(std::move(customerId), this))
 {
+    m_migrate = button(migrationtexts::migrate, QStringLiteral("migrate"), titleBar());
+    addTrailing(m_migrate);
     m_records = button(at::paymentRecords, QStringLiteral("paymentRecords"), titleBar());
     m_addCredit = button(at::addCredit, QStringLiteral("addCredit"), titleBar());
     addTrailing(m_records);
     addTrailing(m_addCredit);
     TransactionController *c = m_controller;
+    connect(m_migrate, &QPushButton::clicked, c, [c] { c->spawn(c->migrate(), QStringLiteral("migrate")); });
     connect(m_records, &QPushButton::clicked, this, &TransactionScreen::openStatement);
     connect(m_addCredit, &QPushButton::clicked, c, [c] { c->spawn(c->addCredit(), QStringLiteral("addCredit")); });
     connect(c, &ScreenController::changed, this, &TransactionScreen::render);
@@ -86,6 +90,8 @@ void TransactionScreen::render()
     m_body = new QWidget(content());
     content()->layout()->addWidget(m_body);
     setTitle(c->loaded() ? at::transactions : QString());
+    m_migrate->setVisible(c->accountActionsShown());
+    m_migrate->setEnabled(!c->migrating());
     m_records->setVisible(c->accountActionsShown());
     m_addCredit->setVisible(c->accountActionsShown());
     // Portrait keeps the bar short: the action alone as its mark.

@@ -2,7 +2,8 @@
 // The customer transactions screen ("/TransactionScreen", argument
 // "customerId"): the list pane (what is owed, the back-end's credit, "Settle
 // Tickets", the open tickets) and the selected ticket's pane, side by side in
-// landscape, one at a time in portrait. Names: "transactions.<element>".
+// landscape, one at a time in portrait; "Migrate" moves the account into the
+// journal. Names: "transactions.<element>".
 #include "shell/ui/Page.h"
 
 #include <QJsonObject>
@@ -30,6 +31,7 @@ private:
 
     TransactionController *m_controller = nullptr;
     QWidget *m_body = nullptr;
+    TouchButton *m_migrate = nullptr;
     TouchButton *m_records = nullptr;
     TouchButton *m_addCredit = nullptr;
     bool m_wide = true;
