@@ -324,11 +324,11 @@ QCoro::Task<ApiResult<QByteArray>> NetworkUtil::getBytes(QString url)
     co_return result;
 }
 
-QCoro::Task<ApiResult<Json>> NetworkUtil::post(QString url, Json map)
+QCoro::Task<ApiResult<Json>> NetworkUtil::post(QString url, Json map, Sending sending)
 {
     const auto body = encode(map);
     if (!body) co_return notEncodable("POST", url);
-    Exchange ex = co_await send(manager(), "POST", url, getHeader(), *body);
+    Exchange ex = co_await send(manager(), "POST", url, getHeader(), *body, std::nullopt, sending);
     if (ex.error) co_return *ex.error;
     // The map sent is not logged: it may hold a customer's data or a secret.
     if (!isSuccess(ex.status)) qCWarning(lcApi).noquote() << describe("POST", url) << "answered with HTTP" << ex.status;

@@ -39,6 +39,16 @@ public:
     // "Authorization": "Bearer " + TOKEN when TOKEN is not empty.
     static Headers getHeader();
 
+    // How a request goes. Pooled: on the shared connections, and the HTTP
+    // client sends it again when its connection drops after it left and
+    // before the answer came. Once, for a request that starts a payment or a
+    // refund or books an account entry, which sent again would charge twice:
+    // on a connection of its
+    // own, over HTTP/1.1, following no redirect, with a body the client
+    // cannot read a second time, so it reaches the service at most once; a
+    // lost answer is a transport error like any other.
+    enum class Sending { Pooled, Once };
+
     // GET; a success status and a JSON body give the decoded body. Any failure
     // is reported to the crash reporter ({"name": "Get Request"}) and returned.
     static QCoro::Task<ApiResult<Json>> get(QString url);
@@ -49,7 +59,7 @@ public:
     static QCoro::Task<ApiResult<QByteArray>> getBytes(QString url);
     // POST of the map as JSON; the decoded body whatever the status (status()
     // tells it), so a JSON error body reaches the caller.
-    static QCoro::Task<ApiResult<Json>> post(QString url, Json map);
+    static QCoro::Task<ApiResult<Json>> post(QString url, Json map, Sending sending = Sending::Pooled);
     // POST of URL-encoded form fields to the payment-completion check service
     // (host setting kPaymentCheckHostKey), no token.
     static QCoro::Task<ApiResult<Json>> postFormData(QList<QPair<QString, QString>> fields);
@@ -63,14 +73,6 @@ public:
     // the wait for the answer instead of the receive and overall time-outs.
     static QCoro::Task<ApiResult<DriverReply>> sendToDriver(QString url, Json map,
         std::optional<std::chrono::milliseconds> answerWithin = std::nullopt);
-    // How a request goes. Pooled: on the shared connections, and the HTTP
-    // client sends it again when its connection drops after it left and
-    // before the answer came. Once, for a request that starts a payment or a
-    // refund, which sent again would charge twice: on a connection of its
-    // own, over HTTP/1.1, following no redirect, with a body the client
-    // cannot read a second time, so it reaches the service at most once; a
-    // lost answer is a transport error like any other.
-    enum class Sending { Pooled, Once };
 
     // POST of `body` with exactly `headers` (never the bearer token) to a
     // service with credentials of its own; status and body as they came.

@@ -161,7 +161,12 @@ QCoro::Task<ApiResult<Json>> SyncController::getCustomerData(QString customerId)
     return NetworkUtil::post(api(S("get_customer_aggargate")), Json{{"cus_id", customerId.toStdString()}});
 }
 
-QCoro::Task<ApiResult<Json>> SyncController::addCreditToCustomer(Json map) { return NetworkUtil::post(api(S("create_customer_journal")), std::move(map)); }
+// A journal entry books money on an account: sent again after a dropped
+// connection it would be booked twice.
+QCoro::Task<ApiResult<Json>> SyncController::addCreditToCustomer(Json map)
+{
+    return NetworkUtil::post(api(S("create_customer_journal")), std::move(map), NetworkUtil::Sending::Once);
+}
 
 QCoro::Task<ApiResult<ListVouchers>> SyncController::getVouchers(QString customerId)
 {

@@ -303,9 +303,8 @@ private Q_SLOTS:
             QVERIFY(!c->migrating());
             tickets = QStringList{"T1", "T2", "T3"};
         }
-        // A dropped connection may be sent again by the network layer: the same bytes.
-        const QStringList bodies = posted();
-        QCOMPARE(QSet<QString>(bodies.begin(), bodies.end()).size(), posts);
+        // An entry reaches the back-end once, even when its answer is lost.
+        QCOMPARE(posted().size(), posts);
         const QMap<QString, QString> before{{"T1", "LATER"}, {"T2", "UNPAID"}, {"T3", "HOLD"}, {"W1", "LATER"}, {"W2", "LATER"}};
         for (const QString &id : tickets) QCOMPARE(stored(id).ticketStatus, paid.contains(id) ? QString("PAID") : before[id]);
         QCOMPARE(storedCredit("C1"), wizard ? 12.0 : 50.0);
