@@ -3,6 +3,7 @@
 // catalogue, "Cancel", the staff gestures and their timers, and the
 // customer code with its refresh from the fake back-end.
 #include "catalogue/CategoryObject.h"
+#include "catalogue/ProductTagObject.h"
 #include "catalogue/SubCategoryObject.h"
 #include "customers/LoyaltyController.h"
 #include "data/DatabaseController.h"
@@ -10,6 +11,7 @@
 #include "kiosk/KioskHomeController.h"
 #include "kiosk/SelfkioskController.h"
 #include "kiosk/StringCasingExtension.h"
+#include "kiosk/ui/KioskHome.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "shell/DialogLink.h"
@@ -21,11 +23,17 @@
 #include "support/ScriptedDialogHost.h"
 #include "support/ScriptedPin.h"
 #include "support/TestEnv.h"
+#include "support/ui/DialogWindow.h"
+#include "platform/ui/Navigator.h"
+#include "shell/ui/MultiTap.h"
 #include "sync/NetworkUtil.h"
 #include "sync/Sync.h"
 #include "sync/SyncController.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -115,6 +123,26 @@ class TestKioskMenu : public QObject {
         runTask(menu->start());
     }
     // Two combo groups (positions 2 and 1) and three categories.
+    KioskHome *openMenu(DialogWindow &ui)
+    {
+        spawn(ui.nav()->pushNamed("/KioskHome", QJsonObject{{"orderType", "kiosk_dine_in"}}), "test");
+        KioskHome *home = nullptr;
+        [&] { QTRY_VERIFY((home = qobject_cast<KioskHome *>(ui.nav()->topRoute())) && home->isVisible()); }();
+        return home;
+    }
+    static bool clickWidget(DialogWindow &ui, const QString &name)
+    {
+        QWidget *w = nullptr;
+        if (!QTest::qWaitFor([&] { return (w = ui.find<QWidget>(name)) && w->isVisible(); }, 5000)) return false;
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        return true;
+    }
+    static void longPress(QWidget *w)
+    {
+        QTest::mousePress(w, Qt::LeftButton, {}, w->rect().center());
+        QTest::qWait(Timing::scaled(KioskHomeController::kLongPress) * 3 + 20);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, w->rect().center());
+    }
     void fiveEntries()
     {
         grouping(31, "MEAL DEALS", 2);
@@ -130,6 +158,23 @@ class TestKioskMenu : public QObject {
         product(111, "Veggie Burger", 11);
         product(112, "Secret Burger", 11, 4.5, 1);
         product(120, "Fries", 12);
+    }
+    // Marks and states a tile shows: a banner, tags, no longer on sale.
+    void markedBurgers()
+    {
+        ProductObject spicy = *db->getFoodById(111);
+        spicy.banner = QString("SPICY");
+        db->products->put(spicy);
+        for (const char *text : {"Vegan", "New"}) {
+            ProductTagObject tag;
+            tag.productId = "111";
+            tag.tag = text;
+            tag.isDelete = 0;
+            db->productTagObjects->put(tag);
+        }
+        ProductObject gone = product(113, "Double Burger with a very long name indeed", 11, 12.0);
+        gone.is_inactive = 2;
+        db->products->put(gone);
     }
 
 private Q_SLOTS:
@@ -558,6 +603,155 @@ private Q_SLOTS:
         QVERIFY(!db->getCustomerByIdSync(QString("C-9")));
         if (!logged.isEmpty()) QVERIFY2(log.contains(logged), qPrintable(log.dump()));
         QVERIFY2(!log.contains("QR-77") && !log.contains("C-1"), qPrintable(log.dump()));
+    }
+
+    // --- on the terminal's window ------------------------------------------
+
+    // Pages, the search typed on the menu's keyboard with combos first, and a
+    // tile tap that only clears the search while the product page is not there.
+    void menuOnTheWindow_data() { addThemeRows(); }
+    void menuOnTheWindow()
+    {
+        QFETCH(bool, dark);
+        fiveEntries();
+        markedBurgers();
+        DialogWindow ui;
+        ui.setDark(dark);
+        KioskHome *home = openMenu(ui);
+        QVERIFY(!ui.find<QWidget>("kioskHome.viewOrders")->isVisible());
+        QTRY_VERIFY(ui.find<QWidget>("kioskHome.combo.501"));
+        QVERIFY(clickWidget(ui, "kioskHome.entry.3"));
+        QTRY_VERIFY(ui.find<QWidget>("kioskHome.product.110"));
+        QVERIFY(!ui.find<QWidget>("kioskHome.product.112"));  // hidden
+        QCOMPARE(home->shownPage(), 3);
+        QTRY_COMPARE(ui.find<QLabel>("kioskHome.heading")->text(), QString(" burgers"));
+        QVERIFY(ui.find<QWidget>("kioskHome.product.113.unavailable"));
+        QCOMPARE(ui.find<QLabel>("banner.111")->text(), QString("Spicy"));
+        QVERIFY(ui.find<QWidget>("tags.111"));
+        QVERIFY(!ui.find<QWidget>("tags.110"));
+        ui.shoot(QString("kiosk-menu-") + (dark ? "dark" : "light"));
+
+        QTest::mouseClick(ui.find<QLineEdit>("kioskHome.search"), Qt::LeftButton);
+        QTRY_VERIFY(ui.find<QWidget>("kioskHome.keyboard")->isVisible());
+        for (const char *key : {"B", "U", "R"}) QVERIFY(ui.tap(QString("kioskHome.key.") + key));
+        QCOMPARE(ui.find<QLineEdit>("kioskHome.search")->text(), QString("BUR"));
+        QTRY_VERIFY(ui.find<QWidget>("kioskHome.combo.502"));
+        QVERIFY(ui.find<QWidget>("kioskHome.product.111"));
+        QVERIFY(!ui.find<QWidget>("kioskHome.combo.501"));
+        ui.shoot(QString("kiosk-menu-search-") + (dark ? "dark" : "light"));
+
+        clickWidget(ui, "kioskHome.product.111");
+        QTRY_VERIFY(!ui.find<QWidget>("kioskHome.keyboard")->isVisible());
+        QCOMPARE(ui.find<QLineEdit>("kioskHome.search")->text(), QString());
+        QTRY_VERIFY(ui.find<QWidget>("kioskHome.product.110"));
+        QCOMPARE(ui.nav()->currentRouteName(), QString("/KioskHome"));
+    }
+
+    void hideModeOnTheWindow_data() { addThemeRows(); }
+    void hideModeOnTheWindow()
+    {
+        QFETCH(bool, dark);
+        fiveEntries();
+        DialogWindow ui;
+        ui.setDark(dark);
+        openMenu(ui);
+        longPress(ui.find<QWidget>("kioskHome.home"));
+        QTRY_VERIFY(ui.find<QWidget>("kioskHome.entry.2.hide"));
+        QCOMPARE(pin->asked, QStringList{"Settings"});
+        QVERIFY(ui.tap("kioskHome.entry.2.hide"));
+        QTRY_COMPARE(ui.find<QAbstractButton>("kioskHome.entry.2.hide")->text(), QString("+"));
+        ui.shoot(QString("kiosk-menu-hide-mode-") + (dark ? "dark" : "light"));
+        longPress(ui.find<QWidget>("kioskHome.home"));
+        QTRY_VERIFY(!ui.find<QWidget>("kioskHome.entry.2.hide"));
+        QTRY_VERIFY(!ui.find<QWidget>("kioskHome.entry.2"));
+        QVERIFY(ui.find<QWidget>("kioskHome.entry.3"));
+    }
+
+    // Each "Home" goes back to the landing beneath: never a second landing.
+    void homeThriceLeavesOneLanding()
+    {
+        DialogWindow ui;
+        ui.nav()->push(new QWidget(), RouteOptions{.name = "/LandingScreen"});
+        for (int i = 0; i < 3; ++i) {
+            openMenu(ui);
+            QVERIFY(clickWidget(ui, "kioskHome.home"));
+            QTRY_COMPARE(ui.nav()->currentRouteName(), QString("/LandingScreen"));
+        }
+        QCOMPARE(ui.nav()->routeNames().count("/LandingScreen"), 1);
+        QTRY_VERIFY(!ui.find<QWidget>("kioskHome"));
+    }
+
+    // Six quick taps on the total in the first run after start (seven
+    // later) sync and return to the landing; five do nothing.
+    void syncTapsOnTheTotal()
+    {
+        auto *sync = Get::putReplaceable(new SyncController());
+        Get::putReplaceable(new Sync(sync));
+        DialogWindow ui;
+        ui.nav()->push(new QWidget(), RouteOptions{.name = "/LandingScreen"});
+        openMenu(ui);
+        MultiTap::resetRun();
+        QWidget *summary = ui.find<QWidget>("kioskHome.total");
+        for (int i = 0; i < 5; ++i) QTest::mouseClick(summary, Qt::LeftButton);
+        QTest::qWait(Timing::scaled(KioskHomeController::kSyncPause) * 3);
+        QCOMPARE(ui.nav()->currentRouteName(), QString("/KioskHome"));
+        QTest::mouseClick(summary, Qt::LeftButton);
+        QTRY_COMPARE(ui.nav()->currentRouteName(), QString("/LandingScreen"));
+        QVERIFY(!ui.find<QWidget>("dlg.loadingAlert") || !ui.find<QWidget>("dlg.loadingAlert")->isVisible());
+    }
+
+    // The code prompt on the window: the keyboard and a scanner type into one
+    // field; Enter and "Continue" give the text, "Skip" nothing.
+    void customerCodePage_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QVariant>("answer");  // invalid: none
+        QTest::newRow("keys and scanner, Enter") << "enter" << QVariant("AB7-9");
+        QTest::newRow("Continue empty") << "continue" << QVariant("");
+        QTest::newRow("Skip") << "skip" << QVariant();
+    }
+    void customerCodePage()
+    {
+        QFETCH(QString, how);
+        QFETCH(QVariant, answer);
+        DialogWindow ui;
+        auto pending = startPending(DialogHost::current().ask(CustomerCodeAsk()));
+        QTRY_VERIFY(ui.find<QLineEdit>("dlg.customerCode.field"));
+        QLineEdit *field = ui.find<QLineEdit>("dlg.customerCode.field");
+        QCOMPARE(field->placeholderText(), QString("Please Enter Code Or Scan Your QR .."));
+        QTRY_VERIFY(field->hasFocus());
+        if (how == "enter") {
+            QVERIFY(ui.tap("dlg.customerCode.key.A"));
+            QVERIFY(ui.tap("dlg.customerCode.key.B"));
+            QTest::keyClicks(field, "7-9");
+            QTest::keyClick(field, Qt::Key_Return);
+        } else {
+            QVERIFY(ui.tap("dlg.customerCode." + how));
+        }
+        QTRY_VERIFY(pending->done);
+        QCOMPARE(pending->value, answer.isValid() ? std::optional<QString>(answer.toString()) : std::nullopt);
+    }
+
+    void customerCodePageInBothThemes_data() { addThemeRows(); }
+    void customerCodePageInBothThemes()
+    {
+        QFETCH(bool, dark);
+        if (qEnvironmentVariableIsEmpty("KOVRA_SCREENSHOTS")) QSKIP("KOVRA_SCREENSHOTS is not set");
+        DialogWindow ui;
+        ui.setDark(dark);
+        auto pending = startPending(DialogHost::current().ask(CustomerCodeAsk()));
+        QTRY_VERIFY(ui.find<QLineEdit>("dlg.customerCode.field"));
+        QVERIFY(ui.tap("dlg.customerCode.key.Q"));
+        QVERIFY(ui.tap("dlg.customerCode.key.7"));
+        ui.shoot(QString("kiosk-customer-code-") + (dark ? "dark" : "light"));
+        auto link = std::make_shared<DialogLink>();
+        const KioskWelcomeAsk welcome{.customerName = "Grace"};
+        spawn(DialogHost::current().ask(welcome, DialogPlace(nullptr, link)), "test");
+        QTRY_VERIFY(ui.find<QWidget>("dlg.kioskWelcome"));
+        ui.shoot(QString("kiosk-welcome-") + (dark ? "dark" : "light"));
+        link->close();
+        QVERIFY(ui.tap("dlg.customerCode.skip"));
+        QTRY_VERIFY(pending->done);
     }
 
     // Each menu counts its order's loyalty points from 0.
