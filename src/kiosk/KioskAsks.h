@@ -10,6 +10,14 @@ struct KioskAlertAsk {
     using Answer = void;
 };
 
+// The idle customer's question (kiosk/ui/CartWaitDialog): "Are you still
+// there ?" counting down from 10. True: "I am Here"; false: the countdown
+// ran out; none: closed by a tap beside it.
+struct CartWaitAsk {
+    static constexpr const char *name = "CartWaitDialog";
+    using Answer = bool;
+};
+
 // The kiosk customer's code prompt (kiosk/ui/CustomerScanningDialogKiosk), a
 // full-screen page: the text from "Continue" or the field's Enter (possibly
 // empty); none from "Skip".

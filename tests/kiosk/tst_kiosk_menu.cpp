@@ -11,6 +11,7 @@
 #include "kiosk/KioskHomeController.h"
 #include "kiosk/SelfkioskController.h"
 #include "kiosk/StringCasingExtension.h"
+#include "kiosk/ui/BackNav.h"
 #include "kiosk/ui/KioskHome.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
@@ -619,6 +620,8 @@ private Q_SLOTS:
         ui.setDark(dark);
         KioskHome *home = openMenu(ui);
         QVERIFY(!ui.find<QWidget>("kioskHome.viewOrders")->isVisible());
+        // The whole menu lies in the inactivity wrapper.
+        QVERIFY(home->backNav() && home->backNav()->isAncestorOf(ui.find<QWidget>("kioskHome.search")));
         QTRY_VERIFY(ui.find<QWidget>("kioskHome.combo.501"));
         QVERIFY(clickWidget(ui, "kioskHome.entry.3"));
         QTRY_VERIFY(ui.find<QWidget>("kioskHome.product.110"));

@@ -44,11 +44,10 @@ protected:
 };
 }  // namespace
 
-CustomerScanningDialogKiosk::CustomerScanningDialogKiosk(QWidget *parent) : Page(QStringLiteral("dlg.customerCode"), parent)
+CustomerScanningDialogKiosk::CustomerScanningDialogKiosk(QWidget *parent)
+    : KioskPage(QStringLiteral("dlg.customerCode"), parent)
 {
-    titleBar()->hide();
     const KioskStyle::Colors k = KioskStyle::colors();
-    KioskStyle::setGround({this, content()});
     auto *page = new QVBoxLayout(content());
     page->setContentsMargins(0, 16, 0, 0);
     page->setSpacing(10);

@@ -4,11 +4,11 @@
 // scanner's keystrokes land in it), "Continue", "Skip" and an on-screen
 // keyboard into the same field. "Continue" and the field's Enter close it
 // with the text (possibly empty); "Skip" closes it with nothing.
-#include "shell/ui/Page.h"
+#include "kiosk/ui/KioskPage.h"
 
 class QLineEdit;
 
-class CustomerScanningDialogKiosk : public Page {
+class CustomerScanningDialogKiosk : public KioskPage {
     Q_OBJECT
 public:
     explicit CustomerScanningDialogKiosk(QWidget *parent = nullptr);

@@ -42,7 +42,7 @@ KioskCategoryButton::KioskCategoryButton(Options options, QWidget *parent) : QWi
         toggle->setRadius(15);
         toggle->setFontPixelSize(20);
         toggle->setBackground(k.accent);
-        toggle->setLabelColor(k.dark ? QColor(Qt::black) : QColor(Qt::white));
+        toggle->setLabelColor(k.onAccent);
         const bool hidden = m_options.hidden;
         connect(toggle, &QPushButton::clicked, this, [this, hidden] {
             if (m_options.onHideChanged) m_options.onHideChanged(!hidden);

@@ -2,6 +2,7 @@
 
 #include "data/DatabaseController.h"
 #include "kiosk/KioskTexts.h"
+#include "kiosk/ui/BackNav.h"
 #include "kiosk/ui/KioskCategoryButton.h"
 #include "kiosk/ui/KioskKeyboard.h"
 #include "kiosk/ui/KioskProductButton.h"
@@ -88,15 +89,15 @@ private:
 };
 }  // namespace
 
-KioskHome::KioskHome(const QJsonObject &arguments, QWidget *parent) : Page(QStringLiteral("kioskHome"), parent)
+KioskHome::KioskHome(const QJsonObject &arguments, QWidget *parent) : KioskPage(QStringLiteral("kioskHome"), parent)
 {
-    titleBar()->hide();
-    KioskStyle::setGround({this, content()});
+    // Everything the menu shows lies in one body, which the inactivity wrapper guards.
+    m_body = new QWidget();
     m_controller = new KioskHomeController(arguments.value(orderTypeKey).toString(QStringLiteral("kiosk_dine_in")),
         textArgument(arguments, pagerKey), arguments.value(tableKey).toObject(), this, this);
     const KioskStyle::Colors k = KioskStyle::colors();
 
-    auto *page = new QVBoxLayout(content());
+    auto *page = new QVBoxLayout(m_body);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     auto *main = new QHBoxLayout();
@@ -107,7 +108,7 @@ KioskHome::KioskHome(const QJsonObject &arguments, QWidget *parent) : Page(QStri
     auto *right = new QVBoxLayout();
     right->setSpacing(8);
     auto *searchRow = new QHBoxLayout();
-    m_search = name(new QLineEdit(content()), QStringLiteral("search"));
+    m_search = name(new QLineEdit(m_body), QStringLiteral("search"));
     m_search->setPlaceholderText(KioskTexts::searchHint);
     m_search->setMinimumHeight(50);
     m_search->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid %1;border-radius:6px;padding:4px 12px;font-size:20px;"
@@ -118,10 +119,10 @@ KioskHome::KioskHome(const QJsonObject &arguments, QWidget *parent) : Page(QStri
     // The pane follows the text; an emptied one brings the pages back.
     connect(m_search, &QLineEdit::textChanged, m_controller, &KioskHomeController::setSearchText);
     searchRow->addWidget(m_search, 1);
-    TouchButton *icon = name(new TouchButton(QStringLiteral("\U0001F50D"), content()), QStringLiteral("searchIcon"));
+    TouchButton *icon = name(new TouchButton(QStringLiteral("\U0001F50D"), m_body), QStringLiteral("searchIcon"));
     icon->setFixedSize(50, 50);
     icon->setBackground(k.accent);
-    icon->setLabelColor(k.dark ? QColor(Qt::black) : QColor(Qt::white));
+    icon->setLabelColor(k.onAccent);
     icon->setFocusPolicy(Qt::NoFocus);
     connect(icon, &QPushButton::clicked, this, [this] {
         m_controller->hideKeyboard();
@@ -130,13 +131,13 @@ KioskHome::KioskHome(const QJsonObject &arguments, QWidget *parent) : Page(QStri
     searchRow->addWidget(icon);
     right->addLayout(searchRow);
 
-    m_heading = name(new QLabel(content()), QStringLiteral("heading"));
+    m_heading = name(new QLabel(m_body), QStringLiteral("heading"));
     m_heading->setTextFormat(Qt::PlainText);
     m_heading->setStyleSheet(QStringLiteral("color:%1;font-size:24px;font-weight:600;background:transparent;").arg(k.text.name()));
     m_heading->setMinimumHeight(34);
     right->addWidget(m_heading);
 
-    m_pane = name(new QScrollArea(content()), QStringLiteral("pane"));
+    m_pane = name(new QScrollArea(m_body), QStringLiteral("pane"));
     m_pane->setFrameShape(QFrame::NoFrame);
     m_pane->setWidgetResizable(true);
     m_pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -150,7 +151,7 @@ KioskHome::KioskHome(const QJsonObject &arguments, QWidget *parent) : Page(QStri
     main->addLayout(right, 83);
     page->addLayout(main, 1);
 
-    m_keyboardPanel = name(new QWidget(content()), QStringLiteral("keyboardPanel"));
+    m_keyboardPanel = name(new QWidget(m_body), QStringLiteral("keyboardPanel"));
     m_keyboardPanel->setAttribute(Qt::WA_StyledBackground);
     m_keyboardPanel->setStyleSheet(QStringLiteral("QWidget#kioskHome\\.keyboardPanel{background:%1;}")
                                        .arg(k.dark ? QStringLiteral("#1A1A1A") : QStringLiteral("#E6E6E6")));
@@ -160,7 +161,7 @@ KioskHome::KioskHome(const QJsonObject &arguments, QWidget *parent) : Page(QStri
     TouchButton *close = name(new TouchButton(QStringLiteral("\u2715"), m_keyboardPanel), QStringLiteral("keyboard.close"));
     close->setFixedSize(48, 40);
     close->setBackground(k.accent);
-    close->setLabelColor(k.dark ? QColor(Qt::black) : QColor(Qt::white));
+    close->setLabelColor(k.onAccent);
     close->setFocusPolicy(Qt::NoFocus);
     connect(close, &QPushButton::clicked, this, [this] {
         m_controller->hideKeyboard();
@@ -177,6 +178,7 @@ KioskHome::KioskHome(const QJsonObject &arguments, QWidget *parent) : Page(QStri
     m_relayout.setSingleShot(true);
     m_relayout.setInterval(0);
     connect(&m_relayout, &QTimer::timeout, this, &KioskHome::renderPane);
+    m_backNav = new BackNav(m_body, this);
     m_controller->spawn(m_controller->start(), QStringLiteral("start"));
 }
 
@@ -185,7 +187,7 @@ KioskHome::~KioskHome() = default;
 QWidget *KioskHome::buildColumn()
 {
     const KioskStyle::Colors k = KioskStyle::colors();
-    auto *column = new QWidget(content());
+    auto *column = new QWidget(m_body);
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
@@ -208,7 +210,7 @@ QWidget *KioskHome::buildColumn()
     m_home->setRadius(0);
     m_home->setFontPixelSize(18);
     m_home->setBackground(k.accent);
-    m_home->setLabelColor(k.dark ? QColor(Qt::black) : QColor(Qt::white));
+    m_home->setLabelColor(k.onAccent);
     m_home->setFocusPolicy(Qt::NoFocus);
     m_home->installEventFilter(this);
     m_homeLongPress.setSingleShot(true);
@@ -233,7 +235,7 @@ QWidget *KioskHome::buildColumn()
 QWidget *KioskHome::buildBottomBar()
 {
     const KioskStyle::Colors k = KioskStyle::colors();
-    auto *bar = name(new QWidget(content()), QStringLiteral("bottomBar"));
+    auto *bar = name(new QWidget(m_body), QStringLiteral("bottomBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(QStringLiteral("QWidget#kioskHome\\.bottomBar{background:%1;}").arg(k.bar.name()));
     bar->setFixedHeight(kBarHeight);
@@ -279,7 +281,7 @@ QWidget *KioskHome::buildBottomBar()
     // The cart screen is not on this terminal yet: nothing to view.
     m_viewOrders = barButton(KioskTexts::viewMyOrders, QStringLiteral("viewOrders"));
     m_viewOrders->setBackground(k.accent);
-    m_viewOrders->setLabelColor(k.dark ? QColor(Qt::black) : QColor(Qt::white));
+    m_viewOrders->setLabelColor(k.onAccent);
     m_viewOrders->hide();
     row->addWidget(m_viewOrders);
     return bar;
@@ -389,7 +391,7 @@ void KioskHome::renderPane()
                         b->setPadding(QMargins(16, 0, 16, 0));
                         b->setBackground(on ? k.accent : Qt::transparent);
                         b->setBorder(k.accent, on ? 0 : 1);
-                        b->setLabelColor(on ? (k.dark ? QColor(Qt::black) : QColor(Qt::white)) : k.text);
+                        b->setLabelColor(on ? (k.onAccent) : k.text);
                         b->setFocusPolicy(Qt::NoFocus);
                         connect(b, &QPushButton::clicked, this, [c, sub] { c->selectSubCategory(sub); });
                         row->addWidget(b);
@@ -483,12 +485,12 @@ bool KioskHome::eventFilter(QObject *watched, QEvent *event)
             break;
         }
     }
-    return Page::eventFilter(watched, event);
+    return KioskPage::eventFilter(watched, event);
 }
 
 void KioskHome::resizeEvent(QResizeEvent *event)
 {
-    Page::resizeEvent(event);
+    KioskPage::resizeEvent(event);
     m_relayout.start();
 }
 

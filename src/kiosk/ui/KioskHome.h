@@ -3,9 +3,10 @@
 // the left; the search field, the heading and the pane of the chosen page
 // (or the search results) on the right; the cart summary with the total,
 // "Cancel" and "View My Orders" below; the on-screen keyboard while the
-// search is typed. It shows KioskHomeController and forwards input to it.
+// search is typed, all inside the inactivity wrapper. It shows
+// KioskHomeController and forwards input to it.
 #include "kiosk/KioskHomeController.h"
-#include "shell/ui/Page.h"
+#include "kiosk/ui/KioskPage.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -17,9 +18,10 @@ class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QVBoxLayout;
+class BackNav;
 class TouchButton;
 
-class KioskHome : public Page, private KioskHomeRoutes {
+class KioskHome : public KioskPage, private KioskHomeRoutes {
     Q_OBJECT
 public:
     // The route's arguments: the order type, the pager text and the table.
@@ -31,6 +33,7 @@ public:
     ~KioskHome() override;
 
     KioskHomeController *controller() const { return m_controller; }
+    BackNav *backNav() const { return m_backNav; }
     // The page the pane shows while nothing is searched.
     int shownPage() const { return m_shownPage; }
 
@@ -56,6 +59,8 @@ private:
     void showPage(int index);
 
     KioskHomeController *m_controller = nullptr;
+    QWidget *m_body = nullptr;
+    BackNav *m_backNav = nullptr;
     int m_shownPage = 0;
     QWidget *m_logo = nullptr;
     TouchButton *m_home = nullptr;

@@ -4,6 +4,7 @@
 #include "kiosk/PaymentController.h"
 #include "kiosk/SelfkioskController.h"
 #include "data/DatabaseController.h"
+#include "kiosk/ui/CartWaitDialog.h"
 #include "kiosk/ui/CustomerScanningDialogKiosk.h"
 #include "kiosk/ui/KioskAlert.h"
 #include "kiosk/ui/KioskHome.h"
@@ -21,6 +22,9 @@ void registerKioskScreens(ScreenRegistry &screens)
 
     // The till's notice of a kiosk order.
     screens.dialog<KioskAlertAsk>(&KioskAlert::build);
+
+    // The idle customer's question.
+    screens.dialog<CartWaitAsk>(&CartWaitDialog::build);
 
     // The kiosk menu, opened by name from the landing's order-type choice.
     screens.route(QStringLiteral("/KioskHome"), [](const QJsonObject &arguments) -> QWidget * { return new KioskHome(arguments); });

@@ -1,16 +1,15 @@
 #pragma once
-// The kiosk's own colours in either theme, read when a kiosk screen is drawn.
+// The menu tiles' colours in either theme: the kiosk's shared colours
+// (UiUtil::kioskColors) and the few only the tiles use.
 #include "shell/ui/UiUtil.h"
 
 #include <QColor>
-#include <initializer_list>
-
-class QWidget;
 
 namespace KioskStyle {
 struct Colors {
     bool dark = true;
     QColor accent;          // buttons and selected items
+    QColor onAccent;        // text on them
     QColor card;            // tiles
     QColor bar;             // section bars, the bottom bar
     QColor barText;
@@ -27,6 +26,4 @@ struct Colors {
     QColor placeholder;     // a picture that cannot be shown
 };
 Colors colors();
-// A kiosk page's ground behind `widgets`: black in the dark theme.
-void setGround(std::initializer_list<QWidget *> widgets);
 }  // namespace KioskStyle
