@@ -703,6 +703,23 @@ private Q_SLOTS:
         QVERIFY(!ui.find<QWidget>("dlg.loadingAlert") || !ui.find<QWidget>("dlg.loadingAlert")->isVisible());
     }
 
+    // With its setting on, the prompt opens over the new menu; "Skip" leaves
+    // the order without a customer.
+    void thePromptOpensOverTheMenu()
+    {
+        fiveEntries();
+        runTask(Pref::setPrefBool("customerSearchWithScannerKiosk", true));
+        DialogWindow ui;
+        spawn(ui.nav()->pushNamed("/KioskHome", QJsonObject{{"orderType", "kiosk_takeout"}}), "test");
+        QTRY_COMPARE(ui.nav()->currentRouteName(), QString("/CustomerScanningDialogKiosk"));
+        QCOMPARE(ui.nav()->previousRouteName(), QString("/KioskHome"));
+        QVERIFY(ui.tap("dlg.customerCode.skip"));
+        QTRY_COMPARE(ui.nav()->currentRouteName(), QString("/KioskHome"));
+        auto *home = qobject_cast<KioskHome *>(ui.nav()->topRoute());
+        QCOMPARE(home->controller()->orderType(), QString("kiosk_takeout"));
+        QVERIFY(!home->controller()->customer());
+    }
+
     // The code prompt on the window: the keyboard and a scanner type into one
     // field; Enter and "Continue" give the text, "Skip" nothing.
     void customerCodePage_data()

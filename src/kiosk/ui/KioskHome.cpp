@@ -179,7 +179,8 @@ KioskHome::KioskHome(const QJsonObject &arguments, QWidget *parent) : KioskPage(
     m_relayout.setInterval(0);
     connect(&m_relayout, &QTimer::timeout, this, &KioskHome::renderPane);
     m_backNav = new BackNav(m_body, this);
-    m_controller->spawn(m_controller->start(), QStringLiteral("start"));
+    // Once the menu is on the navigator, so that the customer prompt opens over it.
+    QTimer::singleShot(0, m_controller, [c = m_controller] { c->spawn(c->start(), QStringLiteral("start")); });
 }
 
 KioskHome::~KioskHome() = default;
