@@ -13,6 +13,7 @@
 #include "kiosk/StringCasingExtension.h"
 #include "kiosk/ui/BackNav.h"
 #include "kiosk/ui/KioskHome.h"
+#include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "shell/DialogLink.h"
@@ -694,11 +695,17 @@ private Q_SLOTS:
         ui.nav()->push(new QWidget(), RouteOptions{.name = "/LandingScreen"});
         openMenu(ui);
         MultiTap::resetRun();
+        // A tenth of a second between taps, however slow the machine.
+        Clock::setFixedMs(1'700'000'000'000);
         QWidget *summary = ui.find<QWidget>("kioskHome.total");
-        for (int i = 0; i < 5; ++i) QTest::mouseClick(summary, Qt::LeftButton);
+        for (int i = 0; i < 5; ++i) {
+            QTest::mouseClick(summary, Qt::LeftButton);
+            Clock::advanceMs(100);
+        }
         QTest::qWait(Timing::scaled(KioskHomeController::kSyncPause) * 3);
         QCOMPARE(ui.nav()->currentRouteName(), QString("/KioskHome"));
         QTest::mouseClick(summary, Qt::LeftButton);
+        Clock::reset();
         QTRY_COMPARE(ui.nav()->currentRouteName(), QString("/LandingScreen"));
         QVERIFY(!ui.find<QWidget>("dlg.loadingAlert") || !ui.find<QWidget>("dlg.loadingAlert")->isVisible());
     }

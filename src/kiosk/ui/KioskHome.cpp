@@ -303,13 +303,21 @@ void KioskHome::render()
 
 void KioskHome::renderColumn()
 {
+    // A keystroke in the search changes nothing here: keep the column then.
+    const std::vector<KioskHomeController::Entry> entries = m_controller->entries();
+    QString drawn = m_controller->showHidden() ? QStringLiteral("E") : QStringLiteral("-");
+    for (const KioskHomeController::Entry &e : entries)
+        drawn += QStringLiteral("|%1%2%3%4").arg(e.position).arg(e.selected).arg(e.hidden).arg(e.title);
+    if (drawn == m_columnDrawn && m_controller->timedRedraws() == m_columnRedraws) return;
+    m_columnDrawn = drawn;
+    m_columnRedraws = m_controller->timedRedraws();
     while (m_entries->count() > 1) {
         QLayoutItem *item = m_entries->takeAt(0);
         if (QWidget *w = item->widget()) w->deleteLater();
         delete item;
     }
     int at = 0;
-    for (const KioskHomeController::Entry &entry : m_controller->entries()) {
+    for (const KioskHomeController::Entry &entry : entries) {
         // A hidden entry takes no room, but keeps its page.
         if (!m_controller->isEntryShown(entry)) continue;
         const int position = entry.position;
@@ -336,7 +344,8 @@ void KioskHome::renderPane()
 {
     m_pending.clear();
     m_placed = 0;
-    if (m_paneBody) m_paneBody->deleteLater();
+    // Later, not now: the tap that led here may come from inside it.
+    if (QWidget *old = m_pane->takeWidget()) old->deleteLater();
     m_paneBody = new QWidget();
     m_paneBody->setAutoFillBackground(false);
     m_paneColumn = new QVBoxLayout(m_paneBody);

@@ -75,6 +75,8 @@ private:
     QLabel *m_total = nullptr;
     TouchButton *m_viewOrders = nullptr;
 
+    QString m_columnDrawn;  // what the column shows, to skip redrawing it unchanged
+    int m_columnRedraws = -1;
     std::vector<std::function<QWidget *()>> m_pending;
     int m_placed = 0;
     int m_tileWidth = 0;
