@@ -49,9 +49,9 @@ CategoryObject asCategory(const ComboCategoryGroupingObject &group)
 QString KioskHomeController::Entry::hideKind() const { return isComboGroup ? kComboGroupKind : kCategoryKind; }
 QString KioskHomeController::Entry::hideId() const { return QString::number(isComboGroup ? category.id : category.catId); }
 
-KioskHomeController::KioskHomeController(QString orderType, std::optional<QString> pager, QJsonObject table,
+KioskHomeController::KioskHomeController(QString orderType, std::optional<QString> pager, std::optional<qint64> tableId,
     KioskHomeRoutes *routes, QObject *parent)
-    : ScreenController(parent), m_orderType(std::move(orderType)), m_pager(std::move(pager)), m_table(std::move(table)),
+    : ScreenController(parent), m_orderType(std::move(orderType)), m_pager(std::move(pager)), m_tableId(tableId),
       m_routes(routes), m_kiosk(Get::find<SelfkioskController>()), m_db(Get::find<DatabaseController>())
 {
     m_redraw.setInterval(Timing::scaled(kRedrawPeriod));

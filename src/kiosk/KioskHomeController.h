@@ -14,7 +14,6 @@
 #include "sales/OrderModel.h"
 #include "shell/ScreenController.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QTimer>
 #include <chrono>
@@ -60,9 +59,10 @@ public:
         QString hideId() const;
     };
 
-    // `table` is the table's JSON form (empty: none).
-    KioskHomeController(QString orderType, std::optional<QString> pager, QJsonObject table, KioskHomeRoutes *routes,
-        QObject *parent = nullptr);
+    // The landing's choice: "kiosk_dine_in" or "kiosk_takeout", the pager
+    // text, and the table record's id (eat-in on a venue with tables).
+    KioskHomeController(QString orderType, std::optional<QString> pager, std::optional<qint64> tableId,
+        KioskHomeRoutes *routes, QObject *parent = nullptr);
     ~KioskHomeController() override;
 
     // The start-up work of a new menu: a fresh loyalty count, the catalogue,
@@ -72,7 +72,7 @@ public:
 
     QString orderType() const { return m_orderType; }
     std::optional<QString> pager() const { return m_pager; }
-    QJsonObject table() const { return m_table; }
+    std::optional<qint64> tableId() const { return m_tableId; }
 
     // The loaded catalogue.
     const std::vector<CategoryObject> &categories() const { return m_categories; }
@@ -153,7 +153,7 @@ private:
 
     QString m_orderType;
     std::optional<QString> m_pager;
-    QJsonObject m_table;
+    std::optional<qint64> m_tableId;
     KioskHomeRoutes *m_routes;
     SelfkioskController *m_kiosk;
     DatabaseController *m_db;

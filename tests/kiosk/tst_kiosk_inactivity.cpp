@@ -206,16 +206,21 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(nav()->routeNames(), QStringList{kLanding}, 5000);
     }
 
-    // Under a dialog of its own it keeps guarding: the question opens over
-    // it and the return closes both.
+    // Under a dialog of its own it keeps guarding: presses on the dialog
+    // restart it, the question opens over it and the return closes both.
     void questionLeftOpenStillReturns()
     {
+        runTask(Pref::setPref("AUTO_BACK_NAV_SELFKIOSK_DURATION", "10"));  // 1 s
         openOrder();
         auto *question = new QDialog();
         question->setObjectName(QStringLiteral("dlg.other"));
         question->resize(300, 200);
         auto shown = startPending(nav()->showDialog(question));
-        QTRY_VERIFY(visibleQuestion(*ui));
+        QTRY_VERIFY(question->isVisible());
+        QTest::qWait(500);
+        QTest::mouseClick(question, Qt::LeftButton, {}, QPoint(150, 100));
+        QVERIFY(guard()->remainingMs() > 700);
+        QTRY_VERIFY_WITH_TIMEOUT(visibleQuestion(*ui), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(nav()->routeNames(), QStringList{kLanding}, 5000);
         QTRY_VERIFY(shown->done);
         QVERIFY(!shown->value.isValid());

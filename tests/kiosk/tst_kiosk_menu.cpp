@@ -121,7 +121,7 @@ class TestKioskMenu : public QObject {
     }
     void open()
     {
-        menu = std::make_unique<KioskHomeController>("kiosk_dine_in", std::nullopt, QJsonObject(), &routes);
+        menu = std::make_unique<KioskHomeController>("kiosk_dine_in", std::nullopt, std::nullopt, &routes);
         runTask(menu->start());
     }
     // Two combo groups (positions 2 and 1) and three categories.
@@ -717,13 +717,16 @@ private Q_SLOTS:
         fiveEntries();
         runTask(Pref::setPrefBool("customerSearchWithScannerKiosk", true));
         DialogWindow ui;
-        spawn(ui.nav()->pushNamed("/KioskHome", QJsonObject{{"orderType", "kiosk_takeout"}}), "test");
+        spawn(ui.nav()->pushNamed("/KioskHome", QJsonObject{{"orderType", "kiosk_takeout"}, {"pager", "12"}, {"tableId", 4}}),
+            "test");
         QTRY_COMPARE(ui.nav()->currentRouteName(), QString("/CustomerScanningDialogKiosk"));
         QCOMPARE(ui.nav()->previousRouteName(), QString("/KioskHome"));
         QVERIFY(ui.tap("dlg.customerCode.skip"));
         QTRY_COMPARE(ui.nav()->currentRouteName(), QString("/KioskHome"));
         auto *home = qobject_cast<KioskHome *>(ui.nav()->topRoute());
         QCOMPARE(home->controller()->orderType(), QString("kiosk_takeout"));
+        QCOMPARE(home->controller()->pager(), std::optional<QString>("12"));
+        QCOMPARE(home->controller()->tableId(), std::optional<qint64>(4));
         QVERIFY(!home->controller()->customer());
     }
 

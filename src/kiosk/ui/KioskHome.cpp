@@ -1,6 +1,7 @@
 #include "kiosk/ui/KioskHome.h"
 
 #include "data/DatabaseController.h"
+#include "kiosk/KioskMenuArguments.h"
 #include "kiosk/KioskTexts.h"
 #include "kiosk/ui/BackNav.h"
 #include "kiosk/ui/KioskCategoryButton.h"
@@ -93,8 +94,12 @@ KioskHome::KioskHome(const QJsonObject &arguments, QWidget *parent) : KioskPage(
 {
     // Everything the menu shows lies in one body, which the inactivity wrapper guards.
     m_body = new QWidget();
-    m_controller = new KioskHomeController(arguments.value(orderTypeKey).toString(QStringLiteral("kiosk_dine_in")),
-        textArgument(arguments, pagerKey), arguments.value(tableKey).toObject(), this, this);
+    std::optional<qint64> tableId;
+    if (const QJsonValue table = arguments.value(KioskMenuArguments::tableId); table.isDouble())
+        tableId = qint64(table.toDouble());
+    m_controller = new KioskHomeController(
+        arguments.value(KioskMenuArguments::orderType).toString(KioskMenuArguments::dineIn),
+        textArgument(arguments, KioskMenuArguments::pager), tableId, this, this);
     const KioskStyle::Colors k = KioskStyle::colors();
 
     auto *page = new QVBoxLayout(m_body);

@@ -24,11 +24,7 @@ class TouchButton;
 class KioskHome : public KioskPage, private KioskHomeRoutes {
     Q_OBJECT
 public:
-    // The route's arguments: the order type, the pager text and the table.
-    static inline const QString orderTypeKey = QStringLiteral("orderType");
-    static inline const QString pagerKey = QStringLiteral("pager");
-    static inline const QString tableKey = QStringLiteral("table");
-
+    // The route's arguments are KioskMenuArguments.
     explicit KioskHome(const QJsonObject &arguments = {}, QWidget *parent = nullptr);
     ~KioskHome() override;
 

@@ -9,6 +9,7 @@
 #include "kiosk/ui/KioskAlert.h"
 #include "kiosk/ui/KioskHome.h"
 #include "kiosk/ui/KioskWelcomeDialog.h"
+#include "kiosk/ui/LandingScreen.h"
 #include "kiosk/ui/PagerDialogPopUp.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "till/TillAsks.h"
@@ -22,6 +23,9 @@ void registerKioskScreens(ScreenRegistry &screens)
 
     // The till's notice of a kiosk order.
     screens.dialog<KioskAlertAsk>(&KioskAlert::build);
+
+    // The kiosk's first screen.
+    screens.route(QStringLiteral("/LandingScreen"), [](const QJsonObject &) { return new LandingScreen(); });
 
     // The idle customer's question.
     screens.dialog<CartWaitAsk>(&CartWaitDialog::build);
