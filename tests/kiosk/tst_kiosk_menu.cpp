@@ -191,6 +191,8 @@ private Q_SLOTS:
         pin = static_cast<ScriptedPin *>(Get::putReplaceable<LockScreenOpener>(new ScriptedPin()));
         routes.calls.clear();
         Timing::setScale(0.01);
+        // The idle return has tests of its own; here it would cut in on a slow machine.
+        runTask(Pref::setPrefBool("AUTO_BACK_NAV_SELFKIOSK", false));
     }
     void cleanup()
     {
