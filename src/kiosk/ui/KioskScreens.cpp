@@ -4,7 +4,11 @@
 #include "kiosk/PaymentController.h"
 #include "kiosk/SelfkioskController.h"
 #include "data/DatabaseController.h"
+#include "kiosk/KioskTexts.h"
 #include "kiosk/ui/KioskAlert.h"
+#include "kiosk/ui/KioskSettings.h"
+#include "kiosk/ui/SelfKioskImageUpload.h"
+#include "kiosk/ui/SelfKoskSettings.h"
 #include "kiosk/ui/PagerDialogPopUp.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "till/TillAsks.h"
@@ -18,6 +22,11 @@ void registerKioskScreens(ScreenRegistry &screens)
 
     // The till's notice of a kiosk order.
     screens.dialog<KioskAlertAsk>(&KioskAlert::build);
+
+    // The kiosk's settings pages.
+    screens.route(KioskTexts::kioskSettingsRoute, [](const QJsonObject &) -> QWidget * { return new KioskSettings(); });
+    screens.route(KioskTexts::selfKioskSettingsRoute, [](const QJsonObject &) -> QWidget * { return new SelfKoskSettings(); });
+    screens.route(KioskTexts::imageUploadRoute, [](const QJsonObject &) -> QWidget * { return new SelfKioskImageUpload(); });
 
     screens.controller(ControllerRow::of<SelfkioskController>("SelfkioskController", Get::Kind::Permanent,
         {"DatabaseController"}, [] { return new SelfkioskController(Get::find<DatabaseController>()); }));

@@ -1,5 +1,6 @@
 #include "shell/ui/ShellScreens.h"
 
+#include "platform/ui/DialogFilePicker.h"
 #include "shell/ShellAsks.h"
 #include "shell/ui/DialogCard.h"
 #include "shell/ui/NavigatorRoutes.h"
@@ -30,4 +31,6 @@ void registerShellScreens(ScreenRegistry &screens)
     screens.opener<SnackBarAsk>(&ShellDialogs::snackBar);
 
     screens.windowSeam([] { Get::put<WindowRoutes>(new NavigatorRoutes()); });
+    // Every file choice of the terminal goes through it.
+    screens.windowSeam([] { Get::put<FilePicker>(new DialogFilePicker()); });
 }
