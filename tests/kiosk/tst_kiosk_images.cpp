@@ -154,6 +154,22 @@ private Q_SLOTS:
         QVERIFY(log.contains("caption was not stored"));
     }
 
+    // A damaged stored row is left out with a line in the log; the others show and nothing is written.
+    void damagedRow()
+    {
+        const SelfKioskImage kept = stored(picture("a.png"), QString("Kept"));
+        const SelfKioskImage damaged = stored(picture("b.png"), QString("Damaged"));
+        QVERIFY(damageRow(f->env, "SelfKioskImage", damaged.id));
+        LogCapture log;
+        DialogWindow w;
+        spawn(w.nav()->pushNamed(KioskTexts::imageUploadRoute), QStringLiteral("test"));
+        QTRY_VERIFY(w.find<QWidget>(QString("kioskImages.%1.caption").arg(kept.id)));
+        QVERIFY(!w.find<QWidget>(QString("kioskImages.%1.caption").arg(damaged.id)));
+        QVERIFY2(log.contains("damaged"), qPrintable(log.dump()));
+        QTest::qWait(20);
+        QVERIFY(audits().isEmpty());
+    }
+
     void noPickerRegistered()
     {
         Get::remove<FilePicker>();
