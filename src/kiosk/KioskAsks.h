@@ -9,3 +9,11 @@ struct KioskAlertAsk {
     static constexpr const char *name = "KioskAlert";
     using Answer = void;
 };
+
+// The idle customer's question (kiosk/ui/CartWaitDialog): "Are you still
+// there ?" counting down from 10. True: "I am Here"; false: the countdown
+// ran out; none: closed by a tap beside it.
+struct CartWaitAsk {
+    static constexpr const char *name = "CartWaitDialog";
+    using Answer = bool;
+};

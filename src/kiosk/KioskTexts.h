@@ -5,6 +5,18 @@
 namespace KioskTexts {
 inline const QString newKioskOrder = QStringLiteral("You have a new Kiosk Order");
 inline const QString acknowledge = QStringLiteral("Acknowledge");
+// The inactivity return.
+inline const QString stillThere = QStringLiteral("Are you still there ?");
+inline const QString cartClearedIn = QStringLiteral("The cart would be cleared in ");
+inline const QString seconds = QStringLiteral(" seconds");
+inline const QString iAmHere = QStringLiteral("I am Here");
+inline const QString tempDisabled = QStringLiteral("Kiosk Temp Disabled please try again later.");
+// The landing.
+inline const QString howWouldYouLike = QStringLiteral("HOW WOULD YOU LIKE YOUR ORDER ?");
+inline const QString eatIn = QStringLiteral("EAT IN");
+inline const QString takeOut = QStringLiteral("TAKE OUT");
+inline const QString offline = QStringLiteral("Looks like Kisok is not getting internet connection, \n Please try restart the kisok or Check you internet Modem");
+inline const QString noPictures = QStringLiteral("Looks like Kisok is not getting internet connection \n, Please try restart the kisok or Check you internet Modem");
 }  // namespace KioskTexts
 
 // The kiosk's settings pages.

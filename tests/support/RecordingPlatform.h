@@ -51,7 +51,9 @@ public:
 class RecordingWindowEffects : public WindowEffects {
 public:
     QCoro::Task<void> initialise() override;
+    void hideSystemOverlays() override { ++overlaysHidden; }
     int initialised = 0;
+    int overlaysHidden = 0;
 };
 
 class RecordingPushPlatform : public PushPlatform {

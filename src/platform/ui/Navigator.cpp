@@ -304,6 +304,15 @@ bool Navigator::close(QWidget *route, QVariant result)
 
 bool Navigator::isDialogOpen() const { return !m_routes.empty() && m_routes.back().dialog; }
 
+bool Navigator::isCoveredByPage(const QWidget *route) const
+{
+    const int i = route ? indexOf(route) : -1;
+    if (i < 0) return false;
+    for (int j = i + 1; j < depth(); ++j)
+        if (!m_routes[j].dialog) return true;
+    return false;
+}
+
 bool Navigator::contains(const QWidget *route) const
 {
     if (!route) return false;

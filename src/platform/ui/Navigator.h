@@ -136,6 +136,8 @@ public:
 
     bool isDialogOpen() const;  // the top route is a dialog
     bool contains(const QWidget *route) const;
+    // A page (not only dialogs) lies above `route`; false when it is not in the stack.
+    bool isCoveredByPage(const QWidget *route) const;
     QString currentRouteName() const;   // the top route's name
     QString previousRouteName() const;  // the name of the route beneath the top
     int depth() const { return static_cast<int>(m_routes.size()); }

@@ -335,4 +335,33 @@ QCoro::Task<bool> validateLockScreenPin(std::optional<QString> permission, std::
     co_return co_await PinGate::validate(std::move(permission), force, signOut);
 }
 
+KioskColors kioskColors(bool dark)
+{
+    KioskColors k;
+    k.dark = dark;
+    k.onSection = QColor(0xFFFFFFFF);
+    if (dark) {
+        k.ground = QColor(0xFF000000);
+        k.button = QColor(0xFFF2B126);
+        k.onButton = QColor(0xFF000000);
+        k.card = QColor(0xFF222222);
+        k.sectionBar = QColor(0xFF404040);
+        k.price = QColor(0xFFF3F8A9);
+        k.selected = QColor(0xFFF2B126);
+        k.text = QColor(0xFFFFFFFF);
+    } else {
+        k.ground = QColor(0xFFFFFFFF);
+        k.button = QColor(0xFF000000);
+        k.onButton = QColor(0xFFFFFFFF);
+        k.card = QColor(0xFFFFFFFF);
+        k.sectionBar = QColor(0xFF000000);
+        k.price = QColor(0xFF7C001F);
+        k.selected = QColor(0xFFFF4800);
+        k.text = QColor(0xFF000000);
+    }
+    return k;
+}
+
+KioskColors kioskColors() { return kioskColors(isDarkTheme()); }
+
 }  // namespace UiUtil

@@ -220,4 +220,21 @@ void bringWindowsKeyboard();
 QCoro::Task<bool> validateLockScreenPin(std::optional<QString> permission = std::nullopt,
     std::optional<bool> force = std::nullopt, bool signOut = false);
 
+// The kiosk's customer-facing colours, in both themes. Its pages lie on a
+// picture in the light theme and on black in the dark one.
+struct KioskColors {
+    bool dark = false;
+    QColor ground;      // black / white: under the page (and under the light picture)
+    QColor button;      // yellow / black: buttons and selected items
+    QColor onButton;    // black / white: text on them
+    QColor card;        // near black / white
+    QColor sectionBar;  // dark grey / black
+    QColor onSection;   // white: text on a section bar
+    QColor price;       // pale yellow / wine: prices, counts and banners
+    QColor selected;    // yellow / orange: selected names and borders
+    QColor text;        // white / black
+};
+KioskColors kioskColors(bool dark);
+KioskColors kioskColors();  // the current theme's
+
 }  // namespace UiUtil
