@@ -4,12 +4,16 @@
 #include "kiosk/PaymentController.h"
 #include "kiosk/SelfkioskController.h"
 #include "data/DatabaseController.h"
+#include "kiosk/KioskTexts.h"
 #include "kiosk/ui/CartWaitDialog.h"
 #include "kiosk/ui/CustomerScanningDialogKiosk.h"
 #include "kiosk/ui/KioskAlert.h"
 #include "kiosk/ui/KioskHome.h"
 #include "kiosk/ui/KioskWelcomeDialog.h"
+#include "kiosk/ui/KioskSettings.h"
 #include "kiosk/ui/LandingScreen.h"
+#include "kiosk/ui/SelfKioskImageUpload.h"
+#include "kiosk/ui/SelfKoskSettings.h"
 #include "kiosk/ui/PagerDialogPopUp.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "till/TillAsks.h"
@@ -23,6 +27,11 @@ void registerKioskScreens(ScreenRegistry &screens)
 
     // The till's notice of a kiosk order.
     screens.dialog<KioskAlertAsk>(&KioskAlert::build);
+
+    // The kiosk's settings pages.
+    screens.route(KioskTexts::kioskSettingsRoute, [](const QJsonObject &) -> QWidget * { return new KioskSettings(); });
+    screens.route(KioskTexts::selfKioskSettingsRoute, [](const QJsonObject &) -> QWidget * { return new SelfKoskSettings(); });
+    screens.route(KioskTexts::imageUploadRoute, [](const QJsonObject &) -> QWidget * { return new SelfKioskImageUpload(); });
 
     // The kiosk's first screen.
     screens.route(QStringLiteral("/LandingScreen"), [](const QJsonObject &) { return new LandingScreen(); });
