@@ -24,6 +24,8 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -143,6 +145,31 @@ private Q_SLOTS:
         QTRY_VERIFY(find<QWidget>("table.menu.Sync") && find<QWidget>("table.menu.Sync")->isVisible());
         tap("table.menu.Sync");
         QTRY_COMPARE(syncScreen->opened, 1);
+        QTRY_VERIFY(!find<QWidget>("table.menu")->isVisible());
+    }
+
+    // With every entry switched on the column is taller than the screen: the
+    // last entry must still be reachable.
+    void everyEntryIsReachableOnAShortScreen()
+    {
+        for (const char *key : {"SHIFT_OPTION", "CASH_OUT_ENABLED", "TABLE_VISIBILITY", "CASH_IN_VISIBILITY",
+                 "TIME_SHEET_VISIBILITY", "SCALE"})
+            setBool(key, true);
+        Get::put<PaymentUtil>(new ApprovingTerminal);
+        TableScreen *plan = openPlan(QSize(1280, 800));
+        QVERIFY(plan);
+        QTRY_VERIFY(find<QWidget>("table.bottom.6"));
+        tap("table.bottom.6");
+        QTRY_VERIFY(find<QWidget>("table.menu")->isVisible());
+        QTRY_VERIFY(find<QWidget>("table.menu.RestartScale"));
+        auto *menu = find<QWidget>("table.menu");
+        auto *scroll = find<QScrollArea>("table.menu.scroll");
+        QVERIFY(scroll);
+        QWidget *last = find<QWidget>("table.menu.RestartScale");
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        scroll->ensureWidgetVisible(last);
+        QVERIFY(last->mapTo(menu, QPoint(0, last->height())).y() <= menu->height());
+        tap("table.menu.RestartScale");
         QTRY_VERIFY(!find<QWidget>("table.menu")->isVisible());
     }
 

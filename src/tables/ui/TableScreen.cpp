@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QStackedLayout>
 #include <QTimer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -249,9 +250,16 @@ TableScreen::TableScreen(TableScreenController *controller, QWidget *parent)
     m_menu = new QFrame(this);
     m_menu->setObjectName(QStringLiteral("table.menu"));
     UiUtil::setBoxStyle(m_menu, colors().dialogBackground, 0);
-    auto *entries = new QVBoxLayout(m_menu);
+    // With every entry switched on the column is taller than a small screen.
+    m_menuBody = new QWidget;
+    auto *entries = new QVBoxLayout(m_menuBody);
     entries->setContentsMargins(12, 24, 12, 24);
     entries->setSpacing(6);
+    QScrollArea *scroll = UiUtil::clearScroll(m_menuBody, m_menu, QStringLiteral("table.menu.scroll"));
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *frame = new QVBoxLayout(m_menu);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(scroll);
     m_menu->hide();
 
     connect(m_controller, &ScreenController::changed, this, &TableScreen::render);
@@ -331,14 +339,14 @@ void TableScreen::renderMenu()
     for (const TableMenuEntry &e : entries) keys << e.key;
     if (keys != m_menuKeys) {
         m_menuKeys = keys;
-        auto *column = static_cast<QVBoxLayout *>(m_menu->layout());
+        auto *column = static_cast<QVBoxLayout *>(m_menuBody->layout());
         while (QLayoutItem *item = column->takeAt(0)) {
             if (item->widget()) item->widget()->deleteLater();
             delete item;
         }
         TableScreenController *c = m_controller;
         for (const TableMenuEntry &e : entries) {
-            auto *button = new TouchButton(e.label, m_menu);
+            auto *button = new TouchButton(e.label, m_menuBody);
             button->setObjectName(QStringLiteral("table.menu.") + e.key);
             button->setFixedHeight(kMenuEntryHeight);
             button->setFontPixelSize(20);

@@ -60,6 +60,7 @@ private:
     QLabel *m_pendingBadge = nullptr;
     QWidget *m_menuScrim = nullptr;
     QFrame *m_menu = nullptr;
+    QWidget *m_menuBody = nullptr;  // the entries, inside the menu's scroll area
     QList<QString> m_menuKeys;
     QLabel *m_info = nullptr;
     QWidget *m_online = nullptr;
