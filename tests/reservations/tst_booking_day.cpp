@@ -258,15 +258,7 @@ private Q_SLOTS:
         AddTableBookingOrder *form = nullptr;
         QTRY_VERIFY((form = qobject_cast<AddTableBookingOrder *>(w->nav()->topRoute())));
         QCOMPARE(form->findChild<QAbstractButton *>("bookingForm.day")->text(), day.toString("dd/MM/yyyy"));
-        form->findChild<QLineEdit *>("bookingForm.name")->setText("Zoe");
-        AddTableBookingController *c = form->controller();
-        c->setPeople("2");
-        c->pickStart(QTime(19, 0));
-        c->pickEnd(QTime(20, 0));
-        TableModelObject table;
-        table.id = 9;
-        table.name = "T9";
-        c->setTable(table);
+        bookingtest::fillBookingForm(form, "Zoe", "2", QTime(19, 0), QTime(20, 0));
         backend->serve(FakeBackend::api("table_reservation_from_pos"), Json{{"status", true}});
         backend->serveEnvelope(FakeBackend::api("downsync_table_booking"),
             Json::array({cloudRow(50, "R50", "PENDING", day, "Zoe")}));

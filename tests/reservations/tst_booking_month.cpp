@@ -10,6 +10,7 @@
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "reservations/AddTableBookingController.h"
+#include "reservations/BookingTestSupport.h"
 #include "reservations/DateViewTableBookingController.h"
 #include "reservations/TableBookingMonthController.h"
 #include "reservations/ui/AddTableBookingOrder.h"
@@ -225,15 +226,7 @@ private Q_SLOTS:
         AddTableBookingOrder *form = top<AddTableBookingOrder>();
         QCOMPARE(form->findChild<QAbstractButton *>("bookingForm.day")->text(), QString("10/12/2026"));
 
-        form->findChild<QLineEdit *>("bookingForm.name")->setText("Ann");
-        AddTableBookingController *c = form->controller();
-        c->setPeople("4");
-        c->pickStart(QTime(19, 0));
-        c->pickEnd(QTime(20, 0));
-        TableModelObject table;
-        table.id = 9;
-        table.name = "T9";
-        c->setTable(table);
+        bookingtest::fillBookingForm(form, "Ann", "4", QTime(19, 0), QTime(20, 0));
         backend->serve(FakeBackend::api("table_reservation_from_pos"), Json{{"status", true}});
         backend->serveEnvelope(FakeBackend::api("downsync_table_booking"),
             Json::array({Json{{"id", 40}, {"reservation_id", "R40"}, {"reservation_status", "ACCEPT"}, {"reservation_date", "2026-12-10"},

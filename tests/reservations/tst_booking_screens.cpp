@@ -300,15 +300,7 @@ private Q_SLOTS:
         QTest::qWait(20);
         QVERIFY(snacks.shown.isEmpty());
 
-        form->findChild<QLineEdit *>("bookingForm.name")->setText("Ann");
-        AddTableBookingController *c = form->controller();
-        c->setPeople("4");
-        c->pickStart(QTime(19, 0));
-        c->pickEnd(QTime(19, 0));
-        TableModelObject table;
-        table.id = 9;
-        table.name = "T9";
-        c->setTable(table);
+        bookingtest::fillBookingForm(form, "Ann", "4", QTime(19, 0), QTime(19, 0));
         backend->serve(FakeBackend::api("table_reservation_from_pos"), Json{{"status", false}});
         QVERIFY(tapIn(form, "bookingForm.submit"));
         QTRY_VERIFY(snacks.shown.contains("Couldnt finish booking"));
