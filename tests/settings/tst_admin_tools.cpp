@@ -461,6 +461,36 @@ private Q_SLOTS:
         QCOMPARE(w->nav()->lastMissingRoute().name, QString());
     }
 
+    // A search entry of the page asks the code, then opens the page on its row.
+    void fromTheSettingsSearch_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("row");
+        QTest::newRow("Make Cluster Head") << "cluster head" << 15 << 6;
+        QTest::newRow("Local Sync Url") << "local sync url" << 155 << 8;
+        QTest::newRow("Force Clear KDS Orders") << "kds orders" << 98 << 17;
+    }
+    void fromTheSettingsSearch()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, entry);
+        QFETCH(int, row);
+        runTask(Pref::setPrefBool("LOCAL_SYNC", true));
+        auto w = window();
+        spawn(w->nav()->pushNamed("/SearchScreen"), QStringLiteral("test"));
+        auto *field = w->find<QLineEdit>("settingsSearch.field");
+        QTRY_VERIFY(field && field->isVisible());
+        QTest::keyClicks(field, typed);
+        QVERIFY(w->tap(QString("settingsSearch.result.%1").arg(entry)));
+        for (const QChar c : QString("2468")) QVERIFY(w->tap("admin.key." + QString(c)));
+        QTRY_COMPARE(w->nav()->currentRouteName(), QString("/AdminTools"));
+        QTRY_VERIFY(!w->find<QLineEdit>("adminTools.search")->text().isEmpty());
+        QTRY_VERIFY(!visible(*w, "adminTools.row.1"));
+        for (int n = 1; n <= 22; ++n) QCOMPARE(visible(*w, QString("adminTools.row.%1").arg(n)), n == row);
+        QCOMPARE(w->nav()->lastMissingRoute().name, QString());
+    }
+
     void exitApp()
     {
         auto *exit = new RecordingExit();
