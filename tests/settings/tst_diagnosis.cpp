@@ -162,6 +162,18 @@ private Q_SLOTS:
         QCOMPARE(asked.count("public.example"), looked);
     }
 
+    // Counts that cannot be made read as an error on every card, never a crash.
+    void countsWithoutAStore()
+    {
+        Get::remove<DatabaseController>();
+        db = nullptr;
+        QStringList asked;
+        DiaganosisState state(lookups({}, &asked), std::make_unique<ScriptedConnectivity>(QList<ConnectionKind>{}));
+        QCOMPARE(state.cardText(DiaganosisState::Card::Tickets), DiagnosisTexts::loading);
+        state.start();
+        QCOMPARE(state.cardText(DiaganosisState::Card::PaymentRecords), DiagnosisTexts::error + "no store on this terminal");
+    }
+
     void paymentTest_data()
     {
         QTest::addColumn<QString>("type");
