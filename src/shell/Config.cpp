@@ -173,7 +173,8 @@ QStringList Config::deploymentSettingKeys()
         QStringLiteral("RAZORPAY_ACCOUNT_ID"), QStringLiteral("RAZORPAY_LOGO_URL"), QStringLiteral("RAZORPAY_PREFILL_EMAIL"), QStringLiteral("RAZORPAY_PREFILL_PHONE"),
         QStringLiteral("PAYMENT_DRIVER_URL"), QStringLiteral("HOST_WINDCAVE"), QStringLiteral("WINDCAVE_AUTHORIZATION"), QStringLiteral("HOST_SMARTPAY"),
         QStringLiteral("KOT_SOUND_URL"), QStringLiteral("PLACES_API_KEY"), QStringLiteral("HOST_PLACES"), QStringLiteral("SUPPORT_CHAT_URL"),
-        QStringLiteral("HOST_UPDATE"), QStringLiteral("KDS_VERIFICATION_CODE")};
+        QStringLiteral("HOST_UPDATE"), QStringLiteral("KDS_VERIFICATION_CODE"),
+        QStringLiteral("DIAGNOSIS_INTERNET_HOST"), QStringLiteral("REMOTE_SUPPORT_URL"), QStringLiteral("SUPPORT_TOOLS_URL")};
 }
 
 QString Config::paymentDriverUrl()

@@ -66,6 +66,10 @@ public:
     // Clears the settings (but this machine's deployment keys) and the store,
     // then resets the last-sync keys; unsent records as for sync. True when done.
     QCoro::Task<bool> logout(bool mayAsk = true);
+    // Up-syncs on a terminal that uploads, then, when records the cloud has
+    // not taken remain, asks before they go (or refuses when it may not ask).
+    // Also the guard of other wipes.
+    QCoro::Task<bool> mayDropUnsent(bool mayAsk, QString what, QString consequence);
     // "0" under every per-entity last-sync key; laterSynced false.
     QCoro::Task<void> resetTime();
     static const QStringList &lastSyncKeys();
@@ -95,9 +99,6 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<bool> runFullSync(bool force, bool dropTables, bool mayAsk);
-    // Up-syncs on a terminal that uploads, then, when records the cloud has
-    // not taken remain, asks before they go (or refuses when it may not ask).
-    QCoro::Task<bool> mayDropUnsent(bool mayAsk, QString what, QString consequence);
     QCoro::Task<void> upSyncTick();
     QCoro::Task<void> auditUpload();
     void startTimer(QTimer &timer, std::chrono::milliseconds period, std::function<void()> job);

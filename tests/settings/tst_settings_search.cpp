@@ -303,8 +303,11 @@ private Q_SLOTS:
         QVERIFY(!c.results().isEmpty());
         for (const SearchModel &r : c.results())
             QVERIFY2(w->nav()->hasRoute(SearchScreenController::routeOf(r.page)), qPrintable(r.title));
+        SearchScreenController withoutAdminTools([](const QString &route) { return route != "/AdminTools"; });
+        withoutAdminTools.searchCondition("force logout");
+        QCOMPARE(withoutAdminTools.results().size(), 0);
         c.searchCondition("force logout");
-        QCOMPARE(c.results().size(), 0);
+        QCOMPARE(c.results().size(), 1);
     }
 
     // Each entry of a page on this terminal opens it with its row left to show.
@@ -313,6 +316,8 @@ private Q_SLOTS:
         // Entries whose page has no such row: the page opens with every row
         // hidden, as 19 and 21 will on the Admin Tools page.
         const QStringList knownGaps{
+            "19",   // "Sizes To Hide": the Advanced entries open Admin Tools, which has no such row
+            "21",   // "Enable Online Orders": likewise
             "29",   // "Receipt Printer": the print options list every printer under "All Printers"
             "31",   // "Order Printer": likewise
             "32",   // "Pickup Printer": likewise

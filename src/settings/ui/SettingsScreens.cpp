@@ -2,8 +2,12 @@
 
 #include "platform/Get.h"
 #include "platform/WindowsOSK.h"
+#include "platform/ui/DialogFolderPicker.h"
+#include "settings/ui/AdminTools.h"
+#include "settings/ui/AdminToolsDialogs.h"
 #include "settings/ui/CategoryGrouping.h"
 #include "settings/ui/DefaultPriceTag.h"
+#include "settings/ui/Diaganosis.h"
 #include "settings/ui/DineInTableTakeAway.h"
 #include "settings/ui/GeneralSetting.h"
 #include "settings/ui/MultiSelectDialog.h"
@@ -41,9 +45,14 @@ void registerSettingsScreens(ScreenRegistry &screens)
     screens.route(QStringLiteral("/DineInTableTakeAway"), [](const QJsonObject &) -> QWidget * { return new DineInTableTakeAway(); });
     // Opened from Admin Tools' "Scale weight".
     screens.route(QStringLiteral("/ScaleWidget"), [](const QJsonObject &) -> QWidget * { return new ScaleWidget(); });
+    // Pushed by the admin-code dialog over itself.
+    screens.route(QStringLiteral("/AdminTools"), [](const QJsonObject &) -> QWidget * { return new AdminTools(); });
+    screens.route(QStringLiteral("/Diaganosis"), [](const QJsonObject &) -> QWidget * { return new Diaganosis(); });
 
     screens.dialog<WeightAsk>(&WeightDialog::build);
     screens.dialog<RestartAsk>(&RestartDialog::build);
+    screens.dialog<WipeAsk>(&AdminToolsDialogs::buildWipe);
+    screens.dialog<KitchenClearAsk>(&AdminToolsDialogs::buildKitchenClear);
 
     screens.windowSeam([] {
         if (Win32Windows::user32()) Get::put<TouchKeyboard>(new WindowsTouchKeyboard());
@@ -51,5 +60,6 @@ void registerSettingsScreens(ScreenRegistry &screens)
         else Get::put<TouchKeyboard>(new OnScreenTouchKeyboard());
         Get::put<DeviceTools>(new RestartDialogTools());
         Get::put<MultiSelectPrompt>(new MultiSelectDialogs());
+        Get::put<FolderPicker>(new DialogFolderPicker());
     });
 }

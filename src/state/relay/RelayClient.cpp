@@ -31,6 +31,15 @@ RelayClient::~RelayClient()
     }
 }
 
+bool RelayClient::isEndpoint(const QString &endpoint)
+{
+    const QUrl url(endpoint, QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != u"ws" && url.scheme() != u"wss") || url.host().isEmpty()) return false;
+    // A port, when written, that a socket can reach; nothing after the address.
+    if (url.port() == 0 || !url.userInfo().isEmpty() || url.hasQuery() || url.hasFragment()) return false;
+    return url.path().isEmpty();
+}
+
 QCoro::Task<void> RelayClient::loacSyncInit()
 {
     emit observersNotified();
@@ -43,11 +52,11 @@ QCoro::Task<void> RelayClient::loacSyncInit()
     }
     const QString endpoint = Pref::getPref(QStringLiteral("local_sync_endpoint"), QString());
     if (endpoint.isEmpty()) co_return;
-    const QUrl url(endpoint, QUrl::StrictMode);
-    if (!url.isValid() || (url.scheme() != u"ws" && url.scheme() != u"wss")) {
+    if (!isEndpoint(endpoint)) {
         qWarning("relay: local_sync_endpoint is not a WebSocket address");
         co_return;
     }
+    const QUrl url(endpoint, QUrl::StrictMode);
     // The key is read at each connection: staff may have typed a new one.
     auto *socket = new RelaySocket(url, Pref::getPref(QStringLiteral("local_sync_key"), QString()), this);
     m_socket = socket;

@@ -34,6 +34,9 @@ public:
     explicit RelayClient(QObject *parent = nullptr);
     ~RelayClient() override;
 
+    // An address the relay connects to: ws:// or wss://, a host and at most a
+    // port from 1 to 65535.
+    static bool isEndpoint(const QString &endpoint);
     // (Re)opens the connection to "local_sync_endpoint" when "LOCAL_SYNC" is on.
     QCoro::Task<void> loacSyncInit();
     void closeSocket();

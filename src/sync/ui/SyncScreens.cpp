@@ -9,6 +9,9 @@
 #include "sync/SyncServiceAdapter.h"
 #include "sync/ui/ClusterHead.h"
 #include "sync/ui/LocalSyncKey.h"
+#include "sync/ui/LoopedApi.h"
+#include "sync/ui/ReuploadData.h"
+#include "sync/ui/SyncInfo.h"
 #include "sync/ui/SyncFailedDialog.h"
 #include "sync/ui/SyncUI.h"
 
@@ -16,6 +19,10 @@ void registerSyncScreens(ScreenRegistry &screens)
 {
     screens.route(QStringLiteral("/ClusterHead"), [](const QJsonObject &) -> QWidget * { return new ClusterHead(); });
     screens.route(QStringLiteral("/LocalSyncKey"), [](const QJsonObject &) -> QWidget * { return new LocalSyncKey(); });
+    // Opened from Admin Tools and the diagnosis page.
+    screens.route(QStringLiteral("/ReuploadData"), [](const QJsonObject &) -> QWidget * { return new ReuploadData(); });
+    screens.route(QStringLiteral("/SyncInfo"), [](const QJsonObject &) -> QWidget * { return new SyncInfo(); });
+    screens.route(QStringLiteral("/LoopedApi"), [](const QJsonObject &) -> QWidget * { return new LoopedApi(); });
 
     screens.dialog<SyncFailedAsk>(&SyncFailedDialog::build);
 
