@@ -1,6 +1,6 @@
 #pragma once
-// The terminal's one way to choose a file: the operating system's file-open
-// dialog as logic asks for it. The window registers its dialog at start-up;
+// The terminal's one way to choose a file or a folder: the operating
+// system's file dialog as logic asks for it. The window registers its dialog at start-up;
 // a screen that needs a file shows its choose button only while one is
 // registered.
 #include <QCoro/QCoroTask>
@@ -15,6 +15,9 @@ public:
     // ("Images (*.png *.jpg)"; empty offers every file): its full path, or
     // nothing when the choice was cancelled.
     virtual QCoro::Task<std::optional<QString>> openFile(QString title, QStringList nameFilters) = 0;
+    // One existing folder chosen under `title`: its full path, or nothing
+    // when the choice was cancelled.
+    virtual QCoro::Task<std::optional<QString>> openFolder(QString title) = 0;
 
     // The registered picker; with none, one that says so once in the log and
     // answers nothing.
@@ -26,4 +29,5 @@ public:
 class NoFilePicker final : public FilePicker {
 public:
     QCoro::Task<std::optional<QString>> openFile(QString title, QStringList nameFilters) override;
+    QCoro::Task<std::optional<QString>> openFolder(QString title) override;
 };

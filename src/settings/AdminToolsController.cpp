@@ -2,7 +2,7 @@
 
 #include "data/DatabaseController.h"
 #include "events/EventController.h"
-#include "platform/FolderPicker.h"
+#include "platform/FilePicker.h"
 #include "platform/Get.h"
 #include "platform/SubnetScanner.h"
 #include "settings/AdminToolsTexts.h"
@@ -252,7 +252,7 @@ QString AdminToolsController::writeExport(const QString &folder, const QString &
 
 QCoro::Task<std::optional<QString>> AdminToolsController::exportRawData()
 {
-    const std::optional<QString> folder = co_await FolderPicker::current().openFolder(AdminToolsTexts::exportChoose);
+    const std::optional<QString> folder = co_await FilePicker::current().openFolder(AdminToolsTexts::exportChoose);
     if (!folder) co_return std::nullopt;
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QString path = writeExport(*folder, stamp);

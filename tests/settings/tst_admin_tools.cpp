@@ -5,7 +5,8 @@
 #include "data/DataTestSupport.h"
 #include "data/DatabaseController.h"
 #include "events/EventController.h"
-#include "platform/FolderPicker.h"
+#include "platform/FilePicker.h"
+#include "support/ScriptedFilePicker.h"
 #include "platform/Get.h"
 #include "platform/NetworkInfo.h"
 #include "platform/Timing.h"
@@ -44,17 +45,6 @@ bool visible(const DialogWindow &w, const QString &name)
     auto *widget = w.find<QWidget>(name);
     return widget && widget->isVisible();
 }
-
-struct ScriptedFolderPicker : FolderPicker {
-    explicit ScriptedFolderPicker(std::optional<QString> answer) : answer(std::move(answer)) {}
-    QCoro::Task<std::optional<QString>> openFolder(QString) override
-    {
-        ++asked;
-        co_return answer;
-    }
-    std::optional<QString> answer;
-    int asked = 0;
-};
 
 struct RecordingHeadStart : ClusterHeadStart {
     QCoro::Task<void> initServer() override
@@ -316,11 +306,11 @@ private Q_SLOTS:
         unsentTicket("T2");
         const QString folder = QDir(env->dir()).filePath("export");
         QVERIFY(QDir().mkpath(folder));
-        auto *picker = new ScriptedFolderPicker(folder);
-        Get::putReplaceable<FolderPicker>(picker);
+        auto *picker = new ScriptedFilePicker({folder});
+        Get::putReplaceable<FilePicker>(picker);
         AdminToolsController c;
         const std::optional<QString> path = runTask(c.exportRawData());
-        Get::remove<FolderPicker>();
+        Get::remove<FilePicker>();
         QVERIFY(path);
         QVERIFY(QFileInfo(*path).fileName().contains(QRegularExpression("^kovra-export-\\d{8}-\\d{6}\\.db$")));
         QCOMPARE(QFileInfo(*path).absolutePath(), QDir(folder).absolutePath());
@@ -344,10 +334,10 @@ private Q_SLOTS:
 
     void exportFailureSaysSo()
     {
-        Get::putReplaceable<FolderPicker>(new ScriptedFolderPicker(QDir(env->dir()).filePath("missing")));
+        Get::putReplaceable<FilePicker>(new ScriptedFilePicker({QDir(env->dir()).filePath("missing")}));
         AdminToolsController c;
         QCOMPARE(runTask(c.exportRawData()), std::optional<QString>());
-        Get::remove<FolderPicker>();
+        Get::remove<FilePicker>();
         QCOMPARE(messageOf(*dialogs->lastOf<SnackBarAsk>()), AdminToolsTexts::exportFailed);
     }
 

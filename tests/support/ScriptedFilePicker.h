@@ -1,6 +1,7 @@
 #pragma once
-// A file picker a test answers: each opening takes the next of `answers`
-// (nothing once they run out) and is kept with its title and filters.
+// A file picker a test answers: each opening, of a file or a folder, takes
+// the next of `answers` (nothing once they run out) and is kept with its
+// title and filters.
 //     auto *picker = new ScriptedFilePicker({"/tmp/a.png"});
 //     Get::put<FilePicker>(picker);
 #include "platform/FilePicker.h"
@@ -17,6 +18,12 @@ struct ScriptedFilePicker : FilePicker {
     QCoro::Task<std::optional<QString>> openFile(QString title, QStringList nameFilters) override
     {
         asked << Asked{title, nameFilters};
+        if (answers.isEmpty()) co_return std::nullopt;
+        co_return answers.takeFirst();
+    }
+    QCoro::Task<std::optional<QString>> openFolder(QString title) override
+    {
+        asked << Asked{title, {}};
         if (answers.isEmpty()) co_return std::nullopt;
         co_return answers.takeFirst();
     }

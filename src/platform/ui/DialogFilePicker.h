@@ -6,4 +6,5 @@
 class DialogFilePicker final : public FilePicker {
 public:
     QCoro::Task<std::optional<QString>> openFile(QString title, QStringList nameFilters) override;
+    QCoro::Task<std::optional<QString>> openFolder(QString title) override;
 };

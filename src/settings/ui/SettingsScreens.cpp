@@ -2,7 +2,6 @@
 
 #include "platform/Get.h"
 #include "platform/WindowsOSK.h"
-#include "platform/ui/DialogFolderPicker.h"
 #include "settings/ui/AdminTools.h"
 #include "settings/ui/AdminToolsDialogs.h"
 #include "settings/ui/CategoryGrouping.h"
@@ -60,6 +59,5 @@ void registerSettingsScreens(ScreenRegistry &screens)
         else Get::put<TouchKeyboard>(new OnScreenTouchKeyboard());
         Get::put<DeviceTools>(new RestartDialogTools());
         Get::put<MultiSelectPrompt>(new MultiSelectDialogs());
-        Get::put<FolderPicker>(new DialogFolderPicker());
     });
 }
