@@ -3,9 +3,11 @@
 #include "customers/LoyaltyController.h"
 #include "data/DatabaseController.h"
 #include "kiosk/KioskAsks.h"
+#include "kiosk/KioskProductDetailController.h"
 #include "kiosk/KioskTexts.h"
 #include "kiosk/SelfkioskController.h"
 #include "kiosk/StringCasingExtension.h"
+#include "kiosk/kiosk_lines.h"
 #include "platform/Decimals.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
@@ -22,6 +24,7 @@
 #include "sync/SyncController.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 
@@ -246,6 +249,53 @@ void KioskHomeController::tapTile()
 {
     hideKeyboard();
     setSearchText(QString());
+}
+
+QCoro::Task<void> KioskHomeController::tapProduct(ProductObject product)
+{
+    tapTile();
+    const Alive alive = this->alive();
+    KioskProductDetailAsk ask{.product = KioskProductDetailController::freshCopy(product),
+        .isEdit = false,
+        .comboSlot = std::nullopt,
+        .orderType = m_orderType,
+        .customer = m_customer,
+        .onSuggestionsChosen = {}};
+    QPointer<KioskHomeController> self(this);
+    ask.onSuggestionsChosen = [self](QList<OrderModel> lines) {
+        if (!self) return;
+        self->m_cart.append(std::move(lines));
+        self->notifyChanged();
+    };
+    const std::optional<ProductDiscountGrouping> configured = co_await DialogHost::current().ask(ask, DialogPlace(this));
+    if (!alive || !configured) co_return;
+    OrderModel line = kiosk_lines::singleLine(*configured);
+    const std::optional<QList<OrderModel>> combo = co_await checkForCombo(configured->product, line);
+    if (!alive) co_return;
+    if (combo && !combo->isEmpty()) {
+        m_cart.append(*combo);
+        notifyChanged();
+        co_await showConfirmation(kComboLinesConfirmation);
+        co_return;
+    }
+    m_cart.append(std::move(line));
+    notifyChanged();
+    co_await showConfirmation(kSingleLineConfirmation);
+}
+
+QCoro::Task<std::optional<QList<OrderModel>>> KioskHomeController::checkForCombo(const ProductObject &, const OrderModel &)
+{
+    // The upgrade dialog is not on this terminal yet: every product goes in as a single line.
+    co_return std::nullopt;
+}
+
+QCoro::Task<void> KioskHomeController::showConfirmation(std::chrono::milliseconds shown)
+{
+    auto link = std::make_shared<DialogLink>();
+    const AddedToOrderAsk ask;
+    spawn(DialogHost::current().ask(ask, DialogPlace(this, link)), QStringLiteral("addedToOrder"));
+    co_await Timing::sleep(shown, this);
+    link->close();
 }
 
 void KioskHomeController::setCart(QList<OrderModel> lines)

@@ -45,6 +45,9 @@ public:
     static constexpr std::chrono::milliseconds kWelcomeTime{2'000};
     static constexpr std::chrono::milliseconds kSearchClearedReturn{500};
     static constexpr int kSyncTaps = 5;
+    // "Added to Order" stays this long after a single line, and after combo lines.
+    static constexpr std::chrono::milliseconds kSingleLineConfirmation{1'000};
+    static constexpr std::chrono::milliseconds kComboLinesConfirmation{2'000};
 
     // An entry of the left column: a combo group (shown as a category with
     // catId 0 and userId 0) or a category.
@@ -109,8 +112,17 @@ public:
     bool keyboardShown() const { return m_keyboardShown; }
     void showKeyboard();
     void hideKeyboard();
-    // A tile tap, until the product page exists: the keyboard goes, the search clears.
+    // What every tile tap does first: the keyboard goes, the search clears.
     void tapTile();
+    // A product tile's tap: the product page on a fresh copy of the product,
+    // then the line it configured (or the combo it was upgraded to) joins the
+    // cart, and "Added to Order" shows.
+    QCoro::Task<void> tapProduct(ProductObject product);
+    // The combo upgrade of a configured product: the combo's lines when the
+    // customer took one, none for a single line.
+    QCoro::Task<std::optional<QList<OrderModel>>> checkForCombo(const ProductObject &product, const OrderModel &line);
+    // "Added to Order" for `shown` (scaled), closing only itself.
+    QCoro::Task<void> showConfirmation(std::chrono::milliseconds shown);
 
     // The cart.
     QList<OrderModel> &cart() { return m_cart; }

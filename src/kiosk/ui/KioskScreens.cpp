@@ -8,6 +8,10 @@
 #include "kiosk/ui/CustomerScanningDialogKiosk.h"
 #include "kiosk/ui/KioskAlert.h"
 #include "kiosk/ui/KioskHome.h"
+#include "kiosk/ui/AddedToOrderDialog.h"
+#include "kiosk/ui/KioskProductDetail.h"
+#include "kiosk/ui/PointsOfferDialog.h"
+#include "kiosk/ui/SuggesionDialog.h"
 #include "kiosk/ui/KioskWelcomeDialog.h"
 #include "kiosk/ui/LandingScreen.h"
 #include "kiosk/ui/PagerDialogPopUp.h"
@@ -37,6 +41,14 @@ void registerKioskScreens(ScreenRegistry &screens)
         return nav.push(new CustomerScanningDialogKiosk());
     });
     screens.dialog<KioskWelcomeAsk>(&KioskWelcomeDialog::build);
+
+    // The product page, pushed over the page that asks for it, and its dialogs.
+    screens.opener<KioskProductDetailAsk>([](const KioskProductDetailAsk &ask, Navigator &nav, const DialogPlace &) {
+        return nav.push(new KioskProductDetail(ask));
+    });
+    screens.dialog<SuggestionAsk>(&SuggesionDialog::build);
+    screens.dialog<PointsOfferAsk>(&PointsOfferDialog::build);
+    screens.dialog<AddedToOrderAsk>(&AddedToOrderDialog::build);
 
     screens.controller(ControllerRow::of<SelfkioskController>("SelfkioskController", Get::Kind::Permanent,
         {"DatabaseController"}, [] { return new SelfkioskController(Get::find<DatabaseController>()); }));

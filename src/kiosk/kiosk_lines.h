@@ -1,0 +1,21 @@
+#pragma once
+// The kiosk's cart lines made from a configured product: the single line of
+// a product tap, a suggestion's line, and the modifier conversion every line
+// uses. Nothing here touches a cart: the callers append.
+#include "kiosk/ProductDiscountGrouping.h"
+#include "sales/OrderModel.h"
+
+#include <QList>
+
+namespace kiosk_lines {
+// Each chosen modifier with its chosen count as the line's quantity; a
+// modifier without price counts 0.
+QList<ModifierModel> convertModifiers(const ProductObject &product);
+// The setting "STAFF_ID" as a whole number; the default when it is no number.
+qint64 staffId(const QString &defaultText);
+// The line of a product page's answer: its working quantity at the chosen
+// size's amount (else the sale price), a batch of its own.
+OrderModel singleLine(const ProductDiscountGrouping &grouping);
+// One unit of a suggested product at its sale price, a batch of its own.
+OrderModel suggestionLine(const ProductObject &product);
+}  // namespace kiosk_lines
