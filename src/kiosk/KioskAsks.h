@@ -17,3 +17,19 @@ struct CartWaitAsk {
     static constexpr const char *name = "CartWaitDialog";
     using Answer = bool;
 };
+
+// The kiosk customer's code prompt (kiosk/ui/CustomerScanningDialogKiosk), a
+// full-screen page: the text from "Continue" or the field's Enter (possibly
+// empty); none from "Skip".
+struct CustomerCodeAsk {
+    static constexpr const char *name = "CustomerScanningDialogKiosk";
+    using Answer = QString;
+};
+
+// "Welcome " and the customer's name in large changing colours; a tap beside
+// it does not close it: its opener closes it through the place's link.
+struct KioskWelcomeAsk {
+    static constexpr const char *name = "KioskWelcome";
+    QString customerName;
+    using Answer = void;
+};

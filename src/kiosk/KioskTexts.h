@@ -18,3 +18,26 @@ inline const QString takeOut = QStringLiteral("TAKE OUT");
 inline const QString offline = QStringLiteral("Looks like Kisok is not getting internet connection, \n Please try restart the kisok or Check you internet Modem");
 inline const QString noPictures = QStringLiteral("Looks like Kisok is not getting internet connection \n, Please try restart the kisok or Check you internet Modem");
 }  // namespace KioskTexts
+
+// The menu.
+namespace KioskTexts {
+inline const QString home = QStringLiteral("Home");
+inline const QString searchHint = QStringLiteral("SEARCH FOOD");
+inline const QString totalLabel = QStringLiteral("TOTAL : ");
+inline const QString cancel = QStringLiteral("Cancel");
+inline const QString viewMyOrders = QStringLiteral("View My Orders");
+inline const QString allChip = QStringLiteral("All");
+inline const QString cancelOrderQuestion = QStringLiteral("Are you sure you want to cancel your order?");
+inline const QString yes = QStringLiteral("Yes");
+inline const QString no = QStringLiteral("No");
+inline const QString syncStarted = QStringLiteral("Sync Started");
+inline const QString syncCompleted = QStringLiteral("Sync Completed");
+inline const QString currentlyUnavailable = QStringLiteral("Currently Unavailable");
+inline const QString settingsPermission = QStringLiteral("Settings");
+// The customer code prompt and its greeting.
+inline const QString customerCodeHeading = QStringLiteral("Enter your customer code here");
+inline const QString customerCodeHint = QStringLiteral("Please Enter Code Or Scan Your QR ..");
+inline const QString continueText = QStringLiteral("Continue");
+inline const QString skip = QStringLiteral("Skip");
+inline const QString welcome = QStringLiteral("Welcome ");
+}  // namespace KioskTexts

@@ -46,7 +46,9 @@ bool isSecretName(const QString &name)
 {
     const QString n = name.toLower();
     return n.contains(QLatin1String("token")) || n.contains(QLatin1String("secret")) || n.contains(QLatin1String("password")) || n == QLatin1String("pin") || n == QLatin1String("key") || n.endsWith(QLatin1String("_key")) || n.endsWith(QLatin1String("apikey"))
-        || n == QLatin1String("voucher_code") || n == QLatin1String("verification_code");
+        || n == QLatin1String("voucher_code") || n == QLatin1String("verification_code")
+        // A customer's id identifies a person: it stays out of the log.
+        || n == QLatin1String("customer_id");
 }
 
 ApiError makeError(ApiError::Kind kind, QString message, int status = 0)

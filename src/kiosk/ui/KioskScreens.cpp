@@ -5,7 +5,10 @@
 #include "kiosk/SelfkioskController.h"
 #include "data/DatabaseController.h"
 #include "kiosk/ui/CartWaitDialog.h"
+#include "kiosk/ui/CustomerScanningDialogKiosk.h"
 #include "kiosk/ui/KioskAlert.h"
+#include "kiosk/ui/KioskHome.h"
+#include "kiosk/ui/KioskWelcomeDialog.h"
 #include "kiosk/ui/LandingScreen.h"
 #include "kiosk/ui/PagerDialogPopUp.h"
 #include "shell/ui/ScreenRegistry.h"
@@ -26,6 +29,14 @@ void registerKioskScreens(ScreenRegistry &screens)
 
     // The idle customer's question.
     screens.dialog<CartWaitAsk>(&CartWaitDialog::build);
+
+    // The kiosk menu, opened by name from the landing's order-type choice.
+    screens.route(QStringLiteral("/KioskHome"), [](const QJsonObject &arguments) -> QWidget * { return new KioskHome(arguments); });
+    // The menu's customer code prompt, a full-screen page, and its greeting.
+    screens.opener<CustomerCodeAsk>([](const CustomerCodeAsk &, Navigator &nav, const DialogPlace &) {
+        return nav.push(new CustomerScanningDialogKiosk());
+    });
+    screens.dialog<KioskWelcomeAsk>(&KioskWelcomeDialog::build);
 
     screens.controller(ControllerRow::of<SelfkioskController>("SelfkioskController", Get::Kind::Permanent,
         {"DatabaseController"}, [] { return new SelfkioskController(Get::find<DatabaseController>()); }));

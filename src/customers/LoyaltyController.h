@@ -1,0 +1,21 @@
+#pragma once
+// The loyalty points a customer has spent in the kiosk order under way. Each
+// new kiosk menu registers a fresh one, so every order counts from 0.
+#include <QObject>
+
+class LoyaltyController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(qint64 consumed READ consumed NOTIFY consumedChanged)
+public:
+    using QObject::QObject;
+
+    qint64 consumed() const { return m_consumed; }
+    // Adds the points redeemed for one product of the order.
+    void loyaltyConsumed(qint64 points);
+
+Q_SIGNALS:
+    void consumedChanged(qint64 consumed);
+
+private:
+    qint64 m_consumed = 0;
+};

@@ -1,0 +1,23 @@
+#include "kiosk/ui/ProductBanner.h"
+
+#include "kiosk/ProductMarks.h"
+#include "kiosk/ui/KioskStyle.h"
+
+ProductBanner::ProductBanner(const ProductObject &product, bool compact, QWidget *parent) : QLabel(parent)
+{
+    setObjectName(QStringLiteral("banner.%1").arg(product.id));
+    setTextFormat(Qt::PlainText);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const std::optional<QString> text = ProductMarks::bannerText(product);
+    if (!text) {
+        hide();
+        return;
+    }
+    setText(*text);
+    const KioskStyle::Colors k = KioskStyle::colors();
+    setStyleSheet(QStringLiteral("background:%1;color:%2;border-radius:%3px;padding:%4;font-size:%5px;")
+                      .arg(k.banner.name(), k.bannerText.name())
+                      .arg(compact ? 10 : 14)
+                      .arg(compact ? QStringLiteral("3px 8px") : QStringLiteral("5px 10px"))
+                      .arg(compact ? 13 : 16));
+}
