@@ -5,6 +5,9 @@
 #include "kiosk/SelfkioskController.h"
 #include "data/DatabaseController.h"
 #include "kiosk/ui/CartWaitDialog.h"
+#include "kiosk/ui/ComboDialog.h"
+#include "kiosk/ui/ComboQuestionDialog.h"
+#include "kiosk/ui/KioskComboDetail.h"
 #include "kiosk/ui/CustomerScanningDialogKiosk.h"
 #include "kiosk/ui/KioskAlert.h"
 #include "kiosk/ui/KioskHome.h"
@@ -37,6 +40,14 @@ void registerKioskScreens(ScreenRegistry &screens)
         return nav.push(new CustomerScanningDialogKiosk());
     });
     screens.dialog<KioskWelcomeAsk>(&KioskWelcomeDialog::build);
+
+    // The combo builder, a page answering its groups; its questions; the
+    // combo upgrade offered before a product's page.
+    screens.opener<ComboBuilderAsk>([](const ComboBuilderAsk &ask, Navigator &nav, const DialogPlace &) {
+        return nav.push(new KioskComboDetail(ask));
+    });
+    screens.dialog<ComboQuestionAsk>(&ComboQuestionDialog::build);
+    screens.sizedDialog<ComboUpgradeAsk>(&ComboDialog::build);
 
     screens.controller(ControllerRow::of<SelfkioskController>("SelfkioskController", Get::Kind::Permanent,
         {"DatabaseController"}, [] { return new SelfkioskController(Get::find<DatabaseController>()); }));
