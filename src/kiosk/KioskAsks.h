@@ -1,5 +1,7 @@
 #pragma once
 // The kiosk's typed dialog requests (widgets in kiosk/ui).
+#include "catalogue/ProductsComboObject.h"
+#include "kiosk/KioskCombo.h"
 #include "kiosk/ProductDiscountGrouping.h"
 #include "sales/CustomerObject.h"
 #include "sales/OrderModel.h"
@@ -8,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // A till's notice that a kiosk placed an order (kiosk/ui/KioskAlert):
 // "You have a new Kiosk Order" with "Acknowledge". Gives no answer; each
@@ -86,4 +89,58 @@ struct PointsOfferAsk {
 struct AddedToOrderAsk {
     static constexpr const char *name = "AddedToOrder";
     using Answer = void;
+};
+
+// The combo upgrade offered before a product's page (kiosk/ui/ComboDialog),
+// not closed by a tap beside it: "Would you like to upgrade to combo?" over
+// the product's links whose combo exists. Answers "No Thanks" (no bundle),
+// or the combo chosen together with the lines the combo builder returned.
+// Leaving the builder without a result counts as "No Thanks": the product
+// then becomes a single line, not a combo of one.
+struct ComboUpgradeAnswer {
+    std::optional<ComboBundleResult> bundle;  // none: "No Thanks"
+};
+struct ComboUpgradeAsk {
+    static constexpr const char *name = "ComboDialog";
+    std::vector<ProductsComboObject> combos;
+    QString orderType;
+    std::optional<CustomerObject> customer;
+    using Answer = ComboUpgradeAnswer;
+};
+
+// The combo builder (kiosk/ui/KioskComboDetail), a page: the combo (a copy),
+// `update` when the cart reopens one of its combos, the order's type and
+// customer. Answers every group of the combo with its chosen entries once
+// the choice is complete; none when the customer cancels or the kiosk
+// returns to its landing.
+struct ComboBuilderAsk {
+    static constexpr const char *name = "KioskComboDetail";
+    ComboObject combo;
+    bool update = false;
+    QString orderType;
+    std::optional<CustomerObject> customer;
+    using Answer = QList<ComboGroupCart>;
+};
+
+// The product page in combo-slot mode, for a product with modifier groups
+// chosen in a combo's group: its quantity keeps the group's units within the
+// group's maximum. Answers the configured product (working quantity, chosen
+// modifiers and size); none when the customer leaves it.
+struct ComboSlotProductAsk {
+    static constexpr const char *name = "KioskProductDetail.comboSlot";
+    ProductObject product;
+    ComboGroupCart group;
+    QString orderType;
+    std::optional<CustomerObject> customer;
+    using Answer = ProductObject;
+};
+
+// The combo builder's questions (kiosk/ui/ComboQuestionDialog): the title,
+// the text, "Yes" and "No", in the kiosk's configured colours (white when
+// none are set); a tap beside it does not close it. True: "Yes".
+struct ComboQuestionAsk {
+    static constexpr const char *name = "ComboQuestion";
+    QString title;
+    QString message;
+    using Answer = bool;
 };

@@ -3,6 +3,7 @@
 #include "customers/LoyaltyController.h"
 #include "data/DatabaseController.h"
 #include "kiosk/KioskAsks.h"
+#include "kiosk/KioskComboLines.h"
 #include "kiosk/KioskProductDetailController.h"
 #include "kiosk/KioskTexts.h"
 #include "kiosk/SelfkioskController.h"
@@ -255,6 +256,16 @@ QCoro::Task<void> KioskHomeController::tapProduct(ProductObject product)
 {
     tapTile();
     const Alive alive = this->alive();
+    std::optional<ComboBundleResult> bundle;
+    std::vector<ProductsComboObject> links = upgradeCombos(product.id);
+    if (!links.empty()) {
+        const ComboUpgradeAsk upgrade{.combos = std::move(links), .orderType = m_orderType, .customer = m_customer};
+        const std::optional<ComboUpgradeAnswer> answer = co_await DialogHost::current().ask(upgrade, DialogPlace(this));
+        if (!alive) co_return;
+        // Closed some other way (the kiosk went back to its landing): nothing is added.
+        if (!answer) co_return;
+        bundle = answer->bundle;
+    }
     KioskProductDetailAsk ask{.product = KioskProductDetailController::freshCopy(product),
         .isEdit = false,
         .comboSlot = std::nullopt,
@@ -269,24 +280,32 @@ QCoro::Task<void> KioskHomeController::tapProduct(ProductObject product)
     };
     const std::optional<ProductDiscountGrouping> configured = co_await DialogHost::current().ask(ask, DialogPlace(this));
     if (!alive || !configured) co_return;
-    OrderModel line = kiosk_lines::singleLine(*configured);
-    const std::optional<QList<OrderModel>> combo = co_await checkForCombo(configured->product, line);
-    if (!alive) co_return;
-    if (combo && !combo->isEmpty()) {
-        m_cart.append(*combo);
-        notifyChanged();
-        co_await showConfirmation(kComboLinesConfirmation);
+    // A builder left without its groups is "No Thanks": the product goes in alone.
+    if (bundle && bundle->comboGroups) {
+        co_await checkForCombo(std::move(*bundle), configured->product);
         co_return;
     }
-    m_cart.append(std::move(line));
+    m_cart.append(kiosk_lines::singleLine(*configured));
     notifyChanged();
     co_await showConfirmation(kSingleLineConfirmation);
 }
 
-QCoro::Task<std::optional<QList<OrderModel>>> KioskHomeController::checkForCombo(const ProductObject &, const OrderModel &)
+std::vector<ProductsComboObject> KioskHomeController::upgradeCombos(qint64 productId) const
 {
-    // The upgrade dialog is not on this terminal yet: every product goes in as a single line.
-    co_return std::nullopt;
+    std::vector<ProductsComboObject> out;
+    if (!m_db) return out;
+    for (ProductsComboObject &link : m_db->getComboForProduct(productId))
+        if (m_db->getcomboById(link.comboId.value_or(0))) out.push_back(std::move(link));
+    return out;
+}
+
+QCoro::Task<void> KioskHomeController::checkForCombo(ComboBundleResult bundle, ProductObject configured)
+{
+    if (!m_db) co_return;
+    const QList<ComboGroupCart> groups = bundle.comboGroups.value_or(QList<ComboGroupCart>());
+    m_cart.append(KioskComboLines::upgradeLines(groups, bundle.combo, configured, *m_db));
+    notifyChanged();
+    co_await showConfirmation(kComboLinesConfirmation);
 }
 
 QCoro::Task<void> KioskHomeController::showConfirmation(std::chrono::milliseconds shown)

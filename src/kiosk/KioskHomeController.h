@@ -9,6 +9,8 @@
 #include "catalogue/ComboObject.h"
 #include "catalogue/ProductObject.h"
 #include "catalogue/SubCategoryObject.h"
+#include "catalogue/ProductsComboObject.h"
+#include "kiosk/KioskCombo.h"
 #include "kiosk/KioskMenuSearch.h"
 #include "sales/CustomerObject.h"
 #include "sales/OrderModel.h"
@@ -114,13 +116,16 @@ public:
     void hideKeyboard();
     // What every tile tap does first: the keyboard goes, the search clears.
     void tapTile();
-    // A product tile's tap: the product page on a fresh copy of the product,
-    // then the line it configured (or the combo it was upgraded to) joins the
-    // cart, and "Added to Order" shows.
+    // A product tile's tap: the upgrade to one of the product's combos when
+    // it has any, the product page on a fresh copy of the product, then the
+    // line it configured (or the combo's lines) joins the cart, and "Added to
+    // Order" shows.
     QCoro::Task<void> tapProduct(ProductObject product);
-    // The combo upgrade of a configured product: the combo's lines when the
-    // customer took one, none for a single line.
-    QCoro::Task<std::optional<QList<OrderModel>>> checkForCombo(const ProductObject &product, const OrderModel &line);
+    // The product's links to combos that still exist.
+    std::vector<ProductsComboObject> upgradeCombos(qint64 productId) const;
+    // The upgrade: the bundle's chosen products and the configured product
+    // as the combo's lines, appended, then "Added to Order" for 2 s.
+    QCoro::Task<void> checkForCombo(ComboBundleResult bundle, ProductObject configured);
     // "Added to Order" for `shown` (scaled), closing only itself.
     QCoro::Task<void> showConfirmation(std::chrono::milliseconds shown);
 

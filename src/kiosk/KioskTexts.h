@@ -62,3 +62,22 @@ inline const QString pointsProceed = QStringLiteral(".\n Would you like to proce
 inline const QString proceed = QStringLiteral("Proceed");
 inline const QString addedToOrder = QStringLiteral("Added to Order");
 }  // namespace KioskTexts
+
+// The combo builder and the combo upgrade.
+namespace KioskTexts {
+inline const QString remainingToSelect = QStringLiteral("  Remaning to Select");
+inline const QString chooseYourChoiceOf = QStringLiteral("Choose Your Choice of ");
+inline const QString options = QStringLiteral(" options");
+inline const QString soldOut = QStringLiteral("Sold Out");
+inline const QString addToCart = QStringLiteral("Add To Cart");
+inline const QString maximumForGroup = QStringLiteral("Maximum Product Reached for this Group");
+inline const QString needAMinimumOf = QStringLiteral(" need a minimum of ");
+inline const QString products = QStringLiteral(" products");
+inline const QString close = QStringLiteral("Close");
+inline const QString addOptional = QStringLiteral("Would you like to add optional ");
+inline const QString forExtraCost = QStringLiteral(" for extra cost ?");
+inline const QString completeSelection = QStringLiteral("Would you like to complete your selection ?");
+inline const QString upgradeToCombo = QStringLiteral("Would you like to upgrade to combo?");
+inline const QString noThanks = QStringLiteral("No Thanks");
+inline const QString comboDeleted = QStringLiteral("Combo Deleted");
+}  // namespace KioskTexts

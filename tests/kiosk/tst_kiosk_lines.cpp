@@ -14,6 +14,7 @@
 #include "kiosk/ui/KioskProductDetail.h"
 #include "platform/Assets.h"
 #include "platform/Get.h"
+#include "platform/Money.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
 #include "shell/DialogLink.h"
@@ -210,6 +211,74 @@ private Q_SLOTS:
         QVERIFY(!asked->isEdit && !asked->comboSlot);
         QCOMPARE(asked->orderType, QString("kiosk_dine_in"));
         QCOMPARE(dialogs->countOf<AddedToOrderAsk>(), 2);
+    }
+
+    // The upgrade offered before the page: its answer decides between the
+    // single line and the combo's lines with the configured product last.
+    void productTapWithUpgrade_data()
+    {
+        QTest::addColumn<QString>("answer");  // "noThanks", "combo", "builderLeft", "deleted"
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("No Thanks") << "noThanks" << 1 << 1;
+        QTest::newRow("combo taken") << "combo" << 1 << 2;
+        QTest::newRow("builder left without a result") << "builderLeft" << 1 << 1;
+        QTest::newRow("only a deleted combo") << "deleted" << 0 << 1;
+    }
+    void productTapWithUpgrade()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, asked);
+        QFETCH(int, lines);
+        category(1, "Burgers");
+        ProductObject burger = product(4, 10.0);
+        ProductObject drink = product(5, 3.0);
+        CatalogueFixture f(*db);
+        ComboObject combo = f.combo(600, 5.0);
+        if (answer == "deleted") {
+            combo.isDelete = 1;
+            db->comboCore->put(combo);
+        }
+        const ComboGroupObject drinks = f.comboGroup(61, 600, "Drinks", 1, 1);
+        f.groupProduct(61, 5, false, 0.5);
+        ProductsComboObject link;
+        link.id = 1;
+        link.comboId = 600;
+        link.productId = 4;
+        link.isDelete = 0;
+        db->productComboMappingObject->put(link);
+        openMenu();
+
+        ComboUpgradeAnswer upgrade;
+        if (answer != "noThanks") {
+            ComboBundleResult bundle{.comboGroups = std::nullopt, .combo = combo};
+            drink.selectedCount = 1;
+            if (answer == "combo") bundle.comboGroups = QList<ComboGroupCart>{ComboGroupCart{.comboGroupObject = drinks, .products = {drink}}};
+            upgrade.bundle = bundle;
+        }
+        dialogs->answer<ComboUpgradeAsk>(upgrade);
+        ProductObject configured = KioskProductDetailController::freshCopy(burger);
+        configured.selectedCount = 1;
+        dialogs->answer<KioskProductDetailAsk>(ProductDiscountGrouping{.product = configured});
+        runTask(menu->tapProduct(burger));
+
+        QCOMPARE(dialogs->countOf<ComboUpgradeAsk>(), asked);
+        QCOMPARE(dialogs->countOf<KioskProductDetailAsk>(), 1);
+        const QList<OrderModel> &cart = menu->cart();
+        QCOMPARE(cart.size(), lines);
+        QCOMPARE(cart.last().menu.id, qint64(4));
+        if (lines == 1) {
+            QVERIFY(!cart[0].comboBatch);
+            QCOMPARE(cart[0].tempRate, 10.0);
+            return;
+        }
+        // 5.00 + the drink's 0.50 + the burger's own 10.00, shared by sale price.
+        QCOMPARE(cart[0].comboBatch, cart[1].comboBatch);
+        QCOMPARE(cart[0].comboId, std::optional<QString>("600"));
+        qint64 cents = 0;
+        for (const OrderModel &l : cart) cents += Money::toCents(l.tempRate * l.count);
+        QCOMPARE(cents, qint64(1550));
+        QCOMPARE(menu->cartCount(4), 0);  // combo lines are not the tile's count
     }
 
     // "Added to Order" closes itself, only itself, after its time.

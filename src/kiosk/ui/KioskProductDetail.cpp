@@ -100,12 +100,15 @@ QString photoAddress(const ProductObject &product)
 }
 }  // namespace
 
-KioskProductDetail::KioskProductDetail(KioskProductDetailAsk ask, QWidget *parent)
+KioskProductDetail::KioskProductDetail(KioskProductDetailAsk ask, Answer answer, QWidget *parent)
     : KioskPage(QStringLiteral("productDetail"), parent)
 {
     m_controller = new KioskProductDetailController(std::move(ask), this);
-    m_controller->onClose = [this](std::optional<ProductDiscountGrouping> result) {
-        Navigator::close(this, result ? QVariant::fromValue(*result) : QVariant());
+    m_controller->onClose = [this, answer](std::optional<ProductDiscountGrouping> result) {
+        QVariant value;
+        if (result && answer == Answer::Product) value = QVariant::fromValue(result->product);
+        else if (result) value = QVariant::fromValue(*result);
+        Navigator::close(this, value);
     };
 
     auto *body = new QWidget();

@@ -20,7 +20,10 @@ class TouchButton;
 class KioskProductDetail : public KioskPage {
     Q_OBJECT
 public:
-    explicit KioskProductDetail(KioskProductDetailAsk ask, QWidget *parent = nullptr);
+    // What the page answers: the grouping for a cart line, or (a combo slot)
+    // only the configured product.
+    enum class Answer { Grouping, Product };
+    explicit KioskProductDetail(KioskProductDetailAsk ask, Answer answer = Answer::Grouping, QWidget *parent = nullptr);
     ~KioskProductDetail() override;
 
     KioskProductDetailController *controller() const { return m_controller; }

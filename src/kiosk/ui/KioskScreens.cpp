@@ -5,6 +5,9 @@
 #include "kiosk/SelfkioskController.h"
 #include "data/DatabaseController.h"
 #include "kiosk/ui/CartWaitDialog.h"
+#include "kiosk/ui/ComboDialog.h"
+#include "kiosk/ui/ComboQuestionDialog.h"
+#include "kiosk/ui/KioskComboDetail.h"
 #include "kiosk/ui/CustomerScanningDialogKiosk.h"
 #include "kiosk/ui/KioskAlert.h"
 #include "kiosk/ui/KioskHome.h"
@@ -46,9 +49,28 @@ void registerKioskScreens(ScreenRegistry &screens)
     screens.opener<KioskProductDetailAsk>([](const KioskProductDetailAsk &ask, Navigator &nav, const DialogPlace &) {
         return nav.push(new KioskProductDetail(ask));
     });
+    // The same page for a product chosen in a combo's group: its quantity
+    // keeps the group within its maximum; it answers the configured product.
+    screens.opener<ComboSlotProductAsk>([](const ComboSlotProductAsk &ask, Navigator &nav, const DialogPlace &) {
+        const KioskProductDetailAsk page{.product = ask.product,
+            .isEdit = false,
+            .comboSlot = KioskComboSlot{.max = ask.group.comboGroupObject.max, .chosenUnits = ask.group.total()},
+            .orderType = ask.orderType,
+            .customer = ask.customer,
+            .onSuggestionsChosen = {}};
+        return nav.push(new KioskProductDetail(page, KioskProductDetail::Answer::Product));
+    });
     screens.dialog<SuggestionAsk>(&SuggesionDialog::build);
     screens.dialog<PointsOfferAsk>(&PointsOfferDialog::build);
     screens.dialog<AddedToOrderAsk>(&AddedToOrderDialog::build);
+
+    // The combo builder, a page answering its groups; its questions; the
+    // combo upgrade offered before a product's page.
+    screens.opener<ComboBuilderAsk>([](const ComboBuilderAsk &ask, Navigator &nav, const DialogPlace &) {
+        return nav.push(new KioskComboDetail(ask));
+    });
+    screens.dialog<ComboQuestionAsk>(&ComboQuestionDialog::build);
+    screens.sizedDialog<ComboUpgradeAsk>(&ComboDialog::build);
 
     screens.controller(ControllerRow::of<SelfkioskController>("SelfkioskController", Get::Kind::Permanent,
         {"DatabaseController"}, [] { return new SelfkioskController(Get::find<DatabaseController>()); }));
