@@ -1,25 +1,10 @@
 #include "kiosk/kiosk_lines.h"
 
+#include "kiosk/KioskComboLines.h"
 #include "platform/PaymentIds.h"
 #include "shell/Pref.h"
 
 namespace kiosk_lines {
-QList<ModifierModel> convertModifiers(const ProductObject &product)
-{
-    QList<ModifierModel> out;
-    out.reserve(product.selectedModifiers.size());
-    for (const ModifiersObject &m : product.selectedModifiers) {
-        ModifierModel model;
-        model.id = m.id;
-        model.quantity = m.selectedCount;
-        model.name = m.modifiersName;
-        model.price = m.price.value_or(0.0);
-        model.categoryId = m.modifiersCategoryId;
-        out.append(std::move(model));
-    }
-    return out;
-}
-
 qint64 staffId(const QString &defaultText)
 {
     bool ok = false;
@@ -49,7 +34,7 @@ OrderModel singleLine(const ProductDiscountGrouping &grouping)
         line.size = p.selectedSize->sizeName;
         line.sizeId = p.selectedSize->id;
     }
-    line.modifiers = convertModifiers(p);
+    line.modifiers = KioskComboLines::modifiers(p);
     line.rateOfDiscount = grouping.rateOfDiscount;
     line.typeOfWalletDiscount = grouping.typeOfWalletDiscount;
     line.walletPointsConsumed = grouping.walletPointsConsumed;

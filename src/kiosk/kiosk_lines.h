@@ -1,16 +1,14 @@
 #pragma once
 // The kiosk's cart lines made from a configured product: the single line of
-// a product tap, a suggestion's line, and the modifier conversion every line
-// uses. Nothing here touches a cart: the callers append.
+// a product tap and a suggestion's line (the modifiers convert as a combo's
+// lines do, KioskComboLines::modifiers). Nothing here touches a cart: the
+// callers append.
 #include "kiosk/ProductDiscountGrouping.h"
 #include "sales/OrderModel.h"
 
 #include <QList>
 
 namespace kiosk_lines {
-// Each chosen modifier with its chosen count as the line's quantity; a
-// modifier without price counts 0.
-QList<ModifierModel> convertModifiers(const ProductObject &product);
 // The setting "STAFF_ID" as a whole number; the default when it is no number.
 qint64 staffId(const QString &defaultText);
 // The line of a product page's answer: its working quantity at the chosen
