@@ -353,6 +353,33 @@ private Q_SLOTS:
         QCOMPARE(home->controller()->totalText(), QString("$12.75"));
     }
 
+    // On the window: the upgrade question comes before the page; "No Thanks"
+    // leads to the page and a single line.
+    void upgradeDeclinedOnTheWindow()
+    {
+        category(1, "Burgers");
+        product(4, 10.0);
+        CatalogueFixture(*db).combo(600, 5.0);
+        ProductsComboObject link;
+        link.id = 1;
+        link.comboId = 600;
+        link.productId = 4;
+        link.isDelete = 0;
+        db->productComboMappingObject->put(link);
+        DialogWindow ui;
+        ui.nav()->push(new QWidget(), RouteOptions{.name = "/LandingScreen"});
+        spawn(ui.nav()->pushNamed("/KioskHome", QJsonObject{{"orderType", "kiosk_dine_in"}}), "test");
+        QTRY_COMPARE(ui.nav()->currentRouteName(), QString("/KioskHome"));
+        auto *home = qobject_cast<KioskHome *>(ui.nav()->topRoute());
+        QVERIFY(click(ui, "kioskHome.product.4"));
+        QVERIFY(ui.tap("dlg.comboUpgrade.noThanks"));
+        QTRY_COMPARE(ui.nav()->currentRouteName(), QString("/KioskProductDetail"));
+        QVERIFY(ui.tap("productDetail.add"));
+        QTRY_COMPARE(home->controller()->cart().size(), 1);
+        QVERIFY(!home->controller()->cart()[0].comboBatch);
+        QTRY_COMPARE(ui.nav()->currentRouteName(), QString("/KioskHome"));
+    }
+
     // Idle on the product page: back on the landing, the order gone with its menu.
     void idleReturnFromTheProductPage()
     {
