@@ -59,3 +59,43 @@ inline const QString durationHint = QStringLiteral("Duration");
 inline const QString pictureFiles = QStringLiteral("Images");
 inline const QString allFiles = QStringLiteral("All files (*)");
 }  // namespace KioskTexts
+
+// The product page, its suggestions, its points offer and the confirmation.
+namespace KioskTexts {
+inline const QString addToOrderBody = QStringLiteral("Add to order");
+inline const QString addToOrder = QStringLiteral("Add To Order");
+inline const QString updateOrder = QStringLiteral("Update Order");
+inline const QString customise = QStringLiteral("Customise");
+inline const QString alertTitle = QStringLiteral("Alert");
+inline const QString exceedsMaximum = QStringLiteral(" exceeds maximum count of ");
+inline const QString selectAtLeast = QStringLiteral(" Please select atleast ");
+inline const QString from = QStringLiteral(" from ");
+inline const QString maximumProductReached = QStringLiteral("Maximum product reached");
+inline const QString suggestionsTitle = QStringLiteral("Would you like to add these suggested items ..?");
+inline const QString add = QStringLiteral("Add");
+inline const QString pointsHave = QStringLiteral("You have a loyalty point of ");
+inline const QString pointsOfWhich = QStringLiteral(" points of which ");
+inline const QString pointsFree = QStringLiteral(" points can be redeemed and you can get this product for free ");
+inline const QString pointsProceed = QStringLiteral(".\n Would you like to proceed?");
+inline const QString proceed = QStringLiteral("Proceed");
+inline const QString addedToOrder = QStringLiteral("Added to Order");
+}  // namespace KioskTexts
+
+// The combo builder and the combo upgrade.
+namespace KioskTexts {
+inline const QString remainingToSelect = QStringLiteral("  Remaning to Select");
+inline const QString chooseYourChoiceOf = QStringLiteral("Choose Your Choice of ");
+inline const QString options = QStringLiteral(" options");
+inline const QString soldOut = QStringLiteral("Sold Out");
+inline const QString addToCart = QStringLiteral("Add To Cart");
+inline const QString maximumForGroup = QStringLiteral("Maximum Product Reached for this Group");
+inline const QString needAMinimumOf = QStringLiteral(" need a minimum of ");
+inline const QString products = QStringLiteral(" products");
+inline const QString close = QStringLiteral("Close");
+inline const QString addOptional = QStringLiteral("Would you like to add optional ");
+inline const QString forExtraCost = QStringLiteral(" for extra cost ?");
+inline const QString completeSelection = QStringLiteral("Would you like to complete your selection ?");
+inline const QString upgradeToCombo = QStringLiteral("Would you like to upgrade to combo?");
+inline const QString noThanks = QStringLiteral("No Thanks");
+inline const QString comboDeleted = QStringLiteral("Combo Deleted");
+}  // namespace KioskTexts

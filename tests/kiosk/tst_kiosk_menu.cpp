@@ -658,11 +658,15 @@ private Q_SLOTS:
         QVERIFY(!ui.find<QWidget>("kioskHome.combo.501"));
         ui.shoot(QString("kiosk-menu-search-") + (dark ? "dark" : "light"));
 
+        // A product tap opens its page; left with "Cancel", the menu has lost its search.
         clickWidget(ui, "kioskHome.product.111");
+        QTRY_COMPARE(ui.nav()->currentRouteName(), QString("/KioskProductDetail"));
+        QVERIFY(ui.tap("productDetail.cancel"));
+        QTRY_COMPARE(ui.nav()->currentRouteName(), QString("/KioskHome"));
         QTRY_VERIFY(!ui.find<QWidget>("kioskHome.keyboard")->isVisible());
-        QCOMPARE(ui.find<QLineEdit>("kioskHome.search")->text(), QString());
+        QTRY_COMPARE(ui.find<QLineEdit>("kioskHome.search")->text(), QString());
         QTRY_VERIFY(ui.find<QWidget>("kioskHome.product.110"));
-        QCOMPARE(ui.nav()->currentRouteName(), QString("/KioskHome"));
+        QVERIFY(home->controller()->cart().isEmpty());
     }
 
     void hideModeOnTheWindow_data() { addThemeRows(); }

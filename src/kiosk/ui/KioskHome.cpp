@@ -369,7 +369,7 @@ void KioskHome::renderPane()
                 .showPrice = true,
                 .extraPrice = 0,
                 .tags = db ? db->getTags(p->id) : std::vector<ProductTagObject>{},
-                .onTap = [c] { c->tapTile(); }};
+                .onTap = [c, p] { c->spawn(c->tapProduct(*p), QStringLiteral("tapProduct")); }};
             return withAvailability(new KioskProductButton(std::move(o)), p->isAVailable(), nullptr);
         };
     };

@@ -6,9 +6,16 @@
 #include "data/DatabaseController.h"
 #include "kiosk/KioskTexts.h"
 #include "kiosk/ui/CartWaitDialog.h"
+#include "kiosk/ui/ComboDialog.h"
+#include "kiosk/ui/ComboQuestionDialog.h"
+#include "kiosk/ui/KioskComboDetail.h"
 #include "kiosk/ui/CustomerScanningDialogKiosk.h"
 #include "kiosk/ui/KioskAlert.h"
 #include "kiosk/ui/KioskHome.h"
+#include "kiosk/ui/AddedToOrderDialog.h"
+#include "kiosk/ui/KioskProductDetail.h"
+#include "kiosk/ui/PointsOfferDialog.h"
+#include "kiosk/ui/SuggesionDialog.h"
 #include "kiosk/ui/KioskWelcomeDialog.h"
 #include "kiosk/ui/KioskSettings.h"
 #include "kiosk/ui/LandingScreen.h"
@@ -46,6 +53,33 @@ void registerKioskScreens(ScreenRegistry &screens)
         return nav.push(new CustomerScanningDialogKiosk());
     });
     screens.dialog<KioskWelcomeAsk>(&KioskWelcomeDialog::build);
+
+    // The product page, pushed over the page that asks for it, and its dialogs.
+    screens.opener<KioskProductDetailAsk>([](const KioskProductDetailAsk &ask, Navigator &nav, const DialogPlace &) {
+        return nav.push(new KioskProductDetail(ask));
+    });
+    // The same page for a product chosen in a combo's group: its quantity
+    // keeps the group within its maximum; it answers the configured product.
+    screens.opener<ComboSlotProductAsk>([](const ComboSlotProductAsk &ask, Navigator &nav, const DialogPlace &) {
+        const KioskProductDetailAsk page{.product = ask.product,
+            .isEdit = false,
+            .comboSlot = KioskComboSlot{.max = ask.group.comboGroupObject.max, .chosenUnits = ask.group.total()},
+            .orderType = ask.orderType,
+            .customer = ask.customer,
+            .onSuggestionsChosen = {}};
+        return nav.push(new KioskProductDetail(page, KioskProductDetail::Answer::Product));
+    });
+    screens.dialog<SuggestionAsk>(&SuggesionDialog::build);
+    screens.dialog<PointsOfferAsk>(&PointsOfferDialog::build);
+    screens.dialog<AddedToOrderAsk>(&AddedToOrderDialog::build);
+
+    // The combo builder, a page answering its groups; its questions; the
+    // combo upgrade offered before a product's page.
+    screens.opener<ComboBuilderAsk>([](const ComboBuilderAsk &ask, Navigator &nav, const DialogPlace &) {
+        return nav.push(new KioskComboDetail(ask));
+    });
+    screens.dialog<ComboQuestionAsk>(&ComboQuestionDialog::build);
+    screens.sizedDialog<ComboUpgradeAsk>(&ComboDialog::build);
 
     screens.controller(ControllerRow::of<SelfkioskController>("SelfkioskController", Get::Kind::Permanent,
         {"DatabaseController"}, [] { return new SelfkioskController(Get::find<DatabaseController>()); }));
