@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kColumns = 3;
+constexpr int kSuggestionColumns = 3;
 constexpr int kGap = 5;
 constexpr int kCellWidth = 190;
-constexpr int kCellHeight = int(kCellWidth / 0.9);
+constexpr int kSuggestionCellHeight = int(kCellWidth / 0.9);
 constexpr int kGridHeight = 500;
 const QColor kGreen(0xFF4CAF50);
 }  // namespace
@@ -35,10 +35,10 @@ SuggesionDialog::SuggesionDialog(QList<OrderModel> lines, QWidget *parent)
     m_grid = new QGridLayout(holder);
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setSpacing(kGap);
-    const int rows = int((m_lines.size() + kColumns - 1) / kColumns);
-    const int width = kColumns * kCellWidth + (kColumns - 1) * kGap + 4;
+    const int rows = int((m_lines.size() + kSuggestionColumns - 1) / kSuggestionColumns);
+    const int width = kSuggestionColumns * kCellWidth + (kSuggestionColumns - 1) * kGap + 4;
     area->setFixedWidth(width + 14);
-    area->setFixedHeight(std::min(kGridHeight, rows * kCellHeight + (rows - 1) * kGap + 4));
+    area->setFixedHeight(std::min(kGridHeight, rows * kSuggestionCellHeight + (rows - 1) * kGap + 4));
     column()->addWidget(area, 0, Qt::AlignHCenter);
 
     auto *buttons = new QHBoxLayout();
@@ -87,8 +87,8 @@ void SuggesionDialog::render()
     for (int i = 0; i < m_lines.size(); ++i) {
         auto *tile = new KioskSuggestedButton(m_lines[i], m_chosen.contains(i), [this, i] { toggle(i); }, holder);
         tile->setObjectName(nameOf(QString::number(i)));
-        tile->setFixedSize(kCellWidth, kCellHeight);
-        m_grid->addWidget(tile, i / kColumns, i % kColumns);
+        tile->setFixedSize(kCellWidth, kSuggestionCellHeight);
+        m_grid->addWidget(tile, i / kSuggestionColumns, i % kSuggestionColumns);
     }
     const bool any = !m_chosen.isEmpty();
     const KioskStyle::Colors k = KioskStyle::colors();
