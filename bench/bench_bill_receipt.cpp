@@ -153,8 +153,9 @@ int main(int argc, char **argv)
             }
         return n;
     });
-    std::printf("50-line bill on a real store (%lld bytes): %.1f us (median of %d); the same store reads alone: %.1f us; "
-                "rendering %.1f us; budget 110 us\n",
-        static_cast<long long>(size), bill, kRuns, reads, bill - reads);
+    std::printf("50-line bill on a real store (%lld bytes): %.1f us (median of %d)   floor: the same store reads alone %.1f us   "
+                "ratio x%.2f (budget x3) %s; rendering %.1f us, budget 110 us %s\n",
+        static_cast<long long>(size), bill, kRuns, reads, bill / reads, bill <= 3 * reads ? "ok" : "OVER", bill - reads,
+        bill - reads <= 110 ? "ok" : "OVER");
     return 0;
 }

@@ -9,7 +9,8 @@
 //                 sets (the caller may wait that plus 0.5 ms); and beside raw
 //                 SQLite writing the very rows of one sent ticket (table rows
 //                 and index entries, audit rows with their text) in one durable
-//                 commit, into a copy of the four tables' schema
+//                 commit, into a copy of the four tables with their rows and
+//                 indexes (tables of the same size, not empty ones)
 #include "catalogue/PriceTagObject.h"
 #include "catalogue/ProductObject.h"
 #include "data/DatabaseController.h"
@@ -82,8 +83,8 @@ qint64 maxId(sqlite3 *db, const char *table)
     return id;
 }
 
-// A scratch database with the four tables' schema (indexes included) and the
-// store attached as "src", durable as the store is.
+// A scratch database with the four tables (rows and indexes included) and
+// the store attached as "src", durable as the store is.
 sqlite3 *openFloorCopy(const QString &scratch, const QString &storeFile)
 {
     sqlite3 *db = nullptr;
@@ -99,6 +100,8 @@ sqlite3 *openFloorCopy(const QString &scratch, const QString &storeFile)
         while (sqlite3_step(s) == SQLITE_ROW)
             sqlite3_exec(db, reinterpret_cast<const char *>(sqlite3_column_text(s, 0)), nullptr, nullptr, nullptr);
         sqlite3_finalize(s);
+        const std::string copy = std::string("INSERT INTO main.\"") + table + "\" SELECT * FROM src.\"" + table + "\"";
+        sqlite3_exec(db, copy.c_str(), nullptr, nullptr, nullptr);
     }
     return db;
 }
@@ -118,8 +121,9 @@ qint64 rawSend(sqlite3 *db, const std::vector<qint64> &above, qint64 &rows)
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     const qint64 ns = timer.nsecsElapsed();
     rows = sqlite3_total_changes64(db) - before;
-    for (const char *table : kSentTables)
-        sqlite3_exec(db, (std::string("DELETE FROM main.\"") + table + "\"").c_str(), nullptr, nullptr, nullptr);
+    for (std::size_t i = 0; i < std::size(kSentTables); ++i)
+        sqlite3_exec(db, (std::string("DELETE FROM main.\"") + kSentTables[i] + "\" WHERE id > " + std::to_string(above[i])).c_str(),
+            nullptr, nullptr, nullptr);
     return ns;
 }
 }  // namespace
@@ -248,11 +252,13 @@ int main(int argc, char **argv)
     std::printf("sent ticket (20 lines, audit) caller waits %8.3f ms   floor: one durable commit %8.3f ms   "
                 "beyond it %.3f ms (at most 0.5 ms) %s\n",
         callerMs, commitMs, callerMs - commitMs, callerMs - commitMs <= 0.5 ? "ok" : "OVER");
-    std::printf("  raw SQLite writing the same %lld rows in one durable commit %.3f ms   the gateway beyond it %.3f ms "
-                "(x%.2f)\n",
-        static_cast<long long>(rowsWritten), rowsMs, callerMs - rowsMs, callerMs / rowsMs);
-    std::printf("  the caller's slowest sends: 95th percentile %.3f ms, 99th %.3f ms\n", percentileMs(caller, 0.95),
-        percentileMs(caller, 0.99));
+    const double ratio = callerMs / rowsMs;
+    std::printf("  raw SQLite writing the same %lld rows into same-size tables in one durable commit %.3f ms (floor)   "
+                "the gateway beyond it %.3f ms   ratio x%.2f (budget x1.5) %s\n",
+        static_cast<long long>(rowsWritten), rowsMs, callerMs - rowsMs, ratio, ratio <= 1.5 ? "ok" : "OVER");
+    const double p95 = percentileMs(caller, 0.95), p99 = percentileMs(caller, 0.99);
+    std::printf("  the caller's slowest sends: 95th percentile %.3f ms (x%.2f the median), 99th %.3f ms (x%.2f, budget x3) %s\n",
+        p95, p95 / callerMs, p99, p99 / callerMs, p99 <= 3 * callerMs ? "ok" : "OVER");
     std::printf("  with a second commit after it %.3f ms\n", medianMs(sent));
     std::printf("(checksum %zu)\n", sink);
     return 0;

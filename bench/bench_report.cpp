@@ -152,8 +152,11 @@ int main(int argc, char **argv)
         printed = TerminalReportPrint::build(printer, db.get(), input, terminals, blocks).size();
     });
 
-    std::printf("terminal report, %d tickets, %d lines (terminal cash %.2f): %8.2f ms   (window reads alone %6.2f ms, raw SQLite %6.2f ms)\n",
-        kTickets, kTickets * kLinesPerTicket, cash, report, windows, raw);
+    std::printf("terminal report, %d tickets, %d lines (terminal cash %.2f): %8.2f ms   floor: its window queries %6.2f ms   "
+                "ratio x%.2f (budget x1.6) %s\n",
+        kTickets, kTickets * kLinesPerTicket, cash, report, windows, report / windows, report <= 1.6 * windows ? "ok" : "OVER");
+    std::printf("  its window queries %6.2f ms   floor: raw SQLite reading the same tables %6.2f ms   ratio x%.2f (budget x2) %s\n",
+        windows, raw, windows / raw, windows <= 2 * raw ? "ok" : "OVER");
     std::printf("screen work for a period (one read, four terminals, sales summary): %8.2f ms   budget 200 ms %s\n", screen,
         screen < 200 ? "ok" : "OVER");
     std::printf("printout with three blocks and five sections (%lld bytes): %8.3f ms\n", (long long)printed, print);

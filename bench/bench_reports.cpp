@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <sqlite3.h>
 
 #include "BenchTiming.h"
@@ -34,7 +35,11 @@ constexpr int kRuns = 5;
 qint64 rawBlobs(sqlite3 *db, const char *sql, qint64 low, qint64 high)
 {
     sqlite3_stmt *s = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+    // A column the store no longer keeps would make the floor nothing.
+    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "floor query refused: %s\n", sqlite3_errmsg(db));
+        std::abort();
+    }
     sqlite3_bind_int64(s, 1, low);
     sqlite3_bind_int64(s, 2, high);
     qint64 bytes = 0;
@@ -169,11 +174,14 @@ int main(int argc, char **argv)
     });
     sqlite3_close(raw);
 
-    std::printf("sales summary, %d lines (%zu product rows): %8.2f ms   (raw SQLite blobs %6.2f ms, x%.1f, floor: at most x2) budget 200 ms %s\n",
+    std::printf("sales summary, %d lines (%zu product rows): %8.2f ms   floor: raw SQLite blobs %6.2f ms   ratio x%.2f "
+                "(budget x2) %s; budget 200 ms %s\n",
         kTickets * kLinesPerTicket, rows, summary, summaryFloor, summary / summaryFloor,
-        summary < 200 ? "ok" : "OVER");
-    std::printf("report windows, %zu rows:            %8.2f ms   (raw SQLite blobs %6.2f ms, x%.1f, floor: at most x2) budget 200 ms %s\n",
-        windowRows, window, windowFloor, window / windowFloor, window < 200 ? "ok" : "OVER");
+        summary <= 2 * summaryFloor ? "ok" : "OVER", summary < 200 ? "ok" : "OVER");
+    std::printf("report windows, %zu rows:            %8.2f ms   floor: raw SQLite blobs %6.2f ms   ratio x%.2f "
+                "(budget x2) %s; budget 200 ms %s\n",
+        windowRows, window, windowFloor, window / windowFloor, window <= 2 * windowFloor ? "ok" : "OVER",
+        window < 200 ? "ok" : "OVER");
     db.reset();
     return 0;
 }

@@ -1,9 +1,13 @@
 // Start-up to the first frame: the store opened, the root screen built and
 // the splash drawn, with an empty store and with 10,000 products and 30 days
 // of tickets, beside a bare Qt window's first frame in the same process.
+// Then the 30-day store's size in the older form (a typed column for every
+// scalar) and in this one, and the one-time move from the older form.
 #include "app/Kovra.h"
 #include "catalogue/ProductObject.h"
 #include "data/DataTestSupport.h"
+#include "data/StoreModel.h"
+#include "platform/objectstore/Store.h"
 #include "sales/OrderObject.h"
 #include "sales/TicketsObject.h"
 #include "state/GlobalStateController.h"
@@ -11,7 +15,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QFile>
 #include <cstdio>
+#include <sqlite3.h>
 
 namespace {
 constexpr int kProducts = 10'000;
@@ -88,6 +94,39 @@ void fill(const QString &folder)
     });
 }
 
+// The older form: every scalar property with a column, as if each were queried.
+objectstore::ModelDef olderModel()
+{
+    using namespace objectstore;
+    ModelDef m = getModelDefinition();
+    m.queried.clear();
+    for (const EntityDef *e : m.entities)
+        for (const PropertyDef &p : e->properties) {
+            if ((p.flags & FlagId) || p.type == PropertyType::StringVector) continue;
+            const char kind = p.type == PropertyType::Double ? 'D' : p.type == PropertyType::Bool ? 'B'
+                : p.type == PropertyType::String ? 'S' : 'I';
+            m.queried.push_back({e->name, p.id.id, kind});
+        }
+    return m;
+}
+
+// The file's size once vacuumed, in KiB.
+double vacuumedKiB(const QString &folder)
+{
+    const QByteArray file = (folder + QStringLiteral("/objects.db")).toUtf8();
+    sqlite3 *db = nullptr;
+    sqlite3_open(file.constData(), &db);
+    sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE); VACUUM;", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return double(QFile(QString::fromUtf8(file)).size()) / 1024.0;
+}
+
+void copyStore(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    QFile::copy(from + QStringLiteral("/objects.db"), to + QStringLiteral("/objects.db"));
+}
+
 // What the terminal does from an opened settings file to the splash on screen.
 double startToSplash(const QString &folder)
 {
@@ -131,5 +170,23 @@ int main(int argc, char **argv)
     std::printf("  empty store, again                   %7.1f ms  (budget 100 ms)\n", emptyWarm);
     std::printf("  %d products, %d days x %d tickets x %d lines  %7.1f ms  (budget 300 ms)\n", kProducts, kDays, kTicketsPerDay,
         kLinesPerTicket, fullMs);
+    std::printf("  ratios to the bare window: empty x%.1f, full x%.1f\n", emptyWarm / bareWarm, fullMs / bareWarm);
+
+    // The same 30 days in the older form, and in this one.
+    const QString older = QDir(env->dir()).filePath(QStringLiteral("older"));
+    const QString newer = QDir(env->dir()).filePath(QStringLiteral("newer"));
+    const QString moved = QDir(env->dir()).filePath(QStringLiteral("moved"));
+    copyStore(full, older);
+    copyStore(full, newer);
+    { objectstore::Store store(older, olderModel()); }
+    copyStore(older, moved);
+    QElapsedTimer timer;
+    timer.start();
+    { objectstore::Store store(moved, getModelDefinition()); }
+    const double moveMs = timer.nsecsElapsed() / 1e6;
+    const double olderKiB = vacuumedKiB(older), newerKiB = vacuumedKiB(newer);
+    std::printf("store after the 30-day fixture: older form %.0f KiB, this form %.0f KiB (x%.2f); the one-time move at "
+                "start-up %.1f ms\n",
+        olderKiB, newerKiB, newerKiB / olderKiB, moveMs);
     return emptyWarm < 100 && fullMs < 300 ? 0 : 1;
 }

@@ -273,7 +273,7 @@ int main(int argc, char **argv)
     std::printf("record: %d properties, blob %lld bytes\n", int(benchEntity().properties.size()),
         static_cast<long long>(blobs[0].size()));
 
-    const ModelDef model{{&benchEntity()}, {65, 650}, {4, 69004}};
+    const ModelDef model{{&benchEntity()}, {65, 650}, {4, 69004}, {}};
     qint64 oursMany = std::numeric_limits<qint64>::max(), rawMany = oursMany;
     // The disk dominates and the machine may be shared: alternate the sides,
     // fresh files each round, and keep each side's best.

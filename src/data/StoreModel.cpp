@@ -116,5 +116,10 @@ ModelDef getModelDefinition()
     model.entities = _entities();
     model.lastEntity = {101, 385571269417365699ULL};
     model.lastIndex = {53, 4781602998638971603ULL};
+    // Made at build time from every query handle in the program.
+    static const std::vector<QueriedProperty> queried{
+#include "QueriedProperties.inc"
+    };
+    model.queried = queried;
     return model;
 }

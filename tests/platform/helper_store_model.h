@@ -173,12 +173,12 @@ inline const EntityBinding<Category> &Category::binding()
 
 inline ModelDef model()
 {
-    return {{&ticketEntity(), &printerEntity(), &categoryEntity()}, {12, 300}, {16, 2902}};
+    return {{&ticketEntity(), &printerEntity(), &categoryEntity()}, {12, 300}, {16, 2902}, {}};
 }
 
 inline ModelDef modelV2()
 {
-    return {{&ticketEntityV2(), &printerEntity(), &categoryEntity()}, {12, 300}, {16, 2902}};
+    return {{&ticketEntityV2(), &printerEntity(), &categoryEntity()}, {12, 300}, {16, 2902}, {}};
 }
 
 inline Ticket ticket(const QString &key, const QString &status = QStringLiteral("UNPAID"), double total = 1.0)

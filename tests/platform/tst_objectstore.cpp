@@ -889,7 +889,7 @@ void TestObjectStore::conflictingModelRefused()
     case 4: std::swap(e.properties[2].id.uid, e.properties[3].id.uid); break;
     case 5: e.properties[6].id.uid = e.properties[5].id.uid; break;
     }
-    const ModelDef changed{{&e, &printerEntity(), &categoryEntity()}, {13, 300}, {16, 2902}};
+    const ModelDef changed{{&e, &printerEntity(), &categoryEntity()}, {13, 300}, {16, 2902}, {}};
     QString message;
     try {
         Store s(path(), changed);

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QtTest>
+#include <cstring>
 
 using namespace objectstore;
 using namespace sales_samples;
@@ -60,6 +61,10 @@ ModelDef modelWith(const EntityDef *replacement)
     ModelDef m = getModelDefinition();
     for (const EntityDef *&e : m.entities)
         if (e->id.id == replacement->id.id) e = replacement;
+    // The older model's queries named only the properties it had.
+    std::erase_if(m.queried, [&](const QueriedProperty &q) {
+        return std::strcmp(q.entity, replacement->name) == 0 && q.propertyId > replacement->properties.size();
+    });
     return m;
 }
 

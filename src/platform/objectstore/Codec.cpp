@@ -302,6 +302,63 @@ bool decodeBlob(const ErasedBinding &binding, const std::uint8_t *data, std::siz
     return true;
 }
 
+SlotValue readSlot(const std::uint8_t *data, std::size_t size, std::uint32_t slot, PropertyType type)
+{
+    SlotValue out;
+    if (!data || size < 8 || size >= FLATBUFFERS_MAX_BUFFER_SIZE)
+        return out;
+    thread_local std::vector<std::uint64_t> aligned;
+    if (reinterpret_cast<std::uintptr_t>(data) % alignof(std::uint64_t) != 0) {
+        aligned.resize(size / sizeof(std::uint64_t) + 1);
+        std::memcpy(aligned.data(), data, size);
+        data = reinterpret_cast<const std::uint8_t *>(aligned.data());
+    }
+    flatbuffers::Verifier v(data, size);
+    const uoffset_t root = v.VerifyOffset(0);
+    if (!root)
+        return out;
+    const auto *table = reinterpret_cast<const flatbuffers::Table *>(data + root);
+    if (!table->VerifyTableStart(v) || flatbuffers::ReadScalar<voffset_t>(table->GetVTable()) < 4)
+        return out;
+    const voffset_t vo = slotOffset(slot);
+    if (!table->CheckField(vo))
+        return out;
+    switch (type) {
+    case PropertyType::Bool:
+        if (table->VerifyField<std::uint8_t>(v, vo, 1)) {
+            out.kind = SlotValue::Integer;
+            out.integer = table->GetField<std::uint8_t>(vo, 0) != 0 ? 1 : 0;
+        }
+        break;
+    case PropertyType::Long:
+    case PropertyType::Date:
+        if (table->VerifyField<std::int64_t>(v, vo, 8)) {
+            out.kind = SlotValue::Integer;
+            out.integer = table->GetField<std::int64_t>(vo, 0);
+        }
+        break;
+    case PropertyType::Double:
+        if (table->VerifyField<double>(v, vo, 8)) {
+            out.kind = SlotValue::Real;
+            out.real = table->GetField<double>(vo, 0.0);
+        }
+        break;
+    case PropertyType::String:
+        if (table->VerifyOffset(v, vo)) {
+            const auto *s = table->GetPointer<const flatbuffers::String *>(vo);
+            if (v.VerifyString(s)) {
+                out.kind = SlotValue::Text;
+                out.text = s->c_str();
+                out.size = s->size();
+            }
+        }
+        break;
+    case PropertyType::StringVector: break;
+    }
+    v.EndTable();
+    return out;
+}
+
 bool patchInteger(std::uint8_t *data, std::size_t size, std::uint32_t propertyId, std::int64_t value)
 {
     if (size < 8 || propertyId == 0)

@@ -119,6 +119,18 @@ void readRecord(const ErasedBinding &binding, const std::uint8_t *data, void *re
 // the record is then left as it was.
 bool decodeBlob(const ErasedBinding &binding, const std::uint8_t *data, std::size_t size, void *record);
 
+// One property of a stored blob as SQL sees it, for a condition or an order on
+// a property without a column. The blob may be unaligned or damaged (a damaged
+// one reads as absent); text points into a buffer kept until the next call.
+struct SlotValue {
+    enum Kind { Absent, Integer, Real, Text } kind = Absent;
+    std::int64_t integer = 0;
+    double real = 0.0;
+    const char *text = nullptr;
+    std::size_t size = 0;
+};
+SlotValue readSlot(const std::uint8_t *data, std::size_t size, std::uint32_t slot, PropertyType type);
+
 // Overwrites an integer field that the blob holds (the object id slot); false
 // when the slot is absent or the blob is not a table.
 bool patchInteger(std::uint8_t *data, std::size_t size, std::uint32_t propertyId, std::int64_t value);

@@ -56,10 +56,22 @@ struct EntityDef {
     std::vector<PropertyDef> properties;  // ascending property id, 1..N without gaps
 };
 
+// A property that some query of the program filters or sorts on, by the
+// record type's name and the handle's kind ('I' integer or date, 'D' double,
+// 'B' bool, 'S' text). Only these and the indexed properties get a typed
+// column; every other property is read from the record's blob, so a write
+// stores each value once.
+struct QueriedProperty {
+    const char *entity;
+    std::uint32_t propertyId;
+    char kind;
+};
+
 struct ModelDef {
     std::vector<const EntityDef *> entities;  // ascending entity id
     IdUid lastEntity;
     IdUid lastIndex;
+    std::vector<QueriedProperty> queried;  // checked against the entities when the store opens
 };
 
 // NOTE: date properties (type 10) are held as DateValue (platform/DateValue.h:

@@ -4,11 +4,15 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace objectstore::detail {
 
 namespace {
 
-constexpr int kFormatVersion = 1;
+// 2: a typed column only for a property some query names (1: for every scalar).
+constexpr int kFormatVersion = 2;
 
 QString entityLabel(const EntityDef &e) { return QString::fromUtf8(e.name); }
 
@@ -30,12 +34,34 @@ QString propertyLabel(const EntityDef &e, const PropertyDef &p)
 std::int64_t asSql(std::uint64_t uid) { return static_cast<std::int64_t>(uid); }
 std::uint64_t fromSql(std::int64_t v) { return static_cast<std::uint64_t>(v); }
 
-bool hasColumn(const PropertyDef &p) { return !(p.flags & FlagId) && p.type != PropertyType::StringVector; }
+bool storable(const PropertyDef &p) { return !(p.flags & FlagId) && p.type != PropertyType::StringVector; }
 
 bool wantsIndex(const PropertyDef &p)
 {
-    return hasColumn(p)
-        && (p.flags & (FlagIndexed | FlagIndexHash | FlagUnique | FlagUniqueOnConflictReplace)) != 0;
+    return storable(p) && (p.flags & (FlagIndexed | FlagIndexHash | FlagUnique | FlagUniqueOnConflictReplace)) != 0;
+}
+
+// Which properties of an entity have a typed column: the indexed ones and
+// those some query of the program names.
+class ColumnSet {
+public:
+    ColumnSet(const ModelDef &model, const EntityDef &e) : m_byId(e.properties.size() + 1, false)
+    {
+        for (const QueriedProperty &q : model.queried)
+            if (q.entity && std::strcmp(q.entity, e.name) == 0 && q.propertyId < m_byId.size())
+                m_byId[q.propertyId] = true;
+    }
+    bool has(const PropertyDef &p) const { return storable(p) && (wantsIndex(p) || m_byId[p.id.id]); }
+
+private:
+    std::vector<bool> m_byId;
+};
+
+// The property as its column would hold it, read from the row's blob.
+std::string blobExpression(const PropertyDef &p)
+{
+    return "os_field(data, " + std::to_string(p.id.id - 1) + ", " + std::to_string(int(p.type)) + ", "
+        + (p.nullable ? "1" : "0") + ")";
 }
 
 bool isUnique(const PropertyDef &p) { return (p.flags & (FlagUnique | FlagUniqueOnConflictReplace)) != 0; }
@@ -171,8 +197,12 @@ struct PlanStep {
 
 struct Plan {
     std::vector<PlanStep> steps;
+    // Tables holding columns no query names, each copied to a table without
+    // them in a transaction of its own after the steps.
+    std::vector<const EntityDef *> rebuilds;
+    bool bumpFormat = false;  // after the rebuilds
     QStringList changes;  // what would change, for messages
-    bool empty() const { return steps.empty(); }
+    bool empty() const { return steps.empty() && rebuilds.empty() && !bumpFormat; }
     void add(std::string sql, std::vector<SqlParam> params = {}) { steps.push_back({std::move(sql), std::move(params)}); }
 };
 
@@ -190,6 +220,14 @@ void addPropertyRow(Plan &plan, const EntityDef &e, const PropertyDef &p)
             std::int64_t(p.flags), std::int64_t(p.nullable ? 1 : 0), asSql(p.index.uid)});
 }
 
+std::string createIndexSql(const PropertyDef &p, const QString &table)
+{
+    return QStringLiteral("CREATE %1INDEX %2 ON %3(%4)")
+        .arg(isUnique(p) ? QStringLiteral("UNIQUE ") : QString(), quoteIdentifier(indexName(p)),
+            quoteIdentifier(table), QString::fromStdString(columnName(p.id.id)))
+        .toStdString();
+}
+
 void planIndexes(Plan &plan, const EntityDef &e, const QString &table, const QSet<QString> &existing)
 {
     QSet<QString> wanted;
@@ -200,10 +238,7 @@ void planIndexes(Plan &plan, const EntityDef &e, const QString &table, const QSe
         wanted.insert(name);
         if (existing.contains(name))
             continue;
-        plan.add(QStringLiteral("CREATE %1INDEX %2 ON %3(%4)")
-                     .arg(isUnique(p) ? QStringLiteral("UNIQUE ") : QString(), quoteIdentifier(name),
-                         quoteIdentifier(table), QString::fromStdString(columnName(p.id.id)))
-                     .toStdString());
+        plan.add(createIndexSql(p, table));
         plan.changes << QStringLiteral("index on %1").arg(propertyLabel(e, p));
     }
     for (const QString &name : existing) {
@@ -214,15 +249,18 @@ void planIndexes(Plan &plan, const EntityDef &e, const QString &table, const QSe
     }
 }
 
-void planNewTable(Plan &plan, const EntityDef &e)
+std::string createTableSql(const EntityDef &e, const ColumnSet &columns, const QString &table)
 {
-    std::string sql = "CREATE TABLE " + quoteIdentifier(entityLabel(e)).toStdString()
-        + "(id INTEGER PRIMARY KEY, data BLOB NOT NULL";
+    std::string sql = "CREATE TABLE " + quoteIdentifier(table).toStdString() + "(id INTEGER PRIMARY KEY, data BLOB NOT NULL";
     for (const PropertyDef &p : e.properties)
-        if (hasColumn(p))
+        if (columns.has(p))
             sql += ", " + columnDefinition(p);
-    sql += ")";
-    plan.add(std::move(sql));
+    return sql + ")";
+}
+
+void planNewTable(Plan &plan, const EntityDef &e, const ColumnSet &columns)
+{
+    plan.add(createTableSql(e, columns, entityLabel(e)));
     planIndexes(plan, e, entityLabel(e), {});
     plan.changes << QStringLiteral("new entity %1").arg(entityLabel(e));
 }
@@ -242,6 +280,9 @@ Plan planMigration(const StoredModel &stored, const ModelDef &model)
         plan.add("CREATE TABLE IF NOT EXISTS _os_sequences(entity_uid INTEGER PRIMARY KEY, seq INTEGER NOT NULL)");
         plan.add("PRAGMA user_version = " + std::to_string(kFormatVersion));
         plan.changes << QStringLiteral("new store");
+    } else if (stored.formatVersion < kFormatVersion) {
+        plan.bumpFormat = true;
+        plan.changes << QStringLiteral("format %1 to %2").arg(stored.formatVersion).arg(kFormatVersion);
     }
 
     QHash<std::uint32_t, const StoredEntity *> storedById;
@@ -250,6 +291,7 @@ Plan planMigration(const StoredModel &stored, const ModelDef &model)
 
     for (const EntityDef *e : model.entities) {
         const QString name = entityLabel(*e);
+        const ColumnSet columns(model, *e);
         auto sit = stored.entities.constFind(e->id.uid);
         if (sit == stored.entities.constEnd()) {
             if (const StoredEntity *other = storedById.value(e->id.id))
@@ -258,7 +300,7 @@ Plan planMigration(const StoredModel &stored, const ModelDef &model)
                              .arg(name, other->name));
             if (stored.tables.contains(name.toLower()))
                 conflict(QStringLiteral("a table %1 exists that is not this entity's").arg(name));
-            planNewTable(plan, *e);
+            planNewTable(plan, *e, columns);
             addEntityRow(plan, *e);
             for (const PropertyDef &p : e->properties)
                 addPropertyRow(plan, *e, p);
@@ -305,7 +347,7 @@ Plan planMigration(const StoredModel &stored, const ModelDef &model)
         QString table = se.name;
         const bool tableExists = stored.tables.contains(se.name.toLower());
         if (!tableExists) {
-            planNewTable(plan, *e);
+            planNewTable(plan, *e, columns);
             table = name;
         } else if (se.name != name) {
             plan.add(QStringLiteral("ALTER TABLE %1 RENAME TO %2")
@@ -319,14 +361,20 @@ Plan planMigration(const StoredModel &stored, const ModelDef &model)
 
         if (tableExists) {
             const QSet<QString> cols = stored.columns.value(se.name.toLower());
+            QSet<QString> wantedCols;
             for (const PropertyDef &p : e->properties) {
-                if (!hasColumn(p))
+                if (!columns.has(p))
                     continue;
                 const QString col = QStringLiteral("p%1").arg(p.id.id);
+                wantedCols.insert(col);
                 if (!cols.contains(col)) {
                     plan.add(QStringLiteral("ALTER TABLE %1 ADD COLUMN ").arg(quoteIdentifier(table)).toStdString()
                         + columnDefinition(p));
-                    plan.changes << QStringLiteral("new property %1").arg(propertyLabel(*e, p));
+                    plan.changes << QStringLiteral("new column %1").arg(propertyLabel(*e, p));
+                    // A property stored before has its values in the blobs already.
+                    if (se.properties.contains(p.id.uid))
+                        plan.add("UPDATE " + quoteIdentifier(table).toStdString() + " SET " + columnName(p.id.id)
+                            + " = " + blobExpression(p));
                 } else if (auto pit = se.properties.constFind(p.id.uid);
                            pit != se.properties.constEnd() && pit->nullable && !p.nullable) {
                     // A field that may no longer be null reads its default; so must its column.
@@ -335,6 +383,13 @@ Plan planMigration(const StoredModel &stored, const ModelDef &model)
                 }
             }
             planIndexes(plan, *e, table, stored.indexes.value(se.name.toLower()));
+            for (const QString &col : cols) {
+                if (col.size() > 1 && col.startsWith(u'p') && !wantedCols.contains(col)) {
+                    plan.rebuilds.push_back(e);
+                    plan.changes << QStringLiteral("columns of %1 no query names").arg(name);
+                    break;
+                }
+            }
         }
         for (const PropertyDef &p : e->properties) {
             auto pit = se.properties.constFind(p.id.uid);
@@ -359,6 +414,43 @@ void execute(Connection &conn, const Plan &plan)
             throw StoreError(StoreError::ModelConflict,
                 QStringLiteral("cannot bring the store to this model: ") + e.message());
         }
+    }
+}
+
+// The entity's table again with only the columns it needs: rows keep their
+// ids, blobs and the values of the columns kept.
+void rebuildTable(Connection &conn, const ModelDef &model, const EntityDef &e)
+{
+    const ColumnSet columns(model, e);
+    const QString table = entityLabel(e);
+    const QString scratch = QStringLiteral("_os_rebuild");
+    std::string names = "id, data";
+    for (const PropertyDef &p : e.properties)
+        if (columns.has(p))
+            names += ", " + columnName(p.id.id);
+    Plan plan;
+    plan.add("DROP TABLE IF EXISTS " + quoteIdentifier(scratch).toStdString());
+    plan.add(createTableSql(e, columns, scratch));
+    plan.add("INSERT INTO " + quoteIdentifier(scratch).toStdString() + "(" + names + ") SELECT " + names + " FROM "
+        + quoteIdentifier(table).toStdString());
+    plan.add("DROP TABLE " + quoteIdentifier(table).toStdString());
+    plan.add("ALTER TABLE " + quoteIdentifier(scratch).toStdString() + " RENAME TO " + quoteIdentifier(table).toStdString());
+    for (const PropertyDef &p : e.properties)
+        if (wantsIndex(p))
+            plan.add(createIndexSql(p, table));
+    execute(conn, plan);
+}
+
+template <class F>
+void inTransaction(Connection &conn, F &&work)
+{
+    conn.exec("BEGIN IMMEDIATE");
+    try {
+        work();
+        conn.exec("COMMIT");
+    } catch (...) {
+        sqlite3_exec(conn.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
     }
 }
 
@@ -420,10 +512,30 @@ void validateModel(const ModelDef &model)
         if (idProperties != 1)
             invalid(QStringLiteral("%1 needs exactly one object id property").arg(name));
     }
+    // The queried set is derived from the program's query handles: each must
+    // name a property of the model, of the handle's type.
+    for (const QueriedProperty &q : model.queried) {
+        const auto it = std::find_if(model.entities.begin(), model.entities.end(),
+            [&](const EntityDef *e) { return q.entity && std::strcmp(e->name, q.entity) == 0; });
+        const QString label = QStringLiteral("%1 property %2").arg(QString::fromUtf8(q.entity ? q.entity : "?")).arg(q.propertyId);
+        if (it == model.entities.end())
+            invalid(QStringLiteral("a query names %1, of no entity of the model").arg(label));
+        if (q.propertyId == 0 || q.propertyId > (*it)->properties.size())
+            invalid(QStringLiteral("a query names %1, which does not exist").arg(label));
+        const PropertyType t = (*it)->properties[q.propertyId - 1].type;
+        const bool fits = q.kind == 'I' ? t == PropertyType::Long || t == PropertyType::Date
+            : q.kind == 'D'             ? t == PropertyType::Double
+            : q.kind == 'B'             ? t == PropertyType::Bool
+            : q.kind == 'S'             ? t == PropertyType::String
+                                        : false;
+        if (!fits)
+            invalid(QStringLiteral("a query names %1 with a handle of another type").arg(label));
+    }
 }
 
-std::unique_ptr<EntityInfo> makeEntityInfo(const EntityDef &def)
+std::unique_ptr<EntityInfo> makeEntityInfo(const ModelDef &model, const EntityDef &def)
 {
+    const ColumnSet columns(model, def);
     auto e = std::make_unique<EntityInfo>();
     e->def = &def;
     e->name = entityLabel(def);
@@ -435,8 +547,12 @@ std::unique_ptr<EntityInfo> makeEntityInfo(const EntityDef &def)
             e->columnOf[p.id.id] = "id";
             continue;
         }
-        if (!hasColumn(p))
+        if (!storable(p))
             continue;
+        if (!columns.has(p)) {
+            e->columnOf[p.id.id] = blobExpression(p);
+            continue;
+        }
         if (p.flags & FlagUniqueOnConflictReplace)
             e->replaceColumns.push_back(e->columns.size());
         e->columns.push_back({p.id.id, p.type, p.nullable, columnName(p.id.id)});
@@ -490,14 +606,21 @@ void openSchema(Connection &conn, const ModelDef &model, bool readOnly, Presence
                 .arg(conn.path(), plan.changes.join(", ")));
     }
     try {
-        conn.exec("BEGIN IMMEDIATE");
-        try {
-            execute(conn, planMigration(readStoredModel(conn), model));
-            conn.exec("COMMIT");
-        } catch (...) {
-            sqlite3_exec(conn.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
-        }
+        // The model's own changes first, then one transaction per table that
+        // changes format: a crash leaves every table whole in one format or
+        // the other, and the next open goes on from there.
+        std::vector<const EntityDef *> rebuilds;
+        bool bumpFormat = false;
+        inTransaction(conn, [&] {
+            const Plan now = planMigration(readStoredModel(conn), model);
+            execute(conn, now);
+            rebuilds = now.rebuilds;
+            bumpFormat = now.bumpFormat;
+        });
+        for (const EntityDef *e : rebuilds)
+            inTransaction(conn, [&] { rebuildTable(conn, model, *e); });
+        if (bumpFormat)
+            inTransaction(conn, [&] { conn.exec(("PRAGMA user_version = " + std::to_string(kFormatVersion)).c_str()); });
     } catch (...) {
         presence->release();
         presence->holdShared();

@@ -1,5 +1,7 @@
 #include "platform/objectstore/Sqlite.h"
 
+#include "platform/objectstore/Codec.h"
+
 #include <sqlite3.h>
 
 namespace objectstore::detail {
@@ -31,6 +33,30 @@ void foldFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
     }
     const QByteArray folded = foldCaseUtf8(QByteArray::fromRawData(reinterpret_cast<const char *>(text), size));
     sqlite3_result_text(ctx, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+}
+
+// os_field(data, slot, type, nullable): a property of the row's blob as its
+// column would hold it; an absent or damaged field gives null when nullable,
+// else the reader's default.
+void fieldFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    const auto type = PropertyType(sqlite3_value_int(argv[2]));
+    const SlotValue v = readSlot(static_cast<const std::uint8_t *>(sqlite3_value_blob(argv[0])),
+        std::size_t(sqlite3_value_bytes(argv[0])), std::uint32_t(sqlite3_value_int(argv[1])), type);
+    switch (v.kind) {
+    case SlotValue::Integer: sqlite3_result_int64(ctx, v.integer); return;
+    case SlotValue::Real: sqlite3_result_double(ctx, v.real); return;
+    case SlotValue::Text: sqlite3_result_text(ctx, v.text, int(v.size), SQLITE_TRANSIENT); return;
+    case SlotValue::Absent: break;
+    }
+    if (sqlite3_value_int(argv[3]) != 0)
+        sqlite3_result_null(ctx);
+    else if (type == PropertyType::String)
+        sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
+    else if (type == PropertyType::Double)
+        sqlite3_result_double(ctx, 0.0);
+    else
+        sqlite3_result_int64(ctx, 0);
 }
 
 }  // namespace
@@ -168,6 +194,8 @@ Connection::Connection(const QString &path, Mode mode) : m_path(path)
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     sqlite3_create_function_v2(m_db, "os_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
         &foldFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(m_db, "os_field", 4, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+        &fieldFunction, nullptr, nullptr, nullptr);
 }
 
 Connection::~Connection()

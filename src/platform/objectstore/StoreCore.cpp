@@ -137,7 +137,7 @@ StoreCore::StoreCore(Store *owner_, const QString &directory_, const ModelDef &m
         sqlite3_wal_hook(conn->handle(), &StoreCore::onWalCommit, this);
     }
     for (const EntityDef *e : model.entities) {
-        auto info = makeEntityInfo(*e);
+        auto info = makeEntityInfo(model, *e);
         entityByUid.insert(e->id.uid, info.get());
         entities.push_back(std::move(info));
     }

@@ -32,9 +32,10 @@ struct EntityInfo {
     QString name;
     std::string table;  // quoted
     std::uint32_t idPropertyId = 0;
-    std::vector<Column> columns;              // every scalar and text property but the id
+    std::vector<Column> columns;              // the typed columns: indexed or queried properties
     std::vector<std::size_t> replaceColumns;  // unique, replace on conflict
-    std::vector<std::string> columnOf;        // by property id: "id", a column, or "" (lists)
+    // By property id: "id", a column, the blob read for a property without one, or "" (lists).
+    std::vector<std::string> columnOf;
 
     std::string insertSql, upsertSql, updateSql, getSql, removeSql, countSql, allSql, removeAllSql;
     std::vector<std::string> replaceSql;  // per replaceColumns
@@ -154,7 +155,7 @@ private:
 // database to it (tables, columns, indexes), writing only when something
 // changed and no other process holds the store.
 void openSchema(Connection &conn, const ModelDef &model, bool readOnly, PresenceLock *presence);
-std::unique_ptr<EntityInfo> makeEntityInfo(const EntityDef &def);
+std::unique_ptr<EntityInfo> makeEntityInfo(const ModelDef &model, const EntityDef &def);
 void validateModel(const ModelDef &model);
 
 // Query compilation and running on any connection of the store.
