@@ -35,6 +35,15 @@ QLabel *builderText(const QString &text, int size, const QColor &ink, QWidget *p
     return l;
 }
 
+// Off the page at once, so that no name finds it again; deleted later, as
+// the tap that led here may come from inside it.
+void retire(QWidget *old)
+{
+    old->hide();
+    old->setParent(nullptr);
+    old->deleteLater();
+}
+
 QFrame *builderCard(QWidget *parent, const KioskStyle::Colors &k)
 {
     auto *f = new QFrame(parent);
@@ -171,7 +180,7 @@ void KioskComboDetail::render()
 void KioskComboDetail::renderTabs()
 {
     while (QLayoutItem *item = m_tabs->takeAt(0)) {
-        if (QWidget *w = item->widget()) w->deleteLater();
+        if (QWidget *w = item->widget()) retire(w);
         delete item;
     }
     const KioskStyle::Colors k = KioskStyle::colors();
@@ -197,8 +206,7 @@ void KioskComboDetail::renderTabs()
 
 void KioskComboDetail::renderPage()
 {
-    // Later, not now: the tap that led here may come from inside it.
-    if (QWidget *old = m_pane->takeWidget()) old->deleteLater();
+    if (QWidget *old = m_pane->takeWidget()) retire(old);
     auto *body = new QWidget();
     body->setAutoFillBackground(false);
     auto *column = new QVBoxLayout(body);

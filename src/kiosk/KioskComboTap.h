@@ -1,0 +1,12 @@
+#pragma once
+// The kiosk menu's combo tile tap: the combo builder for a copy of the combo,
+// whose answer becomes the combo's lines at the end of the menu's cart.
+#include "catalogue/ComboObject.h"
+
+#include <QCoro/QCoroTask>
+
+class KioskHomeController;
+
+namespace KioskComboTap {
+QCoro::Task<void> run(KioskHomeController *menu, ComboObject combo);
+}
