@@ -3,9 +3,12 @@
 #include "customers/LoyaltyController.h"
 #include "data/DatabaseController.h"
 #include "kiosk/KioskAsks.h"
+#include "kiosk/KioskComboLines.h"
+#include "kiosk/KioskProductDetailController.h"
 #include "kiosk/KioskTexts.h"
 #include "kiosk/SelfkioskController.h"
 #include "kiosk/StringCasingExtension.h"
+#include "kiosk/kiosk_lines.h"
 #include "platform/Decimals.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
@@ -22,6 +25,7 @@
 #include "sync/SyncController.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 
@@ -246,6 +250,71 @@ void KioskHomeController::tapTile()
 {
     hideKeyboard();
     setSearchText(QString());
+}
+
+QCoro::Task<void> KioskHomeController::tapProduct(ProductObject product)
+{
+    tapTile();
+    const Alive alive = this->alive();
+    std::optional<ComboBundleResult> bundle;
+    std::vector<ProductsComboObject> links = upgradeCombos(product.id);
+    if (!links.empty()) {
+        const ComboUpgradeAsk upgrade{.combos = std::move(links), .orderType = m_orderType, .customer = m_customer};
+        const std::optional<ComboUpgradeAnswer> answer = co_await DialogHost::current().ask(upgrade, DialogPlace(this));
+        if (!alive) co_return;
+        // Closed some other way (the kiosk went back to its landing): nothing is added.
+        if (!answer) co_return;
+        bundle = answer->bundle;
+    }
+    KioskProductDetailAsk ask{.product = KioskProductDetailController::freshCopy(product),
+        .isEdit = false,
+        .comboSlot = std::nullopt,
+        .orderType = m_orderType,
+        .customer = m_customer,
+        .onSuggestionsChosen = {}};
+    QPointer<KioskHomeController> self(this);
+    ask.onSuggestionsChosen = [self](QList<OrderModel> lines) {
+        if (!self) return;
+        self->m_cart.append(std::move(lines));
+        self->notifyChanged();
+    };
+    const std::optional<ProductDiscountGrouping> configured = co_await DialogHost::current().ask(ask, DialogPlace(this));
+    if (!alive || !configured) co_return;
+    // A builder left without its groups is "No Thanks": the product goes in alone.
+    if (bundle && bundle->comboGroups) {
+        co_await checkForCombo(std::move(*bundle), configured->product);
+        co_return;
+    }
+    m_cart.append(kiosk_lines::singleLine(*configured));
+    notifyChanged();
+    co_await showConfirmation(kSingleLineConfirmation);
+}
+
+std::vector<ProductsComboObject> KioskHomeController::upgradeCombos(qint64 productId) const
+{
+    std::vector<ProductsComboObject> out;
+    if (!m_db) return out;
+    for (ProductsComboObject &link : m_db->getComboForProduct(productId))
+        if (m_db->getcomboById(link.comboId.value_or(0))) out.push_back(std::move(link));
+    return out;
+}
+
+QCoro::Task<void> KioskHomeController::checkForCombo(ComboBundleResult bundle, ProductObject configured)
+{
+    if (!m_db) co_return;
+    const QList<ComboGroupCart> groups = bundle.comboGroups.value_or(QList<ComboGroupCart>());
+    m_cart.append(KioskComboLines::upgradeLines(groups, bundle.combo, configured, *m_db));
+    notifyChanged();
+    co_await showConfirmation(kComboLinesConfirmation);
+}
+
+QCoro::Task<void> KioskHomeController::showConfirmation(std::chrono::milliseconds shown)
+{
+    auto link = std::make_shared<DialogLink>();
+    const AddedToOrderAsk ask;
+    spawn(DialogHost::current().ask(ask, DialogPlace(this, link)), QStringLiteral("addedToOrder"));
+    co_await Timing::sleep(shown, this);
+    link->close();
 }
 
 void KioskHomeController::setCart(QList<OrderModel> lines)

@@ -9,6 +9,8 @@
 #include "catalogue/ComboObject.h"
 #include "catalogue/ProductObject.h"
 #include "catalogue/SubCategoryObject.h"
+#include "catalogue/ProductsComboObject.h"
+#include "kiosk/KioskCombo.h"
 #include "kiosk/KioskMenuSearch.h"
 #include "sales/CustomerObject.h"
 #include "sales/OrderModel.h"
@@ -45,6 +47,9 @@ public:
     static constexpr std::chrono::milliseconds kWelcomeTime{2'000};
     static constexpr std::chrono::milliseconds kSearchClearedReturn{500};
     static constexpr int kSyncTaps = 5;
+    // "Added to Order" stays this long after a single line, and after combo lines.
+    static constexpr std::chrono::milliseconds kSingleLineConfirmation{1'000};
+    static constexpr std::chrono::milliseconds kComboLinesConfirmation{2'000};
 
     // An entry of the left column: a combo group (shown as a category with
     // catId 0 and userId 0) or a category.
@@ -109,8 +114,20 @@ public:
     bool keyboardShown() const { return m_keyboardShown; }
     void showKeyboard();
     void hideKeyboard();
-    // A tile tap, until the product page exists: the keyboard goes, the search clears.
+    // What every tile tap does first: the keyboard goes, the search clears.
     void tapTile();
+    // A product tile's tap: the upgrade to one of the product's combos when
+    // it has any, the product page on a fresh copy of the product, then the
+    // line it configured (or the combo's lines) joins the cart, and "Added to
+    // Order" shows.
+    QCoro::Task<void> tapProduct(ProductObject product);
+    // The product's links to combos that still exist.
+    std::vector<ProductsComboObject> upgradeCombos(qint64 productId) const;
+    // The upgrade: the bundle's chosen products and the configured product
+    // as the combo's lines, appended, then "Added to Order" for 2 s.
+    QCoro::Task<void> checkForCombo(ComboBundleResult bundle, ProductObject configured);
+    // "Added to Order" for `shown` (scaled), closing only itself.
+    QCoro::Task<void> showConfirmation(std::chrono::milliseconds shown);
 
     // The cart.
     QList<OrderModel> &cart() { return m_cart; }

@@ -42,6 +42,27 @@ inline const QString skip = QStringLiteral("Skip");
 inline const QString welcome = QStringLiteral("Welcome ");
 }  // namespace KioskTexts
 
+// The product page, its suggestions, its points offer and the confirmation.
+namespace KioskTexts {
+inline const QString addToOrderBody = QStringLiteral("Add to order");
+inline const QString addToOrder = QStringLiteral("Add To Order");
+inline const QString updateOrder = QStringLiteral("Update Order");
+inline const QString customise = QStringLiteral("Customise");
+inline const QString alertTitle = QStringLiteral("Alert");
+inline const QString exceedsMaximum = QStringLiteral(" exceeds maximum count of ");
+inline const QString selectAtLeast = QStringLiteral(" Please select atleast ");
+inline const QString from = QStringLiteral(" from ");
+inline const QString maximumProductReached = QStringLiteral("Maximum product reached");
+inline const QString suggestionsTitle = QStringLiteral("Would you like to add these suggested items ..?");
+inline const QString add = QStringLiteral("Add");
+inline const QString pointsHave = QStringLiteral("You have a loyalty point of ");
+inline const QString pointsOfWhich = QStringLiteral(" points of which ");
+inline const QString pointsFree = QStringLiteral(" points can be redeemed and you can get this product for free ");
+inline const QString pointsProceed = QStringLiteral(".\n Would you like to proceed?");
+inline const QString proceed = QStringLiteral("Proceed");
+inline const QString addedToOrder = QStringLiteral("Added to Order");
+}  // namespace KioskTexts
+
 // The combo builder and the combo upgrade.
 namespace KioskTexts {
 inline const QString remainingToSelect = QStringLiteral("  Remaning to Select");

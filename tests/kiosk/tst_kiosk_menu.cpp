@@ -13,12 +13,14 @@
 #include "kiosk/StringCasingExtension.h"
 #include "kiosk/ui/BackNav.h"
 #include "kiosk/ui/KioskHome.h"
+#include "platform/Assets.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
 #include "shell/ShellAsks.h"
+#include "shell/UiSeams.h"
 #include "support/CatalogueFixture.h"
 #include "support/FakeBackend.h"
 #include "support/LogCapture.h"
@@ -40,6 +42,11 @@
 #include <QTest>
 
 namespace {
+class Online : public ConnectionStatus {
+public:
+    bool isConnected() const override { return true; }
+};
+
 struct RecordingRoutes : KioskHomeRoutes {
     QStringList calls;
     void backToLanding() override { calls << "landing"; }
@@ -191,12 +198,17 @@ private Q_SLOTS:
         pin = static_cast<ScriptedPin *>(Get::putReplaceable<LockScreenOpener>(new ScriptedPin()));
         routes.calls.clear();
         Timing::setScale(0.01);
+        // The logo from the source tree, as the terminal finds it beside itself.
+        Assets::setLookup([](const QString &relative) {
+            return Assets::findInstalled(relative, qEnvironmentVariable("KOVRA_SOURCE_DIR") + "/assets");
+        });
         // The idle return has tests of its own; here it would cut in on a slow machine.
         runTask(Pref::setPrefBool("AUTO_BACK_NAV_SELFKIOSK", false));
     }
     void cleanup()
     {
         menu.reset();
+        Assets::setLookup({});
         Timing::setScale(1.0);
         QTRY_COMPARE_WITH_TIMEOUT(NetworkUtil::requestsInFlight(), 0, 10000);
         env.reset();
@@ -646,11 +658,15 @@ private Q_SLOTS:
         QVERIFY(!ui.find<QWidget>("kioskHome.combo.501"));
         ui.shoot(QString("kiosk-menu-search-") + (dark ? "dark" : "light"));
 
+        // A product tap opens its page; left with "Cancel", the menu has lost its search.
         clickWidget(ui, "kioskHome.product.111");
+        QTRY_COMPARE(ui.nav()->currentRouteName(), QString("/KioskProductDetail"));
+        QVERIFY(ui.tap("productDetail.cancel"));
+        QTRY_COMPARE(ui.nav()->currentRouteName(), QString("/KioskHome"));
         QTRY_VERIFY(!ui.find<QWidget>("kioskHome.keyboard")->isVisible());
-        QCOMPARE(ui.find<QLineEdit>("kioskHome.search")->text(), QString());
+        QTRY_COMPARE(ui.find<QLineEdit>("kioskHome.search")->text(), QString());
         QTRY_VERIFY(ui.find<QWidget>("kioskHome.product.110"));
-        QCOMPARE(ui.nav()->currentRouteName(), QString("/KioskHome"));
+        QVERIFY(home->controller()->cart().isEmpty());
     }
 
     void hideModeOnTheWindow_data() { addThemeRows(); }
@@ -673,18 +689,31 @@ private Q_SLOTS:
         QVERIFY(ui.find<QWidget>("kioskHome.entry.3"));
     }
 
-    // Each "Home" goes back to the landing beneath: never a second landing.
+    // Each "Home" goes back to the landing beneath, which takes the next
+    // order: however often, there is one landing and no menu left.
     void homeThriceLeavesOneLanding()
     {
+        FakeBackend backend;
+        runTask(backend.configureTerminal());
+        backend.serve(FakeBackend::api("kiosk_images"),
+            Json{{"data", Json::array({Json{{"id", 7}, {"path", "http://127.0.0.1:1/a.png"}}})}});
+        Get::putReplaceable(new SyncController());
+        Get::putReplaceable<ConnectionStatus>(new Online());
         DialogWindow ui;
-        ui.nav()->push(new QWidget(), RouteOptions{.name = "/LandingScreen"});
+        spawn(ui.nav()->pushNamed("/LandingScreen"), "test");
         for (int i = 0; i < 3; ++i) {
-            openMenu(ui);
+            QWidget *stage = nullptr;
+            QTRY_VERIFY((stage = ui.find<QWidget>("landing.stage")) && stage->isVisible());
+            QTest::mouseClick(ui.find<QWidget>("landing.carousel"), Qt::LeftButton, {}, QPoint(40, 500));
+            QVERIFY(ui.tap("landing.eatIn"));
+            QTRY_COMPARE(ui.nav()->currentRouteName(), QString("/KioskHome"));
             QVERIFY(clickWidget(ui, "kioskHome.home"));
             QTRY_COMPARE(ui.nav()->currentRouteName(), QString("/LandingScreen"));
         }
         QCOMPARE(ui.nav()->routeNames().count("/LandingScreen"), 1);
+        QCOMPARE(ui.nav()->depth(), 2);
         QTRY_VERIFY(!ui.find<QWidget>("kioskHome"));
+        QTRY_COMPARE_WITH_TIMEOUT(NetworkUtil::requestsInFlight(), 0, 10000);
     }
 
     // Six quick taps on the total in the first run after start (seven

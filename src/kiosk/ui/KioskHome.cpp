@@ -200,7 +200,9 @@ QWidget *KioskHome::buildColumn()
     layout->setSpacing(8);
 
     auto *logo = name(new QLabel(column), QStringLiteral("logo"));
-    const QPixmap art(Assets::path(Config::logo()));
+    QPixmap art(Assets::path(Config::logo()));
+    // The file's "@4x" would draw it at a quarter of its height.
+    art.setDevicePixelRatio(1);
     if (!art.isNull()) logo->setPixmap(art.scaledToHeight(30, Qt::SmoothTransformation));
     logo->setAlignment(Qt::AlignCenter);
     logo->setMinimumHeight(40);
@@ -368,7 +370,7 @@ void KioskHome::renderPane()
                 .showPrice = true,
                 .extraPrice = 0,
                 .tags = db ? db->getTags(p->id) : std::vector<ProductTagObject>{},
-                .onTap = [c] { c->tapTile(); }};
+                .onTap = [c, p] { c->spawn(c->tapProduct(*p), QStringLiteral("tapProduct")); }};
             return withAvailability(new KioskProductButton(std::move(o)), p->isAVailable(), nullptr);
         };
     };

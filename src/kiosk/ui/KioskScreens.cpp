@@ -11,6 +11,10 @@
 #include "kiosk/ui/CustomerScanningDialogKiosk.h"
 #include "kiosk/ui/KioskAlert.h"
 #include "kiosk/ui/KioskHome.h"
+#include "kiosk/ui/AddedToOrderDialog.h"
+#include "kiosk/ui/KioskProductDetail.h"
+#include "kiosk/ui/PointsOfferDialog.h"
+#include "kiosk/ui/SuggesionDialog.h"
 #include "kiosk/ui/KioskWelcomeDialog.h"
 #include "kiosk/ui/LandingScreen.h"
 #include "kiosk/ui/PagerDialogPopUp.h"
@@ -40,6 +44,25 @@ void registerKioskScreens(ScreenRegistry &screens)
         return nav.push(new CustomerScanningDialogKiosk());
     });
     screens.dialog<KioskWelcomeAsk>(&KioskWelcomeDialog::build);
+
+    // The product page, pushed over the page that asks for it, and its dialogs.
+    screens.opener<KioskProductDetailAsk>([](const KioskProductDetailAsk &ask, Navigator &nav, const DialogPlace &) {
+        return nav.push(new KioskProductDetail(ask));
+    });
+    // The same page for a product chosen in a combo's group: its quantity
+    // keeps the group within its maximum; it answers the configured product.
+    screens.opener<ComboSlotProductAsk>([](const ComboSlotProductAsk &ask, Navigator &nav, const DialogPlace &) {
+        const KioskProductDetailAsk page{.product = ask.product,
+            .isEdit = false,
+            .comboSlot = KioskComboSlot{.max = ask.group.comboGroupObject.max, .chosenUnits = ask.group.total()},
+            .orderType = ask.orderType,
+            .customer = ask.customer,
+            .onSuggestionsChosen = {}};
+        return nav.push(new KioskProductDetail(page, KioskProductDetail::Answer::Product));
+    });
+    screens.dialog<SuggestionAsk>(&SuggesionDialog::build);
+    screens.dialog<PointsOfferAsk>(&PointsOfferDialog::build);
+    screens.dialog<AddedToOrderAsk>(&AddedToOrderDialog::build);
 
     // The combo builder, a page answering its groups; its questions; the
     // combo upgrade offered before a product's page.

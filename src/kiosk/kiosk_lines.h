@@ -1,0 +1,19 @@
+#pragma once
+// The kiosk's cart lines made from a configured product: the single line of
+// a product tap and a suggestion's line (the modifiers convert as a combo's
+// lines do, KioskComboLines::modifiers). Nothing here touches a cart: the
+// callers append.
+#include "kiosk/ProductDiscountGrouping.h"
+#include "sales/OrderModel.h"
+
+#include <QList>
+
+namespace kiosk_lines {
+// The setting "STAFF_ID" as a whole number; the default when it is no number.
+qint64 staffId(const QString &defaultText);
+// The line of a product page's answer: its working quantity at the chosen
+// size's amount (else the sale price), a batch of its own.
+OrderModel singleLine(const ProductDiscountGrouping &grouping);
+// One unit of a suggested product at its sale price, a batch of its own.
+OrderModel suggestionLine(const ProductObject &product);
+}  // namespace kiosk_lines

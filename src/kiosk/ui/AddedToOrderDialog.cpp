@@ -1,0 +1,77 @@
+#include "kiosk/ui/AddedToOrderDialog.h"
+
+#include "kiosk/KioskTexts.h"
+#include "kiosk/ui/KioskStyle.h"
+#include "platform/DisplayText.h"
+#include "platform/ui/Navigator.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVariantAnimation>
+#include <QVBoxLayout>
+
+namespace {
+// The project ships no animation file: a green ring and tick drawn in as it
+// opens, 70 x 70 as the animation was.
+class TickMark : public QWidget {
+public:
+    explicit TickMark(QWidget *parent) : QWidget(parent)
+    {
+        setFixedSize(70, 70);
+        auto *grow = new QVariantAnimation(this);
+        grow->setStartValue(0.0);
+        grow->setEndValue(1.0);
+        grow->setDuration(450);
+        grow->setEasingCurve(QEasingCurve::OutCubic);
+        connect(grow, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+            m_done = v.toReal();
+            update();
+        });
+        grow->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor green(0xFF43A047);
+        p.setPen(QPen(green, 5, Qt::SolidLine, Qt::RoundCap));
+        const QRectF ring = QRectF(rect()).adjusted(5, 5, -5, -5);
+        p.drawArc(ring, 90 * 16, -int(360 * 16 * m_done));
+        if (m_done < 0.5) return;
+        const qreal t = (m_done - 0.5) * 2;
+        const QPointF a(20, 36), b(31, 47), c(51, 25);
+        QPainterPath tick(a);
+        if (t < 0.4) {
+            tick.lineTo(a + (b - a) * (t / 0.4));
+        } else {
+            tick.lineTo(b);
+            tick.lineTo(b + (c - b) * ((t - 0.4) / 0.6));
+        }
+        p.drawPath(tick);
+    }
+
+private:
+    qreal m_done = 0;
+};
+}  // namespace
+
+AddedToOrderDialog::AddedToOrderDialog(QWidget *parent) : DialogCard(QStringLiteral("dlg.addedToOrder"), parent)
+{
+    const KioskStyle::Colors k = KioskStyle::colors();
+    setCardColor(k.dark ? QColor(0xFF222222) : QColor(Qt::white));
+    setCornerRadius(16);
+    setPadding(30, 12);
+    column()->addWidget(new TickMark(this), 0, Qt::AlignHCenter);
+    QLabel *label = text(QStringLiteral("text"), DisplayText(KioskTexts::addedToOrder), 22, k.text);
+    label->setAlignment(Qt::AlignCenter);
+    column()->addWidget(label);
+}
+
+CardDialog *AddedToOrderDialog::build(const AddedToOrderAsk &, RouteOptions *options)
+{
+    options->barrierDismissible = false;
+    return new AddedToOrderDialog();
+}

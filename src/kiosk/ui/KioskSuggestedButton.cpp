@@ -1,0 +1,85 @@
+#include "kiosk/ui/KioskSuggestedButton.h"
+
+#include "kiosk/ui/KioskPicture.h"
+#include "kiosk/ui/KioskStyle.h"
+#include "platform/Decimals.h"
+#include "shell/Config.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace {
+QLabel *label(const QString &text, const QString &style, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    l->setStyleSheet(style + QStringLiteral("background:transparent;"));
+    return l;
+}
+}  // namespace
+
+KioskSuggestedButton::KioskSuggestedButton(const OrderModel &line, bool isSelected, std::function<void()> onTap, QWidget *parent)
+    : QWidget(parent), m_selected(isSelected), m_onTap(std::move(onTap))
+{
+    const KioskStyle::Colors k = KioskStyle::colors();
+    const ProductObject &product = line.menu;
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 10, 10, 10);
+    column->setSpacing(0);
+    auto *picture = new KioskPicture(product.photo.value_or(QString()), QColor(0, 0, 0, 31), 10, this);
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    column->addWidget(picture, 1);
+    column->addSpacing(7);
+
+    auto *tagRow = new QHBoxLayout();
+    tagRow->addWidget(label(product.tags.value_or(QString()), QStringLiteral("color:%1;font-size:12px;").arg(k.text.name()), this), 1);
+    if (product.selectedCount > 0) {
+        QLabel *count = label(QString::number(product.selectedCount), QString(), this);
+        count->setStyleSheet(QStringLiteral("color:white;font-size:11px;border-radius:10px;background:black;"));
+        count->setObjectName(QStringLiteral("count"));
+        count->setFixedSize(20, 20);
+        count->setAlignment(Qt::AlignCenter);
+        tagRow->addWidget(count);
+    }
+    column->addLayout(tagRow);
+
+    const QColor ink = isSelected ? (k.dark ? QColor(0xFFF3F8A9) : QColor(0xFFFF4800)) : k.text;
+    auto *nameRow = new QHBoxLayout();
+    nameRow->setSpacing(6);
+    QLabel *name = label(product.name, QStringLiteral("color:%1;font-size:16px;font-weight:700;").arg(ink.name()), this);
+    name->setWordWrap(true);
+    nameRow->addWidget(name, 1);
+    nameRow->addWidget(label(Config::currency() + QLatin1Char(' ') + utils::fixed2(product.salePrice),
+        QStringLiteral("color:%1;font-size:16px;").arg(ink.name()), this), 0, Qt::AlignTop);
+    column->addLayout(nameRow);
+}
+
+void KioskSuggestedButton::mousePressEvent(QMouseEvent *event) { event->accept(); }
+
+void KioskSuggestedButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_onTap && rect().contains(event->position().toPoint())) m_onTap();
+}
+
+void KioskSuggestedButton::paintEvent(QPaintEvent *)
+{
+    const KioskStyle::Colors k = KioskStyle::colors();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor edge;
+    qreal width = 0.5;
+    if (m_selected) {
+        edge = k.dark ? QColor(0xFFF2B126) : QColor(0xFFFF4800);
+        width = 1.5;  // drawn a little wider than the unchosen one's half pixel
+    } else {
+        edge = k.dark ? QColor(255, 255, 255, 138) : QColor(0, 0, 0, 66);
+    }
+    p.setPen(QPen(edge, width));
+    p.setBrush(k.card);
+    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
+}
