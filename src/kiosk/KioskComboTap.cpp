@@ -25,6 +25,7 @@ QCoro::Task<void> run(KioskHomeController *menu, ComboObject combo)
     QList<OrderModel> cart = menu->cart();
     cart += KioskComboLines::comboTapLines(*groups, combo, *db);
     menu->setCart(std::move(cart));
+    co_await menu->showConfirmation(KioskHomeController::kComboLinesConfirmation);
 }
 
 }  // namespace KioskComboTap

@@ -8,6 +8,8 @@
 #include "kiosk/KioskAsks.h"
 #include "kiosk/KioskComboController.h"
 #include "kiosk/KioskComboLines.h"
+#include "kiosk/KioskHomeController.h"
+#include "kiosk/ui/KioskHome.h"
 #include "kiosk/KioskTexts.h"
 #include "kiosk/SelfkioskController.h"
 #include "kiosk/ui/ComboDialog.h"
@@ -593,6 +595,47 @@ private Q_SLOTS:
         QVERIFY(ui.tap("comboDetail.cancel"));
         QTRY_VERIFY(result->done);
         QVERIFY(!result->value);
+    }
+
+    // From the menu's combo tile: an optional group taken, the minimum check
+    // sending the customer on, the completion question, then the combo's
+    // lines in the cart and "Added to Order".
+    void comboFromTheMenu()
+    {
+        CatalogueFixture(*db).comboGrouping(30, "MEAL DEALS");
+        ComboObject c = combo("0-1:201,202;1-1:101,102");
+        c.combo_cat_id = 30;
+        db->comboCore->put(c);
+        DialogWindow ui;
+        ui.nav()->push(new QWidget(), RouteOptions{.name = "/LandingScreen"});
+        spawn(ui.nav()->pushNamed("/KioskHome", QJsonObject{{"orderType", "kiosk_takeout"}}), "test");
+        KioskHome *home = nullptr;
+        QTRY_VERIFY((home = qobject_cast<KioskHome *>(ui.nav()->topRoute())) && home->isVisible());
+        QTRY_VERIFY(ui.find<QWidget>("kioskHome.combo.900"));
+        QTest::mouseClick(ui.find<QWidget>("kioskHome.combo.900"), Qt::LeftButton);
+        QTRY_VERIFY(ui.find<QWidget>("dlg.comboQuestion.yes"));
+        QVERIFY(ui.tap("dlg.comboQuestion.yes"));
+        QTRY_VERIFY(!ui.nav()->isDialogOpen());
+        QTRY_VERIFY(ui.find<QWidget>("comboDetail.tile.202"));
+        QTest::mouseClick(ui.find<QWidget>("comboDetail.product.202"), Qt::LeftButton);
+        QTRY_VERIFY(ui.find<QWidget>("comboDetail.units.202"));
+        QVERIFY(ui.tap("comboDetail.addToCart"));
+        QTRY_VERIFY(ui.find<QWidget>("dlg.choice.0"));
+        QVERIFY(ui.tap("dlg.choice.0"));
+        QTRY_VERIFY(ui.find<QWidget>("comboDetail.tile.101"));
+        QTest::mouseClick(ui.find<QWidget>("comboDetail.product.101"), Qt::LeftButton);
+        QTRY_VERIFY(ui.find<QWidget>("dlg.comboQuestion.yes"));
+        QVERIFY(ui.tap("dlg.comboQuestion.yes"));
+        QTRY_COMPARE(home->controller()->cart().size(), 2);
+        QTRY_VERIFY(ui.find<QWidget>("dlg.addedToOrder") || ui.nav()->currentRouteName() == "/KioskHome");
+        const QList<OrderModel> &cart = home->controller()->cart();
+        QCOMPARE(cart[0].menu.id, 202);
+        QCOMPARE(cart[1].menu.id, 101);
+        QCOMPARE(cart[0].comboBatch, cart[1].comboBatch);
+        // 5.00 + Juice's 0.25, shared 3.50 : 10.00.
+        QCOMPARE(qRound64((cart[0].tempRate + cart[1].tempRate) * 100), 525);
+        QCOMPARE(home->controller()->cartCount(101), 0);
+        QTRY_COMPARE(ui.nav()->currentRouteName(), QString("/KioskHome"));
     }
 };
 

@@ -109,6 +109,7 @@ KioskComboDetail::KioskComboDetail(const ComboBuilderAsk &ask, QWidget *parent)
     m_tabs->setContentsMargins(0, 0, 0, 0);
     m_tabs->setSpacing(8);
     tabsScroll->setWidget(tabsHolder);
+    tabsHolder->setAutoFillBackground(false);  // setWidget turns it on
     tabsColumn->addWidget(tabsScroll);
     page->addWidget(tabsCard, 0, Qt::AlignHCenter);
 
@@ -213,6 +214,7 @@ void KioskComboDetail::renderPage()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     m_pane->setWidget(body);
+    body->setAutoFillBackground(false);  // setWidget turns it on
     KioskComboController *c = m_controller;
     const int index = c->currentIndex();
     if (index < 0 || index >= int(c->groups().size())) {
