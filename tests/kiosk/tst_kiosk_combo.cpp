@@ -637,6 +637,28 @@ private Q_SLOTS:
         QCOMPARE(home->controller()->cartCount(101), 0);
         QTRY_COMPARE(ui.nav()->currentRouteName(), QString("/KioskHome"));
     }
+
+    // Left alone on the builder over the menu: "Are you still there ?",
+    // unanswered, ends on the landing; the menu and its cart are gone.
+    void idleReturnFromTheBuilder()
+    {
+        CatalogueFixture(*db).comboGrouping(30, "MEAL DEALS");
+        ComboObject c = combo("1-1:101,102");
+        c.combo_cat_id = 30;
+        db->comboCore->put(c);
+        runTask(Pref::setPrefBool("AUTO_BACK_NAV_SELFKIOSK", true));
+        runTask(Pref::setPref("AUTO_BACK_NAV_SELFKIOSK_DURATION", "20"));
+        DialogWindow ui;
+        ui.nav()->push(new QWidget(), RouteOptions{.name = "/LandingScreen"});
+        const QStringList landing = ui.nav()->routeNames();
+        spawn(ui.nav()->pushNamed("/KioskHome", QJsonObject{{"orderType", "kiosk_takeout"}}), "test");
+        QTRY_VERIFY(ui.find<QWidget>("kioskHome.combo.900") && ui.find<QWidget>("kioskHome.combo.900")->isVisible());
+        QTest::mouseClick(ui.find<QWidget>("kioskHome.combo.900"), Qt::LeftButton);
+        QTRY_VERIFY(qobject_cast<KioskComboDetail *>(ui.nav()->topRoute()));
+        QTRY_VERIFY_WITH_TIMEOUT(ui.find<QWidget>("dlg.cartWait"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(ui.nav()->routeNames(), landing, 5000);
+        runTask(Pref::setPrefBool("AUTO_BACK_NAV_SELFKIOSK", false));
+    }
 };
 
 QTEST_MAIN(TestKioskCombo)
