@@ -232,7 +232,7 @@ void KioskComboController::removeProduct(qint64 productId)
 
 void KioskComboController::tapTab(int index)
 {
-    if (m_stepping || index < 0 || index >= int(m_groups.size()) || index > m_forward) return;
+    if (index < 0 || index >= int(m_groups.size()) || index > m_forward) return;
     moveTo(index, kJumpMove);
 }
 

@@ -84,8 +84,11 @@ ComboDialog::ComboDialog(const ComboUpgradeAsk &ask, QWidget *parent)
             column->addWidget(gone, 1);
         } else {
             cell->setObjectName(nameOf(QStringLiteral("combo.") + QString::number(combo->comboId)));
-            cell->setStyleSheet(QStringLiteral("QFrame{background:%1;border-radius:10px;}")
-                                    .arg(dark ? QStringLiteral("#222222") : QStringLiteral("white")));
+            // White on the white dialog in the light theme: an edge keeps the card apart.
+            cell->setStyleSheet(QStringLiteral("QFrame#%1{background:%2;border-radius:10px;border:1px solid %3;}")
+                                    .arg(cell->objectName().replace(QLatin1Char('.'), QStringLiteral("\\.")),
+                                        dark ? QStringLiteral("#222222") : QStringLiteral("white"),
+                                        dark ? QStringLiteral("#222222") : QStringLiteral("#DDDDDD")));
             auto *picture = new KioskPicture(combo->image.value_or(QString()), QColor(128, 128, 128, 40), 10, cell);
             picture->setAttribute(Qt::WA_TransparentForMouseEvents);
             column->addWidget(picture, 1);

@@ -35,6 +35,15 @@ QLabel *builderText(const QString &text, int size, const QColor &ink, QWidget *p
     return l;
 }
 
+// Off the page at once, so that no name finds it again; deleted later, as
+// the tap that led here may come from inside it.
+void retire(QWidget *old)
+{
+    old->hide();
+    old->setParent(nullptr);
+    old->deleteLater();
+}
+
 QFrame *builderCard(QWidget *parent, const KioskStyle::Colors &k)
 {
     auto *f = new QFrame(parent);
@@ -100,6 +109,7 @@ KioskComboDetail::KioskComboDetail(const ComboBuilderAsk &ask, QWidget *parent)
     m_tabs->setContentsMargins(0, 0, 0, 0);
     m_tabs->setSpacing(8);
     tabsScroll->setWidget(tabsHolder);
+    tabsHolder->setAutoFillBackground(false);  // setWidget turns it on
     tabsColumn->addWidget(tabsScroll);
     page->addWidget(tabsCard, 0, Qt::AlignHCenter);
 
@@ -171,7 +181,7 @@ void KioskComboDetail::render()
 void KioskComboDetail::renderTabs()
 {
     while (QLayoutItem *item = m_tabs->takeAt(0)) {
-        if (QWidget *w = item->widget()) w->deleteLater();
+        if (QWidget *w = item->widget()) retire(w);
         delete item;
     }
     const KioskStyle::Colors k = KioskStyle::colors();
@@ -197,14 +207,14 @@ void KioskComboDetail::renderTabs()
 
 void KioskComboDetail::renderPage()
 {
-    // Later, not now: the tap that led here may come from inside it.
-    if (QWidget *old = m_pane->takeWidget()) old->deleteLater();
+    if (QWidget *old = m_pane->takeWidget()) retire(old);
     auto *body = new QWidget();
     body->setAutoFillBackground(false);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     m_pane->setWidget(body);
+    body->setAutoFillBackground(false);  // setWidget turns it on
     KioskComboController *c = m_controller;
     const int index = c->currentIndex();
     if (index < 0 || index >= int(c->groups().size())) {

@@ -1,6 +1,7 @@
 #include "kiosk/ui/KioskHome.h"
 
 #include "data/DatabaseController.h"
+#include "kiosk/KioskComboTap.h"
 #include "kiosk/KioskMenuArguments.h"
 #include "kiosk/KioskTexts.h"
 #include "kiosk/ui/BackNav.h"
@@ -375,7 +376,9 @@ void KioskHome::renderPane()
     };
     const auto comboTile = [prefix, c](const ComboObject *combo) {
         return [prefix, c, combo]() -> QWidget * {
-            return withAvailability(new ComboCoreButton(prefix, *combo, [c] { c->tapTile(); }), combo->isAVailable(), nullptr);
+            const ComboObject tapped = *combo;
+            const auto tap = [c, tapped] { c->spawn(KioskComboTap::run(c, tapped), QStringLiteral("comboTap")); };
+            return withAvailability(new ComboCoreButton(prefix, *combo, tap), combo->isAVailable(), nullptr);
         };
     };
     std::vector<std::function<QWidget *()>> tiles;
