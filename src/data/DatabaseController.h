@@ -617,6 +617,9 @@ public:
 
     // Kiosk images.
     QCoro::Task<std::vector<SelfKioskImage>> getSelfKioskImages();
+    // A new record (the store assigns its id), then its audit row: a refused
+    // write reaches the caller and leaves no audit row.
+    QCoro::Task<void> insertSelfkioskImage(SelfKioskImage image);
     // Update mode: fails when no image has that object id; the audit row is
     // written only once the change is stored.
     qint64 updateSelfKiosk(SelfKioskImage image);

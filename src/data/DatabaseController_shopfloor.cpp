@@ -402,6 +402,13 @@ std::optional<TableModelObject> DatabaseController::getTableByIdSync(std::option
 
 QCoro::Task<std::vector<SelfKioskImage>> DatabaseController::getSelfKioskImages() { co_return selfKioskImages->getAll(); }
 
+QCoro::Task<void> DatabaseController::insertSelfkioskImage(SelfKioskImage image)
+{
+    selfKioskImages->put(image);
+    insertLog(loggerAction::Insert, loggerArea::SelfKioskImage, method("insertSelfKioskImage"), image.toJson());
+    co_return;
+}
+
 qint64 DatabaseController::updateSelfKiosk(SelfKioskImage image)
 {
     const qint64 id = selfKioskImages->put(image, objectstore::PutMode::Update);

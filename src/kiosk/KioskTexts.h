@@ -18,3 +18,21 @@ inline const QString takeOut = QStringLiteral("TAKE OUT");
 inline const QString offline = QStringLiteral("Looks like Kisok is not getting internet connection, \n Please try restart the kisok or Check you internet Modem");
 inline const QString noPictures = QStringLiteral("Looks like Kisok is not getting internet connection \n, Please try restart the kisok or Check you internet Modem");
 }  // namespace KioskTexts
+
+// The kiosk's settings pages.
+namespace KioskTexts {
+inline const QString kioskSettingsRoute = QStringLiteral("/KioskSettings");
+inline const QString selfKioskSettingsRoute = QStringLiteral("/SelfKoskSettings");
+inline const QString imageUploadRoute = QStringLiteral("/SelfKioskImageUpload");
+inline const QString landingRoute = QStringLiteral("/LandingScreen");
+inline const QString kioskSettingsTitle = QStringLiteral("Kiosk Settings");
+inline const QString selfKioskSettingsTitle = QStringLiteral("Self Kiosk Settings");
+inline const QString imageUploadTitle = QStringLiteral("Self kiosk carosal");
+inline const QString openLanding = QStringLiteral("Self Kiok");
+inline const QString openSettings = QStringLiteral("Settings");
+inline const QString openImages = QStringLiteral("Self Kiosk Image");
+inline const QString durationHint = QStringLiteral("Duration");
+// What the picker offers first; every file stays selectable.
+inline const QString pictureFiles = QStringLiteral("Images");
+inline const QString allFiles = QStringLiteral("All files (*)");
+}  // namespace KioskTexts

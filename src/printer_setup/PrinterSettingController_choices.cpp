@@ -6,7 +6,7 @@
 #include "printer_setup/PrinterSetupTexts.h"
 #include "settings/MultiSelectPrompt.h"
 #include "shell/DialogHost.h"
-#include "shell/FilePicker.h"
+#include "platform/FilePicker.h"
 #include "shell/ShellAsks.h"
 #include "state/KovraController.h"
 #include "sync/SyncController.h"
@@ -279,13 +279,13 @@ bool PrinterSettingController::setLogo(Logo which, const QString &path)
     return true;
 }
 
-bool PrinterSettingController::canChooseLogo() { return Get::find<FilePicker>() != nullptr; }
+bool PrinterSettingController::canChooseLogo() { return FilePicker::isRegistered(); }
 
 QCoro::Task<void> PrinterSettingController::chooseLogo(Logo which)
 {
-    auto *picker = Get::find<FilePicker>();
-    if (!picker) co_return;
     const auto alive = this->alive();
-    const std::optional<QString> path = co_await picker->pickFile();
+    const QString title = which == Logo::Top ? PrinterSetupTexts::uploadTopLogo : PrinterSetupTexts::uploadBottomLogo;
+    const QStringList anyFile;
+    const std::optional<QString> path = co_await FilePicker::current().openFile(title, anyFile);
     if (alive && path) setLogo(which, *path);
 }

@@ -10,6 +10,7 @@
 #include "shell/ShellAsks.h"
 #include "support/AskedTexts.h"
 #include "support/FakePrinter.h"
+#include "support/ScriptedFilePicker.h"
 
 #include <QTemporaryFile>
 
@@ -327,6 +328,26 @@ private Q_SLOTS:
         const auto bars = f->dialogs->askedOf<SnackBarAsk>();
         QCOMPARE(bars.size(), size_t(taken ? 0 : 1));
         if (!taken) QCOMPARE(messageOf(bars.front()), QString("File size should be less than 512 KB"));
+    }
+
+    // The logo buttons choose through the terminal's file picker; none chosen keeps the logo.
+    void logoFromTheFilePicker()
+    {
+        QVERIFY(!PrinterSettingController::canChooseLogo());
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write("PNG");
+        file.close();
+        auto *picker = new ScriptedFilePicker({file.fileName(), std::nullopt});
+        Get::put<FilePicker>(picker);
+        QVERIFY(PrinterSettingController::canChooseLogo());
+        PrinterSettingController c(std::nullopt, std::nullopt);
+        runTask(c.chooseLogo(PrinterSettingController::Logo::Bottom));
+        QCOMPARE(c.form().bottomLogo, std::optional<QString>(QString::fromLatin1(QByteArray("PNG").toBase64())));
+        runTask(c.chooseLogo(PrinterSettingController::Logo::Bottom));
+        QCOMPARE(c.form().bottomLogo, std::optional<QString>(QString::fromLatin1(QByteArray("PNG").toBase64())));
+        QCOMPARE(picker->asked.size(), 2);
+        QCOMPARE(picker->asked[0].title, QString("Upload Bottom Logo"));
     }
 
     void predefinedHeader_data()

@@ -82,10 +82,10 @@ private Q_SLOTS:
         QTest::addColumn<Flavor>("flavor");
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QList<int>>("shown");
-        QTest::newRow("KOVRA light") << Flavor::KOVRA << false << QList<int>{1, 2, 3, 4, 5, 7, 9, 13, 14, 15};
-        QTest::newRow("KOVRA dark") << Flavor::KOVRA << true << QList<int>{1, 2, 3, 4, 5, 7, 9, 13, 14, 15};
-        QTest::newRow("KIOSK light") << Flavor::KIOSK << false << QList<int>{1, 2, 3, 4, 5, 6, 7, 9, 13, 14, 15};
-        QTest::newRow("KIOSK dark") << Flavor::KIOSK << true << QList<int>{1, 2, 3, 4, 5, 6, 7, 9, 13, 14, 15};
+        QTest::newRow("KOVRA light") << Flavor::KOVRA << false << QList<int>{1, 2, 3, 4, 5, 7, 9, 12, 13, 14, 15};
+        QTest::newRow("KOVRA dark") << Flavor::KOVRA << true << QList<int>{1, 2, 3, 4, 5, 7, 9, 12, 13, 14, 15};
+        QTest::newRow("KIOSK light") << Flavor::KIOSK << false << QList<int>{1, 2, 3, 4, 5, 6, 7, 9, 12, 13, 14, 15};
+        QTest::newRow("KIOSK dark") << Flavor::KIOSK << true << QList<int>{1, 2, 3, 4, 5, 6, 7, 9, 12, 13, 14, 15};
     }
     void hubOnThisTerminal()
     {
@@ -114,6 +114,7 @@ private Q_SLOTS:
         QTest::newRow("Category Grouping") << QStringList{"settings.tile.5"} << "/CategoryGrouping";
         QTest::newRow("Set Price Tag") << QStringList{"settings.tile.7"} << "/DefaultPriceTag";
         QTest::newRow("Cloud Reports") << QStringList{"settings.tile.14"} << "/CloudReports";
+        QTest::newRow("Kiosk Settings") << QStringList{"settings.tile.12"} << "/KioskSettings";
         QTest::newRow("Online Options") << QStringList{"settings.tile.13"} << "/OnlineOrderOptions";
         QTest::newRow("Order Settings") << QStringList{"settings.tile.1", "generalSettings.tile.1"} << "/OrderSettings";
         QTest::newRow("DINEIN/TABLE/TAKEAWAY") << QStringList{"settings.tile.1", "generalSettings.tile.3"} << "/DineInTableTakeAway";

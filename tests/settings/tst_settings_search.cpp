@@ -303,7 +303,7 @@ private Q_SLOTS:
         QVERIFY(!c.results().isEmpty());
         for (const SearchModel &r : c.results())
             QVERIFY2(w->nav()->hasRoute(SearchScreenController::routeOf(r.page)), qPrintable(r.title));
-        c.searchCondition("kiosk");
+        c.searchCondition("force logout");
         QCOMPARE(c.results().size(), 0);
     }
 

@@ -34,3 +34,14 @@ inline bool refuseWrites(const TestEnv &env, const QList<QByteArray> &patterns)
     sqlite3_close(raw);
     return made;
 }
+
+// The stored blob of row `id` of `table` overwritten with bytes that are no record.
+inline bool damageRow(const TestEnv &env, const QByteArray &table, qint64 id)
+{
+    sqlite3 *raw = nullptr;
+    if (sqlite3_open((QDir(env.dir()).filePath("obj") + "/objects.db").toUtf8().constData(), &raw) != SQLITE_OK) return false;
+    const QByteArray sql = "UPDATE \"" + table + "\" SET data = x'0badf00d0badf00d' WHERE id = " + QByteArray::number(id);
+    const bool done = sqlite3_exec(raw, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK && sqlite3_changes(raw) == 1;
+    sqlite3_close(raw);
+    return done;
+}

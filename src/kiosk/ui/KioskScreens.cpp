@@ -7,6 +7,10 @@
 #include "kiosk/ui/CartWaitDialog.h"
 #include "kiosk/ui/KioskAlert.h"
 #include "kiosk/ui/LandingScreen.h"
+#include "kiosk/KioskTexts.h"
+#include "kiosk/ui/KioskSettings.h"
+#include "kiosk/ui/SelfKioskImageUpload.h"
+#include "kiosk/ui/SelfKoskSettings.h"
 #include "kiosk/ui/PagerDialogPopUp.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "till/TillAsks.h"
@@ -26,6 +30,11 @@ void registerKioskScreens(ScreenRegistry &screens)
 
     // The idle customer's question.
     screens.dialog<CartWaitAsk>(&CartWaitDialog::build);
+
+    // The kiosk's settings pages.
+    screens.route(KioskTexts::kioskSettingsRoute, [](const QJsonObject &) -> QWidget * { return new KioskSettings(); });
+    screens.route(KioskTexts::selfKioskSettingsRoute, [](const QJsonObject &) -> QWidget * { return new SelfKoskSettings(); });
+    screens.route(KioskTexts::imageUploadRoute, [](const QJsonObject &) -> QWidget * { return new SelfKioskImageUpload(); });
 
     screens.controller(ControllerRow::of<SelfkioskController>("SelfkioskController", Get::Kind::Permanent,
         {"DatabaseController"}, [] { return new SelfkioskController(Get::find<DatabaseController>()); }));

@@ -34,6 +34,25 @@ QLabel *SettingsRowKit::rowLabel(const Page &page, const QString &text, QWidget 
     return l;
 }
 
+QWidget *SettingsRowKit::stepper(const Page &page, const QString &element, QWidget *parent, std::function<void(int)> step)
+{
+    auto *box = new QWidget(parent);
+    auto *h = new QHBoxLayout(box);
+    h->setContentsMargins(0, 0, 0, 0);
+    TouchButton *minus = page.button(QStringLiteral("-"), element + QStringLiteral(".minus"), box);
+    QLabel *value = page.label(QString(), 18, element + QStringLiteral(".value"), box);
+    value->setMinimumWidth(40);
+    value->setAlignment(Qt::AlignCenter);
+    TouchButton *plus = page.button(QStringLiteral("+"), element + QStringLiteral(".plus"), box);
+    for (TouchButton *b : {minus, plus}) b->setFixedSize(Page::kTouchHeight, Page::kTouchHeight);
+    QObject::connect(minus, &QPushButton::clicked, box, [step] { step(-1); });
+    QObject::connect(plus, &QPushButton::clicked, box, [step] { step(1); });
+    h->addWidget(minus);
+    h->addWidget(value);
+    h->addWidget(plus);
+    return box;
+}
+
 void SettingsRowKit::darkPage(Page &page)
 {
     if (!page.colors().dark) return;
@@ -134,23 +153,9 @@ QWidget *SettingsRowsPage::control(const SettingsRow &row, QWidget *line)
         v->addWidget(message, 0, Qt::AlignRight);
         return box;
     }
-    case SettingsRow::Kind::Stepper: {
-        auto *box = new QWidget(line);
-        auto *h = new QHBoxLayout(box);
-        h->setContentsMargins(0, 0, 0, 0);
-        TouchButton *minus = button(QStringLiteral("-"), QStringLiteral("row.%1.minus").arg(number), box);
-        QLabel *value = label(QString(), 18, QStringLiteral("row.%1.value").arg(number), box);
-        value->setMinimumWidth(40);
-        value->setAlignment(Qt::AlignCenter);
-        TouchButton *plus = button(QStringLiteral("+"), QStringLiteral("row.%1.plus").arg(number), box);
-        for (TouchButton *b : {minus, plus}) b->setFixedSize(kTouchHeight, kTouchHeight);
-        connect(minus, &QPushButton::clicked, c, [c, number] { c->spawn(c->step(number, -1), QStringLiteral("step")); });
-        connect(plus, &QPushButton::clicked, c, [c, number] { c->spawn(c->step(number, 1), QStringLiteral("step")); });
-        h->addWidget(minus);
-        h->addWidget(value);
-        h->addWidget(plus);
-        return box;
-    }
+    case SettingsRow::Kind::Stepper:
+        return SettingsRowKit::stepper(*this, QStringLiteral("row.%1").arg(number), line,
+            [c, number](int delta) { c->spawn(c->step(number, delta), QStringLiteral("step")); });
     case SettingsRow::Kind::List: {
         auto *choice = new QComboBox(line);
         choice->setObjectName(rowName + QStringLiteral(".control"));

@@ -21,6 +21,9 @@ namespace SettingsRowKit {
 // Hint "Search", tall enough for a finger, named "<screen>.search".
 QLineEdit *searchField(const Page &page, QWidget *parent);
 QLabel *rowLabel(const Page &page, const QString &text, QWidget *parent);
+// A row's stepper: "<row>.minus", "<row>.value", "<row>.plus" under
+// `element` (e.g. "row.4"); each button steps by its sign.
+QWidget *stepper(const Page &page, const QString &element, QWidget *parent, std::function<void(int)> step);
 // In the dark theme the page and its bar are dark grey.
 void darkPage(Page &page);
 

@@ -1,5 +1,6 @@
 #include "shell/ui/ShellScreens.h"
 
+#include "platform/ui/DialogFilePicker.h"
 #include "shell/ShellAsks.h"
 #include "shell/ShellTexts.h"
 #include "shell/ui/DialogCard.h"
@@ -37,4 +38,6 @@ void registerShellScreens(ScreenRegistry &screens)
         qInfo("back-office page: the web engine does not start as root with its sandbox on; \"office\" stays hidden");
 
     screens.windowSeam([] { Get::put<WindowRoutes>(new NavigatorRoutes()); });
+    // Every file choice of the terminal goes through it.
+    screens.windowSeam([] { Get::put<FilePicker>(new DialogFilePicker()); });
 }
