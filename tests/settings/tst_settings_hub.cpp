@@ -82,10 +82,10 @@ private Q_SLOTS:
         QTest::addColumn<Flavor>("flavor");
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QList<int>>("shown");
-        QTest::newRow("KOVRA light") << Flavor::KOVRA << false << QList<int>{1, 2, 3, 4, 5, 7, 9, 12, 13, 14, 15};
-        QTest::newRow("KOVRA dark") << Flavor::KOVRA << true << QList<int>{1, 2, 3, 4, 5, 7, 9, 12, 13, 14, 15};
-        QTest::newRow("KIOSK light") << Flavor::KIOSK << false << QList<int>{1, 2, 3, 4, 5, 6, 7, 9, 12, 13, 14, 15};
-        QTest::newRow("KIOSK dark") << Flavor::KIOSK << true << QList<int>{1, 2, 3, 4, 5, 6, 7, 9, 12, 13, 14, 15};
+        QTest::newRow("KOVRA light") << Flavor::KOVRA << false << QList<int>{1, 2, 3, 4, 5, 7, 9, 11, 12, 13, 14, 15};
+        QTest::newRow("KOVRA dark") << Flavor::KOVRA << true << QList<int>{1, 2, 3, 4, 5, 7, 9, 11, 12, 13, 14, 15};
+        QTest::newRow("KIOSK light") << Flavor::KIOSK << false << QList<int>{1, 2, 3, 4, 5, 6, 7, 9, 11, 12, 13, 14, 15};
+        QTest::newRow("KIOSK dark") << Flavor::KIOSK << true << QList<int>{1, 2, 3, 4, 5, 6, 7, 9, 11, 12, 13, 14, 15};
     }
     void hubOnThisTerminal()
     {
@@ -120,6 +120,8 @@ private Q_SLOTS:
         QTest::newRow("DINEIN/TABLE/TAKEAWAY") << QStringList{"settings.tile.1", "generalSettings.tile.3"} << "/DineInTableTakeAway";
         QTest::newRow("Shift Options") << QStringList{"settings.tile.1", "generalSettings.tile.4"} << "/ShiftOptions";
         QTest::newRow("search") << QStringList{"settings.search"} << "/SearchScreen";
+        QTest::newRow("Screen Options") << QStringList{"settings.tile.1", "generalSettings.tile.2"} << "/TerminalScreenOptions";
+        QTest::newRow("Add Onn Features") << QStringList{"settings.tile.11"} << "/AddOnnFeatures";
     }
     void tilesOpenTheirPages()
     {
@@ -132,7 +134,7 @@ private Q_SLOTS:
         QCOMPARE(w->nav()->lastMissingRoute().name, QString());
         // The pages not on this terminal have no tile.
         if (taps.size() == 2)
-            for (int n : {2, 5}) QCOMPARE(w->find<QWidget>(QString("generalSettings.tile.%1").arg(n)), nullptr);
+            for (int n : {5}) QCOMPARE(w->find<QWidget>(QString("generalSettings.tile.%1").arg(n)), nullptr);
     }
 
     // The shift panel's clock and the time sheet's title open the hub behind
