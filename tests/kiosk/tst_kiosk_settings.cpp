@@ -5,11 +5,18 @@
 // both pages in both themes and of a filtered page.
 #include "app/Route.h"
 #include "catalogue/ProductObject.h"
+#include "kiosk/BackNavController.h"
+#include "kiosk/KioskAsks.h"
 #include "kiosk/KioskSettingsController.h"
 #include "kiosk/KioskTexts.h"
-#include "kiosk/LandingImages.h"
 #include "kiosk/SelfKoskSettingsController.h"
 #include "kiosk/SelfkioskController.h"
+#include "kiosk/LandingController.h"
+#include "kiosk/ui/BackNav.h"
+#include "kiosk/ui/KioskPage.h"
+#include "kiosk/ui/LandingScreen.h"
+#include "platform/Timing.h"
+#include "platform/ui/Carousel.h"
 #include "platform/ui/Navigator.h"
 #include "settings/SettingsFixture.h"
 #include "settings/ui/SettingsScreen.h"
@@ -17,6 +24,8 @@
 #include "shell/ShellAsks.h"
 #include "shell/ui/SearchWrapper.h"
 #include "state/GlobalStateController.h"
+#include "sync/NetworkUtil.h"
+#include "support/FakeBackend.h"
 #include "support/RecordingPlatform.h"
 #include "support/ScriptedPin.h"
 #include "support/ui/DialogWindow.h"
@@ -464,15 +473,44 @@ private Q_SLOTS:
         QTRY_VERIFY(!visible(*w, row.left(row.lastIndexOf('.')) + ".2"));
     }
 
-    // What the pages store is what the kiosk then reads.
+    // What the pages store is what the kiosk then reads: the landing turns
+    // its pictures every 6 s, an idle page asks after 45 s.
     void storedValuesReachTheReaders()
     {
+        FakeBackend backend;
+        runTask(backend.configureTerminal());
+        backend.fail(FakeBackend::api(QStringLiteral("kiosk_images")), FakeBackend::Failure::Status500);
         openWindow();
+        openPage(KioskTexts::selfKioskSettingsRoute);
+        auto *duration = w->find<QLineEdit>("selfKioskSettings.row.6.field");
+        QTRY_VERIFY(duration && duration->isVisible());
+        duration->setFocus();
+        duration->selectAll();
+        QTest::keyClicks(duration, "45");
+        QTRY_COMPARE(Pref::getPref("AUTO_BACK_NAV_SELFKIOSK_DURATION"), QString("45"));
+        QCOMPARE(BackNavController::idleTime(), std::chrono::seconds(45));
+
+        w->nav()->pop();
         openPage(KioskTexts::kioskSettingsRoute);
-        QCOMPARE(LandingImages::rotationSeconds(), 60);
         QVERIFY(w->tap("kioskSettings.row.10.plus"));
         QTRY_COMPARE(Pref::getPref("KiskImageRotationDuration"), QString("6"));
-        QCOMPARE(LandingImages::rotationSeconds(), 6);
+        QVERIFY(w->tap("kioskSettings.row.2.selfKiosk"));
+        QTRY_COMPARE(w->nav()->currentRouteName(), KioskTexts::landingRoute);
+        auto *landing = qobject_cast<LandingScreen *>(w->nav()->topRoute());
+        QVERIFY(landing);
+        QCOMPARE(landing->controller()->rotationSeconds(), 6);
+        QCOMPARE(landing->findChild<Carousel *>("landing.carousel")->period(), std::chrono::milliseconds(6000));
+
+        // An ordering page over the landing: 45 s scaled to 450 ms, then the question.
+        Timing::setScale(0.01);
+        auto *page = new KioskPage(QStringLiteral("order"));
+        auto *guard = new BackNav(new QWidget(), page);
+        spawn(w->nav()->push(page), QStringLiteral("test"));
+        QTRY_VERIFY(guard->controller()->isRunning());
+        QVERIFY(guard->controller()->remainingMs() > 300);
+        QVERIFY(guard->controller()->remainingMs() <= 450);
+        QTRY_COMPARE_WITH_TIMEOUT(f->dialogs->countOf<CartWaitAsk>(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(NetworkUtil::requestsInFlight(), 0, 10000);
     }
 };
 

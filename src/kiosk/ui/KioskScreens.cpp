@@ -4,11 +4,11 @@
 #include "kiosk/PaymentController.h"
 #include "kiosk/SelfkioskController.h"
 #include "data/DatabaseController.h"
+#include "kiosk/KioskTexts.h"
 #include "kiosk/ui/CartWaitDialog.h"
 #include "kiosk/ui/KioskAlert.h"
-#include "kiosk/ui/LandingScreen.h"
-#include "kiosk/KioskTexts.h"
 #include "kiosk/ui/KioskSettings.h"
+#include "kiosk/ui/LandingScreen.h"
 #include "kiosk/ui/SelfKioskImageUpload.h"
 #include "kiosk/ui/SelfKoskSettings.h"
 #include "kiosk/ui/PagerDialogPopUp.h"
@@ -25,16 +25,16 @@ void registerKioskScreens(ScreenRegistry &screens)
     // The till's notice of a kiosk order.
     screens.dialog<KioskAlertAsk>(&KioskAlert::build);
 
+    // The kiosk's settings pages.
+    screens.route(KioskTexts::kioskSettingsRoute, [](const QJsonObject &) -> QWidget * { return new KioskSettings(); });
+    screens.route(KioskTexts::selfKioskSettingsRoute, [](const QJsonObject &) -> QWidget * { return new SelfKoskSettings(); });
+    screens.route(KioskTexts::imageUploadRoute, [](const QJsonObject &) -> QWidget * { return new SelfKioskImageUpload(); });
+
     // The kiosk's first screen.
     screens.route(QStringLiteral("/LandingScreen"), [](const QJsonObject &) { return new LandingScreen(); });
 
     // The idle customer's question.
     screens.dialog<CartWaitAsk>(&CartWaitDialog::build);
-
-    // The kiosk's settings pages.
-    screens.route(KioskTexts::kioskSettingsRoute, [](const QJsonObject &) -> QWidget * { return new KioskSettings(); });
-    screens.route(KioskTexts::selfKioskSettingsRoute, [](const QJsonObject &) -> QWidget * { return new SelfKoskSettings(); });
-    screens.route(KioskTexts::imageUploadRoute, [](const QJsonObject &) -> QWidget * { return new SelfKioskImageUpload(); });
 
     screens.controller(ControllerRow::of<SelfkioskController>("SelfkioskController", Get::Kind::Permanent,
         {"DatabaseController"}, [] { return new SelfkioskController(Get::find<DatabaseController>()); }));

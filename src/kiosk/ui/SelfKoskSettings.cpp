@@ -20,7 +20,7 @@
 namespace {
 using C = KioskSettingRow::Control;
 constexpr int kColumns = 4;
-constexpr int kCellHeight = 64;
+constexpr int kCellHeight = 74;  // about 3.5 times narrower than the cells are wide
 }  // namespace
 
 SelfKoskSettings::SelfKoskSettings(QWidget *parent)
