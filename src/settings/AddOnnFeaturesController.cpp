@@ -49,7 +49,10 @@ QCoro::Task<bool> AddOnnFeaturesController::toggle(int number, bool position)
 {
     const bool stored = co_await SettingsRowsController::toggle(number, position);
     // A failing bridge leaves the setting on, silently: the next start tries again.
-    if (stored && number == kA0Scale && position) co_await ScaleBridge::current().invoke(ScaleBridge::startA0Scale);
+    if (stored && number == kA0Scale && position) {
+        const QVariant none;
+        co_await ScaleBridge::current().invoke(ScaleBridge::startA0Scale, none);
+    }
     co_return stored;
 }
 

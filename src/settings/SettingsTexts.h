@@ -25,4 +25,9 @@ inline const QString sizeAboveZero = QStringLiteral("Enter a size above 0");
 inline const QString addOnsTitle = QStringLiteral("Add Onn Features");
 inline const QString displayCodeNumber = QStringLiteral("A display code is a number");
 inline const QString invalidCustomerId = QStringLiteral("Invalid customer id");
+inline const QString uploadTitle = QStringLiteral("Upload Images");
+inline const QString uploadFailed = QStringLiteral("Unable to upload images");
+inline const QString uploadDone = QStringLiteral("Upload successfully");
+inline const QString deleteDone = QStringLiteral("Delete successfully");
+inline const QString somethingWrong = QStringLiteral("something went wrong");
 }  // namespace SettingsTexts

@@ -7,6 +7,7 @@
 #include "settings/ui/DefaultPriceTag.h"
 #include "settings/ui/DineInTableTakeAway.h"
 #include "settings/ui/GeneralSetting.h"
+#include "settings/ui/ImageUploadingScreen.h"
 #include "settings/ui/MultiSelectDialog.h"
 #include "settings/ui/OnScreenKeyboard.h"
 #include "settings/ui/OrderSettings.h"
@@ -45,6 +46,9 @@ void registerSettingsScreens(ScreenRegistry &screens)
     screens.route(QStringLiteral("/TerminalScreenOptions"), [](const QJsonObject &) -> QWidget * { return new TerminalScreenOptions(); });
     screens.route(QStringLiteral("/ScreenConfigure"), [](const QJsonObject &) -> QWidget * { return new ScreenConfigure(); });
     screens.route(QStringLiteral("/AddOnnFeatures"), [](const QJsonObject &) -> QWidget * { return new AddOnnFeatures(); });
+    screens.route(QStringLiteral("/ImageUploadingScreen"), [](const QJsonObject &arguments) -> QWidget * {
+        return new ImageUploadingScreen(arguments.value(QStringLiteral("code")).toString());
+    });
     // Opened from Admin Tools' "Scale weight".
     screens.route(QStringLiteral("/ScaleWidget"), [](const QJsonObject &) -> QWidget * { return new ScaleWidget(); });
 
