@@ -76,7 +76,7 @@ void TerminalSelection::render()
         auto *chip = findChild<TouchButton *>(nameOf(QStringLiteral("chip.%1").arg(id)));
         if (!chip) continue;
         const bool on = m_state->isOn(id);
-        chip->setBackground(on ? t.primary : t.surface);
+        chip->setBackground(on ? t.success : t.surface);
         chip->setLabelColor(on ? t.onColour : t.text);
         chip->setBorder(t.edge, 1);
     }
