@@ -6,12 +6,13 @@
 #include "platform/ui/TouchButton.h"
 #include "settings/DisplayPicturesController.h"
 #include "settings/SettingsTexts.h"
+#include "shell/ui/UiUtil.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QScrollArea>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -37,18 +38,12 @@ ImageUploadingScreen::ImageUploadingScreen(const QString &displayCode, QWidget *
     m_cells->setContentsMargins(0, 0, 0, 0);
     m_cells->setSpacing(10);
     for (int c = 0; c < kPictureColumns; ++c) m_cells->setColumnStretch(c, 1);
-    auto *scroll = new QScrollArea(content());
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     auto *holder = new QWidget();
     auto *v = new QVBoxLayout(holder);
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(m_grid);
     v->addStretch(1);
-    scroll->setWidget(holder);
-    scroll->viewport()->setAutoFillBackground(false);
-    holder->setAutoFillBackground(false);
-    column->addWidget(scroll, 1);
+    column->addWidget(UiUtil::clearScroll(holder, content(), QStringLiteral("displayPictures.scroll")), 1);
     TouchButton *add = button(QStringLiteral("+"), QStringLiteral("add"), content());
     add->setFixedSize(64, 64);
     add->setRadius(32);

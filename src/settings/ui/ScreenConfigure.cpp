@@ -14,9 +14,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -44,18 +44,12 @@ ScreenConfigure::ScreenConfigure(QWidget *parent)
     m_cells->setContentsMargins(0, 0, 0, 0);
     m_cells->setSpacing(8);
     for (int c = 0; c < kButtonColumns; ++c) m_cells->setColumnStretch(c, 1);
-    auto *scroll = new QScrollArea(content());
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     auto *holder = new QWidget();
     auto *v = new QVBoxLayout(holder);
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(m_grid);
     v->addStretch(1);
-    scroll->setWidget(holder);
-    scroll->viewport()->setAutoFillBackground(false);
-    holder->setAutoFillBackground(false);
-    column->addWidget(scroll, 1);
+    column->addWidget(UiUtil::clearScroll(holder, content(), QStringLiteral("screenConfigure.scroll")), 1);
 
     // "Add" over "Save" at the bottom right, 10 apart.
     auto *actions = new QVBoxLayout();
