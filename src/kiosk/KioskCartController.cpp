@@ -8,6 +8,7 @@
 #include "kiosk/KioskComboLines.h"
 #include "kiosk/kiosk_lines.h"
 #include "kiosk/KioskTexts.h"
+#include "kiosk/SelfkioskController.h"
 #include "platform/Get.h"
 #include "platform/Money.h"
 #include "platform/Timing.h"
@@ -38,6 +39,7 @@ KioskCartController::KioskCartController(QList<OrderModel> &cart, QString orderT
     , m_orderType(std::move(orderType))
     , m_customerArgument(std::move(customer))
     , m_db(Get::find<DatabaseController>())
+    , m_kiosk(Get::find<SelfkioskController>())
 {
     m_recheck.setSingleShot(true);
     m_recheck.setInterval(Timing::scaled(kCouponRecheck));
@@ -56,6 +58,19 @@ void KioskCartController::loadRules()
     m_walletRule = m_db ? m_db->getWalletPoints(m_orderType) : std::nullopt;
     m_customer = m_customerArgument;
     rebuild();
+}
+
+QCoro::Task<void> KioskCartController::opening()
+{
+    const auto alive = this->alive();
+    try {
+        co_await loadSuggestedProducts();
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "kiosk cart suggestions left out:" << e.what();
+    }
+    if (!alive) co_return;
+    spawn(getCoupons(), QStringLiteral("coupons"));
+    loadRules();
 }
 
 void KioskCartController::setSurchargePercent(double percent)

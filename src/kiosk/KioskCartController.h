@@ -17,6 +17,7 @@
 #include <vector>
 
 class DatabaseController;
+class SelfkioskController;
 
 class KioskCartController : public ScreenController {
     Q_OBJECT
@@ -42,6 +43,10 @@ public:
     // The opening's loads that need no dialog: the surcharge (when still 0),
     // the wallet rule of the order type, then the customer.
     void loadRules();
+    // Once the page is first drawn: the cart suggestions offered and
+    // awaited, then the coupon download started and the rules loaded. A
+    // suggestion step that fails counts as no suggestions.
+    QCoro::Task<void> opening();
     const std::optional<CustomerObject> &customer() const { return m_customer; }
     const std::optional<WalletPoint> &walletRule() const { return m_walletRule; }
     double surchargePercent() const { return m_surcharge; }
@@ -97,6 +102,17 @@ public:
     void couponBounce();
     bool recheckRunning() const { return m_recheck.isActive(); }
 
+    // Suggestions. The cart suggestions are built once per cart and offered
+    // at the opening and again at every checkout; taken lines are appended.
+    QCoro::Task<void> loadSuggestedProducts();
+    QCoro::Task<void> suggestedProducts();
+    const QList<OrderModel> &cartSuggestions() const { return m_cartSuggestions; }
+    // The checkout's product suggestions, offered once per cart. False ends
+    // the checkout: the dialog was closed, or lines were added for the
+    // customer to see before paying.
+    QCoro::Task<bool> productSuggestions();
+    bool suggestionsOffered() const { return m_suggestionsOffered; }
+
     // The checkout's loyalty steps.
     QCoro::Task<void> membershipDiscounts();
     QCoro::Task<void> redeemWalletPoints(QString ticketNumber);
@@ -113,6 +129,9 @@ private:
     std::optional<CustomerObject> m_customer;
     DatabaseController *m_db;
     std::vector<Row> m_rows;
+    SelfkioskController *m_kiosk;
+    QList<OrderModel> m_cartSuggestions;
+    bool m_suggestionsOffered = false;
     double m_surcharge = 0;
     std::optional<WalletPoint> m_walletRule;
     std::vector<CouponData> m_downloaded;

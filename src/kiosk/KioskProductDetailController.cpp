@@ -145,20 +145,14 @@ QCoro::Task<void> KioskProductDetailController::loadSuggestedProducts()
     }
     // Read strictly: an object whose "data" is a list of objects, or nothing.
     const Json &body = answer.value();
-    if (!body.is_object() || !body.contains("data") || !body["data"].is_array()) co_return;
-    const Json &data = body["data"];
-    if (!std::all_of(data.begin(), data.end(), [](const Json &e) { return e.is_object(); })) {
-        qCWarning(lcKioskProduct) << "suggestions ignored: an entry is not an object";
+    if (!body.is_object() || !body.contains("data")) co_return;
+    const std::optional<std::vector<qint64>> ids = kiosk_lines::suggestionIds(body["data"], "suggested_product_id");
+    if (!ids) {
+        qCWarning(lcKioskProduct) << "suggestions ignored: not a list of entries";
         co_return;
     }
     QList<OrderModel> lines;
-    for (const Json &entry : data) {
-        qint64 id = 0;
-        if (entry.contains("suggested_product_id")) {
-            const Json &value = entry["suggested_product_id"];
-            if (!value.is_number_integer()) continue;  // only a whole number names a product
-            id = value.get<qint64>();
-        }
+    for (const qint64 id : *ids) {
         std::optional<ProductObject> found = m_db->productByIdSync(id);
         if (!found) continue;
         lines.append(kiosk_lines::suggestionLine(*found));

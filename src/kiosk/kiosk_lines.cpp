@@ -4,6 +4,8 @@
 #include "platform/PaymentIds.h"
 #include "shell/Pref.h"
 
+#include <algorithm>
+
 namespace kiosk_lines {
 qint64 staffId(const QString &defaultText)
 {
@@ -58,5 +60,36 @@ OrderModel suggestionLine(const ProductObject &product)
     line.rateOfDiscount = 0.0;
     notVoided(line);
     return line;
+}
+
+OrderModel productSuggestionLine(const ProductObject &product)
+{
+    OrderModel line;
+    line.menu = product;
+    line.count = 1.0;
+    line.tempRate = product.salePrice;
+    line.sizeId = 0;
+    line.voidReason = QString();
+    line.kitchenNote = QString();
+    line.createBy = 0;
+    line.rateOfDiscount = 0.0;
+    notVoided(line);
+    return line;
+}
+
+std::optional<std::vector<qint64>> suggestionIds(const Json &data, const char *key)
+{
+    if (!data.is_array()) return std::nullopt;
+    if (!std::all_of(data.begin(), data.end(), [](const Json &e) { return e.is_object(); })) return std::nullopt;
+    std::vector<qint64> ids;
+    for (const Json &entry : data) {
+        if (!entry.contains(key)) {
+            ids.push_back(0);
+            continue;
+        }
+        const Json &value = entry[key];
+        if (value.is_number_integer()) ids.push_back(value.get<qint64>());
+    }
+    return ids;
 }
 }  // namespace kiosk_lines

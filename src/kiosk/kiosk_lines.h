@@ -5,8 +5,11 @@
 // callers append.
 #include "kiosk/ProductDiscountGrouping.h"
 #include "sales/OrderModel.h"
+#include "store/RecordJson.h"
 
 #include <QList>
+#include <optional>
+#include <vector>
 
 namespace kiosk_lines {
 // The setting "STAFF_ID" as a whole number; the default when it is no number.
@@ -16,4 +19,11 @@ qint64 staffId(const QString &defaultText);
 OrderModel singleLine(const ProductDiscountGrouping &grouping);
 // One unit of a suggested product at its sale price, a batch of its own.
 OrderModel suggestionLine(const ProductObject &product);
+// One unit of a venue-chosen suggested product at its sale price: no batch,
+// size 0, made by no one.
+OrderModel productSuggestionLine(const ProductObject &product);
+// The product ids of a back-end suggestion list, read strictly: a list of
+// objects, each naming its product by `key` (missing: 0; an entry whose id
+// is not a whole number is skipped). Anything else gives none.
+std::optional<std::vector<qint64>> suggestionIds(const Json &data, const char *key);
 }  // namespace kiosk_lines
