@@ -6,7 +6,9 @@
 #include "data/DatabaseController.h"
 #include "kiosk/KioskAsks.h"
 #include "kiosk/KioskProductDetailController.h"
+#include "kiosk/ui/KioskPicture.h"
 #include "kiosk/ui/KioskProductDetail.h"
+#include "kiosk/ui/KioskSuggestedButton.h"
 #include "kiosk/ui/SuggesionDialog.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
@@ -22,8 +24,10 @@
 #include "sync/NetworkUtil.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QUuid>
 
@@ -578,9 +582,18 @@ private Q_SLOTS:
     {
         QFETCH(bool, dark);
         CatalogueFixture f(*db);
+        FakeBackend pictures;
+        QImage photo(300, 200, QImage::Format_RGB32);
+        photo.fill(QColor(0xD9, 0x8C, 0x2B));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        photo.save(&buffer, "PNG");
+        pictures.serveRaw("/onion.png", png, "image/png");
         ProductObject a = f.product(2, 3.5);
         a.name = "Onion Rings";
         a.tags = "Vegetarian";
+        a.photo = pictures.baseUrl() + "/onion.png";
         ProductObject b = f.product(3, 2.0);
         b.name = "Cola";
         b.selectedCount = 2;
@@ -591,10 +604,18 @@ private Q_SLOTS:
         QTRY_VERIFY(ui.find<QWidget>("dlg.suggestion.1"));
         auto *add = ui.find<QAbstractButton>("dlg.suggestion.add");
         QVERIFY(!add->isEnabled());
+        // The tiles stay while the choice changes: their photos do not fade in again.
+        const QPointer<KioskSuggestedButton> tile = ui.find<KioskSuggestedButton>("dlg.suggestion.1");
         QVERIFY(click(ui, "dlg.suggestion.1"));
         QTRY_VERIFY(ui.find<QAbstractButton>("dlg.suggestion.add")->isEnabled());
+        QCOMPARE(ui.find<KioskSuggestedButton>("dlg.suggestion.1"), tile.data());
+        QVERIFY(tile->isSelected());
+        // The photo has faded and grown in once, and stays through the taps.
+        auto *picture = ui.find<KioskSuggestedButton>("dlg.suggestion.0")->findChild<KioskPicture *>();
+        QTRY_VERIFY(picture->hasPicture() && !picture->animating());
         ui.shoot(QString("kiosk-suggestions-") + (dark ? "dark" : "light"));
         QVERIFY(click(ui, "dlg.suggestion.0"));
+        QVERIFY(picture->hasPicture() && !picture->animating());
         QVERIFY(click(ui, "dlg.suggestion.1"));
         QVERIFY(click(ui, "dlg.suggestion.1"));  // ticked again: now after Onion Rings
         QVERIFY(ui.tap("dlg.suggestion.add"));

@@ -32,15 +32,7 @@ KioskPicture::KioskPicture(const QString &address, const QColor &background, int
     : QWidget(parent), m_background(background), m_radius(radius)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_fade = new QVariantAnimation(this);
-    m_fade->setStartValue(0.0);
-    m_fade->setEndValue(1.0);
-    m_fade->setDuration(600);
-    m_fade->setEasingCurve(QEasingCurve::OutCubic);
-    connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
-        m_opacity = v.toReal();
-        update();
-    });
+    m_fade = animation(0.0, 600, &m_opacity);
     if (address.isEmpty()) return;
     QPointer<KioskPicture> self(this);
     spawn([](QString address, QPointer<KioskPicture> self) -> QCoro::Task<void> {
@@ -50,10 +42,34 @@ KioskPicture::KioskPicture(const QString &address, const QColor &background, int
         QStringLiteral("KioskPicture.load"));
 }
 
+// From `from` to 1, decelerating, into `value`, redrawing as it goes.
+QVariantAnimation *KioskPicture::animation(qreal from, int ms, qreal *value)
+{
+    auto *a = new QVariantAnimation(this);
+    a->setStartValue(from);
+    a->setEndValue(1.0);
+    a->setDuration(ms);
+    a->setEasingCurve(QEasingCurve::OutCubic);
+    connect(a, &QVariantAnimation::valueChanged, this, [this, value](const QVariant &v) {
+        *value = v.toReal();
+        update();
+    });
+    return a;
+}
+
 void KioskPicture::setPicture(const QImage &picture)
 {
     m_picture = picture;
     m_fade->start();
+    if (!m_growIn) return;
+    if (!m_grow) m_grow = animation(0.5, 500, &m_scale);
+    m_grow->start();
+}
+
+bool KioskPicture::animating() const
+{
+    const auto running = [](const QVariantAnimation *a) { return a && a->state() == QAbstractAnimation::Running; };
+    return running(m_fade) || running(m_grow);
 }
 
 void KioskPicture::paintEvent(QPaintEvent *)
@@ -67,6 +83,13 @@ void KioskPicture::paintEvent(QPaintEvent *)
     if (m_picture.isNull() || m_opacity < 1) drawPlaceholder(p, QRectF(rect()));
     if (m_picture.isNull()) return;
     p.setOpacity(m_opacity);
+    if (m_scale < 1) {
+        // The rounded box grows with the picture, about the centre.
+        p.translate(width() / 2.0, height() / 2.0);
+        p.scale(m_scale, m_scale);
+        p.translate(-width() / 2.0, -height() / 2.0);
+        p.setClipPath(shape);
+    }
     const QSize scaled = m_picture.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
     const QRect target(QPoint((width() - scaled.width()) / 2, (height() - scaled.height()) / 2), scaled);
     p.drawImage(target, m_picture);

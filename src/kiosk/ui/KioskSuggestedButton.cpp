@@ -33,11 +33,15 @@ KioskSuggestedButton::KioskSuggestedButton(const OrderModel &line, bool isSelect
     column->setSpacing(0);
     auto *picture = new KioskPicture(product.photo.value_or(QString()), QColor(0, 0, 0, 31), 10, this);
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picture->setGrowIn(true);
     column->addWidget(picture, 1);
     column->addSpacing(7);
 
+    // As high as the count circle whether or not it shows: the photos line up.
     auto *tagRow = new QHBoxLayout();
-    tagRow->addWidget(label(product.tags.value_or(QString()), QStringLiteral("color:%1;font-size:12px;").arg(k.text.name()), this), 1);
+    QLabel *tags = label(product.tags.value_or(QString()), QStringLiteral("color:%1;font-size:12px;").arg(k.text.name()), this);
+    tags->setFixedHeight(20);
+    tagRow->addWidget(tags, 1);
     if (product.selectedCount > 0) {
         QLabel *count = label(QString::number(product.selectedCount), QString(), this);
         count->setStyleSheet(QStringLiteral("color:white;font-size:11px;border-radius:10px;background:black;"));
@@ -48,15 +52,25 @@ KioskSuggestedButton::KioskSuggestedButton(const OrderModel &line, bool isSelect
     }
     column->addLayout(tagRow);
 
-    const QColor ink = isSelected ? (k.dark ? QColor(0xFFF3F8A9) : QColor(0xFFFF4800)) : k.text;
     auto *nameRow = new QHBoxLayout();
     nameRow->setSpacing(6);
-    QLabel *name = label(product.name, QStringLiteral("color:%1;font-size:16px;font-weight:700;").arg(ink.name()), this);
-    name->setWordWrap(true);
-    nameRow->addWidget(name, 1);
-    nameRow->addWidget(label(Config::currency() + QLatin1Char(' ') + utils::fixed2(product.salePrice),
-        QStringLiteral("color:%1;font-size:16px;").arg(ink.name()), this), 0, Qt::AlignTop);
+    m_name = label(product.name, QString(), this);
+    m_name->setWordWrap(true);
+    nameRow->addWidget(m_name, 1);
+    m_price = label(Config::currency() + QLatin1Char(' ') + utils::fixed2(product.salePrice), QString(), this);
+    nameRow->addWidget(m_price, 0, Qt::AlignTop);
     column->addLayout(nameRow);
+    setSelected(isSelected);
+}
+
+void KioskSuggestedButton::setSelected(bool selected)
+{
+    m_selected = selected;
+    const KioskStyle::Colors k = KioskStyle::colors();
+    const QColor ink = selected ? (k.dark ? QColor(0xFFF3F8A9) : QColor(0xFFFF4800)) : k.text;
+    m_name->setStyleSheet(QStringLiteral("color:%1;font-size:16px;font-weight:700;background:transparent;").arg(ink.name()));
+    m_price->setStyleSheet(QStringLiteral("color:%1;font-size:16px;background:transparent;").arg(ink.name()));
+    update();
 }
 
 void KioskSuggestedButton::mousePressEvent(QMouseEvent *event) { event->accept(); }

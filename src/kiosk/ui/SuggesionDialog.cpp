@@ -79,17 +79,17 @@ void SuggesionDialog::toggle(int index)
 
 void SuggesionDialog::render()
 {
-    while (QLayoutItem *item = m_grid->takeAt(0)) {
-        if (QWidget *w = item->widget()) w->deleteLater();
-        delete item;
+    if (m_tiles.isEmpty()) {
+        QWidget *holder = m_grid->parentWidget();
+        for (int i = 0; i < m_lines.size(); ++i) {
+            auto *tile = new KioskSuggestedButton(m_lines[i], false, [this, i] { toggle(i); }, holder);
+            tile->setObjectName(nameOf(QString::number(i)));
+            tile->setFixedSize(kCellWidth, kSuggestionCellHeight);
+            m_grid->addWidget(tile, i / kSuggestionColumns, i % kSuggestionColumns);
+            m_tiles.append(tile);
+        }
     }
-    QWidget *holder = m_grid->parentWidget();
-    for (int i = 0; i < m_lines.size(); ++i) {
-        auto *tile = new KioskSuggestedButton(m_lines[i], m_chosen.contains(i), [this, i] { toggle(i); }, holder);
-        tile->setObjectName(nameOf(QString::number(i)));
-        tile->setFixedSize(kCellWidth, kSuggestionCellHeight);
-        m_grid->addWidget(tile, i / kSuggestionColumns, i % kSuggestionColumns);
-    }
+    for (int i = 0; i < m_tiles.size(); ++i) m_tiles[i]->setSelected(m_chosen.contains(i));
     const bool any = !m_chosen.isEmpty();
     const KioskStyle::Colors k = KioskStyle::colors();
     m_add->setEnabled(any);

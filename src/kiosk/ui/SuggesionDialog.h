@@ -7,6 +7,7 @@
 #include "shell/ui/DialogCard.h"
 
 struct RouteOptions;
+class KioskSuggestedButton;
 class QGridLayout;
 
 class SuggesionDialog : public DialogCard {
@@ -24,5 +25,6 @@ private:
     QList<OrderModel> m_lines;
     QList<int> m_chosen;  // indexes into m_lines, in the order ticked
     QGridLayout *m_grid = nullptr;
+    QList<KioskSuggestedButton *> m_tiles;  // one a line, made once
     TouchButton *m_add = nullptr;
 };
