@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QFile>
+#include <QtEndian>
 #include <cstdio>
 #include <sqlite3.h>
 
@@ -173,6 +174,33 @@ void breakdown(const char *title, const QString &folder)
             table ? QByteArray::number(rows).constData() : "");
     }
     sqlite3_finalize(st);
+    // Inside the blobs of the three big tables: each FlatBuffers table's
+    // vtable (two bytes a property), its inline fields, and the rest (texts,
+    // their lengths and padding).
+    for (const char *name : {"OrderObject", "TicketsObject", "ProductObject"}) {
+        const QByteArray q = QByteArray("SELECT data FROM \"") + name + "\"";
+        sqlite3_stmt *b = nullptr;
+        qint64 vtables = 0, inlined = 0, rest = 0, rows = 0;
+        if (sqlite3_prepare_v2(db, q.constData(), -1, &b, nullptr) == SQLITE_OK)
+            while (sqlite3_step(b) == SQLITE_ROW) {
+                const auto *d = static_cast<const uchar *>(sqlite3_column_blob(b, 0));
+                const int size = sqlite3_column_bytes(b, 0);
+                if (size < 8) continue;
+                const quint32 table = qFromLittleEndian<quint32>(d);
+                const qint64 vtable = qint64(table) - qFromLittleEndian<qint32>(d + table);
+                if (table + 4 > quint32(size) || vtable < 0 || vtable + 4 > size) continue;
+                const int vt = qFromLittleEndian<quint16>(d + vtable), in = qFromLittleEndian<quint16>(d + vtable + 2);
+                vtables += vt;
+                inlined += in;
+                rest += size - vt - in;
+                ++rows;
+            }
+        sqlite3_finalize(b);
+        if (rows > 0)
+            std::printf("    %s blobs: %lld bytes each on average: vtable %lld, inline fields %lld, texts and padding %lld\n", name,
+                static_cast<long long>((vtables + inlined + rest) / rows), static_cast<long long>(vtables / rows),
+                static_cast<long long>(inlined / rows), static_cast<long long>(rest / rows));
+    }
     sqlite3_close(db);
 }
 
@@ -239,6 +267,7 @@ int main(int argc, char **argv)
     timer.start();
     { objectstore::Store store(moved, getModelDefinition()); }
     const double moveMs = timer.nsecsElapsed() / 1e6;
+    breakdown("this form, as written", newer);
     const double olderKiB = vacuumedKiB(older), newerKiB = vacuumedKiB(newer);
     std::printf("store after the 30-day fixture: older form %.0f KiB, this form %.0f KiB (x%.2f); the one-time move at "
                 "start-up %.1f ms\n",

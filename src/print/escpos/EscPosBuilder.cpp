@@ -67,9 +67,15 @@ void put(QByteArray &out, QByteArrayView bytes) { put(out, bytes.data(), bytes.s
 // Encodes `text` paragraph by paragraph (line breaks end one) and wraps each.
 void layout(QStringView text, TextKind kind, bool chinese, int cells, EncodedText &encoded, Pieces &pieces)
 {
+    // A plain scan: QStringView::indexOf costs more than these short texts.
+    const char16_t *chars = reinterpret_cast<const char16_t *>(text.data());
+    const auto lineBreak = [&](qsizetype from) -> qsizetype {
+        const char16_t *at = std::find(chars + from, chars + text.size(), u'\n');
+        return at == chars + text.size() ? -1 : at - chars;
+    };
     qsizetype from = 0;
     while (true) {
-        const qsizetype nl = text.indexOf(QChar(u'\n'), from);
+        const qsizetype nl = lineBreak(from);
         const QStringView paragraph = text.mid(from, nl < 0 ? text.size() - from : nl - from);
         const qsizetype begin = encoded.size();
         encodeText(paragraph, kind, chinese, encoded);
