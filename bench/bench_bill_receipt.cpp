@@ -1,8 +1,9 @@
 // getBillReceipt for a 50-line ticket with combos, modifiers and three payment
 // records on a real store (budget: 110 us for the rendering). Beside it, in
 // the same run, the store reads the layout makes, done alone: customer, table,
-// two staff members, the payment records and the combo names. The difference
-// is the rendering.
+// two staff members, the payment records and the combo names, timed in turns
+// with the bill. The difference is the rendering. bench/npm/bill.js encodes
+// the same bill with npm's receipt encoders, to run in the same hour.
 #include "catalogue/ComboObject.h"
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
@@ -26,23 +27,37 @@
 namespace {
 constexpr int kLines = 50;
 constexpr int kRuns = 1001;
+// As the terminal makes them: its number, then the time in milliseconds.
+const QString kTicketId = QStringLiteral("31765000012345");
 
-template <class F>
-double medianUs(F &&f)
+double median(std::vector<double> &us)
 {
-    std::vector<double> us;
-    us.reserve(kRuns);
+    std::nth_element(us.begin(), us.begin() + kRuns / 2, us.end());
+    return us[kRuns / 2];
+}
+
+// The medians of `a` and `b`, run in turns so that both see the same machine:
+// on a shared one the ratio holds where the figures drift.
+template <class A, class B>
+std::pair<double, double> medianUs(A &&a, B &&b)
+{
+    std::vector<double> ua, ub;
+    ua.reserve(kRuns);
+    ub.reserve(kRuns);
     qsizetype sink = 0;
-    for (int i = 0; i < 30; ++i) sink += f();
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < 30; ++i) sink += a() + b();
+    const auto timed = [&](auto &&f, std::vector<double> &into) {
         QElapsedTimer t;
         t.start();
         sink += f();
-        us.push_back(t.nsecsElapsed() / 1e3);
+        into.push_back(t.nsecsElapsed() / 1e3);
+    };
+    for (int i = 0; i < kRuns; ++i) {
+        timed(a, ua);
+        timed(b, ub);
     }
-    std::nth_element(us.begin(), us.begin() + kRuns / 2, us.end());
     if (sink == 0) std::puts("");
-    return us[kRuns / 2];
+    return {median(ua), median(ub)};
 }
 
 TicketsObject fill(DatabaseController &db)
@@ -75,7 +90,7 @@ TicketsObject fill(DatabaseController &db)
     for (int i = 0; i < kLines; ++i) {
         OrderObject l;
         l.orderId = QStringLiteral("L%1").arg(i);
-        l.ticketId = QStringLiteral("B1");
+        l.ticketId = kTicketId;
         l.productId = 1 + i % 20;
         l.productCount = 1 + i % 3;
         l.tempRate = 4.5 + i % 7;
@@ -100,13 +115,13 @@ TicketsObject fill(DatabaseController &db)
     for (int i = 0; i < 3; ++i) {
         PaymentRecordObject r;
         r.recordId = QStringLiteral("P%1").arg(i);
-        r.ticketId = QStringLiteral("B1");
+        r.ticketId = kTicketId;
         r.name = i == 0 ? QStringLiteral("Cash") : QStringLiteral("EFTPOS");
         r.amount = 20;
         db.paymentRecord->put(r);
     }
     TicketsObject t;
-    t.ticketId = QStringLiteral("B1");
+    t.ticketId = kTicketId;
     t.ticketType = QStringLiteral("dining");
     t.ticketStatus = QStringLiteral("PAID");
     t.tableId = tableId;
@@ -139,20 +154,19 @@ int main(int argc, char **argv)
     printer.meta_data = QStringLiteral(R"({"pw": "558", "hr": "", "beep_count": 0})");
 
     const qsizetype size = QCoro::waitFor(BillReceipt::getBillReceipt(printer, ticket, lines, 120, 15, 2)).size();
-    const double bill = medianUs([&] {
-        return QCoro::waitFor(BillReceipt::getBillReceipt(printer, ticket, lines, 120, 15, 2)).size();
-    });
-    const double reads = medianUs([&] {
-        const kitchen::TicketFacts facts = QCoro::waitFor(kitchen::readFacts(*db, ticket, true));
-        QSet<QString> combos;
-        qsizetype n = facts.payments.size();
-        for (const OrderModel &l : lines)
-            if (l.comboId && !combos.contains(*l.comboId)) {
-                combos.insert(*l.comboId);
-                n += kitchen::comboName(*db, l.comboId).size();
-            }
-        return n;
-    });
+    const auto [bill, reads] = medianUs(
+        [&] { return QCoro::waitFor(BillReceipt::getBillReceipt(printer, ticket, lines, 120, 15, 2)).size(); },
+        [&] {
+            const kitchen::TicketFacts facts = QCoro::waitFor(kitchen::readFacts(*db, ticket, true));
+            QSet<QString> combos;
+            qsizetype n = facts.payments.size();
+            for (const OrderModel &l : lines)
+                if (l.comboId && !combos.contains(*l.comboId)) {
+                    combos.insert(*l.comboId);
+                    n += kitchen::comboName(*db, l.comboId).size();
+                }
+            return n;
+        });
     std::printf("50-line bill on a real store (%lld bytes): %.1f us (median of %d)   floor: the same store reads alone %.1f us   "
                 "ratio x%.2f (budget x3) %s; rendering %.1f us, budget 110 us %s\n",
         static_cast<long long>(size), bill, kRuns, reads, bill / reads, bill <= 3 * reads ? "ok" : "OVER", bill - reads,

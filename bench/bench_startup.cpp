@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QFile>
+#include <QtEndian>
 #include <cstdio>
 #include <sqlite3.h>
 
@@ -121,6 +122,88 @@ double vacuumedKiB(const QString &folder)
     return double(QFile(QString::fromUtf8(file)).size()) / 1024.0;
 }
 
+// What fills a store file: every table and index by pages, payload and
+// unused bytes (SQLite's dbstat), each table's blobs against its other
+// columns, and the free pages.
+void breakdown(const char *title, const QString &folder)
+{
+    const QByteArray file = (folder + QStringLiteral("/objects.db")).toUtf8();
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const auto scalar = [&](const char *sql) {
+        sqlite3_stmt *st = nullptr;
+        qint64 v = 0;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) v = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        return v;
+    };
+    const qint64 pageSize = scalar("PRAGMA page_size");
+    std::printf("  %s: %lld pages of %lld bytes, %lld free\n", title, static_cast<long long>(scalar("PRAGMA page_count")),
+        static_cast<long long>(pageSize), static_cast<long long>(scalar("PRAGMA freelist_count")));
+    std::printf("    %-34s %9s %10s %10s %10s %10s\n", "table or index", "KiB", "payload", "unused", "blobs", "rows");
+    sqlite3_stmt *st = nullptr;
+    const char *sql = "SELECT d.name, m.type, m.tbl_name, count(*), sum(d.payload), sum(d.unused), "
+                      "coalesce(substr(m.sql, instr(m.sql, '(')), '') FROM dbstat d "
+                      "JOIN sqlite_schema m ON m.name = d.name GROUP BY d.name ORDER BY count(*) DESC";
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+        std::printf("    (no dbstat in this SQLite: %s)\n", sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return;
+    }
+    int rowsShown = 0;
+    while (sqlite3_step(st) == SQLITE_ROW && rowsShown++ < 14) {
+        const bool table = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(st, 1))) == "table";
+        const QByteArray name = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
+        // An index by its table and columns: its own name is a number.
+        const QByteArray shown = table ? name
+                                       : reinterpret_cast<const char *>(sqlite3_column_text(st, 2)) + QByteArray(" ")
+                + reinterpret_cast<const char *>(sqlite3_column_text(st, 6));
+        qint64 blobs = 0, rows = 0;
+        if (table) {
+            const QByteArray q = "SELECT coalesce(sum(length(data)), 0), count(*) FROM \"" + name + "\"";
+            sqlite3_stmt *b = nullptr;
+            if (sqlite3_prepare_v2(db, q.constData(), -1, &b, nullptr) == SQLITE_OK && sqlite3_step(b) == SQLITE_ROW) {
+                blobs = sqlite3_column_int64(b, 0);
+                rows = sqlite3_column_int64(b, 1);
+            }
+            sqlite3_finalize(b);
+        }
+        std::printf("    %-34s %9.0f %10lld %10lld %10s %10s\n", shown.left(34).constData(),
+            double(sqlite3_column_int64(st, 3) * pageSize) / 1024.0, static_cast<long long>(sqlite3_column_int64(st, 4)),
+            static_cast<long long>(sqlite3_column_int64(st, 5)), table ? QByteArray::number(blobs).constData() : "",
+            table ? QByteArray::number(rows).constData() : "");
+    }
+    sqlite3_finalize(st);
+    // Inside the blobs of the three big tables: each FlatBuffers table's
+    // vtable (two bytes a property), its inline fields, and the rest (texts,
+    // their lengths and padding).
+    for (const char *name : {"OrderObject", "TicketsObject", "ProductObject"}) {
+        const QByteArray q = QByteArray("SELECT data FROM \"") + name + "\"";
+        sqlite3_stmt *b = nullptr;
+        qint64 vtables = 0, inlined = 0, rest = 0, rows = 0;
+        if (sqlite3_prepare_v2(db, q.constData(), -1, &b, nullptr) == SQLITE_OK)
+            while (sqlite3_step(b) == SQLITE_ROW) {
+                const auto *d = static_cast<const uchar *>(sqlite3_column_blob(b, 0));
+                const int size = sqlite3_column_bytes(b, 0);
+                if (size < 8) continue;
+                const quint32 table = qFromLittleEndian<quint32>(d);
+                const qint64 vtable = qint64(table) - qFromLittleEndian<qint32>(d + table);
+                if (table + 4 > quint32(size) || vtable < 0 || vtable + 4 > size) continue;
+                const int vt = qFromLittleEndian<quint16>(d + vtable), in = qFromLittleEndian<quint16>(d + vtable + 2);
+                vtables += vt;
+                inlined += in;
+                rest += size - vt - in;
+                ++rows;
+            }
+        sqlite3_finalize(b);
+        if (rows > 0)
+            std::printf("    %s blobs: %lld bytes each on average: vtable %lld, inline fields %lld, texts and padding %lld\n", name,
+                static_cast<long long>((vtables + inlined + rest) / rows), static_cast<long long>(vtables / rows),
+                static_cast<long long>(inlined / rows), static_cast<long long>(rest / rows));
+    }
+    sqlite3_close(db);
+}
+
 void copyStore(const QString &from, const QString &to)
 {
     QDir().mkpath(to);
@@ -184,9 +267,12 @@ int main(int argc, char **argv)
     timer.start();
     { objectstore::Store store(moved, getModelDefinition()); }
     const double moveMs = timer.nsecsElapsed() / 1e6;
+    breakdown("this form, as written", newer);
     const double olderKiB = vacuumedKiB(older), newerKiB = vacuumedKiB(newer);
     std::printf("store after the 30-day fixture: older form %.0f KiB, this form %.0f KiB (x%.2f); the one-time move at "
                 "start-up %.1f ms\n",
         olderKiB, newerKiB, newerKiB / olderKiB, moveMs);
+    breakdown("older form, vacuumed", older);
+    breakdown("this form, vacuumed", newer);
     return emptyWarm < 100 && fullMs < 300 ? 0 : 1;
 }

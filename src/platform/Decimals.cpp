@@ -37,9 +37,35 @@ QString fixed2(double value)
     const double eighths = value * 8.0;  // exact: a power of two
     if (std::fabs(value) < 1.0e12 && eighths == std::trunc(eighths) && std::fmod(eighths, 2.0) != 0.0)
         value = std::ceil(value * 100.0) / 100.0;  // value * 100 is exact for these values
+    // As printf's "%.2f" (the exact value correctly rounded, "-0.00" for a
+    // negative zero) at a fraction of its cost: a bill formats a hundred
+    // amounts. value * 100 is off the exact product by at most half a unit in
+    // its last place; unless that is near a half cent, both round alike.
+    const double cents = std::fabs(value * 100.0);
+    if (cents < 1.0e15) {
+        const double whole = std::floor(cents);
+        const double fraction = cents - whole;  // exact below 2^52
+        const double ulp = std::nextafter(cents, 2.0e15) - cents;
+        if (std::fabs(fraction - 0.5) > 2 * ulp) {
+            auto n = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
+            char digits[24];
+            char *p = digits + sizeof digits;
+            *--p = char('0' + n % 10);
+            n /= 10;
+            *--p = char('0' + n % 10);
+            n /= 10;
+            *--p = '.';
+            do {
+                *--p = char('0' + n % 10);
+                n /= 10;
+            } while (n != 0);
+            if (std::signbit(value)) *--p = '-';
+            return QString::fromLatin1(p, qsizetype(digits + sizeof digits - p));
+        }
+    }
     char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
-    return QString::fromLatin1(buffer);
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2).ptr;
+    return QString::fromLatin1(buffer, qsizetype(end - buffer));
 }
 
 }  // namespace utils

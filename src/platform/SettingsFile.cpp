@@ -79,7 +79,17 @@ void SettingsFile::load()
 
 const SettingsFile::Json *SettingsFile::value(const QString &key) const
 {
-    auto it = m_values.find(key.toStdString());
+    // Slips read settings at every row: a short ASCII key (every key there
+    // is) is looked up without an allocation.
+    char ascii[64];
+    const qsizetype n = key.size();
+    bool plain = n <= qsizetype(sizeof ascii);
+    for (qsizetype i = 0; plain && i < n; ++i) {
+        const char16_t c = key[i].unicode();
+        plain = c < 0x80;
+        ascii[i] = static_cast<char>(c);
+    }
+    const auto it = plain ? m_values.find(std::string_view(ascii, std::size_t(n))) : m_values.find(key.toStdString());
     return it == m_values.end() ? nullptr : &it->second;
 }
 

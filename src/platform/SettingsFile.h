@@ -10,6 +10,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -66,7 +67,12 @@ private:
 
     QString m_path;
     QString m_damagedCopy;
-    std::unordered_map<std::string, Json> m_values;
+    // Looked up by a view of the key too: reads build no std::string.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    std::unordered_map<std::string, Json, KeyHash, std::equal_to<>> m_values;
     std::vector<std::string> m_order;
     quint64 m_generation = 0;    // bumped on every change
     quint64 m_scheduled = 0;     // generation handed to the writer

@@ -144,14 +144,16 @@ struct Layout {
                 slip.rule();
                 openBatch.reset();
             }
-            QString description = l.menu.name + (l.size ? u'-' + *l.size : QString());
-            description = description.trimmed();
+            QString description = (l.size ? l.menu.name + u'-' + *l.size : l.menu.name).trimmed();
             if (voided) description += QStringLiteral("(Canceled)");
             escpos::TextStyle described = left;
             described.reverse = voided;
-            const QString sign = voided ? QStringLiteral("-") : QString();
-            const QString unit = part ? QString() : sign + utils::fixed2(l.tempRate);
-            const QString amount = part ? QString() : sign + utils::fixed2(l.count * l.tempRate);
+            const auto price = [&](double value) {
+                if (part) return QString();
+                return voided ? u'-' + utils::fixed2(value) : utils::fixed2(value);
+            };
+            const QString unit = price(l.tempRate);
+            const QString amount = price(l.count * l.tempRate);
             slip.row({{2, ReceiptFormat::countNumber(l.count), left}, {6, description, described}, {2, unit, right},
                 {2, amount, right}});
             optionalRow([&] {

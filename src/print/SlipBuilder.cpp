@@ -123,6 +123,12 @@ void SlipBuilder::ticketBarcode(const QString &ticketId)
         qCInfo(lcSlip) << "ticket barcode left out: wider than" << width() << "dots at every module width";
         return;
     }
+    // Asked first: an id Codabar refuses is common enough (letters) that a
+    // thrown error per bill shows in its time.
+    if (!escpos::EscPosBuilder::accepts(escpos::Symbology::Codabar, symbol)) {
+        qCInfo(lcSlip) << "ticket barcode left out: barcode data refused by its symbology";
+        return;
+    }
     try {
         m_builder.barcode(escpos::Symbology::Codabar, symbol, *fits, 80);
     } catch (const PrintError &error) {

@@ -13,7 +13,10 @@
 
 #include <QLoggingCategory>
 
+namespace {
+// File-local: the picture loader defines one of the same name.
 Q_LOGGING_CATEGORY(lcPictures, "kovra.pictures")
+}  // namespace
 
 namespace {
 void refreshDisplay()

@@ -3,6 +3,8 @@
 #include "BillFixture.h"
 #include "print/BillReceipt.h"
 
+#include <QCryptographicHash>
+
 class TestBillReceipt : public QObject {
     Q_OBJECT
     std::unique_ptr<BillFixture> f;
@@ -186,6 +188,96 @@ private Q_SLOTS:
             QVERIFY2(span, qPrintable(text + " missing in\n" + slip.grids().join('\n')));
             QCOMPARE(QString("%1x%2").arg(span->height).arg(span->width), e.section('=', 1));
         }
+    }
+
+    // The exact bytes of whole bills, pinned: a faster layout path must not
+    // move a byte. Cases where a shortcut could differ: wide sizes, names that
+    // wrap in their column (with and without a blank to break at), the
+    // currency sign, Chinese mode, characters plain mode turns into spaces or
+    // substitutes, a voided line in reverse, pager and cash-out rows.
+    void bytesStayPinned_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("sha256");
+        QTest::newRow("combos, modifiers, payments") << "combos" << QByteArray("99550c71f18ac6dff89e46b1821317f59074ed7f0178040b0894379b68620559");
+        QTest::newRow("long names wrap") << "long" << QByteArray("e3f7304e4f98bd5c667a621d83f4a25045ef71f71625ede0ca8d2064e4c08d4d");
+        QTest::newRow("font 7") << "font 7" << QByteArray("a8b1c3ec6237d3d61a26e88cc2933e012cce7b3d30a2b9e8406c82c812c9e6af");
+        QTest::newRow("Chinese mode") << "chinese" << QByteArray("7119ee3849502ae7c29a4eaa06a5ab7a0c3aa0eb2c7a1a8e276756bc4cf86c04");
+        QTest::newRow("plain mode symbols") << "symbols" << QByteArray("291edff2709c1098befce8d433a30180b243c0ff4516611cbf13e562dc9124b0");
+        QTest::newRow("voided, pager, cash out") << "voided" << QByteArray("40c56274b0e9ce1c0f5a70015587ac4558a80c390e7756849b189d6d36a7ffa4");
+    }
+    void bytesStayPinned()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, sha256);
+        const auto product = [&](qint64 id, const QString &text) {
+            ProductObject p;
+            p.id = id;
+            p.name = text;
+            f->db->products->put(p);
+        };
+        PrinterObject printer;
+        printer.font = name == "font 7" ? "7" : "5";
+        printer.header = "Kovra Cafe";
+        printer.footer = "Thank you";
+        printer.customerDetailsVisibility = printer.orderTypeVisibility = printer.invoiceNumberVisibility = true;
+        printer.barCodeVisibility = true;
+        printer.meta_data = R"({"pw": "558", "hr": "", "beep_count": 2})";
+        TicketsObject t;
+        t.ticketId = "1207";
+        t.ticketType = "takeout";
+        t.ticketStatus = "PAID";
+        t.shortId = "#7";
+        t.subtotal = 40;
+        t.surcharge = 5;
+        QList<OrderObject> lines;
+        for (int i = 0; i < 6; ++i) {
+            OrderObject l = f->addLine("1207", QString("L%1").arg(i), 1 + i % 4, 1 + i % 3, 2.125 + i);
+            if (i < 3) {
+                l.comboId = "7";
+                l.comboBatchId = i < 2 ? "b1" : "b2";
+            }
+            if (i == 4) l.rateOfDiscount = 12.5;
+            if (i % 2) l.kitchenNote = "no ice";
+            lines << l;
+        }
+        f->addModifier("L3", "Cheese", 2, 0.5);
+        f->addPayment("1207", "Cash", 20);
+        f->addPayment("1207", "Customer", 5.555);
+        if (name == "long") {
+            printer.meta_data = R"({"pw": "384", "hr": "32"})";
+            printer.header = "Kovra Cafe on the Corner of Long Street and Wide Avenue\nOpen every day";
+            product(1, "Extraordinarily Long Product Name With Many Words In It");
+            product(2, "Supercalifragilisticexpialidocious-Deluxe-Edition");
+            lines[3].kitchenNote = "please cut it into four pieces and wrap each of them separately";
+            lines[5].productCount = 12.5;
+            lines[5].tempRate = 1234567.89;
+            t.discountReason = "a loyal customer of many years standing with a long reason";
+        }
+        if (name == "chinese" || name == "symbols") {
+            if (name == "chinese") BillFixture::setBool("CONTAINS_CHINEESE", true);
+            product(1, QString::fromUtf8("宫保鸡丁 Kung Pao"));
+            product(2, QString::fromUtf8("Café crème € £ ’quoted» • ok"));
+            product(3, QString::fromUtf8("Tea 🍵 and 中文很长的名字需要换行才能放得下"));
+            lines[4].kitchenNote = QString::fromUtf8("少辣 less spicy");
+            printer.header = QString::fromUtf8("好味餐厅 Kovra");
+        }
+        if (name == "voided") {
+            BillFixture::setBool("DoNotPrintVoidOrderInReceipt", false);
+            lines[4].voidItem = 1;
+            t.pagerNo = "12";
+            t.co_ref_note = "Leave at door";
+            f->addPayment("1207", "EFTPOS", 10, 20);
+        }
+        for (const OrderObject &l : lines) f->put(l);
+        f->db->tickets->put(t);
+        OrderLines stored = f->db->getTickets("1207");
+        const QByteArray bytes = QCoro::waitFor(BillReceipt::getBillReceipt(printer, t, stored, 45.5, 5.93, 1.1));
+        const DecodedSlip slip = decodeEscPos(bytes, name == "long" ? 384 : 558);
+        QVERIFY2(slip.error.isEmpty(), qPrintable(slip.error));
+        saveSlip(bytes, slip, "bill-pinned-" + QString(name).replace(' ', '-'), name == "long" ? 384 : 558);
+        const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+        QVERIFY2(hash == sha256, qPrintable(hash + " (the job is saved with KOVRA_SCREENSHOTS) for\n" + slip.grids().join('\n')));
     }
 
     void givenPrinterOnlyAndLinesMarked()

@@ -6,7 +6,10 @@
 #include "sales/Totals.h"
 #include "support/TestEnv.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
+#include <cmath>
+#include <cstdio>
 
 namespace {
 OrderModel workedLine(qint64 voidItem = 0)
@@ -124,6 +127,26 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, expected);
         QCOMPARE(utils::fixed2(value), expected);
+    }
+
+    // Away from exact ties the text is printf's "%.2f" of the value, across
+    // magnitudes, signs and values a hair off a half cent.
+    void fixedTextIsPrintfAwayFromTies()
+    {
+        QRandomGenerator random(88);
+        QList<double> values{0.0, -0.0, -0.001, 0.004999999, 0.005000001, 1.015, 2.675, -2.675, 1e15 + 0.3, 123456789.995,
+            9.995, -9.995, 1e21, 1e300, -1e-300, 4.35, 0.285};
+        for (int i = 0; i < 20000; ++i) {
+            const double scale = std::pow(10.0, random.bounded(-3, 13));
+            values << (random.generateDouble() - 0.3) * scale << std::round(random.generateDouble() * 1e6) / 1000.0 + 0.005;
+        }
+        for (const double v : values) {
+            const double eighths = v * 8.0;
+            if (std::fabs(v) < 1.0e12 && eighths == std::trunc(eighths) && std::fmod(eighths, 2.0) != 0.0) continue;
+            char expected[512];
+            std::snprintf(expected, sizeof expected, "%.2f", v);
+            QCOMPARE(utils::fixed2(v), QString::fromLatin1(expected));
+        }
     }
 
     void surchargeOfTheDay_data()

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <cstring>
 
 namespace escpos {
 namespace {
@@ -47,12 +48,34 @@ void wrap(const EncodedText &encoded, qsizetype begin, qsizetype end, int cells,
     }
 }
 
+// Room for `n` more bytes at the end of `out`, written by the caller: one
+// resize instead of a call into QByteArray per byte.
+char *grow(QByteArray &out, qsizetype n)
+{
+    const qsizetype at = out.size();
+    out.resize(at + n);
+    return out.data() + at;
+}
+
+void put(QByteArray &out, const char *bytes, qsizetype n)
+{
+    if (n > 0) std::memcpy(grow(out, n), bytes, std::size_t(n));
+}
+
+void put(QByteArray &out, QByteArrayView bytes) { put(out, bytes.data(), bytes.size()); }
+
 // Encodes `text` paragraph by paragraph (line breaks end one) and wraps each.
 void layout(QStringView text, TextKind kind, bool chinese, int cells, EncodedText &encoded, Pieces &pieces)
 {
+    // A plain scan: QStringView::indexOf costs more than these short texts.
+    const char16_t *chars = reinterpret_cast<const char16_t *>(text.data());
+    const auto lineBreak = [&](qsizetype from) -> qsizetype {
+        const char16_t *at = std::find(chars + from, chars + text.size(), u'\n');
+        return at == chars + text.size() ? -1 : at - chars;
+    };
     qsizetype from = 0;
     while (true) {
-        const qsizetype nl = text.indexOf(u'\n', from);
+        const qsizetype nl = lineBreak(from);
         const QStringView paragraph = text.mid(from, nl < 0 ? text.size() - from : nl - from);
         const qsizetype begin = encoded.size();
         encodeText(paragraph, kind, chinese, encoded);
@@ -66,9 +89,13 @@ void appendPiece(QByteArray &out, const EncodedText &encoded, Piece piece)
 {
     const char *bytes = encoded.bytes.constData();
     if (encoded.wholeChinese) {
-        out.append(kChineseOn);
-        out.append(bytes + piece.begin, piece.end - piece.begin);
-        out.append(kChineseOff);
+        put(out, kChineseOn);
+        put(out, bytes + piece.begin, piece.end - piece.begin);
+        put(out, kChineseOff);
+        return;
+    }
+    if (!encoded.twoByte) {
+        put(out, bytes + piece.begin, piece.end - piece.begin);
         return;
     }
     qsizetype i = piece.begin;
@@ -76,9 +103,9 @@ void appendPiece(QByteArray &out, const EncodedText &encoded, Piece piece)
         const bool twoByte = encoded.cells[i] != Cell::Single;
         qsizetype j = i;
         while (j < piece.end && (encoded.cells[j] != Cell::Single) == twoByte) ++j;
-        if (twoByte) out.append(kChineseOn);
-        out.append(bytes + i, j - i);
-        if (twoByte) out.append(kChineseOff);
+        if (twoByte) put(out, kChineseOn);
+        put(out, bytes + i, j - i);
+        if (twoByte) put(out, kChineseOff);
         i = j;
     }
 }
@@ -90,7 +117,8 @@ void checkSize(int size, const char *what)
 
 void appendCommand(QByteArray &out, std::initializer_list<int> bytes)
 {
-    for (int b : bytes) out.append(static_cast<char>(b));
+    char *at = grow(out, qsizetype(bytes.size()));
+    for (int b : bytes) *at++ = static_cast<char>(b);
 }
 
 bool allOf(QStringView data, bool (*ok)(char16_t))
@@ -120,11 +148,11 @@ EscPosBuilder::EscPosBuilder(int columnGap, int widthDots) : m_gap(std::max(0, c
 
 void EscPosBuilder::reset()
 {
-    m_bytes.append(kReset);
+    put(m_bytes, kReset);
     m_printed = Printed{};
 }
 
-void EscPosBuilder::fontA() { m_bytes.append(kFontA); }
+void EscPosBuilder::fontA() { put(m_bytes, kFontA); }
 
 int EscPosBuilder::unitDot(int units) const
 {
@@ -173,7 +201,7 @@ void EscPosBuilder::text(QStringView text, const TextStyle &style, bool chinese,
         const int dot = placeDot(0, m_width, piece.end - piece.begin, style.width, style.align);
         if (dot > 0) position(dot);
         appendPiece(m_bytes, encoded, piece);
-        m_bytes.append(LF);
+        *grow(m_bytes, 1) = LF;
     }
     applyStyle({});
     emptyLines(emptyLinesAfter);
@@ -220,7 +248,7 @@ void EscPosBuilder::row(std::span<const Column> columns, bool chinese)
             applyStyle(columns[i].style);
             appendPiece(m_bytes, l.encoded, piece);
         }
-        m_bytes.append(LF);
+        *grow(m_bytes, 1) = LF;
     }
     applyStyle({});
 }

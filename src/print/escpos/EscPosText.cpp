@@ -1,6 +1,7 @@
 #include "print/escpos/EscPosText.h"
 
 #include <QStringEncoder>
+#include <algorithm>
 
 namespace escpos {
 namespace {
@@ -57,6 +58,7 @@ bool appendGbk(QStringView ch, EncodedText &out)
     out.cells.append(Cell::Lead);
     out.bytes.append(buffer[1]);
     out.cells.append(Cell::Trail);
+    out.twoByte = true;
     return true;
 }
 
@@ -69,14 +71,23 @@ void encodeText(QStringView text, TextKind kind, bool chineseFlag, EncodedText &
     const bool useGbk = chineseFlag && gbkAvailable();
     const bool column = kind == TextKind::Column;
     const qsizetype n = text.size();
+    const char16_t *chars = reinterpret_cast<const char16_t *>(text.data());
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < 0x7f) {
-            // The common case, kept tight: it is most of every slip. ASCII is
-            // the same byte in GBK.
-            appendSingle(c >= 0x20 ? static_cast<char>(c) : ' ', out);
-            continue;
+        // The common case, a run of ASCII, written in one go: it is most of
+        // every slip. ASCII is the same byte in GBK.
+        qsizetype run = i;
+        while (run < n && chars[run] < 0x7f) ++run;
+        if (run > i) {
+            const qsizetype at = out.bytes.size();
+            out.bytes.resize(at + (run - i));
+            out.cells.resize(at + (run - i));
+            char *b = out.bytes.data() + at;
+            for (qsizetype k = i; k < run; ++k) *b++ = chars[k] >= 0x20 ? static_cast<char>(chars[k]) : ' ';
+            std::fill_n(out.cells.data() + at, run - i, Cell::Single);
+            i = run;
+            if (i == n) break;
         }
+        const char16_t c = chars[i];
         char32_t u = c;
         qsizetype len = 1;
         if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {

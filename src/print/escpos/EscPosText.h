@@ -22,6 +22,8 @@ struct EncodedText {
     // A column in Chinese mode goes whole inside FS & .. FS .; a text only
     // around its two-byte characters.
     bool wholeChinese = false;
+    // Some character took two bytes; without one a piece goes out as it is.
+    bool twoByte = false;
 
     qsizetype size() const { return bytes.size(); }
     void clear()
@@ -29,6 +31,7 @@ struct EncodedText {
         bytes.clear();
         cells.clear();
         wholeChinese = false;
+        twoByte = false;
     }
 };
 
