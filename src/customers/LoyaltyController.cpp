@@ -5,3 +5,9 @@ void LoyaltyController::loyaltyConsumed(qint64 points)
     m_consumed += points;
     emit consumedChanged(m_consumed);
 }
+
+void LoyaltyController::resetConsumed()
+{
+    m_consumed = 0;
+    emit consumedChanged(m_consumed);
+}

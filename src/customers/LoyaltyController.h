@@ -12,6 +12,8 @@ public:
     qint64 consumed() const { return m_consumed; }
     // Adds the points redeemed for one product of the order.
     void loyaltyConsumed(qint64 points);
+    // The cart's reset of its applied offers: the order counts from 0 again.
+    void resetConsumed();
 
 Q_SIGNALS:
     void consumedChanged(qint64 consumed);

@@ -144,3 +144,12 @@ struct ComboQuestionAsk {
     QString message;
     using Answer = bool;
 };
+
+// "Great..! \n You have saved $ " + the saving + " on this order." over its
+// animation (kiosk/ui/KioskSavingDialog); no way out: its opener closes it
+// through the place's link after 2 s.
+struct KioskSavingAsk {
+    static constexpr const char *name = "KioskSaving";
+    QString saving;
+    using Answer = void;
+};

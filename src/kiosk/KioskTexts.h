@@ -112,3 +112,30 @@ inline const QString qrPaymentFailed = QStringLiteral("Payment failed");
 // Paid, but the ticket could not be stored: the ticket id and the amount follow.
 inline const QString contactStaff = QStringLiteral("Please contact staff");
 }  // namespace KioskTexts
+
+// The cart and its offers.
+namespace KioskTexts {
+inline const QString myOrder = QStringLiteral("My Order");
+inline const QString couponCode = QStringLiteral("Coupon Code ? ");
+inline const QString resetOffers = QStringLiteral("Reset Applied Offers");
+inline const QString cartIsEmpty = QStringLiteral("Cart is Empty");
+inline const QString subtotalLabel = QStringLiteral("Subtotal : ");
+inline const QString cartTotalLabel = QStringLiteral("Total : ");
+inline const QString surchargeApplied = QStringLiteral(" % Surcharge Applied ");
+inline const QString pointsLabel = QStringLiteral("Points : ");
+inline const QString back = QStringLiteral("Back");
+inline const QString proceedToPay = QStringLiteral("Proceed to Pay");
+inline const QString change = QStringLiteral("Change");
+inline const QString deleteCombo = QStringLiteral("Delete");
+inline const QString savedBefore = QStringLiteral("Great..! \n You have saved $ ");
+inline const QString savedAfter = QStringLiteral(" on this order.");
+inline const QString membershipHave = QStringLiteral("You have a ");
+inline const QString membershipAfter = QStringLiteral("membership .\n");
+inline const QString membershipQuestion = QStringLiteral("Would you like to use membership for discount?");
+inline const QString walletBalance = QStringLiteral("You have a loyalty balance of ");
+inline const QString walletOfWhich = QStringLiteral(" points of which ");
+inline const QString walletCanSave = QStringLiteral(" points can be redeemed and you can save ");
+inline const QString walletProceed = QStringLiteral(".\n Would you like to proceed?");
+inline const QString cancelButton = QStringLiteral("Cancel");
+inline const QString proceedButton = QStringLiteral("Proceed");
+}  // namespace KioskTexts

@@ -6,6 +6,7 @@
 #include "payment/PaymentScreenState_operation.h"
 
 #include "customers/CustomersAsks.h"
+#include "customers/LoyaltyRules.h"
 #include "customers/VoucherController.h"
 #include "customers/VoucherTexts.h"
 #include "data/DatabaseController.h"
@@ -75,44 +76,15 @@ QCoro::Task<void> PaymentScreenState::membershipDiscounts()
     if (!co_await proceed(DisplayText(), DisplayText(text, 16))) co_return;
     if (!alive) co_return;
 
-    const std::optional<DiscountMeta> rules = tier->discountMeta();
-    enum class Kind {
-        None,
-        Cart,
-        Category,
-        Product
-    } kind = Kind::None;
-    if (rules && rules->cart_discount == u"true") kind = Kind::Cart;
-    else if (rules && rules->category_discount == u"true") kind = Kind::Category;
-    else if (rules && rules->product_discount == u"true") kind = Kind::Product;
-
     // Worked out whole before anything is stored: a rule that does not read stores nothing.
+    const std::optional<loyaltyrules::MembershipRule> rule = loyaltyrules::MembershipRule::read(tier->discountMeta());
+    if (!rule) co_return;
     std::vector<OrderModel> changed;
-    if (kind != Kind::None) {
-        std::optional<std::vector<qint64>> ids = std::vector<qint64>{};
-        if (kind == Kind::Category) ids = rules->getCategories();
-        if (kind == Kind::Product) ids = rules->getProducts();
-        if (!ids) co_return;
-        const std::optional<double> percent = keypadentry::number(rules->cart_discount_value.value_or(QString()));
-        if (!percent) co_return;
-        const std::optional<double> cap = rules->max_discount_value_cart
-            ? keypadentry::number(*rules->max_discount_value_cart)
-            : std::optional<double>(0.0);
-        if (!cap) co_return;
-        auto listed = [&ids](std::optional<qint64> id) {
-            return id && std::find(ids->begin(), ids->end(), *id) != ids->end();
-        };
-        for (OrderModel &line : lines) {
-            if (line.comboId) continue;
-            if (kind == Kind::Category && !listed(line.menu.categoryId)) continue;
-            if (kind == Kind::Product && !listed(line.menu.id)) continue;
-            double rate = Money::clampPercent(*percent);
-            const double gross = line.baseAmount();
-            if (gross > 0 && rate * gross / 100 > *cap) rate = Money::clampPercent(*cap * 100 / gross);
-            line.rateOfDiscount = rate;
+    for (OrderModel &line : lines)
+        if (const std::optional<double> rate = rule->rateFor(line)) {
+            line.rateOfDiscount = *rate;
             changed.push_back(line);
         }
-    }
     for (const OrderModel &line : changed) {
         co_await store().orderUpdateDiscount(line);
         if (!alive) co_return;
@@ -123,18 +95,11 @@ QCoro::Task<void> PaymentScreenState::membershipDiscounts()
 
 // --- wallet points -------------------------------------------------------------------
 
-bool PaymentScreenState::walletEligible(const OrderModel &line)
-{
-    return line.voidItem != 1 && line.rateOfDiscount.value_or(0) == 0 && !line.comboId
-        && line.menu.loyaltyConsumable.value_or(1) != 0;
-}
+bool PaymentScreenState::walletEligible(const OrderModel &line) { return loyaltyrules::walletEligible(line); }
 
 double PaymentScreenState::getCartTotalWithoutDiscounted(const std::vector<OrderModel> &orderLines)
 {
-    qint64 cents = 0;
-    for (const OrderModel &line : orderLines)
-        if (walletEligible(line)) cents += Money::toCents(line.baseAmount());
-    return Money::fromCents(cents);
+    return loyaltyrules::eligibleTotal(orderLines);
 }
 
 QCoro::Task<void> PaymentScreenState::redeemWalletPoints()
@@ -148,33 +113,17 @@ QCoro::Task<void> PaymentScreenState::redeemWalletPoints()
     if (!alive || !walletPointRule || !customer || !ticket) co_return;
 
     const qint64 balance = customer->customerWalletPoints.value_or(0);
-    const qint64 ratio = walletPointRule->ratioPoints.value_or(1);
-    const qint64 minimum = walletPointRule->minConsumablePoints.value_or(0);
-    const qint64 maximum = walletPointRule->maximumConsumablePoints.value_or(0);
-    // A ratio of 0 or below values no point.
-    if (ratio <= 0 || balance < minimum) co_return;
-    qint64 points = balance >= maximum ? maximum : balance;
-    double value = Money::round2(double(points) / double(ratio));
-    const qint64 eligibleCents = Money::toCents(getCartTotalWithoutDiscounted(lines));
-    if (eligibleCents == 0) co_return;
-    if (eligibleCents < Money::toCents(value)) {
-        // Worth more than the lines: one unit of money is left to pay, worked in cents.
-        const qint64 limitCents = eligibleCents - 100;
-        if (limitCents <= 0) co_return;
-        if ((limitCents * ratio) % 100 == 0) {
-            points = limitCents * ratio / 100;
-            value = Money::fromCents(limitCents);
-        } else {
-            points = ratio * (limitCents / 100);
-            value = double(limitCents / 100);
-        }
-    }
+    const double eligible = getCartTotalWithoutDiscounted(lines);
+    const std::optional<loyaltyrules::Redemption> offer = loyaltyrules::walletRedemption(balance, 0, *walletPointRule, eligible);
+    if (!offer) co_return;
+    const qint64 points = offer->points;
+    const double value = offer->value;
     const QString text = QStringLiteral("You have a wallet balance of ") + QString::number(balance)
         + QStringLiteral(" points of which ") + QString::number(points)
         + QStringLiteral(" points can be redeemed and you can save $") + utils::shortestDecimal(value)
         + QStringLiteral(".\n Would you like to proceed?");
     const bool go = co_await proceed(DisplayText(dt::walletTitle, 17), DisplayText(text, 16));
-    if (!alive || !go || points <= 0 || !Money::greater(value, 0)) co_return;
+    if (!alive || !go || !offer->claimable()) co_return;
 
     Json claim = Json::object();
     if (customer->customerId.isEmpty()) claim["customer_id"] = 0;
@@ -191,12 +140,11 @@ QCoro::Task<void> PaymentScreenState::redeemWalletPoints()
         co_return;
     }
     if (alive && accepted(reply, true)) {
-        const double eligible = Money::fromCents(eligibleCents);
-        const double rate = value / eligible * 100;
+        const double rate = loyaltyrules::walletRate(*offer, eligible);
         for (OrderModel &line : lines) {
             if (!walletEligible(line)) continue;
             line.rateOfDiscount = rate;
-            line.walletPointsConsumed = static_cast<qint64>(std::floor(double(points) * line.baseAmount() / eligible));
+            line.walletPointsConsumed = loyaltyrules::walletShare(*offer, line, eligible);
             line.typeOfWalletDiscount = 2;
             co_await store().orderUpdateWallet(line);
             if (!alive) break;
