@@ -1,15 +1,18 @@
 // The kiosk checkout from the payment choice on, over a real store, scripted
 // dialogs, a recording print service and scripted providers: what each path
 // stores, books and prints, and what it refuses to do.
+#include "events/EventController.h"
 #include "kiosk/KioskCheckout.h"
 #include "kiosk/KioskTexts.h"
 #include "kiosk/PaymentController.h"
 #include "payment/PaymentFixture.h"
 #include "platform/Clock.h"
 #include "platform/Spawn.h"
+#include "platform/socketio/Client.h"
 #include "shell/Pref.h"
 #include "support/AskedTexts.h"
 #include "support/FakeBackend.h"
+#include "support/LogCapture.h"
 #include "support/StoreFaults.h"
 
 using KioskCheckout::Outcome;
@@ -37,18 +40,47 @@ class TestKioskCheckout : public QObject {
     {
         return runTask(f.db->getPaymentRecordByTicket(ticketId));
     }
+    // A checkout started without waiting; its outcome once it ends.
+    static std::shared_ptr<std::optional<Outcome>> startPay(DialogPlace place = DialogPlace())
+    {
+        auto out = std::make_shared<std::optional<Outcome>>();
+        spawn([](std::shared_ptr<std::optional<Outcome>> into, DialogPlace where) -> QCoro::Task<void> {
+            const Outcome outcome =
+                co_await KioskCheckout::pay(twentyWithSurchargeAndCoupon(), KioskCheckout::ticketNumber(), where);
+            *into = outcome;
+        }(out, std::move(place)), "pay");
+        return out;
+    }
+    // The main till's messages sent so far (held: the test has no event server).
+    static int newOrderMessages() { return Get::find<EventController>()->socket().heldCount(); }
 
 private Q_SLOTS:
     void init()
     {
         f.open();
+        // 10 ms for the card notice, 30 ms of animation, a 50 ms card guard;
+        // a loopback request still gets 3 s.
+        Timing::setScale(0.01);
+        // A card guard left by the case before ends first.
+        QTRY_VERIFY(!KioskCheckout::cardGuarded());
         runTask(Pref::setPref("TERMINAL_ID", "3"));
         runTask(Pref::setPref("PAYMENT_TYPE", "EFTPOS"));
         runTask(Pref::setPref("IP", "127.0.0.1"));
         runTask(Pref::setPref("PORT", "20001"));
+        runTask(Pref::setPrefBool("NEW_ORDER_ON_KIOSK_NOTIFICATION", true));
         Get::put(new PaymentController());
+        Get::put(new EventController(QUrl("http://127.0.0.1:9")));
     }
     void cleanup() { f.close(); }
+
+    // The waits the customer sees, at their real length.
+    void realTimes()
+    {
+        QCOMPARE(KioskCheckout::kCardNotice, std::chrono::milliseconds(1'000));
+        QCOMPARE(KioskCheckout::kAnimationTime, std::chrono::milliseconds(3'000));
+        QCOMPARE(KioskCheckout::kCardGuard, std::chrono::milliseconds(5'000));
+        QCOMPARE(KioskCheckout::kOrderPlacedReturn, std::chrono::milliseconds(10'000));
+    }
 
     // Each path with surcharge 10 and coupon 15 on 20.00: the provider asked
     // for 19.00 in whole cents, the ticket's figures, its booking and prints.
@@ -105,6 +137,8 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs->countOf<KioskOrderAnimationAsk>(), 1);
         QTRY_COMPARE(f.dialogs->countOf<OrderPlacedAsk>(), 1);
         QCOMPARE(f.dialogs->lastOf<OrderPlacedAsk>()->orderNumber, t.shortId.value_or(QString()));
+        // The main till hears of it once, after it was stored.
+        QCOMPARE(newOrderMessages(), 1);
     }
 
     // "Cancel", or the page left without a choice: nothing asked, stored or printed.
@@ -124,6 +158,8 @@ private Q_SLOTS:
         QVERIFY(f.providers->calls.isEmpty());
         QVERIFY(tickets().empty());
         QVERIFY(f.print->bills.isEmpty() && f.print->kitchen.isEmpty());
+        QCOMPARE(newOrderMessages(), 0);
+        QVERIFY(!KioskCheckout::paymentRunning());
     }
 
     // A cart the store would refuse never reaches the payment choice.
@@ -151,9 +187,18 @@ private Q_SLOTS:
         QVERIFY(tickets().empty());
     }
 
-    // A declined card stores nothing and says "Payment Failed".
+    // A declined card, or a card flow that ends without calling back (no
+    // card kind set), stores nothing and says "Payment Failed".
+    void declinedCard_data()
+    {
+        QTest::addColumn<QString>("paymentType");
+        QTest::newRow("declined") << "EFTPOS";
+        QTest::newRow("no card kind") << "CASH";
+    }
     void declinedCard()
     {
+        QFETCH(QString, paymentType);
+        runTask(Pref::setPref("PAYMENT_TYPE", paymentType));
         f.providers->verifone = {PaymentStatus::TRANSACTION_DECLINED};
         f.dialogs->answer<PaymentSelectionAsk>(1);
         QCOMPARE(runTask(KioskCheckout::pay(twentyWithSurchargeAndCoupon(), KioskCheckout::ticketNumber())),
@@ -161,6 +206,7 @@ private Q_SLOTS:
         QVERIFY(tickets().empty());
         QVERIFY(messagesOf<AlertAlertAsk>(*f.dialogs).contains(KioskTexts::paymentFailed));
         QVERIFY(f.print->bills.isEmpty());
+        QCOMPARE(newOrderMessages(), 0);
     }
 
     // A second tap while the terminal still runs the first payment charges nothing.
@@ -169,20 +215,56 @@ private Q_SLOTS:
         f.providers->hold = true;
         f.dialogs->answer<PaymentSelectionAsk>(1);
         f.dialogs->answer<PaymentSelectionAsk>(1);
-        auto first = std::make_shared<std::optional<Outcome>>();
-        spawn([](std::shared_ptr<std::optional<Outcome>> out) -> QCoro::Task<void> {
-            *out = co_await KioskCheckout::pay(twentyWithSurchargeAndCoupon(), KioskCheckout::ticketNumber());
-        }(first), "first");
+        const auto first = startPay();
         QTRY_COMPARE(f.providers->calls.size(), 1);
         QVERIFY(KioskCheckout::paymentRunning());
-        QCOMPARE(runTask(KioskCheckout::pay(twentyWithSurchargeAndCoupon(), KioskCheckout::ticketNumber())),
-            Outcome::Busy);
+        const auto second = startPay();
+        QTRY_COMPARE(*second, std::optional<Outcome>(Outcome::Busy));
         QVERIFY(shownOf<SnackBarAsk>(*f.dialogs).contains(KioskTexts::pleaseTryTitle + " / " + KioskTexts::pleaseTryMessage));
         f.providers->hold = false;
         QTRY_COMPARE(*first, std::optional<Outcome>(Outcome::Placed));
         QCOMPARE(f.providers->calls.size(), 1);
         QCOMPARE(tickets().size(), size_t(1));
         QVERIFY(!KioskCheckout::paymentRunning());
+    }
+
+    // The guard also holds for 5 s from the start of a payment that ended at once.
+    void secondTapWithinFiveSeconds()
+    {
+        Timing::setScale(0.1);  // a 500 ms guard against two 100 ms notices
+        f.providers->verifone = {PaymentStatus::TRANSACTION_DECLINED};
+        f.dialogs->answer<PaymentSelectionAsk>(1);
+        f.dialogs->answer<PaymentSelectionAsk>(1);
+        QCOMPARE(runTask(KioskCheckout::pay(twentyWithSurchargeAndCoupon(), KioskCheckout::ticketNumber())),
+            Outcome::Failed);
+        QVERIFY(KioskCheckout::cardGuarded());
+        QCOMPARE(runTask(KioskCheckout::pay(twentyWithSurchargeAndCoupon(), KioskCheckout::ticketNumber())),
+            Outcome::Busy);
+        QCOMPARE(f.providers->calls.size(), 1);
+        QTRY_VERIFY(!KioskCheckout::cardGuarded());
+    }
+
+    // The cart closed while the terminal runs (the kiosk went back to its
+    // landing): the order still ends paid, its screen over what is shown now.
+    void cartGoneMidPayment()
+    {
+        f.providers->hold = true;
+        f.dialogs->answer<PaymentSelectionAsk>(1);
+        auto *cart = new QObject();
+        const auto outcome = startPay(DialogPlace(cart));
+        QTRY_COMPARE(f.providers->calls.size(), 1);
+        delete cart;
+        f.providers->hold = false;
+        QTRY_COMPARE(*outcome, std::optional<Outcome>(Outcome::Placed));
+        const std::vector<TicketsObject> stored = tickets();
+        QCOMPARE(stored.size(), size_t(1));
+        QCOMPARE(stored.front().ticketStatus, QString("PAID"));
+        QCOMPARE(records(stored.front().ticketId).size(), size_t(1));
+        QCOMPARE(f.print->kitchen, QStringList{stored.front().ticketId});
+        const auto placed = std::find_if(f.dialogs->asked.begin(), f.dialogs->asked.end(),
+            [](const DialogAsking &a) { return a.is<OrderPlacedAsk>(); });
+        QVERIFY(placed != f.dialogs->asked.end());
+        QVERIFY(!placed->place.context);
     }
 
     // Money taken but the ticket refused by the store: the record stays under
@@ -201,7 +283,9 @@ private Q_SLOTS:
         QVERIFY(refuseWrites(*f.env, {"%Tickets%"}));
         f.dialogs->answer<PaymentSelectionAsk>(code);
         const QString number = KioskCheckout::ticketNumber();
+        LogCapture log;
         QCOMPARE(runTask(KioskCheckout::pay(twentyWithSurchargeAndCoupon(), number)), Outcome::Unstored);
+        QCOMPARE(log.count("paid kiosk order not stored: kiosk" + number + " " + tender + " 19.00"), 1);
         const std::vector<PaymentRecordObject> kept = records("kiosk" + number);
         QCOMPARE(kept.size(), size_t(1));
         QCOMPARE(kept.front().amount, 19.0);
@@ -212,6 +296,8 @@ private Q_SLOTS:
         QVERIFY(alerts.front().contains("kiosk" + number) && alerts.front().contains("19.00"));
         QVERIFY(f.print->bills.isEmpty());
         QCOMPARE(f.dialogs->countOf<OrderPlacedAsk>(), 0);
+        // A ticket the store refused was never announced.
+        QCOMPARE(newOrderMessages(), 0);
     }
 
     // A failed QR payment stores nothing.
