@@ -5,6 +5,7 @@
 #include "customers/LoyaltyRules.h"
 #include "data/DatabaseController.h"
 #include "kiosk/KioskAsks.h"
+#include "kiosk/KioskCheckout.h"
 #include "kiosk/KioskComboLines.h"
 #include "kiosk/kiosk_lines.h"
 #include "kiosk/KioskTexts.h"
@@ -63,6 +64,8 @@ void KioskCartController::loadRules()
 QCoro::Task<void> KioskCartController::opening()
 {
     const auto alive = this->alive();
+    // Warms the buffer cache so the checkout need not wait for it.
+    spawn(utils::kioskBufferTime(), QStringLiteral("buffer time"));
     try {
         co_await loadSuggestedProducts();
     } catch (const std::exception &e) {

@@ -228,6 +228,8 @@ private Q_SLOTS:
         QCOMPARE(Money::text(c.subtotal()), QString("15.75"));
         // The cache answered this time: one request for both reads.
         QCOMPARE(backend->requestsTo(cartPath()).size(), 1);
+        // The buffer minutes are fetched at the opening, not at the payment.
+        QTRY_COMPARE(backend->requestsTo(FakeBackend::api("kiosk_buffer_time")).size(), 1);
     }
 
     // Suggestions that fail or come in the wrong shape are none: no dialog,
