@@ -37,13 +37,32 @@ bool SettingsRowsController::isOn(const SettingsRow &row) const
 
 QString SettingsRowsController::text(const SettingsRow &row) const { return Pref::getPref(row.key, row.defaultText); }
 
-int SettingsRowsController::stepValue(const SettingsRow &row) const
+std::optional<int> SettingsRowsController::stepValue(const SettingsRow &row) const
 {
     bool ok = false;
-    const int fallback = row.defaultText.toInt();
     const int value = Pref::getPref(row.key, row.defaultText).trimmed().toInt(&ok);
-    // Whatever was pushed, the stepper shows a value it can step from.
-    return ok ? std::clamp(value, row.min, row.max) : std::clamp(fallback, row.min, row.max);
+    if (!ok) return std::nullopt;
+    return value;
+}
+
+QString SettingsRowsController::stepText(const SettingsRow &row) const
+{
+    const std::optional<int> value = stepValue(row);
+    if (!value || row.showStored) return Pref::getPref(row.key, row.defaultText);
+    return QString::number(*value);
+}
+
+bool SettingsRowsController::canStep(const SettingsRow &row, int delta) const
+{
+    const std::optional<int> value = stepValue(row);
+    if (!value) return false;
+    // A value pushed from elsewhere past a bound can still be brought back.
+    return delta < 0 ? *value > row.min : *value < row.max;
+}
+
+bool SettingsRowsController::shown(const SettingsRow &row) const
+{
+    return row.shownWhen.isEmpty() || Pref::getPrefBool(row.shownWhen, false);
 }
 
 QString SettingsRowsController::choice(const SettingsRow &row) const
@@ -94,15 +113,19 @@ QCoro::Task<bool> SettingsRowsController::setText(int number, QString text)
     // by a conditional inside co_await.
     const QString stored = found->lowerCase ? text.toLower() : text;
     const QString key = found->key;
-    co_await Pref::setPref(key, stored);
+    if (stored.isEmpty() && found->removeWhenEmpty)
+        co_await Pref::removePref(key);
+    else
+        co_await Pref::setPref(key, stored);
     co_return true;
 }
 
 QCoro::Task<void> SettingsRowsController::step(int number, int delta)
 {
     const SettingsRow *found = row(number);
-    if (!found || found->kind != SettingsRow::Kind::Stepper) co_return;
-    const int next = std::clamp(stepValue(*found) + delta, found->min, found->max);
+    if (!found || found->kind != SettingsRow::Kind::Stepper || !canStep(*found, delta)) co_return;
+    const qint64 moved = qint64(*stepValue(*found)) + (delta < 0 ? -found->step : found->step);
+    const qint64 next = delta < 0 ? std::max<qint64>(moved, found->min) : std::min<qint64>(moved, found->max);
     const auto alive = this->alive();
     const QString key = found->key;
     const QString value = QString::number(next);
@@ -117,6 +140,15 @@ QCoro::Task<void> SettingsRowsController::choose(int number, QString choice)
     const auto alive = this->alive();
     co_await Pref::setPref(found->key, choice);
     if (alive) notifyChanged();
+}
+
+QCoro::Task<void> SettingsRowsController::act(int) { co_return; }
+
+QString SettingsRowsController::wholeCheck(const QString &text)
+{
+    static const QRegularExpression whole(QStringLiteral("^[0-9]{1,9}$"));
+    if (text.isEmpty() || whole.match(text).hasMatch()) return QString();
+    return SettingsTexts::wholeNumber;
 }
 
 QString SettingsRowsController::percentCheck(const QString &text)

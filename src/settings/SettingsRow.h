@@ -11,24 +11,35 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <limits>
 #include <optional>
 
 struct SettingsRow {
     enum class Kind {
         Switch,
         Text,
-        Stepper,  // a whole number between `min` and `max`, -1 and +1
-        List      // one of `choices`
+        Stepper,  // a whole number, stepped by `step` and kept between `min` and `max`
+        List,     // one of `choices`
+        Block,    // a framed group of the switches whose `block` is this row's number
+        Action,   // a button: opens `route`, or the controller's act()
+        Custom    // a control the page is handed for this row
     };
     int number = 0;
-    QString label;  // also the row's search title
+    QString label;
+    QString searchTitle;  // the label when empty
     Kind kind = Kind::Switch;
     QString key;
     bool defaultOn = false;  // a switch's value while the key is absent
     QString defaultText;     // a text's, stepper's or list's value while the key is absent
     bool inverted = false;   // the switch shows the opposite of what is stored
-    int min = 0;
-    int max = 0;
+    int min = std::numeric_limits<int>::min();
+    int max = std::numeric_limits<int>::max();
+    int step = 1;
+    bool showStored = false;  // a stepper shows the stored text, not the number read from it
+    bool removeWhenEmpty = false;  // an emptied text removes the key
+    QString shownWhen;  // the row shows only while this switch is on
+    int block = 0;      // a switch drawn inside that Block row, not as a row of its own
+    QString route;      // what an Action row opens
     QString confirmation;  // the name the switch's question uses; the label when empty
     int width = 0;         // a text field's width; 0 takes the room left
     bool outline = false;  // a text field drawn with an outline border
@@ -55,7 +66,13 @@ public:
     // What the row shows now, from the settings store.
     virtual bool isOn(const SettingsRow &row) const;
     QString text(const SettingsRow &row) const;
-    int stepValue(const SettingsRow &row) const;
+    // The whole number stored; none for a text that is not one (pushed from
+    // elsewhere), which the stepper shows as stored and cannot step.
+    std::optional<int> stepValue(const SettingsRow &row) const;
+    QString stepText(const SettingsRow &row) const;
+    // Whether the minus (delta < 0) or plus control is shown.
+    bool canStep(const SettingsRow &row, int delta) const;
+    bool shown(const SettingsRow &row) const;
     // A stored choice outside the list shows the default (else the first choice).
     QString choice(const SettingsRow &row) const;
     // A text row's message for the value last typed; empty when it was taken.
@@ -67,9 +84,13 @@ public:
     QCoro::Task<bool> setText(int number, QString text);
     QCoro::Task<void> step(int number, int delta);
     QCoro::Task<void> choose(int number, QString choice);
+    // An Action row without a route.
+    virtual QCoro::Task<void> act(int number);
 
     // "Automatic discount": a decimal percent from 0 to 100 with ".", or nothing.
     static QString percentCheck(const QString &text);
+    // A whole number from 0, or nothing.
+    static QString wholeCheck(const QString &text);
 
 private:
     QList<SettingsRow> m_rows;

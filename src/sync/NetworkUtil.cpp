@@ -8,6 +8,9 @@
 #include <QCoreApplication>
 #include <QCoro/QCoroNetworkReply>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
 #include <QIODevice>
 #include <QLoggingCategory>
 #include <QMetaEnum>
@@ -168,11 +171,13 @@ int g_inFlight = 0;
 
 // Sends one request and waits for its end. Writes the request's one log line.
 QCoro::Task<Exchange> send(QNetworkAccessManager &pooled, QByteArray method, QString url, NetworkUtil::Headers headers, QByteArray body,
-    std::optional<std::chrono::milliseconds> answerWithin = std::nullopt, Sending sending = Sending::Pooled)
+    std::optional<std::chrono::milliseconds> answerWithin = std::nullopt, Sending sending = Sending::Pooled,
+    QHttpMultiPart *multipart = nullptr)
 {
     const QUrl parsed(url, QUrl::StrictMode);
     if (auto problem = checkUrl(url, parsed)) {
         qCWarning(lcApi).noquote() << "API CALL" << describe(method, url) << "not sent:" << problem->message;
+        delete multipart;
         co_return Exchange{std::move(problem), 0, {}};
     }
 
@@ -201,6 +206,9 @@ QCoro::Task<Exchange> send(QNetworkAccessManager &pooled, QByteArray method, QSt
         auto *once = new OnceBody(body, own);
         reply = own->sendCustomRequest(request, method, once);
         once->setParent(reply);  // read by the reply until its end
+    } else if (multipart) {
+        reply = pooled.sendCustomRequest(request, method, multipart);
+        multipart->setParent(reply);  // read by the reply until its end
     } else {
         reply = method == "GET" && body.isEmpty() ? pooled.get(request) : pooled.sendCustomRequest(request, method, body);
     }
@@ -365,6 +373,44 @@ QCoro::Task<ApiResult<QString>> NetworkUtil::deleteRequest(QString url, Json map
     Exchange ex = co_await send(manager(), "DELETE", url, std::move(headers), *body);
     if (ex.error) co_return *ex.error;
     co_return ApiResult<QString>(QString::fromUtf8(ex.body), ex.status);
+}
+
+QCoro::Task<ApiResult<QString>> NetworkUtil::postFile(QString url, QString partName, QString fileName, QIODevice *body, Headers extra)
+{
+    auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    body->setParent(multipart);
+    // A name from outside must not end the header it stands in.
+    const auto quoted = [](QString text) {
+        text.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+        return text.replace(QLatin1Char('"'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
+    };
+    QHttpPart part;
+    part.setHeader(QNetworkRequest::ContentDispositionHeader,
+        QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"").arg(quoted(partName), quoted(fileName)));
+    part.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
+    part.setBodyDevice(body);
+    multipart->append(part);
+    // The multipart body sets its own content type, with its boundary.
+    Headers headers;
+    for (const auto &header : getHeader())
+        if (header.first.compare("content-type", Qt::CaseInsensitive) != 0) headers.append(header);
+    headers.append(extra);
+    Exchange ex = co_await send(manager(), "POST", url, std::move(headers), QByteArray(), std::nullopt, Sending::Pooled, multipart);
+    if (ex.error) co_return *ex.error;
+    co_return ApiResult<QString>(QString::fromUtf8(ex.body), ex.status);
+}
+
+QCoro::Task<ApiResult<QString>> NetworkUtil::postFile(QString url, QString partName, QString path)
+{
+    auto *file = new QFile(path);
+    if (!file->open(QIODevice::ReadOnly)) {
+        const QString reason = file->errorString();
+        delete file;
+        co_return makeError(ApiError::Kind::InvalidRequest, describe("POST", url) + ": the file cannot be read: " + reason);
+    }
+    const QString name = QFileInfo(path).fileName();
+    Headers none;
+    co_return co_await postFile(url, partName, name, file, std::move(none));
 }
 
 QCoro::Task<ApiResult<Json>> NetworkUtil::getRazor(QString url)

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <optional>
 
+class QIODevice;
 class QNetworkAccessManager;
 
 // The raw answer of the card-terminal driver service.
@@ -66,6 +67,14 @@ public:
     // DELETE with the map as JSON and the standard headers plus "Auth" (setting
     // kDeleteAuthKey, default "token"); the body as text whatever the status.
     static QCoro::Task<ApiResult<QString>> deleteRequest(QString url, Json map);
+    // POST of one file as the multipart part `partName` named `fileName`
+    // (application/octet-stream), streamed from `body` with its length,
+    // never read whole; the bearer token and `extra` headers. The body as
+    // text whatever the status. Takes `body`.
+    static QCoro::Task<ApiResult<QString>> postFile(QString url, QString partName, QString fileName, QIODevice *body,
+        Headers extra = {});
+    // The same for the file at `path`; a file that cannot be read sends nothing.
+    static QCoro::Task<ApiResult<QString>> postFile(QString url, QString partName, QString path);
     // GET with the payment gateway's basic authentication in place of the bearer token.
     static QCoro::Task<ApiResult<Json>> getRazor(QString url);
     // POST of the map as JSON to the local card-terminal driver, with the

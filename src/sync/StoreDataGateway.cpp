@@ -7,21 +7,18 @@
 #include "shell/Pref.h"
 #include "shell/ShellAsks.h"
 #include "sync/DownloadEnvelopes.h"
+#include "sync/NetworkUtil.h"
 
-#include <QCoro/QCoroNetworkReply>
+#include <QBuffer>
 #include <QFile>
-#include <QHttpMultiPart>
 #include <QLoggingCategory>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTemporaryDir>
 
 Q_LOGGING_CATEGORY(lcExport, "kovra.export")
 
-StoreDataGateway::StoreDataGateway(DatabaseController *db) : m_db(db), m_network(new QNetworkAccessManager) {}
+StoreDataGateway::StoreDataGateway(DatabaseController *db) : m_db(db) {}
 
-StoreDataGateway::~StoreDataGateway() { delete m_network; }
+StoreDataGateway::~StoreDataGateway() = default;
 
 QCoro::Task<void> StoreDataGateway::refreshTicket(nlohmann::ordered_json answer)
 {
@@ -43,30 +40,20 @@ QString under(QString base, const QString &path)
     return base + u'/' + path;
 }
 
-QCoro::Task<bool> postPiece(QNetworkAccessManager *network, const QString &url, const QByteArray &piece, qint64 from,
-    qint64 total)
+QCoro::Task<bool> postPiece(const QString &url, const QByteArray &piece, qint64 from, qint64 total)
 {
-    QNetworkRequest request{QUrl(url)};
-    const QString token = Pref::getPref(QStringLiteral("TOKEN"), QString());
-    if (!token.isEmpty()) request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
     // Where the piece belongs, so the receiver joins them in order.
     const QByteArray range = "bytes " + QByteArray::number(from) + '-' + QByteArray::number(from + piece.size() - 1)
         + '/' + QByteArray::number(total);
-    request.setRawHeader("Content-Range", range);
-
-    auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    QHttpPart part;
-    part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"file\"; filename=\"isar\""));
-    part.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
-    part.setBody(piece);
-    multi->append(part);
-    QNetworkReply *reply = network->post(request, multi);
-    multi->setParent(reply);
-    co_await qCoro(reply).waitForFinished();
-    reply->deleteLater();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
-        qCWarning(lcExport) << "the store upload failed at byte" << from << ":" << reply->errorString();
+    auto *body = new QBuffer();
+    body->setData(piece);
+    body->open(QIODevice::ReadOnly);
+    NetworkUtil::Headers extra{{QByteArrayLiteral("Content-Range"), range}};
+    const ApiResult<QString> answer =
+        co_await NetworkUtil::postFile(url, QStringLiteral("file"), QStringLiteral("isar"), body, std::move(extra));
+    if (!answer.ok() || answer.status() < 200 || answer.status() >= 300) {
+        qCWarning(lcExport) << "the store upload failed at byte" << from << ":"
+                            << (answer.ok() ? QStringLiteral("HTTP %1").arg(answer.status()) : answer.error().message);
         co_return false;
     }
     co_return true;
@@ -100,7 +87,7 @@ QCoro::Task<void> StoreDataGateway::exportStore()
     for (qint64 from = 0; from < total;) {
         const QByteArray piece = file.read(kChunkBytes);
         if (piece.isEmpty()) break;
-        if (!co_await postPiece(m_network, url, piece, from, total)) co_return;
+        if (!co_await postPiece(url, piece, from, total)) co_return;
         from += piece.size();
         qCDebug(lcExport) << "store upload" << double(from) / double(total);
     }

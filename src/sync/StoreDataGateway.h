@@ -7,7 +7,6 @@
 #include <QPointer>
 
 class DatabaseController;
-class QNetworkAccessManager;
 
 class StoreDataGateway : public DataGateway {
 public:
@@ -26,5 +25,4 @@ public:
 
 private:
     QPointer<DatabaseController> m_db;
-    QNetworkAccessManager *m_network;
 };

@@ -2,19 +2,12 @@
 
 #include "cart/CartController.h"
 #include "data/DatabaseController.h"
-#include "shell/Pref.h"
+#include "settings/DynamicButtons.h"
 #include "till/ProductScreenState.h"
 
 namespace QuickButtons {
 
-std::vector<nlohmann::ordered_json> readButtons()
-{
-    const QString text = Pref::getPref(QStringLiteral("dynamic_buttons"), QString());
-    if (text.isEmpty()) return {};
-    const nlohmann::ordered_json list = nlohmann::ordered_json::parse(text.toStdString(), nullptr, false);
-    if (list.is_discarded() || !list.is_array()) return {};
-    return std::vector<nlohmann::ordered_json>(list.begin(), list.end());
-}
+std::vector<nlohmann::ordered_json> readButtons() { return DynamicButtons::read(); }
 
 QCoro::Task<void> quickButtonTapped(DatabaseController &db, ProductScreenState &till, QString type, qint64 id)
 {

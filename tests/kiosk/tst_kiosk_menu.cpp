@@ -686,7 +686,7 @@ private Q_SLOTS:
         longPress(ui.find<QWidget>("kioskHome.home"));
         QTRY_VERIFY(!ui.find<QWidget>("kioskHome.entry.2.hide"));
         QTRY_VERIFY(!ui.find<QWidget>("kioskHome.entry.2"));
-        QVERIFY(ui.find<QWidget>("kioskHome.entry.3"));
+        QTRY_VERIFY(ui.find<QWidget>("kioskHome.entry.3"));  // the column is built again
     }
 
     // Each "Home" goes back to the landing beneath, which takes the next

@@ -66,6 +66,10 @@ private Q_SLOTS:
     void cleanupTestCase() { m_peer.stop(); }
     void init()
     {
+        // A failed init skips cleanup: the last fixture goes before the next
+        // one registers, or its teardown would take the new one's services.
+        m_control.reset();
+        f.reset();
         f = std::make_unique<PrintFixture>();  // real timings: the socket.io client keeps its own
         setText("HOST_EVENT_SERVER", m_peer.url().toString());
         m_control = std::make_unique<SocketIoControl>(m_peer.url());

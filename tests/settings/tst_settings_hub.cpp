@@ -82,10 +82,10 @@ private Q_SLOTS:
         QTest::addColumn<Flavor>("flavor");
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QList<int>>("shown");
-        QTest::newRow("KOVRA light") << Flavor::KOVRA << false << QList<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 15};
-        QTest::newRow("KOVRA dark") << Flavor::KOVRA << true << QList<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 15};
-        QTest::newRow("KIOSK light") << Flavor::KIOSK << false << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15};
-        QTest::newRow("KIOSK dark") << Flavor::KIOSK << true << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15};
+        QTest::newRow("KOVRA light") << Flavor::KOVRA << false << QList<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+        QTest::newRow("KOVRA dark") << Flavor::KOVRA << true << QList<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+        QTest::newRow("KIOSK light") << Flavor::KIOSK << false << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+        QTest::newRow("KIOSK dark") << Flavor::KIOSK << true << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     }
     void hubOnThisTerminal()
     {
@@ -122,6 +122,8 @@ private Q_SLOTS:
         QTest::newRow("Shift Options") << QStringList{"settings.tile.1", "generalSettings.tile.4"} << "/ShiftOptions";
         QTest::newRow("Paylater Migration") << QStringList{"settings.tile.1", "generalSettings.tile.5"} << "/PaylaterMigrationWizard";
         QTest::newRow("search") << QStringList{"settings.search"} << "/SearchScreen";
+        QTest::newRow("Screen Options") << QStringList{"settings.tile.1", "generalSettings.tile.2"} << "/TerminalScreenOptions";
+        QTest::newRow("Add Onn Features") << QStringList{"settings.tile.11"} << "/AddOnnFeatures";
     }
     void tilesOpenTheirPages()
     {
@@ -132,9 +134,6 @@ private Q_SLOTS:
         for (const QString &tap : taps) QVERIFY(w->tap(tap));
         QTRY_COMPARE(w->nav()->currentRouteName(), route);
         QCOMPARE(w->nav()->lastMissingRoute().name, QString());
-        // The pages not on this terminal have no tile.
-        if (taps.size() == 2)
-            QCOMPARE(w->find<QWidget>(QStringLiteral("generalSettings.tile.2")), nullptr);
     }
 
     // The shift panel's clock and the time sheet's title open the hub behind

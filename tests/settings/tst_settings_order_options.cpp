@@ -3,6 +3,7 @@
 // the page's search. PNGs of the page in both themes.
 #include "settings/OrderSettingsController.h"
 #include "settings/SettingsFixture.h"
+#include "platform/ui/Navigator.h"
 #include "settings/SettingsTexts.h"
 #include "shell/Pref.h"
 #include "shell/ShellAsks.h"

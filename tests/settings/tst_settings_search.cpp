@@ -316,17 +316,25 @@ private Q_SLOTS:
         // Entries whose page has no such row: the page opens with every row
         // hidden, as 19 and 21 will on the Admin Tools page.
         const QStringList knownGaps{
+            "2",    // "Unified product screen": Screen Options has no such row
+            "4",    // "Enable Customer Side Display": the add-ons page titles it "Customer Display"
             "19",   // "Sizes To Hide": the Advanced entries open Admin Tools, which has no such row
             "21",   // "Enable Online Orders": likewise
             "29",   // "Receipt Printer": the print options list every printer under "All Printers"
             "31",   // "Order Printer": likewise
             "32",   // "Pickup Printer": likewise
             "33",   // "Label Printer": likewise
+            "65",   // "Show Product Short Name in KOT": Screen Options has no such row
             "69",   // "Show Online Order alert Dialog": opens Online Order Options, which has no row of its own for it
+            "87",   // "Tax Value": Screen Options has no such row
             "89",   // "Show Combo Discount in Bill": Order Options has no such row
+            "92",   // "Centralised Order Number Generation": the row is on Order Options
             "131",  // "Print Bill Button On Paid": the print options have no such row
+            "135",  // "Surcharge Enable (Windcave only)": Screen Options has no such row
             "137",  // "Cash Drawer Open on EFT POS": the payment page titles it "Open Cash Drawer On Eftpos"
+            "141",  // "Enable Cash-in/Cash-out": Screen Options has no such row
             "142",  // "Smart Pay Pairing": the pairing opens from the provider's panel
+            "165",  // "Print Clock In And Clock Out": Screen Options has no such row
         };
         QStringList unregistered;
         QStringList missing;

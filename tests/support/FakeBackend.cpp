@@ -361,3 +361,46 @@ QStringList FakeBackend::issuedTokens() const
     }
     return tokens;
 }
+
+void FakeBackend::serveDisplayPictures(qint64 userId, QList<Json> records)
+{
+    m_pictures = std::move(records);
+    for (const Json &r : std::as_const(m_pictures)) {
+        if (r.contains("id") && r["id"].is_number_integer()) {
+            m_nextPicture = std::max(m_nextPicture, r["id"].get<qint64>() + 1);
+            servePictureDelete(r["id"].get<qint64>());
+        }
+    }
+    answerWith(node(QStringLiteral("customer/getcustomerdisplayimage/%1").arg(userId)), [this](const Request &) {
+        Json list = Json::array();
+        for (const Json &r : std::as_const(m_pictures)) list.push_back(r);
+        return Reply{Json{{"datas", Json{{"customerdisplayImages", list}, {"restaurant", Json{{"shop_logo", ""}}}}}}};
+    });
+    answerWith(api(QStringLiteral("uploads3")), [](const Request &request) {
+        // The stored name is the part's file name.
+        const QByteArray body = request.body;
+        const int at = body.indexOf("filename=\"");
+        const QByteArray name = at < 0 ? QByteArray("file") : body.mid(at + 10, body.indexOf('"', at + 10) - at - 10);
+        return Reply{Json{{"path", "uploads/" + name.toStdString()}}};
+    });
+    answerWith(node(QStringLiteral("customer/customerdisplayim")), [this](const Request &request) {
+        const Json body = request.json();
+        if (!body.is_object() || !body.contains("file_path") || !body["file_path"].is_string()) return Reply{Json{{"status", false}}};
+        const qint64 id = m_nextPicture++;
+        m_pictures.push_back(Json{{"id", id}, {"image", baseUrl().toStdString() + "/" + body["file_path"].get<std::string>()}});
+        servePictureDelete(id);
+        return Reply{Json{{"status", true}}};
+    });
+}
+
+void FakeBackend::servePictureDelete(qint64 id)
+{
+    answerWith(node(QStringLiteral("customer/deletecustomerdisplayim/%1").arg(id)), [this, id](const Request &) {
+        for (qsizetype i = 0; i < m_pictures.size(); ++i)
+            if (m_pictures.at(i).value("id", Json()) == Json(id)) {
+                m_pictures.removeAt(i);
+                return Reply{Json{{"status", true}}};
+            }
+        return Reply{Json{{"status", false}}};
+    });
+}

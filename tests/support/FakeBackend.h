@@ -104,6 +104,12 @@ public:
     // One terminal list record as the back-end sends it.
     static Json terminalJson(qint64 userId, const TerminalRecord &terminal);
 
+    // The customer display's pictures of account `userId` on the second
+    // service: the list, the file upload ({"path"}), the record (its picture
+    // joins the list) and the delete by id (it leaves the list).
+    void serveDisplayPictures(qint64 userId, QList<Json> records);
+    const QList<Json> &displayPictures() const { return m_pictures; }
+
     // The other answers of a first and a later start: the staff and role of
     // fixtures/backend (PIN 4321), the module permissions, the ping and the
     // master-account lookup (no master account).
@@ -149,5 +155,8 @@ private:
     QList<TerminalRecord> m_terminals;
     qint64 m_terminalUser = 0;
     QList<Request> m_requests;
+    QList<Json> m_pictures;
+    qint64 m_nextPicture = 1;
+    void servePictureDelete(qint64 id);
     QList<QPointer<QTcpSocket>> m_held;
 };

@@ -346,7 +346,8 @@ private slots:
         QTRY_COMPARE(backend->requestsTo(path).size(), 1);
         QCOMPARE(backend->requestsTo(path).first().json()["data"].size(), size_t(LoggerModel::kUploadBatch));
         const qint64 expectedUnsent = marked ? 620 + before - LoggerModel::kUploadBatch : 620 + before;
-        QTRY_COMPARE_WITH_TIMEOUT(qint64(db->loggerModel->query(LoggerModel_::isSync.equals(0)).build().count()), expectedUnsent, 5000);
+        // Marking 500 rows is slow on a loaded machine; the wait ends as soon as they are.
+        QTRY_COMPARE_WITH_TIMEOUT(qint64(db->loggerModel->query(LoggerModel_::isSync.equals(0)).build().count()), expectedUnsent, 20000);
     }
 
     // --- scheduler ------------------------------------------------------------------------

@@ -430,7 +430,8 @@ bool KioskHome::eventFilter(QObject *watched, QEvent *event)
         } else if (type == QEvent::MouseButtonRelease) {
             m_logoPress.stop();
         }
-    } else if (watched == m_home) {
+    } else if (watched == m_home && (type == QEvent::MouseButtonPress || type == QEvent::MouseMove
+                                        || type == QEvent::MouseButtonRelease)) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         switch (type) {
         case QEvent::MouseButtonPress:

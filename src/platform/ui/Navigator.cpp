@@ -58,6 +58,8 @@ Navigator::Navigator(QWidget *parent) : QWidget(parent)
 
 Navigator::~Navigator()
 {
+    // Pages hidden while the widget part goes must not find this one as root.
+    std::erase_if(navigators(), [this](const QPointer<Navigator> &n) { return n.isNull() || n.data() == this; });
     // Every awaiting push completes (with no result) once the event loop runs again.
     auto routes = std::move(m_routes);
     m_routes.clear();

@@ -44,7 +44,7 @@ QCoro::Task<SendResult> writeAll(QIODevice &device, QByteArray bytes, QDeadlineT
         }
         if (buffered > 0) {
             const std::chrono::milliseconds wait = std::min(kWriteSlice, remaining(deadline));
-            co_await qCoro(&device, &QIODevice::bytesWritten, wait);
+            co_await signalOrTimeout(device, &QIODevice::bytesWritten, wait);
         } else {
             const std::chrono::milliseconds wait = std::min(poll, remaining(deadline));
             poll = std::min(poll * 2, kAckPollMost);

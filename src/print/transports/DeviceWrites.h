@@ -6,14 +6,29 @@
 #include "print/transports/PrinterTransports.h"
 
 #include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTimer>
 #include <QDeadlineTimer>
 #include <QIODevice>
+#include <QTimer>
 #include <functional>
 
 namespace print {
 
 // What is left of the deadline as a wait, at least 1 ms.
 std::chrono::milliseconds remaining(const QDeadlineTimer &deadline);
+
+// Waits until `object` emits `signal` or `wait` has passed. QCoro's own timed
+// signal wait leaves its connection live when the time-out resumes the
+// waiter, and a signal in that same turn then reads freed memory.
+template <class Object, class Signal>
+QCoro::Task<void> signalOrTimeout(Object &object, Signal signal, std::chrono::milliseconds wait)
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&object, signal, &timer, [&timer] { timer.start(0); });
+    timer.start(wait);
+    co_await timer;
+}
 
 // Waits until the socket is in `wanted`. False when it fell back to
 // `unconnected` (refused, unreachable, no such host) or the deadline passed.
@@ -23,7 +38,7 @@ QCoro::Task<bool> reachState(Socket &socket, State wanted, State unconnected, QD
     while (socket.state() != wanted) {
         if (socket.state() == unconnected || deadline.hasExpired()) co_return false;
         const std::chrono::milliseconds wait = remaining(deadline);
-        co_await qCoro(&socket, &Socket::stateChanged, wait);
+        co_await signalOrTimeout(socket, &Socket::stateChanged, wait);
     }
     co_return true;
 }

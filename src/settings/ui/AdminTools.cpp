@@ -321,6 +321,9 @@ void AdminTools::render()
             if (auto *choice = wrapper->findChild<QComboBox *>(rowName + QStringLiteral(".control")))
                 choice->setCurrentIndex(std::max(0, choice->findData(m_controller->choice(*row))));
             break;
+        case SettingsRow::Kind::Block:
+        case SettingsRow::Kind::Action:
+        case SettingsRow::Kind::Custom: break;  // this page has none of these rows
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "settings/ui/SettingsRowKit.h"
 
+#include "platform/Spawn.h"
+#include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "settings/SettingsRow.h"
 #include "settings/SettingsTexts.h"
@@ -7,6 +9,9 @@
 #include "shell/ui/SearchWrapper.h"
 
 #include <QComboBox>
+#include <QFrame>
+#include <QHash>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,7 +92,8 @@ void SettingsRowKit::finishRows(Page &page, const RowsBody &rows)
     column->addWidget(SettingsPadding::scrolling(rows.body, page.nameOf(QStringLiteral("rows")), page.content()), 1);
 }
 
-SettingsRowsPage::SettingsRowsPage(const QString &screen, const QString &title, SettingsRowsController *controller, QWidget *parent)
+SettingsRowsPage::SettingsRowsPage(const QString &screen, const QString &title, SettingsRowsController *controller, QWidget *parent,
+    const CustomControl &custom)
     : Page(screen, parent), m_controller(controller)
 {
     m_controller->setParent(this);
@@ -99,13 +105,23 @@ SettingsRowsPage::SettingsRowsPage(const QString &screen, const QString &title, 
     QWidget *body = rowsBody.body;
     QVBoxLayout *list = rowsBody.list;
     for (const SettingsRow &row : m_controller->rows()) {
+        if (row.block != 0) continue;
         auto *line = new QWidget();
         line->setMinimumHeight(kRowHeight);
         auto *h = new QHBoxLayout(line);
         h->setContentsMargins(0, 0, 8, 0);
-        h->addWidget(SettingsRowKit::rowLabel(*this, row.label, line), 1);
-        h->addWidget(control(row, line));
-        auto *wrapper = new SearchWrapper(line, m_controller->searchText(), row.label, false, row.number, body);
+        if (row.kind == SettingsRow::Kind::Block)
+            h->addWidget(block(row, line), 1);
+        else if (row.kind == SettingsRow::Kind::Custom)
+            h->addWidget(custom ? custom(row, line) : new QWidget(line), 1);
+        else if (row.kind == SettingsRow::Kind::Action)
+            h->addWidget(control(row, line), 1);
+        else {
+            h->addWidget(SettingsRowKit::rowLabel(*this, row.label, line), 1);
+            h->addWidget(control(row, line));
+        }
+        auto *wrapper = new SearchWrapper(line, m_controller->searchText(), row.searchTitle.isEmpty() ? row.label : row.searchTitle,
+            false, row.number, body);
         wrapper->nameRow(nameOf(QStringLiteral("row.%1").arg(row.number)));
         m_rows << wrapper;
         list->addWidget(wrapper);
@@ -123,13 +139,26 @@ QWidget *SettingsRowsPage::control(const SettingsRow &row, QWidget *line)
     SettingsRowsController *c = m_controller;
     const int number = row.number;
     switch (row.kind) {
-    case SettingsRow::Kind::Switch: {
-        auto *toggle = new SettingsSwitch(line);
-        toggle->setObjectName(rowName + QStringLiteral(".control"));
-        connect(toggle, &QAbstractButton::clicked, c,
-            [c, toggle, number] { c->spawn(c->toggle(number, !toggle->isOn()), QStringLiteral("toggle")); });
-        return toggle;
+    case SettingsRow::Kind::Switch:
+        return switchControl(row, rowName, line);
+    case SettingsRow::Kind::Action: {
+        TouchButton *open = button(row.label, QStringLiteral("row.%1.control").arg(number), line);
+        open->setMinimumHeight(kTouchHeight);
+        open->setStyleSheet(QStringLiteral("text-align: left; padding: 0 12px;"));
+        const QString route = row.route;
+        QPointer<SettingsRowsPage> self(this);
+        connect(open, &QPushButton::clicked, c, [self, c, number, route] {
+            if (route.isEmpty()) {
+                c->spawn(c->act(number), QStringLiteral("act"));
+            } else if (Navigator *nav = self ? Navigator::of(self) : nullptr) {
+                spawn(nav->pushNamed(route), QStringLiteral("SettingsRowsPage.open"));
+            }
+        });
+        return open;
     }
+    case SettingsRow::Kind::Block:
+    case SettingsRow::Kind::Custom:
+        break;
     case SettingsRow::Kind::Text: {
         auto *box = new QWidget(line);
         auto *v = new QVBoxLayout(box);
@@ -169,18 +198,79 @@ QWidget *SettingsRowsPage::control(const SettingsRow &row, QWidget *line)
     return new QWidget(line);
 }
 
+QWidget *SettingsRowsPage::switchControl(const SettingsRow &row, const QString &name, QWidget *line)
+{
+    SettingsRowsController *c = m_controller;
+    const int number = row.number;
+    auto *toggle = new SettingsSwitch(line);
+    toggle->setObjectName(name + QStringLiteral(".control"));
+    connect(toggle, &QAbstractButton::clicked, c,
+        [c, toggle, number] { c->spawn(c->toggle(number, !toggle->isOn()), QStringLiteral("toggle")); });
+    return toggle;
+}
+
+QWidget *SettingsRowsPage::block(const SettingsRow &row, QWidget *parent)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(nameOf(QStringLiteral("row.%1.block").arg(row.number)));
+    frame->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; border-radius: 6px; }")
+                             .arg(frame->objectName(), colors().edge.name()));
+    auto *v = new QVBoxLayout(frame);
+    v->setContentsMargins(12, 4, 8, 4);
+    v->setSpacing(0);
+    int i = 0;
+    for (const SettingsRow &member : m_controller->rows()) {
+        if (member.block != row.number) continue;
+        if (i > 0) {
+            auto *divider = new QFrame(frame);
+            divider->setFrameShape(QFrame::HLine);
+            divider->setStyleSheet(QStringLiteral("color: %1;").arg(colors().edge.name()));
+            v->addWidget(divider);
+        }
+        ++i;
+        auto *line = new QWidget(frame);
+        line->setMinimumHeight(kRowHeight - 8);
+        auto *h = new QHBoxLayout(line);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(SettingsRowKit::rowLabel(*this, member.label, line), 1);
+        h->addWidget(switchControl(member, nameOf(QStringLiteral("row.%1.%2").arg(row.number).arg(i)), line));
+        v->addWidget(line);
+    }
+    return frame;
+}
+
+void SettingsRowsPage::renderSwitch(const SettingsRow &row, const QString &name)
+{
+    if (auto *t = findChild<SettingsSwitch *>(name + QStringLiteral(".control"))) t->setOn(m_controller->isOn(row));
+}
+
 void SettingsRowsPage::render()
 {
     if (m_search->text() != m_controller->searchText()) m_search->setText(m_controller->searchText());
-    const QList<SettingsRow> &rows = m_controller->rows();
-    for (int i = 0; i < rows.size(); ++i) {
-        const SettingsRow &row = rows.at(i);
-        SearchWrapper *wrapper = m_rows.at(i);
+    QHash<int, int> inBlock;
+    int shownRow = 0;
+    for (const SettingsRow &row : m_controller->rows()) {
+        if (row.block != 0) {
+            const int i = ++inBlock[row.block];
+            renderSwitch(row, nameOf(QStringLiteral("row.%1.%2").arg(row.block).arg(i)));
+            continue;
+        }
+        SearchWrapper *wrapper = m_rows.at(shownRow++);
         wrapper->setSearchText(m_controller->searchText());
+        if (!m_controller->shown(row)) wrapper->hide();
+        // A page this terminal does not have is not offered.
+        if (row.kind == SettingsRow::Kind::Action && !row.route.isEmpty()) {
+            Navigator *nav = Navigator::root();
+            if (!nav || !nav->hasRoute(row.route)) wrapper->hide();
+        }
         const QString rowName = wrapper->objectName();
         switch (row.kind) {
         case SettingsRow::Kind::Switch:
-            if (auto *t = wrapper->findChild<SettingsSwitch *>(rowName + QStringLiteral(".control"))) t->setOn(m_controller->isOn(row));
+            renderSwitch(row, rowName);
+            break;
+        case SettingsRow::Kind::Block:
+        case SettingsRow::Kind::Action:
+        case SettingsRow::Kind::Custom:
             break;
         case SettingsRow::Kind::Text: {
             auto *field = wrapper->findChild<QLineEdit *>(rowName + QStringLiteral(".field"));
@@ -200,8 +290,11 @@ void SettingsRowsPage::render()
             break;
         }
         case SettingsRow::Kind::Stepper:
-            if (auto *v = wrapper->findChild<QLabel *>(nameOf(QStringLiteral("row.%1.value").arg(row.number))))
-                v->setText(QString::number(m_controller->stepValue(row)));
+            if (auto *v = wrapper->findChild<QLabel *>(rowName + QStringLiteral(".value"))) v->setText(m_controller->stepText(row));
+            if (auto *minus = wrapper->findChild<QWidget *>(rowName + QStringLiteral(".minus")))
+                minus->setVisible(m_controller->canStep(row, -1));
+            if (auto *plus = wrapper->findChild<QWidget *>(rowName + QStringLiteral(".plus")))
+                plus->setVisible(m_controller->canStep(row, 1));
             break;
         case SettingsRow::Kind::List:
             if (auto *choice = wrapper->findChild<QComboBox *>(rowName + QStringLiteral(".control")))

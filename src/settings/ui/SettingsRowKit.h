@@ -4,7 +4,8 @@
 // built from a SettingsRowsController. Names on such a page:
 // "<screen>.search", "<screen>.row.<n>" with ".number", ".info" and the
 // control: ".control" (a switch, a list), ".field" and ".message" (a text),
-// ".minus", ".value", ".plus" (a stepper).
+// ".minus", ".value", ".plus" (a stepper); the switches of a block row are
+// "<screen>.row.<n>.<i>" with ".control", i counting from 1.
 #include "shell/ui/Page.h"
 
 #include <QList>
@@ -42,12 +43,18 @@ void finishRows(Page &page, const RowsBody &rows);
 class SettingsRowsPage : public Page {
     Q_OBJECT
 public:
+    // The control of a Custom row, made under `parent`.
+    using CustomControl = std::function<QWidget *(const SettingsRow &row, QWidget *parent)>;
     // Takes `controller`.
-    SettingsRowsPage(const QString &screen, const QString &title, SettingsRowsController *controller, QWidget *parent = nullptr);
+    SettingsRowsPage(const QString &screen, const QString &title, SettingsRowsController *controller, QWidget *parent = nullptr,
+        const CustomControl &custom = {});
     SettingsRowsController *controller() const { return m_controller; }
 
 private:
     QWidget *control(const SettingsRow &row, QWidget *line);
+    QWidget *switchControl(const SettingsRow &row, const QString &name, QWidget *line);
+    QWidget *block(const SettingsRow &row, QWidget *parent);
+    void renderSwitch(const SettingsRow &row, const QString &name);
     void render();
 
     SettingsRowsController *m_controller;

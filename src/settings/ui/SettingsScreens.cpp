@@ -2,6 +2,7 @@
 
 #include "platform/Get.h"
 #include "platform/WindowsOSK.h"
+#include "settings/ui/AddOnnFeatures.h"
 #include "settings/ui/AdminTools.h"
 #include "settings/ui/AdminToolsDialogs.h"
 #include "settings/ui/CategoryGrouping.h"
@@ -9,14 +10,17 @@
 #include "settings/ui/Diaganosis.h"
 #include "settings/ui/DineInTableTakeAway.h"
 #include "settings/ui/GeneralSetting.h"
+#include "settings/ui/ImageUploadingScreen.h"
 #include "settings/ui/MultiSelectDialog.h"
 #include "settings/ui/OnScreenKeyboard.h"
 #include "settings/ui/OrderSettings.h"
 #include "settings/ui/RestartDialog.h"
 #include "settings/ui/ScaleWidget.h"
+#include "settings/ui/ScreenConfigure.h"
 #include "settings/ui/SearchScreen.h"
 #include "settings/ui/SettingsScreen.h"
 #include "settings/ui/TerminalScreen.h"
+#include "settings/ui/TerminalScreenOptions.h"
 #include "settings/ui/WeightDialog.h"
 #include "shell/ui/ScreenRegistry.h"
 
@@ -42,6 +46,12 @@ void registerSettingsScreens(ScreenRegistry &screens)
     screens.route(QStringLiteral("/CategoryGrouping"), [](const QJsonObject &) -> QWidget * { return new CategoryGrouping(); });
     screens.route(QStringLiteral("/DefaultPriceTag"), [](const QJsonObject &) -> QWidget * { return new DefaultPriceTag(); });
     screens.route(QStringLiteral("/DineInTableTakeAway"), [](const QJsonObject &) -> QWidget * { return new DineInTableTakeAway(); });
+    screens.route(QStringLiteral("/TerminalScreenOptions"), [](const QJsonObject &) -> QWidget * { return new TerminalScreenOptions(); });
+    screens.route(QStringLiteral("/ScreenConfigure"), [](const QJsonObject &) -> QWidget * { return new ScreenConfigure(); });
+    screens.route(QStringLiteral("/AddOnnFeatures"), [](const QJsonObject &) -> QWidget * { return new AddOnnFeatures(); });
+    screens.route(QStringLiteral("/ImageUploadingScreen"), [](const QJsonObject &arguments) -> QWidget * {
+        return new ImageUploadingScreen(arguments.value(QStringLiteral("code")).toString());
+    });
     // Opened from Admin Tools' "Scale weight".
     screens.route(QStringLiteral("/ScaleWidget"), [](const QJsonObject &) -> QWidget * { return new ScaleWidget(); });
     // Pushed by the admin-code dialog over itself.
@@ -59,5 +69,6 @@ void registerSettingsScreens(ScreenRegistry &screens)
         else Get::put<TouchKeyboard>(new OnScreenTouchKeyboard());
         Get::put<DeviceTools>(new RestartDialogTools());
         Get::put<MultiSelectPrompt>(new MultiSelectDialogs());
+        Get::put<TerminalSelectionPrompt>(new TerminalSelectionDialogs());
     });
 }
