@@ -111,11 +111,12 @@ private Q_SLOTS:
         QVERIFY(ui.find<QWidget>("kioskCart.combo.b1.line.1"));
         QVERIFY(!ui.find<QWidget>("kioskCart.combo.b1.line.0.plus"));
         // 13.00 + 2.00 + 4.00 + 10.00 = 29.00; +10 % -15 %.
+        QTRY_COMPARE(ui.find<QLabel>("kioskCart.total")->text(), QString("Total : $ 27.55"));
         QCOMPARE(ui.find<QLabel>("kioskCart.subtotal")->text(), QString("Subtotal : $ 29.00"));
         QVERIFY(ui.find<QLabel>("kioskCart.subtotal")->font().strikeOut());
-        QCOMPARE(ui.find<QLabel>("kioskCart.total")->text(), QString("Total : $ 27.55"));
         QCOMPARE(ui.find<QLabel>("kioskCart.surcharge")->text(), QString("* 10 % Surcharge Applied "));
         QVERIFY(!ui.find<QWidget>("kioskCart.pay")->isVisible());  // no checkout here yet
+        QTRY_VERIFY(!ui.find<QWidget>("kioskCart.row.p1")->graphicsEffect());  // faded in
         ui.shoot(QString("kiosk-cart-") + (dark ? "dark" : "light"));
 
         QVERIFY(ui.tap("kioskCart.row.p2.plus"));
@@ -181,7 +182,7 @@ private Q_SLOTS:
         QTRY_VERIFY(ui.find<QWidget>("kioskCart.row.p2.plus"));
         QVERIFY(ui.tap("kioskCart.row.p2.plus"));
         QTRY_COMPARE(home->controller()->cart().front().count, 2.0);
-        QVERIFY(ui.tap("kioskCart.back"));
+        QVERIFY(ui.tap("kioskCart.backButton"));
         QTRY_COMPARE(qobject_cast<KioskHome *>(ui.nav()->topRoute()), home);
         QCOMPARE(home->controller()->totalText().contains("8.00"), true);
     }

@@ -54,8 +54,8 @@ CartTile::CartTile(const QString &name, const OrderModel &line, std::optional<QS
     const KioskStyle::Colors k = KioskStyle::colors();
     const QColor ink = k.dark ? QColor(Qt::white) : QColor(Qt::black);
     const QColor gold(0xFFF2B126);
-    setStyleSheet(QStringLiteral("QFrame#%1{background:%2;border-radius:8px;}")
-                      .arg(name, k.dark ? QStringLiteral("#404040") : QStringLiteral("white")));
+    setStyleSheet(QStringLiteral("%1{background:%2;border-radius:8px;}")
+                      .arg(KioskStyle::idSelector(QStringLiteral("QFrame"), name), k.dark ? QStringLiteral("#404040") : QStringLiteral("white")));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(5, 5, 5, 5);
     column->setSpacing(4);

@@ -35,8 +35,8 @@ ComboTile::ComboTile(const QString &name, const QString &title, const QString &p
     const KioskStyle::Colors k = KioskStyle::colors();
     const QColor ink = k.dark ? QColor(Qt::white) : QColor(Qt::black);
     const QColor gold(0xFFF2B126);
-    setStyleSheet(QStringLiteral("QFrame#%1{background:%2;border-radius:8px;}")
-                      .arg(name, k.dark ? QStringLiteral("#222222") : QStringLiteral("white")));
+    setStyleSheet(QStringLiteral("%1{background:%2;border-radius:8px;}")
+                      .arg(KioskStyle::idSelector(QStringLiteral("QFrame"), name), k.dark ? QStringLiteral("#222222") : QStringLiteral("white")));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 8);
     column->setSpacing(10);

@@ -121,7 +121,8 @@ KioskCart::KioskCart(const KioskCartAsk &ask, QWidget *parent) : KioskPage(QStri
     auto *bar = name(new QWidget(body), QStringLiteral("bar"));
     bar->setFixedHeight(140);
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("QWidget#%1{background:%2;}").arg(bar->objectName(), k.bar.name(QColor::HexArgb)));
+    bar->setStyleSheet(QStringLiteral("%1{background:%2;}")
+                           .arg(KioskStyle::idSelector(QStringLiteral("QWidget"), bar->objectName()), k.bar.name(QColor::HexArgb)));
     auto *barColumn = new QVBoxLayout(bar);
     barColumn->setContentsMargins(20, 8, 20, 8);
     barColumn->setSpacing(4);
@@ -134,12 +135,13 @@ KioskCart::KioskCart(const KioskCartAsk &ask, QWidget *parent) : KioskPage(QStri
     auto *sums = new QVBoxLayout();
     sums->setSpacing(2);
     m_subtotal = name(cartText(QString(), 20, k.barText, bar), QStringLiteral("subtotal"));
+    m_subtotalStyle = m_subtotal->styleSheet();
     m_total = name(cartText(QString(), 24, k.barText, bar, true), QStringLiteral("total"));
     sums->addWidget(m_subtotal);
     sums->addWidget(m_total);
     barRow->addLayout(sums);
     barRow->addStretch(1);
-    TouchButton *back = name(new TouchButton(kt::back, bar), QStringLiteral("back"));
+    TouchButton *back = name(new TouchButton(kt::back, bar), QStringLiteral("backButton"));
     back->setBackground(Qt::transparent);
     back->setBorder(k.barText, 1);
     back->setLabelColor(k.barText);
@@ -191,9 +193,10 @@ void KioskCart::render()
     m_surcharge->setVisible(c->surchargePercent() > 0);
     m_surcharge->setText(QStringLiteral("* ") + QString::number(c->surchargePercent(), 'f', 0) + kt::surchargeApplied);
     m_subtotal->setText(kt::subtotalLabel + Config::currency() + QLatin1Char(' ') + Money::text(c->subtotal()));
-    QFont struck = m_subtotal->font();
-    struck.setStrikeOut(c->subtotalStruck());
-    m_subtotal->setFont(struck);
+    // The label's look comes from its style sheet, which would undo a font set on it.
+    const QString style = c->subtotalStruck() ? m_subtotalStyle + QStringLiteral("text-decoration:line-through;")
+                                              : m_subtotalStyle;
+    if (m_subtotal->styleSheet() != style) m_subtotal->setStyleSheet(style);
     m_total->setText(kt::cartTotalLabel + Config::currency() + QLatin1Char(' ') + Money::text(c->total()));
     m_glyph->setCount(int(m_controller->cart().size()));
     m_pay->setEnabled(!m_controller->cart().isEmpty());

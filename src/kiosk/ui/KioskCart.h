@@ -40,6 +40,7 @@ private:
     QLabel *m_empty = nullptr;
     QLabel *m_surcharge = nullptr;
     QLabel *m_subtotal = nullptr;
+    QString m_subtotalStyle;
     QLabel *m_total = nullptr;
     CartGlyph *m_glyph = nullptr;
     TouchButton *m_pay = nullptr;

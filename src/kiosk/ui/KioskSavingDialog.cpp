@@ -40,7 +40,7 @@ protected:
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 24; ++i) {
             const qreal angle = i * 15.0 * M_PI / 180.0;
-            const qreal reach = 60 + 100 * m_done + (i % 3) * 10;
+            const qreal reach = 60 + 85 * m_done + (i % 3) * 8;  // the dots stay inside the 350 x 350
             p.setBrush(colours[i % 4]);
             p.drawEllipse(centre + QPointF(std::cos(angle) * reach, std::sin(angle) * reach), 7, 7);
         }
