@@ -4,6 +4,7 @@
 // alone, a combo's lines by their comboBatch); the totals with the day's
 // surcharge and an order coupon; quantity changes; the coupons; and the
 // membership discount and wallet points of the checkout.
+#include "kiosk/KioskAsks.h"
 #include "kiosk/KioskCheckout.h"
 #include "sales/CouponData.h"
 #include "sales/CustomerObject.h"
@@ -24,6 +25,7 @@ class KioskCartController : public ScreenController {
 public:
     static constexpr std::chrono::milliseconds kCouponRecheck{1'000};
     static constexpr std::chrono::milliseconds kSavingShown{2'000};
+    static constexpr std::chrono::milliseconds kGuardPoll{100};
 
     // One row: a product line, or the lines of one combo in cart order.
     struct Row {
@@ -122,7 +124,7 @@ public:
     static double getCartTotalWithoutDiscounted(const QList<OrderModel> &lines);
 
 private:
-    QCoro::Task<bool> proceed(QString message);
+    QCoro::Task<bool> proceed(QList<KioskTextRun> runs);
     void rescale(OrderModel &line, double newCount);
 
     QList<OrderModel> &m_cart;

@@ -100,6 +100,19 @@ inline const QString noThanks = QStringLiteral("No Thanks");
 inline const QString comboDeleted = QStringLiteral("Combo Deleted");
 }  // namespace KioskTexts
 
+// The checkout.
+namespace KioskTexts {
+inline const QString continuePaymentTitle = QStringLiteral("Please Continue Payment in ");
+inline const QString continuePaymentMessage = QStringLiteral("Please continue to make payment on the eftpos machine");
+inline const QString pleaseTryTitle = QStringLiteral("Please Try ");
+inline const QString pleaseTryMessage = QStringLiteral(" Please try after 5 seconds \n Thank You");
+inline const QString paymentFailed = QStringLiteral("Payment Failed");
+inline const QString alertSpaced = QStringLiteral("Alert ");
+inline const QString qrPaymentFailed = QStringLiteral("Payment failed");
+// Paid, but the ticket could not be stored: the ticket id and the amount follow.
+inline const QString contactStaff = QStringLiteral("Please contact staff");
+}  // namespace KioskTexts
+
 // The cart and its offers.
 namespace KioskTexts {
 inline const QString myOrder = QStringLiteral("My Order");
@@ -127,15 +140,16 @@ inline const QString cancelButton = QStringLiteral("Cancel");
 inline const QString proceedButton = QStringLiteral("Proceed");
 }  // namespace KioskTexts
 
-// The checkout.
+// The payment choice, the disclaimer and the order-placed screen.
 namespace KioskTexts {
-inline const QString continuePaymentTitle = QStringLiteral("Please Continue Payment in ");
-inline const QString continuePaymentMessage = QStringLiteral("Please continue to make payment on the eftpos machine");
-inline const QString pleaseTryTitle = QStringLiteral("Please Try ");
-inline const QString pleaseTryMessage = QStringLiteral(" Please try after 5 seconds \n Thank You");
-inline const QString paymentFailed = QStringLiteral("Payment Failed");
-inline const QString alertSpaced = QStringLiteral("Alert ");
-inline const QString qrPaymentFailed = QStringLiteral("Payment failed");
-// Paid, but the ticket could not be stored: the ticket id and the amount follow.
-inline const QString contactStaff = QStringLiteral("Please contact staff");
+inline const QString paymentChoiceTitle = QStringLiteral("Please Choose Your Payment Method.");
+inline const QString payWithCrypto = QStringLiteral("Pay with crypto");
+inline const QString payAtCounter = QStringLiteral("Pay at Counter");
+inline const QString payByEftpos = QStringLiteral("Pay by EFTPOS");
+inline const QString confirm = QStringLiteral("Confirm");
+inline const QString orderPlacedLineOne = QStringLiteral("Thank You ! ");
+inline const QString orderPlacedLineTwo = QStringLiteral("Your Order Has Been");
+inline const QString orderPlacedLineThree = QStringLiteral("Successfully Placed");
+inline const QString orderNumberIs = QStringLiteral("Your Order Number is");
+inline const QString readyIn = QStringLiteral("Your order will be ready in ");
 }  // namespace KioskTexts
