@@ -69,6 +69,15 @@ class TestKioskCartScreen : public QObject {
         bacon.quantity = 2;
         bacon.price = 1.0;
         burger.modifiers = {bacon};
+        // Free ones, enough for the chips to wrap to a second row.
+        for (const char *free : {"NO ONION", "EXTRA PICKLES", "NO SAUCE", "TOASTED BUN", "SIDE SALAD", "LESS SALT"}) {
+            ModifierModel m;
+            m.id = burger.modifiers.size() + 1;
+            m.name = free;
+            m.quantity = 2;
+            m.price = 0.0;
+            burger.modifiers.append(m);
+        }
         cart = {burger, line("p2", "Flat White", 1, 4.0), line("c1", "Chicken Wrap", 1, 7.0, "b1"),
             line("c2", "Orange Juice", 1, 3.0, "b1")};
     }
