@@ -14,6 +14,8 @@ Colors colors()
     c.card = base.card;
     c.bar = base.sectionBar;
     c.barText = base.onSection;
+    c.barAction = c.dark ? c.accent : QColor::fromRgba(0xFFFF4800);
+    c.onBarAction = c.dark ? c.onAccent : QColor(Qt::white);
     c.price = base.price;
     c.text = base.text;
     c.selectedName = base.selected;
@@ -36,6 +38,18 @@ Colors colors()
         c.placeholder = QColor(0, 0, 0, 31);
     }
     return c;
+}
+
+QString idSelector(const QString &typeName, const QString &objectName)
+{
+    QString out = typeName + QLatin1Char('#');
+    for (const QChar ch : objectName) {
+        const bool plain = (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || (ch >= u'0' && ch <= u'9') ||
+                           ch == u'_' || ch == u'-';
+        if (!plain) out += QLatin1Char('\\');
+        out += ch;
+    }
+    return out;
 }
 
 }  // namespace KioskStyle
