@@ -142,25 +142,35 @@ QMap<QString, std::vector<AdvancedReportMap>> DatabaseController::salesSummary(c
     QHash<qint64, QString> staffName;
     store().read([&] {
         QSet<qint64> productIds, staffIds;
-        // Only the fields summed or shown: a line is some 60 fields, most of them texts.
+        // Only the fields summed or shown, each read from the stored bytes: a
+        // line is some 60 fields, most of them texts, and a reason is read
+        // only for the lines that show one.
+        using objectstore::Field;
+        static const Field productId(&OrderObject::productId);
+        static const Field voidItem(&OrderObject::voidItem);
+        static const Field createBy(&OrderObject::createBy);
+        static const Field updateAt(&OrderObject::updateAt);
+        static const Field tempRate(&OrderObject::tempRate);
+        static const Field productCount(&OrderObject::productCount);
+        static const Field rateOfDiscount(&OrderObject::rateOfDiscount);
+        static const Field voidReason(&OrderObject::voidReason);
+        static const Field discountReason(&OrderObject::discount_reason);
         const auto query = orders->query(OrderObject_::updateAt.between(ms(start), ms(end))).build();
-        objectstore::forEachReading(query, [&](const OrderObject &o) {
+        objectstore::forEachRow(query, [&](const objectstore::RowView<OrderObject> &o) {
             SoldLine l;
-            l.productId = o.productId;
-            l.voidItem = o.voidItem;
-            l.createBy = o.createBy;
-            l.updateAt = o.updateAt;
-            l.tempRate = o.tempRate;
-            l.productCount = o.productCount;
-            l.rateOfDiscount = o.rateOfDiscount;
-            if (o.voidItem == 1) l.voidReason = o.voidReason;
-            else if (o.rateOfDiscount > 0.0) l.discountReason = o.discount_reason;
+            l.productId = o.get(productId);
+            l.voidItem = o.get(voidItem);
+            l.createBy = o.get(createBy);
+            l.updateAt = o.get(updateAt);
+            l.tempRate = o.get(tempRate);
+            l.productCount = o.get(productCount);
+            l.rateOfDiscount = o.get(rateOfDiscount);
+            if (l.voidItem == 1) l.voidReason = o.get(voidReason);
+            else if (l.rateOfDiscount > 0.0) l.discountReason = o.get(discountReason);
             productIds.insert(l.productId);
             if (l.voidItem == 1) staffIds.insert(l.createBy);
             lines.push_back(std::move(l));
-        }, &OrderObject::productId, &OrderObject::voidItem, &OrderObject::createBy, &OrderObject::updateAt,
-            &OrderObject::tempRate, &OrderObject::productCount, &OrderObject::rateOfDiscount,
-            &OrderObject::voidReason, &OrderObject::discount_reason);
+        });
         for (auto &p : products->getMany(std::vector<qint64>(productIds.begin(), productIds.end())))
             if (p) productById.insert(p->id, std::move(*p));
         QSet<qint64> categoryIds;
@@ -245,7 +255,8 @@ std::vector<TicketsObject> DatabaseController::ticketsInPayWindow(const QDateTim
     const qint64 inWindow = tickets->query(P::payAt.between(ms(start), ms(end))).build().count();
     std::vector<TicketsObject> found;
     found.reserve(std::size_t(inWindow));
-    query.forEach([&](const TicketsObject &t) { found.push_back(t); });
+    // Each read straight into its place in the list, not read and then copied.
+    objectstore::forEachRow(query, [&](const objectstore::RowView<TicketsObject> &row) { row.read(found.emplace_back()); });
     return found;
 }
 

@@ -13,9 +13,10 @@
 
 #include <QLoggingCategory>
 
+namespace {
+// Local: the picture loader has a category of the same name, and a static link sees both.
 Q_LOGGING_CATEGORY(lcPictures, "kovra.pictures")
 
-namespace {
 void refreshDisplay()
 {
     if (auto *events = Get::find<EventController>()) events->refreshCustomerDisplay();
