@@ -4,6 +4,7 @@
 #include "platform/objectstore/StoreError.h"
 
 #include <QStringEncoder>
+#include <algorithm>
 #include <flatbuffers/flatbuffers.h>
 
 namespace objectstore {
@@ -219,10 +220,10 @@ bool verifyRecord(const EntityDef &entity, const std::uint8_t *data, std::size_t
 
 namespace {
 
-// The last text read into each field on this thread, kept while short: a
-// pass over many rows meets the same statuses, tender names and reasons again
-// and again, and a shared copy of the one already made costs no allocation
-// and no conversion.
+// Short texts read on this thread, by field and bytes: a pass over many rows
+// meets the same statuses, tender names and reasons again and again, and a
+// shared copy of the one already made costs no allocation and no conversion.
+// A text is only ever given for the very bytes it was made from.
 class TextCache {
 public:
     QString text(const void *field, const flatbuffers::String *s)
@@ -230,7 +231,11 @@ public:
         const std::size_t size = s->size();
         if (size == 0 || size > kShort)
             return QString::fromUtf8(s->c_str(), qsizetype(size));
-        Entry &e = m_entries[(reinterpret_cast<std::uintptr_t>(field) >> 4) % kEntries];
+        std::uint64_t head = 0;
+        std::memcpy(&head, s->c_str(), std::min<std::size_t>(size, sizeof head));
+        const std::uint64_t h = (reinterpret_cast<std::uintptr_t>(field) >> 3) * 0x9E3779B97F4A7C15ull
+            ^ (head + size) * 0xC2B2AE3D27D4EB4Full;
+        Entry &e = m_entries[(h >> 32) % kEntries];
         if (e.field == field && e.size == size && std::memcmp(e.bytes, s->c_str(), size) == 0)
             return e.value;
         e.value = QString::fromUtf8(s->c_str(), qsizetype(size));
@@ -242,7 +247,7 @@ public:
 
 private:
     static constexpr std::size_t kShort = 40;
-    static constexpr std::size_t kEntries = 256;
+    static constexpr std::size_t kEntries = 512;
     struct Entry {
         const void *field = nullptr;
         std::size_t size = 0;
