@@ -385,8 +385,6 @@ std::string_view textOf(const std::uint8_t *blob, std::uint32_t index)
     return s ? std::string_view(s->c_str(), s->size()) : std::string_view();
 }
 
-bool hasField(const std::uint8_t *blob, std::uint32_t index) { return rootTable(blob)->CheckField(slotOffset(index)); }
-
 bool decodeBlob(const ErasedBinding &binding, const std::uint8_t *data, std::size_t size, void *record)
 {
     // SQLite hands out blobs at any address; FlatBuffers reads scalars in place.

@@ -4,6 +4,8 @@
 // row into a QString it never looked at.
 #include "platform/objectstore/Box.h"
 
+#include <bit>
+#include <cstring>
 #include <string_view>
 
 namespace objectstore {
@@ -47,12 +49,40 @@ private:
     mutable const std::uint8_t *m_lastRow = nullptr;
 };
 
+// Where a field of a verified blob lies, or null when it is absent: the
+// FlatBuffers table's own lookup (root offset, vtable, slot), inline, since a
+// pass reads a few numbers of each of many rows.
+inline const std::uint8_t *fieldAt(const std::uint8_t *blob, std::uint32_t index)
+{
+    static_assert(std::endian::native == std::endian::little, "the stored tables are little-endian");
+    std::uint32_t root;
+    std::memcpy(&root, blob, sizeof root);
+    const std::uint8_t *table = blob + root;
+    std::int32_t back;
+    std::memcpy(&back, table, sizeof back);
+    const std::uint8_t *vtable = table - back;
+    std::uint16_t vsize, at;
+    std::memcpy(&vsize, vtable, sizeof vsize);
+    const std::uint32_t slot = 4 + 2 * index;
+    if (slot >= vsize)
+        return nullptr;
+    std::memcpy(&at, vtable + slot, sizeof at);
+    return at ? table + at : nullptr;
+}
+
+template <class V>
+V scalarAt(const std::uint8_t *field)
+{
+    V v;
+    std::memcpy(&v, field, sizeof v);
+    return v;
+}
+
 // Reads one field of a verified, aligned blob into out, which is a value of
 // the field's own member type.
 void readFieldOf(const ErasedBinding &binding, const std::uint8_t *blob, std::uint32_t index, void *out);
 // A text field's UTF-8 bytes in the blob; empty when absent.
 std::string_view textOf(const std::uint8_t *blob, std::uint32_t index);
-bool hasField(const std::uint8_t *blob, std::uint32_t index);
 
 // The index of the bound field the member is; throws StoreError
 // (BindingMismatch) for a member the binding does not store.
@@ -93,9 +123,20 @@ public:
     template <class M>
     M get(const Field<T, M> &field) const
     {
-        M value{};
-        detail::readFieldOf(*m_binding, m_blob, field.index(), &value);
-        return value;
+        if constexpr (std::is_same_v<M, qint64> || std::is_same_v<M, double>) {
+            const std::uint8_t *at = detail::fieldAt(m_blob, field.index());
+            return at ? detail::scalarAt<M>(at) : M{};
+        } else if constexpr (std::is_same_v<M, std::optional<qint64>> || std::is_same_v<M, std::optional<double>>) {
+            const std::uint8_t *at = detail::fieldAt(m_blob, field.index());
+            return at ? M(detail::scalarAt<typename M::value_type>(at)) : M();
+        } else if constexpr (std::is_same_v<M, bool>) {
+            const std::uint8_t *at = detail::fieldAt(m_blob, field.index());
+            return at && *at != 0;
+        } else {
+            M value{};
+            detail::readFieldOf(*m_binding, m_blob, field.index(), &value);
+            return value;
+        }
     }
     // A text's UTF-8 bytes without a copy, for comparing; empty when absent.
     template <class M>
@@ -105,7 +146,7 @@ public:
         return detail::textOf(m_blob, field.index());
     }
     template <class M>
-    bool has(const Field<T, M> &field) const { return detail::hasField(m_blob, field.index()); }
+    bool has(const Field<T, M> &field) const { return detail::fieldAt(m_blob, field.index()) != nullptr; }
 
     // The whole record, as a full read gives it.
     void read(T &record) const
