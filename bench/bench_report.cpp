@@ -2,7 +2,8 @@
 // terminals, 30,000 lines, 10,000 payment records and a few cash records.
 // The screen's work for a period (one read for this terminal and the three
 // panels, plus the sales summary) has a budget of 200 ms. Beside it, the
-// floors: the window queries alone, and raw SQLite reading the same rows;
+// floors: the window queries alone (whole records, as the gateway gives
+// them), and raw SQLite reading the same rows;
 // then the printout's build from those figures.
 #include "catalogue/ProductObject.h"
 #include "data/DatabaseController.h"
@@ -123,7 +124,8 @@ int main(int argc, char **argv)
         summary = db->salesSummary(dayStart, dayEnd);
     });
 
-    // The one read the report makes, and nothing else.
+    // The window queries as the gateway gives them (whole records): the rows
+    // the report reads, which it now reads field by field, lines aside.
     const double windows = bestMs(kRuns, [&] {
         const QDateTime e = dayEnd, s = dayStart;
         std::size_t n = 0;

@@ -109,8 +109,7 @@ void sortDescending(std::vector<AdvancedReportMap> &rows, Key key)
         [&](const AdvancedReportMap &a, const AdvancedReportMap &b) { return key(a) > key(b); });
 }
 
-// What the summary needs of a line: the period's lines are read one by one
-// and only this much of each is kept.
+// What the summary needs of a line, read from each stored line in turn.
 struct SoldLine {
     qint64 productId = 0;
     qint64 voidItem = 0;
@@ -134,43 +133,45 @@ double soldValue(const SoldLine &l)
 QMap<QString, std::vector<AdvancedReportMap>> DatabaseController::salesSummary(const QDateTime &start,
     const QDateTime &end)
 {
-    // One read of the period's lines and batched look-ups of what they name,
-    // instead of a product, category and staff look-up per line.
-    std::vector<SoldLine> lines;
-    QHash<qint64, ProductObject> productById;
-    QHash<qint64, CategoryObject> categoryById;
+    // One pass over the period's lines, summing as it goes; what a line names
+    // (its product, the product's category, a void's staff member) is read
+    // once, the first time a line names it.
+    struct Product {
+        qint64 id = 0;
+        QString name;
+        std::optional<qint64> categoryId;  // of a stored category
+        QString categoryName;
+    };
+    QHash<qint64, std::optional<Product>> productById;
+    QHash<qint64, std::optional<CategoryObject>> categoryById;
     QHash<qint64, QString> staffName;
-    store().read([&] {
-        QSet<qint64> productIds, staffIds;
-        // Only the fields summed or shown: a line is some 60 fields, most of them texts.
-        const auto query = orders->query(OrderObject_::updateAt.between(ms(start), ms(end))).build();
-        objectstore::forEachReading(query, [&](const OrderObject &o) {
-            SoldLine l;
-            l.productId = o.productId;
-            l.voidItem = o.voidItem;
-            l.createBy = o.createBy;
-            l.updateAt = o.updateAt;
-            l.tempRate = o.tempRate;
-            l.productCount = o.productCount;
-            l.rateOfDiscount = o.rateOfDiscount;
-            if (o.voidItem == 1) l.voidReason = o.voidReason;
-            else if (o.rateOfDiscount > 0.0) l.discountReason = o.discount_reason;
-            productIds.insert(l.productId);
-            if (l.voidItem == 1) staffIds.insert(l.createBy);
-            lines.push_back(std::move(l));
-        }, &OrderObject::productId, &OrderObject::voidItem, &OrderObject::createBy, &OrderObject::updateAt,
-            &OrderObject::tempRate, &OrderObject::productCount, &OrderObject::rateOfDiscount,
-            &OrderObject::voidReason, &OrderObject::discount_reason);
-        for (auto &p : products->getMany(std::vector<qint64>(productIds.begin(), productIds.end())))
-            if (p) productById.insert(p->id, std::move(*p));
-        QSet<qint64> categoryIds;
-        for (const ProductObject &p : std::as_const(productById))
-            if (p.categoryId) categoryIds.insert(*p.categoryId);
-        for (auto &c : categoryBox->getMany(std::vector<qint64>(categoryIds.begin(), categoryIds.end())))
-            if (c) categoryById.insert(c->catId, std::move(*c));
-        for (auto &s : staff->getMany(std::vector<qint64>(staffIds.begin(), staffIds.end())))
-            if (s) staffName.insert(s->id, s->name);
-    });
+    const auto productOf = [&](qint64 id) -> const Product * {
+        auto it = productById.find(id);
+        if (it == productById.end()) {
+            std::optional<Product> found;
+            if (const auto p = products->get(id)) {
+                found = Product{p->id, p->name, std::nullopt, QString()};
+                if (p->categoryId) {
+                    auto cat = categoryById.find(*p->categoryId);
+                    if (cat == categoryById.end()) cat = categoryById.insert(*p->categoryId, categoryBox->get(*p->categoryId));
+                    if (*cat) {
+                        found->categoryId = (*cat)->catId;
+                        found->categoryName = (*cat)->catName;
+                    }
+                }
+            }
+            it = productById.insert(id, std::move(found));
+        }
+        return *it ? &**it : nullptr;
+    };
+    const auto staffOf = [&](qint64 id) {
+        auto it = staffName.find(id);
+        if (it == staffName.end()) {
+            const auto s = staff->get(id);
+            it = staffName.insert(id, s ? s->name : QString());
+        }
+        return *it;
+    };
 
     // Keyed by number: a text key made for every line cost more than the sums.
     Groups<qint64> categories, productsSold, hours;
@@ -179,41 +180,66 @@ QMap<QString, std::vector<AdvancedReportMap>> DatabaseController::salesSummary(c
     std::vector<AdvancedReportMap> voids;
     LocalHours localHours;
     const QLocale c = QLocale::c();
-    for (const SoldLine &l : lines) {
-        const auto product = productById.constFind(l.productId);
-        const bool hasProduct = product != productById.cend();
+    const auto add = [&](const SoldLine &l) {
+        const Product *product = productOf(l.productId);
         if (l.voidItem == 1) {
             AdvancedReportMap v;
-            v.name = hasProduct ? product->name : QString();
+            v.name = product ? product->name : QString();
             v.note = l.voidReason ? *l.voidReason : QStringLiteral("-");
             v.amount = Money::fromCents(Money::toCents(l.tempRate * l.productCount));
             v.count = l.productCount;
-            v.detail = staffName.value(l.createBy) + QStringLiteral(" - ") + c.toString(QDateTime::fromMSecsSinceEpoch(l.updateAt), QStringLiteral("dd/MM hh:mm AP"));
+            v.detail = staffOf(l.createBy) + QStringLiteral(" - ") + c.toString(QDateTime::fromMSecsSinceEpoch(l.updateAt), QStringLiteral("dd/MM hh:mm AP"));
             voids.push_back(std::move(v));
-            continue;
+            return;
         }
-        if (l.voidItem != 0) continue;
+        if (l.voidItem != 0) return;
 
         const qint64 cents = Money::toCents(soldValue(l));
-        if (hasProduct) {
-            if (product->categoryId) {
-                const auto cat = categoryById.constFind(*product->categoryId);
-                if (cat != categoryById.cend())
-                    categories.add(cat->catId, cat->catName, cents, l.productCount);
-            }
+        if (product) {
+            if (product->categoryId) categories.add(*product->categoryId, product->categoryName, cents, l.productCount);
             productsSold.add(product->id, product->name, cents, l.productCount);
         }
         const int hour = localHours.hourOf(l.updateAt);
         if (hourLabels[hour].isEmpty()) hourLabels[hour] = hourLabel(hour);
         hours.add(hour, hourLabels[hour], cents, l.productCount);
 
-        if (hasProduct && l.rateOfDiscount > 0.0) {
+        if (product && l.rateOfDiscount > 0.0) {
             // Grouped by product and the whole reason; the row shows the reason as it is.
             const QString reason = l.discountReason.value_or(QString());
             discounts.add(QString::number(product->id) + QLatin1Char(',') + reason, product->name,
                 Money::toCents(l.tempRate * l.rateOfDiscount / 100 * l.productCount), l.productCount, reason);
         }
-    }
+    };
+
+    store().read([&] {
+        // Only the fields summed or shown, each read from the stored bytes: a
+        // line is some 60 fields, most of them texts, and a reason is read
+        // only for the lines that show one.
+        using objectstore::Field;
+        static const Field productId(&OrderObject::productId);
+        static const Field voidItem(&OrderObject::voidItem);
+        static const Field createBy(&OrderObject::createBy);
+        static const Field updateAt(&OrderObject::updateAt);
+        static const Field tempRate(&OrderObject::tempRate);
+        static const Field productCount(&OrderObject::productCount);
+        static const Field rateOfDiscount(&OrderObject::rateOfDiscount);
+        static const Field voidReason(&OrderObject::voidReason);
+        static const Field discountReason(&OrderObject::discount_reason);
+        const auto query = orders->query(OrderObject_::updateAt.between(ms(start), ms(end))).build();
+        objectstore::forEachRow(query, [&](const objectstore::RowView<OrderObject> &o) {
+            SoldLine l;
+            l.productId = o.get(productId);
+            l.voidItem = o.get(voidItem);
+            l.createBy = o.get(createBy);
+            l.updateAt = o.get(updateAt);
+            l.tempRate = o.get(tempRate);
+            l.productCount = o.get(productCount);
+            l.rateOfDiscount = o.get(rateOfDiscount);
+            if (l.voidItem == 1) l.voidReason = o.get(voidReason);
+            else if (l.rateOfDiscount > 0.0) l.discountReason = o.get(discountReason);
+            add(l);
+        });
+    });
 
     const auto byShare = [](const AdvancedReportMap &r) { return r.percentage; };
     const auto byCount = [](const AdvancedReportMap &r) { return r.count; };
@@ -245,7 +271,8 @@ std::vector<TicketsObject> DatabaseController::ticketsInPayWindow(const QDateTim
     const qint64 inWindow = tickets->query(P::payAt.between(ms(start), ms(end))).build().count();
     std::vector<TicketsObject> found;
     found.reserve(std::size_t(inWindow));
-    query.forEach([&](const TicketsObject &t) { found.push_back(t); });
+    // Each read straight into its place in the list, not read and then copied.
+    objectstore::forEachRow(query, [&](const objectstore::RowView<TicketsObject> &row) { row.read(found.emplace_back()); });
     return found;
 }
 

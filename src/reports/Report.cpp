@@ -3,6 +3,7 @@
 #include "catalogue/ProductObject.h"
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
+#include "platform/objectstore/FieldSubset.h"
 #include "sales/OrderObject.h"
 
 #include <QDebug>
@@ -15,7 +16,9 @@ const QString kCash = QStringLiteral("Cash");
 const QString kEftpos = QStringLiteral("EFTPOS");
 const QString kRefund = QStringLiteral("REFUND");
 const QString kCustomer = QStringLiteral("Customer");
-const QString kVoucherPrefix = QStringLiteral("VA");
+
+using objectstore::Field;
+using objectstore::RowView;
 
 // What the figures need of a cart line.
 struct Line {
@@ -27,11 +30,61 @@ struct Line {
     double discount() const { return rateOfDiscount > 0 ? rateOfDiscount * tempRate / 100 * count : 0.0; }
     double voidAmount() const { return tempRate * count; }
 };
-using LinesByTicket = QHash<QString, std::vector<Line>>;
 
-double gross(const TicketsObject &t) { return t.subtotal * (1 + (t.surcharge + t.gratuity - t.discount) / 100); }
-double due(const TicketsObject &t) { return gross(t) - t.paid; }
-double percentOf(double percent, const TicketsObject &t) { return percent * t.subtotal / 100; }
+enum class Status { Unpaid, Paid, Later, Refund, Hold, Void, Other };
+
+Status statusOf(std::string_view s)
+{
+    if (s == "PAID") return Status::Paid;
+    if (s == "UNPAID") return Status::Unpaid;
+    if (s == "VOID") return Status::Void;
+    if (s == "LATER") return Status::Later;
+    if (s == "REFUND") return Status::Refund;
+    if (s == "HOLD") return Status::Hold;
+    return Status::Other;
+}
+
+// What the figures need of a ticket; the whole record only where a figure
+// lists the ticket (void and pay-later tickets).
+struct Ticket {
+    Status status = Status::Other;
+    qint64 terminalId = 0;
+    double surcharge = 0;
+    double discount = 0;
+    double gratuity = 0;
+    double subtotal = 0;
+    double paid = 0;
+    std::optional<qint64> guest;
+    int whole = -1;                   // index into Window::wholeTickets
+    std::vector<Line> lines;          // its void and discounted lines, in line order
+};
+
+enum class Tender { Cash, Eftpos, Refund, Customer, Other };
+
+// What the figures need of a payment record; the whole record only where a
+// figure lists it (account credits and charges).
+struct Payment {
+    Tender tender = Tender::Other;
+    QString name;  // only for Tender::Other
+    double amount = 0;
+    std::optional<double> cashOut;
+    qint64 terminalId = 0;
+    qint64 refund = 0;
+    bool voucher = false;
+    int credit = -1;  // index into Window::wholePayments: an account credit
+    int charge = -1;  // an account charge
+};
+
+bool isSale(const Ticket &t)
+{
+    return t.status == Status::Unpaid || t.status == Status::Paid || t.status == Status::Later || t.status == Status::Hold;
+}
+bool isCounted(const Ticket &t) { return isSale(t) || t.status == Status::Refund; }
+bool isOpen(const Ticket &t) { return t.status == Status::Unpaid || t.status == Status::Hold; }
+
+double gross(const Ticket &t) { return t.subtotal * (1 + (t.surcharge + t.gratuity - t.discount) / 100); }
+double due(const Ticket &t) { return gross(t) - t.paid; }
+double percentOf(double percent, const Ticket &t) { return percent * t.subtotal / 100; }
 
 void addTo(TenderMap &map, const QString &name, double amount)
 {
@@ -44,133 +97,221 @@ void addTo(TenderMap &map, const QString &name, double amount)
     map.emplace_back(name, amount);
 }
 
-// The void and discounted lines of every ticket named, in a few batched reads
-// instead of a few per ticket: the report of a busy month reads ten thousand
-// tickets. Lines whose product is not in the store count in no line figure.
-LinesByTicket readLines(DatabaseController &db, const QSet<QString> &ticketIds)
+// The period's records, read once: tickets, payments and cash records are
+// each read in one pass over their rows, reading only the fields a figure uses.
+struct Window {
+    std::vector<Ticket> tickets;  // every status, every terminal, in the store's order
+    std::vector<TicketsObject> wholeTickets;
+    std::vector<Payment> payments;  // cash in and out records left out
+    std::vector<PaymentRecordObject> wholePayments;
+    std::vector<double> cashRecords;  // the cash in and out amounts
+    std::vector<DrawerObject> drawers;
+};
+
+const QStringList &windowStatuses()
 {
-    std::vector<OrderObject> rows;
-    QStringList batch;
-    const auto flush = [&] {
-        if (batch.isEmpty()) return;
-        // Only void and discounted lines count in a figure; the rest are not decoded.
-        const auto counts = OrderObject_::voidItem.equals(1) | OrderObject_::rateOfDiscount.greater(0.0);
-        db.orders->query(OrderObject_::ticketId.oneOf(batch) & counts).build().forEach([&](const OrderObject &o) {
-            rows.push_back(o);
-        });
-        batch.clear();
+    static const QStringList statuses{QStringLiteral("UNPAID"), QStringLiteral("PAID"), QStringLiteral("LATER"),
+        QStringLiteral("REFUND"), QStringLiteral("HOLD"), QStringLiteral("VOID")};
+    return statuses;
+}
+
+// The tickets paid in the window (every status the report counts) and the ids
+// that name them.
+QStringList readTickets(DatabaseController &db, const QDateTime &from, const QDateTime &to, Window &w)
+{
+    using P = TicketsObject_;
+    static const Field ticketId(&TicketsObject::ticketId);
+    static const Field status(&TicketsObject::ticketStatus);
+    static const Field terminalId(&TicketsObject::terminalId);
+    static const Field surcharge(&TicketsObject::surcharge);
+    static const Field discount(&TicketsObject::discount);
+    static const Field gratuity(&TicketsObject::gratuity);
+    static const Field subtotal(&TicketsObject::subtotal);
+    static const Field paid(&TicketsObject::paid);
+    static const Field guest(&TicketsObject::guest);
+    // The window is what narrows the tickets down; the statuses only filter.
+    const auto query = db.tickets
+                           ->query(P::ticketStatus.oneOf(windowStatuses())
+                               & P::payAt.between(from.toMSecsSinceEpoch(), to.toMSecsSinceEpoch()))
+                           .viaIndexOf(P::payAt)
+                           .build();
+    QStringList ids;
+    objectstore::forEachRow(query, [&](const RowView<TicketsObject> &row) {
+        Ticket t;
+        t.status = statusOf(row.utf8(status));
+        t.terminalId = row.get(terminalId);
+        t.surcharge = row.get(surcharge);
+        t.discount = row.get(discount);
+        t.gratuity = row.get(gratuity);
+        t.subtotal = row.get(subtotal);
+        t.paid = row.get(paid);
+        t.guest = row.get(guest);
+        if (t.status == Status::Void || t.status == Status::Later) {
+            t.whole = int(w.wholeTickets.size());
+            w.wholeTickets.push_back(row.record());
+        }
+        ids << row.get(ticketId);
+        w.tickets.push_back(std::move(t));
+    });
+    return ids;
+}
+
+// The window's payment records, with its cash in and out records apart.
+void readPayments(DatabaseController &db, const QDateTime &from, const QDateTime &to, Window &w)
+{
+    using P = PaymentRecordObject_;
+    static const Field recordId(&PaymentRecordObject::recordId);
+    static const Field name(&PaymentRecordObject::name);
+    static const Field amount(&PaymentRecordObject::amount);
+    static const Field cashOut(&PaymentRecordObject::cashOut);
+    static const Field terminalId(&PaymentRecordObject::terminalId);
+    static const Field refund(&PaymentRecordObject::refund);
+    static const Field credit(&PaymentRecordObject::credit);
+    static const Field ticketId(&PaymentRecordObject::ticketId);
+    static const Field customerId(&PaymentRecordObject::customerId);
+    const std::string cashInOutPrefix = PaymentRecordKind::cashInOutPrefix.toStdString();
+    const std::string cashInOutName = PaymentRecordKind::cashInOutName.toStdString();
+    const auto query = db.paymentRecord->query(P::date.between(from.toMSecsSinceEpoch(), to.toMSecsSinceEpoch())).build();
+    objectstore::forEachRow(query, [&](const RowView<PaymentRecordObject> &row) {
+        const std::string_view key = row.utf8(recordId);
+        const std::string_view tender = row.utf8(name);
+        const double a = row.get(amount);
+        // PaymentRecordObject::isCashInOut, on the stored bytes.
+        if (key.starts_with(cashInOutPrefix) && tender == cashInOutName) {
+            w.cashRecords.push_back(a);
+            return;
+        }
+        Payment p;
+        p.amount = a;
+        p.voucher = key.starts_with("VA");
+        if (tender == "Cash") p.tender = Tender::Cash;
+        else if (tender == "EFTPOS") p.tender = Tender::Eftpos;
+        else if (tender == "REFUND") p.tender = Tender::Refund;
+        else if (tender == "Customer") p.tender = Tender::Customer;
+        else p.name = row.get(name);
+        p.cashOut = row.get(cashOut);
+        p.terminalId = row.get(terminalId);
+        p.refund = row.get(refund);
+        const bool isCredit = row.get(credit) == 1 && !row.has(ticketId) && a >= 0;
+        const bool isCharge = a < 0 && row.has(customerId);
+        if (isCredit || isCharge) {
+            const int at = int(w.wholePayments.size());
+            w.wholePayments.push_back(row.record());
+            if (isCredit) p.credit = at;
+            if (isCharge) p.charge = at;
+        }
+        w.payments.push_back(std::move(p));
+    });
+}
+
+// The void and discounted lines of the window's tickets, in a few batched
+// reads instead of a few per ticket: the report of a busy month reads ten
+// thousand tickets. Lines whose product is not in the store count in no
+// line figure.
+void readLines(DatabaseController &db, const QStringList &ticketIds, Window &w)
+{
+    static const Field ticketId(&OrderObject::ticketId);
+    static const Field productId(&OrderObject::productId);
+    static const Field productCount(&OrderObject::productCount);
+    static const Field tempRate(&OrderObject::tempRate);
+    static const Field rateOfDiscount(&OrderObject::rateOfDiscount);
+    static const Field voidItem(&OrderObject::voidItem);
+    static const Field comboBatchId(&OrderObject::comboBatchId);
+    struct Found {
+        int ticket;
+        qint64 productId;
+        Line line;
     };
-    for (const QString &id : ticketIds) {
-        batch << id;
-        if (batch.size() == 500) flush();
+    std::vector<Found> found;
+    QHash<QString, int> ticketAt;
+    ticketAt.reserve(ticketIds.size());
+    for (int i = 0; i < ticketIds.size(); ++i) ticketAt.insert(ticketIds[i], i);
+    // Only void and discounted lines count in a figure; the others are not read.
+    const auto counts = OrderObject_::voidItem.equals(1) | OrderObject_::rateOfDiscount.greater(0.0);
+    constexpr qsizetype kBatch = 500;
+    for (qsizetype from = 0; from < ticketIds.size(); from += kBatch) {
+        const auto query = db.orders->query(OrderObject_::ticketId.oneOf(ticketIds.mid(from, kBatch)) & counts).build();
+        objectstore::forEachRow(query, [&](const RowView<OrderObject> &row) {
+            const auto at = ticketAt.constFind(row.get(ticketId));
+            if (at == ticketAt.cend()) return;
+            found.push_back({*at, row.get(productId),
+                Line{row.get(productCount), row.get(tempRate), row.get(rateOfDiscount), row.get(voidItem) == 1,
+                    row.has(comboBatchId)}});
+        });
     }
-    flush();
+    // One batch holds every line of a ticket, in line order; the batches go
+    // in ticket order, so each ticket's lines keep the order they had.
 
     std::vector<qint64> productIds;
     QSet<qint64> seen;
-    for (const OrderObject &o : rows)
-        if (!seen.contains(o.productId)) {
-            seen.insert(o.productId);
-            productIds.push_back(o.productId);
+    for (const Found &f : found)
+        if (!seen.contains(f.productId)) {
+            seen.insert(f.productId);
+            productIds.push_back(f.productId);
         }
     QSet<qint64> stored;
-    for (const auto &p : db.products->getMany(productIds))
-        if (p) stored.insert(p->id);
+    objectstore::forEachRow(db.products->query(ProductObject_::id.oneOf(productIds)).build(),
+        [&](const RowView<ProductObject> &row) { stored.insert(row.id()); });
 
-    LinesByTicket lines;
-    for (const OrderObject &o : rows) {
-        if (!stored.contains(o.productId)) continue;
-        lines[o.ticketId].push_back(
-            Line{o.productCount, o.tempRate, o.rateOfDiscount, o.voidItem == 1, o.comboBatchId.has_value()});
-    }
-    return lines;
+    for (const Found &f : found)
+        if (stored.contains(f.productId)) w.tickets[std::size_t(f.ticket)].lines.push_back(f.line);
 }
-
-const std::vector<Line> &linesOf(const LinesByTicket &lines, const QString &ticketId)
-{
-    static const std::vector<Line> none;
-    const auto it = lines.constFind(ticketId);
-    return it == lines.cend() ? none : *it;
-}
-
-// The period's records, read once.
-struct Window {
-    std::vector<TicketsObject> tickets;  // every status, every terminal, in the store's order
-    std::vector<PaymentRecordObject> payments;
-    std::vector<DrawerObject> drawers;
-    std::vector<PaymentRecordObject> cashRecords;
-    LinesByTicket lines;
-};
-
-QStringList windowStatuses()
-{
-    return {QStringLiteral("UNPAID"), QStringLiteral("PAID"), QStringLiteral("LATER"), QStringLiteral("REFUND"),
-        QStringLiteral("HOLD"), QStringLiteral("VOID")};
-}
-
-bool isAny(const TicketsObject &t, std::initializer_list<QStringView> statuses)
-{
-    for (QStringView s : statuses)
-        if (t.ticketStatus == s) return true;
-    return false;
-}
-bool isSale(const TicketsObject &t) { return isAny(t, {u"UNPAID", u"PAID", u"LATER", u"HOLD"}); }
-bool isCounted(const TicketsObject &t) { return isSale(t) || t.ticketStatus == u"REFUND"; }
-bool isOpen(const TicketsObject &t) { return isAny(t, {u"UNPAID", u"HOLD"}); }
-bool isLater(const TicketsObject &t) { return t.ticketStatus == u"LATER"; }
-bool isVoid(const TicketsObject &t) { return t.ticketStatus == u"VOID"; }
-bool isRefunded(const TicketsObject &t) { return t.ticketStatus == u"REFUND"; }
 
 // What every terminal's figures share: the sums over all terminals.
 ReportFigures allTerminals(const Window &w)
 {
     ReportFigures r;
-    for (const PaymentRecordObject &c : w.cashRecords) {
-        if (std::signbit(c.amount))
-            r.cashOut += std::abs(c.amount);
+    for (const double amount : w.cashRecords) {
+        if (std::signbit(amount))
+            r.cashOut += std::abs(amount);
         else
-            r.cashIn += std::abs(c.amount);
+            r.cashIn += std::abs(amount);
     }
-    for (const PaymentRecordObject &p : w.payments) {
-        if (p.isCashInOut()) continue;
+    for (const Payment &p : w.payments) {
         const double a = p.amount;
-        if (p.recordId.startsWith(kVoucherPrefix)) r.voucherSales += a;
-        if (p.name == kCash) {
+        if (p.voucher) r.voucherSales += a;
+        switch (p.tender) {
+        case Tender::Cash:
             r.cash += a;
             r.payments += a;
-        } else if (p.name == kEftpos) {
+            break;
+        case Tender::Eftpos:
             r.eftpos += a;
             r.payments += a;
             r.eftposCashOut += p.cashOut.value_or(0.0);
-        } else if (p.name == kRefund) {
+            break;
+        case Tender::Refund:
             r.refunds += a;
             r.payments += a;
-        } else if (p.name != kCustomer) {
+            break;
+        case Tender::Customer: break;
+        case Tender::Other:
             addTo(r.tenders, p.name, a);
             r.payments += a;
+            break;
         }
         if (p.refund == 1) r.refunds += a;
     }
 
     double allBase = 0;
     double allGross = 0;
-    for (const TicketsObject &t : w.tickets) {
-        if (isVoid(t)) {
+    for (const Ticket &t : w.tickets) {
+        if (t.status == Status::Void) {
             ++r.ticketCount;
-            for (const Line &l : linesOf(w.lines, t.ticketId))
+            for (const Line &l : t.lines)
                 if (l.voided) r.voidAmount += l.voidAmount();
             continue;
         }
         if (!isCounted(t)) continue;
         ++r.ticketCount;
         if (isOpen(t)) r.openDue += due(t);
-        if (isLater(t)) r.laterDue += due(t);
+        if (t.status == Status::Later) r.laterDue += due(t);
         double base = t.subtotal;
         allGross += gross(t);
         r.surcharge += percentOf(t.surcharge, t);
         r.gratuity += percentOf(t.gratuity, t);
         r.discount += percentOf(t.discount, t);
-        for (const Line &l : linesOf(w.lines, t.ticketId)) {
+        for (const Line &l : t.lines) {
             if (l.voided) {
                 r.voidAmount += l.voidAmount();
                 r.voidCount += l.count;
@@ -198,30 +339,29 @@ ReportFigures allTerminals(const Window &w)
 ReportFigures forTerminal(const Window &w, const ReportFigures &shared, std::optional<qint64> terminal)
 {
     ReportFigures r = shared;
-    const auto mine = [&](const TicketsObject &t) { return !terminal || t.terminalId == *terminal; };
-    for (const TicketsObject &t : w.tickets) {
-        if (!mine(t)) continue;
-        if (isRefunded(t)) {
+    for (const Ticket &t : w.tickets) {
+        if (terminal && t.terminalId != *terminal) continue;
+        if (t.status == Status::Refund) {
             ++r.terminalRefundedTickets;
             continue;
         }
-        if (isVoid(t)) {
+        if (t.status == Status::Void) {
             ++r.terminalTicketCount;
             r.guests += double(t.guest.value_or(0));
-            for (const Line &l : linesOf(w.lines, t.ticketId))
+            for (const Line &l : t.lines)
                 if (l.voided) {
                     r.terminalVoidAmount += l.voidAmount();
                     r.terminalVoidCount += l.count;
                 }
-            r.terminalVoidTickets.push_back(t);
+            r.terminalVoidTickets.push_back(w.wholeTickets[std::size_t(t.whole)]);
             continue;
         }
         if (!isSale(t)) continue;
         ++r.terminalTicketCount;
         if (isOpen(t)) r.terminalOpenDue += due(t);
-        if (isLater(t)) {
+        if (t.status == Status::Later) {
             r.terminalLaterDue += due(t);
-            r.terminalLaterTickets.push_back(t);
+            r.terminalLaterTickets.push_back(w.wholeTickets[std::size_t(t.whole)]);
         }
         r.terminalGross += gross(t);
         r.terminalSubtotal += t.subtotal;
@@ -229,34 +369,40 @@ ReportFigures forTerminal(const Window &w, const ReportFigures &shared, std::opt
         r.terminalDiscount += percentOf(t.discount, t);
         r.terminalSurcharge += percentOf(t.surcharge, t);
         r.guests += double(t.guest.value_or(1));
-        for (const Line &l : linesOf(w.lines, t.ticketId))
+        for (const Line &l : t.lines)
             if (l.voided) {
                 r.terminalVoidAmount += l.voidAmount();
                 r.terminalVoidCount += l.count;
             }
     }
     if (!terminal) return r;
-    for (const PaymentRecordObject &p : w.payments) {
-        if (p.isCashInOut() || p.terminalId != *terminal) continue;
+    for (const Payment &p : w.payments) {
+        if (p.terminalId != *terminal) continue;
         const double a = p.amount;
-        if (p.credit == 1 && !p.ticketId && a >= 0) r.accountCredits.push_back(p);
-        if (a < 0 && p.customerId) {
-            PaymentRecordObject charge = p;
+        if (p.credit >= 0) r.accountCredits.push_back(w.wholePayments[std::size_t(p.credit)]);
+        if (p.charge >= 0) {
+            PaymentRecordObject charge = w.wholePayments[std::size_t(p.charge)];
             charge.amount = std::abs(a);
             r.accountCharges.push_back(std::move(charge));
         }
-        if (p.name == kCash) {
+        switch (p.tender) {
+        case Tender::Cash:
             r.terminalCash += a;
             r.terminalIncome += a;
-        } else if (p.name == kEftpos) {
+            break;
+        case Tender::Eftpos:
             r.terminalEftpos += a;
             r.terminalIncome += a;
-        } else if (p.name == kRefund) {
+            break;
+        case Tender::Refund:
             r.terminalRefunds += a;
             r.terminalIncome -= a;
-        } else if (p.name != kCustomer) {
+            break;
+        case Tender::Customer: break;
+        case Tender::Other:
             addTo(r.terminalTenders, p.name, a);
             r.terminalIncome += a;
+            break;
         }
         if (p.refund == 1) r.terminalRefunds += a;
     }
@@ -288,15 +434,10 @@ QCoro::Task<ReportSet> Report::getRecordsFor(QDateTime from, QDateTime to, std::
     DatabaseController &db = *m_db;
     try {
         Window w;
-        const QStringList statuses = windowStatuses();
-        w.tickets = co_await db.filterTicketsByDateAllTickets(to, from, statuses);
+        const QStringList ids = readTickets(db, from, to, w);
+        readLines(db, ids, w);
         w.drawers = co_await db.getDrawerRecord(to, from);
-        w.payments = co_await db.filterPaymentsByDate(to, from);
-        w.cashRecords = db.withdrawCashRecord(from, to);
-        QSet<QString> ids;
-        ids.reserve(qsizetype(w.tickets.size()));
-        for (const TicketsObject &t : w.tickets) ids.insert(t.ticketId);
-        w.lines = readLines(db, ids);
+        readPayments(db, from, to, w);
 
         const ReportFigures shared = allTerminals(w);
         result.figures.reserve(terminals.size());

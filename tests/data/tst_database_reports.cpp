@@ -144,6 +144,20 @@ private Q_SLOTS:
         QCOMPARE(rowsText(summary.value(key)), rows);
     }
 
+    // Ties keep the order lines were stored in, not the order of their times.
+    void tiesKeepTheStoresOrder()
+    {
+        product(1, "Tea", std::nullopt);
+        product(2, "Burger", std::nullopt);
+        line(2, 2, 12.50, 0, at(3, 14, 0));
+        line(1, 2, 3.00, 0, at(3, 9, 0));
+        const auto summary = db->salesSummary(QDateTime(QDate(2026, 3, 3), QTime(0, 0)),
+                                              QDateTime(QDate(2026, 3, 3), QTime(23, 0)));
+        QCOMPARE(rowsText(summary.value("productGrouped")), (QStringList{"Burger||25.00|2|0.00", "Tea||6.00|2|0.00"}));
+        QCOMPARE(rowsText(summary.value("hourlyGrouped")),
+                 (QStringList{"2:00 PM -3:00 PM||25.00|2|0.00", "9:00 AM -10:00 AM||6.00|2|0.00"}));
+    }
+
     void emptyPeriodHasEveryKeyAndNoShareByZero()
     {
         product(1, "Tea", 10);

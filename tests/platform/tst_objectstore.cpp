@@ -106,6 +106,7 @@ private slots:
     void queryOperators_data();
     void queryOperators();
     void readingOnlyNamedFields();
+    void readingRowsFieldByField();
     void defaultOrderIsAscendingId();
     void indexedMatchesComeInIdOrder_data();
     void indexedMatchesComeInIdOrder();
@@ -481,6 +482,52 @@ void TestObjectStore::readingOnlyNamedFields()
     QCOMPARE(box.query(Ticket_::isDelete.equals(0)).build().findFirst()->ticketId, whole.front().ticketId);
 }
 
+void TestObjectStore::readingRowsFieldByField()
+{
+    auto &box = m_queryStore->box<Ticket>();
+    const auto query = box.query().build();
+    const std::vector<Ticket> whole = query.find();
+    // Texts that come back from row to row read as each row stores them.
+    QStringList statuses;
+    for (const Ticket &t : whole)
+        statuses << t.status;
+    QCOMPARE(statuses, (QStringList{"UNPAID", "PAID", "HOLD", "VOID", "PAID", "UNPAID", "HOLD"}));
+
+    const Field status(&Ticket::status);
+    const Field note(&Ticket::note);
+    const Field seats(&Ticket::seats);
+    const Field total(&Ticket::total);
+    std::vector<Ticket> records;
+    QStringList texts, inside;
+    std::vector<std::optional<QString>> notes;
+    std::vector<std::optional<qint64>> seatCounts;
+    std::vector<double> totals;
+    std::vector<bool> hasNote;
+    forEachRow(query, [&](const RowView<Ticket> &row) {
+        texts << row.get(status) + "/" + QString::fromUtf8(row.utf8(status).data(), qsizetype(row.utf8(status).size()));
+        notes.push_back(row.get(note));
+        hasNote.push_back(row.has(note));
+        seatCounts.push_back(row.get(seats));
+        totals.push_back(row.get(total));
+        records.push_back(row.record());
+        // A read of the same kind made from inside the pass is whole.
+        inside << box.get(row.id())->ticketId;
+    });
+    QCOMPARE(records.size(), whole.size());
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        QCOMPARE(texts[qsizetype(i)], whole[i].status + "/" + whole[i].status);
+        QCOMPARE(notes[i], whole[i].note);
+        QCOMPARE(bool(hasNote[i]), whole[i].note.has_value());
+        QCOMPARE(seatCounts[i], whole[i].seats);
+        QCOMPARE(totals[i], whole[i].total);
+        QCOMPARE(records[i].id, whole[i].id);
+        QCOMPARE(records[i].ticketId, whole[i].ticketId);
+        QCOMPARE(records[i].note, whole[i].note);
+        QCOMPARE(records[i].tags, whole[i].tags);
+        QCOMPARE(inside[qsizetype(i)], whole[i].ticketId);
+    }
+}
+
 void TestObjectStore::defaultOrderIsAscendingId()
 {
     for (qint64 id : {30, 10, 20}) {
@@ -826,6 +873,9 @@ void TestObjectStore::damagedRowReadsAsAbsent()
     std::vector<qint64> partial;
     forEachReading(tickets().query().build(), [&](const Ticket &t) { partial.push_back(t.id); }, &Ticket::total);
     QCOMPARE(partial, (std::vector<qint64>{1, 3}));
+    std::vector<qint64> rows;
+    forEachRow(tickets().query().build(), [&](const RowView<Ticket> &row) { rows.push_back(row.id()); });
+    QCOMPARE(rows, (std::vector<qint64>{1, 3}));
     // Reported once, naming the entity and the id.
     QCOMPARE(g_warnings.size(), 1);
     QVERIFY(g_warnings[0].contains("Ticket"));

@@ -466,6 +466,10 @@ void TestObjectStoreCodec::damagedBlobReadsAsAbsent_data()
     QTest::newRow("string beyond the end") << patched(l.field(3), le32(0x00ffffff));
     QTest::newRow("string without terminator")
         << patched(l.stringPos(3), le32(quint32(good.size())));
+    QTest::newRow("integer off its alignment") << patched(l.vtable + 4, le16(quint16(l.entry(1) + 1)));
+    QTest::newRow("string offset of zero") << patched(l.field(3), le32(0));
+    QTest::newRow("string offset pointing back") << patched(l.field(3), le32(0x80000000u));
+    QTest::newRow("string count past the end") << patched(l.stringPos(3), le32(0x7ffffff0u));
     QTest::newRow("random") << QByteArray::fromHex("0c00000008000c0004000800ff00000000ffff");
 }
 

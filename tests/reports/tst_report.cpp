@@ -174,6 +174,36 @@ private slots:
         QCOMPARE(int(r.terminalVoidTickets.size()), 1);
     }
 
+    // More tickets than one batched read of lines takes: every ticket's lines
+    // count, each to its own ticket, and the sums run in the store's order
+    // (tenths do not add up the same in another order).
+    void linesOfManyTicketsKeepTheirOrder()
+    {
+        product(1);
+        double discount = 0, voidAmount = 0, voidCount = 0;
+        db->store().write([&] {
+            for (int i = 0; i < 1203; ++i) {
+                const QString id = "m" + QString::number(i);
+                ticket(id, 2, i % 7 == 0 ? "VOID" : "PAID", at(10, 0) + i, 10 + 0.1 * (i % 9), 0, 0);
+                const double rate = 1.1 + 0.1 * (i % 13);
+                line(id, 1, 1 + i % 3, rate, false, 10 + i % 4);
+                line(id, 1, 2, 0.3 + 0.1 * (i % 5), true);
+                line(id, 99, 1, 5, true);  // no such product: counts nowhere
+                if (i % 7 != 0) discount += (10 + i % 4) * rate / 100 * (1 + i % 3);
+                voidAmount += (0.3 + 0.1 * (i % 5)) * 2;
+                if (i % 7 != 0) voidCount += 2;
+            }
+        });
+        const ReportFigures r = figures(2);
+        QCOMPARE(r.ticketCount, qint64(1203));
+        QCOMPARE(r.discount, discount);
+        QCOMPARE(r.voidAmount, voidAmount);
+        QCOMPARE(r.voidCount, voidCount);
+        QCOMPARE(r.terminalVoidAmount, voidAmount);
+        QCOMPARE(int(r.terminalVoidTickets.size()), (1203 + 6) / 7);
+        QCOMPARE(r.terminalVoidTickets.back().ticketId, QString("m1197"));
+    }
+
     void noTerminalLeavesTerminalPaymentsEmpty()
     {
         ticket("t1", 2, "PAID", at(10, 0), 100, 0, 100);

@@ -4,6 +4,7 @@
 #include "platform/objectstore/StoreError.h"
 
 #include <QStringEncoder>
+#include <algorithm>
 #include <flatbuffers/flatbuffers.h>
 
 namespace objectstore {
@@ -59,12 +60,6 @@ bool isOptional(detail::FieldKind kind)
     using K = detail::FieldKind;
     return kind == K::OptBool || kind == K::OptLong || kind == K::OptDouble || kind == K::OptString
         || kind == K::OptDate;
-}
-
-QString textAt(const flatbuffers::Table *table, voffset_t vo)
-{
-    const auto *s = table->GetPointer<const flatbuffers::String *>(vo);
-    return s ? QString::fromUtf8(s->c_str(), qsizetype(s->size())) : QString();
 }
 
 }  // namespace
@@ -141,6 +136,31 @@ std::pair<const char *, std::size_t> TableView::text(std::uint32_t slot) const
     return {s->c_str(), s->size()};
 }
 
+namespace {
+
+// Verifier::Verify(elem, len): the range lies inside the buffer.
+inline bool inside(std::size_t size, std::size_t at, std::size_t len) { return len < size && at <= size - len; }
+
+// Verifier::VerifyOffset and VerifyString on the offset field at start.
+inline bool stringAt(const std::uint8_t *data, std::size_t size, std::size_t start)
+{
+    if ((start & 3) != 0 || !inside(size, start, 4))
+        return false;
+    const uoffset_t o = flatbuffers::ReadScalar<uoffset_t>(data + start);
+    if (o == 0 || static_cast<flatbuffers::soffset_t>(o) < 0 || !inside(size, start + o, 1))
+        return false;
+    const std::size_t at = start + o;
+    if ((at & 3) != 0 || !inside(size, at, 4))
+        return false;
+    const uoffset_t length = flatbuffers::ReadScalar<uoffset_t>(data + at);
+    if (length >= FLATBUFFERS_MAX_BUFFER_SIZE)
+        return false;
+    const std::size_t end = at + sizeof(uoffset_t) + length;
+    return inside(size, at, sizeof(uoffset_t) + length) && inside(size, end, 1) && data[end] == 0;
+}
+
+}  // namespace
+
 bool verifyRecord(const EntityDef &entity, const std::uint8_t *data, std::size_t size)
 {
     if (!data || size < 8 || size >= FLATBUFFERS_MAX_BUFFER_SIZE)
@@ -155,82 +175,142 @@ bool verifyRecord(const EntityDef &entity, const std::uint8_t *data, std::size_t
     // VerifyTableStart checked that the vtable lies inside the buffer; a
     // vtable must still hold its own two header entries.
     const std::uint8_t *vtable = table->GetVTable();
-    if (flatbuffers::ReadScalar<voffset_t>(vtable) < 4)
+    const voffset_t vsize = flatbuffers::ReadScalar<voffset_t>(vtable);
+    if (vsize < 4)
         return false;
-    const auto field = [&](std::size_t i) {
+    // Every present field gets the Verifier's own checks (alignment, bounds,
+    // a text's terminator), written out over the one layout the store
+    // writes: the generic calls cost a third of reading a large record.
+    const auto &properties = entity.properties;
+    for (std::size_t i = 0; i < properties.size(); ++i) {
         const voffset_t vo = slotOffset(i);
-        switch (entity.properties[i].type) {
+        if (vo >= vsize)
+            continue;
+        const voffset_t fo = flatbuffers::ReadScalar<voffset_t>(vtable + vo);
+        if (fo == 0)
+            continue;
+        const std::size_t at = std::size_t(root) + fo;
+        bool ok = false;
+        switch (properties[i].type) {
         case PropertyType::Bool:
-            return table->VerifyField<std::uint8_t>(v, vo, 1);
+            ok = inside(size, at, 1);
+            break;
         case PropertyType::Long:
         case PropertyType::Date:
-            return table->VerifyField<std::int64_t>(v, vo, 8);
         case PropertyType::Double:
-            return table->VerifyField<double>(v, vo, 8);
+            ok = (at & 7) == 0 && inside(size, at, 8);
+            break;
         case PropertyType::String:
-            return table->VerifyOffset(v, vo) && v.VerifyString(table->GetPointer<const flatbuffers::String *>(vo));
+            ok = stringAt(data, size, at);
+            break;
         case PropertyType::StringVector: {
             if (!table->VerifyOffset(v, vo))
-                return false;
+                break;
             const auto *list = table->GetPointer<const StringVector *>(vo);
-            return v.VerifyVector(list) && v.VerifyVectorOfStrings(list);
+            ok = v.VerifyVector(list) && v.VerifyVectorOfStrings(list);
+            break;
         }
         }
-        return false;
-    };
-    bool ok = true;
-    for (std::size_t i = 0; ok && i < entity.properties.size(); ++i)
-        ok = field(i);
+        if (!ok)
+            return false;
+    }
     v.EndTable();
-    return ok;
+    return true;
 }
 
 namespace {
-void readField(const flatbuffers::Table *table, const ErasedField &f, std::size_t i, void *record)
+
+// Short texts read on this thread, by field and bytes: a pass over many rows
+// meets the same statuses, tender names and reasons again and again, and a
+// shared copy of the one already made costs no allocation and no conversion.
+// A text is only ever given for the very bytes it was made from.
+class TextCache {
+public:
+    QString text(const void *field, const flatbuffers::String *s)
+    {
+        const std::size_t size = s->size();
+        if (size == 0 || size > kShort)
+            return QString::fromUtf8(s->c_str(), qsizetype(size));
+        std::uint64_t head = 0;
+        std::memcpy(&head, s->c_str(), std::min<std::size_t>(size, sizeof head));
+        const std::uint64_t h = (reinterpret_cast<std::uintptr_t>(field) >> 3) * 0x9E3779B97F4A7C15ull
+            ^ (head + size) * 0xC2B2AE3D27D4EB4Full;
+        Entry &e = m_entries[(h >> 32) % kEntries];
+        if (e.field == field && e.size == size && std::memcmp(e.bytes, s->c_str(), size) == 0)
+            return e.value;
+        e.value = QString::fromUtf8(s->c_str(), qsizetype(size));
+        e.field = field;
+        e.size = size;
+        std::memcpy(e.bytes, s->c_str(), size);
+        return e.value;
+    }
+
+private:
+    static constexpr std::size_t kShort = 40;
+    static constexpr std::size_t kEntries = 512;
+    struct Entry {
+        const void *field = nullptr;
+        std::size_t size = 0;
+        char bytes[kShort];
+        QString value;
+    };
+    Entry m_entries[kEntries];
+};
+
+QString cachedText(const flatbuffers::Table *table, voffset_t vo, const void *field)
+{
+    thread_local TextCache cache;
+    const auto *s = table->GetPointer<const flatbuffers::String *>(vo);
+    return s ? cache.text(field, s) : QString();
+}
+
+// Reads slot i into out, a value of the kind's member type; key names the
+// field for the text cache.
+void readInto(const flatbuffers::Table *table, FieldKind kind, std::size_t i, void *out, const void *key)
 {
     const voffset_t vo = slotOffset(i);
-    switch (f.kind) {
+    switch (kind) {
     case FieldKind::Bool:
-        *f.in<bool>(record) = table->GetField<std::uint8_t>(vo, 0) != 0;
+        *static_cast<bool *>(out) = table->GetField<std::uint8_t>(vo, 0) != 0;
         break;
     case FieldKind::OptBool: {
-        auto &v = *f.in<std::optional<bool>>(record);
+        auto &v = *static_cast<std::optional<bool> *>(out);
         if (table->CheckField(vo)) v = table->GetField<std::uint8_t>(vo, 0) != 0;
         else v.reset();
         break;
     }
     case FieldKind::Long:
-        *f.in<qint64>(record) = table->GetField<std::int64_t>(vo, 0);
+        *static_cast<qint64 *>(out) = table->GetField<std::int64_t>(vo, 0);
         break;
     case FieldKind::OptLong: {
-        auto &v = *f.in<std::optional<qint64>>(record);
+        auto &v = *static_cast<std::optional<qint64> *>(out);
         if (table->CheckField(vo)) v = table->GetField<std::int64_t>(vo, 0);
         else v.reset();
         break;
     }
     case FieldKind::Double:
-        *f.in<double>(record) = table->GetField<double>(vo, 0.0);
+        *static_cast<double *>(out) = table->GetField<double>(vo, 0.0);
         break;
     case FieldKind::OptDouble: {
-        auto &v = *f.in<std::optional<double>>(record);
+        auto &v = *static_cast<std::optional<double> *>(out);
         if (table->CheckField(vo)) v = table->GetField<double>(vo, 0.0);
         else v.reset();
         break;
     }
     case FieldKind::String:
-        *f.in<QString>(record) = textAt(table, vo);
+        *static_cast<QString *>(out) = cachedText(table, vo, key);
         break;
     case FieldKind::OptString: {
-        auto &v = *f.in<std::optional<QString>>(record);
-        if (table->CheckField(vo)) v = textAt(table, vo);
+        auto &v = *static_cast<std::optional<QString> *>(out);
+        if (table->CheckField(vo)) v = cachedText(table, vo, key);
         else v.reset();
         break;
     }
     case FieldKind::Date:
-        *f.in<DateValue>(record) = DateValue::fromEpochMs(table->GetField<std::int64_t>(vo, 0));
+        *static_cast<DateValue *>(out) = DateValue::fromEpochMs(table->GetField<std::int64_t>(vo, 0));
         break;
     case FieldKind::OptDate: {
-        auto &v = *f.in<std::optional<DateValue>>(record);
+        auto &v = *static_cast<std::optional<DateValue> *>(out);
         if (table->CheckField(vo))
             v = DateValue::fromEpochMs(table->GetField<std::int64_t>(vo, 0));
         else
@@ -238,7 +318,7 @@ void readField(const flatbuffers::Table *table, const ErasedField &f, std::size_
         break;
     }
     case FieldKind::StringList: {
-        auto &v = *f.in<QStringList>(record);
+        auto &v = *static_cast<QStringList *>(out);
         v.clear();
         if (const auto *list = table->GetPointer<const StringVector *>(vo)) {
             v.reserve(qsizetype(list->size()));
@@ -248,6 +328,11 @@ void readField(const flatbuffers::Table *table, const ErasedField &f, std::size_
         break;
     }
     }
+}
+
+void readField(const flatbuffers::Table *table, const ErasedField &f, std::size_t i, void *record)
+{
+    readInto(table, f.kind, i, f.address(record, f), &f);
 }
 
 }  // namespace
@@ -279,12 +364,25 @@ void readRecord(const ErasedBinding &binding, const std::uint8_t *data, void *re
 {
     const flatbuffers::Table *table = rootTable(data);
     if (const FieldSubset *only = t_subset; only && &only->binding() == &binding) {
+        only->noteRow(data);
         for (const std::uint32_t i : only->fields())
             readField(table, binding.fields[i], i, record);
         return;
     }
     for (std::size_t i = 0; i < binding.fields.size(); ++i)
         readField(table, binding.fields[i], i, record);
+}
+
+void readFieldOf(const ErasedBinding &binding, const std::uint8_t *blob, std::uint32_t index, void *out)
+{
+    const ErasedField &f = binding.fields.at(index);
+    readInto(rootTable(blob), f.kind, index, out, &f);
+}
+
+std::string_view textOf(const std::uint8_t *blob, std::uint32_t index)
+{
+    const auto *s = rootTable(blob)->GetPointer<const flatbuffers::String *>(slotOffset(index));
+    return s ? std::string_view(s->c_str(), s->size()) : std::string_view();
 }
 
 bool decodeBlob(const ErasedBinding &binding, const std::uint8_t *data, std::size_t size, void *record)

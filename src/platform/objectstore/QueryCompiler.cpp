@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace objectstore::detail {
 
@@ -263,24 +264,35 @@ void runSelect(Connection &conn, const CompiledQuery &query, bool first,
         }
         return;
     }
-    // Each blob copied once, at an 8-byte boundary so that it is read in place.
+    // Each blob copied once, at an 8-byte boundary so that it is read in
+    // place, into blocks that never move: one growing buffer copied every
+    // blob read so far again each time it grew.
+    constexpr std::size_t kBlockWords = 1 << 15;
     struct Found {
         qint64 id;
-        std::size_t at, size;
+        const std::uint64_t *at;
+        std::size_t size;
     };
     std::vector<Found> found;
-    std::vector<std::uint64_t> bytes;
+    std::vector<std::unique_ptr<std::uint64_t[]>> blocks;
+    std::size_t used = 0, capacity = 0;
     while (s->step()) {
         const std::size_t size = std::size_t(s->columnBytes(1));
-        const std::size_t at = bytes.size();
-        bytes.resize(at + (size + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t));
+        const std::size_t words = (size + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t);
+        if (blocks.empty() || capacity - used < words) {
+            capacity = std::max(words, kBlockWords);
+            blocks.push_back(std::make_unique_for_overwrite<std::uint64_t[]>(capacity));
+            used = 0;
+        }
+        std::uint64_t *at = blocks.back().get() + used;
+        used += words;
         if (size)
-            std::memcpy(bytes.data() + at, s->columnBlob(1), size);
+            std::memcpy(at, s->columnBlob(1), size);
         found.push_back({s->columnInteger(0), at, size});
     }
     std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) { return a.id < b.id; });
     for (const Found &f : found) {
-        if (row(f.id, reinterpret_cast<const std::uint8_t *>(bytes.data() + f.at), f.size) && first)
+        if (row(f.id, reinterpret_cast<const std::uint8_t *>(f.at), f.size) && first)
             break;
     }
 }
