@@ -6,6 +6,7 @@
 #include "data/DatabaseController.h"
 #include "kiosk/KioskAsks.h"
 #include "kiosk/KioskCartController.h"
+#include "kiosk/KioskCheckout.h"
 #include "kiosk/SelfkioskController.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
@@ -352,6 +353,30 @@ private Q_SLOTS:
         // Once per cart: the next attempt goes on without a dialog.
         QVERIFY(runTask(c.productSuggestions()));
         QCOMPARE(dialogs->countOf<SuggestionAsk>(), offered.isEmpty() ? 0 : 1);
+    }
+
+    // "Proceed to Pay" offers the cart suggestions again, then the venue's
+    // own once: lines added there send the customer back to the cart, and the
+    // next tap goes on to the payment choice without them.
+    void payOffersThemFirst()
+    {
+        backend->serve(cartPath(), Json{{"data", Json::array({Json{{"product_id", 2}}})}});
+        runTask(Pref::setPref("KIOSK_SELECTED_PRODUCTS", "4"));
+        KioskCartController c(cart, "kiosk_dine_in", std::nullopt);
+        dialogs->answer<SuggestionAsk>({});
+        runTask(c.opening());
+        dialogs->answer<SuggestionAsk>({});
+        dialogs->answer<SuggestionAsk>(runTask(kiosk->getFilteredSuggestedItems(cart)));
+        QCOMPARE(runTask(c.pay()), KioskCheckout::Outcome::Cancelled);
+        QCOMPARE(dialogs->countOf<SuggestionAsk>(), 3);
+        QCOMPARE(dialogs->countOf<PaymentSelectionAsk>(), 0);
+        QCOMPARE(productIds(cart), (QList<qint64>{1, 4}));
+        dialogs->answer<SuggestionAsk>({});
+        dialogs->answer<PaymentSelectionAsk>(0);
+        QCOMPARE(runTask(c.pay()), KioskCheckout::Outcome::Cancelled);
+        QCOMPARE(dialogs->countOf<SuggestionAsk>(), 4);
+        QCOMPARE(dialogs->countOf<PaymentSelectionAsk>(), 1);
+        QCOMPARE(productIds(cart), (QList<qint64>{1, 4}));
     }
 };
 
