@@ -13,7 +13,10 @@
 
 #include <QLoggingCategory>
 
+namespace {
+// The picture loader has its own of the same name; a static build links both.
 Q_LOGGING_CATEGORY(lcPictures, "kovra.pictures")
+}  // namespace
 
 namespace {
 void refreshDisplay()
