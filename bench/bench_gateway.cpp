@@ -10,7 +10,8 @@
 //                 SQLite writing the very rows of one sent ticket (table rows
 //                 and index entries, audit rows with their text) in one durable
 //                 commit, into a copy of the four tables with their rows and
-//                 indexes (tables of the same size, not empty ones)
+//                 indexes (tables of the same size, not empty ones); the CPU
+//                 time of both and the WAL frames each writes per ticket
 #include "catalogue/PriceTagObject.h"
 #include "catalogue/ProductObject.h"
 #include "data/DatabaseController.h"
@@ -28,7 +29,16 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <sqlite3.h>
+// Under valgrind --tool=callgrind --collect-atstart=no only the timed sends and
+// their floor are counted, the gateway's and the floor's in two dumps.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 
 namespace {
 using Json = nlohmann::ordered_json;
@@ -44,6 +54,14 @@ double percentileMs(std::vector<qint64> ns, double share)
 }
 
 double medianMs(std::vector<qint64> ns) { return percentileMs(std::move(ns), 0.5); }
+
+// The calling thread's CPU time: what the work itself cost, the waits for the disk aside.
+qint64 threadCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
 
 OrderObject line(const QString &ticketId, int t, int l)
 {
@@ -106,12 +124,29 @@ sqlite3 *openFloorCopy(const QString &scratch, const QString &storeFile)
     return db;
 }
 
-// Writes the rows above the given ids of each table in one durable commit; gives its time.
-qint64 rawSend(sqlite3 *db, const std::vector<qint64> &above, qint64 &rows)
+// Empties the WAL of the database file (a checkpoint of everything, then a truncation).
+void emptyWal(sqlite3 *db, const char *schema)
+{
+    sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
+// The frames the WAL holds now.
+int walFrames(sqlite3 *db, const char *schema)
+{
+    int frames = -1;
+    sqlite3_wal_checkpoint_v2(db, schema, SQLITE_CHECKPOINT_PASSIVE, &frames, nullptr);
+    return frames;
+}
+
+// Writes the rows above the given ids of each table in one durable commit;
+// gives its time and adds its CPU time to cpu.
+qint64 rawSend(sqlite3 *db, const std::vector<qint64> &above, qint64 &rows, std::vector<qint64> &cpu)
 {
     const qint64 before = sqlite3_total_changes64(db);
     QElapsedTimer timer;
+    const qint64 cpuBefore = threadCpuNs();
     timer.start();
+    CALLGRIND_TOGGLE_COLLECT;
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (std::size_t i = 0; i < std::size(kSentTables); ++i) {
         const std::string sql = std::string("INSERT INTO main.\"") + kSentTables[i] + "\" SELECT * FROM src.\""
@@ -119,7 +154,9 @@ qint64 rawSend(sqlite3 *db, const std::vector<qint64> &above, qint64 &rows)
         sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    CALLGRIND_TOGGLE_COLLECT;
     const qint64 ns = timer.nsecsElapsed();
+    cpu.push_back(threadCpuNs() - cpuBefore);
     rows = sqlite3_total_changes64(db) - before;
     for (std::size_t i = 0; i < std::size(kSentTables); ++i)
         sqlite3_exec(db, (std::string("DELETE FROM main.\"") + kSentTables[i] + "\" WHERE id > " + std::to_string(above[i])).c_str(),
@@ -180,7 +217,7 @@ int main(int argc, char **argv)
         medianMs(read), medianMs(floorRead), medianMs(read) / medianMs(floorRead));
 
     constexpr int kSends = 500;
-    std::vector<qint64> sent, caller, commit;
+    std::vector<qint64> sent, caller, callerCpu, commit;
     std::vector<OrderModel> cart;
     for (int l = 0; l < 20; ++l) {
         OrderModel c;
@@ -200,7 +237,9 @@ int main(int argc, char **argv)
     for (int s = 0; s < kSends; ++s) {
         CreateTicketOptions options;
         options.cartToken = QStringLiteral("cart-%1").arg(s);
+        const qint64 cpuBefore = threadCpuNs();
         timer.start();
+        CALLGRIND_TOGGLE_COLLECT;
         const auto created = QCoro::waitFor(db.createTicket({.createBy = 1,
             .guest = 1,
             .lines = cart,
@@ -212,7 +251,9 @@ int main(int argc, char **argv)
             .userId = 1,
             .options = options}));
         if (!created.created()) std::abort();
+        CALLGRIND_TOGGLE_COLLECT;
         caller.push_back(timer.nsecsElapsed());
+        callerCpu.push_back(threadCpuNs() - cpuBefore);
         // Anything still written behind the caller (nothing, when the audit rows share the commit).
         QCoro::waitFor(db.loggerModel->putAsync(LoggerModel{}));
         sent.push_back(timer.nsecsElapsed());
@@ -223,14 +264,13 @@ int main(int argc, char **argv)
         db.voidReasons->put(tiny);
         commit.push_back(timer.nsecsElapsed());
     }
+    CALLGRIND_DUMP_STATS_AT("gateway");
     // The floor of the rows themselves: one more ticket sent, then its rows
     // written by raw SQLite, many times over.
     sqlite3 *raw = openFloorCopy(QDir(env.dir()).filePath("floor.db"), QDir(env.dir()).filePath("obj/objects.db"));
-    std::vector<qint64> above;
-    for (const char *table : kSentTables) above.push_back(maxId(raw, table));
-    {
+    const auto sendOne = [&](const QString &token) {
         CreateTicketOptions options;
-        options.cartToken = QStringLiteral("cart-floor");
+        options.cartToken = token;
         const auto created = QCoro::waitFor(db.createTicket({.createBy = 1,
             .guest = 1,
             .lines = cart,
@@ -242,11 +282,35 @@ int main(int argc, char **argv)
             .userId = 1,
             .options = options}));
         if (!created.created()) std::abort();
-    }
-    std::vector<qint64> rawRows;
+    };
+    // The store's WAL frames per sent ticket: a few sent into an emptied WAL.
+    constexpr int kFrameSends = 8;
+    emptyWal(raw, "src");
+    for (int s = 0; s < kFrameSends; ++s) sendOne(QStringLiteral("cart-frames-%1").arg(s));
+    const int gatewayFrames = walFrames(raw, "src") / kFrameSends;
+    std::vector<qint64> above;
+    for (const char *table : kSentTables) above.push_back(maxId(raw, table));
+    sendOne(QStringLiteral("cart-floor"));
+    std::vector<qint64> rawRows, rawCpu;
     qint64 rowsWritten = 0;
-    for (int s = 0; s < kSends; ++s) rawRows.push_back(rawSend(raw, above, rowsWritten));
+    // The WAL's frames after each commit: an insert's own are the growth over the delete before it.
+    std::vector<int> walAfter;
+    sqlite3_wal_hook(
+        raw, [](void *out, sqlite3 *, const char *, int frames) {
+            static_cast<std::vector<int> *>(out)->push_back(frames);
+            return SQLITE_OK;
+        },
+        &walAfter);
+    for (int s = 0; s < kSends; ++s) rawRows.push_back(rawSend(raw, above, rowsWritten, rawCpu));
     sqlite3_close(raw);
+    std::vector<int> rawFrameCounts;
+    // Each run commits its insert, then each table's delete on its own; a WAL
+    // started again after a checkpoint shows no growth and is left out.
+    constexpr std::size_t kCommitsPerRun = 1 + std::size(kSentTables);
+    for (std::size_t i = kCommitsPerRun; i < walAfter.size(); i += kCommitsPerRun)
+        if (walAfter[i] > walAfter[i - 1]) rawFrameCounts.push_back(walAfter[i] - walAfter[i - 1]);
+    std::sort(rawFrameCounts.begin(), rawFrameCounts.end());
+    const int rawFrames = rawFrameCounts.empty() ? -1 : rawFrameCounts[rawFrameCounts.size() / 2];
 
     const double callerMs = medianMs(caller), commitMs = medianMs(commit), rowsMs = medianMs(rawRows);
     std::printf("sent ticket (20 lines, audit) caller waits %8.3f ms   floor: one durable commit %8.3f ms   "
@@ -259,6 +323,11 @@ int main(int argc, char **argv)
     const double p95 = percentileMs(caller, 0.95), p99 = percentileMs(caller, 0.99);
     std::printf("  the caller's slowest sends: 95th percentile %.3f ms (x%.2f the median), 99th %.3f ms (x%.2f, budget x3) %s\n",
         p95, p95 / callerMs, p99, p99 / callerMs, p99 <= 3 * callerMs ? "ok" : "OVER");
+    std::printf("  CPU time (the disk's waits aside): gateway %.3f ms, raw SQLite %.3f ms, ratio x%.2f\n",
+        medianMs(callerCpu), medianMs(rawCpu), medianMs(callerCpu) / medianMs(rawCpu));
+    // The floor's tables keep their size (its rows go again after each run), so
+    // it splits no page: the gateway's tables and indexes grow by a ticket a send.
+    std::printf("  WAL frames of one sent ticket: gateway %d, raw SQLite %d\n", gatewayFrames, rawFrames);
     std::printf("  with a second commit after it %.3f ms\n", medianMs(sent));
     std::printf("(checksum %zu)\n", sink);
     return 0;

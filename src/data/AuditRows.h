@@ -19,4 +19,25 @@ std::optional<LoggerModel> makeFor(loggerAction action, loggerArea area, const J
 {
     return make(action, area, description, T::fieldTable(), &record);
 }
+
+// The stored text of a description.
+QString describe(const Json &description);
+
+// The rows of one write: what they share (staff, account, terminal, flavour)
+// is read once for all of them, each description given as its stored text.
+class Batch {
+public:
+    Batch();
+    std::optional<LoggerModel> make(loggerAction action, loggerArea area, const QString &description,
+        const recordfields::RecordTable &table, const void *record) const;
+    template <class T>
+    std::optional<LoggerModel> makeFor(loggerAction action, loggerArea area, const QString &description,
+        const T &record) const
+    {
+        return make(action, area, description, T::fieldTable(), &record);
+    }
+
+private:
+    std::optional<LoggerModel> m_shared;  // none when the settings could not be read
+};
 }  // namespace AuditRows

@@ -29,28 +29,45 @@ qint64 currentTerminalForAudit()
     const qint64 v = Pref::getPref(QStringLiteral("TERMINAL_ID"), QStringLiteral("0")).toLongLong(&ok);
     return ok ? v : 1;
 }
-}  // namespace
 
-namespace {
-template <class RawText>
-std::optional<LoggerModel> makeRow(loggerAction action, loggerArea area, const Json &description, RawText rawText)
+// The fields every row of a write shares.
+LoggerModel sharedFields()
 {
+    LoggerModel row;
+    // A damaged staff or account setting must not lose the row: the default
+    // is used and the key is logged by the settings reader.
+    row.staffId = Pref::getPrefInt(QStringLiteral("STAFF_ID"), 1);
+    row.resId = Pref::getPrefInt(QStringLiteral("USER_ID"), 0);
+    row.terminalId = currentTerminalForAudit();
+    row.domain = flavorName(Config::flavor());
+    row.os = QStringLiteral("windows");
+    row.isSync = 0;
+    return row;
+}
+
+template <class Describe, class RawText>
+std::optional<LoggerModel> makeRow(const std::optional<LoggerModel> &shared, loggerAction action, loggerArea area,
+    Describe description, RawText rawText)
+{
+    if (!shared) return std::nullopt;
     try {
-        LoggerModel row;
-        // A damaged staff or account setting must not lose the row: the default
-        // is used and the key is logged by the settings reader.
-        row.staffId = Pref::getPrefInt(QStringLiteral("STAFF_ID"), 1);
-        row.resId = Pref::getPrefInt(QStringLiteral("USER_ID"), 0);
-        row.terminalId = currentTerminalForAudit();
+        LoggerModel row = *shared;
         row.action = name(action);
-        row.domain = flavorName(Config::flavor());
-        row.os = QStringLiteral("windows");
         row.associatedArea = name(area);
         row.rawData = rawText(row.associatedArea);
         row.time = Clock::nowUs() / 1000;
-        row.metaData = QString::fromStdString(description.dump());
-        row.isSync = 0;
+        row.metaData = description();
         return row;
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "audit row not written:" << e.what();
+    }
+    return std::nullopt;
+}
+
+std::optional<LoggerModel> readShared()
+{
+    try {
+        return sharedFields();
     } catch (const std::exception &e) {
         qWarning().noquote() << "audit row not written:" << e.what();
     }
@@ -58,17 +75,28 @@ std::optional<LoggerModel> makeRow(loggerAction action, loggerArea area, const J
 }
 }  // namespace
 
+QString AuditRows::describe(const Json &description) { return QString::fromStdString(description.dump()); }
+
 std::optional<LoggerModel> AuditRows::make(loggerAction action, loggerArea area, const Json &description,
     const Json &rawData)
 {
-    return makeRow(action, area, description,
+    return makeRow(readShared(), action, area, [&] { return describe(description); },
         [&](const QString &areaName) { return AuditRedaction::rawDataText(areaName, rawData); });
 }
 
 std::optional<LoggerModel> AuditRows::make(loggerAction action, loggerArea area, const Json &description,
     const recordfields::RecordTable &table, const void *record)
 {
-    return makeRow(action, area, description,
+    return makeRow(readShared(), action, area, [&] { return describe(description); },
+        [&](const QString &areaName) { return AuditRedaction::rawDataText(areaName, table, record); });
+}
+
+AuditRows::Batch::Batch() : m_shared(readShared()) {}
+
+std::optional<LoggerModel> AuditRows::Batch::make(loggerAction action, loggerArea area, const QString &description,
+    const recordfields::RecordTable &table, const void *record) const
+{
+    return makeRow(m_shared, action, area, [&] { return description; },
         [&](const QString &areaName) { return AuditRedaction::rawDataText(areaName, table, record); });
 }
 

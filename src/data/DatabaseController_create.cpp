@@ -52,10 +52,11 @@ const QString dining = QStringLiteral("dining");
 
 qint64 editedTerminal() { return Pref::getPrefInt(QStringLiteral("TERMINAL_ID"), 1); }
 
-// An id made of a terminal, a millisecond never issued before and the running index.
-QString lineKey(qint64 terminalId, int index)
+// An id made of a terminal (its number as text), a millisecond never issued
+// before and the running index.
+QString lineKey(const QString &terminal, int index)
 {
-    return QString::number(terminalId) + QString::number(IdSource::nextMs()) + QString::number(index);
+    return terminal + QString::number(IdSource::nextMs()) + QString::number(index);
 }
 
 // The audit rows of new lines and their modifiers, in order. (What insertData
@@ -63,16 +64,20 @@ QString lineKey(qint64 terminalId, int index)
 template <class Rows, class Log>
 void forEachOrderAudit(const Rows &rows, Log &&log)
 {
+    const Json lines = method("createOrders");
+    const Json modifiers = method("updateOrderModifierS");
     for (const OrderObject &line : rows.lines)
-        log(loggerAction::Insert, loggerArea::OrderObject, method("createOrders"), line);
+        log(loggerAction::Insert, loggerArea::OrderObject, lines, line);
     for (const OrderModifierObject &m : rows.modifiers)
-        log(loggerAction::Update, loggerArea::OrderModifier, method("updateOrderModifierS"), m);
+        log(loggerAction::Update, loggerArea::OrderModifier, modifiers, m);
 }
 
-// New lines and modifiers go to the other terminals.
+// New lines and modifiers go to the other terminals (on a terminal without a
+// relay each would end at once).
 template <class Rows>
 void relayOrders(DatabaseController &db, const Rows &rows)
 {
+    if (UiUtil::trainingMode() || !Get::find<SlaveRelay>()) return;
     for (const OrderObject &line : rows.lines)
         spawn(db.relayOrderToOtherPos(line.orderId), QStringLiteral("order relay"));
     for (const OrderModifierObject &m : rows.modifiers)
@@ -291,8 +296,16 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
         putOrders(rows);
         std::vector<LoggerModel> audit;
         audit.reserve(rows.lines.size() + rows.modifiers.size() + 2);
-        const auto add = [&audit](loggerAction action, loggerArea area, const Json &description, const auto &record) {
-            if (std::optional<LoggerModel> row = AuditRows::makeFor(action, area, description, record))
+        // Rows in a run share a description: its text is made once for the run.
+        const AuditRows::Batch batch;
+        Json described;
+        QString descriptionText;
+        const auto add = [&](loggerAction action, loggerArea area, const Json &description, const auto &record) {
+            if (descriptionText.isNull() || description != described) {
+                described = description;
+                descriptionText = AuditRows::describe(description);
+            }
+            if (std::optional<LoggerModel> row = batch.makeFor(action, area, descriptionText, record))
                 audit.push_back(std::move(*row));
         };
         add(loggerAction::Insert, loggerArea::Tickets, method("createTicket"), ticket);
@@ -324,10 +337,11 @@ DatabaseController::NewLines DatabaseController::buildOrders(qint64 createBy, qi
     const bool training = UiUtil::trainingMode();
     const qint64 edited = editedTerminal();
     const qint64 account = Pref::getPrefInt(QStringLiteral("USER_ID"), 1);
+    const QString terminal = QString::number(terminalId);
     int index = 0;
     for (const OrderModel &line : lines) {
         OrderObject o = sentLine(line, ticketId, userId, terminalId, createBy, kotPrint, training);
-        o.orderId = lineKey(terminalId, index++);
+        o.orderId = lineKey(terminal, index++);
         o.customerPromoId = line.customerPromoId;
         o.customerid = line.customerId;
         o.discount_reason = line.discountReason;
@@ -335,7 +349,7 @@ DatabaseController::NewLines DatabaseController::buildOrders(qint64 createBy, qi
         o.editedTerminal = edited;
         for (const ModifierModel &m : line.modifiers) {
             OrderModifierObject r;
-            r.ordermodifierId = lineKey(terminalId, index++);
+            r.ordermodifierId = lineKey(terminal, index++);
             r.orderId = o.orderId;
             r.productId = line.menu.id;
             r.modifierId = m.id;

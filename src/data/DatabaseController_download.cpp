@@ -299,12 +299,22 @@ bool DatabaseController::markAsSynced(std::vector<LoggerModel> rows, int httpSta
     if (rows.empty() || !LoggerModel::uploadAccepted(httpStatus, body)) return false;
     QPointer<DatabaseController> self(this);
     spawn([](QPointer<DatabaseController> db, std::vector<LoggerModel> sent) -> QCoro::Task<void> {
+        // Every row is queued before the first wait, so the batch is one
+        // commit, each row in its own savepoint (not one commit a row).
+        if (!db) co_return;
+        std::vector<QCoro::Task<qint64>> marks;
+        marks.reserve(sent.size());
         for (LoggerModel &row : sent) {
-            if (!db) co_return;
             row.isSync = 1;
             try {
                 // Update mode: a row purged meanwhile is not brought back.
-                co_await db->loggerModel->putAsync(row, objectstore::PutMode::Update);
+                marks.push_back(db->loggerModel->putAsync(row, objectstore::PutMode::Update));
+            } catch (const std::exception &) {
+            }
+        }
+        for (QCoro::Task<qint64> &mark : marks) {
+            try {
+                co_await std::move(mark);
             } catch (const std::exception &) {
             }
         }

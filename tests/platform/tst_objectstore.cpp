@@ -102,6 +102,7 @@ private slots:
     void putModes_data();
     void putModes();
     void uniqueKeyReplacesStoredRecord();
+    void putManyStoresAsOnePutAfterAnother();
     void objectIdAsSecondProperty();
     void queryOperators_data();
     void queryOperators();
@@ -345,6 +346,54 @@ void TestObjectStore::uniqueKeyReplacesStoredRecord()
     QCOMPARE(seven.size(), std::size_t(1));
     QCOMPARE(seven[0].name, QStringLiteral("bar"));
     QCOMPARE(seven[0].id, q.id);
+}
+
+void TestObjectStore::putManyStoresAsOnePutAfterAnother()
+{
+    // New records enough for several statements, keys repeating across them
+    // and a stored record giving way; then a batch with explicit ids among new
+    // ones (one id taken twice, one an earlier record was given).
+    std::vector<Ticket> fresh;
+    for (int i = 0; i < 75; ++i) {
+        fresh.push_back(ticket(QStringLiteral("K-%1").arg(i % 47), QStringLiteral("S%1").arg(i), i));
+        if (i % 3 == 0) fresh.back().note = QStringLiteral("n%1").arg(i);
+        fresh.back().tags = {QStringLiteral("t%1").arg(i)};
+    }
+    fresh[74].ticketId = QStringLiteral("STORED");
+    std::vector<Ticket> mixed;
+    for (int i = 0; i < 9; ++i) mixed.push_back(ticket(QStringLiteral("K-%1").arg(i * 5), QStringLiteral("M%1").arg(i)));
+    mixed[1].id = 500;
+    mixed[6].id = 500;
+    mixed[3].id = 3;
+
+    QTemporaryDir oneByOneDir;
+    Store oneByOne(oneByOneDir.path() + "/obj", model());
+    for (Store *s : {&store(), &oneByOne}) {
+        Ticket stored = ticket("STORED", "OLD");
+        s->box<Ticket>().put(stored);
+    }
+    for (const std::vector<Ticket> *batch : {&fresh, &mixed}) {
+        std::vector<Ticket> many = *batch;
+        const std::vector<qint64> ids = tickets().putMany(many);
+        std::vector<qint64> expectedIds;
+        for (Ticket t : *batch)
+            expectedIds.push_back(oneByOne.box<Ticket>().put(t));
+        QCOMPARE(ids, expectedIds);
+        for (std::size_t i = 0; i < many.size(); ++i)
+            QCOMPARE(many[i].id, expectedIds[i]);
+    }
+
+    const std::vector<Ticket> got = tickets().getAll();
+    const std::vector<Ticket> want = oneByOne.box<Ticket>().getAll();
+    QCOMPARE(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        QCOMPARE(got[i].id, want[i].id);
+        QCOMPARE(encodeRecord(got[i]), encodeRecord(want[i]));
+        QCOMPARE(rawBlob(path(), "Ticket", got[i].id), rawBlob(oneByOneDir.path() + "/obj", "Ticket", want[i].id));
+    }
+    // The key columns agree with the blobs: each key is found once, on its record.
+    for (const Ticket &t : got)
+        QCOMPARE(tickets().query(Ticket_::ticketId.equals(t.ticketId)).build().findIds(), std::vector<qint64>{t.id});
 }
 
 void TestObjectStore::objectIdAsSecondProperty()

@@ -342,12 +342,17 @@ private slots:
             backend->fail(path, FakeBackend::Failure::NoAnswer);
         }
         Sync sync(controller.get());
+        QSignalSpy changes(&db->store(), &objectstore::Store::changed);
         runTask(sync.upSyncOtherDataChanges());
         QTRY_COMPARE(backend->requestsTo(path).size(), 1);
         QCOMPARE(backend->requestsTo(path).first().json()["data"].size(), size_t(LoggerModel::kUploadBatch));
         const qint64 expectedUnsent = marked ? 620 + before - LoggerModel::kUploadBatch : 620 + before;
-        // Marking 500 rows is slow on a loaded machine; the wait ends as soon as they are.
         QTRY_COMPARE_WITH_TIMEOUT(qint64(db->loggerModel->query(LoggerModel_::isSync.equals(0)).build().count()), expectedUnsent, 20000);
+        // The batch is marked in one commit, not in one commit a row (seconds on a busy disk).
+        qsizetype auditCommits = 0;
+        for (const QList<QVariant> &change : changes)
+            if (change.first().toUInt() == db->loggerModel->entityId()) ++auditCommits;
+        QCOMPARE(auditCommits, marked ? 1 : 0);
     }
 
     // --- scheduler ------------------------------------------------------------------------

@@ -10,9 +10,16 @@ namespace objectstore {
 using detail::StatementUse;
 using detail::WriteGuard;
 
+// Records a multi-row put writes in one statement at most; a batch goes in
+// statements of 2^k rows, so an entity prepares a handful of them.
+constexpr std::size_t kRowsPerStatement = 32;
+constexpr std::size_t kRowSizes = 6;  // 1, 2, 4 ... 32 rows
+
 struct BoxBase::Statements {
     std::unique_ptr<detail::Statement> insert, upsert, update, get, remove, count, all, removeAll;
     std::vector<std::unique_ptr<detail::Statement>> replace;
+    std::unique_ptr<detail::Statement> replaceInto[kRowSizes];  // by log2 of the rows
+    std::vector<std::uint64_t> blobs;  // a batch's encoded records, each 8-byte aligned
 };
 
 namespace {
@@ -56,6 +63,33 @@ void bindColumn(detail::Statement &s, int index, const detail::TableView &view, 
     }
 }
 
+// The record's id, or a new one (patched into its blob) for id 0.
+qint64 assignId(detail::StoreCore &core, const detail::EntityInfo &e, std::uint8_t *blob, std::size_t size, qint64 id,
+    PutMode mode)
+{
+    if (id < 0)
+        throw StoreError(StoreError::InvalidId, QStringLiteral("%1: negative id %2").arg(e.name).arg(id));
+    if (id != 0)
+        return id;
+    if (mode == PutMode::Update)
+        throw StoreError(StoreError::NotFound, QStringLiteral("%1: an update needs a stored id, not 0").arg(e.name));
+    const qint64 assigned = core.peekNextId(e);
+    detail::patchInteger(blob, size, e.idPropertyId, assigned);
+    return assigned;
+}
+
+// Binds one row (id, blob, columns) from position first on; gives the next free position.
+int bindRow(detail::Statement &s, int first, const detail::EntityInfo &e, qint64 id, const std::uint8_t *blob,
+    std::size_t size)
+{
+    const detail::TableView view(blob);
+    s.bindInteger(first++, id);
+    s.bindBlob(first++, blob, size);
+    for (const detail::Column &c : e.columns)
+        bindColumn(s, first++, view, c);
+    return first;
+}
+
 }  // namespace
 
 BoxBase::BoxBase(detail::StoreCore &core, const detail::EntityInfo &entity, const detail::ErasedBinding &binding)
@@ -74,14 +108,16 @@ qint64 BoxBase::putBlob(std::uint8_t *blob, std::size_t size, qint64 id, PutMode
 {
     const detail::EntityInfo &e = m_entity;
     auto &conn = *m_core.conn;
-    if (id < 0)
-        throw StoreError(StoreError::InvalidId, QStringLiteral("%1: negative id %2").arg(e.name).arg(id));
-    qint64 assigned = id;
-    if (id == 0) {
-        if (mode == PutMode::Update)
-            throw StoreError(StoreError::NotFound, QStringLiteral("%1: an update needs a stored id, not 0").arg(e.name));
-        assigned = m_core.peekNextId(e);
-        detail::patchInteger(blob, size, e.idPropertyId, assigned);
+    const qint64 assigned = assignId(m_core, e, blob, size, id, mode);
+    if (mode == PutMode::Put && e.replacesInline && id == 0) {
+        StatementUse s(replaceInto(1));
+        bindRow(*s, 1, e, assigned, blob, size);
+        const int rc = s->stepRaw();
+        if (rc != SQLITE_DONE)
+            s->fail(rc);
+        m_core.noteId(e, assigned);
+        m_core.markChanged(entityId());
+        return assigned;
     }
     const detail::TableView view(blob);
 
@@ -104,10 +140,7 @@ qint64 BoxBase::putBlob(std::uint8_t *blob, std::size_t size, qint64 id, PutMode
     const std::string &sql = mode == PutMode::Insert ? e.insertSql : mode == PutMode::Update ? e.updateSql
                                                                                              : e.upsertSql;
     StatementUse s(prepared(conn, slot, sql));
-    s->bindInteger(1, assigned);
-    s->bindBlob(2, blob, size);
-    for (std::size_t i = 0; i < e.columns.size(); ++i)
-        bindColumn(*s, int(i + 3), view, e.columns[i]);
+    bindRow(*s, 1, e, assigned, blob, size);
     const int rc = s->stepRaw();
     if (rc != SQLITE_DONE) {
         if (rc == SQLITE_CONSTRAINT_PRIMARYKEY)
@@ -145,7 +178,11 @@ std::vector<qint64> BoxBase::putRecords(void *first, std::size_t stride, std::si
     std::vector<qint64> ids;
     ids.reserve(count);
     auto *base = static_cast<char *>(first);
-    {
+    if (mode == PutMode::Put && m_entity.replacesInline && count > 1 && allNew(base, stride, count)) {
+        WriteGuard txn(m_core);
+        putReplacing(base, stride, count, ids);
+        txn.commit();
+    } else {
         WriteGuard txn(m_core);
         for (std::size_t i = 0; i < count; ++i) {
             void *record = base + i * stride;
@@ -158,6 +195,73 @@ std::vector<qint64> BoxBase::putRecords(void *first, std::size_t stride, std::si
         for (std::size_t i = 0; i < count; ++i)
             *m_binding.id.in<qint64>(base + i * stride) = ids[i];
     return ids;
+}
+
+bool BoxBase::allNew(char *base, std::size_t stride, std::size_t count) const
+{
+    for (std::size_t i = 0; i < count; ++i)
+        if (*m_binding.id.in<qint64>(base + i * stride) != 0)
+            return false;
+    return true;
+}
+
+detail::Statement &BoxBase::replaceInto(std::size_t rows)
+{
+    std::size_t log = 0;
+    while ((std::size_t(1) << log) < rows)
+        ++log;
+    auto &slot = m_stmts->replaceInto[log];
+    if (!slot) {
+        std::string sql = m_entity.replaceIntoSql;
+        for (std::size_t r = 0; r < rows; ++r)
+            sql += (r ? ", " : " ") + m_entity.rowParams;
+        slot = m_core.conn->prepare(sql, true);
+    }
+    return *slot;
+}
+
+// New records (id 0) in call order, as one put after the other would store
+// them (a later record with an earlier one's key replaces it), in a few
+// statements: each statement's cost is paid once for up to 32 records.
+void BoxBase::putReplacing(char *base, std::size_t stride, std::size_t count, std::vector<qint64> &ids)
+{
+    const detail::EntityInfo &e = m_entity;
+    std::vector<std::uint64_t> &blobs = m_stmts->blobs;
+    blobs.clear();
+    std::vector<std::pair<std::size_t, std::size_t>> at;  // word offset, bytes
+    at.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        void *record = base + i * stride;
+        const auto bytes = m_core.writer.write(m_binding, record);
+        const std::size_t offset = blobs.size();
+        blobs.resize(offset + (bytes.size() + sizeof(std::uint64_t) - 1) / sizeof(std::uint64_t));
+        auto *blob = reinterpret_cast<std::uint8_t *>(blobs.data() + offset);
+        std::memcpy(blob, bytes.data(), bytes.size());
+        const qint64 id = assignId(m_core, e, blob, bytes.size(), 0, PutMode::Put);
+        m_core.noteId(e, id);
+        ids.push_back(id);
+        at.emplace_back(offset, bytes.size());
+    }
+    // Sizes of 2^k rows: the fewest statements without one for every count.
+    const std::size_t perRow = e.columns.size() + 2;
+    std::size_t most = kRowsPerStatement;
+    while (most > 1 && most * perRow > std::size_t(sqlite3_limit(m_core.conn->handle(), SQLITE_LIMIT_VARIABLE_NUMBER, -1)))
+        most /= 2;
+    for (std::size_t done = 0; done < count;) {
+        std::size_t rows = most;
+        while (rows > count - done)
+            rows /= 2;
+        StatementUse s(replaceInto(rows));
+        int param = 1;
+        for (std::size_t r = done; r < done + rows; ++r)
+            param = bindRow(*s, param, e, ids[r], reinterpret_cast<const std::uint8_t *>(blobs.data() + at[r].first),
+                at[r].second);
+        const int rc = s->stepRaw();
+        if (rc != SQLITE_DONE)
+            s->fail(rc);
+        done += rows;
+    }
+    m_core.markChanged(entityId());
 }
 
 void BoxBase::queuePut(const void *record, PutMode mode, std::shared_ptr<detail::AsyncState<qint64>> state)

@@ -26,6 +26,7 @@ enum class PutMode {
 
 namespace detail {
 class StoreCore;
+class Statement;
 struct EntityInfo;
 struct CompiledQuery;
 
@@ -107,6 +108,11 @@ private:
     struct Statements;
     std::unique_ptr<Statements> m_stmts;
     qint64 putBlob(std::uint8_t *blob, std::size_t size, qint64 id, PutMode mode);
+    // A new record (id 0) of an entity whose unique keys all give way is one
+    // INSERT OR REPLACE; a stored one keeps the upsert (its update is an update).
+    void putReplacing(char *base, std::size_t stride, std::size_t count, std::vector<qint64> &ids);
+    bool allNew(char *base, std::size_t stride, std::size_t count) const;
+    detail::Statement &replaceInto(std::size_t rows);
 };
 
 template <class T>

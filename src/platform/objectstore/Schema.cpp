@@ -541,6 +541,7 @@ std::unique_ptr<EntityInfo> makeEntityInfo(const ModelDef &model, const EntityDe
     e->name = entityLabel(def);
     e->table = quoteIdentifier(e->name).toStdString();
     e->columnOf.assign(def.properties.size() + 1, std::string());
+    bool plainUnique = false;
     for (const PropertyDef &p : def.properties) {
         if (p.flags & FlagId) {
             e->idPropertyId = p.id.id;
@@ -555,6 +556,8 @@ std::unique_ptr<EntityInfo> makeEntityInfo(const ModelDef &model, const EntityDe
         }
         if (p.flags & FlagUniqueOnConflictReplace)
             e->replaceColumns.push_back(e->columns.size());
+        else if (isUnique(p))
+            plainUnique = true;
         e->columns.push_back({p.id.id, p.type, p.nullable, columnName(p.id.id)});
         e->columnOf[p.id.id] = e->columns.back().name;
     }
@@ -582,6 +585,13 @@ std::unique_ptr<EntityInfo> makeEntityInfo(const ModelDef &model, const EntityDe
     e->removeAllSql = "DELETE FROM " + t;
     for (std::size_t k : e->replaceColumns)
         e->replaceSql.push_back("DELETE FROM " + t + " WHERE " + e->columns[k].name + " = ?1 AND id <> ?2");
+    // A key that must fail on conflict would be replaced too: such an entity keeps the delete and the upsert.
+    e->replacesInline = !plainUnique;
+    e->replaceIntoSql = "INSERT OR REPLACE INTO " + t + "(" + names + ") VALUES";
+    e->rowParams = "(?";
+    for (std::size_t i = 0; i < e->columns.size() + 1; ++i)
+        e->rowParams += ", ?";
+    e->rowParams += ")";
     return e;
 }
 

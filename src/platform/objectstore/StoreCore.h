@@ -39,6 +39,12 @@ struct EntityInfo {
 
     std::string insertSql, upsertSql, updateSql, getSql, removeSql, countSql, allSql, removeAllSql;
     std::vector<std::string> replaceSql;  // per replaceColumns
+    // Every unique key gives way on conflict (or there is none): a new record
+    // is then one INSERT OR REPLACE, SQLite removing the conflicting rows
+    // itself, and many go in a few multi-row statements.
+    bool replacesInline = false;
+    std::string replaceIntoSql;  // "INSERT OR REPLACE INTO t(...) VALUES", rows follow
+    std::string rowParams;       // "(?, ?, ...)": one row of it
 };
 
 struct CompiledQuery {

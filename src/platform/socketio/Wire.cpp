@@ -1,6 +1,7 @@
 #include "platform/socketio/Wire.h"
 
 #include <QLatin1StringView>
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 
@@ -74,6 +75,16 @@ void appendJsonString(std::string &out, QStringView text)
     const char16_t *p = reinterpret_cast<const char16_t *>(text.utf16());
     const char16_t *end = p + text.size();
     while (p < end) {
+        // A run of plain ASCII goes in as one piece.
+        const char16_t *plain = p;
+        while (p < end && *p >= 0x20 && *p < 0x80 && *p != '"' && *p != '\\')
+            ++p;
+        if (p != plain) {
+            const std::size_t at = out.size();
+            out.resize(at + std::size_t(p - plain));
+            std::copy(plain, p, out.begin() + std::ptrdiff_t(at));
+            if (p == end) break;
+        }
         char32_t c = *p++;
         if (c < 0x80) {
             switch (c) {
