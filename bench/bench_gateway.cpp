@@ -7,11 +7,12 @@
 //                 the short order number from the settings), beside one
 //                 durable commit of a single small record: the floor fsync
 //                 sets (the caller may wait that plus 0.5 ms); and beside raw
-//                 SQLite writing the very rows of one sent ticket (table rows
+//                 SQLite writing the very rows of each sent ticket (table rows
 //                 and index entries, audit rows with their text) in one durable
 //                 commit, into a copy of the four tables with their rows and
-//                 indexes (tables of the same size, not empty ones); the CPU
-//                 time of both and the WAL frames each writes per ticket
+//                 indexes as they were before it (tables of the same size,
+//                 growing send by send as the store's); the CPU time of both
+//                 and the WAL frames each writes per ticket
 #include "catalogue/PriceTagObject.h"
 #include "catalogue/ProductObject.h"
 #include "data/DatabaseController.h"
@@ -101,16 +102,18 @@ qint64 maxId(sqlite3 *db, const char *table)
     return id;
 }
 
-// A scratch database with the four tables (rows and indexes included) and
-// the store attached as "src", durable as the store is.
-sqlite3 *openFloorCopy(const QString &scratch, const QString &storeFile)
+// A scratch database with the four tables as they were before the timed
+// sends (their rows up to the given ids, and their indexes) and the store
+// attached as "src", durable as the store is.
+sqlite3 *openFloorCopy(const QString &scratch, const QString &storeFile, const std::vector<qint64> &upTo)
 {
     sqlite3 *db = nullptr;
     sqlite3_open_v2(scratch.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
     const std::string attach = "ATTACH '" + storeFile.toStdString() + "' AS src";
     sqlite3_exec(db, attach.c_str(), nullptr, nullptr, nullptr);
-    for (const char *table : kSentTables) {
+    for (std::size_t i = 0; i < std::size(kSentTables); ++i) {
+        const char *table = kSentTables[i];
         sqlite3_stmt *s = nullptr;
         sqlite3_prepare_v2(db, "SELECT sql FROM src.sqlite_master WHERE tbl_name = ?1 AND sql IS NOT NULL ORDER BY type DESC",
             -1, &s, nullptr);
@@ -118,7 +121,8 @@ sqlite3 *openFloorCopy(const QString &scratch, const QString &storeFile)
         while (sqlite3_step(s) == SQLITE_ROW)
             sqlite3_exec(db, reinterpret_cast<const char *>(sqlite3_column_text(s, 0)), nullptr, nullptr, nullptr);
         sqlite3_finalize(s);
-        const std::string copy = std::string("INSERT INTO main.\"") + table + "\" SELECT * FROM src.\"" + table + "\"";
+        const std::string copy = std::string("INSERT INTO main.\"") + table + "\" SELECT * FROM src.\"" + table
+            + "\" WHERE id <= " + std::to_string(upTo[i]);
         sqlite3_exec(db, copy.c_str(), nullptr, nullptr, nullptr);
     }
     return db;
@@ -138,9 +142,19 @@ int walFrames(sqlite3 *db, const char *schema)
     return frames;
 }
 
-// Writes the rows above the given ids of each table in one durable commit;
-// gives its time and adds its CPU time to cpu.
-qint64 rawSend(sqlite3 *db, const std::vector<qint64> &above, qint64 &rows, std::vector<qint64> &cpu)
+// The highest id of each sent table.
+std::vector<qint64> maxIds(sqlite3 *db)
+{
+    std::vector<qint64> ids;
+    for (const char *table : kSentTables) ids.push_back(maxId(db, table));
+    return ids;
+}
+
+// Writes the store's rows with ids in (above, upTo] of each table (one timed
+// send's) in one durable commit: its tables grow as the store's did, send by
+// send. Gives its time and adds its CPU time to cpu.
+qint64 rawSend(sqlite3 *db, const std::vector<qint64> &above, const std::vector<qint64> &upTo, qint64 &rows,
+    std::vector<qint64> &cpu)
 {
     const qint64 before = sqlite3_total_changes64(db);
     QElapsedTimer timer;
@@ -150,7 +164,7 @@ qint64 rawSend(sqlite3 *db, const std::vector<qint64> &above, qint64 &rows, std:
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     for (std::size_t i = 0; i < std::size(kSentTables); ++i) {
         const std::string sql = std::string("INSERT INTO main.\"") + kSentTables[i] + "\" SELECT * FROM src.\""
-            + kSentTables[i] + "\" WHERE id > " + std::to_string(above[i]);
+            + kSentTables[i] + "\" WHERE id > " + std::to_string(above[i]) + " AND id <= " + std::to_string(upTo[i]);
         sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
@@ -158,9 +172,6 @@ qint64 rawSend(sqlite3 *db, const std::vector<qint64> &above, qint64 &rows, std:
     const qint64 ns = timer.nsecsElapsed();
     cpu.push_back(threadCpuNs() - cpuBefore);
     rows = sqlite3_total_changes64(db) - before;
-    for (std::size_t i = 0; i < std::size(kSentTables); ++i)
-        sqlite3_exec(db, (std::string("DELETE FROM main.\"") + kSentTables[i] + "\" WHERE id > " + std::to_string(above[i])).c_str(),
-            nullptr, nullptr, nullptr);
     return ns;
 }
 }  // namespace
@@ -234,9 +245,17 @@ int main(int argc, char **argv)
         }
         cart.push_back(c);
     }
+    // Each timed send's rows by id, so that the floor writes the same ones
+    // into tables grown as far as the store's were.
+    sqlite3 *marks = nullptr;
+    sqlite3_open_v2(":memory:", &marks, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(marks, ("ATTACH '" + QDir(env.dir()).filePath("obj/objects.db").toStdString() + "' AS src").c_str(), nullptr,
+        nullptr, nullptr);
+    std::vector<std::vector<qint64>> sentFrom, sentTo;
     for (int s = 0; s < kSends; ++s) {
         CreateTicketOptions options;
         options.cartToken = QStringLiteral("cart-%1").arg(s);
+        sentFrom.push_back(maxIds(marks));
         const qint64 cpuBefore = threadCpuNs();
         timer.start();
         CALLGRIND_TOGGLE_COLLECT;
@@ -254,6 +273,7 @@ int main(int argc, char **argv)
         CALLGRIND_TOGGLE_COLLECT;
         caller.push_back(timer.nsecsElapsed());
         callerCpu.push_back(threadCpuNs() - cpuBefore);
+        sentTo.push_back(maxIds(marks));
         // Anything still written behind the caller (nothing, when the audit rows share the commit).
         QCoro::waitFor(db.loggerModel->putAsync(LoggerModel{}));
         sent.push_back(timer.nsecsElapsed());
@@ -265,9 +285,11 @@ int main(int argc, char **argv)
         commit.push_back(timer.nsecsElapsed());
     }
     CALLGRIND_DUMP_STATS_AT("gateway");
-    // The floor of the rows themselves: one more ticket sent, then its rows
-    // written by raw SQLite, many times over.
-    sqlite3 *raw = openFloorCopy(QDir(env.dir()).filePath("floor.db"), QDir(env.dir()).filePath("obj/objects.db"));
+    // The floor of the rows themselves: each timed send's rows written again
+    // by raw SQLite, in the same order, into copies of the tables as they were.
+    sqlite3_close(marks);
+    sqlite3 *raw =
+        openFloorCopy(QDir(env.dir()).filePath("floor.db"), QDir(env.dir()).filePath("obj/objects.db"), sentFrom.front());
     const auto sendOne = [&](const QString &token) {
         CreateTicketOptions options;
         options.cartToken = token;
@@ -288,9 +310,6 @@ int main(int argc, char **argv)
     emptyWal(raw, "src");
     for (int s = 0; s < kFrameSends; ++s) sendOne(QStringLiteral("cart-frames-%1").arg(s));
     const int gatewayFrames = walFrames(raw, "src") / kFrameSends;
-    std::vector<qint64> above;
-    for (const char *table : kSentTables) above.push_back(maxId(raw, table));
-    sendOne(QStringLiteral("cart-floor"));
     std::vector<qint64> rawRows, rawCpu;
     qint64 rowsWritten = 0;
     // The WAL's frames after each commit: an insert's own are the growth over the delete before it.
@@ -301,12 +320,12 @@ int main(int argc, char **argv)
             return SQLITE_OK;
         },
         &walAfter);
-    for (int s = 0; s < kSends; ++s) rawRows.push_back(rawSend(raw, above, rowsWritten, rawCpu));
+    for (int s = 0; s < kSends; ++s) rawRows.push_back(rawSend(raw, sentFrom[s], sentTo[s], rowsWritten, rawCpu));
     sqlite3_close(raw);
     std::vector<int> rawFrameCounts;
-    // Each run commits its insert, then each table's delete on its own; a WAL
-    // started again after a checkpoint shows no growth and is left out.
-    constexpr std::size_t kCommitsPerRun = 1 + std::size(kSentTables);
+    // One commit a run; a WAL started again after a checkpoint shows no
+    // growth and is left out.
+    constexpr std::size_t kCommitsPerRun = 1;
     for (std::size_t i = kCommitsPerRun; i < walAfter.size(); i += kCommitsPerRun)
         if (walAfter[i] > walAfter[i - 1]) rawFrameCounts.push_back(walAfter[i] - walAfter[i - 1]);
     std::sort(rawFrameCounts.begin(), rawFrameCounts.end());
@@ -317,7 +336,7 @@ int main(int argc, char **argv)
                 "beyond it %.3f ms (at most 0.5 ms) %s\n",
         callerMs, commitMs, callerMs - commitMs, callerMs - commitMs <= 0.5 ? "ok" : "OVER");
     const double ratio = callerMs / rowsMs;
-    std::printf("  raw SQLite writing the same %lld rows into same-size tables in one durable commit %.3f ms (floor)   "
+    std::printf("  raw SQLite writing the same %lld rows into tables of the same size in one durable commit %.3f ms (floor)   "
                 "the gateway beyond it %.3f ms   ratio x%.2f (budget x1.5) %s\n",
         static_cast<long long>(rowsWritten), rowsMs, callerMs - rowsMs, ratio, ratio <= 1.5 ? "ok" : "OVER");
     const double p95 = percentileMs(caller, 0.95), p99 = percentileMs(caller, 0.99);
@@ -325,8 +344,7 @@ int main(int argc, char **argv)
         p95, p95 / callerMs, p99, p99 / callerMs, p99 <= 3 * callerMs ? "ok" : "OVER");
     std::printf("  CPU time (the disk's waits aside): gateway %.3f ms, raw SQLite %.3f ms, ratio x%.2f\n",
         medianMs(callerCpu), medianMs(rawCpu), medianMs(callerCpu) / medianMs(rawCpu));
-    // The floor's tables keep their size (its rows go again after each run), so
-    // it splits no page: the gateway's tables and indexes grow by a ticket a send.
+    // Both sides' tables and indexes grow by a ticket a send.
     std::printf("  WAL frames of one sent ticket: gateway %d, raw SQLite %d\n", gatewayFrames, rawFrames);
     std::printf("  with a second commit after it %.3f ms\n", medianMs(sent));
     std::printf("(checksum %zu)\n", sink);
