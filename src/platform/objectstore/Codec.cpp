@@ -158,6 +158,26 @@ inline bool stringAt(const std::uint8_t *data, std::size_t size, std::size_t sta
     return end < size && data[end] == 0;
 }
 
+// Verifier::VerifyOffset, VerifyVector and VerifyVectorOfStrings on the
+// offset field at start, folded as above (an element's offset of zero, which
+// would make its own bytes its text, is refused too).
+inline bool stringListAt(const std::uint8_t *data, std::size_t size, std::size_t start)
+{
+    if (start + 4 > size)
+        return false;
+    const uoffset_t o = flatbuffers::ReadScalar<uoffset_t>(data + start);
+    const std::size_t at = start + o;
+    if (o == 0 || static_cast<flatbuffers::soffset_t>(o) < 0 || ((start | at) & 3) != 0 || at + 4 > size)
+        return false;
+    const std::size_t count = flatbuffers::ReadScalar<uoffset_t>(data + at);
+    if (at + 4 + 4 * count > size)
+        return false;
+    for (std::size_t k = 0; k < count; ++k)
+        if (!stringAt(data, size, at + 4 + 4 * k))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 bool verifyRecord(const EntityDef &entity, const std::uint8_t *data, std::size_t size)
@@ -202,13 +222,9 @@ bool verifyRecord(const EntityDef &entity, const std::uint8_t *data, std::size_t
         case PropertyType::String:
             ok = stringAt(data, size, at);
             break;
-        case PropertyType::StringVector: {
-            if (!table->VerifyOffset(v, vo))
-                break;
-            const auto *list = table->GetPointer<const StringVector *>(vo);
-            ok = v.VerifyVector(list) && v.VerifyVectorOfStrings(list);
+        case PropertyType::StringVector:
+            ok = stringListAt(data, size, at);
             break;
-        }
         }
         if (!ok)
             return false;
@@ -348,6 +364,8 @@ void readInto(const std::uint8_t *at, FieldKind kind, void *out, const void *key
         if (at) {
             const auto *list =
                 reinterpret_cast<const StringVector *>(at + flatbuffers::ReadScalar<uoffset_t>(at));
+            if (list->size() == 0)
+                break;
             v.reserve(qsizetype(list->size()));
             for (const flatbuffers::String *s : *list)
                 v.append(QString::fromUtf8(s->c_str(), qsizetype(s->size())));
