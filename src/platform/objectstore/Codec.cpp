@@ -308,7 +308,7 @@ QString cachedText(const std::uint8_t *field, const void *key)
 // Reads the field at `at` (null: absent) into out, a value of the kind's
 // member type; key names the field for the text cache. The table is resolved
 // once per record, not once per field.
-void readInto(const std::uint8_t *at, FieldKind kind, void *out, const void *key)
+[[gnu::always_inline]] inline void readInto(const std::uint8_t *at, FieldKind kind, void *out, const void *key)
 {
     switch (kind) {
     case FieldKind::Bool:
@@ -375,7 +375,7 @@ void readInto(const std::uint8_t *at, FieldKind kind, void *out, const void *key
     }
 }
 
-void readField(const Slots &table, const ErasedField &f, std::size_t i, void *record)
+[[gnu::always_inline]] inline void readField(const Slots &table, const ErasedField &f, std::size_t i, void *record)
 {
     readInto(table.at(i), f.kind, f.address(record, f), &f);
 }
