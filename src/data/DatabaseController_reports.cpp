@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 using gateway::ms;
@@ -59,12 +60,7 @@ public:
     void add(const Key &key, const QString &name, qint64 cents, double count,
         const std::optional<QString> &note = std::nullopt)
     {
-        auto it = m_index.constFind(key);
-        if (it == m_index.cend()) {
-            it = m_index.insert(key, m_rows.size());
-            m_rows.push_back({name, note, 0, 0});
-        }
-        Row &r = m_rows[*it];
+        Row &r = m_rows[indexOf(key, name, note)];
         r.cents += cents;
         r.count += count;
     }
@@ -98,7 +94,33 @@ private:
         qint64 cents;
         double count;
     };
+    // Hours, product and category ids are small numbers: a plain table of
+    // them saves a hash look-up on every line, which cost more than the sums.
+    static constexpr qint64 kDense = 4096;
+
+    std::size_t indexOf(const Key &key, const QString &name, const std::optional<QString> &note)
+    {
+        qsizetype *slot = nullptr;
+        if constexpr (std::is_integral_v<Key>) {
+            if (key >= 0 && key < kDense) {
+                if (m_dense.size() <= std::size_t(key)) m_dense.resize(std::size_t(key) + 1, -1);
+                slot = &m_dense[std::size_t(key)];
+            }
+        }
+        if (!slot) {
+            auto it = m_index.find(key);
+            if (it == m_index.end()) it = m_index.insert(key, -1);
+            slot = &*it;
+        }
+        if (*slot < 0) {
+            *slot = qsizetype(m_rows.size());
+            m_rows.push_back({name, note, 0, 0});
+        }
+        return std::size_t(*slot);
+    }
+
     QHash<Key, qsizetype> m_index;
+    std::vector<qsizetype> m_dense;
     std::vector<Row> m_rows;
 };
 

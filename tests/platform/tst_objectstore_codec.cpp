@@ -218,6 +218,26 @@ struct Layout {
     }
 };
 
+QByteArray patchedAt(QByteArray bytes, quint32 pos, const QByteArray &with)
+{
+    bytes.replace(qsizetype(pos), with.size(), with);
+    return bytes;
+}
+
+QByteArray le32(quint32 v)
+{
+    QByteArray b(4, 0);
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+QByteArray le16(quint16 v)
+{
+    QByteArray b(2, 0);
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
 }  // namespace
 
 class TestObjectStoreCodec : public QObject {
@@ -231,6 +251,8 @@ private slots:
     void olderModelReadsDefaults();
     void damagedBlobReadsAsAbsent_data();
     void damagedBlobReadsAsAbsent();
+    void damagedListReadsAsAbsent_data();
+    void damagedListReadsAsAbsent();
     void bindingMustFitEntity();
 };
 
@@ -440,22 +462,7 @@ void TestObjectStoreCodec::damagedBlobReadsAsAbsent_data()
     s.name = QStringLiteral("Ann");
     const QByteArray good = encodeRecord(s);
     const Layout l(good);
-
-    auto patched = [&](quint32 pos, const QByteArray &with) {
-        QByteArray b = good;
-        b.replace(qsizetype(pos), with.size(), with);
-        return b;
-    };
-    auto le32 = [](quint32 v) {
-        QByteArray b(4, 0);
-        qToLittleEndian(v, b.data());
-        return b;
-    };
-    auto le16 = [](quint16 v) {
-        QByteArray b(2, 0);
-        qToLittleEndian(v, b.data());
-        return b;
-    };
+    const auto patched = [&](quint32 pos, const QByteArray &with) { return patchedAt(good, pos, with); };
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("three bytes") << good.left(3);
     QTest::newRow("cut in half") << good.left(good.size() / 2);
@@ -477,6 +484,39 @@ void TestObjectStoreCodec::damagedBlobReadsAsAbsent()
 {
     QFETCH(QByteArray, bytes);
     QVERIFY(!decodeRecord<StaffObject>(bytes).has_value());
+}
+
+void TestObjectStoreCodec::damagedListReadsAsAbsent_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    Mixed m;
+    m.readKds = {QStringLiteral("K1"), QStringLiteral("K2")};
+    const QByteArray good = encodeRecord(m);
+    const Layout l(good);
+    const auto patched = [&](quint32 pos, const QByteArray &with) { return patchedAt(good, pos, with); };
+    const quint32 list = l.stringPos(8);
+    const quint32 first = list + 4;  // the first element's offset, relative to itself
+    QTest::newRow("list offset of zero") << patched(l.field(8), le32(0));
+    QTest::newRow("list offset pointing back") << patched(l.field(8), le32(0x80000000u));
+    QTest::newRow("list beyond the end") << patched(l.field(8), le32(0x00ffffff));
+    QTest::newRow("list off its alignment") << patched(l.field(8), le32(l.u32(l.field(8)) + 1));
+    QTest::newRow("count past the end") << patched(list, le32(0x3ffffff0u));
+    QTest::newRow("element offset of zero") << patched(first, le32(0));
+    QTest::newRow("element beyond the end") << patched(first, le32(0x00ffffff));
+    QTest::newRow("element without terminator") << patched(first + l.u32(first), le32(quint32(good.size())));
+}
+
+void TestObjectStoreCodec::damagedListReadsAsAbsent()
+{
+    QFETCH(QByteArray, bytes);
+    Mixed m;
+    m.readKds = {QStringLiteral("K1"), QStringLiteral("K2")};
+    // The undamaged form reads back, so each row fails for its own damage.
+    const auto undamaged = decodeRecord<Mixed>(encodeRecord(m));
+    QVERIFY(undamaged);
+    QCOMPARE(undamaged->readKds, m.readKds);
+    QVERIFY(!decodeRecord<Mixed>(bytes).has_value());
 }
 
 void TestObjectStoreCodec::bindingMustFitEntity()

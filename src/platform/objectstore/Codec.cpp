@@ -141,22 +141,41 @@ namespace {
 // Verifier::Verify(elem, len): the range lies inside the buffer.
 inline bool inside(std::size_t size, std::size_t at, std::size_t len) { return len < size && at <= size - len; }
 
-// Verifier::VerifyOffset and VerifyString on the offset field at start.
+// Verifier::VerifyOffset and VerifyString on the offset field at start, with
+// the checks that imply one another folded: the size is below 2 GiB, so no
+// sum here overflows, and a terminator inside the buffer puts the offset, the
+// length and the bytes inside it too.
 inline bool stringAt(const std::uint8_t *data, std::size_t size, std::size_t start)
 {
-    if ((start & 3) != 0 || !inside(size, start, 4))
+    if (start + 4 > size)
         return false;
     const uoffset_t o = flatbuffers::ReadScalar<uoffset_t>(data + start);
-    if (o == 0 || static_cast<flatbuffers::soffset_t>(o) < 0 || !inside(size, start + o, 1))
-        return false;
     const std::size_t at = start + o;
-    if ((at & 3) != 0 || !inside(size, at, 4))
+    // An offset of zero points at itself; one with the sign bit set points back.
+    if (o == 0 || static_cast<flatbuffers::soffset_t>(o) < 0 || ((start | at) & 3) != 0 || at + 4 >= size)
         return false;
-    const uoffset_t length = flatbuffers::ReadScalar<uoffset_t>(data + at);
-    if (length >= FLATBUFFERS_MAX_BUFFER_SIZE)
+    const std::size_t end = at + 4 + flatbuffers::ReadScalar<uoffset_t>(data + at);
+    return end < size && data[end] == 0;
+}
+
+// Verifier::VerifyOffset, VerifyVector and VerifyVectorOfStrings on the
+// offset field at start, folded as above (an element's offset of zero, which
+// would make its own bytes its text, is refused too).
+inline bool stringListAt(const std::uint8_t *data, std::size_t size, std::size_t start)
+{
+    if (start + 4 > size)
         return false;
-    const std::size_t end = at + sizeof(uoffset_t) + length;
-    return inside(size, at, sizeof(uoffset_t) + length) && inside(size, end, 1) && data[end] == 0;
+    const uoffset_t o = flatbuffers::ReadScalar<uoffset_t>(data + start);
+    const std::size_t at = start + o;
+    if (o == 0 || static_cast<flatbuffers::soffset_t>(o) < 0 || ((start | at) & 3) != 0 || at + 4 > size)
+        return false;
+    const std::size_t count = flatbuffers::ReadScalar<uoffset_t>(data + at);
+    if (at + 4 + 4 * count > size)
+        return false;
+    for (std::size_t k = 0; k < count; ++k)
+        if (!stringAt(data, size, at + 4 + 4 * k))
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -203,13 +222,9 @@ bool verifyRecord(const EntityDef &entity, const std::uint8_t *data, std::size_t
         case PropertyType::String:
             ok = stringAt(data, size, at);
             break;
-        case PropertyType::StringVector: {
-            if (!table->VerifyOffset(v, vo))
-                break;
-            const auto *list = table->GetPointer<const StringVector *>(vo);
-            ok = v.VerifyVector(list) && v.VerifyVectorOfStrings(list);
+        case PropertyType::StringVector:
+            ok = stringListAt(data, size, at);
             break;
-        }
         }
         if (!ok)
             return false;
@@ -257,62 +272,88 @@ private:
     Entry m_entries[kEntries];
 };
 
-QString cachedText(const flatbuffers::Table *table, voffset_t vo, const void *field)
+// Where slot i of a verified table lies, or null when the slot is absent.
+struct Slots {
+    const std::uint8_t *table;
+    const std::uint8_t *vtable;
+    voffset_t vsize;
+
+    explicit Slots(const std::uint8_t *data)
+    {
+        table = data + flatbuffers::ReadScalar<uoffset_t>(data);
+        vtable = table - flatbuffers::ReadScalar<flatbuffers::soffset_t>(table);
+        vsize = flatbuffers::ReadScalar<voffset_t>(vtable);
+    }
+    const std::uint8_t *at(std::size_t i) const
+    {
+        const voffset_t vo = slotOffset(i);
+        if (vo >= vsize)
+            return nullptr;
+        const voffset_t fo = flatbuffers::ReadScalar<voffset_t>(vtable + vo);
+        return fo ? table + fo : nullptr;
+    }
+};
+
+const flatbuffers::String *stringAtField(const std::uint8_t *field)
 {
-    thread_local TextCache cache;
-    const auto *s = table->GetPointer<const flatbuffers::String *>(vo);
-    return s ? cache.text(field, s) : QString();
+    return reinterpret_cast<const flatbuffers::String *>(field + flatbuffers::ReadScalar<uoffset_t>(field));
 }
 
-// Reads slot i into out, a value of the kind's member type; key names the
-// field for the text cache.
-void readInto(const flatbuffers::Table *table, FieldKind kind, std::size_t i, void *out, const void *key)
+QString cachedText(const std::uint8_t *field, const void *key)
 {
-    const voffset_t vo = slotOffset(i);
+    thread_local TextCache cache;
+    return cache.text(key, stringAtField(field));
+}
+
+// Reads the field at `at` (null: absent) into out, a value of the kind's
+// member type; key names the field for the text cache. The table is resolved
+// once per record, not once per field.
+[[gnu::always_inline]] inline void readInto(const std::uint8_t *at, FieldKind kind, void *out, const void *key)
+{
     switch (kind) {
     case FieldKind::Bool:
-        *static_cast<bool *>(out) = table->GetField<std::uint8_t>(vo, 0) != 0;
+        *static_cast<bool *>(out) = at && *at != 0;
         break;
     case FieldKind::OptBool: {
         auto &v = *static_cast<std::optional<bool> *>(out);
-        if (table->CheckField(vo)) v = table->GetField<std::uint8_t>(vo, 0) != 0;
+        if (at) v = *at != 0;
         else v.reset();
         break;
     }
     case FieldKind::Long:
-        *static_cast<qint64 *>(out) = table->GetField<std::int64_t>(vo, 0);
+        *static_cast<qint64 *>(out) = at ? flatbuffers::ReadScalar<std::int64_t>(at) : 0;
         break;
     case FieldKind::OptLong: {
         auto &v = *static_cast<std::optional<qint64> *>(out);
-        if (table->CheckField(vo)) v = table->GetField<std::int64_t>(vo, 0);
+        if (at) v = flatbuffers::ReadScalar<std::int64_t>(at);
         else v.reset();
         break;
     }
     case FieldKind::Double:
-        *static_cast<double *>(out) = table->GetField<double>(vo, 0.0);
+        *static_cast<double *>(out) = at ? flatbuffers::ReadScalar<double>(at) : 0.0;
         break;
     case FieldKind::OptDouble: {
         auto &v = *static_cast<std::optional<double> *>(out);
-        if (table->CheckField(vo)) v = table->GetField<double>(vo, 0.0);
+        if (at) v = flatbuffers::ReadScalar<double>(at);
         else v.reset();
         break;
     }
     case FieldKind::String:
-        *static_cast<QString *>(out) = cachedText(table, vo, key);
+        *static_cast<QString *>(out) = at ? cachedText(at, key) : QString();
         break;
     case FieldKind::OptString: {
         auto &v = *static_cast<std::optional<QString> *>(out);
-        if (table->CheckField(vo)) v = cachedText(table, vo, key);
+        if (at) v = cachedText(at, key);
         else v.reset();
         break;
     }
     case FieldKind::Date:
-        *static_cast<DateValue *>(out) = DateValue::fromEpochMs(table->GetField<std::int64_t>(vo, 0));
+        *static_cast<DateValue *>(out) = DateValue::fromEpochMs(at ? flatbuffers::ReadScalar<std::int64_t>(at) : 0);
         break;
     case FieldKind::OptDate: {
         auto &v = *static_cast<std::optional<DateValue> *>(out);
-        if (table->CheckField(vo))
-            v = DateValue::fromEpochMs(table->GetField<std::int64_t>(vo, 0));
+        if (at)
+            v = DateValue::fromEpochMs(flatbuffers::ReadScalar<std::int64_t>(at));
         else
             v.reset();
         break;
@@ -320,7 +361,11 @@ void readInto(const flatbuffers::Table *table, FieldKind kind, std::size_t i, vo
     case FieldKind::StringList: {
         auto &v = *static_cast<QStringList *>(out);
         v.clear();
-        if (const auto *list = table->GetPointer<const StringVector *>(vo)) {
+        if (at) {
+            const auto *list =
+                reinterpret_cast<const StringVector *>(at + flatbuffers::ReadScalar<uoffset_t>(at));
+            if (list->size() == 0)
+                break;
             v.reserve(qsizetype(list->size()));
             for (const flatbuffers::String *s : *list)
                 v.append(QString::fromUtf8(s->c_str(), qsizetype(s->size())));
@@ -330,9 +375,9 @@ void readInto(const flatbuffers::Table *table, FieldKind kind, std::size_t i, vo
     }
 }
 
-void readField(const flatbuffers::Table *table, const ErasedField &f, std::size_t i, void *record)
+[[gnu::always_inline]] inline void readField(const Slots &table, const ErasedField &f, std::size_t i, void *record)
 {
-    readInto(table, f.kind, i, f.address(record, f), &f);
+    readInto(table.at(i), f.kind, f.address(record, f), &f);
 }
 
 }  // namespace
@@ -362,7 +407,7 @@ std::uint32_t boundFieldIndex(const ErasedBinding &binding, const ErasedField &m
 
 void readRecord(const ErasedBinding &binding, const std::uint8_t *data, void *record)
 {
-    const flatbuffers::Table *table = rootTable(data);
+    const Slots table(data);
     if (const FieldSubset *only = t_subset; only && &only->binding() == &binding) {
         only->noteRow(data);
         for (const std::uint32_t i : only->fields())
@@ -376,7 +421,7 @@ void readRecord(const ErasedBinding &binding, const std::uint8_t *data, void *re
 void readFieldOf(const ErasedBinding &binding, const std::uint8_t *blob, std::uint32_t index, void *out)
 {
     const ErasedField &f = binding.fields.at(index);
-    readInto(rootTable(blob), f.kind, index, out, &f);
+    readInto(Slots(blob).at(index), f.kind, out, &f);
 }
 
 std::string_view textOf(const std::uint8_t *blob, std::uint32_t index)
