@@ -1,0 +1,440 @@
+// A whole kiosk order end to end, in this process: the routine main runs on
+// fresh folders, with every base at the fake back-end, the event server at
+// the npm socket.io server, a card terminal and two printers on loopback,
+// timing scaled down. The customer's taps lead from the landing through the
+// menu, the product page and the combo builder.
+#include "app/Startup.h"
+#include "catalogue/CategoryObject.h"
+#include "catalogue/ComboCategoryGroupingObject.h"
+#include "catalogue/ComboGroupObject.h"
+#include "catalogue/ComboGroupProductObject.h"
+#include "catalogue/ComboObject.h"
+#include "catalogue/ModifierCategoryObject.h"
+#include "catalogue/ModifiersObject.h"
+#include "catalogue/ProModiCatObject.h"
+#include "catalogue/ProductObject.h"
+#include "catalogue/SizesObject.h"
+#include "data/DatabaseController.h"
+#include "events/EventController.h"
+#include "kiosk/KioskHomeController.h"
+#include "kiosk/ui/KioskHome.h"
+#include "platform/Get.h"
+#include "platform/DateValue.h"
+#include "platform/Money.h"
+#include "platform/SingleInstance.h"
+#include "platform/Timing.h"
+#include "platform/ui/Navigator.h"
+#include "settings/DeviceId.h"
+#include "settings/TerminalScreenController.h"
+#include "settings/ui/TerminalScreen.h"
+#include "shell/Pref.h"
+#include "store/PrinterObject.h"
+#include "store/TableGroupObject.h"
+#include "store/TableModelObject.h"
+#include "support/FakeBackend.h"
+#include "support/FakeCardTerminal.h"
+#include "support/FakePrinter.h"
+#include "support/SocketIoPeer.h"
+#include "support/TestEnv.h"
+#include "support/ui/Screenshots.h"
+#include "sync/NetworkUtil.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+using Record = FakeBackend::TerminalRecord;
+using Reply = FakeCardTerminal::Reply;
+
+namespace {
+constexpr qint64 kUser = 1042;
+constexpr qint64 kKiosk = 7;
+constexpr qint64 kMainTill = 3;
+
+// The venue's menu as the back office sends it: burgers in sizes with a
+// sauce, drinks and sides, and a meal deal of a drink and a side.
+Json rows(std::initializer_list<Json> list) { return Json(list); }
+
+ProductObject product(qint64 id, const QString &name, qint64 category, double price)
+{
+    ProductObject p;
+    p.id = id;
+    p.name = name;
+    p.categoryId = category;
+    p.salePrice = price;
+    p.cost = 0.0;
+    p.createdAt = DateValue::parseIso(u"2024-05-01T10:00:00.000");
+    p.updatedAt = p.createdAt;
+    p.isDelete = 0;
+    p.isHidden = 0;
+    p.is_inactive = 0;
+    return p;
+}
+CategoryObject category(qint64 id, const QString &name, qint64 position)
+{
+    CategoryObject c;
+    c.catId = id;
+    c.catName = name;
+    c.position = position;
+    c.hideFromMenu = 0;
+    c.isDelete = 0;
+    return c;
+}
+SizesObject size(qint64 id, qint64 productId, const QString &name, double amount)
+{
+    SizesObject s;
+    s.id = id;
+    s.productId = productId;
+    s.sizeName = name;
+    s.sizeAmount = amount;
+    s.multiplier = 1.0;
+    s.is_delete = 0;
+    return s;
+}
+PrinterObject printer(qint64 id, const QString &name, const QString &type, quint16 port)
+{
+    PrinterObject p;
+    p.id = id;
+    p.printerId = id;
+    p.userId = kUser;
+    p.terminalId = kKiosk;
+    p.printerName = name;
+    p.printerType = type;
+    p.printerMech = "IP";
+    p.ipAddress = FakePrinter::host();
+    p.portNum = QString::number(port);
+    p.copies = "1";
+    p.enable = true;
+    p.orderTypeVisibility = true;
+    p.orderNumberVisibility = true;
+    p.invoiceNumberVisibility = true;
+    p.departmentVisibility = true;
+    for (QString *s : {&p.departmentWidth, &p.departmentHeight, &p.customerNameWidth, &p.customerNameHeight,
+             &p.itemWidth, &p.itemHeight, &p.subItemWidth, &p.subItemHeight, &p.margintop, &p.marginbottom,
+             &p.marginleft, &p.marginright})
+        *s = "1";
+    return p;
+}
+}  // namespace
+
+class TestKioskOrder : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<FakeBackend> backend;
+    std::unique_ptr<SocketIoPeer> peer;
+    std::unique_ptr<SingleInstance> guard;
+    std::unique_ptr<FakeCardTerminal> card;
+    std::unique_ptr<FakePrinter> receipts;
+    std::unique_ptr<FakePrinter> kitchen;
+
+    static QWidget *window()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == "mainWindow") return w;
+        return nullptr;
+    }
+    static Navigator *nav() { return Navigator::root(); }
+    static QString current() { return nav() ? nav()->currentRouteName() : QString(); }
+    // A widget of the window or of a dialog over it, shown ones first.
+    template <class W = QWidget>
+    static W *find(const QString &name)
+    {
+        W *hidden = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            for (W *w : top->findChildren<W *>(name)) {
+                if (w->isVisible()) return w;
+                hidden = w;
+            }
+        }
+        return hidden;
+    }
+    static bool shown(const QString &name)
+    {
+        QWidget *w = find(name);
+        return w && w->isVisible();
+    }
+    // Waits for the control to show, then taps its middle.
+    [[nodiscard]] static bool tap(const QString &name, int ms = 10'000)
+    {
+        if (!QTest::qWaitFor([&] { return shown(name); }, ms)) {
+            qWarning().noquote() << "not shown:" << name << "on" << (nav() ? nav()->routeNames().join(',') : QString());
+            return false;
+        }
+        QWidget *w = find(name);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        return true;
+    }
+
+    // The routes and the texts on show, for a failure's message.
+    static QString navState()
+    {
+        QStringList texts;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            for (QLabel *label : top->findChildren<QLabel *>())
+                if (label->isVisible() && !label->text().isEmpty()) texts << label->text().left(40);
+        return QStringLiteral("routes %1; shown: %2").arg(nav() ? nav()->routeNames().join(u',') : QString(), texts.join(u'|'));
+    }
+    void launch()
+    {
+        Get::reset();  // the settings written so far reach the file
+        guard = std::make_unique<SingleInstance>();
+        runTask(launchPrecheck(guard.get()));
+        QVERIFY(window());
+    }
+    void shutDown()
+    {
+        delete window();
+        Get::reset();
+        guard.reset();
+    }
+
+    // The menu the back office serves: every catalogue download answered,
+    // the kiosk's own entities from here, the others empty.
+    void serveMenu()
+    {
+        for (const char *path : {"category", "subcategory", "product", "modifiers", "modifierscategory",
+                 "productmodifiersmapping", "modifier_map_to_products_getapp", "ProductModcatMappings", "pricetag",
+                 "productpricetags", "productsize", "discount", "get_promotion_app", "get_promotion_rules_app",
+                 "get_combos", "get_combo_prod_map", "combogroups_get_app", "combogroup_product_mapping_get_app",
+                 "get_combo_cat_app", "quicknote", "product_combo_mapping_app", "cat_availability",
+                 "get_productsize_excluded", "product_tags_mobile", "dataexclusions", "get_surcharge_mobile"})
+            backend->serveEnvelope(FakeBackend::api(QLatin1String(path)), Json::array());
+
+        backend->serveEnvelope(FakeBackend::api("category"),
+            rows({category(1, "Burgers", 1).toJson(), category(2, "Drinks", 2).toJson()}));
+        backend->serveEnvelope(FakeBackend::api("product"),
+            rows({product(4, "Cheese Burger", 1, 8.5).toJson(), product(5, "Cola", 2, 3.0).toJson(),
+                product(6, "Fries", 2, 3.5).toJson()}));
+        backend->serveEnvelope(FakeBackend::api("productsize"),
+            rows({size(41, 4, "Regular", 8.5).toJson(), size(42, 4, "Large", 10.0).toJson()}));
+        ModifierCategoryObject sauces;
+        sauces.id = 10;
+        sauces.modicatId = 10;
+        sauces.modifierscategoriesName = "Sauces";
+        sauces.maxModifier = 2;
+        sauces.isMandatory = 0;
+        sauces.isDelete = 0;
+        backend->serveEnvelope(FakeBackend::api("modifierscategory"), rows({sauces.toJson()}));
+        ModifiersObject mayo;
+        mayo.id = 101;
+        mayo.modifiersCategoryId = 10;
+        mayo.modifiersName = "Mayo";
+        mayo.price = 0.5;
+        mayo.isDelete = 0;
+        mayo.position = "1";
+        mayo.is_sync = 1;
+        backend->serveEnvelope(FakeBackend::api("modifiers"), rows({mayo.toJson()}));
+        ProModiCatObject link;
+        link.id = 1;
+        link.productId = 4;
+        link.modfiercatId = 10;
+        link.isDelete = 0;
+        backend->serveEnvelope(FakeBackend::api("ProductModcatMappings"), rows({link.toJson()}));
+
+        ComboCategoryGroupingObject deals;
+        deals.id = 30;
+        deals.catName = "MEAL DEALS";
+        deals.is_active = 1;
+        deals.isDelete = 0;
+        deals.position = 3;
+        backend->serveEnvelope(FakeBackend::api("get_combo_cat_app"), rows({deals.toJson()}));
+        ComboObject meal;
+        meal.comboId = 600;
+        meal.comboName = "Burger Meal";
+        meal.comboPrice = 12.0;
+        meal.combo_cat_id = 30;
+        meal.isActive = 1;
+        meal.isDelete = 0;
+        backend->serveEnvelope(FakeBackend::api("get_combos"), rows({meal.toJson()}));
+        ComboGroupObject drink;
+        drink.id = 61;
+        drink.comboId = 600;
+        drink.groupName = "Drink";
+        drink.min = 1;
+        drink.max = 1;
+        drink.isDelete = 0;
+        ComboGroupObject side = drink;
+        side.id = 62;
+        side.groupName = "Side";
+        backend->serveEnvelope(FakeBackend::api("combogroups_get_app"), rows({drink.toJson(), side.toJson()}));
+        ComboGroupProductObject cola;
+        cola.id = 1;
+        cola.groupId = 61;
+        cola.productId = 5;
+        cola.isDefault = 0;
+        cola.isDelete = 0;
+        cola.extraPricee = 0.0;
+        ComboGroupProductObject fries = cola;
+        fries.id = 2;
+        fries.groupId = 62;
+        fries.productId = 6;
+        fries.extraPricee = 0.5;
+        backend->serveEnvelope(FakeBackend::api("combogroup_product_mapping_get_app"),
+            rows({cola.toJson(), fries.toJson()}));
+
+        // One floor with one table: "EAT IN" takes its table and asks for the pager.
+        TableGroupObject floor;
+        floor.id = 1;
+        floor.userId = kUser;
+        floor.floorname = "Main";
+        floor.isDelete = 0;
+        backend->serveEnvelope(FakeBackend::api("tablegroup"), rows({floor.toJson()}));
+        TableModelObject table;
+        table.id = 21;
+        table.tablesgroupId = 1;
+        table.name = "T1";
+        table.terminalId = QString::number(kKiosk);
+        table.isDelete = 0;
+        backend->serveEnvelope(FakeBackend::api("table"), rows({table.toJson()}));
+
+        backend->serveEnvelope(FakeBackend::api("printer"),
+            rows({printer(1, "Front", "PRINTER_RECEIPT", receipts->port()).toJson(),
+                printer(2, "Grill", "PRINTER_KITCHEN", kitchen->port()).toJson()}));
+
+        backend->serve(FakeBackend::api("kiosk_images"),
+            Json{{"data", Json::array({Json{{"id", 7}, {"path", "http://127.0.0.1:1/a.png"}}})}});
+        backend->serve(FakeBackend::api("product_suggestion_list_kiosk"), Json{{"data", Json::array()}});
+        backend->serve(FakeBackend::api("cart_suggestion_list_kiosk"), Json{{"data", Json::array()}});
+    }
+
+    // The account login by e-mail, the free terminal registered, the download, the PIN.
+    void startTheKiosk()
+    {
+        launch();
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/login"), 10'000);
+        QVERIFY(tap("login.toEmail"));
+        QTest::keyClicks(find<QLineEdit>("login.email"), "owner@example.com");
+        QTest::keyClicks(find<QLineEdit>("login.password"), "s3cret");
+        QVERIFY(tap("login.submit"));
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/terminal"), 10'000);
+        QVERIFY(tap("terminal.tile.7"));
+        QVERIFY(tap("terminal.register"));
+        QTRY_VERIFY_WITH_TIMEOUT(Pref::getPrefBool("TERMINAL_LOGGED"), 10'000);
+        QTRY_VERIFY2_WITH_TIMEOUT(current() == "/LockScreen", qPrintable(navState()), 20'000);
+        for (const QChar digit : QStringLiteral("4321")) QVERIFY(tap("lock.key." + QString(digit)));
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/LandingScreen"), 20'000);
+        // The landing offers the order once the event server is reached.
+        QTRY_VERIFY_WITH_TIMEOUT(Get::find<EventController>()->isConnected(), 20'000);
+    }
+
+    // Landing, "EAT IN", pager "12": the menu for a dine-in order at the table.
+    KioskHome *eatInWithPager()
+    {
+        KioskHome *home = nullptr;
+        [&] {
+            QTRY_VERIFY2_WITH_TIMEOUT(shown("landing.stage"), qPrintable(navState()), 10'000);
+            QWidget *carousel = find("landing.carousel");
+            QVERIFY(carousel);
+            QTest::mouseClick(carousel, Qt::LeftButton, {}, QPoint(40, carousel->height() / 2));
+            QVERIFY(tap("landing.eatIn"));
+            QTRY_COMPARE(current(), QString("/PagerDialogPopUp"));
+            QVERIFY(tap("pager.key.1"));
+            QVERIFY(tap("pager.key.2"));
+            QCOMPARE(find<QLineEdit>("pager.field")->text(), QString("12"));
+            QVERIFY(tap("pager.continue"));
+            QTRY_COMPARE(current(), QString("/KioskHome"));
+            home = qobject_cast<KioskHome *>(nav()->topRoute());
+            QVERIFY(home);
+        }();
+        return home;
+    }
+
+    // A large cheese burger with mayo, then the meal deal with cola and fries.
+    void burgerAndMeal(KioskHome *home)
+    {
+        KioskHomeController *menu = home->controller();
+        QVERIFY(tap("kioskHome.entry.1"));  // the meal deals come first, then the burgers
+        QVERIFY(tap("kioskHome.product.4"));
+        QTRY_COMPARE(current(), QString("/KioskProductDetail"));
+        QVERIFY(tap("productDetail.size.42"));
+        QVERIFY(tap("productDetail.mod.101.plus"));
+        QTRY_COMPARE(find<QLabel>("productDetail.total")->text(), QString("$10.50"));
+        QVERIFY(tap("productDetail.add"));
+        QTRY_COMPARE(current(), QString("/KioskHome"));
+        QTRY_COMPARE(menu->cart().size(), 1);
+
+        QVERIFY(tap("kioskHome.entry.0"));
+        QVERIFY(tap("kioskHome.combo.600"));
+        // One product in each group: both are taken, and the builder asks to finish.
+        QTRY_COMPARE(find<QLabel>("comboDetail.price")->text(), QString("$ 12.5"));
+        QVERIFY(tap("dlg.comboQuestion.yes"));
+        QTRY_COMPARE(menu->cart().size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/KioskHome"), 10'000);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        env = std::make_unique<TestEnv>(Flavor::KIOSK);
+        // The single-instance socket lives in this case's own folder.
+        qputenv("TMPDIR", env->dir().toLocal8Bit());
+        peer = std::make_unique<SocketIoPeer>();
+        QString error;
+        if (!peer->start(error)) QFAIL(qPrintable(error));
+        card = std::make_unique<FakeCardTerminal>();
+        receipts = std::make_unique<FakePrinter>();
+        kitchen = std::make_unique<FakePrinter>();
+        backend = std::make_unique<FakeBackend>();
+        runTask(backend->configureTerminal());
+        runTask(Pref::setPref("HOST_EVENT_SERVER", peer->url().toString()));
+        // The venue's kiosk: a pager on eat-in, a disclaimer, the card
+        // terminal beside paying at the counter, the main till told.
+        runTask(Pref::setPrefBool("PAGER_ON_KIOSK", true));
+        runTask(Pref::setPref("DISCAILMER_HEADING", "Allergens"));
+        runTask(Pref::setPref("DISCAILMER_BODY", "Our kitchen handles nuts."));
+        runTask(Pref::setPrefBool("PAY_AT_COUNTER", true));
+        runTask(Pref::setPrefBool("NEW_ORDER_ON_KIOSK_NOTIFICATION", true));
+        runTask(Pref::setPref("PAYMENT_TYPE", "EFTPOS"));
+        runTask(Pref::setPref("IP", FakeCardTerminal::host()));
+        runTask(Pref::setPref("PORT", QString::number(card->port())));
+        // The idle return stays out of the way of a road at a twentieth of its times.
+        runTask(Pref::setPref("AUTO_BACK_NAV_SELFKIOSK_DURATION", "1200"));
+        serveMenu();
+        backend->serveDefaults();
+        serveMenu();  // over the defaults' catalogue
+        backend->serveStartUp();
+        backend->serveEveryDownload();
+        backend->serveTerminals(kUser, {Record{kKiosk, "Kiosk", std::nullopt}});
+        backend->addAccount("owner@example.com", "s3cret", FakeBackend::loginData(kUser, "Cafe", kMainTill));
+        DeviceId::setMachineIdSource([] { return QByteArray("kiosk-machine"); });
+        Timing::setScale(0.05);
+    }
+    void cleanup()
+    {
+        shutDown();
+        DeviceId::setMachineIdSource({});
+        backend.reset();
+        peer.reset();
+        QTRY_COMPARE(NetworkUtil::requestsInFlight(), 0);
+        QCoreApplication::sendPostedEvents();
+        card.reset();
+        receipts.reset();
+        kitchen.reset();
+        env.reset();
+        qunsetenv("TMPDIR");
+    }
+
+    // From the start-up to the menu holding a sized product with a modifier and a combo.
+    void wholeOrder()
+    {
+        startTheKiosk();
+        KioskHome *home = eatInWithPager();
+        QVERIFY(home);
+        burgerAndMeal(home);
+        const QList<OrderModel> &cart = home->controller()->cart();
+        QCOMPARE(cart[0].menu.id, qint64(4));
+        QCOMPARE(cart[0].sizeId, std::optional<qint64>(42));
+        QCOMPARE(cart[0].modifiers.size(), 1);
+        QCOMPARE(cart[1].comboBatch, cart[2].comboBatch);
+        QVERIFY(cart[1].comboBatch);
+        qint64 cents = 0;
+        for (const OrderModel &l : cart) cents += Money::toCents(l.tempRate * l.count);
+        QCOMPARE(cents, qint64(1000 + 1250));
+    }
+};
+
+QTEST_MAIN(TestKioskOrder)
+#include "tst_kiosk_order.moc"
