@@ -7,6 +7,7 @@
 // orders and both are stored.
 #include "data/DatabaseController.h"
 #include "data/NewTicket.h"
+#include "data/TicketRefusal.h"
 #include "sales/CustomerObject.h"
 #include "sales/OrderModel.h"
 #include "sales/OrderModifierObject.h"
@@ -113,6 +114,24 @@ QCoro::Task<DatabaseController::CreatedTicket> refuse(DatabaseController::Ticket
 }
 }  // namespace
 
+std::optional<TicketRefusal> zeroValueRefusal(const NewTicket &in)
+{
+    if (in.orderType.toLower().contains(QStringLiteral("online")) || Pref::getPrefBool(QStringLiteral("CAN_PROCESS_ZERO_ORDER"), true))
+        return std::nullopt;
+    if (Money::isZero(in.total)) return TicketRefusal{DatabaseController::TicketCreation::ZeroValueOrder, texts::zeroOrder, texts::zeroTitle};
+    for (const OrderModel &line : in.lines)
+        if (Money::isZero(line.tempRate)) return TicketRefusal{DatabaseController::TicketCreation::ZeroValueItem, texts::zeroItem, texts::zeroTitle};
+    return std::nullopt;
+}
+
+std::optional<TicketRefusal> ticketRefusal(const NewTicket &in)
+{
+    const QString mandatory = in.orderType + QStringLiteral("_CUSTOMER_INFO_MANDATORY");
+    if (Pref::getPrefBool(mandatory, false) && !in.customerId)
+        return TicketRefusal{DatabaseController::TicketCreation::CustomerMissing, texts::selectCustomer, texts::alertTitle};
+    return zeroValueRefusal(in);
+}
+
 bool DatabaseController::isSubmissionBusy(const QString &key) const
 {
     return m_submissionsInFlight.contains(key) || m_spentSubmissions.contains(key);
@@ -182,13 +201,8 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
     }
 
     // 2. Zero values, unless the order came in online.
-    if (!in.orderType.toLower().contains(QStringLiteral("online")) && !Pref::getPrefBool(QStringLiteral("CAN_PROCESS_ZERO_ORDER"), true)) {
-        if (Money::isZero(in.total))
-            co_return co_await refuse(TicketCreation::ZeroValueOrder, texts::zeroOrder, texts::zeroTitle);
-        for (const OrderModel &line : in.lines)
-            if (Money::isZero(line.tempRate))
-                co_return co_await refuse(TicketCreation::ZeroValueItem, texts::zeroItem, texts::zeroTitle);
-    }
+    if (const std::optional<TicketRefusal> zero = zeroValueRefusal(in))
+        co_return co_await refuse(zero->why, zero->message, zero->title);
 
     // 3. Double submissions were refused by the caller's keys (createTicket).
 

@@ -153,3 +153,16 @@ struct KioskSavingAsk {
     QString saving;
     using Answer = void;
 };
+
+// The cart screen (kiosk/ui/KioskCart), a page over the menu: the menu's own
+// lines, which it edits in place (the list must outlive the page), and the
+// order's type, pager, table and customer. Completes when it closes.
+struct KioskCartAsk {
+    static constexpr const char *name = "KioskCart";
+    QList<OrderModel> *cart = nullptr;
+    QString orderType;
+    std::optional<QString> pager;
+    std::optional<qint64> tableId;
+    std::optional<CustomerObject> customer;
+    using Answer = void;
+};

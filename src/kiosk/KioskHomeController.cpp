@@ -317,6 +317,16 @@ QCoro::Task<void> KioskHomeController::showConfirmation(std::chrono::millisecond
     link->close();
 }
 
+QCoro::Task<void> KioskHomeController::viewOrders()
+{
+    const auto alive = this->alive();
+    tapTile();
+    const KioskCartAsk ask{
+        .cart = &m_cart, .orderType = m_orderType, .pager = m_pager, .tableId = m_tableId, .customer = m_customer};
+    co_await DialogHost::current().ask(ask, DialogPlace(this));
+    if (alive) notifyChanged();
+}
+
 void KioskHomeController::setCart(QList<OrderModel> lines)
 {
     m_cart = std::move(lines);

@@ -139,6 +139,9 @@ public:
     double total() const;
     QString totalText() const;
     QCoro::Task<void> cancel();
+    // "View My Orders": the cart screen on this very list; the menu redraws
+    // when it closes.
+    QCoro::Task<void> viewOrders();
 
     // The customer.
     const std::optional<CustomerObject> &customer() const { return m_customer; }

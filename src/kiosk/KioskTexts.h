@@ -126,3 +126,16 @@ inline const QString walletProceed = QStringLiteral(".\n Would you like to proce
 inline const QString cancelButton = QStringLiteral("Cancel");
 inline const QString proceedButton = QStringLiteral("Proceed");
 }  // namespace KioskTexts
+
+// The checkout.
+namespace KioskTexts {
+inline const QString continuePaymentTitle = QStringLiteral("Please Continue Payment in ");
+inline const QString continuePaymentMessage = QStringLiteral("Please continue to make payment on the eftpos machine");
+inline const QString pleaseTryTitle = QStringLiteral("Please Try ");
+inline const QString pleaseTryMessage = QStringLiteral(" Please try after 5 seconds \n Thank You");
+inline const QString paymentFailed = QStringLiteral("Payment Failed");
+inline const QString alertSpaced = QStringLiteral("Alert ");
+inline const QString qrPaymentFailed = QStringLiteral("Payment failed");
+// Paid, but the ticket could not be stored: the ticket id and the amount follow.
+inline const QString contactStaff = QStringLiteral("Please contact staff");
+}  // namespace KioskTexts

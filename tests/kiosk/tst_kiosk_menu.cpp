@@ -634,7 +634,7 @@ private Q_SLOTS:
         DialogWindow ui;
         ui.setDark(dark);
         KioskHome *home = openMenu(ui);
-        QVERIFY(!ui.find<QWidget>("kioskHome.viewOrders")->isVisible());
+        QVERIFY(ui.find<QWidget>("kioskHome.viewOrders")->isVisible());
         // The whole menu lies in the inactivity wrapper.
         QVERIFY(home->backNav() && home->backNav()->isAncestorOf(ui.find<QWidget>("kioskHome.search")));
         QTRY_VERIFY(ui.find<QWidget>("kioskHome.combo.501"));

@@ -11,6 +11,8 @@
 #include "kiosk/ui/KioskComboDetail.h"
 #include "kiosk/ui/CustomerScanningDialogKiosk.h"
 #include "kiosk/ui/KioskAlert.h"
+#include "kiosk/ui/KioskCart.h"
+#include "kiosk/ui/KioskSavingDialog.h"
 #include "kiosk/ui/KioskHome.h"
 #include "kiosk/ui/AddedToOrderDialog.h"
 #include "kiosk/ui/KioskProductDetail.h"
@@ -80,6 +82,12 @@ void registerKioskScreens(ScreenRegistry &screens)
     });
     screens.dialog<ComboQuestionAsk>(&ComboQuestionDialog::build);
     screens.sizedDialog<ComboUpgradeAsk>(&ComboDialog::build);
+
+    // The cart, a page over the menu, and its coupon saving.
+    screens.opener<KioskCartAsk>([](const KioskCartAsk &ask, Navigator &nav, const DialogPlace &) {
+        return nav.push(new KioskCart(ask));
+    });
+    screens.dialog<KioskSavingAsk>(&KioskSavingDialog::build);
 
     screens.controller(ControllerRow::of<SelfkioskController>("SelfkioskController", Get::Kind::Permanent,
         {"DatabaseController"}, [] { return new SelfkioskController(Get::find<DatabaseController>()); }));

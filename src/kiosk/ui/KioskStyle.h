@@ -26,4 +26,8 @@ struct Colors {
     QColor placeholder;     // a picture that cannot be shown
 };
 Colors colors();
+// A style-sheet selector for the widget of that object name alone: the dots
+// of the kiosk's names (and anything else outside letters, digits, '_' and
+// '-') escaped, so that they do not read as class selectors.
+QString idSelector(const QString &typeName, const QString &objectName);
 }  // namespace KioskStyle

@@ -1,0 +1,147 @@
+#include "kiosk/ui/CartTile.h"
+
+#include "kiosk/KioskTexts.h"
+#include "kiosk/ui/KioskPicture.h"
+#include "kiosk/ui/KioskStyle.h"
+#include "platform/Money.h"
+#include "platform/ui/TouchButton.h"
+#include "shell/Config.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace cartTileParts {
+QLabel *tileText(const QString &text, int size, const QColor &ink, int weight, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setStyleSheet(QStringLiteral("color:%1;font-size:%2pt;font-weight:%3;background:transparent;")
+                         .arg(ink.name(QColor::HexArgb))
+                         .arg(size)
+                         .arg(weight));
+    return l;
+}
+
+// First letter upper case, the rest lower case.
+QString capitalised(const QString &text)
+{
+    if (text.isEmpty()) return text;
+    return text.left(1).toUpper() + text.mid(1).toLower();
+}
+
+TouchButton *stepBox(const QString &sign, const QString &name, bool dark, QWidget *parent)
+{
+    auto *b = new TouchButton(sign, parent);
+    b->setObjectName(name);
+    b->setFixedSize(34, 34);
+    b->setRadius(5);
+    b->setFontPixelSize(22);
+    b->setBold(true);
+    b->setBackground(dark ? QColor(0xFFF2B126) : QColor(Qt::black));
+    b->setLabelColor(dark ? QColor(Qt::black) : QColor(Qt::white));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+}  // namespace cartTileParts
+using namespace cartTileParts;
+
+CartTile::CartTile(const QString &name, const OrderModel &line, std::optional<QString> price, bool editable,
+    Actions actions, QWidget *parent)
+    : QFrame(parent)
+{
+    setObjectName(name);
+    const KioskStyle::Colors k = KioskStyle::colors();
+    const QColor ink = k.dark ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor gold(0xFFF2B126);
+    setStyleSheet(QStringLiteral("%1{background:%2;border-radius:8px;}")
+                      .arg(KioskStyle::idSelector(QStringLiteral("QFrame"), name), k.dark ? QStringLiteral("#404040") : QStringLiteral("white")));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(5, 5, 5, 5);
+    column->setSpacing(4);
+    auto *row = new QHBoxLayout();
+    row->setSpacing(0);
+    auto *picture = new KioskPicture(line.menu.photo.value_or(QString()), QColor(0, 0, 0, 51), 8, this);
+    picture->setObjectName(name + QStringLiteral(".picture"));
+    picture->setFixedSize(80, 60);
+    row->addWidget(picture);
+    row->addSpacing(20);
+    auto *about = new QVBoxLayout();
+    about->setSpacing(2);
+    QLabel *title = tileText(line.menu.name, 16, ink, 300, this);
+    title->setObjectName(name + QStringLiteral(".name"));
+    title->setWordWrap(true);
+    about->addWidget(title);
+    if (price) {
+        QLabel *amount = tileText(Config::currency() + *price, 16, k.dark ? QColor(0xFFF3F8A9) : QColor(0xFF7C001F), 500, this);
+        amount->setObjectName(name + QStringLiteral(".price"));
+        about->addWidget(amount);
+    }
+    if (line.size && !line.size->isEmpty()) about->addWidget(tileText(*line.size, 12, ink, 700, this));
+    row->addLayout(about, 1);
+    row->addSpacing(20);
+    const QString count = QString::number(static_cast<qint64>(line.count));
+    if (editable) {
+        TouchButton *minus = stepBox(QStringLiteral("−"), name + QStringLiteral(".minus"), k.dark, this);
+        QLabel *quantity = tileText(count, 20, ink, 400, this);
+        quantity->setObjectName(name + QStringLiteral(".count"));
+        quantity->setAlignment(Qt::AlignCenter);
+        quantity->setMinimumWidth(44);
+        TouchButton *plus = stepBox(QStringLiteral("+"), name + QStringLiteral(".plus"), k.dark, this);
+        auto *change = new TouchButton(KioskTexts::change, this);
+        change->setObjectName(name + QStringLiteral(".change"));
+        change->setFixedSize(110, 40);
+        change->setRadius(6);
+        change->setFontPixelSize(17);
+        change->setBackground(Qt::transparent);
+        change->setBorder(k.dark ? gold : QColor(Qt::black), 1);
+        change->setLabelColor(k.dark ? gold : QColor(Qt::black));
+        change->setFocusPolicy(Qt::NoFocus);
+        row->addWidget(minus);
+        row->addWidget(quantity);
+        row->addWidget(plus);
+        row->addSpacing(20);
+        row->addWidget(change);
+        if (actions.onRemove) connect(minus, &QPushButton::clicked, this, actions.onRemove);
+        if (actions.onAdd) connect(plus, &QPushButton::clicked, this, actions.onAdd);
+        if (actions.onChange) connect(change, &QPushButton::clicked, this, actions.onChange);
+    } else {
+        QLabel *quantity = tileText(count, 14, ink, 400, this);
+        quantity->setObjectName(name + QStringLiteral(".count"));
+        quantity->setAlignment(Qt::AlignCenter);
+        quantity->setFixedSize(30, 30);
+        quantity->setStyleSheet(quantity->styleSheet()
+            + QStringLiteral("background:rgba(255,255,255,26);border-radius:15px;"));
+        row->addWidget(quantity);
+    }
+    column->addLayout(row);
+    if (line.modifiers.isEmpty()) return;
+    auto *divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setStyleSheet(QStringLiteral("color:rgba(128,128,128,90);"));
+    column->addWidget(divider);
+    // Chips, as many to a row as fit the card's width at 3 a row.
+    auto *chips = new QVBoxLayout();
+    chips->setSpacing(5);
+    QHBoxLayout *chipRow = nullptr;
+    int inRow = 0;
+    for (const ModifierModel &m : line.modifiers) {
+        if (!chipRow || inRow == 3) {
+            chipRow = new QHBoxLayout();
+            chipRow->setSpacing(5);
+            chips->addLayout(chipRow);
+            inRow = 0;
+        }
+        const QString text = capitalised(m.name) + QStringLiteral("  ") + Config::currency() + Money::text(m.price)
+            + QStringLiteral(" x ") + QString::number(m.quantity) + QStringLiteral("  ") + Config::currency()
+            + Money::text(m.price * double(m.quantity));
+        QLabel *chip = tileText(text, 13, k.dark ? QColor(Qt::black) : QColor(Qt::white), 400, this);
+        chip->setStyleSheet(chip->styleSheet() + QStringLiteral("background:%1;border-radius:10px;padding:2px 6px;")
+                                                     .arg(k.dark ? gold.name() : QStringLiteral("black")));
+        chipRow->addWidget(chip);
+        ++inRow;
+    }
+    for (int i = 0; i < chips->count(); ++i)
+        if (auto *r = qobject_cast<QHBoxLayout *>(chips->itemAt(i)->layout())) r->addStretch(1);
+    column->addLayout(chips);
+}

@@ -1,0 +1,192 @@
+// The kiosk cart screen on the window: reached from the menu's "View My
+// Orders" and left by "Back"; its rows, combo tile, surcharge line, struck
+// subtotal and empty state in both themes; plus, minus and a combo's delete
+// by tap; the coupon saving dialog.
+#include "catalogue/ComboObject.h"
+#include "data/DatabaseController.h"
+#include "customers/LoyaltyController.h"
+#include "kiosk/KioskAsks.h"
+#include "kiosk/KioskTexts.h"
+#include "kiosk/SelfkioskController.h"
+#include "kiosk/ui/KioskCart.h"
+#include "kiosk/ui/KioskHome.h"
+#include "platform/Get.h"
+#include "platform/Timing.h"
+#include "platform/ui/Navigator.h"
+#include "shell/DialogLink.h"
+#include "shell/Pref.h"
+#include "support/CatalogueFixture.h"
+#include "support/TestEnv.h"
+#include "support/ui/DialogWindow.h"
+
+#include <QDir>
+#include <QJsonObject>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+OrderModel line(const QString &id, const QString &name, double count, double rate,
+    std::optional<QString> comboBatch = std::nullopt)
+{
+    OrderModel l;
+    l.id = id;
+    l.menu.id = id.size();
+    l.menu.name = name;
+    l.count = count;
+    l.tempRate = rate;
+    l.rateOfDiscount = 0.0;
+    l.comboBatch = comboBatch;
+    if (comboBatch) l.comboId = QStringLiteral("7");
+    return l;
+}
+}  // namespace
+
+class TestKioskCartScreen : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    DatabaseController *db = nullptr;
+    QList<OrderModel> cart;
+
+    KioskCart *openCart(DialogWindow &ui)
+    {
+        const KioskCartAsk ask{.cart = &cart, .orderType = "kiosk_dine_in", .pager = std::nullopt, .tableId = std::nullopt,
+            .customer = std::nullopt};
+        spawn(DialogHost::current().ask(ask), QStringLiteral("test"));
+        KioskCart *page = nullptr;
+        [&] { QTRY_VERIFY((page = qobject_cast<KioskCart *>(ui.nav()->topRoute())) && page->isVisible()); }();
+        return page;
+    }
+    void fullCart()
+    {
+        OrderModel burger = line("p1", "CHEESE burger", 2, 6.5);
+        burger.size = "Large";
+        ModifierModel bacon;
+        bacon.id = 1;
+        bacon.name = "EXTRA BACON";
+        bacon.quantity = 2;
+        bacon.price = 1.0;
+        burger.modifiers = {bacon};
+        cart = {burger, line("p2", "Flat White", 1, 4.0), line("c1", "Chicken Wrap", 1, 7.0, "b1"),
+            line("c2", "Orange Juice", 1, 3.0, "b1")};
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        env = std::make_unique<TestEnv>(Flavor::KIOSK);
+        db = new DatabaseController();
+        runTask(db->initialiseDbsIn(QDir(env->dir()).filePath("obj")));
+        Get::putReplaceable<DatabaseController>(db);
+        Get::putReplaceable<SelfkioskController>(new SelfkioskController(db));
+        Get::putReplaceable<LoyaltyController>(new LoyaltyController());
+        Timing::setScale(0.01);
+        runTask(Pref::setPrefBool("AUTO_BACK_NAV_SELFKIOSK", false));
+        CatalogueFixture(*db).combo(7, 10.0, std::nullopt, QString("Lunch Deal"));
+        cart.clear();
+    }
+    void cleanup()
+    {
+        Timing::setScale(1.0);
+        env.reset();
+    }
+
+    void cartOnTheWindow_data() { addThemeRows(); }
+    void cartOnTheWindow()
+    {
+        QFETCH(bool, dark);
+        DialogWindow ui;
+        ui.setDark(dark);
+        fullCart();
+        KioskCart *page = openCart(ui);
+        KioskCartController *c = page->controller();
+        c->setSurchargePercent(10);
+        CouponData coupon;
+        coupon.result.type = "ORDER";
+        coupon.result.DISCOUNT = 15;
+        c->applyCoupon(coupon);
+        c->rebuild();
+        QTRY_VERIFY(ui.find<QWidget>("kioskCart.row.p1.plus"));
+        QCOMPARE(ui.find<QLabel>("kioskCart.combo.b1.name")->text(), QString("Lunch Deal"));
+        QCOMPARE(ui.find<QLabel>("kioskCart.combo.b1.price")->text(), QString("$10.00"));
+        QVERIFY(ui.find<QWidget>("kioskCart.combo.b1.line.1"));
+        QVERIFY(!ui.find<QWidget>("kioskCart.combo.b1.line.0.plus"));
+        // 13.00 + 2.00 + 4.00 + 10.00 = 29.00; +10 % -15 %.
+        QTRY_COMPARE(ui.find<QLabel>("kioskCart.total")->text(), QString("Total : $ 27.55"));
+        QCOMPARE(ui.find<QLabel>("kioskCart.subtotal")->text(), QString("Subtotal : $ 29.00"));
+        QVERIFY(ui.find<QLabel>("kioskCart.subtotal")->font().strikeOut());
+        QCOMPARE(ui.find<QLabel>("kioskCart.surcharge")->text(), QString("* 10 % Surcharge Applied "));
+        QVERIFY(!ui.find<QWidget>("kioskCart.pay")->isVisible());  // no checkout here yet
+        QTRY_VERIFY(!ui.find<QWidget>("kioskCart.row.p1")->graphicsEffect());  // faded in
+        ui.shoot(QString("kiosk-cart-") + (dark ? "dark" : "light"));
+
+        QVERIFY(ui.tap("kioskCart.row.p2.plus"));
+        QTRY_COMPARE(ui.find<QLabel>("kioskCart.row.p2.count")->text(), QString("2"));
+        QVERIFY(!ui.find<QLabel>("kioskCart.subtotal")->font().strikeOut());  // the coupon went
+        QCOMPARE(ui.find<QLabel>("kioskCart.total")->text(), QString("Total : $ 36.30"));
+        QVERIFY(ui.tap("kioskCart.combo.b1.delete"));
+        QTRY_VERIFY(!ui.find<QWidget>("kioskCart.combo.b1"));
+        QCOMPARE(cart.size(), 2);
+        QVERIFY(ui.tap("kioskCart.row.p2.minus"));
+        QVERIFY(ui.tap("kioskCart.row.p2.minus"));
+        QTRY_VERIFY(!ui.find<QWidget>("kioskCart.row.p2"));
+        QCOMPARE(cart.size(), 1);
+    }
+
+    void emptyCart_data() { addThemeRows(); }
+    void emptyCart()
+    {
+        QFETCH(bool, dark);
+        DialogWindow ui;
+        ui.setDark(dark);
+        openCart(ui);
+        QTRY_VERIFY(ui.find<QWidget>("kioskCart.empty")->isVisible());
+        QCOMPARE(ui.find<QLabel>("kioskCart.empty")->text(), QString("Cart is Empty"));
+        QCOMPARE(ui.find<QLabel>("kioskCart.subtotal")->text(), QString("Subtotal : $ 0.00"));
+        QCOMPARE(ui.find<QLabel>("kioskCart.total")->text(), QString("Total : $ 0.00"));
+        QVERIFY(!ui.find<QWidget>("kioskCart.pay")->isEnabled());
+        QVERIFY(!ui.find<QWidget>("kioskCart.couponCode")->isVisible());
+        QVERIFY(!ui.find<QWidget>("kioskCart.customer")->isVisible());
+        ui.shoot(QString("kiosk-cart-empty-") + (dark ? "dark" : "light"));
+    }
+
+    void saving_data() { addThemeRows(); }
+    void saving()
+    {
+        QFETCH(bool, dark);
+        DialogWindow ui;
+        ui.setDark(dark);
+        auto link = std::make_shared<DialogLink>();
+        spawn(DialogHost::current().ask(KioskSavingAsk{.saving = "3.00"}, DialogPlace(nullptr, link)), QStringLiteral("test"));
+        QTRY_VERIFY(ui.find<QLabel>("dlg.kioskSaving.text"));
+        QCOMPARE(ui.find<QLabel>("dlg.kioskSaving.text")->text(), QString("Great..! \n You have saved $ 3.00 on this order."));
+        ui.tapOutside();
+        QTest::qWait(50);
+        QVERIFY(ui.find<QLabel>("dlg.kioskSaving.text"));
+        QTest::qWait(900);  // the burst at its end
+        ui.shoot(QString("kiosk-cart-saving-") + (dark ? "dark" : "light"));
+        link->close();
+        QTRY_VERIFY(!ui.find<QLabel>("dlg.kioskSaving.text"));
+    }
+
+    // The tap path: the menu's "View My Orders" opens the cart on the menu's
+    // lines; "Back" returns to the menu, which shows the cart as it now is.
+    void fromTheMenu()
+    {
+        DialogWindow ui;
+        spawn(ui.nav()->pushNamed("/KioskHome", QJsonObject{{"orderType", "kiosk_dine_in"}}), "test");
+        KioskHome *home = nullptr;
+        QTRY_VERIFY((home = qobject_cast<KioskHome *>(ui.nav()->topRoute())) && home->isVisible());
+        home->controller()->setCart({line("p2", "Flat White", 1, 4.0)});
+        QTRY_VERIFY(ui.find<QWidget>("kioskHome.viewOrders")->isVisible());
+        QVERIFY(ui.tap("kioskHome.viewOrders"));
+        QTRY_VERIFY(ui.find<QWidget>("kioskCart.row.p2.plus"));
+        QVERIFY(ui.tap("kioskCart.row.p2.plus"));
+        QTRY_COMPARE(home->controller()->cart().front().count, 2.0);
+        QVERIFY(ui.tap("kioskCart.backButton"));
+        QTRY_COMPARE(qobject_cast<KioskHome *>(ui.nav()->topRoute()), home);
+        QCOMPARE(home->controller()->totalText().contains("8.00"), true);
+    }
+};
+
+QTEST_MAIN(TestKioskCartScreen)
+#include "tst_kiosk_cart_screen.moc"
