@@ -39,7 +39,13 @@ int main(int argc, char **argv)
         l.count = 1 + i % 3;
         l.tempRate = 2.5 + (i % 7) * 0.75;
         l.rateOfDiscount = i % 5 == 0 ? 10.0 : 0.0;
-        for (int m = 0; m < 2; ++m) l.modifiers.append(ModifierModel{.id = m, .quantity = qint64(l.count), .price = 0.5});
+        for (int m = 0; m < 2; ++m) {
+            ModifierModel mod;
+            mod.id = m;
+            mod.quantity = qint64(l.count);
+            mod.price = 0.5;
+            l.modifiers.append(mod);
+        }
         if (i < kLines / 3) {
             l.comboBatch = QStringLiteral("combo-%1").arg(i / 3);
             l.comboId = QStringLiteral("7");
