@@ -14,9 +14,12 @@
 #include "catalogue/ProModiCatObject.h"
 #include "catalogue/ProductObject.h"
 #include "catalogue/SizesObject.h"
+#include "catalogue/SurchargeObject.h"
 #include "data/DatabaseController.h"
 #include "events/EventController.h"
+#include "kiosk/KioskCartController.h"
 #include "kiosk/KioskHomeController.h"
+#include "kiosk/ui/KioskCart.h"
 #include "kiosk/ui/KioskHome.h"
 #include "platform/Get.h"
 #include "platform/DateValue.h"
@@ -24,6 +27,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
+#include "sales/CouponData.h"
 #include "settings/DeviceId.h"
 #include "settings/TerminalScreenController.h"
 #include "settings/ui/TerminalScreen.h"
@@ -155,6 +159,15 @@ class TestKioskOrder : public QObject {
     {
         QWidget *w = find(name);
         return w && w->isVisible();
+    }
+    // The name of the shown control that starts with `prefix` and ends with `suffix`.
+    static QString shownName(const QString &prefix, const QString &suffix)
+    {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            for (QWidget *w : top->findChildren<QWidget *>())
+                if (w->isVisible() && w->objectName().startsWith(prefix) && w->objectName().endsWith(suffix))
+                    return w->objectName();
+        return QString();
     }
     // Waits for the control to show, then taps its middle.
     [[nodiscard]] static bool tap(const QString &name, int ms = 10'000)
@@ -294,6 +307,30 @@ class TestKioskOrder : public QObject {
             rows({printer(1, "Front", "PRINTER_RECEIPT", receipts->port()).toJson(),
                 printer(2, "Grill", "PRINTER_KITCHEN", kitchen->port()).toJson()}));
 
+        // Every day's surcharge of 10 %.
+        SurchargeObject surcharge;
+        surcharge.id = 1;
+        surcharge.label = "Staff costs";
+        surcharge.value = 10;
+        surcharge.userId = kUser;
+        surcharge.isDelete = 0;
+        surcharge.isAutomatic = 1;
+        surcharge.activeDays = "1,2,3,4,5,6,7";
+        backend->serveEnvelope(FakeBackend::api("get_surcharge_mobile"), rows({surcharge.toJson()}));
+
+        // An order coupon of 20 % for the kiosk.
+        CouponData coupon;
+        coupon.id = 5;
+        coupon.name = "Twenty off";
+        coupon.description = "On the whole order";
+        coupon.code = "TWENTY";
+        coupon.result.type = "ORDER_DISCOUNT";
+        coupon.result.DISCOUNT = 20;
+        coupon.isExposed = 1;
+        coupon.isKiosk = 1;
+        coupon.userId = kUser;
+        backend->serve(FakeBackend::api("get_coupons_kiosk"), Json{{"status", true}, {"data", rows({coupon.toJson()})}});
+
         backend->serve(FakeBackend::api("kiosk_images"),
             Json{{"data", Json::array({Json{{"id", 7}, {"path", "http://127.0.0.1:1/a.png"}}})}});
         backend->serve(FakeBackend::api("product_suggestion_list_kiosk"), Json{{"data", Json::array()}});
@@ -365,6 +402,51 @@ class TestKioskOrder : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/KioskHome"), 10'000);
     }
 
+    // "View My Orders": the cart offers the coupon by itself (skipped), the
+    // burger changed to a regular one on its page, then the coupon taken
+    // through "Coupon Code ? ".
+    KioskCart *cartWithChangeAndCoupon()
+    {
+        KioskCart *cart = nullptr;
+        [&] {
+            QVERIFY(tap("kioskHome.viewOrders"));
+            QTRY_COMPARE(current(), QString("/KioskCart"));
+            cart = qobject_cast<KioskCart *>(nav()->topRoute());
+            QVERIFY(cart);
+            KioskCartController *c = cart->controller();
+            QVERIFY(tap("dlg.coupon.skip"));
+            QTRY_VERIFY(!shown("dlg.coupon"));
+            // 10.00 + 0.50 mayo, and the meal at 12.50; 10 % on top.
+            QTRY_COMPARE(find<QLabel>("kioskCart.subtotal")->text(), QString("Subtotal : $ 23.00"));
+            QCOMPARE(find<QLabel>("kioskCart.total")->text(), QString("Total : $ 25.30"));
+            QVERIFY(shown("kioskCart.surcharge"));
+
+            QString burger;
+            QTRY_VERIFY(!(burger = shownName("kioskCart.row.", ".change")).isEmpty());
+            QVERIFY(tap(burger));
+            QTRY_COMPARE(current(), QString("/KioskProductDetail"));
+            QCOMPARE(find<QAbstractButton>("productDetail.add")->text(), QString("Update Order"));
+            QTRY_COMPARE(find<QLabel>("productDetail.total")->text(), QString("$10.50"));  // as it was
+            QVERIFY(tap("productDetail.size.41"));  // a size of its own takes its own sauces
+            QTRY_COMPARE(find<QLabel>("productDetail.total")->text(), QString("$8.50"));
+            QVERIFY(tap("productDetail.mod.101.plus"));
+            QTRY_COMPARE(find<QLabel>("productDetail.total")->text(), QString("$9.00"));
+            QVERIFY(tap("productDetail.add"));
+            QTRY_COMPARE(current(), QString("/KioskCart"));
+            QTRY_COMPARE(find<QLabel>("kioskCart.subtotal")->text(), QString("Subtotal : $ 21.50"));
+            shoot(window(), "kiosk-order-cart");
+
+            QVERIFY(tap("kioskCart.couponCode"));
+            QVERIFY(tap("dlg.coupon.line.0"));
+            QTRY_VERIFY(c->selectedCoupon());
+            // 21.50 + 10 % - 20 %.
+            QTRY_COMPARE(find<QLabel>("kioskCart.total")->text(), QString("Total : $ 19.35"));
+            QVERIFY(c->subtotalStruck());
+            QTRY_VERIFY(!shown("dlg.kioskSaving"));
+        }();
+        return cart;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -433,6 +515,13 @@ private Q_SLOTS:
         qint64 cents = 0;
         for (const OrderModel &l : cart) cents += Money::toCents(l.tempRate * l.count);
         QCOMPARE(cents, qint64(1000 + 1250));
+
+        KioskCart *kioskCart = cartWithChangeAndCoupon();
+        QVERIFY(kioskCart);
+        QCOMPARE(cart.size(), 3);  // the menu's own lines, changed in place
+        QCOMPARE(cart[0].sizeId, std::optional<qint64>(41));
+        QCOMPARE(cart[0].tempRate, 8.5);
+        QCOMPARE(cart[0].modifiers.size(), 1);
     }
 };
 
