@@ -206,12 +206,16 @@ QCoro::Task<Outcome> card(KioskCheckoutOrder order, QString number, std::optiona
     };
     auto heard = std::make_shared<Heard>();
     const double due = Money::round2(order.amountDue);
+    // Built before the await: this compiler destroys such temporaries twice.
+    const QString reference = UiUtil::newTimeUuid();
+    PaymentController::Callback heardBack = [heard](bool paid, double amount) {
+        heard->called = true;
+        heard->paid = paid;
+        heard->amount = amount;
+    };
     try {
-        co_await payment->triggerPayment(place.context, UiUtil::newTimeUuid(), [heard](bool paid, double amount) {
-            heard->called = true;
-            heard->paid = paid;
-            heard->amount = amount;
-        }, number, due);
+        QCoro::Task<void> running = payment->triggerPayment(place.context, reference, std::move(heardBack), number, due);
+        co_await std::move(running);
     } catch (const std::exception &e) {
         qCWarning(lcKioskCheckout) << "the card payment ended with an error:" << e.what();
     }
@@ -262,6 +266,8 @@ QCoro::Task<Outcome> qr(KioskCheckoutOrder order, QString number, std::optional<
 namespace KioskCheckout {
 
 bool paymentRunning() { return g_paymentsRunning > 0; }
+
+bool cardGuarded() { return g_cardPending; }
 
 QString ticketNumber() { return QString::number(utils::getCurrentTerminal()) + QString::number(IdSource::nextMs()); }
 

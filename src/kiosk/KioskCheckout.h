@@ -93,6 +93,9 @@ QString ticketNumber();
 QCoro::Task<Outcome> pay(KioskCheckoutOrder order, QString ticketNumber, DialogPlace place = DialogPlace());
 // True while a payment runs (the cart's inactivity return waits meanwhile).
 bool paymentRunning();
+// True while a card payment holds the terminal: until its flow ends, and at
+// least 5 s from its start ("Proceed to Pay" waits meanwhile).
+bool cardGuarded();
 }  // namespace KioskCheckout
 
 // The kiosk's preparation buffer, cached in the settings.
