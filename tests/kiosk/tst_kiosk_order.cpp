@@ -3,7 +3,6 @@
 // the npm socket.io server, a card terminal and two printers on loopback,
 // timing scaled down. The customer's taps lead from the landing through the
 // menu, the product page and the combo builder.
-#include "app/Startup.h"
 #include "catalogue/CategoryObject.h"
 #include "catalogue/ComboCategoryGroupingObject.h"
 #include "catalogue/ComboGroupObject.h"
@@ -24,7 +23,6 @@
 #include "platform/Get.h"
 #include "platform/DateValue.h"
 #include "platform/Money.h"
-#include "platform/SingleInstance.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
 #include "sales/CouponData.h"
@@ -41,6 +39,7 @@
 #include "support/SocketIoPeer.h"
 #include "support/TestEnv.h"
 #include "support/ui/Screenshots.h"
+#include "support/ui/TerminalRoad.h"
 #include "sync/NetworkUtil.h"
 
 #include <QAbstractButton>
@@ -129,19 +128,14 @@ class TestKioskOrder : public QObject {
     std::unique_ptr<TestEnv> env;
     std::unique_ptr<FakeBackend> backend;
     std::unique_ptr<SocketIoPeer> peer;
-    std::unique_ptr<SingleInstance> guard;
+    TerminalRoad road;
     std::unique_ptr<FakeCardTerminal> card;
     std::unique_ptr<FakePrinter> receipts;
     std::unique_ptr<FakePrinter> kitchen;
 
-    static QWidget *window()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == "mainWindow") return w;
-        return nullptr;
-    }
-    static Navigator *nav() { return Navigator::root(); }
-    static QString current() { return nav() ? nav()->currentRouteName() : QString(); }
+    static QWidget *window() { return TerminalRoad::window(); }
+    static Navigator *nav() { return TerminalRoad::nav(); }
+    static QString current() { return TerminalRoad::current(); }
     // A widget of the window or of a dialog over it, shown ones first.
     template <class W = QWidget>
     static W *find(const QString &name)
@@ -181,28 +175,7 @@ class TestKioskOrder : public QObject {
         return true;
     }
 
-    // The routes and the texts on show, for a failure's message.
-    static QString navState()
-    {
-        QStringList texts;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            for (QLabel *label : top->findChildren<QLabel *>())
-                if (label->isVisible() && !label->text().isEmpty()) texts << label->text().left(40);
-        return QStringLiteral("routes %1; shown: %2").arg(nav() ? nav()->routeNames().join(u',') : QString(), texts.join(u'|'));
-    }
-    void launch()
-    {
-        Get::reset();  // the settings written so far reach the file
-        guard = std::make_unique<SingleInstance>();
-        runTask(launchPrecheck(guard.get()));
-        QVERIFY(window());
-    }
-    void shutDown()
-    {
-        delete window();
-        Get::reset();
-        guard.reset();
-    }
+    static QString navState() { return TerminalRoad::state(); }
 
     // The menu the back office serves: every catalogue download answered,
     // the kiosk's own entities from here, the others empty.
@@ -340,7 +313,7 @@ class TestKioskOrder : public QObject {
     // The account login by e-mail, the free terminal registered, the download, the PIN.
     void startTheKiosk()
     {
-        launch();
+        QVERIFY(road.launch());
         QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/login"), 10'000);
         QVERIFY(tap("login.toEmail"));
         QTest::keyClicks(find<QLineEdit>("login.email"), "owner@example.com");
@@ -486,7 +459,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        shutDown();
+        road.shutDown();
         DeviceId::setMachineIdSource({});
         backend.reset();
         peer.reset();
