@@ -40,11 +40,11 @@ int main(int argc, char **argv)
         l.tempRate = 2.5 + (i % 7) * 0.75;
         l.rateOfDiscount = i % 5 == 0 ? 10.0 : 0.0;
         for (int m = 0; m < 2; ++m) {
-            ModifierModel mod;
-            mod.id = m;
-            mod.quantity = qint64(l.count);
-            mod.price = 0.5;
-            l.modifiers.append(mod);
+            ModifierModel modifier;
+            modifier.id = m;
+            modifier.quantity = qint64(l.count);
+            modifier.price = 0.5;
+            l.modifiers.append(modifier);
         }
         if (i < kLines / 3) {
             l.comboBatch = QStringLiteral("combo-%1").arg(i / 3);

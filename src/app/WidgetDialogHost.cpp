@@ -9,6 +9,8 @@
 
 WidgetDialogHost::WidgetDialogHost(const ScreenRegistry *screens) : m_screens(screens ? *screens : appScreens()) {}
 
+bool WidgetDialogHost::showsType(std::type_index type) const { return m_screens.openerFor(type) != nullptr; }
+
 QCoro::Task<std::any> WidgetDialogHost::open(DialogAsking asking)
 {
     auto *context = qobject_cast<QWidget *>(asking.place.context.data());

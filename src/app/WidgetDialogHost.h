@@ -11,6 +11,7 @@ public:
     explicit WidgetDialogHost(const ScreenRegistry *screens = nullptr);
 
     QCoro::Task<std::any> open(DialogAsking asking) override;
+    bool showsType(std::type_index type) const override;
 
 private:
     const ScreenRegistry &m_screens;

@@ -1,6 +1,7 @@
 #include "kiosk/BackNavController.h"
 
 #include "kiosk/KioskAsks.h"
+#include "kiosk/KioskCheckout.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "shell/DialogHost.h"
@@ -55,6 +56,11 @@ QCoro::Task<void> BackNavController::expired()
     // Covered by another page: that page guards the kiosk; this one starts
     // again when it is on top once more.
     if (m_asking || !m_guarding || !m_guarding()) co_return;
+    // Money is being taken: leaving now would drop an order being paid for.
+    if (KioskCheckout::paymentRunning()) {
+        reset();
+        co_return;
+    }
     m_asking = true;
     notifyChanged();
     const Alive alive = this->alive();

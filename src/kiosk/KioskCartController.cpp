@@ -424,3 +424,72 @@ QCoro::Task<void> KioskCartController::redeemWalletPoints(QString ticketNumber)
     if (auto *sync = Get::find<SyncController>())
         spawn(sync->customerDownSyncOne(customerKey), QStringLiteral("wallet customer refresh"));
 }
+
+void KioskCartController::setPagerAndTable(std::optional<QString> pager, std::optional<qint64> tableId)
+{
+    m_pager = std::move(pager);
+    m_tableId = tableId;
+}
+
+QCoro::Task<void> KioskCartController::loadBufferTime()
+{
+    const auto alive = this->alive();
+    const std::optional<qint64> minutes = co_await utils::kioskBufferTime();
+    if (alive) m_bufferMinutes = minutes;
+}
+
+bool KioskCartController::checkoutShown()
+{
+    const DialogHost &host = DialogHost::current();
+    return host.shows<PaymentSelectionAsk>() && host.shows<DisclaimerAsk>() && host.shows<KioskOrderAnimationAsk>() &&
+           host.shows<OrderPlacedAsk>();
+}
+
+KioskCheckoutOrder KioskCartController::checkoutOrder() const
+{
+    return KioskCheckoutOrder{.lines = m_cart,
+        .orderType = m_orderType,
+        .pager = m_pager,
+        .tableId = m_tableId,
+        .customer = m_customer,
+        .surcharge = m_surcharge,
+        .discount = m_selected ? m_selected->result.DISCOUNT : 0.0,
+        .subtotal = subtotal(),
+        .amountDue = total(),
+        .bufferMinutes = m_bufferMinutes};
+}
+
+QCoro::Task<KioskCheckout::Outcome> KioskCartController::pay()
+{
+    using Outcome = KioskCheckout::Outcome;
+    if (m_paying || m_cart.isEmpty()) co_return Outcome::Cancelled;
+    const auto alive = this->alive();
+    m_paying = true;
+    notifyChanged();
+    const auto done = [this, &alive](Outcome outcome) {
+        if (!alive) return outcome;
+        m_paying = false;
+        // Paid for (stored, or left to staff): nothing of it may be paid again.
+        if (outcome == Outcome::Placed || outcome == Outcome::Unstored) {
+            m_cart.clear();
+            m_selected.reset();
+            m_recheck.stop();
+        }
+        rebuild();
+        return outcome;
+    };
+    if (!m_couponApplied && !m_offered.empty()) co_await selectCoupon(false);
+    if (!alive) co_return Outcome::Cancelled;
+    co_await KioskCheckout::disclaimer(DialogPlace(this));
+    if (!alive) co_return Outcome::Cancelled;
+    const QString number = KioskCheckout::ticketNumber();
+    co_await membershipDiscounts();
+    if (!alive) co_return Outcome::Cancelled;
+    co_await redeemWalletPoints(number);
+    if (!alive) co_return Outcome::Cancelled;
+    // From here the checkout holds its own copy: it runs to its end even when
+    // this cart is gone meanwhile.
+    KioskCheckoutOrder order = checkoutOrder();
+    const Outcome outcome = co_await KioskCheckout::pay(std::move(order), number, DialogPlace(this));
+    co_return done(outcome);
+}

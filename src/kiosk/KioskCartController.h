@@ -4,6 +4,7 @@
 // alone, a combo's lines by their comboBatch); the totals with the day's
 // surcharge and an order coupon; quantity changes; the coupons; and the
 // membership discount and wallet points of the checkout.
+#include "kiosk/KioskCheckout.h"
 #include "sales/CouponData.h"
 #include "sales/CustomerObject.h"
 #include "sales/OrderModel.h"
@@ -97,6 +98,23 @@ public:
     void couponBounce();
     bool recheckRunning() const { return m_recheck.isActive(); }
 
+    // The order's pager text and table, which its ticket carries.
+    void setPagerAndTable(std::optional<QString> pager, std::optional<qint64> tableId);
+    // The preparation buffer, cached or fetched; the ticket's ready time follows it.
+    QCoro::Task<void> loadBufferTime();
+    const std::optional<qint64> &bufferMinutes() const { return m_bufferMinutes; }
+
+    // "Proceed to Pay" is offered only where the checkout's screens are.
+    static bool checkoutShown();
+    bool paying() const { return m_paying; }
+    // "Proceed to Pay": the last coupon offer, the disclaimer, the membership
+    // discount and wallet points, then the payment on what the cart holds at
+    // that moment. An order paid for leaves the cart empty; any other outcome
+    // leaves it as it was. A second tap while one runs does nothing.
+    QCoro::Task<KioskCheckout::Outcome> pay();
+    // What the checkout takes of the cart.
+    KioskCheckoutOrder checkoutOrder() const;
+
     // The checkout's loyalty steps.
     QCoro::Task<void> membershipDiscounts();
     QCoro::Task<void> redeemWalletPoints(QString ticketNumber);
@@ -109,6 +127,10 @@ private:
 
     QList<OrderModel> &m_cart;
     QString m_orderType;
+    std::optional<QString> m_pager;
+    std::optional<qint64> m_tableId;
+    std::optional<qint64> m_bufferMinutes;
+    bool m_paying = false;
     std::optional<CustomerObject> m_customerArgument;
     std::optional<CustomerObject> m_customer;
     DatabaseController *m_db;

@@ -281,7 +281,6 @@ QCoro::Task<void> disclaimer(DialogPlace place)
 
 QCoro::Task<Outcome> pay(KioskCheckoutOrder order, QString number, DialogPlace place)
 {
-    const PaymentRun run;
     // Money must not be taken for a cart the store would then refuse.
     if (const auto refusal = ticketRefusal(ticketOf(order, number, QString(), std::nullopt))) {
         co_await AlertBox::showAlert(DisplayText(refusal->message), DisplayText(refusal->title));
@@ -290,6 +289,8 @@ QCoro::Task<Outcome> pay(KioskCheckoutOrder order, QString number, DialogPlace p
     const PaymentSelectionAsk choice;
     const std::optional<int> code = co_await DialogHost::current().ask(choice, place);
     if (!code || *code < 1 || *code > 3) co_return Outcome::Cancelled;
+    // From the choice on (the choice page itself may still be left idle).
+    const PaymentRun run;
 
     std::optional<qint64> readyTime;
     if (order.bufferMinutes && *order.bufferMinutes != 0 &&

@@ -97,6 +97,16 @@ public:
     // (an A::Answer) or nothing.
     virtual QCoro::Task<std::any> open(DialogAsking asking) = 0;
 
+    // Whether requests of type A reach something that answers them (on the
+    // window: a screen registered for them). A tap entry point into screens
+    // this terminal does not have stays hidden.
+    template <DialogAsk A>
+    bool shows() const
+    {
+        return showsType(std::type_index(typeid(A)));
+    }
+    virtual bool showsType(std::type_index) const { return true; }
+
     // The registered host; without one, a host that logs each request and
     // answers none.
     static DialogHost &current();

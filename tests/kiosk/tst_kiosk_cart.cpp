@@ -113,6 +113,30 @@ private Q_SLOTS:
         QCOMPARE(c.subtotalStruck(), orderCoupon > 0);
     }
 
+    // What the checkout is handed: the cart's own figures with the order
+    // coupon as the ticket's discount, and the order's pager and table.
+    void checkoutTakesTheCartsValues()
+    {
+        cart = {line("a", 2, 10.0)};
+        CustomerObject customer;
+        customer.customerId = "c-9";
+        KioskCartController c(cart, "kiosk_takeout", customer);
+        c.loadRules();
+        c.setPagerAndTable(QString("12"), qint64(4));
+        c.setSurchargePercent(10);
+        c.applyCoupon(coupon("ORDER_DISCOUNT", 15));
+        const KioskCheckoutOrder order = c.checkoutOrder();
+        QCOMPARE(order.lines.size(), 1);
+        QCOMPARE(order.orderType, QString("kiosk_takeout"));
+        QCOMPARE(order.pager, std::optional<QString>("12"));
+        QCOMPARE(order.tableId, std::optional<qint64>(4));
+        QCOMPARE(order.customer->customerId, QString("c-9"));
+        QCOMPARE(order.surcharge, 10.0);
+        QCOMPARE(order.discount, 15.0);
+        QCOMPARE(Money::text(order.subtotal), QString("20.00"));
+        QCOMPARE(Money::text(order.amountDue), QString("19.00"));
+    }
+
     void rowsByComboBatch()
     {
         cart = {line("p1", 1, 4.0), line("c1", 1, 6.0, "b1"), line("p2", 1, 2.0), line("c2", 2, 1.5, "b1"),

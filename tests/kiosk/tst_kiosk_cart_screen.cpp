@@ -1,11 +1,12 @@
 // The kiosk cart screen on the window: reached from the menu's "View My
 // Orders" and left by "Back"; its rows, combo tile, surcharge line, struck
 // subtotal and empty state in both themes; plus, minus and a combo's delete
-// by tap; the coupon saving dialog.
+// by tap; the coupon saving dialog; "Proceed to Pay" into the checkout.
 #include "catalogue/ComboObject.h"
 #include "data/DatabaseController.h"
 #include "customers/LoyaltyController.h"
 #include "kiosk/KioskAsks.h"
+#include "kiosk/KioskCheckout.h"
 #include "kiosk/KioskTexts.h"
 #include "kiosk/SelfkioskController.h"
 #include "kiosk/ui/KioskCart.h"
@@ -15,7 +16,9 @@
 #include "platform/ui/Navigator.h"
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
+#include "payment/PaymentFixture.h"
 #include "support/CatalogueFixture.h"
+#include "support/ScriptedDialogHost.h"
 #include "support/TestEnv.h"
 #include "support/ui/DialogWindow.h"
 
@@ -115,7 +118,8 @@ private Q_SLOTS:
         QCOMPARE(ui.find<QLabel>("kioskCart.subtotal")->text(), QString("Subtotal : $ 29.00"));
         QVERIFY(ui.find<QLabel>("kioskCart.subtotal")->font().strikeOut());
         QCOMPARE(ui.find<QLabel>("kioskCart.surcharge")->text(), QString("* 10 % Surcharge Applied "));
-        QVERIFY(!ui.find<QWidget>("kioskCart.pay")->isVisible());  // no checkout here yet
+        // Only where the checkout's screens are on the terminal.
+        QCOMPARE(ui.find<QWidget>("kioskCart.pay")->isVisible(), KioskCartController::checkoutShown());
         QTRY_VERIFY(!ui.find<QWidget>("kioskCart.row.p1")->graphicsEffect());  // faded in
         ui.shoot(QString("kiosk-cart-") + (dark ? "dark" : "light"));
 
@@ -144,6 +148,7 @@ private Q_SLOTS:
         QCOMPARE(ui.find<QLabel>("kioskCart.subtotal")->text(), QString("Subtotal : $ 0.00"));
         QCOMPARE(ui.find<QLabel>("kioskCart.total")->text(), QString("Total : $ 0.00"));
         QVERIFY(!ui.find<QWidget>("kioskCart.pay")->isEnabled());
+        QVERIFY(!ui.find<QWidget>("kioskCart.pay")->isVisible() || KioskCartController::checkoutShown());
         QVERIFY(!ui.find<QWidget>("kioskCart.couponCode")->isVisible());
         QVERIFY(!ui.find<QWidget>("kioskCart.customer")->isVisible());
         ui.shoot(QString("kiosk-cart-empty-") + (dark ? "dark" : "light"));
@@ -166,6 +171,80 @@ private Q_SLOTS:
         ui.shoot(QString("kiosk-cart-saving-") + (dark ? "dark" : "light"));
         link->close();
         QTRY_VERIFY(!ui.find<QLabel>("dlg.kioskSaving.text"));
+    }
+
+    // "Proceed to Pay" runs the checkout on the cart's values, the payment
+    // choice answered by script: an order paid for, or placed at the counter,
+    // leaves the menu's cart empty; a cancelled, abandoned or failed one leaves
+    // it as it was, with nothing stored. The button is held while it runs.
+    void payFromTheCart_data()
+    {
+        QTest::addColumn<int>("code");  // -1: the choice page left without one
+        QTest::addColumn<bool>("pinFails");
+        QTest::addColumn<QString>("status");  // the stored ticket's; "" for none
+        QTest::newRow("QR paid") << 3 << false << "PAID";
+        QTest::newRow("at the counter") << 2 << false << "UNPAID";
+        QTest::newRow("QR failed") << 3 << true << "";
+        QTest::newRow("Cancel") << 0 << false << "";
+        QTest::newRow("left") << -1 << false << "";
+    }
+    void payFromTheCart()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, pinFails);
+        QFETCH(QString, status);
+        ProviderScript script;
+        script.pinFails = pinFails;
+        script.hold = true;
+        Get::putReplaceable<PinController>(new ScriptedPinPad(&script));
+        auto *print = static_cast<RecordingPrintService *>(Get::putReplaceable<PrintService>(new RecordingPrintService()));
+        DialogWindow ui;
+        auto *dialogs = static_cast<ScriptedDialogHost *>(Get::putReplaceable<DialogHost>(new ScriptedDialogHost()));
+        if (code < 0) dialogs->dismiss<PaymentSelectionAsk>();
+        else dialogs->answer<PaymentSelectionAsk>(code);
+        if (code == 3) {
+            // The idle return, due every 10 ms here, waits while the money is taken.
+            runTask(Pref::setPrefBool("AUTO_BACK_NAV_SELFKIOSK", true));
+            runTask(Pref::setPref("AUTO_BACK_NAV_SELFKIOSK_DURATION", "1"));
+        }
+        cart = {line("p2", "Flat White", 2, 4.0)};
+        const KioskCartAsk ask{.cart = &cart, .orderType = "kiosk_takeout", .pager = QString("12"), .tableId = std::nullopt,
+            .customer = std::nullopt};
+        auto *page = new KioskCart(ask);
+        spawn(ui.nav()->push(page), "test");
+        QTRY_VERIFY(page->isVisible());
+        QVERIFY(ui.tap("kioskCart.pay"));
+        if (code == 3) {
+            QTRY_COMPARE(script.calls, QStringList{"pin 8.0"});
+            QTRY_VERIFY(!ui.find<QWidget>("kioskCart.pay")->isEnabled());
+            const int asked = dialogs->countOf<CartWaitAsk>();
+            QTest::qWait(150);
+            QCOMPARE(dialogs->countOf<CartWaitAsk>(), asked);
+            script.hold = false;
+            QTRY_VERIFY(dialogs->countOf<CartWaitAsk>() > asked);  // and runs again once it has ended
+        }
+        QTRY_VERIFY(!page->controller()->paying());
+        QCOMPARE(dialogs->countOf<PaymentSelectionAsk>(), 1);
+        const std::vector<TicketsObject> stored = db->tickets->getAll();
+        if (status.isEmpty()) {
+            QVERIFY(stored.empty());
+            QCOMPARE(cart.size(), 1);
+            QCOMPARE(cart.front().count, 2.0);
+            QVERIFY(ui.find<QWidget>("kioskCart.row.p2")->isVisible());
+            QVERIFY(ui.find<QWidget>("kioskCart.pay")->isEnabled());
+            QCOMPARE(dialogs->countOf<OrderPlacedAsk>(), 0);
+            return;
+        }
+        QCOMPARE(stored.size(), size_t(1));
+        QCOMPARE(stored.front().ticketStatus, status);
+        QCOMPARE(stored.front().ticketType, QString("kiosk_takeout"));
+        QCOMPARE(stored.front().pagerNo, std::optional<QString>("12"));
+        QCOMPARE(stored.front().subtotal, 8.0);
+        QVERIFY(cart.isEmpty());
+        QTRY_VERIFY(ui.find<QWidget>("kioskCart.empty")->isVisible());
+        QCOMPARE(ui.find<QLabel>("kioskCart.total")->text(), QString("Total : $ 0.00"));
+        QCOMPARE(print->kitchen, QStringList{stored.front().ticketId});
+        QTRY_COMPARE(dialogs->countOf<OrderPlacedAsk>(), 1);
     }
 
     // The tap path: the menu's "View My Orders" opens the cart on the menu's

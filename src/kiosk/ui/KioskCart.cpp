@@ -47,6 +47,7 @@ using namespace kioskCartParts;
 KioskCart::KioskCart(const KioskCartAsk &ask, QWidget *parent) : KioskPage(QStringLiteral("kioskCart"), parent)
 {
     m_controller = new KioskCartController(*ask.cart, ask.orderType, ask.customer, this);
+    m_controller->setPagerAndTable(ask.pager, ask.tableId);
     const KioskStyle::Colors k = KioskStyle::colors();
     auto *body = new QWidget();
     auto *page = new QVBoxLayout(body);
@@ -156,8 +157,8 @@ KioskCart::KioskCart(const KioskCartAsk &ask, QWidget *parent) : KioskPage(QStri
         b->setFocusPolicy(Qt::NoFocus);
         barRow->addWidget(b);
     }
-    // The checkout is not on this terminal yet: nothing to pay with.
-    m_pay->hide();
+    // Offered only where the checkout's screens are on this terminal.
+    m_pay->setVisible(KioskCartController::checkoutShown());
     barColumn->addLayout(barRow);
     page->addWidget(bar);
 
@@ -165,6 +166,7 @@ KioskCart::KioskCart(const KioskCartAsk &ask, QWidget *parent) : KioskPage(QStri
     connect(m_couponCode, &QPushButton::clicked, c, [c] { c->spawn(c->couponCodeTapped(), QStringLiteral("couponCode")); });
     connect(reset, &QPushButton::clicked, c, &KioskCartController::resetOffersAndLoyalty);
     connect(back, &QPushButton::clicked, this, [this] { Navigator::close(this); });
+    connect(m_pay, &QPushButton::clicked, c, [c] { c->spawn(c->pay(), QStringLiteral("pay")); });
     connect(c, &KioskCartController::changed, this, &KioskCart::render);
     m_backNav = new BackNav(body, this);
     render();
@@ -175,6 +177,7 @@ KioskCart::KioskCart(const KioskCartAsk &ask, QWidget *parent) : KioskPage(QStri
 QCoro::Task<void> KioskCart::opening()
 {
     KioskCartController *c = m_controller;
+    c->spawn(c->loadBufferTime(), QStringLiteral("bufferTime"));
     c->loadRules();
     c->spawn(c->getCoupons(), QStringLiteral("coupons"));
     co_return;
@@ -199,7 +202,8 @@ void KioskCart::render()
     if (m_subtotal->styleSheet() != style) m_subtotal->setStyleSheet(style);
     m_total->setText(kt::cartTotalLabel + Config::currency() + QLatin1Char(' ') + Money::text(c->total()));
     m_glyph->setCount(int(m_controller->cart().size()));
-    m_pay->setEnabled(!m_controller->cart().isEmpty());
+    // Held while a checkout runs: a second tap must not start another payment.
+    m_pay->setEnabled(!m_controller->cart().isEmpty() && !m_controller->paying());
     const bool empty = m_controller->cart().isEmpty();
     m_empty->setVisible(empty);
     m_pane->setVisible(!empty);
