@@ -3,7 +3,8 @@
 // kiosk/ui/BackNav): a one-shot idle timer that every pointer-down on the
 // page restarts; when it runs out while the page is what the customer sees,
 // "Are you still there ?" (CartWaitAsk), and when that counts down
-// unanswered, back to the landing, dropping the order. Also the kiosk's
+// unanswered, back to the landing, dropping the order; while a payment
+// runs it waits another idle time instead of asking. Also the kiosk's
 // module switch "ENABLE_KIOSK", following the central state.
 #include "shell/ScreenController.h"
 

@@ -166,3 +166,25 @@ struct KioskCartAsk {
     std::optional<CustomerObject> customer;
     using Answer = void;
 };
+
+// A part of a kiosk question's text, set in bold or not.
+struct KioskTextRun {
+    QString text;
+    bool bold = false;
+};
+
+// A yes-or-no question to the kiosk customer at checkout (membership, wallet
+// points; kiosk/ui/KioskQuestionDialog): the text in its runs over "Cancel"
+// (0) and "Proceed" (1); a tap beside it does not close it.
+struct KioskQuestionAsk {
+    static constexpr const char *name = "KioskQuestion";
+    QList<KioskTextRun> runs{};
+    // The whole text, runs joined.
+    QString text() const
+    {
+        QString all;
+        for (const KioskTextRun &run : runs) all += run.text;
+        return all;
+    }
+    using Answer = int;
+};

@@ -345,10 +345,9 @@ void KioskCartController::couponBounce()
 
 // --- membership and wallet points --------------------------------------------------------
 
-QCoro::Task<bool> KioskCartController::proceed(QString message)
+QCoro::Task<bool> KioskCartController::proceed(QList<KioskTextRun> runs)
 {
-    const ChoiceAsk ask{.title = DisplayText(), .message = DisplayText(std::move(message), 16),
-        .buttons = {kt::cancelButton, kt::proceedButton}};
+    const KioskQuestionAsk ask{.runs = std::move(runs)};
     const std::optional<int> answer = co_await DialogHost::current().ask(ask, DialogPlace(this));
     co_return answer == 1;
 }
@@ -365,9 +364,9 @@ QCoro::Task<void> KioskCartController::membershipDiscounts()
         }
     if (!tier) co_return;
     if (!m_offered.empty() || m_walletRule) {
-        const QString text = kt::membershipHave + tier->name.value_or(QString()) + QLatin1Char(' ')
-            + kt::membershipAfter + kt::membershipQuestion;
-        const bool yes = co_await proceed(text);
+        QList<KioskTextRun> text{{kt::membershipHave}, {tier->name.value_or(QString()), true},
+            {QLatin1Char(' ') + kt::membershipAfter + kt::membershipQuestion}};
+        const bool yes = co_await proceed(std::move(text));
         if (!alive || !yes) co_return;
     }
     const std::optional<loyaltyrules::MembershipRule> rule = loyaltyrules::MembershipRule::read(tier->discountMeta());
@@ -393,9 +392,10 @@ QCoro::Task<void> KioskCartController::redeemWalletPoints(QString ticketNumber)
     const std::optional<loyaltyrules::Redemption> offer =
         loyaltyrules::walletRedemption(balance, consumed, *m_walletRule, eligible);
     if (!offer || !offer->claimable()) co_return;
-    const QString text = kt::walletBalance + QString::number(balance) + kt::walletOfWhich + QString::number(offer->points)
-        + kt::walletCanSave + QStringLiteral("$") + utils::shortestDecimal(offer->value) + kt::walletProceed;
-    const bool yes = co_await proceed(text);
+    QList<KioskTextRun> text{{kt::walletBalance}, {QString::number(balance), true}, {kt::walletOfWhich},
+        {QString::number(offer->points), true}, {kt::walletCanSave},
+        {QStringLiteral("$") + utils::shortestDecimal(offer->value), true}, {kt::walletProceed}};
+    const bool yes = co_await proceed(std::move(text));
     if (!alive || !yes) co_return;
 
     const qint64 ratio = m_walletRule->ratioPoints.value_or(1);

@@ -4,6 +4,7 @@
 // alone, a combo's lines by their comboBatch); the totals with the day's
 // surcharge and an order coupon; quantity changes; the coupons; and the
 // membership discount and wallet points of the checkout.
+#include "kiosk/KioskAsks.h"
 #include "kiosk/KioskCheckout.h"
 #include "sales/CouponData.h"
 #include "sales/CustomerObject.h"
@@ -122,7 +123,7 @@ public:
     static double getCartTotalWithoutDiscounted(const QList<OrderModel> &lines);
 
 private:
-    QCoro::Task<bool> proceed(QString message);
+    QCoro::Task<bool> proceed(QList<KioskTextRun> runs);
     void rescale(OrderModel &line, double newCount);
 
     QList<OrderModel> &m_cart;

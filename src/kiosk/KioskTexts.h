@@ -139,3 +139,17 @@ inline const QString qrPaymentFailed = QStringLiteral("Payment failed");
 // Paid, but the ticket could not be stored: the ticket id and the amount follow.
 inline const QString contactStaff = QStringLiteral("Please contact staff");
 }  // namespace KioskTexts
+
+// The payment choice, the disclaimer and the order-placed screen.
+namespace KioskTexts {
+inline const QString paymentChoiceTitle = QStringLiteral("Please Choose Your Payment Method.");
+inline const QString payWithCrypto = QStringLiteral("Pay with crypto");
+inline const QString payAtCounter = QStringLiteral("Pay at Counter");
+inline const QString payByEftpos = QStringLiteral("Pay by EFTPOS");
+inline const QString confirm = QStringLiteral("Confirm");
+inline const QString orderPlacedLineOne = QStringLiteral("Thank You ! ");
+inline const QString orderPlacedLineTwo = QStringLiteral("Your Order Has Been");
+inline const QString orderPlacedLineThree = QStringLiteral("Successfully Placed");
+inline const QString orderNumberIs = QStringLiteral("Your Order Number is");
+inline const QString readyIn = QStringLiteral("Your order will be ready in ");
+}  // namespace KioskTexts

@@ -22,22 +22,34 @@ constexpr std::array<Unit, 5> kUnits{{
     {kHour, "an hour", "hours"},
     {kMinute, "a minute", "minutes"},
 }};
+
+// How far apart, in the largest whole unit; empty under a minute.
+QString amountBetween(qint64 thenMs, qint64 nowMs)
+{
+    // Magnitude without overflow at the extremes of qint64.
+    const quint64 diff = thenMs > nowMs ? quint64(thenMs) - quint64(nowMs) : quint64(nowMs) - quint64(thenMs);
+    if (diff < quint64(kMinute)) return QString();
+    for (const Unit &u : kUnits) {
+        const quint64 n = diff / quint64(u.ms);
+        if (n == 0) continue;
+        return n == 1 ? QString::fromLatin1(u.one) : QStringLiteral("%1 %2").arg(n).arg(QLatin1String(u.many));
+    }
+    return QString();
+}
 }  // namespace
 
 QString format(qint64 thenMs, qint64 nowMs)
 {
-    const bool future = thenMs > nowMs;
-    // Magnitude without overflow at the extremes of qint64.
-    const quint64 diff = future ? quint64(thenMs) - quint64(nowMs) : quint64(nowMs) - quint64(thenMs);
-    if (diff < quint64(kMinute)) return QStringLiteral("just now");
-    QString amount;
-    for (const Unit &u : kUnits) {
-        const quint64 n = diff / quint64(u.ms);
-        if (n == 0) continue;
-        amount = n == 1 ? QString::fromLatin1(u.one) : QStringLiteral("%1 %2").arg(n).arg(QLatin1String(u.many));
-        break;
-    }
-    return future ? QStringLiteral("in ") + amount : amount + QStringLiteral(" ago");
+    const QString amount = amountBetween(thenMs, nowMs);
+    if (amount.isEmpty()) return QStringLiteral("just now");
+    return thenMs > nowMs ? QStringLiteral("in ") + amount : amount + QStringLiteral(" ago");
+}
+
+QString ahead(qint64 thenMs, qint64 nowMs)
+{
+    const QString amount = amountBetween(thenMs, nowMs);
+    if (amount.isEmpty()) return QStringLiteral("just now");
+    return amount + (thenMs > nowMs ? QStringLiteral(" from now") : QStringLiteral(" ago"));
 }
 
 QString fromNow(qint64 thenMs) { return format(thenMs, Clock::nowMs()); }

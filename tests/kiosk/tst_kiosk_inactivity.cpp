@@ -2,6 +2,8 @@
 // guarded page, its countdown, the return to the landing, the page covered by
 // another page or by a dialog, the settings that tune it and the module switch.
 #include "kiosk/BackNavController.h"
+#include "kiosk/KioskCheckout.h"
+#include "payment/PaymentProviders.h"
 #include "kiosk/ui/BackNav.h"
 #include "kiosk/ui/CartWaitDialog.h"
 #include "kiosk/ui/KioskPage.h"
@@ -14,6 +16,7 @@
 #include "support/TestEnv.h"
 #include "support/ui/DialogWindow.h"
 
+#include <QCoro/QCoroTimer>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -39,6 +42,16 @@ public:
         backNav = new BackNav(body, this);
     }
     BackNav *backNav = nullptr;
+};
+
+// A QR payment that runs until the test lets it end (unpaid).
+struct HeldPin : PinController {
+    bool hold = true;
+    QCoro::Task<bool> initiatePayment(QString) override
+    {
+        while (hold) co_await QCoro::sleepFor(std::chrono::milliseconds(2));
+        co_return true;
+    }
 };
 
 QWidget *visibleQuestion(const DialogWindow &ui)
@@ -224,6 +237,32 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(nav()->routeNames(), QStringList{kLanding}, 5000);
         QTRY_VERIFY(shown->done);
         QVERIFY(!shown->value.isValid());
+    }
+
+    // While a payment runs over the page nothing asks: the idle time starts
+    // again; once the payment has ended the question comes as usual.
+    void waitsWhileAPaymentRuns()
+    {
+        runTask(Pref::setPrefBool("PIN_ENABLE", true));
+        runTask(Pref::setPrefBool("EFTPOS_ON_KIOSK", false));
+        auto *pin = new HeldPin();
+        Get::put<PinController>(pin);
+        openOrder();
+        OrderModel line;
+        line.tempRate = 10;
+        line.count = 1;
+        const KioskCheckoutOrder order{.lines = {line}, .orderType = "kiosk_takeout", .subtotal = 10, .amountDue = 10};
+        const auto paying = startPending(KioskCheckout::pay(order, KioskCheckout::ticketNumber(), DialogPlace(page.data())));
+        // The payment choice takes the one way by itself and leaves the page on top.
+        QTRY_VERIFY(KioskCheckout::paymentRunning() && nav()->topRoute() == page.data());
+        QTest::qWait(500);  // five idle times
+        QVERIFY(!visibleQuestion(*ui));
+        QCOMPARE(nav()->topRoute(), page.data());
+        QVERIFY(guard()->isRunning());
+        pin->hold = false;
+        QTRY_VERIFY(paying->done);
+        QCOMPARE(paying->value, KioskCheckout::Outcome::Failed);
+        QTRY_VERIFY(visibleQuestion(*ui));
     }
 
     void switchedOffNeverAsks()

@@ -74,6 +74,15 @@ class TestKioskOffers : public QObject {
     ScriptedDialogHost *dialogs = nullptr;
     QList<OrderModel> cart;
 
+    // The parts of a question set in bold.
+    static QStringList boldOf(const KioskQuestionAsk &ask)
+    {
+        QStringList bold;
+        for (const KioskTextRun &run : ask.runs)
+            if (run.bold) bold << run.text;
+        return bold;
+    }
+
     CustomerObject customer(qint64 points, std::optional<qint64> membership = std::nullopt)
     {
         CustomerObject c;
@@ -258,7 +267,7 @@ private Q_SLOTS:
         cart[0].rateOfDiscount = 3.0;  // an item coupon's, overwritten
         auto c = open(customer(0, 4));
         runTask(c->membershipDiscounts());
-        QCOMPARE(dialogs->countOf<ChoiceAsk>(), 0);  // no coupons, no wallet rule: no question
+        QCOMPARE(dialogs->countOf<KioskQuestionAsk>(), 0);  // no coupons, no wallet rule: no question
         QCOMPARE(cart[0].rateOfDiscount, std::optional<double>(rate < 0 ? 3.0 : rate));
         QCOMPARE(cart[1].rateOfDiscount, std::optional<double>(0.0));
     }
@@ -279,10 +288,11 @@ private Q_SLOTS:
         rule(10, 0, 100);
         cart = {line("1", 1, 80.0)};
         auto c = open(customer(0, 4));
-        if (answer) dialogs->answer<ChoiceAsk>(*answer);
+        if (answer) dialogs->answer<KioskQuestionAsk>(*answer);
         runTask(c->membershipDiscounts());
-        QCOMPARE(dialogs->countOf<ChoiceAsk>(), 1);
-        QVERIFY(dialogs->lastOf<ChoiceAsk>()->message.text.contains("You have a Gold membership .\n"));
+        QCOMPARE(dialogs->countOf<KioskQuestionAsk>(), 1);
+        QVERIFY(dialogs->lastOf<KioskQuestionAsk>()->text().contains("You have a Gold membership .\n"));
+        QCOMPARE(boldOf(*dialogs->lastOf<KioskQuestionAsk>()), QStringList{"Gold"});
         QCOMPARE(cart[0].rateOfDiscount, std::optional<double>(rate));
     }
 
@@ -316,12 +326,13 @@ private Q_SLOTS:
             eligible += 4.0;
         }
         backend->serve(walletUrl(), Json{{"status", true}});
-        dialogs->answer<ChoiceAsk>(1);
+        dialogs->answer<KioskQuestionAsk>(1);
         auto c = open(customer(250));
         runTask(c->redeemWalletPoints("1700000000000"));
-        const QString text = dialogs->lastOf<ChoiceAsk>()->message.text;
+        const QString text = dialogs->lastOf<KioskQuestionAsk>()->text();
         QCOMPARE(text, QString("You have a loyalty balance of 250 points of which %1 points can be redeemed and you can "
                                "save $%2.\n Would you like to proceed?").arg(points).arg(value));
+        QCOMPARE(boldOf(*dialogs->lastOf<KioskQuestionAsk>()), (QStringList{"250", QString::number(points), "$" + value}));
         const auto sent = backend->requestsTo(walletUrl());
         QCOMPARE(sent.size(), qsizetype(1));
         const Json body = sent[0].json();
@@ -364,11 +375,11 @@ private Q_SLOTS:
         cart = {line("1", 1, 30.0)};
         Get::find<LoyaltyController>()->loyaltyConsumed(consumed);
         backend->serve(walletUrl(), answer);
-        dialogs->answer<ChoiceAsk>(1);
+        dialogs->answer<KioskQuestionAsk>(1);
         auto c = open(customer(balance));
         if (orderCoupon) c->applyCoupon(coupon("ORDER", 10));
         runTask(c->redeemWalletPoints("1"));
-        QCOMPARE(dialogs->countOf<ChoiceAsk>(), asked ? 1 : 0);
+        QCOMPARE(dialogs->countOf<KioskQuestionAsk>(), asked ? 1 : 0);
         QCOMPARE(backend->requestsTo(walletUrl()).size(), qsizetype(asked ? 1 : 0));
         QCOMPARE(cart[0].rateOfDiscount, std::optional<double>(0.0));
         QCOMPARE(cart[0].typeOfWalletDiscount, std::nullopt);
@@ -381,7 +392,7 @@ private Q_SLOTS:
         cart = {line("1", 1, 30.0)};
         Get::find<LoyaltyController>()->loyaltyConsumed(20);
         backend->serve(walletUrl(), Json{{"status", true}});
-        dialogs->answer<ChoiceAsk>(1);
+        dialogs->answer<KioskQuestionAsk>(1);
         auto c = open(customer(250));
         runTask(c->redeemWalletPoints("1"));
         const Json body = backend->requestsTo(walletUrl()).at(0).json();

@@ -78,6 +78,117 @@ QImage drawTakeAway()
     p.drawRect(QRectF(40, 60, 120, 12));
     return image;
 }
+
+// A phone showing a QR code: paying by scanning. Black on clear, to be tinted.
+QImage drawPinImage()
+{
+    QImage image(150, 200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 8));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(25, 10, 100, 180), 16, 16);
+    p.drawLine(QPointF(62, 172), QPointF(88, 172));
+    // Three finder squares (a ring round a dot) and a scatter of modules.
+    p.setPen(QPen(Qt::black, 5));
+    p.setBrush(Qt::NoBrush);
+    for (const QPointF at : {QPointF(42, 42), QPointF(86, 42), QPointF(42, 86)})
+        p.drawRect(QRectF(at, QSizeF(20, 20)));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    for (const QPointF at : {QPointF(42, 42), QPointF(86, 42), QPointF(42, 86)})
+        p.drawRect(QRectF(at + QPointF(6, 6), QSizeF(8, 8)));
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            if ((r * 5 + c * 3 + r * c) % 3 != 0) p.drawRect(QRectF(82 + c * 7, 84 + r * 7, 6, 6));
+    p.drawRect(QRectF(40, 120, 70, 6));
+    p.drawRect(QRectF(40, 132, 46, 6));
+    return image;
+}
+
+// A shop counter with a bell on it: paying at the counter.
+QImage drawPayAtCounter()
+{
+    QImage image(150, 200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    // The bell: a dome on its base, with the button on top.
+    QPainterPath dome;
+    dome.moveTo(30, 100);
+    dome.cubicTo(30, 50, 120, 50, 120, 100);
+    dome.closeSubpath();
+    p.drawPath(dome);
+    p.drawRoundedRect(QRectF(22, 102, 106, 10), 5, 5);
+    p.drawRoundedRect(QRectF(70, 44, 10, 16), 3, 3);
+    p.drawEllipse(QPointF(75, 40), 9, 6);
+    // The counter top and its front.
+    p.drawRoundedRect(QRectF(6, 122, 138, 12), 4, 4);
+    p.setPen(QPen(Qt::black, 8));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(18, 138, 114, 52));
+    p.drawLine(QPointF(75, 138), QPointF(75, 190));
+    return image;
+}
+
+// A card terminal with a card going in: paying by card.
+QImage drawEftPos()
+{
+    QImage image(150, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 6));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(40, 8, 64, 86), 10, 10);
+    p.drawRect(QRectF(50, 18, 44, 20));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) p.drawRoundedRect(QRectF(52 + c * 15, 46 + r * 13, 10, 8), 2, 2);
+    // The card, slanted, beside it.
+    p.translate(118, 50);
+    p.rotate(-18);
+    p.drawRoundedRect(QRectF(-16, -26, 32, 52), 5, 5);
+    p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    p.drawRect(QRectF(-16, -14, 32, 7));
+    return image;
+}
+
+// A paper bag with a green tick on it: the order is in.
+QImage drawOrderConfirmed()
+{
+    QImage image(300, 300, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0xFF6D4C41), 12, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(105, 30, 90, 90), 0, 180 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xFFC8915A));
+    QPainterPath bag;
+    bag.moveTo(60, 80);
+    bag.lineTo(240, 80);
+    bag.lineTo(256, 280);
+    bag.lineTo(44, 280);
+    bag.closeSubpath();
+    p.drawPath(bag);
+    p.setBrush(QColor(0xFFA8723F));
+    p.drawRect(QRectF(60, 80, 180, 16));
+    p.setBrush(QColor(0xFF43A047));
+    p.drawEllipse(QPointF(150, 190), 58, 58);
+    p.setPen(QPen(Qt::white, 14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath tick(QPointF(122, 192));
+    tick.lineTo(143, 213);
+    tick.lineTo(180, 170);
+    p.drawPath(tick);
+    return image;
+}
 }  // namespace
 
 QImage KioskArt::picture(const QString &name)
@@ -91,6 +202,10 @@ QImage KioskArt::picture(const QString &name)
         if (name == background) image = drawBackground();
         else if (name == fork) image = drawFork();
         else if (name == takeAway) image = drawTakeAway();
+        else if (name == pinImage) image = drawPinImage();
+        else if (name == payAtCounter) image = drawPayAtCounter();
+        else if (name == eftPos) image = drawEftPos();
+        else if (name == orderConfirmed) image = drawOrderConfirmed();
     }
     made.insert(name, image);
     return image;
@@ -127,4 +242,13 @@ void KioskArt::drawCover(QPainter &painter, const QRect &area, const QImage &ima
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, image);
     painter.restore();
+}
+
+QImage KioskArt::tinted(const QImage &image, const QColor &ink)
+{
+    QImage out = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&out);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(out.rect(), ink);
+    return out;
 }

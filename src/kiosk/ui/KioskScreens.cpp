@@ -24,6 +24,11 @@
 #include "kiosk/ui/SelfKioskImageUpload.h"
 #include "kiosk/ui/SelfKoskSettings.h"
 #include "kiosk/ui/PagerDialogPopUp.h"
+#include "kiosk/ui/DisclaimerDialog.h"
+#include "kiosk/ui/KioskOrderAnimation.h"
+#include "kiosk/ui/KioskQuestionDialog.h"
+#include "kiosk/ui/OrderPlaced.h"
+#include "kiosk/ui/PaymentSelection.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "till/TillAsks.h"
 
@@ -97,4 +102,17 @@ void registerKioskScreens(ScreenRegistry &screens)
         {"SmartConnectController", "PrintController"}, [] { return new PaymentController(); }));
     screens.controller(ControllerRow::of<CashMachineIntegationController>("CashMachineIntegationController",
         Get::Kind::Permanent, {}, [] { return new CashMachineIntegationController(); }));
+
+    // The checkout: the disclaimer, the loyalty questions, the payment choice
+    // (a page answering its code), the order animation and the thank-you
+    // screen, pushed over whatever is shown when the order is stored.
+    screens.dialog<DisclaimerAsk>(&DisclaimerDialog::build);
+    screens.dialog<KioskQuestionAsk>(&KioskQuestionDialog::build);
+    screens.opener<PaymentSelectionAsk>([](const PaymentSelectionAsk &, Navigator &nav, const DialogPlace &) {
+        return nav.push(new PaymentSelection());
+    });
+    screens.dialog<KioskOrderAnimationAsk>(&KioskOrderAnimation::build);
+    screens.opener<OrderPlacedAsk>([](const OrderPlacedAsk &ask, Navigator &nav, const DialogPlace &) {
+        return nav.push(new OrderPlaced(ask));
+    });
 }

@@ -2,11 +2,11 @@
 // The product free for wallet points: how many points the customer may use
 // and how many this product needs, with "Cancel" (false) and "Proceed" (true).
 #include "kiosk/KioskAsks.h"
-#include "shell/ui/DialogCard.h"
+#include "kiosk/ui/KioskQuestionDialog.h"
 
 struct RouteOptions;
 
-class PointsOfferDialog : public DialogCard {
+class PointsOfferDialog : public KioskQuestionDialog {
     Q_OBJECT
 public:
     PointsOfferDialog(qint64 usable, qint64 needed, QWidget *parent = nullptr);
