@@ -2,7 +2,9 @@
 // fresh folders, with every base at the fake back-end, the event server at
 // the npm socket.io server, a card terminal and two printers on loopback,
 // timing scaled down. The customer's taps lead from the landing through the
-// menu, the product page and the combo builder.
+// menu, the product page, the combo builder and the cart to the card
+// payment and the order placed; then what the card terminal's faults and a
+// cart sent away mid-payment leave behind.
 #include "catalogue/CategoryObject.h"
 #include "catalogue/ComboCategoryGroupingObject.h"
 #include "catalogue/ComboGroupObject.h"
@@ -20,19 +22,20 @@
 #include "kiosk/KioskHomeController.h"
 #include "kiosk/ui/KioskCart.h"
 #include "kiosk/ui/KioskHome.h"
-#include "platform/Get.h"
 #include "platform/DateValue.h"
+#include "platform/Get.h"
 #include "platform/Money.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
 #include "sales/CouponData.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/TicketsObject.h"
 #include "settings/DeviceId.h"
-#include "settings/TerminalScreenController.h"
-#include "settings/ui/TerminalScreen.h"
 #include "shell/Pref.h"
 #include "store/PrinterObject.h"
 #include "store/TableGroupObject.h"
 #include "store/TableModelObject.h"
+#include "support/EscPosDecoder.h"
 #include "support/FakeBackend.h"
 #include "support/FakeCardTerminal.h"
 #include "support/FakePrinter.h"
@@ -46,7 +49,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTest>
 
 using Record = FakeBackend::TerminalRecord;
@@ -304,6 +307,7 @@ class TestKioskOrder : public QObject {
         coupon.userId = kUser;
         backend->serve(FakeBackend::api("get_coupons_kiosk"), Json{{"status", true}, {"data", rows({coupon.toJson()})}});
 
+        backend->serve(FakeBackend::api("kiosk_buffer_time"), Json{{"data", Json{{"kiosk_buffer_time", 15}}}});
         backend->serve(FakeBackend::api("kiosk_images"),
             Json{{"data", Json::array({Json{{"id", 7}, {"path", "http://127.0.0.1:1/a.png"}}})}});
         backend->serve(FakeBackend::api("product_suggestion_list_kiosk"), Json{{"data", Json::array()}});
@@ -420,6 +424,45 @@ class TestKioskOrder : public QObject {
         return cart;
     }
 
+
+    // Every paid ticket has its payment: the records under its id add up to what it was paid.
+    static void noPaidTicketWithoutItsPayment(DatabaseController *db)
+    {
+        for (const TicketsObject &t : db->tickets->getAll()) {
+            qint64 booked = 0;
+            for (const PaymentRecordObject &r : runTask(db->getPaymentRecordByTicket(t.ticketId))) booked += Money::toCents(r.amount);
+            if (t.ticketStatus == std::optional<QString>("PAID"))
+                QVERIFY2(booked > 0 && booked == Money::toCents(t.paid), qPrintable(t.ticketId));
+        }
+    }
+
+    // "Proceed to Pay", the disclaimer confirmed, "Pay by EFTPOS".
+    void payByCard()
+    {
+        QVERIFY(tap("kioskCart.pay"));
+        QTRY_VERIFY(shown("dlg.disclaimer"));
+        shoot(window(), "kiosk-order-disclaimer");
+        QVERIFY(tap("dlg.disclaimer.confirm"));
+        QTRY_VERIFY(shown("paymentSelection.eftpos"));
+        shoot(window(), "kiosk-order-payment-choice");
+        QVERIFY(tap("paymentSelection.eftpos"));
+    }
+
+    // The whole order up to its cart, over the menu `home`.
+    KioskHome *home = nullptr;
+    KioskCart *orderInTheCart()
+    {
+        KioskCart *kioskCart = nullptr;
+        [&] {
+            startTheKiosk();
+            home = eatInWithPager();
+            QVERIFY(home);
+            burgerAndMeal(home);
+            kioskCart = cartWithChangeAndCoupon();
+        }();
+        return kioskCart;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -442,6 +485,7 @@ private Q_SLOTS:
         runTask(Pref::setPref("DISCAILMER_BODY", "Our kitchen handles nuts."));
         runTask(Pref::setPrefBool("PAY_AT_COUNTER", true));
         runTask(Pref::setPrefBool("NEW_ORDER_ON_KIOSK_NOTIFICATION", true));
+        runTask(Pref::setPrefBool("KIOSK_BUFFER_TIME_USAGE", true));
         runTask(Pref::setPref("PAYMENT_TYPE", "EFTPOS"));
         runTask(Pref::setPref("IP", FakeCardTerminal::host()));
         runTask(Pref::setPref("PORT", QString::number(card->port())));
@@ -472,29 +516,180 @@ private Q_SLOTS:
         qunsetenv("TMPDIR");
     }
 
-    // From the start-up to the menu holding a sized product with a modifier and a combo.
+    // From the start-up to the card approval, the order placed and the
+    // landing again: the ticket as stored, its lines and payment, both
+    // prints and the main till's message.
     void wholeOrder()
     {
-        startTheKiosk();
-        KioskHome *home = eatInWithPager();
-        QVERIFY(home);
-        burgerAndMeal(home);
-        const QList<OrderModel> &cart = home->controller()->cart();
-        QCOMPARE(cart[0].menu.id, qint64(4));
-        QCOMPARE(cart[0].sizeId, std::optional<qint64>(42));
-        QCOMPARE(cart[0].modifiers.size(), 1);
-        QCOMPARE(cart[1].comboBatch, cart[2].comboBatch);
-        QVERIFY(cart[1].comboBatch);
-        qint64 cents = 0;
-        for (const OrderModel &l : cart) cents += Money::toCents(l.tempRate * l.count);
-        QCOMPARE(cents, qint64(1000 + 1250));
+        SocketIoControl till(peer->url());
+        QVERIFY(till.waitConnected());
+        const QString channel = QStringLiteral("%1_%2KIOSK_ORDER").arg(kUser).arg(kMainTill);
+        QStringList heard;  // what came, and whether the ticket was stored by then
+        till.client.on(channel, [&heard](const nlohmann::ordered_json &args) {
+            const bool stored = !Get::find<DatabaseController>()->tickets->getAll().empty();
+            heard << QString::fromStdString(socketio::firstArg(args).dump()) + (stored ? " stored" : " before");
+        });
+        card->script("RS?", {Reply::code("00")});
 
-        KioskCart *kioskCart = cartWithChangeAndCoupon();
+        KioskCart *kioskCart = orderInTheCart();
         QVERIFY(kioskCart);
+        const QList<OrderModel> &cart = home->controller()->cart();
         QCOMPARE(cart.size(), 3);  // the menu's own lines, changed in place
         QCOMPARE(cart[0].sizeId, std::optional<qint64>(41));
         QCOMPARE(cart[0].tempRate, 8.5);
         QCOMPARE(cart[0].modifiers.size(), 1);
+
+        const qint64 payingFrom = QDateTime::currentMSecsSinceEpoch();
+        payByCard();
+        if (QTest::currentTestFailed()) return;
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/OrderPlaced"), 20'000);
+        auto *db = Get::find<DatabaseController>();
+        const std::vector<TicketsObject> tickets = db->tickets->getAll();
+        QCOMPARE(tickets.size(), size_t(1));
+        const TicketsObject &t = tickets[0];
+        QVERIFY2(QRegularExpression("^kiosk7\\d{13}$").match(t.ticketId).hasMatch(), qPrintable(t.ticketId));
+        QVERIFY(t.ticketId.mid(6).toLongLong() >= payingFrom - 60'000);
+        QCOMPARE(t.ticketStatus, std::optional<QString>("PAID"));
+        QCOMPARE(t.paymentType, std::optional<QString>("EFTPOS"));
+        QCOMPARE(t.pagerNo, std::optional<QString>("12"));
+        QCOMPARE(t.ticketType, QString("kiosk_dine_in"));
+        QCOMPARE(t.tableId, std::optional<qint64>(21));
+        QCOMPARE(t.terminalId, kKiosk);
+        QCOMPARE(Money::toCents(t.discount), 2000);
+        QCOMPARE(Money::toCents(t.surcharge), 1000);
+        QCOMPARE(Money::toCents(t.subtotal), 2150);
+        QCOMPARE(Money::toCents(t.paid), 1935);
+        QVERIFY(t.kioskBufferTime);
+        QVERIFY(*t.kioskBufferTime >= payingFrom + 15 * 60'000);
+        // The terminal was asked for the amount due in cents.
+        QVERIFY(!card->received().isEmpty());
+        QVERIFY2(card->received().first().payload.endsWith(",0,1935"), qPrintable(card->received().first().payload));
+
+        const std::vector<OrderModel> lines = db->getTickets(t.ticketId);
+        QCOMPARE(lines.size(), size_t(3));
+        const auto lineOf = [&lines](qint64 product) {
+            return *std::find_if(lines.begin(), lines.end(), [product](const OrderModel &l) { return l.menu.id == product; });
+        };
+        QVERIFY(std::all_of(lines.begin(), lines.end(), [](const OrderModel &l) { return l.menu.id >= 4 && l.menu.id <= 6; }));
+        const OrderModel burger = lineOf(4);
+        QCOMPARE(burger.size, std::optional<QString>("Regular"));
+        QCOMPARE(burger.modifiers.size(), 1);
+        QCOMPARE(burger.modifiers[0].name, QString("Mayo"));
+        QVERIFY(!burger.comboBatch);
+        QVERIFY(lineOf(5).comboBatch);
+        QCOMPARE(lineOf(5).comboBatch, lineOf(6).comboBatch);
+        qint64 lineCents = 0;
+        for (const OrderModel &l : lines) lineCents += Money::toCents(l.tempRate * l.count);
+        QCOMPARE(lineCents, 850 + 1250);
+
+        const std::vector<PaymentRecordObject> payments = runTask(db->getPaymentRecordByTicket(t.ticketId));
+        QCOMPARE(payments.size(), size_t(1));
+        QCOMPARE(payments[0].name, QString("EFTPOS"));
+        QCOMPARE(Money::toCents(payments[0].amount), 1935);
+        noPaidTicketWithoutItsPayment(db);
+
+        // The order number on show, the receipt and the kitchen ticket printed.
+        QTRY_VERIFY(shown("orderPlaced.number"));
+        QCOMPARE(find<QLabel>("orderPlaced.number")->text(), t.shortId.value_or(QString()));
+        QVERIFY(receipts->waitForClosed(1));
+        QVERIFY(kitchen->waitForClosed(1));
+        receipts->saveJobs("kiosk-order-receipt");
+        kitchen->saveJobs("kiosk-order-kitchen");
+        {
+            KOVRA_DECODE(receipt, receipts->connections().at(0).bytes, 558);
+            const QString text = receipt.grids().join('\n');
+            QVERIFY2(text.contains("Invoice No : " + t.ticketId), qPrintable(text));
+            QVERIFY2(text.contains("Pager : 12"), qPrintable(text));
+            for (const char *name : {"Cheese Burger", "Mayo", "Cola", "Fries"}) QVERIFY2(text.contains(name), qPrintable(text));
+            QVERIFY2(text.contains("19.35"), qPrintable(text));
+        }
+        {
+            KOVRA_DECODE(slip, kitchen->connections().at(0).bytes, 558);
+            const QString text = slip.grids().join('\n');
+            QVERIFY2(text.contains("Invoice No : " + t.ticketId), qPrintable(text));
+            QVERIFY2(text.contains("KIOSK DINE IN"), qPrintable(text));
+            for (const char *name : {"Cheese Burger", "Mayo", "Cola", "Fries"}) QVERIFY2(text.contains(name), qPrintable(text));
+        }
+        // The main till heard of the order once, after it was stored.
+        QTRY_COMPARE(heard, QStringList{"\"NEW_ORDER\" stored"});
+
+        // Ten seconds later the landing, and a new order starts empty.
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/LandingScreen"), 10'000);
+        QCOMPARE(nav()->routeNames().filter("/Kiosk").size(), 0);
+        home = eatInWithPager();
+        QVERIFY(home);
+        QVERIFY(home->controller()->cart().isEmpty());
+        QCOMPARE(home->controller()->totalText(), QString("$0.00"));
+        QCOMPARE(receipts->connections().size(), 1);
+        QCOMPARE(kitchen->connections().size(), 1);
+    }
+
+    // The card terminal's faults: an approval behind garbage is still paid
+    // and booked; a reply never readable or a link dropped after the
+    // purchase fails, and nothing is stored, the customer back on the cart.
+    void badCardTerminal_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("placed");
+        QTest::newRow("garbage before the approval") << "garbage" << true;
+        QTest::newRow("never a readable reply") << "unreadable" << false;
+        QTest::newRow("link dropped after the purchase") << "drop" << false;
+    }
+    void badCardTerminal()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, placed);
+        if (fault == "garbage") card->script("RS?", {Reply::code("00").with(FakeCardTerminal::Fault::Garbage)});
+        if (fault == "unreadable") card->script("RS?", {Reply::code("00").with(FakeCardTerminal::Fault::WrongLrc)});
+        if (fault == "drop") {
+            card->script("RS?", {Reply::code("00")});
+            card->setDropAfterPurchase(true);
+        }
+        KioskCart *kioskCart = orderInTheCart();
+        QVERIFY(kioskCart);
+        payByCard();
+        if (QTest::currentTestFailed()) return;
+        auto *db = Get::find<DatabaseController>();
+        if (placed) {
+            QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/OrderPlaced"), 20'000);
+            QCOMPARE(db->tickets->getAll().size(), size_t(1));
+            QCOMPARE(db->tickets->getAll()[0].ticketStatus, std::optional<QString>("PAID"));
+        } else {
+            // The terminal flow's own message first ("Can't get response from Eftpos"), then the kiosk's.
+            QTRY_VERIFY_WITH_TIMEOUT(shown("dlg.paymentStatus.ok"), 20'000);
+            QCOMPARE(db->tickets->getAll().size(), size_t(0));
+            QVERIFY(tap("dlg.paymentStatus.ok"));
+            QTRY_VERIFY_WITH_TIMEOUT(find<QLabel>("dlg.alert.message")
+                    && find<QLabel>("dlg.alert.message")->text() == QString("Payment Failed"), 10'000);
+            QCOMPARE(db->tickets->getAll().size(), size_t(0));
+            QVERIFY(nav()->routeNames().contains("/KioskCart"));  // under the message
+            QVERIFY(!nav()->routeNames().contains("/OrderPlaced"));
+            QCOMPARE(kioskCart->controller()->rows().size(), size_t(2));
+        }
+        noPaidTicketWithoutItsPayment(db);
+    }
+
+    // The kiosk sent back to its landing while the terminal still works on
+    // the card: the approval that follows is stored and booked, and the
+    // order-placed screen opens over the landing.
+    void cartForcedAwayMidPayment()
+    {
+        card->script("RS?", {Reply::pending()});
+        KioskCart *kioskCart = orderInTheCart();
+        QVERIFY(kioskCart);
+        payByCard();
+        if (QTest::currentTestFailed()) return;
+        QTRY_VERIFY_WITH_TIMEOUT(card->commands().contains("RS?"), 20'000);
+        QVERIFY(nav()->popUntil("/LandingScreen"));
+        QTRY_VERIFY(!find("kioskCart"));
+        card->script("RS?", {Reply::code("00")});
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/OrderPlaced"), 20'000);
+        auto *db = Get::find<DatabaseController>();
+        QCOMPARE(db->tickets->getAll().size(), size_t(1));
+        QCOMPARE(db->tickets->getAll()[0].ticketStatus, std::optional<QString>("PAID"));
+        QCOMPARE(Money::toCents(db->tickets->getAll()[0].paid), 1935);
+        noPaidTicketWithoutItsPayment(db);
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/LandingScreen"), 10'000);
     }
 };
 
