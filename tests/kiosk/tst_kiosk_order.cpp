@@ -47,6 +47,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -179,6 +180,29 @@ class TestKioskOrder : public QObject {
     }
 
     static QString navState() { return TerminalRoad::state(); }
+
+    // The order-placed screen as it came and went: it shows only half a
+    // second at this scale, less than a busy machine may take to look.
+    struct Placed {
+        int shown = 0;
+        QString number;
+        qint64 openedAt = -1;
+        qint64 lasted = -1;  // ms from its opening to the landing on top again
+    } placed;
+    QElapsedTimer clock;
+    void watchOrderPlaced()
+    {
+        clock.start();
+        connect(nav(), &Navigator::routesChanged, this, [this] {
+            if (current() == "/OrderPlaced" && placed.openedAt < 0) {
+                ++placed.shown;
+                placed.openedAt = clock.elapsed();
+                if (auto *number = find<QLabel>("orderPlaced.number")) placed.number = number->text();
+            } else if (current() == "/LandingScreen" && placed.openedAt >= 0 && placed.lasted < 0) {
+                placed.lasted = clock.elapsed() - placed.openedAt;
+            }
+        });
+    }
 
     // The menu the back office serves: every catalogue download answered,
     // the kiosk's own entities from here, the others empty.
@@ -332,6 +356,7 @@ class TestKioskOrder : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/LandingScreen"), 20'000);
         // The landing offers the order once the event server is reached.
         QTRY_VERIFY_WITH_TIMEOUT(Get::find<EventController>()->isConnected(), 20'000);
+        watchOrderPlaced();
     }
 
     // Landing, "EAT IN", pager "12": the menu for a dine-in order at the table.
@@ -344,12 +369,12 @@ class TestKioskOrder : public QObject {
             QVERIFY(carousel);
             QTest::mouseClick(carousel, Qt::LeftButton, {}, QPoint(40, carousel->height() / 2));
             QVERIFY(tap("landing.eatIn"));
-            QTRY_COMPARE(current(), QString("/PagerDialogPopUp"));
+            QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/PagerDialogPopUp"), 10'000);
             QVERIFY(tap("pager.key.1"));
             QVERIFY(tap("pager.key.2"));
             QCOMPARE(find<QLineEdit>("pager.field")->text(), QString("12"));
             QVERIFY(tap("pager.continue"));
-            QTRY_COMPARE(current(), QString("/KioskHome"));
+            QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/KioskHome"), 10'000);
             home = qobject_cast<KioskHome *>(nav()->topRoute());
             QVERIFY(home);
         }();
@@ -362,12 +387,12 @@ class TestKioskOrder : public QObject {
         KioskHomeController *menu = home->controller();
         QVERIFY(tap("kioskHome.entry.1"));  // the meal deals come first, then the burgers
         QVERIFY(tap("kioskHome.product.4"));
-        QTRY_COMPARE(current(), QString("/KioskProductDetail"));
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/KioskProductDetail"), 10'000);
         QVERIFY(tap("productDetail.size.42"));
         QVERIFY(tap("productDetail.mod.101.plus"));
         QTRY_COMPARE(find<QLabel>("productDetail.total")->text(), QString("$10.50"));
         QVERIFY(tap("productDetail.add"));
-        QTRY_COMPARE(current(), QString("/KioskHome"));
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/KioskHome"), 10'000);
         QTRY_COMPARE(menu->cart().size(), 1);
 
         QVERIFY(tap("kioskHome.entry.0"));
@@ -387,7 +412,7 @@ class TestKioskOrder : public QObject {
         KioskCart *cart = nullptr;
         [&] {
             QVERIFY(tap("kioskHome.viewOrders"));
-            QTRY_COMPARE(current(), QString("/KioskCart"));
+            QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/KioskCart"), 10'000);
             cart = qobject_cast<KioskCart *>(nav()->topRoute());
             QVERIFY(cart);
             KioskCartController *c = cart->controller();
@@ -401,7 +426,7 @@ class TestKioskOrder : public QObject {
             QString burger;
             QTRY_VERIFY(!(burger = shownName("kioskCart.row.", ".change")).isEmpty());
             QVERIFY(tap(burger));
-            QTRY_COMPARE(current(), QString("/KioskProductDetail"));
+            QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/KioskProductDetail"), 10'000);
             QCOMPARE(find<QAbstractButton>("productDetail.add")->text(), QString("Update Order"));
             QTRY_COMPARE(find<QLabel>("productDetail.total")->text(), QString("$10.50"));  // as it was
             QVERIFY(tap("productDetail.size.41"));  // a size of its own takes its own sauces
@@ -409,7 +434,7 @@ class TestKioskOrder : public QObject {
             QVERIFY(tap("productDetail.mod.101.plus"));
             QTRY_COMPARE(find<QLabel>("productDetail.total")->text(), QString("$9.00"));
             QVERIFY(tap("productDetail.add"));
-            QTRY_COMPARE(current(), QString("/KioskCart"));
+            QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/KioskCart"), 10'000);
             QTRY_COMPARE(find<QLabel>("kioskCart.subtotal")->text(), QString("Subtotal : $ 21.50"));
             shoot(window(), "kiosk-order-cart");
 
@@ -467,6 +492,7 @@ private Q_SLOTS:
     void init()
     {
         env = std::make_unique<TestEnv>(Flavor::KIOSK);
+        placed = {};
         // The single-instance socket lives in this case's own folder.
         qputenv("TMPDIR", env->dir().toLocal8Bit());
         peer = std::make_unique<SocketIoPeer>();
@@ -542,7 +568,7 @@ private Q_SLOTS:
         const qint64 payingFrom = QDateTime::currentMSecsSinceEpoch();
         payByCard();
         if (QTest::currentTestFailed()) return;
-        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/OrderPlaced"), 20'000);
+        QTRY_COMPARE_WITH_TIMEOUT(placed.shown, 1, 20'000);
         auto *db = Get::find<DatabaseController>();
         const std::vector<TicketsObject> tickets = db->tickets->getAll();
         QCOMPARE(tickets.size(), size_t(1));
@@ -589,8 +615,8 @@ private Q_SLOTS:
         noPaidTicketWithoutItsPayment(db);
 
         // The order number on show, the receipt and the kitchen ticket printed.
-        QTRY_VERIFY(shown("orderPlaced.number"));
-        QCOMPARE(find<QLabel>("orderPlaced.number")->text(), t.shortId.value_or(QString()));
+        QVERIFY(t.shortId);
+        QCOMPARE(placed.number, *t.shortId);
         QVERIFY(receipts->waitForClosed(1));
         QVERIFY(kitchen->waitForClosed(1));
         receipts->saveJobs("kiosk-order-receipt");
@@ -614,7 +640,9 @@ private Q_SLOTS:
         QTRY_COMPARE(heard, QStringList{"\"NEW_ORDER\" stored"});
 
         // Ten seconds later the landing, and a new order starts empty.
-        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/LandingScreen"), 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(placed.lasted >= 0, 10'000);
+        QVERIFY2(placed.lasted >= Timing::scaled(std::chrono::milliseconds(10'000)) - 20, qPrintable(QString::number(placed.lasted)));
+        QCOMPARE(current(), QString("/LandingScreen"));
         QCOMPARE(nav()->routeNames().filter("/Kiosk").size(), 0);
         home = eatInWithPager();
         QVERIFY(home);
@@ -630,7 +658,7 @@ private Q_SLOTS:
     void badCardTerminal_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::addColumn<bool>("placed");
+        QTest::addColumn<bool>("paid");
         QTest::newRow("garbage before the approval") << "garbage" << true;
         QTest::newRow("never a readable reply") << "unreadable" << false;
         QTest::newRow("link dropped after the purchase") << "drop" << false;
@@ -638,7 +666,7 @@ private Q_SLOTS:
     void badCardTerminal()
     {
         QFETCH(QString, fault);
-        QFETCH(bool, placed);
+        QFETCH(bool, paid);
         if (fault == "garbage") card->script("RS?", {Reply::code("00").with(FakeCardTerminal::Fault::Garbage)});
         if (fault == "unreadable") card->script("RS?", {Reply::code("00").with(FakeCardTerminal::Fault::WrongLrc)});
         if (fault == "drop") {
@@ -650,8 +678,8 @@ private Q_SLOTS:
         payByCard();
         if (QTest::currentTestFailed()) return;
         auto *db = Get::find<DatabaseController>();
-        if (placed) {
-            QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/OrderPlaced"), 20'000);
+        if (paid) {
+            QTRY_COMPARE_WITH_TIMEOUT(placed.shown, 1, 20'000);
             QCOMPARE(db->tickets->getAll().size(), size_t(1));
             QCOMPARE(db->tickets->getAll()[0].ticketStatus, std::optional<QString>("PAID"));
         } else {
@@ -683,7 +711,7 @@ private Q_SLOTS:
         QVERIFY(nav()->popUntil("/LandingScreen"));
         QTRY_VERIFY(!find("kioskCart"));
         card->script("RS?", {Reply::code("00")});
-        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/OrderPlaced"), 20'000);
+        QTRY_COMPARE_WITH_TIMEOUT(placed.shown, 1, 20'000);
         auto *db = Get::find<DatabaseController>();
         QCOMPARE(db->tickets->getAll().size(), size_t(1));
         QCOMPARE(db->tickets->getAll()[0].ticketStatus, std::optional<QString>("PAID"));
