@@ -56,7 +56,8 @@ QCoro::Task<void> BackNavController::expired()
     // Covered by another page: that page guards the kiosk; this one starts
     // again when it is on top once more.
     if (m_asking || !m_guarding || !m_guarding()) co_return;
-    // Money is being taken: leaving now would drop an order being paid for.
+    // A payment runs (the terminal's or the QR's dialogs over the page): the
+    // customer is here, and the order must not be dropped under it.
     if (KioskCheckout::paymentRunning()) {
         reset();
         co_return;

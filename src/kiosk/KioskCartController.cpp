@@ -491,5 +491,7 @@ QCoro::Task<KioskCheckout::Outcome> KioskCartController::pay()
     // this cart is gone meanwhile.
     KioskCheckoutOrder order = checkoutOrder();
     const Outcome outcome = co_await KioskCheckout::pay(std::move(order), number, DialogPlace(this));
+    // The card terminal stays held for a while after its flow; so does the button.
+    while (alive && KioskCheckout::cardGuarded()) co_await Timing::sleep(kGuardPoll);
     co_return done(outcome);
 }

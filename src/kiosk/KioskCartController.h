@@ -25,6 +25,7 @@ class KioskCartController : public ScreenController {
 public:
     static constexpr std::chrono::milliseconds kCouponRecheck{1'000};
     static constexpr std::chrono::milliseconds kSavingShown{2'000};
+    static constexpr std::chrono::milliseconds kGuardPoll{100};
 
     // One row: a product line, or the lines of one combo in cart order.
     struct Row {

@@ -100,6 +100,19 @@ inline const QString noThanks = QStringLiteral("No Thanks");
 inline const QString comboDeleted = QStringLiteral("Combo Deleted");
 }  // namespace KioskTexts
 
+// The checkout.
+namespace KioskTexts {
+inline const QString continuePaymentTitle = QStringLiteral("Please Continue Payment in ");
+inline const QString continuePaymentMessage = QStringLiteral("Please continue to make payment on the eftpos machine");
+inline const QString pleaseTryTitle = QStringLiteral("Please Try ");
+inline const QString pleaseTryMessage = QStringLiteral(" Please try after 5 seconds \n Thank You");
+inline const QString paymentFailed = QStringLiteral("Payment Failed");
+inline const QString alertSpaced = QStringLiteral("Alert ");
+inline const QString qrPaymentFailed = QStringLiteral("Payment failed");
+// Paid, but the ticket could not be stored: the ticket id and the amount follow.
+inline const QString contactStaff = QStringLiteral("Please contact staff");
+}  // namespace KioskTexts
+
 // The cart and its offers.
 namespace KioskTexts {
 inline const QString myOrder = QStringLiteral("My Order");
@@ -125,19 +138,6 @@ inline const QString walletCanSave = QStringLiteral(" points can be redeemed and
 inline const QString walletProceed = QStringLiteral(".\n Would you like to proceed?");
 inline const QString cancelButton = QStringLiteral("Cancel");
 inline const QString proceedButton = QStringLiteral("Proceed");
-}  // namespace KioskTexts
-
-// The checkout.
-namespace KioskTexts {
-inline const QString continuePaymentTitle = QStringLiteral("Please Continue Payment in ");
-inline const QString continuePaymentMessage = QStringLiteral("Please continue to make payment on the eftpos machine");
-inline const QString pleaseTryTitle = QStringLiteral("Please Try ");
-inline const QString pleaseTryMessage = QStringLiteral(" Please try after 5 seconds \n Thank You");
-inline const QString paymentFailed = QStringLiteral("Payment Failed");
-inline const QString alertSpaced = QStringLiteral("Alert ");
-inline const QString qrPaymentFailed = QStringLiteral("Payment failed");
-// Paid, but the ticket could not be stored: the ticket id and the amount follow.
-inline const QString contactStaff = QStringLiteral("Please contact staff");
 }  // namespace KioskTexts
 
 // The payment choice, the disclaimer and the order-placed screen.

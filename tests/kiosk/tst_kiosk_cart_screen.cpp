@@ -69,6 +69,15 @@ class TestKioskCartScreen : public QObject {
         bacon.quantity = 2;
         bacon.price = 1.0;
         burger.modifiers = {bacon};
+        // Free ones, enough for the chips to wrap to a second row.
+        for (const char *free : {"NO ONION", "EXTRA PICKLES", "NO SAUCE", "TOASTED BUN", "SIDE SALAD", "LESS SALT"}) {
+            ModifierModel m;
+            m.id = burger.modifiers.size() + 1;
+            m.name = free;
+            m.quantity = 2;
+            m.price = 0.0;
+            burger.modifiers.append(m);
+        }
         cart = {burger, line("p2", "Flat White", 1, 4.0), line("c1", "Chicken Wrap", 1, 7.0, "b1"),
             line("c2", "Orange Juice", 1, 3.0, "b1")};
     }
@@ -245,6 +254,30 @@ private Q_SLOTS:
         QCOMPARE(ui.find<QLabel>("kioskCart.total")->text(), QString("Total : $ 0.00"));
         QCOMPARE(print->kitchen, QStringList{stored.front().ticketId});
         QTRY_COMPARE(dialogs->countOf<OrderPlacedAsk>(), 1);
+    }
+
+    // On the terminal's own screens, from the menu: "View My Orders",
+    // "Proceed to Pay", "Pay at Counter", then the thank-you screen over a
+    // menu whose cart is now empty.
+    void payOnTheWindow()
+    {
+        runTask(Pref::setPrefBool("PAY_AT_COUNTER", true));  // with the card terminal: the choice stays
+        auto *print = static_cast<RecordingPrintService *>(Get::putReplaceable<PrintService>(new RecordingPrintService()));
+        DialogWindow ui;
+        spawn(ui.nav()->pushNamed("/KioskHome", QJsonObject{{"orderType", "kiosk_dine_in"}}), "test");
+        KioskHome *home = nullptr;
+        QTRY_VERIFY((home = qobject_cast<KioskHome *>(ui.nav()->topRoute())) && home->isVisible());
+        home->controller()->setCart({line("p2", "Flat White", 2, 4.0)});
+        QVERIFY(ui.tap("kioskHome.viewOrders"));
+        QVERIFY(ui.tap("kioskCart.pay"));
+        QVERIFY(ui.tap("paymentSelection.counter"));
+        QTRY_VERIFY(ui.find<QWidget>("orderPlaced.number") && ui.find<QWidget>("orderPlaced.number")->isVisible());
+        const std::vector<TicketsObject> stored = db->tickets->getAll();
+        QCOMPARE(stored.size(), size_t(1));
+        QCOMPARE(stored.front().paymentType, std::optional<QString>("CASH"));
+        QCOMPARE(stored.front().subtotal, 8.0);
+        QCOMPARE(print->kitchen, QStringList{stored.front().ticketId});
+        QVERIFY(home->controller()->cart().isEmpty());
     }
 
     // The tap path: the menu's "View My Orders" opens the cart on the menu's

@@ -1,5 +1,6 @@
 #include "kiosk/ui/CartTile.h"
 
+#include "cart/ui/ComboTiles.h"
 #include "kiosk/KioskTexts.h"
 #include "kiosk/ui/KioskPicture.h"
 #include "kiosk/ui/KioskStyle.h"
@@ -120,28 +121,18 @@ CartTile::CartTile(const QString &name, const OrderModel &line, std::optional<QS
     divider->setFrameShape(QFrame::HLine);
     divider->setStyleSheet(QStringLiteral("color:rgba(128,128,128,90);"));
     column->addWidget(divider);
-    // Chips, as many to a row as fit the card's width at 3 a row.
-    auto *chips = new QVBoxLayout();
-    chips->setSpacing(5);
-    QHBoxLayout *chipRow = nullptr;
-    int inRow = 0;
+    // Chips, flowing over as many rows as they need.
+    auto *chipHolder = new QWidget(this);
+    chipHolder->setObjectName(name + QStringLiteral(".modifiers"));
+    auto *chips = new FlowLayout(chipHolder, 5);
     for (const ModifierModel &m : line.modifiers) {
-        if (!chipRow || inRow == 3) {
-            chipRow = new QHBoxLayout();
-            chipRow->setSpacing(5);
-            chips->addLayout(chipRow);
-            inRow = 0;
-        }
         const QString text = capitalised(m.name) + QStringLiteral("  ") + Config::currency() + Money::text(m.price)
             + QStringLiteral(" x ") + QString::number(m.quantity) + QStringLiteral("  ") + Config::currency()
             + Money::text(m.price * double(m.quantity));
         QLabel *chip = tileText(text, 13, k.dark ? QColor(Qt::black) : QColor(Qt::white), 400, this);
         chip->setStyleSheet(chip->styleSheet() + QStringLiteral("background:%1;border-radius:10px;padding:2px 6px;")
                                                      .arg(k.dark ? gold.name() : QStringLiteral("black")));
-        chipRow->addWidget(chip);
-        ++inRow;
+        chips->addWidget(chip);
     }
-    for (int i = 0; i < chips->count(); ++i)
-        if (auto *r = qobject_cast<QHBoxLayout *>(chips->itemAt(i)->layout())) r->addStretch(1);
-    column->addLayout(chips);
+    column->addWidget(chipHolder);
 }

@@ -147,8 +147,8 @@ KioskCart::KioskCart(const KioskCartAsk &ask, QWidget *parent) : KioskPage(QStri
     back->setBorder(k.barText, 1);
     back->setLabelColor(k.barText);
     m_pay = name(new TouchButton(kt::proceedToPay, bar), QStringLiteral("pay"));
-    m_pay->setBackground(k.accent);
-    m_pay->setLabelColor(k.onAccent);
+    m_pay->setBackground(k.barAction);
+    m_pay->setLabelColor(k.onBarAction);
     for (TouchButton *b : {back, m_pay}) {
         b->setFixedSize(200, 70);
         b->setFontPixelSize(20);
@@ -203,7 +203,12 @@ void KioskCart::render()
     m_total->setText(kt::cartTotalLabel + Config::currency() + QLatin1Char(' ') + Money::text(c->total()));
     m_glyph->setCount(int(m_controller->cart().size()));
     // Held while a checkout runs: a second tap must not start another payment.
-    m_pay->setEnabled(!m_controller->cart().isEmpty() && !m_controller->paying());
+    const bool payable = !m_controller->cart().isEmpty() && !m_controller->paying();
+    m_pay->setEnabled(payable);
+    // Plainly faded while it cannot be tapped.
+    QColor fill = KioskStyle::colors().barAction;
+    if (!payable) fill.setAlphaF(0.35);
+    m_pay->setBackground(fill);
     const bool empty = m_controller->cart().isEmpty();
     m_empty->setVisible(empty);
     m_pane->setVisible(!empty);

@@ -242,8 +242,8 @@ QWidget *KioskHome::buildBottomBar()
     connect(cancel, &QPushButton::clicked, this, [this] { m_controller->spawn(m_controller->cancel(), QStringLiteral("cancel")); });
     row->addWidget(cancel);
     m_viewOrders = barButton(KioskTexts::viewMyOrders, QStringLiteral("viewOrders"));
-    m_viewOrders->setBackground(k.accent);
-    m_viewOrders->setLabelColor(k.onAccent);
+    m_viewOrders->setBackground(k.barAction);
+    m_viewOrders->setLabelColor(k.onBarAction);
     connect(m_viewOrders, &QPushButton::clicked, this, [this] { m_controller->spawn(m_controller->viewOrders(), QStringLiteral("viewOrders")); });
     row->addWidget(m_viewOrders);
     return bar;

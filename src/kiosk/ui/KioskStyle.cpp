@@ -14,6 +14,8 @@ Colors colors()
     c.card = base.card;
     c.bar = base.sectionBar;
     c.barText = base.onSection;
+    c.barAction = c.dark ? c.accent : QColor::fromRgba(0xFFFF4800);
+    c.onBarAction = c.dark ? c.onAccent : QColor(Qt::white);
     c.price = base.price;
     c.text = base.text;
     c.selectedName = base.selected;

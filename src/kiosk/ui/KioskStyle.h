@@ -13,6 +13,8 @@ struct Colors {
     QColor card;            // tiles
     QColor bar;             // section bars, the bottom bar
     QColor barText;
+    QColor barAction;       // the bottom bar's leading button (the accent is the bar's own colour in the light theme)
+    QColor onBarAction;
     QColor price;           // prices and counts
     QColor text;
     QColor selectedName;    // a selected entry's name
