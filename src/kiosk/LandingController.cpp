@@ -2,6 +2,7 @@
 
 #include "data/DatabaseController.h"
 #include "data/TableDataModel.h"
+#include "events/EventController.h"
 #include "kiosk/KioskMenuArguments.h"
 #include "kiosk/LandingImages.h"
 #include "platform/Get.h"
@@ -23,6 +24,9 @@ const QString kPagerLabel = QStringLiteral("PAGER_ON_KIOSK_LABEL");
 
 LandingController::LandingController(QObject *parent) : ScreenController(parent), m_rotation(LandingImages::rotationSeconds())
 {
+    // The kiosk's first screen listens as the till's table plan does: right
+    // after its registration nothing else has, and the landing stayed offline.
+    if (auto *events = Get::find<EventController>()) events->startListing();
     menuAvailable = [] { return false; };
     openMenu = [](QJsonObject arguments) -> QCoro::Task<void> {
         if (auto *nav = Get::find<RootNavigation>()) (void)co_await nav->push(KioskMenuArguments::route, arguments);

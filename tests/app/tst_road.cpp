@@ -2,11 +2,9 @@
 // fresh folders, with every base at the fake back-end and the event server at
 // the npm socket.io server (both on 127.0.0.1), timing scaled down.
 #include "app/Route.h"
-#include "app/Startup.h"
 #include "data/DatabaseController.h"
 #include "events/EventController.h"
 #include "platform/Get.h"
-#include "platform/SingleInstance.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
@@ -22,6 +20,7 @@
 #include "support/SocketIoPeer.h"
 #include "support/TestEnv.h"
 #include "support/ui/Screenshots.h"
+#include "support/ui/TerminalRoad.h"
 #include "sync/NetworkUtil.h"
 #include "sync/Sync.h"
 
@@ -39,37 +38,21 @@ class TestRoad : public QObject {
     std::unique_ptr<TestEnv> env;
     std::unique_ptr<FakeBackend> backend;
     std::unique_ptr<SocketIoPeer> peer;
-    std::unique_ptr<SingleInstance> guard;
+    TerminalRoad road;
 
-    static QWidget *window()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == "mainWindow") return w;
-        return nullptr;
-    }
-    static Navigator *nav() { return Navigator::root(); }
+    static QWidget *window() { return TerminalRoad::window(); }
+    static Navigator *nav() { return TerminalRoad::nav(); }
     template <class W = QWidget>
     static W *find(const QString &name)
     {
         QWidget *w = window();
         return w ? w->findChild<W *>(name) : nullptr;
     }
-    static QString current() { return nav() ? nav()->currentRouteName() : QString(); }
+    static QString current() { return TerminalRoad::current(); }
 
     // What main does once the event loop runs, over the settings written so far.
-    void launch()
-    {
-        Get::reset();  // the settings written so far reach the file
-        guard = std::make_unique<SingleInstance>();
-        runTask(launchPrecheck(guard.get()));
-        QVERIFY(window());
-    }
-    void shutDown()
-    {
-        delete window();
-        Get::reset();
-        guard.reset();
-    }
+    void launch() { QVERIFY(road.launch()); }
+    void shutDown() { road.shutDown(); }
     void clickKeys(const QString &pin)
     {
         for (const QChar digit : pin) {
@@ -95,14 +78,7 @@ class TestRoad : public QObject {
         QCOMPARE(current(), QString("/LockScreen"));
         clickKeys("4321");
     }
-    // The routes and the texts on show, for a failure's message.
-    static QString navState()
-    {
-        QStringList texts;
-        for (QLabel *label : window() ? window()->findChildren<QLabel *>() : QList<QLabel *>())
-            if (label->isVisible() && !label->text().isEmpty()) texts << label->text().left(40);
-        return QStringLiteral("routes %1; shown: %2").arg(nav() ? nav()->routeNames().join(u',') : QString(), texts.join(u'|'));
-    }
+    static QString navState() { return TerminalRoad::state(); }
     // The table plan when this terminal has it; otherwise the navigator's mark names it.
     // After a login the plan asks once whether to restart; the test stays.
     void reachedTheTablePlan(bool afterLogin)

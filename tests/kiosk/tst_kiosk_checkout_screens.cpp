@@ -305,7 +305,8 @@ private Q_SLOTS:
         const auto outcome = startPending(KioskCheckout::pay(order, KioskCheckout::ticketNumber()));
         QTRY_VERIFY(outcome->done);
         QCOMPARE(outcome->value, KioskCheckout::Outcome::Placed);
-        QVERIFY(opened >= 0 && closed >= 0);
+        // The animation's close is asked for before the checkout ends, and done just after.
+        QTRY_VERIFY(opened >= 0 && closed >= 0);
         // Sampled every millisecond: seen at most a sample late at either end.
         QVERIFY2(closed - opened >= Timing::scaled(KioskCheckout::kAnimationTime) - 2, qPrintable(QString::number(closed - opened)));
         QCOMPARE(ui->nav()->currentRouteName(), QString("/OrderPlaced"));

@@ -1,0 +1,725 @@
+// A whole kiosk order end to end, in this process: the routine main runs on
+// fresh folders, with every base at the fake back-end, the event server at
+// the npm socket.io server, a card terminal and two printers on loopback,
+// timing scaled down. The customer's taps lead from the landing through the
+// menu, the product page, the combo builder and the cart to the card
+// payment and the order placed; then what the card terminal's faults and a
+// cart sent away mid-payment leave behind.
+#include "catalogue/CategoryObject.h"
+#include "catalogue/ComboCategoryGroupingObject.h"
+#include "catalogue/ComboGroupObject.h"
+#include "catalogue/ComboGroupProductObject.h"
+#include "catalogue/ComboObject.h"
+#include "catalogue/ModifierCategoryObject.h"
+#include "catalogue/ModifiersObject.h"
+#include "catalogue/ProModiCatObject.h"
+#include "catalogue/ProductObject.h"
+#include "catalogue/SizesObject.h"
+#include "catalogue/SurchargeObject.h"
+#include "data/DatabaseController.h"
+#include "events/EventController.h"
+#include "kiosk/KioskCartController.h"
+#include "kiosk/KioskHomeController.h"
+#include "kiosk/ui/KioskCart.h"
+#include "kiosk/ui/KioskHome.h"
+#include "platform/DateValue.h"
+#include "platform/Get.h"
+#include "platform/Money.h"
+#include "platform/Timing.h"
+#include "platform/ui/Navigator.h"
+#include "sales/CouponData.h"
+#include "sales/PaymentRecordObject.h"
+#include "sales/TicketsObject.h"
+#include "settings/DeviceId.h"
+#include "shell/Pref.h"
+#include "store/PrinterObject.h"
+#include "store/TableGroupObject.h"
+#include "store/TableModelObject.h"
+#include "support/EscPosDecoder.h"
+#include "support/FakeBackend.h"
+#include "support/FakeCardTerminal.h"
+#include "support/FakePrinter.h"
+#include "support/SocketIoPeer.h"
+#include "support/TestEnv.h"
+#include "support/ui/Screenshots.h"
+#include "support/ui/TerminalRoad.h"
+#include "sync/NetworkUtil.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+
+using Record = FakeBackend::TerminalRecord;
+using Reply = FakeCardTerminal::Reply;
+
+namespace {
+constexpr qint64 kUser = 1042;
+constexpr qint64 kKiosk = 7;
+constexpr qint64 kMainTill = 3;
+
+// The venue's menu as the back office sends it: burgers in sizes with a
+// sauce, drinks and sides, and a meal deal of a drink and a side.
+Json rows(std::initializer_list<Json> list) { return Json(list); }
+
+ProductObject product(qint64 id, const QString &name, qint64 category, double price)
+{
+    ProductObject p;
+    p.id = id;
+    p.name = name;
+    p.categoryId = category;
+    p.salePrice = price;
+    p.cost = 0.0;
+    p.createdAt = DateValue::parseIso(u"2024-05-01T10:00:00.000");
+    p.updatedAt = p.createdAt;
+    p.isDelete = 0;
+    p.isHidden = 0;
+    p.is_inactive = 0;
+    return p;
+}
+CategoryObject category(qint64 id, const QString &name, qint64 position)
+{
+    CategoryObject c;
+    c.catId = id;
+    c.catName = name;
+    c.position = position;
+    c.hideFromMenu = 0;
+    c.isDelete = 0;
+    return c;
+}
+SizesObject size(qint64 id, qint64 productId, const QString &name, double amount)
+{
+    SizesObject s;
+    s.id = id;
+    s.productId = productId;
+    s.sizeName = name;
+    s.sizeAmount = amount;
+    s.multiplier = 1.0;
+    s.is_delete = 0;
+    return s;
+}
+PrinterObject printer(qint64 id, const QString &name, const QString &type, quint16 port)
+{
+    PrinterObject p;
+    p.id = id;
+    p.printerId = id;
+    p.userId = kUser;
+    p.terminalId = kKiosk;
+    p.printerName = name;
+    p.printerType = type;
+    p.printerMech = "IP";
+    p.ipAddress = FakePrinter::host();
+    p.portNum = QString::number(port);
+    p.copies = "1";
+    p.enable = true;
+    p.orderTypeVisibility = true;
+    p.orderNumberVisibility = true;
+    p.invoiceNumberVisibility = true;
+    p.departmentVisibility = true;
+    for (QString *s : {&p.departmentWidth, &p.departmentHeight, &p.customerNameWidth, &p.customerNameHeight,
+             &p.itemWidth, &p.itemHeight, &p.subItemWidth, &p.subItemHeight, &p.margintop, &p.marginbottom,
+             &p.marginleft, &p.marginright})
+        *s = "1";
+    return p;
+}
+}  // namespace
+
+class TestKioskOrder : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<FakeBackend> backend;
+    std::unique_ptr<SocketIoPeer> peer;
+    TerminalRoad road;
+    std::unique_ptr<FakeCardTerminal> card;
+    std::unique_ptr<FakePrinter> receipts;
+    std::unique_ptr<FakePrinter> kitchen;
+
+    static QWidget *window() { return TerminalRoad::window(); }
+    static Navigator *nav() { return TerminalRoad::nav(); }
+    static QString current() { return TerminalRoad::current(); }
+    // A widget of the window or of a dialog over it, shown ones first.
+    template <class W = QWidget>
+    static W *find(const QString &name)
+    {
+        W *hidden = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            for (W *w : top->findChildren<W *>(name)) {
+                if (w->isVisible()) return w;
+                hidden = w;
+            }
+        }
+        return hidden;
+    }
+    static bool shown(const QString &name)
+    {
+        QWidget *w = find(name);
+        return w && w->isVisible();
+    }
+    // The name of the shown control that starts with `prefix` and ends with `suffix`.
+    static QString shownName(const QString &prefix, const QString &suffix)
+    {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            for (QWidget *w : top->findChildren<QWidget *>())
+                if (w->isVisible() && w->objectName().startsWith(prefix) && w->objectName().endsWith(suffix))
+                    return w->objectName();
+        return QString();
+    }
+    // Waits for the control to show, then taps its middle.
+    [[nodiscard]] static bool tap(const QString &name, int ms = 10'000)
+    {
+        if (!QTest::qWaitFor([&] { return shown(name); }, ms)) {
+            qWarning().noquote() << "not shown:" << name << "on" << (nav() ? nav()->routeNames().join(',') : QString());
+            return false;
+        }
+        QWidget *w = find(name);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        return true;
+    }
+
+    static QString navState() { return TerminalRoad::state(); }
+
+    // The order-placed screen as it came and went: it shows only half a
+    // second at this scale, less than a busy machine may take to look.
+    struct Placed {
+        int shown = 0;
+        QString number;
+        qint64 openedAt = -1;
+        qint64 lasted = -1;  // ms from its opening to the landing on top again
+    } placed;
+    QElapsedTimer clock;
+    void watchOrderPlaced()
+    {
+        clock.start();
+        connect(nav(), &Navigator::routesChanged, this, [this] {
+            if (current() == "/OrderPlaced" && placed.openedAt < 0) {
+                ++placed.shown;
+                placed.openedAt = clock.elapsed();
+                if (auto *number = find<QLabel>("orderPlaced.number")) placed.number = number->text();
+            } else if (current() == "/LandingScreen" && placed.openedAt >= 0 && placed.lasted < 0) {
+                placed.lasted = clock.elapsed() - placed.openedAt;
+            }
+        });
+    }
+
+    // The menu the back office serves: every catalogue download answered,
+    // the kiosk's own entities from here, the others empty.
+    void serveMenu()
+    {
+        for (const char *path : {"category", "subcategory", "product", "modifiers", "modifierscategory",
+                 "productmodifiersmapping", "modifier_map_to_products_getapp", "ProductModcatMappings", "pricetag",
+                 "productpricetags", "productsize", "discount", "get_promotion_app", "get_promotion_rules_app",
+                 "get_combos", "get_combo_prod_map", "combogroups_get_app", "combogroup_product_mapping_get_app",
+                 "get_combo_cat_app", "quicknote", "product_combo_mapping_app", "cat_availability",
+                 "get_productsize_excluded", "product_tags_mobile", "dataexclusions", "get_surcharge_mobile"})
+            backend->serveEnvelope(FakeBackend::api(QLatin1String(path)), Json::array());
+
+        backend->serveEnvelope(FakeBackend::api("category"),
+            rows({category(1, "Burgers", 1).toJson(), category(2, "Drinks", 2).toJson()}));
+        backend->serveEnvelope(FakeBackend::api("product"),
+            rows({product(4, "Cheese Burger", 1, 8.5).toJson(), product(5, "Cola", 2, 3.0).toJson(),
+                product(6, "Fries", 2, 3.5).toJson()}));
+        backend->serveEnvelope(FakeBackend::api("productsize"),
+            rows({size(41, 4, "Regular", 8.5).toJson(), size(42, 4, "Large", 10.0).toJson()}));
+        ModifierCategoryObject sauces;
+        sauces.id = 10;
+        sauces.modicatId = 10;
+        sauces.modifierscategoriesName = "Sauces";
+        sauces.maxModifier = 2;
+        sauces.isMandatory = 0;
+        sauces.isDelete = 0;
+        backend->serveEnvelope(FakeBackend::api("modifierscategory"), rows({sauces.toJson()}));
+        ModifiersObject mayo;
+        mayo.id = 101;
+        mayo.modifiersCategoryId = 10;
+        mayo.modifiersName = "Mayo";
+        mayo.price = 0.5;
+        mayo.isDelete = 0;
+        mayo.position = "1";
+        mayo.is_sync = 1;
+        backend->serveEnvelope(FakeBackend::api("modifiers"), rows({mayo.toJson()}));
+        ProModiCatObject link;
+        link.id = 1;
+        link.productId = 4;
+        link.modfiercatId = 10;
+        link.isDelete = 0;
+        backend->serveEnvelope(FakeBackend::api("ProductModcatMappings"), rows({link.toJson()}));
+
+        ComboCategoryGroupingObject deals;
+        deals.id = 30;
+        deals.catName = "MEAL DEALS";
+        deals.is_active = 1;
+        deals.isDelete = 0;
+        deals.position = 3;
+        backend->serveEnvelope(FakeBackend::api("get_combo_cat_app"), rows({deals.toJson()}));
+        ComboObject meal;
+        meal.comboId = 600;
+        meal.comboName = "Burger Meal";
+        meal.comboPrice = 12.0;
+        meal.combo_cat_id = 30;
+        meal.isActive = 1;
+        meal.isDelete = 0;
+        backend->serveEnvelope(FakeBackend::api("get_combos"), rows({meal.toJson()}));
+        ComboGroupObject drink;
+        drink.id = 61;
+        drink.comboId = 600;
+        drink.groupName = "Drink";
+        drink.min = 1;
+        drink.max = 1;
+        drink.isDelete = 0;
+        ComboGroupObject side = drink;
+        side.id = 62;
+        side.groupName = "Side";
+        backend->serveEnvelope(FakeBackend::api("combogroups_get_app"), rows({drink.toJson(), side.toJson()}));
+        ComboGroupProductObject cola;
+        cola.id = 1;
+        cola.groupId = 61;
+        cola.productId = 5;
+        cola.isDefault = 0;
+        cola.isDelete = 0;
+        cola.extraPricee = 0.0;
+        ComboGroupProductObject fries = cola;
+        fries.id = 2;
+        fries.groupId = 62;
+        fries.productId = 6;
+        fries.extraPricee = 0.5;
+        backend->serveEnvelope(FakeBackend::api("combogroup_product_mapping_get_app"),
+            rows({cola.toJson(), fries.toJson()}));
+
+        // One floor with one table: "EAT IN" takes its table and asks for the pager.
+        TableGroupObject floor;
+        floor.id = 1;
+        floor.userId = kUser;
+        floor.floorname = "Main";
+        floor.isDelete = 0;
+        backend->serveEnvelope(FakeBackend::api("tablegroup"), rows({floor.toJson()}));
+        TableModelObject table;
+        table.id = 21;
+        table.tablesgroupId = 1;
+        table.name = "T1";
+        table.terminalId = QString::number(kKiosk);
+        table.isDelete = 0;
+        backend->serveEnvelope(FakeBackend::api("table"), rows({table.toJson()}));
+
+        backend->serveEnvelope(FakeBackend::api("printer"),
+            rows({printer(1, "Front", "PRINTER_RECEIPT", receipts->port()).toJson(),
+                printer(2, "Grill", "PRINTER_KITCHEN", kitchen->port()).toJson()}));
+
+        // Every day's surcharge of 10 %.
+        SurchargeObject surcharge;
+        surcharge.id = 1;
+        surcharge.label = "Staff costs";
+        surcharge.value = 10;
+        surcharge.userId = kUser;
+        surcharge.isDelete = 0;
+        surcharge.isAutomatic = 1;
+        surcharge.activeDays = "1,2,3,4,5,6,7";
+        backend->serveEnvelope(FakeBackend::api("get_surcharge_mobile"), rows({surcharge.toJson()}));
+
+        // An order coupon of 20 % for the kiosk.
+        CouponData coupon;
+        coupon.id = 5;
+        coupon.name = "Twenty off";
+        coupon.description = "On the whole order";
+        coupon.code = "TWENTY";
+        coupon.result.type = "ORDER_DISCOUNT";
+        coupon.result.DISCOUNT = 20;
+        coupon.isExposed = 1;
+        coupon.isKiosk = 1;
+        coupon.userId = kUser;
+        backend->serve(FakeBackend::api("get_coupons_kiosk"), Json{{"status", true}, {"data", rows({coupon.toJson()})}});
+
+        backend->serve(FakeBackend::api("kiosk_buffer_time"), Json{{"data", Json{{"kiosk_buffer_time", 15}}}});
+        backend->serve(FakeBackend::api("kiosk_images"),
+            Json{{"data", Json::array({Json{{"id", 7}, {"path", "http://127.0.0.1:1/a.png"}}})}});
+        backend->serve(FakeBackend::api("product_suggestion_list_kiosk"), Json{{"data", Json::array()}});
+        backend->serve(FakeBackend::api("cart_suggestion_list_kiosk"), Json{{"data", Json::array()}});
+    }
+
+    // The account login by e-mail, the free terminal registered, the download, the PIN.
+    void startTheKiosk()
+    {
+        QVERIFY(road.launch());
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/login"), 10'000);
+        QVERIFY(tap("login.toEmail"));
+        QTest::keyClicks(find<QLineEdit>("login.email"), "owner@example.com");
+        QTest::keyClicks(find<QLineEdit>("login.password"), "s3cret");
+        QVERIFY(tap("login.submit"));
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/terminal"), 10'000);
+        QVERIFY(tap("terminal.tile.7"));
+        QVERIFY(tap("terminal.register"));
+        QTRY_VERIFY_WITH_TIMEOUT(Pref::getPrefBool("TERMINAL_LOGGED"), 10'000);
+        QTRY_VERIFY2_WITH_TIMEOUT(current() == "/LockScreen", qPrintable(navState()), 20'000);
+        for (const QChar digit : QStringLiteral("4321")) QVERIFY(tap("lock.key." + QString(digit)));
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/LandingScreen"), 20'000);
+        // The landing offers the order once the event server is reached.
+        QTRY_VERIFY_WITH_TIMEOUT(Get::find<EventController>()->isConnected(), 20'000);
+        watchOrderPlaced();
+    }
+
+    // Landing, "EAT IN", pager "12": the menu for a dine-in order at the table.
+    KioskHome *eatInWithPager()
+    {
+        KioskHome *home = nullptr;
+        [&] {
+            QTRY_VERIFY2_WITH_TIMEOUT(shown("landing.stage"), qPrintable(navState()), 10'000);
+            QWidget *carousel = find("landing.carousel");
+            QVERIFY(carousel);
+            QTest::mouseClick(carousel, Qt::LeftButton, {}, QPoint(40, carousel->height() / 2));
+            QVERIFY(tap("landing.eatIn"));
+            QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/PagerDialogPopUp"), 10'000);
+            QVERIFY(tap("pager.key.1"));
+            QVERIFY(tap("pager.key.2"));
+            QCOMPARE(find<QLineEdit>("pager.field")->text(), QString("12"));
+            QVERIFY(tap("pager.continue"));
+            QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/KioskHome"), 10'000);
+            home = qobject_cast<KioskHome *>(nav()->topRoute());
+            QVERIFY(home);
+        }();
+        return home;
+    }
+
+    // A large cheese burger with mayo, then the meal deal with cola and fries.
+    void burgerAndMeal(KioskHome *home)
+    {
+        KioskHomeController *menu = home->controller();
+        QVERIFY(tap("kioskHome.entry.1"));  // the meal deals come first, then the burgers
+        QVERIFY(tap("kioskHome.product.4"));
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/KioskProductDetail"), 10'000);
+        QVERIFY(tap("productDetail.size.42"));
+        QVERIFY(tap("productDetail.mod.101.plus"));
+        QTRY_COMPARE(find<QLabel>("productDetail.total")->text(), QString("$10.50"));
+        QVERIFY(tap("productDetail.add"));
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/KioskHome"), 10'000);
+        QTRY_COMPARE(menu->cart().size(), 1);
+
+        QVERIFY(tap("kioskHome.entry.0"));
+        QVERIFY(tap("kioskHome.combo.600"));
+        // One product in each group: both are taken, and the builder asks to finish.
+        QTRY_COMPARE(find<QLabel>("comboDetail.price")->text(), QString("$ 12.5"));
+        QVERIFY(tap("dlg.comboQuestion.yes"));
+        QTRY_COMPARE(menu->cart().size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/KioskHome"), 10'000);
+    }
+
+    // "View My Orders": the cart offers the coupon by itself (skipped), the
+    // burger changed to a regular one on its page, then the coupon taken
+    // through "Coupon Code ? ".
+    KioskCart *cartWithChangeAndCoupon()
+    {
+        KioskCart *cart = nullptr;
+        [&] {
+            QVERIFY(tap("kioskHome.viewOrders"));
+            QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/KioskCart"), 10'000);
+            cart = qobject_cast<KioskCart *>(nav()->topRoute());
+            QVERIFY(cart);
+            KioskCartController *c = cart->controller();
+            QVERIFY(tap("dlg.coupon.skip"));
+            QTRY_VERIFY(!shown("dlg.coupon"));
+            // 10.00 + 0.50 mayo, and the meal at 12.50; 10 % on top.
+            QTRY_COMPARE(find<QLabel>("kioskCart.subtotal")->text(), QString("Subtotal : $ 23.00"));
+            QCOMPARE(find<QLabel>("kioskCart.total")->text(), QString("Total : $ 25.30"));
+            QVERIFY(shown("kioskCart.surcharge"));
+
+            QString burger;
+            QTRY_VERIFY(!(burger = shownName("kioskCart.row.", ".change")).isEmpty());
+            QVERIFY(tap(burger));
+            QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/KioskProductDetail"), 10'000);
+            QCOMPARE(find<QAbstractButton>("productDetail.add")->text(), QString("Update Order"));
+            QTRY_COMPARE(find<QLabel>("productDetail.total")->text(), QString("$10.50"));  // as it was
+            QVERIFY(tap("productDetail.size.41"));  // a size of its own takes its own sauces
+            QTRY_COMPARE(find<QLabel>("productDetail.total")->text(), QString("$8.50"));
+            QVERIFY(tap("productDetail.mod.101.plus"));
+            QTRY_COMPARE(find<QLabel>("productDetail.total")->text(), QString("$9.00"));
+            QVERIFY(tap("productDetail.add"));
+            QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/KioskCart"), 10'000);
+            QTRY_COMPARE(find<QLabel>("kioskCart.subtotal")->text(), QString("Subtotal : $ 21.50"));
+            shoot(window(), "kiosk-order-cart");
+
+            QVERIFY(tap("kioskCart.couponCode"));
+            QVERIFY(tap("dlg.coupon.line.0"));
+            QTRY_VERIFY(c->selectedCoupon());
+            // 21.50 + 10 % - 20 %.
+            QTRY_COMPARE(find<QLabel>("kioskCart.total")->text(), QString("Total : $ 19.35"));
+            QVERIFY(c->subtotalStruck());
+            QTRY_VERIFY(!shown("dlg.kioskSaving"));
+        }();
+        return cart;
+    }
+
+
+    // Every paid ticket has its payment: the records under its id add up to what it was paid.
+    static void noPaidTicketWithoutItsPayment(DatabaseController *db)
+    {
+        for (const TicketsObject &t : db->tickets->getAll()) {
+            qint64 booked = 0;
+            for (const PaymentRecordObject &r : runTask(db->getPaymentRecordByTicket(t.ticketId))) booked += Money::toCents(r.amount);
+            if (t.ticketStatus == std::optional<QString>("PAID"))
+                QVERIFY2(booked > 0 && booked == Money::toCents(t.paid), qPrintable(t.ticketId));
+        }
+    }
+
+    // "Proceed to Pay", the disclaimer confirmed, "Pay by EFTPOS".
+    void payByCard()
+    {
+        QVERIFY(tap("kioskCart.pay"));
+        QTRY_VERIFY(shown("dlg.disclaimer"));
+        shoot(window(), "kiosk-order-disclaimer");
+        QVERIFY(tap("dlg.disclaimer.confirm"));
+        QTRY_VERIFY(shown("paymentSelection.eftpos"));
+        shoot(window(), "kiosk-order-payment-choice");
+        QVERIFY(tap("paymentSelection.eftpos"));
+    }
+
+    // The whole order up to its cart, over the menu `home`.
+    KioskHome *home = nullptr;
+    KioskCart *orderInTheCart()
+    {
+        KioskCart *kioskCart = nullptr;
+        [&] {
+            startTheKiosk();
+            home = eatInWithPager();
+            QVERIFY(home);
+            burgerAndMeal(home);
+            kioskCart = cartWithChangeAndCoupon();
+        }();
+        return kioskCart;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        env = std::make_unique<TestEnv>(Flavor::KIOSK);
+        placed = {};
+        // The single-instance socket lives in this case's own folder.
+        qputenv("TMPDIR", env->dir().toLocal8Bit());
+        peer = std::make_unique<SocketIoPeer>();
+        QString error;
+        if (!peer->start(error)) QFAIL(qPrintable(error));
+        card = std::make_unique<FakeCardTerminal>();
+        receipts = std::make_unique<FakePrinter>();
+        kitchen = std::make_unique<FakePrinter>();
+        backend = std::make_unique<FakeBackend>();
+        runTask(backend->configureTerminal());
+        runTask(Pref::setPref("HOST_EVENT_SERVER", peer->url().toString()));
+        // The venue's kiosk: a pager on eat-in, a disclaimer, the card
+        // terminal beside paying at the counter, the main till told.
+        runTask(Pref::setPrefBool("PAGER_ON_KIOSK", true));
+        runTask(Pref::setPref("DISCAILMER_HEADING", "Allergens"));
+        runTask(Pref::setPref("DISCAILMER_BODY", "Our kitchen handles nuts."));
+        runTask(Pref::setPrefBool("PAY_AT_COUNTER", true));
+        runTask(Pref::setPrefBool("NEW_ORDER_ON_KIOSK_NOTIFICATION", true));
+        runTask(Pref::setPrefBool("KIOSK_BUFFER_TIME_USAGE", true));
+        runTask(Pref::setPref("PAYMENT_TYPE", "EFTPOS"));
+        runTask(Pref::setPref("IP", FakeCardTerminal::host()));
+        runTask(Pref::setPref("PORT", QString::number(card->port())));
+        // The idle return stays out of the way of a road at a twentieth of its times.
+        runTask(Pref::setPref("AUTO_BACK_NAV_SELFKIOSK_DURATION", "1200"));
+        serveMenu();
+        backend->serveDefaults();
+        serveMenu();  // over the defaults' catalogue
+        backend->serveStartUp();
+        backend->serveEveryDownload();
+        backend->serveTerminals(kUser, {Record{kKiosk, "Kiosk", std::nullopt}});
+        backend->addAccount("owner@example.com", "s3cret", FakeBackend::loginData(kUser, "Cafe", kMainTill));
+        DeviceId::setMachineIdSource([] { return QByteArray("kiosk-machine"); });
+        Timing::setScale(0.05);
+    }
+    void cleanup()
+    {
+        road.shutDown();
+        DeviceId::setMachineIdSource({});
+        backend.reset();
+        peer.reset();
+        QTRY_COMPARE(NetworkUtil::requestsInFlight(), 0);
+        QCoreApplication::sendPostedEvents();
+        card.reset();
+        receipts.reset();
+        kitchen.reset();
+        env.reset();
+        qunsetenv("TMPDIR");
+    }
+
+    // From the start-up to the card approval, the order placed and the
+    // landing again: the ticket as stored, its lines and payment, both
+    // prints and the main till's message.
+    void wholeOrder()
+    {
+        SocketIoControl till(peer->url());
+        QVERIFY(till.waitConnected());
+        const QString channel = QStringLiteral("%1_%2KIOSK_ORDER").arg(kUser).arg(kMainTill);
+        QStringList heard;  // what came, and whether the ticket was stored by then
+        till.client.on(channel, [&heard](const nlohmann::ordered_json &args) {
+            const bool stored = !Get::find<DatabaseController>()->tickets->getAll().empty();
+            heard << QString::fromStdString(socketio::firstArg(args).dump()) + (stored ? " stored" : " before");
+        });
+        card->script("RS?", {Reply::code("00")});
+
+        KioskCart *kioskCart = orderInTheCart();
+        QVERIFY(kioskCart);
+        const QList<OrderModel> &cart = home->controller()->cart();
+        QCOMPARE(cart.size(), 3);  // the menu's own lines, changed in place
+        QCOMPARE(cart[0].sizeId, std::optional<qint64>(41));
+        QCOMPARE(cart[0].tempRate, 8.5);
+        QCOMPARE(cart[0].modifiers.size(), 1);
+
+        const qint64 payingFrom = QDateTime::currentMSecsSinceEpoch();
+        payByCard();
+        if (QTest::currentTestFailed()) return;
+        QTRY_COMPARE_WITH_TIMEOUT(placed.shown, 1, 20'000);
+        auto *db = Get::find<DatabaseController>();
+        const std::vector<TicketsObject> tickets = db->tickets->getAll();
+        QCOMPARE(tickets.size(), size_t(1));
+        const TicketsObject &t = tickets[0];
+        QVERIFY2(QRegularExpression("^kiosk7\\d{13}$").match(t.ticketId).hasMatch(), qPrintable(t.ticketId));
+        QVERIFY(t.ticketId.mid(6).toLongLong() >= payingFrom - 60'000);
+        QCOMPARE(t.ticketStatus, std::optional<QString>("PAID"));
+        QCOMPARE(t.paymentType, std::optional<QString>("EFTPOS"));
+        QCOMPARE(t.pagerNo, std::optional<QString>("12"));
+        QCOMPARE(t.ticketType, QString("kiosk_dine_in"));
+        QCOMPARE(t.tableId, std::optional<qint64>(21));
+        QCOMPARE(t.terminalId, kKiosk);
+        QCOMPARE(Money::toCents(t.discount), 2000);
+        QCOMPARE(Money::toCents(t.surcharge), 1000);
+        QCOMPARE(Money::toCents(t.subtotal), 2150);
+        QCOMPARE(Money::toCents(t.paid), 1935);
+        QVERIFY(t.kioskBufferTime);
+        QVERIFY(*t.kioskBufferTime >= payingFrom + 15 * 60'000);
+        // The terminal was asked for the amount due in cents.
+        QVERIFY(!card->received().isEmpty());
+        QVERIFY2(card->received().first().payload.endsWith(",0,1935"), qPrintable(card->received().first().payload));
+
+        const std::vector<OrderModel> lines = db->getTickets(t.ticketId);
+        QCOMPARE(lines.size(), size_t(3));
+        const auto lineOf = [&lines](qint64 product) {
+            return *std::find_if(lines.begin(), lines.end(), [product](const OrderModel &l) { return l.menu.id == product; });
+        };
+        QVERIFY(std::all_of(lines.begin(), lines.end(), [](const OrderModel &l) { return l.menu.id >= 4 && l.menu.id <= 6; }));
+        const OrderModel burger = lineOf(4);
+        QCOMPARE(burger.size, std::optional<QString>("Regular"));
+        QCOMPARE(burger.modifiers.size(), 1);
+        QCOMPARE(burger.modifiers[0].name, QString("Mayo"));
+        QVERIFY(!burger.comboBatch);
+        QVERIFY(lineOf(5).comboBatch);
+        QCOMPARE(lineOf(5).comboBatch, lineOf(6).comboBatch);
+        qint64 lineCents = 0;
+        for (const OrderModel &l : lines) lineCents += Money::toCents(l.tempRate * l.count);
+        QCOMPARE(lineCents, 850 + 1250);
+
+        const std::vector<PaymentRecordObject> payments = runTask(db->getPaymentRecordByTicket(t.ticketId));
+        QCOMPARE(payments.size(), size_t(1));
+        QCOMPARE(payments[0].name, QString("EFTPOS"));
+        QCOMPARE(Money::toCents(payments[0].amount), 1935);
+        noPaidTicketWithoutItsPayment(db);
+
+        // The order number on show, the receipt and the kitchen ticket printed.
+        QVERIFY(t.shortId);
+        QCOMPARE(placed.number, *t.shortId);
+        QVERIFY(receipts->waitForClosed(1));
+        QVERIFY(kitchen->waitForClosed(1));
+        receipts->saveJobs("kiosk-order-receipt");
+        kitchen->saveJobs("kiosk-order-kitchen");
+        {
+            KOVRA_DECODE(receipt, receipts->connections().at(0).bytes, 558);
+            const QString text = receipt.grids().join('\n');
+            QVERIFY2(text.contains("Invoice No : " + t.ticketId), qPrintable(text));
+            QVERIFY2(text.contains("Pager : 12"), qPrintable(text));
+            for (const char *name : {"Cheese Burger", "Mayo", "Cola", "Fries"}) QVERIFY2(text.contains(name), qPrintable(text));
+            QVERIFY2(text.contains("19.35"), qPrintable(text));
+        }
+        {
+            KOVRA_DECODE(slip, kitchen->connections().at(0).bytes, 558);
+            const QString text = slip.grids().join('\n');
+            QVERIFY2(text.contains("Invoice No : " + t.ticketId), qPrintable(text));
+            QVERIFY2(text.contains("KIOSK DINE IN"), qPrintable(text));
+            for (const char *name : {"Cheese Burger", "Mayo", "Cola", "Fries"}) QVERIFY2(text.contains(name), qPrintable(text));
+        }
+        // The main till heard of the order once, after it was stored.
+        QTRY_COMPARE(heard, QStringList{"\"NEW_ORDER\" stored"});
+
+        // Ten seconds later the landing, and a new order starts empty.
+        QTRY_VERIFY_WITH_TIMEOUT(placed.lasted >= 0, 10'000);
+        QVERIFY2(placed.lasted >= Timing::scaled(std::chrono::milliseconds(10'000)) - 20, qPrintable(QString::number(placed.lasted)));
+        QCOMPARE(current(), QString("/LandingScreen"));
+        QCOMPARE(nav()->routeNames().filter("/Kiosk").size(), 0);
+        home = eatInWithPager();
+        QVERIFY(home);
+        QVERIFY(home->controller()->cart().isEmpty());
+        QCOMPARE(home->controller()->totalText(), QString("$0.00"));
+        QCOMPARE(receipts->connections().size(), 1);
+        QCOMPARE(kitchen->connections().size(), 1);
+    }
+
+    // The card terminal's faults: an approval behind garbage is still paid
+    // and booked; a reply never readable or a link dropped after the
+    // purchase fails, and nothing is stored, the customer back on the cart.
+    void badCardTerminal_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("paid");
+        QTest::newRow("garbage before the approval") << "garbage" << true;
+        QTest::newRow("never a readable reply") << "unreadable" << false;
+        QTest::newRow("link dropped after the purchase") << "drop" << false;
+    }
+    void badCardTerminal()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, paid);
+        if (fault == "garbage") card->script("RS?", {Reply::code("00").with(FakeCardTerminal::Fault::Garbage)});
+        if (fault == "unreadable") card->script("RS?", {Reply::code("00").with(FakeCardTerminal::Fault::WrongLrc)});
+        if (fault == "drop") {
+            card->script("RS?", {Reply::code("00")});
+            card->setDropAfterPurchase(true);
+        }
+        KioskCart *kioskCart = orderInTheCart();
+        QVERIFY(kioskCart);
+        payByCard();
+        if (QTest::currentTestFailed()) return;
+        auto *db = Get::find<DatabaseController>();
+        if (paid) {
+            QTRY_COMPARE_WITH_TIMEOUT(placed.shown, 1, 20'000);
+            QCOMPARE(db->tickets->getAll().size(), size_t(1));
+            QCOMPARE(db->tickets->getAll()[0].ticketStatus, std::optional<QString>("PAID"));
+        } else {
+            // The terminal flow's own message first ("Can't get response from Eftpos"), then the kiosk's.
+            QTRY_VERIFY_WITH_TIMEOUT(shown("dlg.paymentStatus.ok"), 20'000);
+            QCOMPARE(db->tickets->getAll().size(), size_t(0));
+            QVERIFY(tap("dlg.paymentStatus.ok"));
+            QTRY_VERIFY_WITH_TIMEOUT(find<QLabel>("dlg.alert.message")
+                    && find<QLabel>("dlg.alert.message")->text() == QString("Payment Failed"), 10'000);
+            QCOMPARE(db->tickets->getAll().size(), size_t(0));
+            QVERIFY(nav()->routeNames().contains("/KioskCart"));  // under the message
+            QVERIFY(!nav()->routeNames().contains("/OrderPlaced"));
+            QCOMPARE(kioskCart->controller()->rows().size(), size_t(2));
+        }
+        noPaidTicketWithoutItsPayment(db);
+    }
+
+    // The kiosk sent back to its landing while the terminal still works on
+    // the card: the approval that follows is stored and booked, and the
+    // order-placed screen opens over the landing.
+    void cartForcedAwayMidPayment()
+    {
+        card->script("RS?", {Reply::pending()});
+        KioskCart *kioskCart = orderInTheCart();
+        QVERIFY(kioskCart);
+        payByCard();
+        if (QTest::currentTestFailed()) return;
+        QTRY_VERIFY_WITH_TIMEOUT(card->commands().contains("RS?"), 20'000);
+        QVERIFY(nav()->popUntil("/LandingScreen"));
+        QTRY_VERIFY(!find("kioskCart"));
+        card->script("RS?", {Reply::code("00")});
+        QTRY_COMPARE_WITH_TIMEOUT(placed.shown, 1, 20'000);
+        auto *db = Get::find<DatabaseController>();
+        QCOMPARE(db->tickets->getAll().size(), size_t(1));
+        QCOMPARE(db->tickets->getAll()[0].ticketStatus, std::optional<QString>("PAID"));
+        QCOMPARE(Money::toCents(db->tickets->getAll()[0].paid), 1935);
+        noPaidTicketWithoutItsPayment(db);
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/LandingScreen"), 10'000);
+    }
+};
+
+QTEST_MAIN(TestKioskOrder)
+#include "tst_kiosk_order.moc"

@@ -1,0 +1,48 @@
+#include "support/ui/TerminalRoad.h"
+
+#include "app/Startup.h"
+#include "platform/Get.h"
+#include "platform/SingleInstance.h"
+#include "platform/ui/Navigator.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QLabel>
+
+TerminalRoad::TerminalRoad() = default;
+TerminalRoad::~TerminalRoad() = default;
+
+bool TerminalRoad::launch()
+{
+    Get::reset();
+    m_guard = std::make_unique<SingleInstance>();
+    runTask(launchPrecheck(m_guard.get()));
+    return window() != nullptr;
+}
+
+void TerminalRoad::shutDown()
+{
+    delete window();
+    Get::reset();
+    m_guard.reset();
+}
+
+QWidget *TerminalRoad::window()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("mainWindow")) return w;
+    return nullptr;
+}
+
+Navigator *TerminalRoad::nav() { return Navigator::root(); }
+
+QString TerminalRoad::current() { return nav() ? nav()->currentRouteName() : QString(); }
+
+QString TerminalRoad::state()
+{
+    QStringList texts;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        for (QLabel *label : top->findChildren<QLabel *>())
+            if (label->isVisible() && !label->text().isEmpty()) texts << label->text().left(40);
+    return QStringLiteral("routes %1; shown: %2").arg(nav() ? nav()->routeNames().join(u',') : QString(), texts.join(u'|'));
+}
