@@ -9,6 +9,10 @@
 #   or a conditional inside what is awaited (`co_await f(ok ? QString(a) :
 #   QString(b))`): the temporary of the branch not taken is destroyed all the
 #   same. The value is computed into a local first, then awaited.
+# - A lambda capturing by value among what is awaited (`co_await f(x,
+#   [reply] { ... })`): the lambda temporary is destroyed twice, so a captured
+#   QString or shared_ptr is released twice. The lambda is made into a local
+#   first; captures by reference and `this` own nothing and are let be.
 #
 # Run as a script (the layers/await_forms test):
 #   cmake -DSOURCE_DIR=<root> -P AwaitForms.cmake
@@ -54,6 +58,20 @@ foreach(file ${files})
 
   string(REGEX MATCHALL "co_await[^;]*" statements "${code}")
   foreach(statement ${statements})
+    # The capture lists of lambdas passed as arguments.
+    string(REGEX MATCHALL "[(,][ \t\n]*\\[[^]]*\\][ \t\n]*[({]" lambdas "${statement}")
+    foreach(lambda ${lambdas})
+      string(REGEX REPLACE "^[(,][ \t\n]*\\[([^]]*)\\].*$" "\\1" captures "${lambda}")
+      string(REGEX REPLACE "[ \t\n]" "" captures "${captures}")
+      string(REPLACE "," ";" captures "${captures}")
+      foreach(capture ${captures})
+        if(NOT capture STREQUAL "this" AND NOT capture MATCHES "^&")
+          await_form_found(${file} "${code}" "${statement}" "a lambda capturing by value in a co_await expression")
+          math(EXPR found "${found} + 1")
+          break()
+        endif()
+      endforeach()
+    endforeach()
     if(statement MATCHES "\\][ \t\n]*[({]" OR statement MATCHES "\\)[ \t\n]*\\{")
       continue()  # a lambda, or the block of an if/while the await stands in
     endif()

@@ -10,4 +10,6 @@ QCoro::Task<void> examples(bool ok)
     if (ok) d = co_await ask(QString("y"));
     QString e = QStringLiteral("why? no:");
     co_await show(e);
+    co_await later(c, [e]() { show(e); });
+    co_await later(c, [this, &e]() { show(e); });  // owns nothing: harmless
 }
