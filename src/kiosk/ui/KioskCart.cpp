@@ -17,11 +17,16 @@
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QTimer>
+#include <QVariantAnimation>
 #include <QVBoxLayout>
 
 namespace kt = KioskTexts;
 
 namespace kioskCartParts {
+// The rows' entrance: from this far below, over this long (ms).
+constexpr int kRowsRise = 30;
+constexpr int kRowsEntrance = 250;
+
 QLabel *cartText(const QString &text, int size, const QColor &ink, QWidget *parent, bool bold = false)
 {
     auto *l = new QLabel(text, parent);
@@ -229,6 +234,17 @@ void KioskCart::renderRows()
         if (QWidget *w = item->widget()) retireTile(w);
         delete item;
     }
+    if (first && !c->rows().empty()) {
+        // The rows come in from a little below, while they fade in.
+        auto *rise = new QVariantAnimation(this);
+        rise->setStartValue(kRowsRise);
+        rise->setEndValue(0);
+        rise->setDuration(kRowsEntrance);
+        rise->setEasingCurve(QEasingCurve::OutCubic);
+        connect(rise, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &v) { m_rows->setContentsMargins(20, v.toInt(), 20, 0); });
+        rise->start(QAbstractAnimation::DeleteWhenStopped);
+    }
     int at = 0;
     for (const KioskCartController::Row &r : c->rows()) {
         QWidget *tile = nullptr;
@@ -249,13 +265,12 @@ void KioskCart::renderRows()
         }
         m_rows->insertWidget(at++, tile);
         if (first) {
-            // The rows come in with a short fade.
             auto *fade = new QGraphicsOpacityEffect(tile);
             tile->setGraphicsEffect(fade);
             auto *in = new QPropertyAnimation(fade, "opacity", tile);
             in->setStartValue(0.0);
             in->setEndValue(1.0);
-            in->setDuration(250);
+            in->setDuration(kRowsEntrance);
             connect(in, &QPropertyAnimation::finished, tile, [tile] { tile->setGraphicsEffect(nullptr); });
             in->start(QAbstractAnimation::DeleteWhenStopped);
         }
