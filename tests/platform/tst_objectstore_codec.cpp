@@ -470,6 +470,11 @@ void TestObjectStoreCodec::damagedBlobReadsAsAbsent_data()
     QTest::newRow("vtable beyond the start") << patched(l.table, le32(0x7ffffff0));
     QTest::newRow("vtable longer than the buffer") << patched(l.vtable, le16(0x7ff0));
     QTest::newRow("field beyond the end") << patched(l.vtable + 4, le16(0xfff8));
+    // A vtable shorter than the model's takes the bounded path of the check.
+    QTest::newRow("field beyond the end, short vtable")
+        << patchedAt(patched(l.vtable, le16(4 + 2 * 3)), l.vtable + 4, le16(0xfff8));
+    QTest::newRow("integer off its alignment, short vtable")
+        << patchedAt(patched(l.vtable, le16(4 + 2 * 3)), l.vtable + 4, le16(quint16(l.entry(1) + 1)));
     QTest::newRow("string beyond the end") << patched(l.field(3), le32(0x00ffffff));
     QTest::newRow("string without terminator")
         << patched(l.stringPos(3), le32(quint32(good.size())));

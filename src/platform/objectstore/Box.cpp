@@ -343,7 +343,7 @@ bool withVerifiedRow(const detail::StoreCore &core, const detail::EntityInfo &e,
         std::memcpy(aligned.data(), blob, size);
         blob = reinterpret_cast<const std::uint8_t *>(aligned.data());
     }
-    if (!detail::verifyRecord(*e.def, blob, size)) {
+    if (!detail::verifyRecord(e.check, blob, size)) {
         core.reportDamaged(e, id);
         return false;
     }

@@ -1,6 +1,7 @@
 #include "platform/objectstore/Codec.h"
 
 #include "platform/objectstore/FieldSubset.h"
+#include "platform/objectstore/RecordCheck.h"
 #include "platform/objectstore/StoreError.h"
 
 #include <QStringEncoder>
@@ -180,7 +181,72 @@ inline bool stringListAt(const std::uint8_t *data, std::size_t size, std::size_t
 
 }  // namespace
 
-bool verifyRecord(const EntityDef &entity, const std::uint8_t *data, std::size_t size)
+RecordCheck::RecordCheck(const EntityDef &entity)
+{
+    const auto &properties = entity.properties;
+    for (std::size_t i = 0; i < properties.size(); ++i) {
+        const voffset_t vo = slotOffset(i);
+        switch (properties[i].type) {
+        case PropertyType::Bool:
+            bytes.push_back(vo);
+            break;
+        case PropertyType::Long:
+        case PropertyType::Date:
+        case PropertyType::Double:
+            eights.push_back(vo);
+            break;
+        case PropertyType::String:
+            texts.push_back(vo);
+            break;
+        case PropertyType::StringVector:
+            lists.push_back(vo);
+            break;
+        }
+    }
+    fullVtable = slotOffset(properties.size());
+}
+
+namespace {
+
+// Every present field gets the Verifier's own checks (alignment, bounds, a
+// text's terminator), written out over the one layout the store writes. The
+// scalar checks gather their verdict without a branch per field; with a full
+// vtable its entries are read without a bound check each.
+template <bool Full>
+bool checkFields(const RecordCheck &check, const std::uint8_t *data, std::size_t size, std::size_t root,
+    const std::uint8_t *vtable, voffset_t vsize)
+{
+    auto field = [&](voffset_t vo) -> voffset_t {
+        if constexpr (Full)
+            return flatbuffers::ReadScalar<voffset_t>(vtable + vo);
+        else
+            return vo < vsize ? flatbuffers::ReadScalar<voffset_t>(vtable + vo) : voffset_t(0);
+    };
+    // size >= 8 and a field offset is below 64 KiB: no sum here overflows.
+    bool bad = false;
+    for (const voffset_t vo : check.bytes) {
+        const voffset_t fo = field(vo);
+        bad |= (fo != 0) & (root + fo > size - 1);
+    }
+    for (const voffset_t vo : check.eights) {
+        const voffset_t fo = field(vo);
+        const std::size_t at = root + fo;
+        bad |= (fo != 0) & (((at & 7) != 0) | (at > size - 8));
+    }
+    if (bad)
+        return false;
+    for (const voffset_t vo : check.texts)
+        if (const voffset_t fo = field(vo); fo != 0 && !stringAt(data, size, root + fo))
+            return false;
+    for (const voffset_t vo : check.lists)
+        if (const voffset_t fo = field(vo); fo != 0 && !stringListAt(data, size, root + fo))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool verifyRecord(const RecordCheck &check, const std::uint8_t *data, std::size_t size)
 {
     if (!data || size < 8 || size >= FLATBUFFERS_MAX_BUFFER_SIZE)
         return false;
@@ -197,40 +263,17 @@ bool verifyRecord(const EntityDef &entity, const std::uint8_t *data, std::size_t
     const voffset_t vsize = flatbuffers::ReadScalar<voffset_t>(vtable);
     if (vsize < 4)
         return false;
-    // Every present field gets the Verifier's own checks (alignment, bounds,
-    // a text's terminator), written out over the one layout the store
-    // writes: the generic calls cost a third of reading a large record.
-    const auto &properties = entity.properties;
-    for (std::size_t i = 0; i < properties.size(); ++i) {
-        const voffset_t vo = slotOffset(i);
-        if (vo >= vsize)
-            continue;
-        const voffset_t fo = flatbuffers::ReadScalar<voffset_t>(vtable + vo);
-        if (fo == 0)
-            continue;
-        const std::size_t at = std::size_t(root) + fo;
-        bool ok = false;
-        switch (properties[i].type) {
-        case PropertyType::Bool:
-            ok = inside(size, at, 1);
-            break;
-        case PropertyType::Long:
-        case PropertyType::Date:
-        case PropertyType::Double:
-            ok = (at & 7) == 0 && inside(size, at, 8);
-            break;
-        case PropertyType::String:
-            ok = stringAt(data, size, at);
-            break;
-        case PropertyType::StringVector:
-            ok = stringListAt(data, size, at);
-            break;
-        }
-        if (!ok)
-            return false;
-    }
+    const bool ok = vsize >= check.fullVtable ? checkFields<true>(check, data, size, root, vtable, vsize)
+                                              : checkFields<false>(check, data, size, root, vtable, vsize);
+    if (!ok)
+        return false;
     v.EndTable();
     return true;
+}
+
+bool verifyRecord(const EntityDef &entity, const std::uint8_t *data, std::size_t size)
+{
+    return verifyRecord(RecordCheck(entity), data, size);
 }
 
 namespace {

@@ -538,6 +538,7 @@ std::unique_ptr<EntityInfo> makeEntityInfo(const ModelDef &model, const EntityDe
     const ColumnSet columns(model, def);
     auto e = std::make_unique<EntityInfo>();
     e->def = &def;
+    e->check = RecordCheck(def);
     e->name = entityLabel(def);
     e->table = quoteIdentifier(e->name).toStdString();
     e->columnOf.assign(def.properties.size() + 1, std::string());

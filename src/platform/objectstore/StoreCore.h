@@ -1,6 +1,7 @@
 #pragma once
 // Internal: the engine behind Store and BoxBase. Not included by callers.
 #include "platform/objectstore/Box.h"
+#include "platform/objectstore/RecordCheck.h"
 #include "platform/objectstore/Sqlite.h"
 
 #include <QHash>
@@ -36,6 +37,7 @@ struct EntityInfo {
     std::vector<std::size_t> replaceColumns;  // unique, replace on conflict
     // By property id: "id", a column, the blob read for a property without one, or "" (lists).
     std::vector<std::string> columnOf;
+    RecordCheck check;  // how every row's blob is checked before it is read
 
     std::string insertSql, upsertSql, updateSql, getSql, removeSql, countSql, allSql, removeAllSql;
     std::vector<std::string> replaceSql;  // per replaceColumns
