@@ -69,6 +69,25 @@ namespace detail {
 
 namespace {
 thread_local const FieldSubset *t_subset = nullptr;
+
+// A pointer to a data member is held as the member's offset in its record
+// (the Itanium C++ ABI, which our compilers follow); checkBinding makes sure
+// of it for every field, so a whole record is read without a call per field.
+std::ptrdiff_t memberOffset(const ErasedField &f)
+{
+    std::ptrdiff_t offset = 0;
+    std::memcpy(&offset, f.member, sizeof offset);
+    return offset;
+}
+
+bool isPlainOffset(const ErasedField &f)
+{
+    // Only the address is taken: nothing in the probe is read or written.
+    alignas(std::max_align_t) static unsigned char probe[1 << 16];
+    const std::ptrdiff_t offset = memberOffset(f);
+    return offset >= 0 && offset < std::ptrdiff_t(sizeof probe)
+        && static_cast<unsigned char *>(f.address(probe, f)) == probe + offset;
+}
 }  // namespace
 
 void checkBinding(const ErasedBinding &binding)
@@ -88,6 +107,8 @@ void checkBinding(const ErasedBinding &binding)
         if (p.id.id != i + 1)
             fail(QStringLiteral("property ids must run 1..N without gaps (%1 at position %2)").arg(p.id.id).arg(i + 1));
         const FieldKind kind = binding.fields[i].kind;
+        if (!isPlainOffset(binding.fields[i]))
+            fail(QStringLiteral("field of property %1 is not found by its offset").arg(QString::fromUtf8(p.name)));
         if (typeOf(kind) != p.type)
             fail(QStringLiteral("field of property %1 has another store type").arg(QString::fromUtf8(p.name)));
         if (p.type == PropertyType::StringVector ? p.nullable : isOptional(kind) != p.nullable)
@@ -420,7 +441,7 @@ QString cachedText(const std::uint8_t *field, const void *key)
 
 [[gnu::always_inline]] inline void readField(const Slots &table, const ErasedField &f, std::size_t i, void *record)
 {
-    readInto(table.at(i), f.kind, f.address(record, f), &f);
+    readInto(table.at(i), f.kind, static_cast<unsigned char *>(record) + memberOffset(f), &f);
 }
 
 }  // namespace
