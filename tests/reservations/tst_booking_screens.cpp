@@ -258,6 +258,10 @@ private Q_SLOTS:
         QCOMPARE(answers()[1], (Json{{"reservation_id", "P2"}, {"status", "REJECT"}}));
         QTRY_VERIFY(!day->controller()->isBusy());
         QVERIFY(!day->findChild<QWidget *>("bookingDay.card.P2")->property("accepted").toBool());
+        // The listing fetched after the answer may still be building its cards.
+        QTRY_VERIFY(day->findChild<QAbstractButton *>("bookingDay.card.P2.print")
+            && day->findChild<QAbstractButton *>("bookingDay.card.P2.print")->isVisible()
+            && day->findChild<QAbstractButton *>("bookingDay.card.P2.print")->isEnabled());
         QVERIFY(tapIn(day, "bookingDay.card.P2.print"));
         QTRY_COMPARE(prints->reports.size(), 2);
     }
