@@ -1,6 +1,7 @@
 #include "kiosk/ui/AddedToOrderDialog.h"
 
 #include "kiosk/KioskTexts.h"
+#include "kiosk/ui/DrawnIn.h"
 #include "kiosk/ui/KioskStyle.h"
 #include "platform/DisplayText.h"
 #include "platform/ui/Navigator.h"
@@ -8,28 +9,14 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
 
 namespace {
 // The project ships no animation file: a green ring and tick drawn in as it
 // opens, 70 x 70 as the animation was.
-class TickMark : public QWidget {
+class TickMark : public DrawnIn {
 public:
-    explicit TickMark(QWidget *parent) : QWidget(parent)
-    {
-        setFixedSize(70, 70);
-        auto *grow = new QVariantAnimation(this);
-        grow->setStartValue(0.0);
-        grow->setEndValue(1.0);
-        grow->setDuration(450);
-        grow->setEasingCurve(QEasingCurve::OutCubic);
-        connect(grow, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
-            m_done = v.toReal();
-            update();
-        });
-        grow->start(QAbstractAnimation::DeleteWhenStopped);
-    }
+    explicit TickMark(QWidget *parent) : DrawnIn(QSize(70, 70), 450, parent) {}
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -39,9 +26,9 @@ protected:
         const QColor green(0xFF43A047);
         p.setPen(QPen(green, 5, Qt::SolidLine, Qt::RoundCap));
         const QRectF ring = QRectF(rect()).adjusted(5, 5, -5, -5);
-        p.drawArc(ring, 90 * 16, -int(360 * 16 * m_done));
-        if (m_done < 0.5) return;
-        const qreal t = (m_done - 0.5) * 2;
+        p.drawArc(ring, 90 * 16, -int(360 * 16 * done()));
+        if (done() < 0.5) return;
+        const qreal t = (done() - 0.5) * 2;
         const QPointF a(20, 36), b(31, 47), c(51, 25);
         QPainterPath tick(a);
         if (t < 0.4) {
@@ -53,8 +40,6 @@ protected:
         p.drawPath(tick);
     }
 
-private:
-    qreal m_done = 0;
 };
 }  // namespace
 

@@ -1,34 +1,21 @@
 #include "kiosk/ui/KioskSavingDialog.h"
 
 #include "kiosk/KioskTexts.h"
+#include "kiosk/ui/DrawnIn.h"
 #include "platform/DisplayText.h"
 #include "platform/ui/Navigator.h"
 
 #include <QLabel>
 #include <QPainter>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
 #include <QtMath>
 
 namespace {
 // The project ships no animation file: a ring of confetti that bursts out
 // around a percent sign, drawn at the animation's 350 x 350.
-class SavingBurst : public QWidget {
+class SavingBurst : public DrawnIn {
 public:
-    explicit SavingBurst(QWidget *parent) : QWidget(parent)
-    {
-        setFixedSize(350, 350);
-        auto *grow = new QVariantAnimation(this);
-        grow->setStartValue(0.0);
-        grow->setEndValue(1.0);
-        grow->setDuration(900);
-        grow->setEasingCurve(QEasingCurve::OutCubic);
-        connect(grow, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
-            m_done = v.toReal();
-            update();
-        });
-        grow->start(QAbstractAnimation::DeleteWhenStopped);
-    }
+    explicit SavingBurst(QWidget *parent) : DrawnIn(QSize(350, 350), 900, parent) {}
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -40,22 +27,20 @@ protected:
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 24; ++i) {
             const qreal angle = i * 15.0 * M_PI / 180.0;
-            const qreal reach = 60 + 85 * m_done + (i % 3) * 8;  // the dots stay inside the 350 x 350
+            const qreal reach = 60 + 85 * done() + (i % 3) * 8;  // the dots stay inside the 350 x 350
             p.setBrush(colours[i % 4]);
             p.drawEllipse(centre + QPointF(std::cos(angle) * reach, std::sin(angle) * reach), 7, 7);
         }
         p.setBrush(QColor(0xFFF2B126));
-        p.drawEllipse(centre, 50 * m_done + 10, 50 * m_done + 10);
+        p.drawEllipse(centre, 50 * done() + 10, 50 * done() + 10);
         QFont f = font();
-        f.setPixelSize(int(56 * m_done) + 4);
+        f.setPixelSize(int(56 * done()) + 4);
         f.setBold(true);
         p.setFont(f);
         p.setPen(Qt::black);
         p.drawText(QRectF(centre.x() - 60, centre.y() - 60, 120, 120), Qt::AlignCenter, QStringLiteral("%"));
     }
 
-private:
-    qreal m_done = 0;
 };
 }  // namespace
 
