@@ -3,6 +3,7 @@
 // time-out (once at the real 2 s), and no attempt at all on a public prefix.
 #include "platform/SubnetScanner.h"
 #include "platform/Timing.h"
+#include "support/LoopbackPorts.h"
 #include "support/TestEnv.h"
 
 #include <QElapsedTimer>
@@ -15,13 +16,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace {
-// Listens on 127.0.0.<host>:port; false when this machine cannot bind it.
-bool listenOn(QTcpServer &server, int host, quint16 port)
-{
-    return server.listen(QHostAddress(QStringLiteral("127.0.0.%1").arg(host)), port);
-}
-}  // namespace
 
 class TestSubnetScan : public QObject {
     Q_OBJECT
@@ -34,14 +28,10 @@ private Q_SLOTS:
     // Started in the opposite order: the answer is still by host number.
     void findsListenersInHostOrder()
     {
-        QTcpServer first;
-        QVERIFY(first.listen(QHostAddress(QStringLiteral("127.0.0.9")), 0));
-        const quint16 port = first.serverPort();
+        QTcpServer first, second, third, fourth;
         // Ours on .1 too, the one host where another program might listen on this port.
-        QTcpServer second, third, fourth;
-        QVERIFY(listenOn(second, 4, port));
-        QVERIFY(listenOn(third, 200, port));
-        QVERIFY(listenOn(fourth, 1, port));
+        const quint16 port = listenOnOnePort({&first, &second, &third, &fourth}, {9, 4, 200, 1});
+        QVERIFY(port != 0);
         SubnetScanner scanner;
         QSignalSpy progress(&scanner, &SubnetScanner::progress);
         SubnetScanner::Options options;
@@ -57,8 +47,7 @@ private Q_SLOTS:
     void aHostRangeOfItsOwn()
     {
         QTcpServer low, high;
-        QVERIFY(low.listen(QHostAddress(QStringLiteral("127.0.0.3")), 0));
-        QVERIFY(listenOn(high, 30, low.serverPort()));
+        QVERIFY(listenOnOnePort({&low, &high}, {3, 30}) != 0);
         SubnetScanner scanner;
         QSignalSpy progress(&scanner, &SubnetScanner::progress);
         const QStringList hosts = runTask(scanner.scan({QStringLiteral("127.0.0"), low.serverPort(), 10, 40}));
@@ -113,22 +102,34 @@ private Q_SLOTS:
     {
         Timing::setScale(1.0);
         QCOMPARE(SubnetScanner::kDefaultTimeout, std::chrono::milliseconds(2000));
-        const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
-        QVERIFY(silent >= 0);
-        const auto closeSilent = qScopeGuard([silent] { ::close(silent); });
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(0x7F00004D);  // 127.0.0.77
-        QCOMPARE(::bind(silent, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
-        QCOMPARE(::listen(silent, 0), 0);
-        socklen_t length = sizeof address;
-        QCOMPARE(::getsockname(silent, reinterpret_cast<sockaddr *>(&address), &length), 0);
-        const quint16 port = ntohs(address.sin_port);
-        QTcpSocket filler;  // takes the backlog's one place
-        filler.connectToHost(QHostAddress(QStringLiteral("127.0.0.77")), port);
-        QVERIFY(filler.waitForConnected(5000));
+        // The answering host first, then the silent one on its port: a new
+        // port when that one is taken on 127.0.0.77.
         QTcpServer answering;
-        QVERIFY(listenOn(answering, 5, port));
+        int silent = -1;
+        const auto closeSilent = qScopeGuard([&silent] {
+            if (silent >= 0) ::close(silent);
+        });
+        quint16 port = 0;
+        for (int attempt = 0; attempt < 50 && silent < 0; ++attempt) {
+            QVERIFY(answering.listen(loopbackHost(5), 0));
+            port = answering.serverPort();
+            silent = ::socket(AF_INET, SOCK_STREAM, 0);
+            QVERIFY(silent >= 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(0x7F00004D);  // 127.0.0.77
+            address.sin_port = htons(port);
+            if (::bind(silent, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+                ::close(silent);
+                silent = -1;
+                answering.close();
+            }
+        }
+        QVERIFY(silent >= 0);
+        QCOMPARE(::listen(silent, 0), 0);
+        QTcpSocket filler;  // takes the backlog's one place
+        filler.connectToHost(loopbackHost(77), port);
+        QVERIFY(filler.waitForConnected(5000));
 
         SubnetScanner scanner;
         QSignalSpy found(&scanner, &SubnetScanner::found);

@@ -24,6 +24,7 @@
 #include "support/AskedTexts.h"
 #include "support/FakeBackend.h"
 #include "support/FakeNetworkInfo.h"
+#include "support/LoopbackPorts.h"
 #include "support/RecordingPlatform.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/SocketIoPeer.h"
@@ -385,13 +386,9 @@ private Q_SLOTS:
 
     void headScanStoresTheLowestHost()
     {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress("127.0.0.1")));
-        const quint16 port = probe.serverPort();
-        probe.close();
         QTcpServer high, low;
-        QVERIFY(high.listen(QHostAddress("127.0.0.7"), port));
-        QVERIFY(low.listen(QHostAddress("127.0.0.3"), port));
+        const quint16 port = listenOnOnePort({&high, &low}, {7, 3});
+        QVERIFY(port != 0);
         AdminToolsController c;
         c.scanPort = port;
         c.localAddress = []() -> QCoro::Task<QString> { co_return QStringLiteral("127.0.0.9"); };
