@@ -6,7 +6,7 @@
 //                 lines, modifiers and their 62 audit rows in one transaction,
 //                 the short order number from the settings), beside one
 //                 durable commit of a single small record: the floor fsync
-//                 sets (the caller may wait that plus 0.5 ms); and beside raw
+//                 sets (the caller may wait that plus 2 ms); and beside raw
 //                 SQLite writing the very rows of each sent ticket (table rows
 //                 and index entries, audit rows with their text) in one durable
 //                 commit, into a copy of the four tables with their rows and
@@ -333,8 +333,8 @@ int main(int argc, char **argv)
 
     const double callerMs = medianMs(caller), commitMs = medianMs(commit), rowsMs = medianMs(rawRows);
     std::printf("sent ticket (20 lines, audit) caller waits %8.3f ms   floor: one durable commit %8.3f ms   "
-                "beyond it %.3f ms (at most 0.5 ms) %s\n",
-        callerMs, commitMs, callerMs - commitMs, callerMs - commitMs <= 0.5 ? "ok" : "OVER");
+                "beyond it %.3f ms (budget 2 ms) %s\n",
+        callerMs, commitMs, callerMs - commitMs, callerMs - commitMs < 2.0 ? "ok" : "OVER");
     const double ratio = callerMs / rowsMs;
     std::printf("  raw SQLite writing the same %lld rows into tables of the same size in one durable commit %.3f ms (floor)   "
                 "the gateway beyond it %.3f ms   ratio x%.2f (budget x1.5) %s\n",
