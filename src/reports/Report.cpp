@@ -109,13 +109,6 @@ struct Window {
     std::vector<DrawerObject> drawers;
 };
 
-const QStringList &windowStatuses()
-{
-    static const QStringList statuses{QStringLiteral("UNPAID"), QStringLiteral("PAID"), QStringLiteral("LATER"),
-        QStringLiteral("REFUND"), QStringLiteral("HOLD"), QStringLiteral("VOID")};
-    return statuses;
-}
-
 // The tickets paid in the window (every status the report counts) and the ids
 // that name them.
 QStringList readTickets(DatabaseController &db, const QDateTime &from, const QDateTime &to, Window &w)
@@ -130,16 +123,16 @@ QStringList readTickets(DatabaseController &db, const QDateTime &from, const QDa
     static const Field subtotal(&TicketsObject::subtotal);
     static const Field paid(&TicketsObject::paid);
     static const Field guest(&TicketsObject::guest);
-    // The window is what narrows the tickets down; the statuses only filter.
-    const auto query = db.tickets
-                           ->query(P::ticketStatus.oneOf(windowStatuses())
-                               & P::payAt.between(from.toMSecsSinceEpoch(), to.toMSecsSinceEpoch()))
-                           .viaIndexOf(P::payAt)
-                           .build();
+    // The window is what narrows the tickets down. The statuses only filter,
+    // here on the bytes read anyway: in the query each ticket's status was
+    // looked up in a table of the six.
+    const auto query
+        = db.tickets->query(P::payAt.between(from.toMSecsSinceEpoch(), to.toMSecsSinceEpoch())).build();
     QStringList ids;
     objectstore::forEachRow(query, [&](const RowView<TicketsObject> &row) {
         Ticket t;
         t.status = statusOf(row.utf8(status));
+        if (t.status == Status::Other) return;
         t.terminalId = row.get(terminalId);
         t.surcharge = row.get(surcharge);
         t.discount = row.get(discount);
