@@ -124,8 +124,8 @@ QStringList readTickets(DatabaseController &db, const QDateTime &from, const QDa
     static const Field paid(&TicketsObject::paid);
     static const Field guest(&TicketsObject::guest);
     // The window is what narrows the tickets down. The statuses only filter,
-    // here on the bytes read anyway: in the query each ticket's status was
-    // looked up in a table of the six.
+    // here on the bytes read anyway: as a list in the query they cost a
+    // look-up in a table of the six for every ticket.
     const auto query
         = db.tickets->query(P::payAt.between(from.toMSecsSinceEpoch(), to.toMSecsSinceEpoch())).build();
     QStringList ids;
