@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -108,13 +109,6 @@ struct Window {
     std::vector<DrawerObject> drawers;
 };
 
-const QStringList &windowStatuses()
-{
-    static const QStringList statuses{QStringLiteral("UNPAID"), QStringLiteral("PAID"), QStringLiteral("LATER"),
-        QStringLiteral("REFUND"), QStringLiteral("HOLD"), QStringLiteral("VOID")};
-    return statuses;
-}
-
 // The tickets paid in the window (every status the report counts) and the ids
 // that name them.
 QStringList readTickets(DatabaseController &db, const QDateTime &from, const QDateTime &to, Window &w)
@@ -129,16 +123,16 @@ QStringList readTickets(DatabaseController &db, const QDateTime &from, const QDa
     static const Field subtotal(&TicketsObject::subtotal);
     static const Field paid(&TicketsObject::paid);
     static const Field guest(&TicketsObject::guest);
-    // The window is what narrows the tickets down; the statuses only filter.
-    const auto query = db.tickets
-                           ->query(P::ticketStatus.oneOf(windowStatuses())
-                               & P::payAt.between(from.toMSecsSinceEpoch(), to.toMSecsSinceEpoch()))
-                           .viaIndexOf(P::payAt)
-                           .build();
+    // The window is what narrows the tickets down. The statuses only filter,
+    // here on the bytes read anyway: as a list in the query they cost a
+    // look-up in a table of the six for every ticket.
+    const auto query
+        = db.tickets->query(P::payAt.between(from.toMSecsSinceEpoch(), to.toMSecsSinceEpoch())).build();
     QStringList ids;
     objectstore::forEachRow(query, [&](const RowView<TicketsObject> &row) {
         Ticket t;
         t.status = statusOf(row.utf8(status));
+        if (t.status == Status::Other) return;
         t.terminalId = row.get(terminalId);
         t.surcharge = row.get(surcharge);
         t.discount = row.get(discount);
@@ -204,6 +198,35 @@ void readPayments(DatabaseController &db, const QDateTime &from, const QDateTime
     });
 }
 
+bool isAscii(const QString &s)
+{
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// The window's ticket ids in groups of at most size. Ids in ASCII come first
+// and in order: the store's indexes order texts by their UTF-8 bytes, which
+// for ASCII is QString's order, so each of those groups spans one range of
+// ids. Any others follow in groups of their own, in no particular order.
+struct IdGroup {
+    QStringList ids;
+    bool ordered = false;
+};
+std::vector<IdGroup> idGroups(const QStringList &ticketIds, qsizetype size)
+{
+    QStringList ascii, other;
+    ascii.reserve(ticketIds.size());
+    for (const QString &id : ticketIds) (isAscii(id) ? ascii : other) << id;
+    // Ids given out in order (the usual case) need no sort.
+    if (!std::is_sorted(ascii.cbegin(), ascii.cend())) std::sort(ascii.begin(), ascii.end());
+    std::vector<IdGroup> groups;
+    const auto add = [&](const QStringList &ids, bool ordered) {
+        for (qsizetype from = 0; from < ids.size(); from += size) groups.push_back({ids.mid(from, size), ordered});
+    };
+    add(ascii, true);
+    add(other, false);
+    return groups;
+}
+
 // The void and discounted lines of the window's tickets, in a few batched
 // reads instead of a few per ticket: the report of a busy month reads ten
 // thousand tickets. Lines whose product is not in the store count in no
@@ -228,9 +251,26 @@ void readLines(DatabaseController &db, const QStringList &ticketIds, Window &w)
     for (int i = 0; i < ticketIds.size(); ++i) ticketAt.insert(ticketIds[i], i);
     // Only void and discounted lines count in a figure; the others are not read.
     const auto counts = OrderObject_::voidItem.equals(1) | OrderObject_::rateOfDiscount.greater(0.0);
-    constexpr qsizetype kBatch = 500;
-    for (qsizetype from = 0; from < ticketIds.size(); from += kBatch) {
-        const auto query = db.orders->query(OrderObject_::ticketId.oneOf(ticketIds.mid(from, kBatch)) & counts).build();
+    // A group whose range of ids holds few other tickets is read as that
+    // range: one walk along the index of lines instead of a seek per ticket.
+    // Lines of other tickets in the range are passed over. Where ids of
+    // other days or terminals lie between the window's, the group is read by
+    // its list of ids, and after two such groups in a row the rest are too.
+    // Which way a group is read changes only the time taken, never the lines
+    // found.
+    constexpr qsizetype kGroup = 500;
+    int crowded = 0;
+    for (const auto &[group, ordered] : idGroups(ticketIds, kGroup)) {
+        bool asRange = false;
+        if (ordered && crowded < 2) {
+            const qint64 inRange
+                = db.tickets->query(TicketsObject_::ticketId.between(group.front(), group.back())).build().count();
+            asRange = inRange - group.size() <= group.size() / 8;
+            crowded = asRange ? 0 : crowded + 1;
+        }
+        const auto which = asRange ? OrderObject_::ticketId.between(group.front(), group.back())
+                                   : OrderObject_::ticketId.oneOf(group);
+        const auto query = db.orders->query(which & counts).viaIndexOf(OrderObject_::ticketId).build();
         objectstore::forEachRow(query, [&](const RowView<OrderObject> &row) {
             const auto at = ticketAt.constFind(row.get(ticketId));
             if (at == ticketAt.cend()) return;
@@ -239,8 +279,8 @@ void readLines(DatabaseController &db, const QStringList &ticketIds, Window &w)
                     row.has(comboBatchId)}});
         });
     }
-    // One batch holds every line of a ticket, in line order; the batches go
-    // in ticket order, so each ticket's lines keep the order they had.
+    // One group holds every line of a ticket, in line order, so each
+    // ticket's lines keep that order.
 
     std::vector<qint64> productIds;
     QSet<qint64> seen;

@@ -204,6 +204,54 @@ private slots:
         QCOMPARE(r.terminalVoidTickets.back().ticketId, QString("m1197"));
     }
 
+    // Tickets outside the period whose ids sort between the period's: their
+    // lines count nowhere, however many of them lie between, and none of the
+    // period's lines is lost, whatever the ids' characters.
+    void linesOfOtherTicketsBetweenThePeriodsIds_data()
+    {
+        QTest::addColumn<QStringList>("inPeriod");
+        QTest::addColumn<QStringList>("others");
+        QStringList ids, everyTenth, every;
+        for (int i = 0; i < 40; ++i) {
+            const QString id = QStringLiteral("w%1").arg(i, 3, 10, QChar('0'));
+            ids << id;
+            every << id + "x";
+            if (i % 10 == 0) everyTenth << id + "x";
+        }
+        QTest::newRow("none between") << ids << QStringList{"a", "z"};
+        QTest::newRow("a few between") << ids << everyTenth;
+        QTest::newRow("one after each") << ids << every;
+        // U+FF01 sorts after U+1F600 in UTF-16 and before it in UTF-8, the
+        // store's order: a range in QString's order would miss one.
+        QTest::newRow("orders of UTF-16 and UTF-8 differ")
+            << QStringList{QString::fromUtf8("t\uFF01"), QString::fromUtf8("t\U0001F600"), "t"} << QStringList{"u"};
+    }
+    void linesOfOtherTicketsBetweenThePeriodsIds()
+    {
+        QFETCH(QStringList, inPeriod);
+        QFETCH(QStringList, others);
+        product(1);
+        db->store().write([&] {
+            for (int i = 0; i < inPeriod.size(); ++i) {
+                ticket(inPeriod[i], 2, "PAID", at(10, 0) + i, 10);
+                line(inPeriod[i], 1, 1, 2, true);
+                line(inPeriod[i], 1, 1, 4, false, 50);
+            }
+            for (const QString &id : others) {
+                ticket(id, 2, "PAID", at(18, 0), 10);
+                line(id, 1, 3, 100, true);
+                line(id, 1, 1, 100, false, 50);
+            }
+        });
+        const ReportFigures r = figures(2);
+        const double n = inPeriod.size();
+        QCOMPARE(r.ticketCount, qint64(inPeriod.size()));
+        QCOMPARE(r.voidAmount, 2 * n);
+        QCOMPARE(r.voidCount, n);
+        QCOMPARE(r.terminalVoidCount, n);
+        QCOMPARE(r.discount, 2 * n);
+    }
+
     void noTerminalLeavesTerminalPaymentsEmpty()
     {
         ticket("t1", 2, "PAID", at(10, 0), 100, 0, 100);
