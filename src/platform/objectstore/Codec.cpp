@@ -231,8 +231,11 @@ namespace {
 
 // Every present field gets the Verifier's own checks (alignment, bounds, a
 // text's terminator), written out over the one layout the store writes. The
-// scalar checks gather their verdict without a branch per field; with a full
-// vtable its entries are read without a bound check each.
+// scalar checks gather their verdict without a branch per field: a present
+// field's position joins an OR (its low bits tell its alignment) and a
+// maximum (the furthest must lie inside, so all do); an absent one adds 0,
+// which passes both. With a full vtable its entries are read without a bound
+// check each.
 template <bool Full>
 bool checkFields(const RecordCheck &check, const std::uint8_t *data, std::size_t size, std::size_t root,
     const std::uint8_t *vtable, voffset_t vsize)
@@ -243,19 +246,24 @@ bool checkFields(const RecordCheck &check, const std::uint8_t *data, std::size_t
         else
             return vo < vsize ? flatbuffers::ReadScalar<voffset_t>(vtable + vo) : voffset_t(0);
     };
-    // size >= 8 and a field offset is below 64 KiB: no sum here overflows.
-    bool bad = false;
-    for (const voffset_t vo : check.bytes) {
+    // size >= 8, root < 2 GiB and a field offset is below 64 KiB: no sum here overflows.
+    const auto position = [&](voffset_t vo) -> std::size_t {
         const voffset_t fo = field(vo);
-        bad |= (fo != 0) & (root + fo > size - 1);
-    }
+        return fo ? root + fo : 0;
+    };
+    std::size_t lastByte = 0, lastEight = 0, eightBits = 0;
+#pragma GCC unroll 4
+    for (const voffset_t vo : check.bytes)
+        lastByte = std::max(lastByte, position(vo));
+#pragma GCC unroll 4
     for (const voffset_t vo : check.eights) {
-        const voffset_t fo = field(vo);
-        const std::size_t at = root + fo;
-        bad |= (fo != 0) & (((at & 7) != 0) | (at > size - 8));
+        const std::size_t at = position(vo);
+        eightBits |= at;
+        lastEight = std::max(lastEight, at);
     }
-    if (bad)
+    if ((lastByte > size - 1) | ((eightBits & 7) != 0) | (lastEight > size - 8))
         return false;
+#pragma GCC unroll 4
     for (const voffset_t vo : check.texts)
         if (const voffset_t fo = field(vo); fo != 0 && !stringAt(data, size, root + fo))
             return false;
