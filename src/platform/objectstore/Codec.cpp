@@ -316,21 +316,22 @@ bool verifyRecord(const RecordCheck &check, const std::uint8_t *data, std::size_
 {
     if (!data || size < 8 || size >= FLATBUFFERS_MAX_BUFFER_SIZE)
         return false;
-    flatbuffers::Verifier v(data, size);
-    const uoffset_t root = v.VerifyOffset(0);
-    if (!root)
+    // Verifier::VerifyOffset(0) and VerifyTableStart, written out (size is
+    // below 2 GiB: no sum overflows). The root offset: not zero, not pointing
+    // back, at a table whose own offset is aligned and inside.
+    const uoffset_t root = flatbuffers::ReadScalar<uoffset_t>(data);
+    if (root == 0 || static_cast<flatbuffers::soffset_t>(root) < 0 || (root & 3) != 0 || root > size - 4)
         return false;
-    const auto *table = reinterpret_cast<const flatbuffers::Table *>(data + root);
-    if (!table->VerifyTableStart(v))
+    // The vtable where the table's offset puts it (an unsigned sum, wrapping
+    // as the Verifier's does): aligned and inside, its length even and all of
+    // it inside, holding at least its own two header entries.
+    const std::size_t vt = root - static_cast<std::size_t>(flatbuffers::ReadScalar<flatbuffers::soffset_t>(data + root));
+    if ((vt & 1) != 0 || vt > size - 2)
         return false;
-    // VerifyTableStart checked that the vtable lies inside the buffer; a
-    // vtable must still hold its own two header entries.
-    const std::uint8_t *vtable = table->GetVTable();
-    const voffset_t vsize = flatbuffers::ReadScalar<voffset_t>(vtable);
-    if (vsize < 4 || !checkFields(factsOf(check, vtable, vsize), data, size, root))
+    const voffset_t vsize = flatbuffers::ReadScalar<voffset_t>(data + vt);
+    if ((vsize & 1) != 0 || vsize < 4 || vsize >= size || vt > size - vsize)
         return false;
-    v.EndTable();
-    return true;
+    return checkFields(factsOf(check, data + vt, vsize), data, size, root);
 }
 
 bool verifyRecord(const EntityDef &entity, const std::uint8_t *data, std::size_t size)
