@@ -17,6 +17,8 @@
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
+#include <deque>
+#include <limits>
 #include <type_traits>
 
 namespace {
@@ -42,16 +44,91 @@ public:
     {
         constexpr qint64 quarter = 15 * 60 * 1000;
         const qint64 bucket = epochMs >= 0 ? epochMs / quarter : (epochMs - quarter + 1) / quarter;
-        const auto it = m_hours.constFind(bucket);
-        if (it != m_hours.cend()) return *it;
-        const int h = QDateTime::fromMSecsSinceEpoch(epochMs).time().hour();
-        m_hours.insert(bucket, h);
-        return h;
+        // Lines come in the order they were rung up: most follow one of the same quarter.
+        if (bucket == m_lastBucket) return m_lastHour;
+        auto it = m_hours.constFind(bucket);
+        if (it == m_hours.cend()) it = m_hours.insert(bucket, QDateTime::fromMSecsSinceEpoch(epochMs).time().hour());
+        m_lastBucket = bucket;
+        m_lastHour = *it;
+        return m_lastHour;
     }
 
 private:
     QHash<qint64, int> m_hours;
+    qint64 m_lastBucket = std::numeric_limits<qint64>::min();
+    int m_lastHour = 0;
 };
+
+// A number per key, -1 until one is set. Hours and catalogue ids are small
+// numbers: a plain table of them saves a hash look-up on every line, which
+// cost more than the sums.
+template <class Key>
+class Slots {
+public:
+    qsizetype &operator[](const Key &key)
+    {
+        if constexpr (std::is_integral_v<Key>) {
+            if (key >= 0 && key < kDense) {
+                if (m_dense.size() <= std::size_t(key)) m_dense.resize(std::size_t(key) + 1, -1);
+                return m_dense[std::size_t(key)];
+            }
+        }
+        auto it = m_index.find(key);
+        if (it == m_index.end()) it = m_index.insert(key, -1);
+        return *it;
+    }
+
+private:
+    static constexpr qint64 kDense = 4096;
+    QHash<Key, qsizetype> m_index;
+    std::vector<qsizetype> m_dense;
+};
+
+// What a pass names by id (products, categories, staff), each read the first
+// time it is named.
+template <class V>
+class ReadOnce {
+public:
+    // The value for id, read by load (a std::optional<V>) the first time; null when there is none.
+    template <class Load>
+    V *get(qint64 id, Load &&load)
+    {
+        qsizetype &slot = m_slots[id];
+        if (slot == kUnread) {
+            std::optional<V> found = load(id);
+            // load may fill other tables, never this one: the slot stays put.
+            slot = found ? qsizetype(m_values.size()) : kNone;
+            if (found) m_values.push_back(std::move(*found));
+        }
+        return slot >= 0 ? &m_values[std::size_t(slot)] : nullptr;
+    }
+
+private:
+    static constexpr qsizetype kUnread = -1, kNone = -2;
+    Slots<qint64> m_slots;
+    std::deque<V> m_values;  // never moves what it handed out
+};
+
+// "dd/MM hh:mm AP" as QLocale::c() writes it (12-hour clock, 12 for 0),
+// written out: the locale's formatter cost more than the rest of a void.
+QString dayAndTime(const QDateTime &at)
+{
+    if (!at.isValid()) return QLocale::c().toString(at, QStringLiteral("dd/MM hh:mm AP"));
+    const QDate d = at.date();
+    const QTime t = at.time();
+    const int h12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
+    char text[] = "00/00 00:00 AM";
+    const auto two = [&](int pos, int v) {
+        text[pos] = char('0' + v / 10);
+        text[pos + 1] = char('0' + v % 10);
+    };
+    two(0, d.day());
+    two(3, d.month());
+    two(6, h12);
+    two(9, t.minute());
+    if (t.hour() >= 12) text[12] = 'P';
+    return QString::fromLatin1(text, sizeof text - 1);
+}
 
 // Rows grouped by a key in order of first appearance, money in whole cents.
 template <class Key>
@@ -60,7 +137,21 @@ public:
     void add(const Key &key, const QString &name, qint64 cents, double count,
         const std::optional<QString> &note = std::nullopt)
     {
-        Row &r = m_rows[indexOf(key, name, note)];
+        addAt(indexOf(key, name, note), cents, count);
+    }
+    // The row of key, made (last, with its name) when it is new.
+    std::size_t indexOf(const Key &key, const QString &name, const std::optional<QString> &note = std::nullopt)
+    {
+        qsizetype &slot = m_index[key];
+        if (slot < 0) {
+            slot = qsizetype(m_rows.size());
+            m_rows.push_back({name, note, 0, 0});
+        }
+        return std::size_t(slot);
+    }
+    void addAt(std::size_t row, qint64 cents, double count)
+    {
+        Row &r = m_rows[row];
         r.cents += cents;
         r.count += count;
     }
@@ -94,33 +185,7 @@ private:
         qint64 cents;
         double count;
     };
-    // Hours, product and category ids are small numbers: a plain table of
-    // them saves a hash look-up on every line, which cost more than the sums.
-    static constexpr qint64 kDense = 4096;
-
-    std::size_t indexOf(const Key &key, const QString &name, const std::optional<QString> &note)
-    {
-        qsizetype *slot = nullptr;
-        if constexpr (std::is_integral_v<Key>) {
-            if (key >= 0 && key < kDense) {
-                if (m_dense.size() <= std::size_t(key)) m_dense.resize(std::size_t(key) + 1, -1);
-                slot = &m_dense[std::size_t(key)];
-            }
-        }
-        if (!slot) {
-            auto it = m_index.find(key);
-            if (it == m_index.end()) it = m_index.insert(key, -1);
-            slot = &*it;
-        }
-        if (*slot < 0) {
-            *slot = qsizetype(m_rows.size());
-            m_rows.push_back({name, note, 0, 0});
-        }
-        return std::size_t(*slot);
-    }
-
-    QHash<Key, qsizetype> m_index;
-    std::vector<qsizetype> m_dense;
+    Slots<Key> m_index;
     std::vector<Row> m_rows;
 };
 
@@ -158,59 +223,57 @@ QMap<QString, std::vector<AdvancedReportMap>> DatabaseController::salesSummary(c
     // One pass over the period's lines, summing as it goes; what a line names
     // (its product, the product's category, a void's staff member) is read
     // once, the first time a line names it.
+    struct Category {
+        qint64 id = 0;
+        QString name;
+    };
     struct Product {
         qint64 id = 0;
         QString name;
-        std::optional<qint64> categoryId;  // of a stored category
-        QString categoryName;
+        const Category *category = nullptr;  // a stored category
+        // Its rows in the groups, found at its first sold line.
+        std::optional<std::size_t> productRow, categoryRow;
     };
-    QHash<qint64, std::optional<Product>> productById;
-    QHash<qint64, std::optional<CategoryObject>> categoryById;
-    QHash<qint64, QString> staffName;
-    const auto productOf = [&](qint64 id) -> const Product * {
-        auto it = productById.find(id);
-        if (it == productById.end()) {
+    ReadOnce<Product> productById;
+    ReadOnce<Category> categoryById;
+    ReadOnce<QString> staffName;
+    const auto productOf = [&](qint64 id) {
+        return productById.get(id, [&](qint64) {
             std::optional<Product> found;
             if (const auto p = products->get(id)) {
-                found = Product{p->id, p->name, std::nullopt, QString()};
-                if (p->categoryId) {
-                    auto cat = categoryById.find(*p->categoryId);
-                    if (cat == categoryById.end()) cat = categoryById.insert(*p->categoryId, categoryBox->get(*p->categoryId));
-                    if (*cat) {
-                        found->categoryId = (*cat)->catId;
-                        found->categoryName = (*cat)->catName;
-                    }
-                }
+                found = Product{p->id, p->name, nullptr, std::nullopt, std::nullopt};
+                if (p->categoryId)
+                    found->category = categoryById.get(*p->categoryId, [&](qint64 cat) {
+                        const auto c = categoryBox->get(cat);
+                        return c ? std::optional<Category>(Category{c->catId, c->catName}) : std::nullopt;
+                    });
             }
-            it = productById.insert(id, std::move(found));
-        }
-        return *it ? &**it : nullptr;
+            return found;
+        });
     };
     const auto staffOf = [&](qint64 id) {
-        auto it = staffName.find(id);
-        if (it == staffName.end()) {
+        const QString *name = staffName.get(id, [&](qint64) {
             const auto s = staff->get(id);
-            it = staffName.insert(id, s ? s->name : QString());
-        }
-        return *it;
+            return std::optional<QString>(s ? s->name : QString());
+        });
+        return *name;
     };
 
     // Keyed by number: a text key made for every line cost more than the sums.
     Groups<qint64> categories, productsSold, hours;
-    Groups<QString> discounts;
+    Groups<std::pair<qint64, QString>> discounts;  // product and the whole reason
     QString hourLabels[24];
     std::vector<AdvancedReportMap> voids;
     LocalHours localHours;
-    const QLocale c = QLocale::c();
     const auto add = [&](const SoldLine &l) {
-        const Product *product = productOf(l.productId);
+        Product *product = productOf(l.productId);
         if (l.voidItem == 1) {
             AdvancedReportMap v;
             v.name = product ? product->name : QString();
             v.note = l.voidReason ? *l.voidReason : QStringLiteral("-");
             v.amount = Money::fromCents(Money::toCents(l.tempRate * l.productCount));
             v.count = l.productCount;
-            v.detail = staffOf(l.createBy) + QStringLiteral(" - ") + c.toString(QDateTime::fromMSecsSinceEpoch(l.updateAt), QStringLiteral("dd/MM hh:mm AP"));
+            v.detail = staffOf(l.createBy) + QStringLiteral(" - ") + dayAndTime(QDateTime::fromMSecsSinceEpoch(l.updateAt));
             voids.push_back(std::move(v));
             return;
         }
@@ -218,8 +281,13 @@ QMap<QString, std::vector<AdvancedReportMap>> DatabaseController::salesSummary(c
 
         const qint64 cents = Money::toCents(soldValue(l));
         if (product) {
-            if (product->categoryId) categories.add(*product->categoryId, product->categoryName, cents, l.productCount);
-            productsSold.add(product->id, product->name, cents, l.productCount);
+            if (product->category) {
+                if (!product->categoryRow)
+                    product->categoryRow = categories.indexOf(product->category->id, product->category->name);
+                categories.addAt(*product->categoryRow, cents, l.productCount);
+            }
+            if (!product->productRow) product->productRow = productsSold.indexOf(product->id, product->name);
+            productsSold.addAt(*product->productRow, cents, l.productCount);
         }
         const int hour = localHours.hourOf(l.updateAt);
         if (hourLabels[hour].isEmpty()) hourLabels[hour] = hourLabel(hour);
@@ -228,7 +296,7 @@ QMap<QString, std::vector<AdvancedReportMap>> DatabaseController::salesSummary(c
         if (product && l.rateOfDiscount > 0.0) {
             // Grouped by product and the whole reason; the row shows the reason as it is.
             const QString reason = l.discountReason.value_or(QString());
-            discounts.add(QString::number(product->id) + QLatin1Char(',') + reason, product->name,
+            discounts.add({product->id, reason}, product->name,
                 Money::toCents(l.tempRate * l.rateOfDiscount / 100 * l.productCount), l.productCount, reason);
         }
     };

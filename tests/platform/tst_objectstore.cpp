@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QtEndian>
 #include <QtTest>
 #include <sqlite3.h>
 
@@ -122,6 +123,8 @@ private slots:
     void attachedThreadReadsCommitted();
     void walReachesTheDatabaseBehindTheWriter();
     void damagedRowReadsAsAbsent();
+    void damagedRowWithAGoodRowsVtable_data();
+    void damagedRowWithAGoodRowsVtable();
     void modelEvolutionKeepsRows();
     void conflictingModelRefused_data();
     void conflictingModelRefused();
@@ -928,6 +931,48 @@ void TestObjectStore::damagedRowReadsAsAbsent()
     // Reported once, naming the entity and the id.
     QCOMPARE(g_warnings.size(), 1);
     QVERIFY(g_warnings[0].contains("Ticket"));
+    QVERIFY(g_warnings[0].contains("id 2"));
+}
+
+// Rows written alike share their vtable's bytes, and a pass works out what
+// those say once. A damaged row whose vtable is byte for byte the good rows'
+// beside it is still skipped: where its table lies is checked row by row.
+void TestObjectStore::damagedRowWithAGoodRowsVtable_data()
+{
+    QTest::addColumn<bool>("toTheEnd");
+    QTest::newRow("table moved off its alignment") << false;
+    QTest::newRow("table moved past its fields' room") << true;
+}
+
+void TestObjectStore::damagedRowWithAGoodRowsVtable()
+{
+    QFETCH(bool, toTheEnd);
+    tickets().putMany(std::vector<Ticket>{ticket("a"), ticket("b"), ticket("c")});
+    const QByteArray good = rawBlob(path(), "Ticket", 2);
+    const auto u32 = [](const QByteArray &b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); };
+    const auto le32 = [](quint32 v) {
+        QByteArray b(4, '\0');
+        qToLittleEndian(v, b.data());
+        return b;
+    };
+    const quint32 root = u32(good, 0);
+    const quint32 vtable = root - u32(good, root);
+    QByteArray bad;
+    if (toTheEnd)  // a table header at the very end that points at the same vtable
+        bad = le32(quint32(good.size())) + good.mid(4) + le32(quint32(good.size()) - vtable) + QByteArray(4, '\0');
+    else  // every field moved by 4 bytes, the vtable with them
+        bad = le32(root + 4) + QByteArray(4, '\0') + good.mid(4);
+    rawExec(path(), "UPDATE \"Ticket\" SET data = x'" + bad.toHex() + "' WHERE id = 2");
+
+    std::vector<qint64> all;
+    for (const Ticket &t : tickets().getAll())
+        all.push_back(t.id);
+    QCOMPARE(all, (std::vector<qint64>{1, 3}));
+    std::vector<qint64> rows;
+    forEachRow(tickets().query().build(), [&](const RowView<Ticket> &row) { rows.push_back(row.id()); });
+    QCOMPARE(rows, (std::vector<qint64>{1, 3}));
+    QVERIFY(!tickets().get(2));
+    QCOMPARE(g_warnings.size(), 1);
     QVERIFY(g_warnings[0].contains("id 2"));
 }
 

@@ -6,6 +6,8 @@
 
 #include <QStringEncoder>
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <flatbuffers/flatbuffers.h>
 
 namespace objectstore {
@@ -224,43 +226,86 @@ RecordCheck::RecordCheck(const EntityDef &entity)
             break;
         }
     }
-    fullVtable = slotOffset(properties.size());
+    static std::atomic<std::uint64_t> made{0};
+    serial = ++made;
 }
 
 namespace {
 
-// Every present field gets the Verifier's own checks (alignment, bounds, a
-// text's terminator), written out over the one layout the store writes. The
-// scalar checks gather their verdict without a branch per field; with a full
-// vtable its entries are read without a bound check each.
-template <bool Full>
-bool checkFields(const RecordCheck &check, const std::uint8_t *data, std::size_t size, std::size_t root,
-    const std::uint8_t *vtable, voffset_t vsize)
+// What a row's vtable alone says of its fields. Rows written alike share
+// their vtable's bytes, so a pass works this out once per kind of row and
+// checks each row's own positions against it: every present field still
+// gets the Verifier's checks (alignment, bounds, a text's terminator).
+struct VtableFacts {
+    std::uint64_t layout = 0;  // the RecordCheck::serial it was learnt for
+    std::vector<std::uint8_t> vtable;
+    // The furthest present field of each size (0: none); if it lies inside,
+    // so do the others.
+    voffset_t lastByte = 0, lastEight = 0;
+    // The low three bits every present eight's offset shares, or -1 when they
+    // differ (then no table position aligns them all).
+    int eightBits = 0;
+    std::vector<voffset_t> texts, lists;  // offsets of the present ones
+};
+
+void learn(VtableFacts &f, const RecordCheck &check, const std::uint8_t *vtable, voffset_t vsize)
 {
-    auto field = [&](voffset_t vo) -> voffset_t {
-        if constexpr (Full)
-            return flatbuffers::ReadScalar<voffset_t>(vtable + vo);
-        else
-            return vo < vsize ? flatbuffers::ReadScalar<voffset_t>(vtable + vo) : voffset_t(0);
+    f.layout = 0;
+    f.vtable.clear();
+    const auto field = [&](voffset_t vo) -> voffset_t {
+        return vo < vsize ? flatbuffers::ReadScalar<voffset_t>(vtable + vo) : voffset_t(0);
     };
-    // size >= 8 and a field offset is below 64 KiB: no sum here overflows.
-    bool bad = false;
-    for (const voffset_t vo : check.bytes) {
-        const voffset_t fo = field(vo);
-        bad |= (fo != 0) & (root + fo > size - 1);
-    }
+    f.lastByte = f.lastEight = 0;
+    for (const voffset_t vo : check.bytes)
+        f.lastByte = std::max(f.lastByte, field(vo));
+    f.eightBits = 0;
+    bool anyEight = false;
     for (const voffset_t vo : check.eights) {
         const voffset_t fo = field(vo);
-        const std::size_t at = root + fo;
-        bad |= (fo != 0) & (((at & 7) != 0) | (at > size - 8));
+        if (!fo)
+            continue;
+        const int bits = fo & 7;
+        if (anyEight && bits != f.eightBits)
+            f.eightBits = -1;
+        else if (!anyEight)
+            f.eightBits = bits;
+        anyEight = true;
+        f.lastEight = std::max(f.lastEight, fo);
     }
-    if (bad)
-        return false;
+    f.texts.clear();
     for (const voffset_t vo : check.texts)
-        if (const voffset_t fo = field(vo); fo != 0 && !stringAt(data, size, root + fo))
-            return false;
+        if (const voffset_t fo = field(vo))
+            f.texts.push_back(fo);
+    f.lists.clear();
     for (const voffset_t vo : check.lists)
-        if (const voffset_t fo = field(vo); fo != 0 && !stringListAt(data, size, root + fo))
+        if (const voffset_t fo = field(vo))
+            f.lists.push_back(fo);
+    f.vtable.assign(vtable, vtable + vsize);
+    f.layout = check.serial;
+}
+
+// The facts of this vtable, from this thread's few last ones when it is one of them.
+const VtableFacts &factsOf(const RecordCheck &check, const std::uint8_t *vtable, voffset_t vsize)
+{
+    thread_local std::array<VtableFacts, 4> known;
+    VtableFacts &f = known[check.serial % known.size()];
+    if (f.layout != check.serial || f.vtable.size() != vsize || std::memcmp(f.vtable.data(), vtable, vsize) != 0)
+        learn(f, check, vtable, vsize);
+    return f;
+}
+
+bool checkFields(const VtableFacts &f, const std::uint8_t *data, std::size_t size, std::size_t root)
+{
+    // size >= 8, root < 2 GiB and a field offset is below 64 KiB: no sum here overflows.
+    if (f.lastByte && root + f.lastByte > size - 1)
+        return false;
+    if (f.lastEight && (f.eightBits < 0 || ((root + std::size_t(f.eightBits)) & 7) != 0 || root + f.lastEight > size - 8))
+        return false;
+    for (const voffset_t fo : f.texts)
+        if (!stringAt(data, size, root + fo))
+            return false;
+    for (const voffset_t fo : f.lists)
+        if (!stringListAt(data, size, root + fo))
             return false;
     return true;
 }
@@ -271,25 +316,22 @@ bool verifyRecord(const RecordCheck &check, const std::uint8_t *data, std::size_
 {
     if (!data || size < 8 || size >= FLATBUFFERS_MAX_BUFFER_SIZE)
         return false;
-    flatbuffers::Verifier v(data, size);
-    const uoffset_t root = v.VerifyOffset(0);
-    if (!root)
+    // Verifier::VerifyOffset(0) and VerifyTableStart, written out (size is
+    // below 2 GiB: no sum overflows). The root offset: not zero, not pointing
+    // back, at a table whose own offset is aligned and inside.
+    const uoffset_t root = flatbuffers::ReadScalar<uoffset_t>(data);
+    if (root == 0 || static_cast<flatbuffers::soffset_t>(root) < 0 || (root & 3) != 0 || root > size - 4)
         return false;
-    const auto *table = reinterpret_cast<const flatbuffers::Table *>(data + root);
-    if (!table->VerifyTableStart(v))
+    // The vtable where the table's offset puts it (an unsigned sum, wrapping
+    // as the Verifier's does): aligned and inside, its length even and all of
+    // it inside, holding at least its own two header entries.
+    const std::size_t vt = root - static_cast<std::size_t>(flatbuffers::ReadScalar<flatbuffers::soffset_t>(data + root));
+    if ((vt & 1) != 0 || vt > size - 2)
         return false;
-    // VerifyTableStart checked that the vtable lies inside the buffer; a
-    // vtable must still hold its own two header entries.
-    const std::uint8_t *vtable = table->GetVTable();
-    const voffset_t vsize = flatbuffers::ReadScalar<voffset_t>(vtable);
-    if (vsize < 4)
+    const voffset_t vsize = flatbuffers::ReadScalar<voffset_t>(data + vt);
+    if ((vsize & 1) != 0 || vsize < 4 || vsize >= size || vt > size - vsize)
         return false;
-    const bool ok = vsize >= check.fullVtable ? checkFields<true>(check, data, size, root, vtable, vsize)
-                                              : checkFields<false>(check, data, size, root, vtable, vsize);
-    if (!ok)
-        return false;
-    v.EndTable();
-    return true;
+    return checkFields(factsOf(check, data + vt, vsize), data, size, root);
 }
 
 bool verifyRecord(const EntityDef &entity, const std::uint8_t *data, std::size_t size)

@@ -14,9 +14,9 @@ struct RecordCheck {
     std::vector<std::uint16_t> eights;  // integers, dates, reals: aligned, inside
     std::vector<std::uint16_t> texts;
     std::vector<std::uint16_t> lists;   // lists of texts
-    // A vtable at least this long holds every slot: the loops then read its
-    // entries without a bound check each.
-    std::uint16_t fullVtable = 0;
+    // Tells this layout from every other made in the process (0 for the
+    // empty one): what a pass learnt from a vtable is kept under it.
+    std::uint64_t serial = 0;
 
     explicit RecordCheck(const EntityDef &entity);
     RecordCheck() = default;
