@@ -28,6 +28,7 @@ namespace {
 constexpr int kTickets = 10000;
 constexpr int kLinesPerTicket = 3;
 constexpr int kRuns = 5;
+constexpr int kTurns = 9;  // of a figure with its floors
 }  // namespace
 
 int main(int argc, char **argv)
@@ -110,12 +111,6 @@ int main(int argc, char **argv)
         db->drawer->putMany(drawers);
     });
 
-    double cash = 0;
-    const double report = bestMs(kRuns, [&] {
-        const ReportResult r = QCoro::waitFor(Report(db.get()).getRecords(dayStart, dayEnd, 2));
-        cash = r.figures ? r.figures->terminalCash : -1;
-    });
-
     // This terminal and the three panels from one read, and the summary.
     ReportSet set;
     SalesSummaryMap summary;
@@ -124,21 +119,28 @@ int main(int argc, char **argv)
         summary = db->salesSummary(dayStart, dayEnd);
     });
 
-    // The window queries as the gateway gives them (whole records): the rows
-    // the report reads, which it now reads field by field, lines aside.
-    const double windows = bestMs(kRuns, [&] {
-        const QDateTime e = dayEnd, s = dayStart;
-        std::size_t n = 0;
-        n += QCoro::waitFor(db->filterTicketsByDateAllTickets(e, s, {"UNPAID", "PAID", "LATER", "REFUND", "HOLD", "VOID"})).size();
-        n += QCoro::waitFor(db->getDrawerRecord(e, s)).size();
-        n += QCoro::waitFor(db->filterPaymentsByDate(e, s)).size();
-        n += db->withdrawCashRecord(s, e).size();
-        return n;
-    });
-
-    // Raw SQLite stepping over the same rows: every stored ticket, line and payment of the day.
+    // The report, in turns with its floors: the window queries as the gateway
+    // gives them (whole records: the rows the report reads, which it reads
+    // field by field, lines aside), and raw SQLite stepping over the same
+    // rows (every stored ticket, line and payment of the day).
+    double cash = 0;
     const QByteArray file = (QDir(env.dir()).filePath("obj") + "/objects.db").toUtf8();
-    const double raw = bestMs(kRuns, [&] { return rawReadBytes(file, {"TicketsObject", "OrderObject", "PaymentRecordObject", "DrawerObject"}); });
+    const auto [report, windows, raw] = bestInTurns(
+        kTurns,
+        [&] {
+            const ReportResult r = QCoro::waitFor(Report(db.get()).getRecords(dayStart, dayEnd, 2));
+            cash = r.figures ? r.figures->terminalCash : -1;
+        },
+        [&] {
+            const QDateTime e = dayEnd, s = dayStart;
+            std::size_t n = 0;
+            n += QCoro::waitFor(db->filterTicketsByDateAllTickets(e, s, {"UNPAID", "PAID", "LATER", "REFUND", "HOLD", "VOID"})).size();
+            n += QCoro::waitFor(db->getDrawerRecord(e, s)).size();
+            n += QCoro::waitFor(db->filterPaymentsByDate(e, s)).size();
+            n += db->withdrawCashRecord(s, e).size();
+            return n;
+        },
+        [&] { return rawReadBytes(file, {"TicketsObject", "OrderObject", "PaymentRecordObject", "DrawerObject"}); });
 
     PrinterObject printer;
     printer.printerType = "PRINTER_RECEIPT";

@@ -29,7 +29,7 @@
 namespace {
 constexpr int kTickets = 10000;
 constexpr int kLinesPerTicket = 3;
-constexpr int kRuns = 5;
+constexpr int kTurns = 9;  // of a figure with its floor
 
 // Steps the blobs of the rows whose column lies in the window: SQLite's own floor.
 qint64 rawBlobs(sqlite3 *db, const char *sql, qint64 low, qint64 high)
@@ -135,11 +135,6 @@ int main(int argc, char **argv)
     });
 
     std::size_t rows = 0;
-    const double summary = bestMs(kRuns, [&] {
-        const auto s = db->salesSummary(dayStart, dayEnd);
-        rows = s.value("productGrouped").size();
-    });
-
     const auto windows = [&] {
         const QDateTime e = dayEnd, s = dayStart;
         std::size_t n = 0;
@@ -156,22 +151,29 @@ int main(int argc, char **argv)
         return n;
     };
     std::size_t windowRows = 0;
-    const double window = bestMs(kRuns, [&] { windowRows = windows(); });
 
-    // The floors, on the same file through a connection of their own.
+    // Each figure in turns with its floor, on the same file through a
+    // connection of its own.
     sqlite3 *raw = nullptr;
     sqlite3_open_v2(QDir(env.dir()).filePath("obj/objects.db").toUtf8().constData(), &raw, SQLITE_OPEN_READONLY,
         nullptr);
     const qint64 lo = dayStart.toMSecsSinceEpoch(), hi = dayEnd.toMSecsSinceEpoch();
-    const double summaryFloor =
-        bestMs(kRuns, [&] { rawBlobs(raw, "SELECT data FROM \"OrderObject\" WHERE \"p28\" BETWEEN ?1 AND ?2", lo, hi); });
+    const auto [summary, summaryFloor] = bestInTurns(
+        kTurns,
+        [&] {
+            const auto s = db->salesSummary(dayStart, dayEnd);
+            rows = s.value("productGrouped").size();
+        },
+        [&] { rawBlobs(raw, "SELECT data FROM \"OrderObject\" WHERE \"p28\" BETWEEN ?1 AND ?2", lo, hi); });
     // The window set reads the day's tickets nine times over, the drawers and payments once.
-    const double windowFloor = bestMs(kRuns, [&] {
-        for (int i = 0; i < 9; ++i)
-            rawBlobs(raw, "SELECT data FROM \"TicketsObject\" WHERE \"p22\" BETWEEN ?1 AND ?2", lo, hi);
-        rawBlobs(raw, "SELECT data FROM \"DrawerObject\" WHERE \"p4\" BETWEEN ?1 AND ?2", lo, hi);
-        rawBlobs(raw, "SELECT data FROM \"PaymentRecordObject\" WHERE \"p8\" BETWEEN ?1 AND ?2", lo, hi);
-    });
+    const auto [window, windowFloor] = bestInTurns(
+        kTurns, [&] { windowRows = windows(); },
+        [&] {
+            for (int i = 0; i < 9; ++i)
+                rawBlobs(raw, "SELECT data FROM \"TicketsObject\" WHERE \"p22\" BETWEEN ?1 AND ?2", lo, hi);
+            rawBlobs(raw, "SELECT data FROM \"DrawerObject\" WHERE \"p4\" BETWEEN ?1 AND ?2", lo, hi);
+            rawBlobs(raw, "SELECT data FROM \"PaymentRecordObject\" WHERE \"p8\" BETWEEN ?1 AND ?2", lo, hi);
+        });
     sqlite3_close(raw);
 
     std::printf("sales summary, %d lines (%zu product rows): %8.2f ms   floor: raw SQLite blobs %6.2f ms   ratio x%.2f "
