@@ -227,6 +227,8 @@ private Q_SLOTS:
                                                    << QStringList{"A100", "B200"};
         QTest::newRow("one terminal") << QStringList{"PAID", "UNPAID"} << qint64(2) << QStringList{"B200"};
         QTest::newRow("status not asked") << QStringList{"VOID"} << qint64(0) << QStringList{};
+        // N150 has no status at all: it is in no list, not even one of the empty text.
+        QTest::newRow("no status") << QStringList{""} << qint64(0) << QStringList{};
     }
     void ticketWindow()
     {
@@ -236,11 +238,12 @@ private Q_SLOTS:
         const struct {
             const char *id, *status;
             qint64 terminal, payAt;
-        } rows[] = {{"X99", "PAID", 1, 99}, {"A100", "PAID", 1, 100}, {"B200", "UNPAID", 2, 200}, {"Y201", "PAID", 2, 201}};
+        } rows[] = {{"X99", "PAID", 1, 99}, {"A100", "PAID", 1, 100}, {"N150", nullptr, 1, 150}, {"B200", "UNPAID", 2, 200},
+            {"Y201", "PAID", 2, 201}};
         for (const auto &r : rows) {
             TicketsObject t;
             t.ticketId = r.id;
-            t.ticketStatus = QString(r.status);
+            if (r.status) t.ticketStatus = QString(r.status);
             t.terminalId = r.terminal;
             t.payAt = r.payAt;
             db->tickets->put(t);
