@@ -13,6 +13,7 @@
 
 #include "platform/Money.h"
 #include "platform/objectstore/FieldSubset.h"
+#include "platform/objectstore/RowsFound.h"
 
 #include <QHash>
 #include <QLocale>
@@ -356,13 +357,16 @@ std::vector<TicketsObject> DatabaseController::ticketsInPayWindow(const QDateTim
     // The window is what narrows the tickets down; the statuses only filter.
     const auto query = tickets->query(condition).viaIndexOf(P::payAt).build();
     // A ticket is a few kilobytes: growing the list a step at a time moved
-    // every ticket read so far into fresh memory. The window's own count (from
-    // its index alone) bounds the list.
-    const qint64 inWindow = tickets->query(P::payAt.between(ms(start), ms(end))).build().count();
+    // every ticket read so far into fresh memory. The query reads the window
+    // whole to put it in id order, so the list takes its size from there.
+    const objectstore::RowsFound matches;
     std::vector<TicketsObject> found;
-    found.reserve(std::size_t(inWindow));
     // Each read straight into its place in the list, not read and then copied.
-    objectstore::forEachRow(query, [&](const objectstore::RowView<TicketsObject> &row) { row.read(found.emplace_back()); });
+    objectstore::forEachRow(query, [&](const objectstore::RowView<TicketsObject> &row) {
+        if (found.empty())
+            found.reserve(matches.count());
+        row.read(found.emplace_back());
+    });
     return found;
 }
 
