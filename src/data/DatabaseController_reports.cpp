@@ -352,8 +352,10 @@ std::vector<TicketsObject> DatabaseController::ticketsInPayWindow(const QDateTim
     std::optional<qint64> terminal)
 {
     using P = TicketsObject_;
-    auto condition = P::ticketStatus.oneOf(statuses) & P::payAt.between(ms(start), ms(end));
-    if (terminal) condition = condition & P::terminalId.equals(*terminal);
+    // SQLite tests the filters in the order written: the terminal's number,
+    // where asked, rules out most of the window before its texts are compared.
+    auto condition = P::payAt.between(ms(start), ms(end)) & P::ticketStatus.oneOf(statuses);
+    if (terminal) condition = P::terminalId.equals(*terminal) & condition;
     // The window is what narrows the tickets down; the statuses only filter.
     const auto query = tickets->query(condition).viaIndexOf(P::payAt).build();
     // A ticket is a few kilobytes: growing the list a step at a time moved
