@@ -13,6 +13,7 @@
 
 #include "platform/Money.h"
 #include "platform/objectstore/FieldSubset.h"
+#include "platform/objectstore/RowsFound.h"
 
 #include <QHash>
 #include <QLocale>
@@ -351,18 +352,23 @@ std::vector<TicketsObject> DatabaseController::ticketsInPayWindow(const QDateTim
     std::optional<qint64> terminal)
 {
     using P = TicketsObject_;
-    auto condition = P::ticketStatus.oneOf(statuses) & P::payAt.between(ms(start), ms(end));
-    if (terminal) condition = condition & P::terminalId.equals(*terminal);
+    // SQLite tests the filters in the order written: the terminal's number,
+    // where asked, rules out most of the window before its texts are compared.
+    auto condition = P::payAt.between(ms(start), ms(end)) & P::ticketStatus.oneOf(statuses);
+    if (terminal) condition = P::terminalId.equals(*terminal) & condition;
     // The window is what narrows the tickets down; the statuses only filter.
     const auto query = tickets->query(condition).viaIndexOf(P::payAt).build();
     // A ticket is a few kilobytes: growing the list a step at a time moved
-    // every ticket read so far into fresh memory. The window's own count (from
-    // its index alone) bounds the list.
-    const qint64 inWindow = tickets->query(P::payAt.between(ms(start), ms(end))).build().count();
+    // every ticket read so far into fresh memory. The query reads the window
+    // whole to put it in id order, so the list takes its size from there.
+    const objectstore::RowsFound matches;
     std::vector<TicketsObject> found;
-    found.reserve(std::size_t(inWindow));
     // Each read straight into its place in the list, not read and then copied.
-    objectstore::forEachRow(query, [&](const objectstore::RowView<TicketsObject> &row) { row.read(found.emplace_back()); });
+    objectstore::forEachRow(query, [&](const objectstore::RowView<TicketsObject> &row) {
+        if (found.empty())
+            found.reserve(matches.count());
+        row.read(found.emplace_back());
+    });
     return found;
 }
 

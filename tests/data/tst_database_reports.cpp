@@ -229,6 +229,9 @@ private Q_SLOTS:
         QTest::newRow("status not asked") << QStringList{"VOID"} << qint64(0) << QStringList{};
         // N150 has no status at all: it is in no list, not even one of the empty text.
         QTest::newRow("no status") << QStringList{""} << qint64(0) << QStringList{};
+        QTest::newRow("a long list") << QStringList{"VOID", "UNPAID", "HOLD", "PAID"} << qint64(0)
+                                     << QStringList{"A100", "B200"};
+        QTest::newRow("a long list, no status") << QStringList{"", "VOID", "HOLD"} << qint64(0) << QStringList{};
     }
     void ticketWindow()
     {

@@ -2,6 +2,7 @@
 // signals, asynchronous puts and reads, attach from a second thread, damaged
 // rows, and the model check on open.
 #include "platform/objectstore/FieldSubset.h"
+#include "platform/objectstore/RowsFound.h"
 #include "platform/objectstore/Store.h"
 #include "platform/objectstore/StoreCore.h"
 #include "helper_store_model.h"
@@ -112,6 +113,7 @@ private slots:
     void defaultOrderIsAscendingId();
     void indexedMatchesComeInIdOrder_data();
     void indexedMatchesComeInIdOrder();
+    void rowsFoundBeforeTheFirst();
     void orderOffsetLimit();
     void queryRemoveAndCount();
     void queryRejectsForeignProperty();
@@ -613,6 +615,9 @@ void TestObjectStore::indexedMatchesComeInIdOrder_data()
         {2, 3, 4});
     row("via another property", [] { return T::status.oneOf({"PAID", "HOLD"}) & T::isDelete.greater(1); }, true,
         {2, 3, 4});
+    // More than two values that only filter: compared one by one, not through a table of them.
+    row("long list via another property",
+        [] { return T::status.oneOf({"PAID", "HOLD", "UNPAID"}) & T::isDelete.greater(0); }, true, {2, 3, 4, 5});
     row("no index use", [] { return T::status.notEquals("UNPAID"); }, false, {1, 2, 3, 4, 5});
 }
 
@@ -642,6 +647,36 @@ void TestObjectStore::indexedMatchesComeInIdOrder()
     QCOMPARE(query.findIds(), std::vector<qint64>(ids.begin(), ids.end()));
     QCOMPARE(query.findFirst()->id, ids.front());
     QCOMPARE(query.count(), qint64(ids.size()));
+}
+
+void TestObjectStore::rowsFoundBeforeTheFirst()
+{
+    std::vector<Ticket> ts;
+    for (int i = 0; i < 6; ++i) {
+        Ticket t = ticket(QString::number(i + 1), i % 2 ? "PAID" : "VOID");
+        t.isDelete = 5 - i;
+        ts.push_back(t);
+    }
+    tickets().putMany(ts);
+
+    // Matches put in id order are all read first: their number is known at the first.
+    std::size_t atFirst = 0, calls = 0;
+    {
+        const RowsFound found;
+        tickets().query(Ticket_::isDelete.between(1, 4)).build().forEach([&](const Ticket &) {
+            if (calls++ == 0) atFirst = found.count();
+            // A query run from a row's callback tells the scope nothing.
+            QCOMPARE(tickets().query(Ticket_::isDelete.between(0, 5)).build().find().size(), std::size_t(6));
+        });
+        QCOMPARE(found.count(), std::size_t(4));
+    }
+    QCOMPARE(calls, std::size_t(4));
+    QCOMPARE(atFirst, std::size_t(4));
+
+    // Matches read straight through tell nothing.
+    const RowsFound found;
+    QCOMPARE(tickets().query(Ticket_::status.equals("PAID")).build().find().size(), std::size_t(3));
+    QCOMPARE(found.count(), std::size_t(0));
 }
 
 void TestObjectStore::orderOffsetLimit()

@@ -1,11 +1,26 @@
 // Turns condition trees into SQL over the entity's columns. Every value is a
 // bound parameter; text matching uses substr/instr, so no pattern language
 // (LIKE's % and _, GLOB's * ?) ever sees the caller's text.
+#include "platform/objectstore/RowsFound.h"
 #include "platform/objectstore/StoreCore.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+
+namespace objectstore {
+
+namespace {
+thread_local RowsFound *t_rowsFound = nullptr;
+}
+
+RowsFound::RowsFound() : m_outer(t_rowsFound) { t_rowsFound = this; }
+
+RowsFound::~RowsFound() { t_rowsFound = m_outer; }
+
+RowsFoundTeller::RowsFoundTeller() : m_scope(t_rowsFound) { t_rowsFound = nullptr; }
+
+}  // namespace objectstore
 
 namespace objectstore::detail {
 
@@ -139,6 +154,16 @@ public:
         case Op::NotOneOf: {
             if (n.values.empty())
                 return n.op == Op::OneOf ? "0" : "1";  // an empty list matches nothing / excludes nothing
+            // A list that only filters what another index found: SQLite would
+            // build a table of more than two values for every statement run,
+            // and look each row up in it. Compared one by one it costs less; a
+            // missing value (NULL) matches none, as with IN.
+            if (n.op == Op::OneOf && n.values.size() > 2 && m_viaIndexOf != 0 && n.propertyId != m_viaIndexOf) {
+                std::string cases = "CASE " + expr;
+                for (std::size_t i = 0; i < n.values.size(); ++i)
+                    cases += " WHEN " + value(n, i, fold) + " THEN 1";
+                return cases + " ELSE 0 END";
+            }
             std::string list;
             for (std::size_t i = 0; i < n.values.size(); ++i)
                 list += (i ? ", " : "") + value(n, i, fold);
@@ -255,6 +280,7 @@ int bindQuery(Statement &stmt, const CompiledQuery &query)
 void runSelect(Connection &conn, const CompiledQuery &query, bool first,
     FunctionRef<bool(qint64, const std::uint8_t *, std::size_t)> row)
 {
+    const RowsFoundTeller teller;
     auto s = conn.statement(query.selectSql);
     bindQuery(*s, query);
     if (!query.sortsById) {
@@ -291,6 +317,7 @@ void runSelect(Connection &conn, const CompiledQuery &query, bool first,
         found.push_back({s->columnInteger(0), at, size});
     }
     std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) { return a.id < b.id; });
+    teller.tell(found.size());
     for (const Found &f : found) {
         if (row(f.id, reinterpret_cast<const std::uint8_t *>(f.at), f.size) && first)
             break;
