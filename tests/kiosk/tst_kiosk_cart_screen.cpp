@@ -11,6 +11,7 @@
 #include "kiosk/SelfkioskController.h"
 #include "kiosk/ui/KioskCart.h"
 #include "kiosk/ui/KioskHome.h"
+#include "kiosk/KioskTestStore.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
@@ -85,11 +86,7 @@ class TestKioskCartScreen : public QObject {
 private Q_SLOTS:
     void init()
     {
-        env = std::make_unique<TestEnv>(Flavor::KIOSK);
-        db = new DatabaseController();
-        runTask(db->initialiseDbsIn(QDir(env->dir()).filePath("obj")));
-        Get::putReplaceable<DatabaseController>(db);
-        Get::putReplaceable<SelfkioskController>(new SelfkioskController(db));
+        openKioskStore(env, db);
         Get::putReplaceable<LoyaltyController>(new LoyaltyController());
         Timing::setScale(0.01);
         runTask(Pref::setPrefBool("AUTO_BACK_NAV_SELFKIOSK", false));

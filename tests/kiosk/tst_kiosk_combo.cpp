@@ -14,6 +14,7 @@
 #include "kiosk/SelfkioskController.h"
 #include "kiosk/ui/ComboDialog.h"
 #include "kiosk/ui/KioskComboDetail.h"
+#include "kiosk/KioskTestStore.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/IdSource.h"
@@ -139,11 +140,7 @@ class TestKioskCombo : public QObject {
 private Q_SLOTS:
     void init()
     {
-        env = std::make_unique<TestEnv>(Flavor::KIOSK);
-        db = new DatabaseController();
-        runTask(db->initialiseDbsIn(QDir(env->dir()).filePath("obj")));
-        Get::putReplaceable<DatabaseController>(db);
-        Get::putReplaceable<SelfkioskController>(new SelfkioskController(db));
+        openKioskStore(env, db);
         dialogs = static_cast<ScriptedDialogHost *>(Get::putReplaceable<DialogHost>(new ScriptedDialogHost()));
         Timing::setScale(0.01);
         runTask(Pref::setPrefBool("AUTO_BACK_NAV_SELFKIOSK", false));

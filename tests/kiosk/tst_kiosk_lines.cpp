@@ -12,6 +12,7 @@
 #include "kiosk/kiosk_lines.h"
 #include "kiosk/ui/KioskHome.h"
 #include "kiosk/ui/KioskProductDetail.h"
+#include "kiosk/KioskTestStore.h"
 #include "platform/Assets.h"
 #include "platform/Get.h"
 #include "platform/Money.h"
@@ -105,11 +106,7 @@ class TestKioskLines : public QObject {
 private Q_SLOTS:
     void init()
     {
-        env = std::make_unique<TestEnv>(Flavor::KIOSK);
-        db = new DatabaseController();
-        runTask(db->initialiseDbsIn(QDir(env->dir()).filePath("obj")));
-        Get::putReplaceable<DatabaseController>(db);
-        Get::putReplaceable<SelfkioskController>(new SelfkioskController(db));
+        openKioskStore(env, db);
         dialogs = static_cast<ScriptedDialogHost *>(Get::putReplaceable<DialogHost>(new ScriptedDialogHost()));
         Timing::setScale(0.01);
         Assets::setLookup([](const QString &relative) {

@@ -13,6 +13,7 @@
 #include "kiosk/StringCasingExtension.h"
 #include "kiosk/ui/BackNav.h"
 #include "kiosk/ui/KioskHome.h"
+#include "kiosk/KioskTestStore.h"
 #include "platform/Assets.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
@@ -189,11 +190,7 @@ class TestKioskMenu : public QObject {
 private Q_SLOTS:
     void init()
     {
-        env = std::make_unique<TestEnv>(Flavor::KIOSK);
-        db = new DatabaseController();
-        runTask(db->initialiseDbsIn(QDir(env->dir()).filePath("obj")));
-        Get::putReplaceable<DatabaseController>(db);
-        Get::putReplaceable<SelfkioskController>(new SelfkioskController(db));
+        openKioskStore(env, db);
         dialogs = static_cast<ScriptedDialogHost *>(Get::putReplaceable<DialogHost>(new ScriptedDialogHost()));
         pin = static_cast<ScriptedPin *>(Get::putReplaceable<LockScreenOpener>(new ScriptedPin()));
         routes.calls.clear();

@@ -8,6 +8,7 @@
 #include "kiosk/KioskCartController.h"
 #include "kiosk/KioskCheckout.h"
 #include "kiosk/SelfkioskController.h"
+#include "kiosk/KioskTestStore.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Money.h"
@@ -96,11 +97,7 @@ class TestKioskSuggestions : public QObject {
 private Q_SLOTS:
     void init()
     {
-        env = std::make_unique<TestEnv>(Flavor::KIOSK);
-        db = new DatabaseController();
-        runTask(db->initialiseDbsIn(QDir(env->dir()).filePath("obj")));
-        Get::putReplaceable<DatabaseController>(db);
-        kiosk = Get::putReplaceable<SelfkioskController>(new SelfkioskController(db));
+        kiosk = openKioskStore(env, db);
         Get::putReplaceable<LoyaltyController>(new LoyaltyController());
         dialogs = static_cast<ScriptedDialogHost *>(Get::putReplaceable<DialogHost>(new ScriptedDialogHost()));
         Timing::setScale(0.02);
