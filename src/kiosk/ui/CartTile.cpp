@@ -1,4 +1,5 @@
 #include "kiosk/ui/CartTile.h"
+#include "kiosk/ui/CartTileParts.h"
 
 #include "cart/ui/ComboTiles.h"
 #include "kiosk/KioskTexts.h"
@@ -13,17 +14,6 @@
 #include <QVBoxLayout>
 
 namespace cartTileParts {
-QLabel *tileText(const QString &text, int size, const QColor &ink, int weight, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setStyleSheet(QStringLiteral("color:%1;font-size:%2pt;font-weight:%3;background:transparent;")
-                         .arg(ink.name(QColor::HexArgb))
-                         .arg(size)
-                         .arg(weight));
-    return l;
-}
-
 // First letter upper case, the rest lower case.
 QString capitalised(const QString &text)
 {
@@ -51,12 +41,10 @@ CartTile::CartTile(const QString &name, const OrderModel &line, std::optional<QS
     Actions actions, QWidget *parent)
     : QFrame(parent)
 {
-    setObjectName(name);
     const KioskStyle::Colors k = KioskStyle::colors();
     const QColor ink = k.dark ? QColor(Qt::white) : QColor(Qt::black);
     const QColor gold(0xFFF2B126);
-    setStyleSheet(QStringLiteral("%1{background:%2;border-radius:8px;}")
-                      .arg(KioskStyle::idSelector(QStringLiteral("QFrame"), name), k.dark ? QStringLiteral("#404040") : QStringLiteral("white")));
+    frameTile(this, name, k.dark, QStringLiteral("#404040"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(5, 5, 5, 5);
     column->setSpacing(4);
@@ -89,15 +77,7 @@ CartTile::CartTile(const QString &name, const OrderModel &line, std::optional<QS
         quantity->setAlignment(Qt::AlignCenter);
         quantity->setMinimumWidth(44);
         TouchButton *plus = stepBox(QStringLiteral("+"), name + QStringLiteral(".plus"), k.dark, this);
-        auto *change = new TouchButton(KioskTexts::change, this);
-        change->setObjectName(name + QStringLiteral(".change"));
-        change->setFixedSize(110, 40);
-        change->setRadius(6);
-        change->setFontPixelSize(17);
-        change->setBackground(Qt::transparent);
-        change->setBorder(k.dark ? gold : QColor(Qt::black), 1);
-        change->setLabelColor(k.dark ? gold : QColor(Qt::black));
-        change->setFocusPolicy(Qt::NoFocus);
+        TouchButton *change = outlined(KioskTexts::change, name + QStringLiteral(".change"), k.dark ? gold : QColor(Qt::black), this);
         row->addWidget(minus);
         row->addWidget(quantity);
         row->addWidget(plus);

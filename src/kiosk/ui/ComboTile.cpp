@@ -2,6 +2,7 @@
 
 #include "kiosk/KioskTexts.h"
 #include "kiosk/ui/CartTile.h"
+#include "kiosk/ui/CartTileParts.h"
 #include "kiosk/ui/KioskStyle.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/Config.h"
@@ -10,48 +11,26 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace comboTileParts {
-TouchButton *outlined(const QString &text, const QString &name, const QColor &ink, QWidget *parent)
-{
-    auto *b = new TouchButton(text, parent);
-    b->setObjectName(name);
-    b->setFixedSize(110, 40);
-    b->setRadius(6);
-    b->setFontPixelSize(17);
-    b->setBackground(Qt::transparent);
-    b->setBorder(ink, 1);
-    b->setLabelColor(ink);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-}  // namespace comboTileParts
-using namespace comboTileParts;
+using namespace cartTileParts;
 
 ComboTile::ComboTile(const QString &name, const QString &title, const QString &price, const QList<OrderModel> &lines,
     std::function<void()> onDelete, std::function<void()> onChange, QWidget *parent)
     : QFrame(parent)
 {
-    setObjectName(name);
     const KioskStyle::Colors k = KioskStyle::colors();
     const QColor ink = k.dark ? QColor(Qt::white) : QColor(Qt::black);
     const QColor gold(0xFFF2B126);
-    setStyleSheet(QStringLiteral("%1{background:%2;border-radius:8px;}")
-                      .arg(KioskStyle::idSelector(QStringLiteral("QFrame"), name), k.dark ? QStringLiteral("#222222") : QStringLiteral("white")));
+    frameTile(this, name, k.dark, QStringLiteral("#222222"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 8);
     column->setSpacing(10);
     auto *row = new QHBoxLayout();
     auto *about = new QVBoxLayout();
     about->setSpacing(5);
-    auto *heading = new QLabel(title, this);
+    QLabel *heading = tileText(title, 18, ink, 300, this);
     heading->setObjectName(name + QStringLiteral(".name"));
-    heading->setTextFormat(Qt::PlainText);
-    heading->setStyleSheet(QStringLiteral("color:%1;font-size:18pt;font-weight:300;background:transparent;").arg(ink.name()));
-    auto *amount = new QLabel(Config::currency() + price, this);
+    QLabel *amount = tileText(Config::currency() + price, 18, k.dark ? QColor(0xFFF3F8A9) : QColor(0xFF7C001F), 500, this);
     amount->setObjectName(name + QStringLiteral(".price"));
-    amount->setTextFormat(Qt::PlainText);
-    amount->setStyleSheet(QStringLiteral("color:%1;font-size:18pt;font-weight:500;background:transparent;")
-                              .arg(k.dark ? QStringLiteral("#F3F8A9") : QStringLiteral("#7C001F")));
     about->addWidget(heading);
     about->addWidget(amount);
     row->addLayout(about, 1);
