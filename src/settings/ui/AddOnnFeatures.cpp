@@ -18,10 +18,9 @@
 AddOnnFeatures::AddOnnFeatures(QWidget *parent) : AddOnnFeatures(new AddOnnFeaturesController(), parent) {}
 
 AddOnnFeatures::AddOnnFeatures(AddOnnFeaturesController *controller, QWidget *parent)
-    : SettingsRowsPage(QStringLiteral("addOns"), SettingsTexts::addOnsTitle, controller, parent,
-          [this](const SettingsRow &, QWidget *line) { return displayRow(line); }),
-      m_addOns(controller)
+    : SettingsRowsPage(QStringLiteral("addOns"), SettingsTexts::addOnsTitle, controller, parent, RowsLater{}), m_addOns(controller)
 {
+    buildRows([this](const SettingsRow &, QWidget *line) { return displayRow(line); });
     connect(m_addOns, &ScreenController::changed, this, &AddOnnFeatures::renderDisplay);
     renderDisplay();
 }

@@ -94,11 +94,22 @@ void SettingsRowKit::finishRows(Page &page, const RowsBody &rows)
 
 SettingsRowsPage::SettingsRowsPage(const QString &screen, const QString &title, SettingsRowsController *controller, QWidget *parent,
     const CustomControl &custom)
+    : SettingsRowsPage(screen, title, controller, parent, RowsLater{})
+{
+    buildRows(custom);
+}
+
+SettingsRowsPage::SettingsRowsPage(const QString &screen, const QString &title, SettingsRowsController *controller, QWidget *parent,
+    RowsLater)
     : Page(screen, parent), m_controller(controller)
 {
     m_controller->setParent(this);
     setTitle(title);
     SettingsRowKit::darkPage(*this);
+}
+
+void SettingsRowsPage::buildRows(const CustomControl &custom)
+{
     const SettingsRowKit::RowsBody rowsBody =
         SettingsRowKit::rowsBody(*this, [c = m_controller](const QString &text) { c->setSearchText(text); });
     m_search = rowsBody.search;

@@ -50,6 +50,13 @@ public:
         const CustomControl &custom = {});
     SettingsRowsController *controller() const { return m_controller; }
 
+protected:
+    // A page whose custom rows call its own members builds them at the end of
+    // its constructor, once it is whole.
+    struct RowsLater {};
+    SettingsRowsPage(const QString &screen, const QString &title, SettingsRowsController *controller, QWidget *parent, RowsLater);
+    void buildRows(const CustomControl &custom);
+
 private:
     QWidget *control(const SettingsRow &row, QWidget *line);
     QWidget *switchControl(const SettingsRow &row, const QString &name, QWidget *line);
