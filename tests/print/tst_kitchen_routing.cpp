@@ -127,6 +127,35 @@ private Q_SLOTS:
         QCOMPARE(f->fakes.tcp.size(), 0);
     }
 
+    // An online order's reprint, asked for by a tap, goes to the order
+    // printers unless online orders print in the kitchen; with none of them it
+    // says so instead of printing nothing in silence.
+    void staffReprintWithoutItsPrinter_data()
+    {
+        QTest::addColumn<bool>("onKitchen");  // PRINT_ONLINE_ORDER_ON_KITCHEN_PRINTER
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("order printers, none") << false << QStringList();
+        QTest::newRow("kitchen printers") << true << QStringList{"A:Burger"};
+    }
+    void staffReprintWithoutItsPrinter()
+    {
+        QFETCH(bool, onKitchen);
+        QFETCH(QStringList, expected);
+        setBool("PRINT_ONLINE_ORDER_ON_KITCHEN_PRINTER", onKitchen);
+        addPrinters({"A;-;K"});
+        f->addLine("1", 10, 1, 0, 1);
+        KitchenPrintOptions options;
+        options.fromOnlineOrder = true;
+        options.askedByStaff = true;
+        runTask(f->print->printToKitchen(QString("K1"), options));
+        QTest::qWait(20);
+        f->waitQueueIdle();
+        QCOMPARE(jobs(f->fakes.tcp, names), expected);
+        QStringList said;
+        for (const auto &a : f->dialogs->asked) said << a.message;
+        QCOMPARE(said, expected.isEmpty() ? QStringList{"No printer available."} : QStringList());
+    }
+
     void invalidTicketId()
     {
         runTask(f->print->printToKitchen(std::nullopt, KitchenPrintOptions{}));
