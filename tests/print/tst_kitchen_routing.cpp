@@ -49,6 +49,15 @@ class TestKitchenRouting : public QObject {
         }
     }
 
+    // Ticket K1 printed with `options`, once everything has reached the printers.
+    QStringList printedJobs(const KitchenPrintOptions &options)
+    {
+        runTask(f->print->printToKitchen(QString("K1"), options));
+        QTest::qWait(20);
+        f->waitQueueIdle();
+        return jobs(f->fakes.tcp, names);
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -105,10 +114,7 @@ private Q_SLOTS:
         KitchenPrintOptions options;
         options.reprintKot = reprint;
         options.fromOnlineOrder = online;
-        runTask(f->print->printToKitchen(QString("K1"), options));
-        QTest::qWait(20);
-        f->waitQueueIdle();
-        QCOMPARE(jobs(f->fakes.tcp, names), expected);
+        QCOMPARE(printedJobs(options), expected);
         if (!expected.isEmpty() && !reprint && !online) QCOMPARE(f->kotOf("1"), 1);
         QCOMPARE(f->print->kitchenLinesInFlight(), 0);
     }
@@ -147,10 +153,7 @@ private Q_SLOTS:
         KitchenPrintOptions options;
         options.fromOnlineOrder = true;
         options.askedByStaff = true;
-        runTask(f->print->printToKitchen(QString("K1"), options));
-        QTest::qWait(20);
-        f->waitQueueIdle();
-        QCOMPARE(jobs(f->fakes.tcp, names), expected);
+        QCOMPARE(printedJobs(options), expected);
         QStringList said;
         for (const auto &a : f->dialogs->asked) said << a.message;
         QCOMPARE(said, expected.isEmpty() ? QStringList{"No printer available."} : QStringList());
