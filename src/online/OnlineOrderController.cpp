@@ -82,6 +82,8 @@ QCoro::Task<void> OnlineOrderController::loadDataForTickets(std::vector<Json> ro
         if (!self) co_return;
         if (!converted) continue;  // logged by the conversion
         converted->ticket.isSync.reset();
+        // Shown as when the order was placed, not when this list was read.
+        if (const qint64 placed = row->created_at.epochMs(); placed > 0) converted->ticket.createAt = placed;
         target << std::move(converted->ticket);
     }
     Q_EMIT updated();

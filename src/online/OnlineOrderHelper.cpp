@@ -76,6 +76,16 @@ QCoro::Task<void> alert(const QString &text, DialogPlace place)
 
 const QString kReadyIn = QStringLiteral("Your order will be ready in ");
 
+// The ready time after "ready in", in the whole minutes nearest to it: the
+// time was picked a moment ago, and 30 minutes must not read as 29.
+QString readyPhrase(qint64 readyMs)
+{
+    constexpr qint64 minuteMs = 60'000;
+    const qint64 left = readyMs - Clock::nowMs();
+    const qint64 minutes = (left >= 0 ? left + minuteMs / 2 : left - minuteMs / 2) / minuteMs;
+    return RelativeTime::ahead(readyMs, readyMs - minutes * minuteMs);
+}
+
 QCoro::Task<void> showProductMissing(DialogPlace place)
 {
     const SnackBarAsk snack{.title = DisplayText(kProductMissingTitle), .message = DisplayText(kProductMissing)};
@@ -232,14 +242,14 @@ QCoro::Task<std::optional<OnlineOrderHelper::ReadyTime>> OnlineOrderHelper::read
         // A scheduled order: ready when the customer asked for it.
         out.readyMs = ticket.deliveryTime.value_or(0) > 0 ? *ticket.deliveryTime : Clock::nowMs();
         out.storedMs = 0;
-        out.message = kReadyIn + RelativeTime::fromNow(out.readyMs);
+        out.message = kReadyIn + readyPhrase(out.readyMs);
         co_return out;
     }
     if (prompt) {
         const std::optional<AcceptResult> chosen = co_await online::askAcceptTime();
         if (chosen && chosen->readyTime) {
             out.readyMs = out.storedMs = *chosen->readyTime;
-            out.message = kReadyIn + RelativeTime::fromNow(out.readyMs) + QStringLiteral(" \n your order no is ") + shortId;
+            out.message = kReadyIn + readyPhrase(out.readyMs) + QStringLiteral(" \n your order no is ") + shortId;
             co_return out;
         }
     }
@@ -312,7 +322,6 @@ QCoro::Task<std::optional<QString>> OnlineOrderHelper::storeCustomer(const Ticke
 QCoro::Task<OnlineOrderHelper::Acceptance> OnlineOrderHelper::acceptOrder(TicketsObject ticket, QList<OrderModel> lines)
 {
     if (auto *sound = Get::find<AlertSound>()) sound->stopNotification();
-    const QString shortId = co_await m_db.getShortId();
     const qint64 startMs = Clock::nowMs();
     if (!ticket.ticketType.contains(QLatin1String("dining"))) ticket.ticketType = QStringLiteral("ONLINE_") + ticket.ticketType;
 
@@ -323,7 +332,13 @@ QCoro::Task<OnlineOrderHelper::Acceptance> OnlineOrderHelper::acceptOrder(Ticket
     else
         qWarning().noquote() << "online order" << ticket.ticketId << "accepted without the order controller's hold";
 
-    const bool stored = (co_await m_db.getTicketByIdSync(ticket.ticketId)).has_value();
+    const std::optional<TicketsObject> storedTicket = co_await m_db.getTicketByIdSync(ticket.ticketId);
+    const bool stored = storedTicket.has_value();
+    // A re-sent order keeps the number its customer was given; only a new
+    // ticket takes one.
+    QString shortId;
+    if (stored) shortId = storedTicket->shortId.value_or(QString());
+    else shortId = co_await m_db.getShortId();
     static const QRegularExpression notDigit(QStringLiteral("[^0-9]"));
     for (OrderModel &line : lines) {
         if (line.comboId == QLatin1String("null")) line.comboId.reset();

@@ -139,6 +139,7 @@ void OnlineOrderPaneController::reprintKitchen()
     }
     KitchenPrintOptions options;
     options.fromOnlineOrder = true;
+    options.askedByStaff = true;
     spawn(print->printToKitchen(m_ticket.ticketId, std::move(options)), QStringLiteral("reprintKitchen"));
 }
 

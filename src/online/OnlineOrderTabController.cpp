@@ -181,6 +181,7 @@ void OnlineOrderTabController::reprintKitchen()
     if (!selected || !print) return;
     KitchenPrintOptions options;
     options.fromOnlineOrder = true;
+    options.askedByStaff = true;
     spawn(print->printToKitchen(selected->ticketId, std::move(options)), QStringLiteral("reprintKitchen"));
 }
 

@@ -279,6 +279,9 @@ QCoro::Task<PaymentNavigation> PaymentScreenState::tender(QString name, bool rec
 
     const bool card = processing == u"smartConnect" || processing == u"WINCAVE" || processing == u"EFTPOS";
     double change = 0;
+    // Several drawer rules may apply to one payment; the drawer opens for the
+    // first of them only (a second pulse springs it open again once shut).
+    bool drawerOpened = false;
     if (card) {
         CardTender cardTender;
         CardTenderRequest request;
@@ -299,29 +302,30 @@ QCoro::Task<PaymentNavigation> PaymentScreenState::tender(QString name, bool rec
         value = result.amount;
         overCents = std::min<qint64>(Money::toCents(value) - dueCents, 0);
     } else {
-        if (processing == u"Cash") utils::openDrawerPartialTransaction();
+        if (processing == u"Cash") drawerOpened = utils::openDrawerPartialTransaction();
         if (picked && !noChange) change = *tenderedValue - value;
         // An online tender was asked for what is due: no change, as for a card.
         if (noChange) overCents = std::min<qint64>(overCents, 0);
     }
 
-    if (cashOut) {
+    if (cashOut && !drawerOpened) {
         if (auto *print = Get::find<PrintService>()) spawn(print->openDrawer(false), QStringLiteral("cash-out drawer"));
+        drawerOpened = true;
     }
     const double rounded = number(UiUtil::currencyRound(tenderName, change)).value_or(0);
     const bool full = overCents >= 0;
     const double over = Money::fromCents(overCents);
     const double paidNow = paid + value;
 
-    if (full) {
-        if (processing == u"Cash") utils::openDrawerPartialTransaction();
-        else if (Pref::getPrefBool(QStringLiteral("checkDrawerOnEftPosPayment")))
-            if (auto *print = Get::find<PrintService>()) spawn(print->openDrawer(false), QStringLiteral("drawer"));
+    // A cash tender's own rule has already run above for this payment.
+    if (full && !drawerOpened && processing != u"Cash" && Pref::getPrefBool(QStringLiteral("checkDrawerOnEftPosPayment"))) {
+        if (auto *print = Get::find<PrintService>()) spawn(print->openDrawer(false), QStringLiteral("drawer"));
+        drawerOpened = true;
     }
     std::optional<TicketsObject> stored = co_await db.getTicketById(ticket->ticketId);
     if (!alive) co_return {};
     if (stored && stored->surcharge != surcharge) surcharge = stored->surcharge;
-    if (full) utils::openDrawerCompletedPayment();
+    if (full && !drawerOpened) utils::openDrawerCompletedPayment();
     const std::optional<QString> customerId = customer ? std::optional<QString>(customer->customerId) : std::nullopt;
     const QString status = full ? QStringLiteral("PAID") : QStringLiteral("UNPAID");
     int written = 0;

@@ -3,11 +3,13 @@
 // except through the tender and drawer operations it starts.
 #include "payment/PaymentScreenState.h"
 
+#include "data/DatabaseController.h"
 #include "events/EventController.h"
 #include "payment/PaymentDialogs.h"
 #include "payment/PaymentTexts.h"
 #include "payment/keypadEntry.h"
 #include "platform/Get.h"
+#include "platform/Spawn.h"
 #include "sales/Totals.h"
 #include "shell/AlertBox.h"
 #include "shell/PinGate.h"
@@ -20,6 +22,18 @@ namespace pt = paymenttexts;
 
 namespace {
 bool sameLine(const OrderModel &a, const OrderModel &b) { return a.id.value_or(QString()) == b.id.value_or(QString()); }
+
+// "HOLD" says the ticket is at the payment screen. Left without a payment it
+// is an open ticket again, here, on the other terminals and in the cloud; a
+// ticket a tender already moved on is left as it is.
+QCoro::Task<void> releaseHold(QString ticketId)
+{
+    auto *db = Get::find<DatabaseController>();
+    if (!db) co_return;
+    const std::optional<TicketsObject> stored = co_await db->getTicketById(ticketId);
+    if (!stored || stored->ticketStatus != u"HOLD") co_return;
+    co_await db->updateTicketStatus(stored->customerId, QStringLiteral("UNPAID"), *stored);
+}
 }  // namespace
 
 // --- keypad --------------------------------------------------------------------------
@@ -290,5 +304,6 @@ bool PaymentScreenState::back()
         return true;
     }
     EventController::clearCustomerDisplay();
+    if (ticketId) ::spawn(releaseHold(*ticketId), QStringLiteral("PaymentScreenState.releaseHold"));
     return false;
 }

@@ -51,7 +51,7 @@ struct Layout {
     const kitchen::TicketFacts &facts;
     BillReceipt::Sizes z;
 
-    escpos::TextStyle normal(bool bold, Align align) const { return style(bold, align, z.normal, z.normal); }
+    escpos::TextStyle normal(bool bold, Align align) const { return style(bold, align, z.normal, z.normalWidth); }
     escpos::TextStyle wide(bool bold, Align align) const { return style(bold, align, z.normal, z.wide); }
 
     void header()
@@ -261,9 +261,10 @@ BillReceipt::Sizes BillReceipt::sizesOf(const PrinterObject &printer)
 
 void BillReceipt::generateKeyValue(SlipBuilder &builder, const QString &key, const QString &value, const PrinterObject &printer)
 {
-    const int n = sizesOf(printer).normal;
-    builder.row({{5, key, style(false, Align::Left, n, n)}, {4, QStringLiteral(":"), style(false, Align::Right, n, n)},
-        {3, value, style(false, Align::Right, n, n)}});
+    const Sizes z = sizesOf(printer);
+    const int n = z.normal, w = z.normalWidth;
+    builder.row({{5, key, style(false, Align::Left, n, w)}, {4, QStringLiteral(":"), style(false, Align::Right, n, w)},
+        {3, value, style(false, Align::Right, n, w)}});
 }
 
 QCoro::Task<QByteArray> BillReceipt::getBillReceipt(PrinterObject printer, TicketsObject ticket, OrderLines &lines,

@@ -24,11 +24,14 @@ public:
     static void generateKeyValue(SlipBuilder &builder, const QString &key, const QString &value,
         const PrinterObject &printer);
 
-    // The bill's two sizes from the printer's `font`: normal, and wide (the
-    // size of the font two steps up; a font that is not a whole number has no
-    // wide size and gets the normal one).
+    // The bill's sizes from the printer's `font`: the normal height, and the
+    // wide rows' width (the size of the font two steps up; a font that is not
+    // a whole number has no wide size and gets the normal one). Normal text
+    // stays one character wide: at double width a line holds 24 characters,
+    // and the bill's columns (a price in a sixth of the line) no longer fit.
     struct Sizes {
         int normal = 1;
+        int normalWidth = 1;
         int wide = 1;
     };
     static Sizes sizesOf(const PrinterObject &printer);

@@ -23,14 +23,18 @@ void open(const char *place)
 
 namespace utils {
 
-void openDrawerPartialTransaction()
+bool openDrawerPartialTransaction()
 {
-    if (!Pref::getPrefBool(kOnlyOnFullyPaid, false)) open("utils.openDrawerPartialTransaction");
+    if (Pref::getPrefBool(kOnlyOnFullyPaid, false)) return false;
+    open("utils.openDrawerPartialTransaction");
+    return true;
 }
 
-void openDrawerCompletedPayment()
+bool openDrawerCompletedPayment()
 {
-    if (Pref::getPrefBool(kOnlyOnFullyPaid, false)) open("utils.openDrawerCompletedPayment");
+    if (!Pref::getPrefBool(kOnlyOnFullyPaid, false)) return false;
+    open("utils.openDrawerCompletedPayment");
+    return true;
 }
 
 }  // namespace utils

@@ -13,6 +13,7 @@
 #include "print/PrintTexts.h"
 #include "shell/AlertBox.h"
 #include "shell/Pref.h"
+#include "shell/dialogs.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -211,6 +212,10 @@ QCoro::Task<void> PrintController::routeKitchen(std::optional<QString> ticketId,
     } else {
         const QString type = options.fromOnlineOrder && !onlineOnKitchen ? kOrderPrinter : PrintTexts::kitchenPrinter;
         printers = co_await db->loadPrinterByType(type);
+    }
+    if (printers.empty() && options.askedByStaff) {
+        spawn(utils::alertAlert(PrintTexts::noPrinter), QStringLiteral("PrintController.printToKitchen"));
+        co_return;
     }
 
     if (!ticket && ticketId && !ticketId->isEmpty()) ticket = co_await db->getTicketById(*ticketId);

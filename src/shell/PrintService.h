@@ -28,6 +28,7 @@ struct KitchenPrintOptions {
     bool fromRelayPos = false;                                  // came from another terminal: not relayed again
     std::optional<PrinterObject> printerObject = std::nullopt;  // only this printer
     bool reprintKot = false;                                    // all lines again
+    bool askedByStaff = false;                                  // a tap asked for it: no printer is said, not kept silent
     std::optional<TicketsObject> ticketObject = std::nullopt;   // when the caller has it
 };
 

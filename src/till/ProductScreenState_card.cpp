@@ -168,14 +168,19 @@ QCoro::Task<void> ProductScreenState::completePayment(QString tenderName, QStrin
         const KitchenPrintOptions kitchen;
         if (!m_cart->unorderedList.isEmpty() && print) co_await print->printToKitchen(ticketId, kitchen);
         if (!live) co_return;
-        if (kind == tp::cash) utils::openDrawerPartialTransaction();
-        else if (Pref::getPrefBool(ts::checkDrawerOnEftpos) && print) co_await print->openDrawer(true);
+        // One payment, one drawer pulse, whichever rules apply.
+        bool drawerOpened = false;
+        if (kind == tp::cash) drawerOpened = utils::openDrawerPartialTransaction();
+        else if (Pref::getPrefBool(ts::checkDrawerOnEftpos) && print) {
+            co_await print->openDrawer(true);
+            drawerOpened = true;
+        }
         if (!live) co_return;
         const std::optional<TicketsObject> stored = co_await m_db->getTicketById(ticketId);
         if (!live) co_return;
         if (stored && m_cart->ticket && !Money::equal(stored->surcharge, m_cart->ticket->surcharge))
             m_cart->ticket->surcharge = stored->surcharge;
-        utils::openDrawerCompletedPayment();
+        if (!drawerOpened) utils::openDrawerCompletedPayment();
         const TicketsObject t = *m_cart->ticket;
         // The subtotal is the lines' own: the ticket's surcharge stays a
         // percentage of it, never charged on itself.

@@ -115,21 +115,26 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("readyMinutes");   // after the start; -1: the order's deliver time
         QTest::addColumn<bool>("storesReady");      // else 0 is stored
         QTest::addColumn<QString>("message");       // #S stands for the short number, @ for the phrase
+        QTest::addColumn<qint64>("pickedAgoMs");    // how long before the acceptance the dialog's time was picked
         const QString buffers = R"({"pickup_buffer_time": 20, "delivery_buffer_time": 40})";
         QTest::newRow("pickup, no prompt") << "PICKUP" << "ASAP" << false << qint64(0) << buffers << qint64(20) << true
-                                           << "Your order will be ready in 20 minutes from now, your order no is #S";
+                                           << "Your order will be ready in 20 minutes from now, your order no is #S" << qint64(0);
         QTest::newRow("pickup, prompt dismissed") << "PICKUP" << "ASAP" << true << qint64(0) << buffers << qint64(20) << true
-                                                  << "Your order will be ready in 20 minutes \n your order no is #S";
+                                                  << "Your order will be ready in 20 minutes \n your order no is #S" << qint64(0);
         QTest::newRow("delivery, prompt dismissed") << "DELIVERY" << "ASAP" << true << qint64(0) << buffers << qint64(40) << true
-                                                    << "Your order will be ready in 40 minutes from now, your order no is #S";
+                                                    << "Your order will be ready in 40 minutes from now, your order no is #S" << qint64(0);
         QTest::newRow("no buffers, no prompt") << "DELIVERY" << "ASAP" << false << qint64(0) << "{}" << qint64(30) << true
-                                               << "Your order will be ready in 30 minutes from now, your order no is #S";
+                                               << "Your order will be ready in 30 minutes from now, your order no is #S" << qint64(0);
         QTest::newRow("no buffers, prompt dismissed") << "DELIVERY" << "ASAP" << true << qint64(0) << "{}" << qint64(30) << true
-                                                      << "Your order will be ready in 30 minutes from now,your order no is #S";
+                                                      << "Your order will be ready in 30 minutes from now,your order no is #S" << qint64(0);
         QTest::newRow("prompt answered") << "PICKUP" << "ASAP" << true << qint64(45) << buffers << qint64(45) << true
-                                         << "Your order will be ready in @ \n your order no is #S";
+                                         << "Your order will be ready in 45 minutes from now \n your order no is #S" << qint64(0);
+        // The phrase after "ready in" says no second "in", and the moment
+        // since the pick does not make 30 minutes read as 29.
+        QTest::newRow("prompt answered a moment ago") << "PICKUP" << "ASAP" << true << qint64(30) << buffers << qint64(30) << true
+                                                      << "Your order will be ready in 30 minutes from now \n your order no is #S" << qint64(1500);
         QTest::newRow("scheduled") << "PICKUP" << "LATER" << true << qint64(0) << buffers << qint64(-1) << false
-                                   << "Your order will be ready in @";
+                                   << "Your order will be ready in @" << qint64(0);
     }
     void readyTimeAndMessage()
     {
@@ -141,16 +146,17 @@ private Q_SLOTS:
         QFETCH(qint64, readyMinutes);
         QFETCH(bool, storesReady);
         QFETCH(QString, message);
+        QFETCH(qint64, pickedAgoMs);
         runTask(Pref::setPref("ONLINE_ORDER_ACCEPT_PROMPT", prompt ? "true" : "false"));
         serveMeta(Json::parse(meta.toStdString()));
-        if (chosenMinutes > 0) dialogs->answer<AcceptTimeAsk>(AcceptResult{kStart + chosenMinutes * kMinute});
+        if (chosenMinutes > 0) dialogs->answer<AcceptTimeAsk>(AcceptResult{kStart - pickedAgoMs + chosenMinutes * kMinute});
         else dialogs->dismiss<AcceptTimeAsk>();
 
         const TicketsObject t = converted(order("OOT-1", type, deliveryType));
         QCOMPARE(accept(t), Acceptance::Accepted);
         QCOMPARE(dialogs->countOf<AcceptTimeAsk>(), prompt && deliveryType == "ASAP" ? 1 : 0);
 
-        const qint64 ready = readyMinutes >= 0 ? kStart + readyMinutes * kMinute : *t.deliveryTime;
+        const qint64 ready = readyMinutes >= 0 ? kStart - pickedAgoMs * (chosenMinutes > 0) + readyMinutes * kMinute : *t.deliveryTime;
         const std::optional<TicketsObject> stored = runTask(db->getTicketByIdSync("OOT-1"));
         QVERIFY(stored);
         QCOMPARE(stored->ticketType, "ONLINE_" + type);
@@ -162,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(report.value("order_id", ""), "OOT-1");
         QCOMPARE(QString::fromStdString(report.value("short_id", "")), *stored->shortId);
         QCOMPARE(QString::fromStdString(report.value("response_text", "")),
-            QString(message).replace("#S", *stored->shortId).replace("@", RelativeTime::format(ready, kStart)));
+            QString(message).replace("#S", *stored->shortId).replace("@", RelativeTime::ahead(ready, kStart)));
         QCOMPARE(QString::fromStdString(report.value("datetime", "")), ms(ready));
         QCOMPARE(print->kitchen, QStringList{"OOT-1"});
     }
@@ -242,18 +248,27 @@ private Q_SLOTS:
         QVERIFY(runTask(db->getTicketByIdSync("OOT-5"))->customerId.value_or("").startsWith("3"));
     }
 
-    // A second acceptance of a stored order books nothing and reports the start time.
+    // A second acceptance of a stored order books nothing, reports the start
+    // time and tells the customer the ticket's own number, taking no new one.
     void orderAlreadyStored()
     {
         const TicketsObject t = converted(order("OOT-7", "PICKUP", "ASAP"));
         QCOMPARE(accept(t), Acceptance::Accepted);
+        const QString number = runTask(db->getTicketByIdSync("OOT-7"))->shortId.value_or("");
+        QCOMPARE(number, QString("#1"));
         Clock::advanceMs(kMinute);
         QCOMPARE(accept(t), Acceptance::AlreadyStored);
         QCOMPARE(dialogs->lastOf<AlertAlertAsk>()->message.text, QString("Order Already In Pos"));
         QCOMPARE(int(runTask(db->getPaymentRecordByTicket("OOT-7")).size()), 1);
         QCOMPARE(print->kitchen.size(), 1);
         QVERIFY(waitForReports(2));
-        QCOMPARE(QString::fromStdString(reports()[1].value("datetime", "")), ms(kStart + kMinute));
+        const Json again = reports()[1];
+        QCOMPARE(QString::fromStdString(again.value("datetime", "")), ms(kStart + kMinute));
+        QCOMPARE(QString::fromStdString(again.value("short_id", "")), number);
+        QVERIFY(QString::fromStdString(again.value("response_text", "")).endsWith("your order no is " + number));
+        // The next order takes the next number.
+        QCOMPARE(accept(converted(order("OOT-7b", "PICKUP", "ASAP"))), Acceptance::Accepted);
+        QCOMPARE(runTask(db->getTicketByIdSync("OOT-7b"))->shortId.value_or(""), QString("#2"));
     }
 
     // The store gives no ticket: nothing is booked, printed or reported, and the order stays pending.

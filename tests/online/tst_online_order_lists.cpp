@@ -6,6 +6,7 @@
 #include "online/OnlineOrderHelper.h"
 #include "online/OnlineOrderStore.h"
 #include "platform/Clock.h"
+#include "platform/DateValue.h"
 #include "platform/Get.h"
 #include "shell/Pref.h"
 #include "support/FakeBackend.h"
@@ -112,6 +113,8 @@ private Q_SLOTS:
         QVERIFY(!lists->pendingOrders()[0].isSync.has_value());
         QCOMPARE(lists->rejectedOrders()[0].onlineOrderStatus.value_or(""), QString("REJECTED"));
         QCOMPARE(lists->pendingOrders()[0].orders.size(), 1);
+        // The tiles show when the order was placed, not when the list was read.
+        QCOMPARE(lists->pendingOrders()[0].createAt, DateValue::parseIso(u"2026-06-01 10:00:00")->epochMs());
         QVERIFY(!updated.isEmpty());
 
         // One line per bad row, naming the order and the key, never the payload.

@@ -1,8 +1,8 @@
 // How often one payment opens the cash drawer, counted as drawer pulses at a
 // capture printer on loopback: the receipt printer the drawer hangs on, fed by
 // the real print controller and its queue. Each drawer rule that applies to a
-// payment screen tender opens it once: a full cash payment with the drawer on
-// every cash tender opens it twice. The till's fast cash opens it once.
+// payment opens it once, however many of the drawer rules apply to it: a
+// second pulse seconds later springs open a drawer the cashier has just shut.
 #include "payment/PaymentScreenState.h"
 #include "print/PrintFixture.h"
 #include "sales/TicketsObject.h"
@@ -75,14 +75,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("onEftpos");      // checkDrawerOnEftPosPayment
         QTest::addColumn<bool>("cashOut");
         QTest::addColumn<int>("expected");
-        QTest::newRow("cash in full") << "Cash" << "20" << false << false << false << 2;
+        QTest::newRow("cash in full") << "Cash" << "20" << false << false << false << 1;
         QTest::newRow("cash in full, drawer only when paid") << "Cash" << "20" << true << false << false << 1;
         QTest::newRow("cash in part") << "Cash" << "10" << false << false << false << 1;
         QTest::newRow("cash in part, drawer only when paid") << "Cash" << "10" << true << false << false << 0;
-        QTest::newRow("cash with a cash-out") << "Cash" << "20" << false << false << true << 3;
+        QTest::newRow("cash with a cash-out") << "Cash" << "20" << false << false << true << 1;
         QTest::newRow("EFTPOS, no drawer asked") << "EFTPOS" << "17.75" << false << false << false << 0;
         QTest::newRow("EFTPOS with the drawer on card payments") << "EFTPOS" << "17.75" << false << true << false << 1;
-        QTest::newRow("EFTPOS, both rules") << "EFTPOS" << "17.75" << true << true << false << 2;
+        QTest::newRow("EFTPOS, both rules") << "EFTPOS" << "17.75" << true << true << false << 1;
     }
     void paymentScreen()
     {
@@ -124,13 +124,21 @@ private Q_SLOTS:
 
     void tillFastCash_data()
     {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("onlyWhenPaid");
-        QTest::newRow("drawer on every cash tender") << false;
-        QTest::newRow("drawer only when paid") << true;
+        QTest::addColumn<bool>("onEftpos");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("drawer on every cash tender") << "Cash" << false << false << 1;
+        QTest::newRow("drawer only when paid") << "Cash" << true << false << 1;
+        QTest::newRow("EFTPOS, no drawer asked") << "EFTPOS" << false << false << 0;
+        QTest::newRow("EFTPOS, both rules") << "EFTPOS" << true << true << 1;
     }
     void tillFastCash()
     {
+        QFETCH(QString, kind);
         QFETCH(bool, onlyWhenPaid);
+        QFETCH(bool, onEftpos);
+        QFETCH(int, expected);
         auto *prints = new DrawerOnPrinter();
         TillWorld w(true, prints);
         print::PrinterTransports transports;
@@ -141,13 +149,13 @@ private Q_SLOTS:
         Timing::setScale(1e-3);
         addReceiptPrinter(*w.db);
         setBool("OpenDrawerOnlyOnFullyPaid", onlyWhenPaid);
+        setBool("checkDrawerOnEftPosPayment", onEftpos);
         w.catalogue->product(1, 12.30);
         auto till = w.till(TillWorld::dining(3, 2));
         runTask(till->cart().addToUnorderedList(*w.db->getFoodById(1)));
-        runTask(till->makePayment("Cash", 20.0));
+        runTask(till->makePayment(kind, kind == "Cash" ? 20.0 : 12.30));
         QCOMPARE(w.tickets().front().ticketStatus, std::optional<QString>("PAID"));
-        QCOMPARE(prints->drawers, 1);
-        QCOMPARE(pulsesOfThePayment(*printer, print), 1);
+        QCOMPARE(pulsesOfThePayment(*printer, print), expected);
     }
 };
 

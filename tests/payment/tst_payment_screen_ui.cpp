@@ -341,6 +341,37 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(central->display[0]["orders"].dump()), QString("[]"));
     }
 
+    // The till puts a ticket "HOLD" as it opens this screen; leaving it
+    // unpaid makes it an open ticket again, to be uploaded and relayed.
+    void backReleasesTheHold_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("held by the till") << "HOLD" << "UNPAID";
+        QTest::newRow("open") << "UNPAID" << "UNPAID";
+        QTest::newRow("paid later, from its list") << "LATER" << "LATER";
+    }
+    void backReleasesTheHold()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, after);
+        ticket();
+        const auto stored = [this] { return *f.db->tickets->query(TicketsObject_::ticketId.equals(QString("T1"))).build().findFirst(); };
+        TicketsObject t = stored();
+        t.ticketStatus = status;
+        t.isSync = 1;
+        f.db->tickets->put(t);
+        PaymentScreen *page = open(false);
+        QVERIFY(page);
+        tap("payment.back");
+        QTRY_VERIFY(!w->nav()->contains(page));
+        QTRY_COMPARE(stored().ticketStatus, std::optional<QString>(after));
+        QTest::qWait(20);
+        QCOMPARE(stored().ticketStatus, std::optional<QString>(after));
+        // Changed means sent again; unchanged stays as synced as it was.
+        QCOMPARE(stored().isSync, std::optional<qint64>(status == after ? 1 : 0));
+    }
+
     void pictures_data() { addThemeRows(); }
     void pictures()
     {

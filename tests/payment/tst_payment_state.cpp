@@ -58,18 +58,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("drawers");
 
         const QList<double> none{0, 0, 0};
-        QTest::newRow("cash over 17.75: balance cash-rounded, drawer twice")
-            << QList<double>{17.75} << none << 0.0 << "Cash" << "Cash" << "20" << 0 << false << 17.75 << "PAID" << "Balance" << "2.30" << 2;
+        QTest::newRow("cash over 17.75: balance cash-rounded, drawer once")
+            << QList<double>{17.75} << none << 0.0 << "Cash" << "Cash" << "20" << 0 << false << 17.75 << "PAID" << "Balance" << "2.30" << 1;
         QTest::newRow("drawer only once paid in full")
             << QList<double>{17.75} << none << 0.0 << "Cash" << "Cash" << "20" << 0 << true << 17.75 << "PAID" << "Balance" << "2.30" << 1;
         QTest::newRow("quick cash with no tender chosen is not rounded")
-            << QList<double>{17.75} << none << 0.0 << "" << "Cash" << "20" << 0 << false << 17.75 << "PAID" << "Balance" << "2.25" << 2;
+            << QList<double>{17.75} << none << 0.0 << "" << "Cash" << "20" << 0 << false << 17.75 << "PAID" << "Balance" << "2.25" << 1;
         QTest::newRow("10 on 30: part payment")
             << QList<double>{30} << none << 0.0 << "Cash" << "Cash" << "10" << 0 << false << 10.0 << "UNPAID" << "Balance To Pay" << "-20.00" << 1;
         QTest::newRow("surcharge, gratuity and discount together")
             << QList<double>{100} << QList<double>{10, 5, 20} << 0.0 << "EFTPOS" << "EFTPOS" << "95" << 0 << false << 95.0 << "PAID" << "Balance" << "0.00" << 0;
         QTest::newRow("the rest after a part payment")
-            << QList<double>{30} << none << 10.0 << "Cash" << "Cash" << "20" << 0 << false << 20.0 << "PAID" << "Balance" << "0.00" << 2;
+            << QList<double>{30} << none << 10.0 << "Cash" << "Cash" << "20" << 0 << false << 20.0 << "PAID" << "Balance" << "0.00" << 1;
         QTest::newRow("odd cents 0.1 + 0.2")
             << QList<double>{0.1, 0.2} << none << 0.0 << "EFTPOS" << "EFTPOS" << "0.3" << 0 << false << 0.3 << "PAID" << "Balance" << "0.00" << 0;
         QTest::newRow("100 / 3")

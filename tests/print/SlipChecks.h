@@ -32,3 +32,25 @@ inline const DecodedSpan *spanWith(const DecodedSlip &slip, const QString &text)
             if (span.text.trimmed() == text) return &span;
     return nullptr;
 }
+
+// Where each printed line fails to stand on the paper as columns: a span
+// running past the line's 48 cells, or into the next span with no blank cell
+// between them ("5.135.13"). Empty when every line lines up.
+inline QString misaligned(const DecodedSlip &slip)
+{
+    for (const DecodedLine &line : slip.lines) {
+        int end = -1;  // the cell after the last span so far
+        for (const DecodedSpan &span : line.spans) {
+            QString text = span.text;
+            while (text.endsWith(u' ')) text.chop(1);
+            if (text.isEmpty()) continue;
+            int cells = 0;
+            for (const QChar ch : text) cells += span.width * (span.chinese && ch.unicode() > 0xff ? 2 : 1);
+            if (end >= 0 && span.cell <= end && !span.text.startsWith(u' '))
+                return "no blank before \"" + span.text + "\" in \"" + line.texts() + "\"";
+            end = span.cell + cells;
+            if (end > 48) return "\"" + line.texts() + "\" runs past the line";
+        }
+    }
+    return {};
+}

@@ -157,7 +157,7 @@ private Q_SLOTS:
         QTest::newRow("font 5") << "5" << "B1" << false
                                 << QStringList{"Kovra Cafe=1x1", "Order no=1x2", "#12=1x2", "Cash=1x2", "Total=1x2", "Subtotal=1x1"};
         QTest::newRow("font 7") << "7" << "B1" << false
-                                << QStringList{"Kovra Cafe=2x2", "Order no=2x1", "#12=2x1", "Cash=2x1", "Total=2x1", "Subtotal=2x2"};
+                                << QStringList{"Kovra Cafe=2x1", "Order no=2x1", "#12=2x1", "Cash=2x1", "Total=2x1", "Subtotal=2x1"};
         QTest::newRow("not a number") << "big" << "B1" << false << QStringList{"Order no=1x1", "Total=1x1"};
         QTest::newRow("kiosk beats ultra big") << "5" << "kiosk-B1" << true << QStringList{"#12=3x2"};
         QTest::newRow("ultra big") << "5" << "B1" << true << QStringList{"#12=5x4"};
@@ -201,7 +201,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("sha256");
         QTest::newRow("combos, modifiers, payments") << "combos" << QByteArray("99550c71f18ac6dff89e46b1821317f59074ed7f0178040b0894379b68620559");
         QTest::newRow("long names wrap") << "long" << QByteArray("e3f7304e4f98bd5c667a621d83f4a25045ef71f71625ede0ca8d2064e4c08d4d");
-        QTest::newRow("font 7") << "font 7" << QByteArray("a8b1c3ec6237d3d61a26e88cc2933e012cce7b3d30a2b9e8406c82c812c9e6af");
+        QTest::newRow("font 6") << "font 6" << QByteArray("92a40e274e866a481928a218daf286c4e54d6db4d0769f96130f1c076453c460");
+        QTest::newRow("font 7") << "font 7" << QByteArray("e372791e0bf6c1c9c6f07444d0226fe19ff03596c00347ddecbcbea4a8b96155");
         QTest::newRow("Chinese mode") << "chinese" << QByteArray("7119ee3849502ae7c29a4eaa06a5ab7a0c3aa0eb2c7a1a8e276756bc4cf86c04");
         QTest::newRow("plain mode symbols") << "symbols" << QByteArray("291edff2709c1098befce8d433a30180b243c0ff4516611cbf13e562dc9124b0");
         QTest::newRow("voided, pager, cash out") << "voided" << QByteArray("40c56274b0e9ce1c0f5a70015587ac4558a80c390e7756849b189d6d36a7ffa4");
@@ -217,7 +218,7 @@ private Q_SLOTS:
             f->db->products->put(p);
         };
         PrinterObject printer;
-        printer.font = name == "font 7" ? "7" : "5";
+        printer.font = name.startsWith("font ") ? name.mid(5) : "5";
         printer.header = "Kovra Cafe";
         printer.footer = "Thank you";
         printer.customerDetailsVisibility = printer.orderTypeVisibility = printer.invoiceNumberVisibility = true;
@@ -276,6 +277,12 @@ private Q_SLOTS:
         const DecodedSlip slip = decodeEscPos(bytes, name == "long" ? 384 : 558);
         QVERIFY2(slip.error.isEmpty(), qPrintable(slip.error));
         saveSlip(bytes, slip, "bill-pinned-" + QString(name).replace(' ', '-'), name == "long" ? 384 : 558);
+        // Whatever the font, the invoice line stays one line and every row
+        // stands in its columns (a seven-figure price outgrows its column at
+        // any size).
+        QVERIFY2(slip.grids().contains("Invoice No : 1207"), qPrintable(slip.grids().join('\n')));
+        const QString off = name == "long" ? QString() : misaligned(slip);
+        QVERIFY2(off.isEmpty(), qPrintable(off));
         const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
         QVERIFY2(hash == sha256, qPrintable(hash + " (the job is saved with KOVRA_SCREENSHOTS) for\n" + slip.grids().join('\n')));
     }

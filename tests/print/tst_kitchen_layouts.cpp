@@ -83,6 +83,19 @@ class TestKitchenLayouts : public QObject {
         }
     }
 
+    // "kitchen", "priced" or "perLine", as the print controller would pick it.
+    static QByteArray render(const QString &layout, const PrinterObject &printer, const TicketsObject &ticket,
+        const OrderLines &lines, bool reprint)
+    {
+        if (layout == "kitchen") {
+            KitchenReceipt::Groups groups;
+            for (const OrderModel &l : lines) groups[l.menu.categoryId.value_or(0)].push_back(l);
+            return runTask(KitchenReceipt::getKitchenReceipt(printer, ticket, lines, reprint, groups));
+        }
+        if (layout == "priced") return runTask(KitchenReceipt::getKitchenBillReceipt(printer, ticket, lines, reprint));
+        return runTask(KitchenReceipt::groupedReceipt(printer, ticket, lines, reprint));
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -137,22 +150,53 @@ private Q_SLOTS:
         TicketsObject ticket = *runTask(f->db->getTicketById("K1"));
         OrderLines lines;
         this->scenario(scenario, printer, ticket, lines);
-        QByteArray bytes;
-        if (layout == "kitchen") {
-            KitchenReceipt::Groups groups;
-            for (const OrderModel &l : lines) groups[l.menu.categoryId.value_or(0)].push_back(l);
-            bytes = runTask(KitchenReceipt::getKitchenReceipt(printer, ticket, lines, reprint, groups));
-        } else if (layout == "priced") {
-            bytes = runTask(KitchenReceipt::getKitchenBillReceipt(printer, ticket, lines, reprint));
-        } else {
-            bytes = runTask(KitchenReceipt::groupedReceipt(printer, ticket, lines, reprint));
-        }
+        const QByteArray bytes = render(layout, printer, ticket, lines, reprint);
         KOVRA_DECODE(slip, bytes, 558);
         saveSlip(bytes, slip, QString("kitchen-%1-%2").arg(layout, QTest::currentDataTag()).replace(' ', '_'));
         const QStringList grids = slip.grids();
         QString missing;
         QVERIFY2(inOrder(grids, expected, &missing), qPrintable(missing + " not found in order in:\n" + grids.join('\n')));
         for (const QString &a : absent) QVERIFY2(!grids.join('\n').contains(a), qPrintable(a));
+    }
+
+    // Every size the printer form offers keeps each layout's rows in their
+    // columns on the paper.
+    void sizesLineUp_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QStringList>("sizes");  // field=value
+        for (const QString layout : {"kitchen", "priced", "perLine"}) {
+            QTest::addRow("%s, Product-W 2", qPrintable(layout)) << layout << QStringList{"itemWidth=2"};
+            QTest::addRow("%s, Product 2x2", qPrintable(layout)) << layout << QStringList{"itemWidth=2", "itemHeight=2"};
+            QTest::addRow("%s, everything 2", qPrintable(layout))
+                << layout << QStringList{"itemWidth=2", "itemHeight=2", "subItemWidth=2", "subItemHeight=2", "departmentWidth=2",
+                               "departmentHeight=2", "customerNameWidth=2", "customerNameHeight=2"};
+        }
+    }
+    void sizesLineUp()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QStringList, sizes);
+        QCoro::waitFor(Pref::setPrefBool("KITCHENPRINTCASH", true));
+        PrinterObject printer = f->addKitchenPrinter("Grill;-;K", 1);
+        for (const QString &s : sizes) {
+            const QString field = s.section('=', 0, 0), value = s.section('=', 1);
+            for (auto [name, member] : std::initializer_list<std::pair<const char *, QString PrinterObject::*>>{
+                     {"itemWidth", &PrinterObject::itemWidth}, {"itemHeight", &PrinterObject::itemHeight},
+                     {"subItemWidth", &PrinterObject::subItemWidth}, {"subItemHeight", &PrinterObject::subItemHeight},
+                     {"departmentWidth", &PrinterObject::departmentWidth}, {"departmentHeight", &PrinterObject::departmentHeight},
+                     {"customerNameWidth", &PrinterObject::customerNameWidth}, {"customerNameHeight", &PrinterObject::customerNameHeight}})
+                if (field == QLatin1String(name)) printer.*member = value;
+        }
+        TicketsObject ticket = *runTask(f->db->getTicketById("K1"));
+        OrderLines lines;
+        scenario("", printer, ticket, lines);
+        lines.push_back(line(30, "Cake", 3, 12, 12.25));
+        const QByteArray bytes = render(layout, printer, ticket, lines, false);
+        KOVRA_DECODE(slip, bytes, 558);
+        saveSlip(bytes, slip, QString("kitchen-sizes-%1").arg(QTest::currentDataTag()).replace(' ', '_').remove(','));
+        const QString off = misaligned(slip);
+        QVERIFY2(off.isEmpty(), qPrintable(off + "\n" + slip.grids().join('\n')));
     }
 
     void perLineSlipsShareTheTotal()

@@ -49,6 +49,15 @@ class TestKitchenRouting : public QObject {
         }
     }
 
+    // Ticket K1 printed with `options`, once everything has reached the printers.
+    QStringList printedJobs(const KitchenPrintOptions &options)
+    {
+        runTask(f->print->printToKitchen(QString("K1"), options));
+        QTest::qWait(20);
+        f->waitQueueIdle();
+        return jobs(f->fakes.tcp, names);
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -105,10 +114,7 @@ private Q_SLOTS:
         KitchenPrintOptions options;
         options.reprintKot = reprint;
         options.fromOnlineOrder = online;
-        runTask(f->print->printToKitchen(QString("K1"), options));
-        QTest::qWait(20);
-        f->waitQueueIdle();
-        QCOMPARE(jobs(f->fakes.tcp, names), expected);
+        QCOMPARE(printedJobs(options), expected);
         if (!expected.isEmpty() && !reprint && !online) QCOMPARE(f->kotOf("1"), 1);
         QCOMPARE(f->print->kitchenLinesInFlight(), 0);
     }
@@ -125,6 +131,32 @@ private Q_SLOTS:
         QTRY_VERIFY(runTask(f->db->getTicketById("K1"))->writeKds.isEmpty());
         QCOMPARE(runTask(f->db->getTicketById("K1"))->marked_as_complete_by_kds, std::optional<bool>(false));
         QCOMPARE(f->fakes.tcp.size(), 0);
+    }
+
+    // An online order's reprint, asked for by a tap, goes to the order
+    // printers unless online orders print in the kitchen; with none of them it
+    // says so instead of printing nothing in silence.
+    void staffReprintWithoutItsPrinter_data()
+    {
+        QTest::addColumn<bool>("onKitchen");  // PRINT_ONLINE_ORDER_ON_KITCHEN_PRINTER
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("order printers, none") << false << QStringList();
+        QTest::newRow("kitchen printers") << true << QStringList{"A:Burger"};
+    }
+    void staffReprintWithoutItsPrinter()
+    {
+        QFETCH(bool, onKitchen);
+        QFETCH(QStringList, expected);
+        setBool("PRINT_ONLINE_ORDER_ON_KITCHEN_PRINTER", onKitchen);
+        addPrinters({"A;-;K"});
+        f->addLine("1", 10, 1, 0, 1);
+        KitchenPrintOptions options;
+        options.fromOnlineOrder = true;
+        options.askedByStaff = true;
+        QCOMPARE(printedJobs(options), expected);
+        QStringList said;
+        for (const auto &a : f->dialogs->asked) said << a.message;
+        QCOMPARE(said, expected.isEmpty() ? QStringList{"No printer available."} : QStringList());
     }
 
     void invalidTicketId()

@@ -204,6 +204,30 @@ private slots:
         QCOMPARE(closed->value.toBool(), true);
     }
 
+    // On the pager's page, as at Start Shift: the keys fill the tapped field.
+    void pagerPageTakesTheKeys()
+    {
+        backend->serveTerminals(1, {{11, "Front Bar", {}}, {12, "Patio", {}}});
+        auto *pager = new TerminalCashUp(ShiftType::START, 0, 0);
+        startPending(w->nav()->push(pager));
+        QTRY_COMPARE(pager->pages()->count(), 2);
+        QWidget *page = pager->pages()->currentWidget();
+        const auto tapOnPage = [page](const QString &name) {
+            auto *widget = page->findChild<QWidget *>(name);
+            QVERIFY2(widget && widget->isVisible(), qPrintable(name));
+            QTest::mouseClick(widget, Qt::LeftButton);
+        };
+        tapOnPage("cashUpStart.count.0");
+        tapOnPage("dlg.keypad.2");
+        QTRY_COMPARE(page->findChild<QLineEdit *>("cashUpStart.count.0")->text(), QString("2"));
+        QTRY_COMPARE(page->findChild<QLineEdit *>("cashUpStart.float")->text(), QString("200.00"));
+        QTest::mouseClick(page->findChild<QCheckBox *>("cashUpStart.manualFloat"), Qt::LeftButton);
+        tapOnPage("cashUpStart.float");
+        tapOnPage("dlg.keypad.clear");
+        tapOnPage("dlg.keypad.5");
+        QTRY_COMPARE(page->findChild<QLineEdit *>("cashUpStart.float")->text(), QString("5"));
+    }
+
     void pagerWithoutList()
     {
         backend->fail(FakeBackend::api("getallterminal"), FakeBackend::Failure::Status500);

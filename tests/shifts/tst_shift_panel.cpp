@@ -164,7 +164,7 @@ private Q_SLOTS:
         clock.show();
         auto *time = clock.findChild<QLabel *>("digitalClock.time");
         QCOMPARE(time->text(), QString("09.59 AM"));
-        QCOMPARE(clock.findChild<QLabel *>("digitalClock.date")->text(), QString("Mon , December 26"));
+        QCOMPARE(clock.findChild<QLabel *>("digitalClock.date")->text(), QString("Mon, December 14"));
         Clock::setFixedMs(at(10, 0, 29));
         QTest::qWait(20);
         QCOMPARE(time->text(), QString("09.59 AM"));

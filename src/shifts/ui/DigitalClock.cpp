@@ -42,7 +42,9 @@ DigitalClock::DigitalClock(const QColor &text, QWidget *parent) : QWidget(parent
 }
 
 QString DigitalClock::timeText() const { return QLocale::c().toString(now(), QStringLiteral("hh.mm AP")); }
-QString DigitalClock::dateText() const { return QLocale::c().toString(now(), QStringLiteral("ddd , MMMM yy")); }
+// The day of the month, as on the lock screen: a two-digit year after the
+// month's name reads as a day ("December 26" on the 18th).
+QString DigitalClock::dateText() const { return QLocale::c().toString(now(), QStringLiteral("ddd, MMMM dd")); }
 
 void DigitalClock::redraw()
 {
