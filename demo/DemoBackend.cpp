@@ -6,6 +6,9 @@
 // until it is stopped (SIGINT, SIGTERM).
 //
 //     kovra_demo_backend --state <folder> --settings <terminal's settings.json>
+//
+// The folder keeps the printed jobs (prints/) and the requests the back-end
+// received (requests.log).
 #include "demo/DemoVenue.h"
 #include "platform/Get.h"
 #include "platform/SettingsFile.h"
@@ -141,18 +144,28 @@ int main(int argc, char **argv)
     int printed = 0;
     JobSaver receiptJobs(receipts, QStringLiteral("receipt"), prints, &printed);
     JobSaver kitchenJobs(kitchen, QStringLiteral("kitchen"), prints, &printed);
-    QTimer saver;
-    QObject::connect(&saver, &QTimer::timeout, [&] {
+    // What the terminal asked of the back-end, a line a request, kept with the jobs.
+    QFile requestLog(state.filePath(QStringLiteral("requests.log")));
+    if (!requestLog.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        std::fprintf(stderr, "kovra_demo_backend: cannot write %s\n", qPrintable(requestLog.fileName()));
+        return 1;
+    }
+    qsizetype logged = 0;
+    const auto keepUp = [&] {
         receiptJobs.saveFinished();
         kitchenJobs.saveFinished();
-    });
+        for (const QList<FakeBackend::Request> &all = backend.requests(); logged < all.size(); ++logged)
+            requestLog.write(QStringLiteral("%1 %2\n").arg(all[logged].method, all[logged].path).toUtf8());
+        requestLog.flush();
+    };
+    QTimer saver;
+    QObject::connect(&saver, &QTimer::timeout, keepUp);
     saver.start(200);
 
     if (::pipe(g_stopPipe) != 0) return 1;
     QSocketNotifier stop(g_stopPipe[0], QSocketNotifier::Read);
     QObject::connect(&stop, &QSocketNotifier::activated, &app, [&] {
-        receiptJobs.saveFinished();
-        kitchenJobs.saveFinished();
+        keepUp();
         QCoreApplication::quit();
     });
     std::signal(SIGINT, onStopSignal);
@@ -165,6 +178,7 @@ int main(int argc, char **argv)
     std::printf("  PINs:    %lld %s (%s), %lld %s (%s)\n", DemoVenue::kManager.pin, DemoVenue::kManager.name,
         DemoVenue::kManager.role, DemoVenue::kFloor.pin, DemoVenue::kFloor.name, DemoVenue::kFloor.role);
     std::printf("  prints:  %s\n", qPrintable(prints.absolutePath()));
+    std::printf("  back-end requests: %s\n", qPrintable(QFileInfo(requestLog).absoluteFilePath()));
     std::printf("ready\n");
     std::fflush(stdout);
     return app.exec();

@@ -359,7 +359,7 @@ void serve(FakeBackend &backend, quint16 receiptPort, quint16 kitchenPort)
             {"order_trans_ids", transIds(data.value("orders", Json()))}}};
     });
     const Json done{{"status", true}, {"message", "ok"}};
-    for (const char *path : {"acceptOrRejectTableBooking", "table_reservation_from_pos", "update_online_status", "outfor",
+    for (const char *path : {"upsync_loggers", "acceptOrRejectTableBooking", "table_reservation_from_pos", "update_online_status", "outfor",
              "setonlinestatus", "updateonlineMetadata"})
         backend.serve(FakeBackend::api(QLatin1String(path)), done);
     backend.serve(FakeBackend::api(QStringLiteral("get_online_list")), Json{{"status", true}, {"data", Json::array()}});
