@@ -5,7 +5,6 @@
 #include "data/DatabaseController.h"
 #include "events/EventController.h"
 #include "platform/Get.h"
-#include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "settings/DeviceId.h"
@@ -18,13 +17,10 @@
 #include "store/RolesObject.h"
 #include "support/FakeBackend.h"
 #include "support/SocketIoPeer.h"
-#include "support/TestEnv.h"
 #include "support/ui/Screenshots.h"
 #include "support/ui/TerminalRoad.h"
-#include "sync/NetworkUtil.h"
 #include "sync/Sync.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -35,19 +31,13 @@ using Record = FakeBackend::TerminalRecord;
 
 class TestRoad : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
-    std::unique_ptr<FakeBackend> backend;
-    std::unique_ptr<SocketIoPeer> peer;
     TerminalRoad road;
+    FakeBackend *backend = nullptr;
 
     static QWidget *window() { return TerminalRoad::window(); }
     static Navigator *nav() { return TerminalRoad::nav(); }
     template <class W = QWidget>
-    static W *find(const QString &name)
-    {
-        QWidget *w = window();
-        return w ? w->findChild<W *>(name) : nullptr;
-    }
+    static W *find(const QString &name) { return TerminalRoad::find<W>(name); }
     static QString current() { return TerminalRoad::current(); }
 
     // What main does once the event loop runs, over the settings written so far.
@@ -60,12 +50,7 @@ class TestRoad : public QObject {
             QTest::mouseClick(find<TouchButton>("lock.key." + QString(digit)), Qt::LeftButton);
         }
     }
-    static QLabel *labelWithText(const QString &text)
-    {
-        for (QLabel *label : window()->findChildren<QLabel *>())
-            if (label->text() == text && label->isVisible()) return label;
-        return nullptr;
-    }
+    static QLabel *labelWithText(const QString &text) { return TerminalRoad::labelWithText(text); }
     // A wrong PIN is refused; the fixture's passes and the lock goes.
     void unlock()
     {
@@ -137,38 +122,15 @@ class TestRoad : public QObject {
 private Q_SLOTS:
     void init()
     {
-        env = std::make_unique<TestEnv>();
-        // The single-instance socket lives in this case's own folder.
-        qputenv("TMPDIR", env->dir().toLocal8Bit());
-        peer = std::make_unique<SocketIoPeer>();
-        QString error;
-        if (!peer->start(error)) QFAIL(qPrintable(error));
-        backend = std::make_unique<FakeBackend>();
-        runTask(backend->configureTerminal());
-        runTask(Pref::setPref("HOST_EVENT_SERVER", peer->url().toString()));
-        backend->serveDefaults();
-        backend->serveStartUp();
-        backend->serveEveryDownload();
+        QVERIFY(road.open(Flavor::KOVRA, "road-machine"));
+        backend = &road.backend();
         backend->serveTerminals(1042, {Record{7, "Bar", std::nullopt}, Record{8, "Patio", QStringLiteral("device-other")}});
         backend->addAccount("owner@example.com", "s3cret", FakeBackend::loginData(1042, "Cafe", 7));
-        DeviceId::setMachineIdSource([] { return QByteArray("road-machine"); });
-        // The first download sends dozens of requests at once, and a request's
-        // whole time-out counts its wait in the queue: at a twentieth that is
-        // 15 s, an answer's 1.5 s, room on a machine running many tests.
-        Timing::setScale(0.05);
     }
     void cleanup()
     {
-        shutDown();
-        DeviceId::setMachineIdSource({});
-        backend.reset();
-        peer.reset();
-        // What was under way ends before the process does: the requests still
-        // out fail on the closed back-end, and the waits behind them resume.
-        QTRY_COMPARE(NetworkUtil::requestsInFlight(), 0);
-        QCoreApplication::sendPostedEvents();
-        env.reset();
-        qunsetenv("TMPDIR");
+        backend = nullptr;
+        QVERIFY(road.close());
     }
 
     // Fresh folders: splash, home, the login; registration; the download; the PIN; the table plan.
@@ -280,7 +242,7 @@ private Q_SLOTS:
         launch();
         QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/login"), 10'000);
         LoginController *login = find<LoginWidget>("login")->controller();
-        SocketIoControl office(peer->url());
+        SocketIoControl office(road.peer().url());
         QVERIFY(office.waitConnected());
         Json data = FakeBackend::loginData(1042, "Cafe", 7);
         data["terminal"] = "Bar";

@@ -4,7 +4,8 @@
 // timing scaled down. The customer's taps lead from the landing through the
 // menu, the product page, the combo builder and the cart to the card
 // payment and the order placed; then what the card terminal's faults and a
-// cart sent away mid-payment leave behind.
+// cart sent away mid-payment leave behind, an order paid at the counter, and
+// one left idle.
 #include "catalogue/CategoryObject.h"
 #include "catalogue/ComboCategoryGroupingObject.h"
 #include "catalogue/ComboGroupObject.h"
@@ -30,7 +31,6 @@
 #include "sales/CouponData.h"
 #include "sales/PaymentRecordObject.h"
 #include "sales/TicketsObject.h"
-#include "settings/DeviceId.h"
 #include "shell/Pref.h"
 #include "store/PrinterObject.h"
 #include "store/TableGroupObject.h"
@@ -43,7 +43,6 @@
 #include "support/TestEnv.h"
 #include "support/ui/Screenshots.h"
 #include "support/ui/TerminalRoad.h"
-#include "sync/NetworkUtil.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -129,10 +128,8 @@ PrinterObject printer(qint64 id, const QString &name, const QString &type, quint
 
 class TestKioskOrder : public QObject {
     Q_OBJECT
-    std::unique_ptr<TestEnv> env;
-    std::unique_ptr<FakeBackend> backend;
-    std::unique_ptr<SocketIoPeer> peer;
     TerminalRoad road;
+    FakeBackend *backend = nullptr;
     std::unique_ptr<FakeCardTerminal> card;
     std::unique_ptr<FakePrinter> receipts;
     std::unique_ptr<FakePrinter> kitchen;
@@ -140,44 +137,11 @@ class TestKioskOrder : public QObject {
     static QWidget *window() { return TerminalRoad::window(); }
     static Navigator *nav() { return TerminalRoad::nav(); }
     static QString current() { return TerminalRoad::current(); }
-    // A widget of the window or of a dialog over it, shown ones first.
     template <class W = QWidget>
-    static W *find(const QString &name)
-    {
-        W *hidden = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            for (W *w : top->findChildren<W *>(name)) {
-                if (w->isVisible()) return w;
-                hidden = w;
-            }
-        }
-        return hidden;
-    }
-    static bool shown(const QString &name)
-    {
-        QWidget *w = find(name);
-        return w && w->isVisible();
-    }
-    // The name of the shown control that starts with `prefix` and ends with `suffix`.
-    static QString shownName(const QString &prefix, const QString &suffix)
-    {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            for (QWidget *w : top->findChildren<QWidget *>())
-                if (w->isVisible() && w->objectName().startsWith(prefix) && w->objectName().endsWith(suffix))
-                    return w->objectName();
-        return QString();
-    }
-    // Waits for the control to show, then taps its middle.
-    [[nodiscard]] static bool tap(const QString &name, int ms = 10'000)
-    {
-        if (!QTest::qWaitFor([&] { return shown(name); }, ms)) {
-            qWarning().noquote() << "not shown:" << name << "on" << (nav() ? nav()->routeNames().join(',') : QString());
-            return false;
-        }
-        QWidget *w = find(name);
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        return true;
-    }
+    static W *find(const QString &name) { return TerminalRoad::find<W>(name); }
+    static bool shown(const QString &name) { return TerminalRoad::shown(name); }
+    static QString shownName(const QString &prefix, const QString &suffix) { return TerminalRoad::shownName(prefix, suffix); }
+    [[nodiscard]] static bool tap(const QString &name, int ms = 10'000) { return TerminalRoad::tap(name, ms); }
 
     static QString navState() { return TerminalRoad::state(); }
 
@@ -342,17 +306,8 @@ class TestKioskOrder : public QObject {
     void startTheKiosk()
     {
         QVERIFY(road.launch());
-        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/login"), 10'000);
-        QVERIFY(tap("login.toEmail"));
-        QTest::keyClicks(find<QLineEdit>("login.email"), "owner@example.com");
-        QTest::keyClicks(find<QLineEdit>("login.password"), "s3cret");
-        QVERIFY(tap("login.submit"));
-        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/terminal"), 10'000);
-        QVERIFY(tap("terminal.tile.7"));
-        QVERIFY(tap("terminal.register"));
-        QTRY_VERIFY_WITH_TIMEOUT(Pref::getPrefBool("TERMINAL_LOGGED"), 10'000);
-        QTRY_VERIFY2_WITH_TIMEOUT(current() == "/LockScreen", qPrintable(navState()), 20'000);
-        for (const QChar digit : QStringLiteral("4321")) QVERIFY(tap("lock.key." + QString(digit)));
+        QVERIFY(TerminalRoad::logInAndRegister(kKiosk));
+        QVERIFY(TerminalRoad::enterPin());
         QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/LandingScreen"), 20'000);
         // The landing offers the order once the event server is reached.
         QTRY_VERIFY_WITH_TIMEOUT(Get::find<EventController>()->isConnected(), 20'000);
@@ -381,10 +336,9 @@ class TestKioskOrder : public QObject {
         return home;
     }
 
-    // A large cheese burger with mayo, then the meal deal with cola and fries.
-    void burgerAndMeal(KioskHome *home)
+    // A large cheese burger with mayo, on its product page.
+    void largeBurgerWithMayo(KioskHome *home)
     {
-        KioskHomeController *menu = home->controller();
         QVERIFY(tap("kioskHome.entry.1"));  // the meal deals come first, then the burgers
         QVERIFY(tap("kioskHome.product.4"));
         QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/KioskProductDetail"), 10'000);
@@ -393,7 +347,15 @@ class TestKioskOrder : public QObject {
         QTRY_COMPARE(find<QLabel>("productDetail.total")->text(), QString("$10.50"));
         QVERIFY(tap("productDetail.add"));
         QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/KioskHome"), 10'000);
-        QTRY_COMPARE(menu->cart().size(), 1);
+        QTRY_COMPARE(home->controller()->cart().size(), 1);
+    }
+
+    // The burger, then the meal deal with cola and fries.
+    void burgerAndMeal(KioskHome *home)
+    {
+        KioskHomeController *menu = home->controller();
+        largeBurgerWithMayo(home);
+        if (QTest::currentTestFailed()) return;
 
         QVERIFY(tap("kioskHome.entry.0"));
         QVERIFY(tap("kioskHome.combo.600"));
@@ -461,17 +423,54 @@ class TestKioskOrder : public QObject {
         }
     }
 
-    // "Proceed to Pay", the disclaimer confirmed, "Pay by EFTPOS".
-    void payByCard()
+    // The one ticket stored once the order-placed screen came; none (and the
+    // test failed) when the screen or the ticket did not.
+    std::optional<TicketsObject> theOrderPlaced()
+    {
+        std::optional<TicketsObject> one;
+        [&] {
+            if (QTest::currentTestFailed()) return;
+            QTRY_COMPARE_WITH_TIMEOUT(placed.shown, 1, 20'000);
+            const std::vector<TicketsObject> tickets = Get::find<DatabaseController>()->tickets->getAll();
+            QCOMPARE(tickets.size(), size_t(1));
+            one = tickets[0];
+        }();
+        return one;
+    }
+
+    // The receipt and the kitchen ticket of the order in the cart: its number,
+    // pager and lines, and on the receipt what it comes to.
+    void bothSlipsNameTheOrder(const TicketsObject &t)
+    {
+        {
+            KOVRA_DECODE(receipt, receipts->connections().at(0).bytes, 558);
+            const QString text = receipt.grids().join('\n');
+            QVERIFY2(text.contains("Invoice No : " + t.ticketId), qPrintable(text));
+            QVERIFY2(text.contains("Pager : 12"), qPrintable(text));
+            for (const char *name : {"Cheese Burger", "Mayo", "Cola", "Fries"}) QVERIFY2(text.contains(name), qPrintable(text));
+            QVERIFY2(text.contains("19.35"), qPrintable(text));
+        }
+        {
+            KOVRA_DECODE(slip, kitchen->connections().at(0).bytes, 558);
+            const QString text = slip.grids().join('\n');
+            QVERIFY2(text.contains("Invoice No : " + t.ticketId), qPrintable(text));
+            QVERIFY2(text.contains("KIOSK DINE IN"), qPrintable(text));
+            for (const char *name : {"Cheese Burger", "Mayo", "Cola", "Fries"}) QVERIFY2(text.contains(name), qPrintable(text));
+        }
+    }
+
+    // "Proceed to Pay", the disclaimer confirmed, the payment chosen by its tile.
+    void proceedAndChoose(const QString &tile)
     {
         QVERIFY(tap("kioskCart.pay"));
         QTRY_VERIFY(shown("dlg.disclaimer"));
         shoot(window(), "kiosk-order-disclaimer");
         QVERIFY(tap("dlg.disclaimer.confirm"));
-        QTRY_VERIFY(shown("paymentSelection.eftpos"));
+        QTRY_VERIFY(shown("paymentSelection." + tile));
         shoot(window(), "kiosk-order-payment-choice");
-        QVERIFY(tap("paymentSelection.eftpos"));
+        QVERIFY(tap("paymentSelection." + tile));
     }
+    void payByCard() { proceedAndChoose("eftpos"); }
 
     // The whole order up to its cart, over the menu `home`.
     KioskHome *home = nullptr;
@@ -491,19 +490,12 @@ class TestKioskOrder : public QObject {
 private Q_SLOTS:
     void init()
     {
-        env = std::make_unique<TestEnv>(Flavor::KIOSK);
         placed = {};
-        // The single-instance socket lives in this case's own folder.
-        qputenv("TMPDIR", env->dir().toLocal8Bit());
-        peer = std::make_unique<SocketIoPeer>();
-        QString error;
-        if (!peer->start(error)) QFAIL(qPrintable(error));
+        QVERIFY(road.open(Flavor::KIOSK, "kiosk-machine"));
+        backend = &road.backend();
         card = std::make_unique<FakeCardTerminal>();
         receipts = std::make_unique<FakePrinter>();
         kitchen = std::make_unique<FakePrinter>();
-        backend = std::make_unique<FakeBackend>();
-        runTask(backend->configureTerminal());
-        runTask(Pref::setPref("HOST_EVENT_SERVER", peer->url().toString()));
         // The venue's kiosk: a pager on eat-in, a disclaimer, the card
         // terminal beside paying at the counter, the main till told.
         runTask(Pref::setPrefBool("PAGER_ON_KIOSK", true));
@@ -517,29 +509,17 @@ private Q_SLOTS:
         runTask(Pref::setPref("PORT", QString::number(card->port())));
         // The idle return stays out of the way of a road at a twentieth of its times.
         runTask(Pref::setPref("AUTO_BACK_NAV_SELFKIOSK_DURATION", "1200"));
-        serveMenu();
-        backend->serveDefaults();
         serveMenu();  // over the defaults' catalogue
-        backend->serveStartUp();
-        backend->serveEveryDownload();
         backend->serveTerminals(kUser, {Record{kKiosk, "Kiosk", std::nullopt}});
         backend->addAccount("owner@example.com", "s3cret", FakeBackend::loginData(kUser, "Cafe", kMainTill));
-        DeviceId::setMachineIdSource([] { return QByteArray("kiosk-machine"); });
-        Timing::setScale(0.05);
     }
     void cleanup()
     {
-        road.shutDown();
-        DeviceId::setMachineIdSource({});
-        backend.reset();
-        peer.reset();
-        QTRY_COMPARE(NetworkUtil::requestsInFlight(), 0);
-        QCoreApplication::sendPostedEvents();
+        backend = nullptr;
+        QVERIFY(road.close());
         card.reset();
         receipts.reset();
         kitchen.reset();
-        env.reset();
-        qunsetenv("TMPDIR");
     }
 
     // From the start-up to the card approval, the order placed and the
@@ -547,7 +527,7 @@ private Q_SLOTS:
     // prints and the main till's message.
     void wholeOrder()
     {
-        SocketIoControl till(peer->url());
+        SocketIoControl till(road.peer().url());
         QVERIFY(till.waitConnected());
         const QString channel = QStringLiteral("%1_%2KIOSK_ORDER").arg(kUser).arg(kMainTill);
         QStringList heard;  // what came, and whether the ticket was stored by then
@@ -567,12 +547,10 @@ private Q_SLOTS:
 
         const qint64 payingFrom = QDateTime::currentMSecsSinceEpoch();
         payByCard();
-        if (QTest::currentTestFailed()) return;
-        QTRY_COMPARE_WITH_TIMEOUT(placed.shown, 1, 20'000);
+        const std::optional<TicketsObject> placedTicket = theOrderPlaced();
+        if (!placedTicket) return;
+        const TicketsObject &t = *placedTicket;
         auto *db = Get::find<DatabaseController>();
-        const std::vector<TicketsObject> tickets = db->tickets->getAll();
-        QCOMPARE(tickets.size(), size_t(1));
-        const TicketsObject &t = tickets[0];
         QVERIFY2(QRegularExpression("^kiosk7\\d{13}$").match(t.ticketId).hasMatch(), qPrintable(t.ticketId));
         QVERIFY(t.ticketId.mid(6).toLongLong() >= payingFrom - 60'000);
         QCOMPARE(t.ticketStatus, std::optional<QString>("PAID"));
@@ -621,21 +599,8 @@ private Q_SLOTS:
         QVERIFY(kitchen->waitForClosed(1));
         receipts->saveJobs("kiosk-order-receipt");
         kitchen->saveJobs("kiosk-order-kitchen");
-        {
-            KOVRA_DECODE(receipt, receipts->connections().at(0).bytes, 558);
-            const QString text = receipt.grids().join('\n');
-            QVERIFY2(text.contains("Invoice No : " + t.ticketId), qPrintable(text));
-            QVERIFY2(text.contains("Pager : 12"), qPrintable(text));
-            for (const char *name : {"Cheese Burger", "Mayo", "Cola", "Fries"}) QVERIFY2(text.contains(name), qPrintable(text));
-            QVERIFY2(text.contains("19.35"), qPrintable(text));
-        }
-        {
-            KOVRA_DECODE(slip, kitchen->connections().at(0).bytes, 558);
-            const QString text = slip.grids().join('\n');
-            QVERIFY2(text.contains("Invoice No : " + t.ticketId), qPrintable(text));
-            QVERIFY2(text.contains("KIOSK DINE IN"), qPrintable(text));
-            for (const char *name : {"Cheese Burger", "Mayo", "Cola", "Fries"}) QVERIFY2(text.contains(name), qPrintable(text));
-        }
+        bothSlipsNameTheOrder(t);
+        if (QTest::currentTestFailed()) return;
         // The main till heard of the order once, after it was stored.
         QTRY_COMPARE(heard, QStringList{"\"NEW_ORDER\" stored"});
 
@@ -718,6 +683,78 @@ private Q_SLOTS:
         QCOMPARE(Money::toCents(db->tickets->getAll()[0].paid), 1935);
         noPaidTicketWithoutItsPayment(db);
         QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/LandingScreen"), 10'000);
+    }
+
+    // "Pay at Counter": the order is stored unpaid, in cash, for the till to
+    // collect; no card is asked and no payment is booked; both slips print,
+    // the order placed shows its number and the landing follows.
+    void payAtTheCounter()
+    {
+        KioskCart *kioskCart = orderInTheCart();
+        QVERIFY(kioskCart);
+        proceedAndChoose("counter");
+        const std::optional<TicketsObject> placedTicket = theOrderPlaced();
+        if (!placedTicket) return;
+        const TicketsObject &t = *placedTicket;
+        auto *db = Get::find<DatabaseController>();
+        QCOMPARE(t.ticketStatus, std::optional<QString>("UNPAID"));
+        QCOMPARE(t.paymentType, std::optional<QString>("CASH"));
+        QCOMPARE(t.ticketType, QString("kiosk_dine_in"));
+        QCOMPARE(Money::toCents(t.subtotal), 2150);
+        QCOMPARE(Money::toCents(t.discount), 2000);
+        QCOMPARE(Money::toCents(t.surcharge), 1000);
+        QCOMPARE(Money::toCents(t.paid), 0);
+        QCOMPARE(db->getTickets(t.ticketId).size(), size_t(3));
+        QVERIFY(runTask(db->getPaymentRecordByTicket(t.ticketId)).empty());
+        QVERIFY(card->received().isEmpty());
+        QVERIFY(t.shortId);
+        QCOMPARE(placed.number, *t.shortId);
+        QVERIFY(receipts->waitForClosed(1));
+        QVERIFY(kitchen->waitForClosed(1));
+        bothSlipsNameTheOrder(t);
+        if (QTest::currentTestFailed()) return;
+        QTRY_VERIFY_WITH_TIMEOUT(placed.lasted >= 0, 10'000);
+        QCOMPARE(current(), QString("/LandingScreen"));
+        QCOMPARE(receipts->connections().size(), 1);
+        QCOMPARE(kitchen->connections().size(), 1);
+    }
+
+    // A customer walks away with a burger in the cart: the menu asks "Are you
+    // still there ?", counts its ten seconds down and drops the order at the
+    // landing; nothing is stored or printed, and the next order starts empty.
+    void leftIdleMidOrder()
+    {
+        startTheKiosk();
+        home = eatInWithPager();
+        QVERIFY(home);
+        largeBurgerWithMayo(home);
+        if (QTest::currentTestFailed()) return;
+        // A minute's idle time would be 3 s here; a touch on the menu starts
+        // its period again, read afresh: 20 s, one at this scale.
+        runTask(Pref::setPref("AUTO_BACK_NAV_SELFKIOSK_DURATION", "20"));
+        QElapsedTimer idle;
+        idle.start();
+        QVERIFY(tap("kioskHome.entry.0"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("dlg.cartWait"), 10'000);
+        QVERIFY(idle.elapsed() >= Timing::scaled(std::chrono::milliseconds(20'000)) - 20);
+        QVERIFY(TerminalRoad::labelWithText("Are you still there ?"));
+        shoot(window(), "kiosk-order-still-there");
+        QElapsedTimer countdown;
+        countdown.start();
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/LandingScreen"), 10'000);
+        QVERIFY2(countdown.elapsed() >= Timing::scaled(std::chrono::milliseconds(10'000)) - 50, qPrintable(QString::number(countdown.elapsed())));
+        QVERIFY(!shown("dlg.cartWait"));
+        QCOMPARE(nav()->routeNames().filter("/Kiosk").size(), 0);
+        auto *db = Get::find<DatabaseController>();
+        QCOMPARE(db->tickets->getAll().size(), size_t(0));
+        QCOMPARE(receipts->connections().size(), 0);
+        QCOMPARE(kitchen->connections().size(), 0);
+
+        runTask(Pref::setPref("AUTO_BACK_NAV_SELFKIOSK_DURATION", "1200"));
+        home = eatInWithPager();
+        QVERIFY(home);
+        QVERIFY(home->controller()->cart().isEmpty());
+        QCOMPARE(home->controller()->totalText(), QString("$0.00"));
     }
 };
 

@@ -246,16 +246,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("doubleTap");
         QTest::addColumn<int>("taps");
-        QTest::newRow("active") << "active" << false << 1;
-        QTest::newRow("no status") << "" << false << 1;
-        QTest::newRow("inactive") << "inactive" << false << 0;
-        QTest::newRow("double tap is no single tap") << "active" << true << 0;
+        QTest::addColumn<bool>("redrawn");
+        QTest::newRow("active") << "active" << false << 1 << false;
+        QTest::newRow("no status") << "" << false << 1 << false;
+        QTest::newRow("inactive") << "inactive" << false << 0 << false;
+        QTest::newRow("double tap is no single tap") << "active" << true << 0 << false;
+        // A reload (a ticket synced, a relayed change) draws the tiles again within the wait.
+        QTest::newRow("redrawn within the wait") << "active" << false << 1 << true;
+        QTest::newRow("double tap, then redrawn") << "active" << true << 0 << true;
     }
     void singleTap()
     {
         QFETCH(QString, status);
         QFETCH(bool, doubleTap);
         QFETCH(int, taps);
+        QFETCH(bool, redrawn);
         const qint64 table = addTable("T1", status);
         QList<qint64> tapped;
         TableGrid::Inputs inputs;
@@ -266,6 +271,7 @@ private Q_SLOTS:
         QCOMPARE(grid->findChild<QWidget *>(QStringLiteral("tableButton.%1.inactive").arg(table)) != nullptr, status == "inactive");
         QTest::mouseClick(tile, Qt::LeftButton);
         if (doubleTap) QTest::mouseDClick(tile, Qt::LeftButton);
+        if (redrawn) grid->setTables(grid->tables());
         if (taps) {
             // The tap comes once the double-tap wait is over, however busy the machine.
             QTRY_COMPARE(tapped.size(), taps);

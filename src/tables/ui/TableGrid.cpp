@@ -5,6 +5,7 @@
 #include "tables/TableState.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -121,6 +122,11 @@ void TableGrid::build()
     m_canvas = new QWidget();
     m_canvas->setObjectName(QStringLiteral("tableGrid.canvas"));
     m_canvas->setAutoFillBackground(false);
+    // The plan draws its tiles again whenever a ticket or table changes: a tap
+    // still in its double-tap wait carries over, or it would be lost.
+    QHash<qint64, int> pendingTaps;
+    for (const TicketTileBundle *old : std::as_const(m_tiles))
+        if (const int ms = old->pendingTapMs(); ms >= 0) pendingTaps.insert(old->table().table.id, ms);
     m_tiles.clear();
     m_handles.clear();
     const bool dark = UiUtil::isDarkTheme();
@@ -133,6 +139,7 @@ void TableGrid::build()
             model.flip = flipOf(model.rect);
         }
         auto *tile = new TicketTileBundle(model, TableStates::derive(model, facts), dark, m_inputs.onTap, m_canvas);
+        if (const auto pending = pendingTaps.constFind(model.table.id); pending != pendingTaps.constEnd()) tile->resumeTap(*pending);
         m_tiles << tile;
         QList<QWidget *> handles;
         if (m_inputs.freeLayout && m_inputs.mode == tableGrid::Move) {

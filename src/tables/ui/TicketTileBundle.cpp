@@ -60,6 +60,11 @@ void TicketTileBundle::resizeEvent(QResizeEvent *event)
     m_face->setGeometry(rect());
 }
 
+void TicketTileBundle::resumeTap(int ms)
+{
+    if (m_gestures.onTap) m_singleTap.start(std::max(ms, 0));
+}
+
 void TicketTileBundle::mousePressEvent(QMouseEvent *event)
 {
     event->accept();

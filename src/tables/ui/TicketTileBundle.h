@@ -35,6 +35,10 @@ public:
     const TableDataModel &table() const { return m_table; }
     TableButton *face() const { return m_face; }
     bool isDragging() const { return m_ghost != nullptr; }
+    // A tap still waiting out the double-tap interval: the ms it has left, or -1.
+    int pendingTapMs() const { return m_singleTap.isActive() ? m_singleTap.remainingTime() : -1; }
+    // Takes over such a tap of the tile this one replaces.
+    void resumeTap(int ms);
 
     static constexpr int kLongPressMs = 500;
     static constexpr int kDragSize = 150;

@@ -3,14 +3,63 @@
 #include "app/Startup.h"
 #include "platform/Get.h"
 #include "platform/SingleInstance.h"
+#include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
+#include "settings/DeviceId.h"
+#include "shell/Pref.h"
+#include "support/FakeBackend.h"
+#include "support/SocketIoPeer.h"
 #include "support/TestEnv.h"
+#include "sync/NetworkUtil.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 TerminalRoad::TerminalRoad() = default;
 TerminalRoad::~TerminalRoad() = default;
+
+bool TerminalRoad::open(Flavor flavor, const QByteArray &machine)
+{
+    m_env = std::make_unique<TestEnv>(flavor);
+    // The single-instance socket lives in this case's own folder.
+    qputenv("TMPDIR", m_env->dir().toLocal8Bit());
+    m_peer = std::make_unique<SocketIoPeer>();
+    QString error;
+    if (!m_peer->start(error)) {
+        qWarning().noquote() << "the event server did not start:" << error;
+        return false;
+    }
+    m_backend = std::make_unique<FakeBackend>();
+    runTask(m_backend->configureTerminal());
+    runTask(Pref::setPref(QStringLiteral("HOST_EVENT_SERVER"), m_peer->url().toString()));
+    m_backend->serveDefaults();
+    m_backend->serveStartUp();
+    m_backend->serveEveryDownload();
+    DeviceId::setMachineIdSource([machine] { return machine; });
+    // The first download sends dozens of requests at once, and a request's
+    // whole time-out counts its wait in the queue: at a twentieth that is
+    // 15 s, an answer's 1.5 s, room on a machine running many tests.
+    Timing::setScale(0.05);
+    return true;
+}
+
+bool TerminalRoad::close()
+{
+    shutDown();
+    DeviceId::setMachineIdSource({});
+    m_backend.reset();
+    m_peer.reset();
+    // What was under way ends before the process does: the requests still
+    // out fail on the closed back-end, and the waits behind them resume.
+    const bool settled = QTest::qWaitFor([] { return NetworkUtil::requestsInFlight() == 0; }, 5000);
+    if (!settled) qWarning() << "requests still in flight after the back-end closed:" << NetworkUtil::requestsInFlight();
+    QCoreApplication::sendPostedEvents();
+    m_env.reset();
+    qunsetenv("TMPDIR");
+    return settled;
+}
 
 bool TerminalRoad::launch()
 {
@@ -25,6 +74,43 @@ void TerminalRoad::shutDown()
     delete window();
     Get::reset();
     m_guard.reset();
+}
+
+bool TerminalRoad::logInAndRegister(qint64 terminal, const QString &email, const QString &password)
+{
+    if (!QTest::qWaitFor([] { return current() == QLatin1String("/login"); }, 10'000)) {
+        qWarning().noquote() << "no login:" << state();
+        return false;
+    }
+    if (!tap(QStringLiteral("login.toEmail"))) return false;
+    QTest::keyClicks(find<QLineEdit>(QStringLiteral("login.email")), email);
+    QTest::keyClicks(find<QLineEdit>(QStringLiteral("login.password")), password);
+    if (!tap(QStringLiteral("login.submit"))) return false;
+    if (!QTest::qWaitFor([] { return current() == QLatin1String("/terminal"); }, 10'000)) {
+        qWarning().noquote() << "no terminal list:" << state();
+        return false;
+    }
+    if (!tap(QStringLiteral("terminal.tile.%1").arg(terminal)) || !tap(QStringLiteral("terminal.register"))) return false;
+    if (!QTest::qWaitFor([] { return Pref::getPrefBool(QStringLiteral("TERMINAL_LOGGED")); }, 10'000)) {
+        qWarning().noquote() << "not registered:" << state();
+        return false;
+    }
+    return true;
+}
+
+bool TerminalRoad::enterPin(const QString &pin)
+{
+    if (!QTest::qWaitFor([] { return current() == QLatin1String("/LockScreen"); }, 20'000)) {
+        qWarning().noquote() << "no lock screen:" << state();
+        return false;
+    }
+    for (const QChar digit : pin)
+        if (!tap(QStringLiteral("lock.key.") + digit)) return false;
+    if (!QTest::qWaitFor([] { return !nav()->routeNames().contains(QStringLiteral("/LockScreen")); }, 20'000)) {
+        qWarning().noquote() << "the PIN was not taken:" << state();
+        return false;
+    }
+    return true;
 }
 
 QWidget *TerminalRoad::window()
@@ -45,4 +131,38 @@ QString TerminalRoad::state()
         for (QLabel *label : top->findChildren<QLabel *>())
             if (label->isVisible() && !label->text().isEmpty()) texts << label->text().left(40);
     return QStringLiteral("routes %1; shown: %2").arg(nav() ? nav()->routeNames().join(u',') : QString(), texts.join(u'|'));
+}
+
+bool TerminalRoad::shown(const QString &name)
+{
+    QWidget *w = find(name);
+    return w && w->isVisible();
+}
+
+QString TerminalRoad::shownName(const QString &prefix, const QString &suffix)
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        for (QWidget *w : top->findChildren<QWidget *>())
+            if (w->isVisible() && w->objectName().startsWith(prefix) && w->objectName().endsWith(suffix))
+                return w->objectName();
+    return QString();
+}
+
+QLabel *TerminalRoad::labelWithText(const QString &text)
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        for (QLabel *label : top->findChildren<QLabel *>())
+            if (label->text() == text && label->isVisible()) return label;
+    return nullptr;
+}
+
+bool TerminalRoad::tap(const QString &name, int ms)
+{
+    if (!QTest::qWaitFor([&] { return shown(name); }, ms)) {
+        qWarning().noquote() << "not shown:" << name << "on" << state();
+        return false;
+    }
+    QWidget *w = find(name);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    return true;
 }
