@@ -433,7 +433,6 @@ QCoro::Task<void> KioskCartController::redeemWalletPoints(QString /*ticketNumber
         .amount = offer->value + double(consumed) / double(ratio),
         .orderType = m_orderType};
     rebuild();
-    co_return;
 }
 
 void KioskCartController::dropWalletRedemption()
