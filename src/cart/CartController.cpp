@@ -234,6 +234,19 @@ QCoro::Task<void> CartController::cartAnimation()
 
 // --- customer promotions ---------------------------------------------------------------
 
+QString CartController::customerPromoText() const
+{
+    if (!customer) return QString();
+    try {
+        const CustomerPromoBenefit benefit =
+            Utils::remainingCustomerPromoBenifit(m_catalog.getAllLiveCustomerPromotions(), customerPurchaseMap.counts());
+        return benefit.kind == CustomerPromoBenefit::Kind::Nothing ? QString() : benefit.text;
+    } catch (const std::exception &e) {
+        qWarning().noquote() << "customer promotions not readable:" << e.what();
+    }
+    return QString();
+}
+
 std::optional<CustomerPromoReward> CartController::rewardFor(qint64 productId)
 {
     try {

@@ -136,6 +136,9 @@ public:
     // The customer chosen for the ticket; its stored purchase counts replace
     // those taken in before.
     void attachCustomer(CustomerObject chosen);
+    // What the customer bar says of the customer's purchase-count reward: how
+    // many more are needed, or that it is earned; empty when none applies.
+    QString customerPromoText() const;
     // Writes the purchase counts into the attached customer's record.
     QCoro::Task<void> updateCustomerPromotion();
 

@@ -20,21 +20,28 @@ DatabaseController::SettlementPlan spreadPayment(const std::vector<TicketsObject
 {
     DatabaseController::SettlementPlan plan;
     qint64 remaining = amountCents;
-    qint64 taken = 0;
+    // An over-paid ticket holds the customer's money: it closes at its total
+    // and its excess joins the payment, so the credit is the payment less the
+    // total pending with those excesses counted.
+    for (const TicketsObject &t : tickets)
+        if (const qint64 due = dueCents(t); due < 0) {
+            plan.steps.push_back({t.ticketId, kPaid, due});
+            remaining -= due;
+        }
     for (const TicketsObject &t : tickets) {
-        const qint64 due = std::max<qint64>(dueCents(t), 0);
+        const qint64 due = dueCents(t);
+        if (due < 0) continue;
         if (remaining >= due) {
             plan.steps.push_back({t.ticketId, kPaid, due});
             remaining -= due;
-            taken += due;
             continue;
         }
         if (remaining <= 0) break;
         plan.steps.push_back({t.ticketId, kLater, remaining});
-        taken += remaining;
+        remaining = 0;
         break;
     }
-    plan.creditCents = std::max<qint64>(amountCents - taken, 0);
+    plan.creditCents = std::max<qint64>(remaining, 0);
     return plan;
 }
 

@@ -17,8 +17,9 @@ qint64 dueCents(const TicketsObject &ticket);
 // The payment over the tickets in their order: a ticket whose due the rest
 // covers is "PAID" with its due; the first it does not cover stays "LATER"
 // with what is left, and the spread stops there (or at once when nothing is
-// left). A due below zero counts as 0: an over-paid ticket is closed but
-// frees no money. What the tickets do not take is added to the credit.
+// left). An over-paid ticket (due below zero) is closed first at its total,
+// its excess moved into the payment (a step below zero). What the tickets do
+// not take is added to the credit: the payment less the total pending.
 DatabaseController::SettlementPlan spreadPayment(const std::vector<TicketsObject> &tickets, qint64 amountCents);
 
 // The credit over the tickets in status "LATER", "UNPAID" or "HOLD": the same

@@ -26,6 +26,16 @@ inline const QString cooking = QStringLiteral("Please wait we are cooking custom
 inline const QString tryLater = QStringLiteral("Please try after some time");
 inline const QString amountToPay = QStringLiteral("Amount to Pay : ");
 inline const QString settleTickets = QStringLiteral("Settle Tickets");
+// What "Settle Tickets" did, and why not more.
+inline const QString settledPrefix = QStringLiteral("Settled ");
+inline const QString settledOn = QStringLiteral(" on ");
+inline const QString settledTicket = QStringLiteral(" ticket");
+inline const QString settledTickets = QStringLiteral(" tickets");
+inline const QString settledNothing = QStringLiteral("Nothing was settled.");
+inline const QString settledNoCredit = QStringLiteral("The customer has no credit to use.");
+inline const QString settledHeldPrefix = QStringLiteral("This terminal holds ");
+inline const QString settledHeldMiddle = QStringLiteral(" of the customer's credit of ");
+inline const QString settledHeldEnd = QStringLiteral("; the rest can be used once the customer's record here is up to date.");
 inline const QString addCredit = QStringLiteral("Add Credit");
 inline const QString paymentRecords = QStringLiteral("Payment Records");
 inline const QString paidPrefix = QStringLiteral("Paid ");

@@ -223,17 +223,31 @@ QCoro::Task<void> CustomerTabsController::addCreditToCustomerTab(QString tenderN
     record.isSync = 0;
     record.reason = QString();
     record.trainingMode = UiUtil::trainingMode();
-    bool stored = false;
-    try {
-        co_await db->insertPaymentRecord(record);
-        stored = true;
-    } catch (const std::exception &e) {
-        qWarning().noquote() << "customer journal: the credit's payment record was not stored:" << e.what();
+    // The customer has paid: a record the store refuses is tried again at
+    // staff's word, and the credit is booked on the account either way.
+    const QString customerId = m_customer.customerId;
+    QPointer<CustomerTabsController> self(this);
+    for (;;) {
+        try {
+            co_await db->insertPaymentRecord(record);
+            break;
+        } catch (const std::exception &e) {
+            qWarning().noquote() << "customer journal: the credit's payment record" << record.recordId << "of"
+                                 << utils::fixed2(amount) << tenderName << "was not stored:" << e.what();
+        }
+        record.id = 0;
+        const ChoiceAsk refused{.title = DisplayText(jt::alert),
+            .message = DisplayText(jt::recordNotStored + utils::fixed2(amount) + QLatin1Char(' ') + tenderName + QStringLiteral(" ")
+                    + record.recordId, 30, QColor(Qt::red)),
+            .buttons = {jt::okError, jt::retry}};
+        const std::optional<int> choice = co_await DialogHost::current().ask(refused);
+        if (choice != 1) {
+            qWarning().noquote() << "customer journal: the credit of payment" << record.recordId << "is booked without its record here";
+            break;
+        }
     }
-    // Without its record the entry would credit money the terminal cannot show.
-    if (!stored) co_return;
-    const Json entry = creditEntry(m_customer.customerId, amount, tenderName, record.recordId, nowLocal());
-    spawn(makeJournalEntry(entry), QStringLiteral("journal entry"));
+    const Json entry = creditEntry(customerId, amount, tenderName, record.recordId, nowLocal());
+    ::spawn(postEntry(entry, self), QStringLiteral("journal entry"));
 }
 
 QCoro::Task<void> CustomerTabsController::makeJournalEntry(Json entry) { return postEntry(std::move(entry), this); }

@@ -169,6 +169,17 @@ QCoro::Task<bool> migrateCustomer(PaylaterUserModel model)
     std::vector<TicketsObject> closed;
     bool whole = true;
     for (const TicketsObject &ticket : model.tickets) {
+        // Paid here meanwhile (the list came from the back-end): its debit
+        // would charge the customer's journal for a ticket already settled.
+        const std::optional<TicketsObject> here = co_await db->getTicketById(ticket.ticketId);
+        if (!db) {
+            whole = false;
+            break;
+        }
+        if (here && here->ticketStatus != u"LATER" && here->ticketStatus != u"UNPAID" && here->ticketStatus != u"HOLD") {
+            qInfo().noquote() << "journal migration: ticket" << ticket.ticketId << "is closed here already; no debit is posted for it";
+            continue;
+        }
         const bool posted = co_await post(ticketEntry(ticket, now()));
         if (!posted || !db) {
             whole = false;

@@ -11,6 +11,10 @@ inline const QString alert = QStringLiteral("Alert");
 inline const QString added = QStringLiteral("Credit Added To account");
 inline const QString notCreated =
     QStringLiteral("Journal Entry is not created please contact system administrator with the below code \n ");
+// A credit taken whose payment record the store refused: the amount, the
+// tender and the record's id follow.
+inline const QString recordNotStored =
+    QStringLiteral("The payment was taken but could not be saved on this terminal.\nRetry saves it again; OK books the credit without it.\n ");
 inline const QString ok = QStringLiteral("Ok");
 inline const QString okError = QStringLiteral("OK");
 inline const QString retry = QStringLiteral("Retry");

@@ -25,23 +25,31 @@ bool PaylaterTabController::readRows(const nlohmann::ordered_json &answer, std::
     if (!answer.is_object()) return false;
     const auto data = answer.find("data");
     if (data == answer.end() || !data->is_array()) return false;
+    // One row that cannot be read spoils the answer: a list without it would
+    // show totals lower than the accounts hold.
     for (const auto &row : *data) {
-        if (!row.is_object()) continue;
-        const auto id = row.find("customer_id");
-        const auto balance = row.find("BalanceAmount");
-        if (id == row.end() || balance == row.end() || !balance->is_number()) {
-            qWarning() << "customer balance: a row without customer or amount dropped";
-            continue;
+        const auto id = row.is_object() ? row.find("customer_id") : row.end();
+        const auto balance = row.is_object() ? row.find("BalanceAmount") : row.end();
+        if (!row.is_object() || id == row.end() || balance == row.end() || !balance->is_number()) {
+            qWarning() << "customer balance: a row without customer or amount; the answer is not used";
+            rows.clear();
+            return false;
         }
         BalanceRow r;
-        if (id->is_string())
+        if (id->is_string()) {
             r.customerId = QString::fromStdString(id->get<std::string>());
-        else if (id->is_number_integer())
+        } else if (id->is_number_integer()) {
             r.customerId = QString::number(id->get<qint64>());
-        else
-            continue;
+        } else {
+            qWarning() << "customer balance: a customer id of another kind; the answer is not used";
+            rows.clear();
+            return false;
+        }
         r.amount = balance->get<double>();
-        if (!std::isfinite(r.amount)) continue;
+        if (!std::isfinite(r.amount)) {
+            rows.clear();
+            return false;
+        }
         rows.push_back(std::move(r));
     }
     return true;
@@ -78,8 +86,9 @@ QCoro::Task<void> PaylaterTabController::load()
     if (!alive) co_return;
     std::vector<BalanceRow> rows;
     if (!answer.ok() || !readRows(answer.value(), rows)) {
+        // Both lists empty with totals 0, never the figures of an earlier load.
         qWarning() << "customer balance: the answer cannot be read";
-        co_return;
+        rows.clear();
     }
     setRows(std::move(rows));
 }

@@ -207,26 +207,55 @@ QCoro::Task<void> TransactionController::printBill()
     co_await print->printToPrinter(std::move(ticket), std::nullopt);
 }
 
+namespace {
+// What was used on how many tickets, and, when less than the back-end's
+// credit could pay, that this terminal held less.
+QString settleReport(double offered, double heldBefore, double owed,
+    const DatabaseController::SettlementPlan &plan)
+{
+    namespace at = accounttexts;
+    const qint64 used = -plan.creditCents;
+    QString text;
+    if (used > 0) {
+        const auto tickets = plan.steps.size();
+        text = at::settledPrefix + Money::text(Money::fromCents(used)) + at::settledOn + QString::number(tickets)
+            + (tickets == 1 ? at::settledTicket : at::settledTickets) + QLatin1Char('.');
+    } else {
+        text = at::settledNothing;
+    }
+    if (!Money::greater(offered, 0)) return text + QLatin1Char('\n') + at::settledNoCredit;
+    // The back-end's credit would have paid more than was used.
+    const qint64 couldUse = std::min(Money::toCents(offered), Money::toCents(owed));
+    if (used < couldUse && Money::toCents(heldBefore) < Money::toCents(offered))
+        text += QLatin1Char('\n') + at::settledHeldPrefix + Money::text(std::max(heldBefore, 0.0)) + at::settledHeldMiddle
+            + Money::text(offered) + at::settledHeldEnd;
+    return text;
+}
+
+}  // namespace
+
 QCoro::Task<void> TransactionController::settle()
 {
     const Alive alive = this->alive();
     const std::shared_ptr<DialogLink> waiting = utils::showLoadingDialog();
-    co_await _settleTickets(backendCredit());
+    const QString report = co_await _settleTickets(backendCredit());
     waiting->close();
     if (!alive) co_return;
     co_await loadDataFromApi();
+    if (!report.isEmpty()) co_await utils::alertAlert(report);
 }
 
-QCoro::Task<void> TransactionController::_settleTickets(double credit)
+QCoro::Task<QString> TransactionController::_settleTickets(double credit)
 {
     const Alive alive = this->alive();
     QPointer<DatabaseController> db = Get::find<DatabaseController>();
-    if (!db || !m_customer) co_return;
+    if (!db || !m_customer) co_return QString();
     const std::vector<TicketsObject> listed = m_tickets;
+    const double owed = m_amountToPay;
     QStringList ticketIds;
     for (const TicketsObject &t : listed) {
         const bool stored = co_await validateTicketAvailability(t);
-        if (!alive || !db) co_return;
+        if (!alive || !db) co_return QString();
         if (stored) ticketIds << t.ticketId;
     }
     const qint64 offered = Money::toCents(credit);
@@ -235,15 +264,18 @@ QCoro::Task<void> TransactionController::_settleTickets(double credit)
     };
     const std::optional<QString> customerId = m_customerId;
     const DatabaseController::SettlementResult result = co_await db->storeSettlement(std::nullopt, ticketIds, customerId, planner);
-    if (!alive || !db) co_return;
+    if (!alive || !db) co_return QString();
+    QString report;
     if (!result.stored) AlertBox::errorAlert(at::somethingWrong);
+    else report = settleReport(credit, result.credit.value_or(0) + Money::fromCents(-result.plan.creditCents), owed, result.plan);
     auto *sync = Get::find<SyncController>();
-    if (!sync) co_return;
+    if (!sync) co_return report;
     std::vector<CustomerObject> customers = co_await db->getUnSyncCustomers();
     co_await sync->customerUpSync(std::move(customers));
-    if (!alive || !db) co_return;
+    if (!alive || !db) co_return report;
     std::vector<TicketsObject> tickets = co_await db->getUnSyncTickets();
     co_await sync->ticketUpSync(std::move(tickets));
+    co_return report;
 }
 
 QCoro::Task<void> TransactionController::addCredit()

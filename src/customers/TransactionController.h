@@ -49,9 +49,14 @@ public:
     QCoro::Task<void> pay();
     QCoro::Task<void> printBill();
 
-    // "Settle Tickets": the back-end's credit over the open tickets, then a reload.
+    // "Settle Tickets": the back-end's credit over the open tickets, then a
+    // reload and a message of what was settled.
     QCoro::Task<void> settle();
-    QCoro::Task<void> _settleTickets(double credit);
+    // At most the credit this terminal holds is used: it is the only credit
+    // the terminal can lower. Gives the message for staff (empty when a
+    // failure was told already).
+    QCoro::Task<QString> _settleTickets(double credit);
+
     // "Add Credit": the pay-all dialog over the "LATER" tickets, the up-sync, a reload.
     QCoro::Task<void> addCredit();
     // "Migrate" (`_migarte`): the net figure confirmed, then `_confirmMigration`.

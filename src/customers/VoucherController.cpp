@@ -31,6 +31,12 @@ namespace vt = vouchertexts;
 using Json = nlohmann::ordered_json;
 
 namespace {
+// No answer came, though the request may have reached the back office.
+bool answerLost(const ApiError &e)
+{
+    return e.status == 0 && (e.kind == ApiError::Kind::Transport || e.kind == ApiError::Kind::TimedOut);
+}
+
 QCoro::Task<int> ask(QString text)
 {
     const ChoiceAsk choice{
@@ -88,8 +94,49 @@ QCoro::Task<ApiResult<Json>> VoucherController::claimVoucher(QString code, Vouch
 {
     auto *sync = Get::find<SyncController>();
     if (!sync) co_return ApiError{ApiError::Kind::NotConfigured, 0, QStringLiteral("no back-end client on this terminal")};
-    Json body = claimBody(code, voucher, customerId, due, newRestCode());
-    co_return co_await sync->claimVoucher(std::move(body));
+    const QString rest = newRestCode();
+    Json body = claimBody(code, voucher, customerId, due, rest);
+    const bool whole = body["flowFull"].get<bool>();
+    ApiResult<Json> reply = co_await sync->claimVoucher(std::move(body));
+    if (reply.ok() || !answerLost(reply.error())) co_return reply;
+    qWarning().noquote() << "voucher claim: no answer; the voucher is looked up to learn whether it was claimed";
+    co_return co_await lostClaim(code, rest, whole, reply.error());
+}
+
+QCoro::Task<VoucherController::Found> VoucherController::findByCode(QString code)
+{
+    auto *sync = Get::find<SyncController>();
+    if (!sync) co_return Found{};
+    const ApiResult<ListVouchers> answer = co_await sync->getVoucherViaCode(code);
+    if (!answer.ok()) co_return Found{};
+    Found found{.answered = true, .voucher = std::nullopt};
+    if (!answer.value().data.empty()) found.voucher = answer.value().data.front();
+    co_return found;
+}
+
+QCoro::Task<ApiResult<Json>> VoucherController::lostClaim(QString code, QString restCode, bool whole, ApiError lost)
+{
+    for (;;) {
+        const Found found = co_await findByCode(code);
+        if (found.answered && found.voucher) {
+            if (!found.voucher->isClaimed()) co_return lost;  // the claim never reached the books
+            Json answer{{"status", true}};
+            if (!whole) {
+                // The rest voucher the claim made, so that it is printed as with an answer.
+                const Found fresh = co_await findByCode(restCode);
+                if (fresh.voucher) answer["voucherNew"] = fresh.voucher->toJson();
+                else qWarning("voucher claim: the rest voucher was not found; it is not printed");
+            }
+            qInfo("voucher claim: the voucher reads as claimed; the claim stands");
+            co_return ApiResult<Json>(std::move(answer), 200);
+        }
+        if (found.answered) co_return lost;  // no such voucher: nothing was spent
+        const ChoiceAsk unknown{.title = DisplayText(vt::alert),
+            .message = DisplayText(vt::claimUnknown, 21, QColor(Qt::red)),
+            .buttons = {vt::ok, vt::retry}};
+        const std::optional<int> choice = co_await DialogHost::current().ask(unknown);
+        if (choice != 1) co_return lost;
+    }
 }
 
 Json VoucherController::claimBody(const QString &code, const Voucher &voucher, const std::optional<QString> &customerId,
@@ -210,13 +257,25 @@ QCoro::Task<std::optional<CreateVouchers>> VoucherController::addVoucherIntoDB(
 
     const QString code = newRestCode();
     auto *sync = Get::find<SyncController>();
+    bool unknown = false;  // a request went whose answer was lost, and no look-up has settled it
     for (;;) {
-        if (sync) {
+        if (sync && !unknown) {
             const ApiResult<CreateVouchers> answer = co_await sync->createVouchers(code, customerId, record.recordId, amount);
             if (answer.ok()) co_return answer.value();
             qWarning().noquote() << "voucher creation failed for payment" << record.recordId << ":" << answer.error().message;
-        } else {
+            unknown = answerLost(answer.error());
+        } else if (!sync) {
             qWarning("voucher creation: no back-end client on this terminal");
+        }
+        if (sync && unknown) {
+            // Made under this code: that is this payment's voucher; sending
+            // again would make a second one.
+            const Found found = co_await findByCode(code);
+            if (found.voucher) {
+                qInfo().noquote() << "voucher creation: the voucher of payment" << record.recordId << "was made; its answer was lost";
+                co_return CreateVouchers{.status = true, .voucherId = *found.voucher, .transactionId = {}};
+            }
+            unknown = !found.answered;
         }
         // The customer has paid: say so, with what finds the payment again.
         const ChoiceAsk ask{.title = DisplayText(vt::alert),

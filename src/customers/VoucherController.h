@@ -36,7 +36,9 @@ public:
     // Stores the sale's payment record, then asks the back office for the
     // voucher under a new code. A creation that fails after the payment was
     // stored says so with the record's id, and "Retry" sends the same
-    // request again. None when no voucher was made.
+    // request again. A lost answer is settled by looking the code up, first
+    // and before any "Retry", so one payment never makes two vouchers. None
+    // when no voucher was made.
     QCoro::Task<std::optional<CreateVouchers>> addVoucherIntoDB(std::optional<QString> customerId, QString tenderName, double amount);
 
     // The voucher dialog's search: the stored customers whose name, phone and
@@ -51,8 +53,12 @@ public:
     // onYes, when run, has completed.
     QCoro::Task<void> checkVoucher(QString code, std::function<QCoro::Task<void>(Voucher)> onYes,
         std::function<void()> onNo, double due);
-    // Sends the claim (keys in the back office's order) and gives its answer
-    // unchanged; the caller decides what counts as a claim.
+    // Sends the claim (keys in the back office's order) once and gives its
+    // answer unchanged; the caller decides what counts as a claim. When the
+    // answer is lost the voucher is looked up by its code: claimed now, the
+    // answer is {"status": true} with the rest voucher (looked up by its
+    // code) as "voucherNew"; still unclaimed, the lost answer's error; not
+    // to be read, staff may look again ("Retry") or leave it as failed.
     QCoro::Task<ApiResult<nlohmann::ordered_json>> claimVoucher(QString code, Voucher voucher,
         std::optional<QString> customerId, double due);
 
@@ -71,6 +77,16 @@ Q_SIGNALS:
     void vouchersChanged();
 
 private:
+    // The back office's voucher of a code: `answered` false when the look-up
+    // failed, else the first voucher found (none: no such voucher).
+    struct Found {
+        bool answered = false;
+        std::optional<Voucher> voucher;
+    };
+    static QCoro::Task<Found> findByCode(QString code);
+    // After a claim whose answer was lost: what the back office booked.
+    static QCoro::Task<ApiResult<nlohmann::ordered_json>> lostClaim(QString code, QString restCode, bool whole, ApiError lost);
+
     std::vector<Voucher> m_vouchers;
     quint64 m_loads = 0;  // loads asked for; only the latest one's answer is kept
 };

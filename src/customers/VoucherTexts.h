@@ -14,6 +14,10 @@ inline const QString emptyEntry = QStringLiteral("Something went wrong");
 inline const QString claimFailed = QStringLiteral("Somthing went wrong");
 inline const QString selectCustomer = QStringLiteral("Please select customer to and try again.");
 inline const QString voucherClaimed = QStringLiteral("Voucher claimed");
+// A claim whose answer was lost and whose voucher could not be looked up.
+inline const QString claimUnknown = QStringLiteral(
+    "The voucher claim got no answer and the voucher could not be checked.\n"
+    "Retry checks it again; OK records no voucher payment.");
 inline const QString alert = QStringLiteral("Alert");
 inline const QString yes = QStringLiteral("yes");
 inline const QString no = QStringLiteral("No");

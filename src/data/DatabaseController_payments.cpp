@@ -110,11 +110,16 @@ std::optional<TicketsObject> DatabaseController::storeTender(std::vector<Payment
 
 namespace {
 // This tender's records: for "Customer" the money leaving the account first,
-// then the payment on the ticket; none at 0 or below.
-std::vector<PaymentRecordObject> tenderRecords(const DatabaseController::TicketPayment &in, qint64 terminal)
+// then the payment on the ticket; none at 0 or below. `intoAccount` lets a
+// "Customer" amount below 0 through: a settlement moving an over-paid
+// ticket's excess back into the account, so that the ticket's records still
+// add up to what it was paid.
+std::vector<PaymentRecordObject> tenderRecords(const DatabaseController::TicketPayment &in, qint64 terminal,
+    bool intoAccount = false)
 {
     std::vector<PaymentRecordObject> records;
-    if (!Money::greater(in.amount, 0)) return records;
+    const bool moveBack = intoAccount && in.tenderName == u"Customer" && Money::less(in.amount, 0);
+    if (!Money::greater(in.amount, 0) && !moveBack) return records;
     const auto record = [&](double money, std::optional<QString> forTicket) {
         PaymentRecordObject r = tenderRecord(in.tenderName, money, std::move(forTicket), terminal, accountId(), in.credit, 0);
         r.customerId = in.customerId;
@@ -187,7 +192,7 @@ QCoro::Task<DatabaseController::SettlementResult> DatabaseController::storeSettl
                 const TicketPayment in{.tenderName = QStringLiteral("Customer"), .ticketId = t->ticketId, .status = step.status,
                     .discount = t->discount, .gratuity = t->gratuity, .amount = Money::fromCents(step.paymentCents),
                     .subtotal = t->subtotal, .surcharge = t->surcharge, .customerId = customerId};
-                std::vector<PaymentRecordObject> mine = tenderRecords(in, terminal);
+                std::vector<PaymentRecordObject> mine = tenderRecords(in, terminal, step.paymentCents < 0);
                 const auto change = [&](const TicketsObject &stored, double paid) { return paidTicket(stored, in, paid, terminal, payBy); };
                 if (std::optional<TicketsObject> changed = putTender(mine, t->ticketId, mine.empty() ? 0.0 : in.amount, change))
                     written.push_back(std::move(*changed));

@@ -254,6 +254,7 @@ QCoro::Task<void> KioskCartController::changeCombo(QString key)
 void KioskCartController::resetOffersAndLoyalty()
 {
     m_selected.reset();
+    m_walletClaim.reset();
     for (OrderModel &line : m_cart) {
         if (line.comboId) continue;
         line.rateOfDiscount = 0.0;
@@ -399,7 +400,8 @@ double KioskCartController::getCartTotalWithoutDiscounted(const QList<OrderModel
     return loyaltyrules::eligibleTotal(lines);
 }
 
-QCoro::Task<void> KioskCartController::redeemWalletPoints(QString ticketNumber)
+// The claim goes under the number of the attempt that is paid for, which pay() is given.
+QCoro::Task<void> KioskCartController::redeemWalletPoints(QString /*ticketNumber*/)
 {
     if (!m_customer || m_selected || !m_walletRule) co_return;
     const auto alive = this->alive();
@@ -416,31 +418,34 @@ QCoro::Task<void> KioskCartController::redeemWalletPoints(QString ticketNumber)
     const bool yes = co_await proceed(std::move(text));
     if (!alive || !yes) co_return;
 
+    // Priced now, claimed once the order is paid for (KioskCheckout::pay).
+    // The lines that count towards the eligible total share the discount, so
+    // the points claimed buy exactly what the customer was offered.
     const qint64 ratio = m_walletRule->ratioPoints.value_or(1);
-    Json claim = Json::object();
-    if (m_customer->customerId.isEmpty()) claim["customer_id"] = 0;
-    else claim["customer_id"] = m_customer->customerId.toStdString();
-    claim["wallet_points"] = consumed + offer->points;
-    claim["wallet_amount"] = offer->value + double(consumed) / double(ratio);
-    claim["wallet_order_type"] = m_orderType.toStdString();
-    claim["order_id"] = ticketNumber.toStdString();
-    const QString customerKey = m_customer->customerId;
-    const ApiResult<Json> reply =
-        co_await NetworkUtil::post(BackendUrls::api(QLatin1String(EndpointPath::WALLET_POINT_CLAIM)), std::move(claim));
-    if (!alive) co_return;
-    if (!reply.ok() || !reply.value().is_object() || reply.value().value("status", Json()) != true) {
-        qWarning().noquote() << "kiosk wallet claim not approved";
-        co_return;
-    }
     for (OrderModel &line : m_cart) {
-        if (line.rateOfDiscount.value_or(0) != 0 || line.comboId || line.menu.loyaltyConsumable != 1) continue;
+        if (!loyaltyrules::walletEligible(line)) continue;
         line.rateOfDiscount = loyaltyrules::walletRate(*offer, eligible);
         line.walletPointsConsumed = loyaltyrules::walletShare(*offer, line, eligible);
         line.typeOfWalletDiscount = 2;
     }
+    m_walletClaim = KioskWalletClaim{.customerKey = m_customer->customerId,
+        .points = consumed + offer->points,
+        .amount = offer->value + double(consumed) / double(ratio),
+        .orderType = m_orderType};
     rebuild();
-    if (auto *sync = Get::find<SyncController>())
-        spawn(sync->customerDownSyncOne(customerKey), QStringLiteral("wallet customer refresh"));
+}
+
+void KioskCartController::dropWalletRedemption()
+{
+    if (!m_walletClaim) return;
+    m_walletClaim.reset();
+    for (OrderModel &line : m_cart) {
+        if (line.comboId || line.typeOfWalletDiscount != 2) continue;
+        line.rateOfDiscount = 0.0;
+        line.walletPointsConsumed = 0;
+        line.typeOfWalletDiscount = 0;
+    }
+    rebuild();
 }
 
 void KioskCartController::setPagerAndTable(std::optional<QString> pager, std::optional<qint64> tableId)
@@ -474,7 +479,8 @@ KioskCheckoutOrder KioskCartController::checkoutOrder() const
         .discount = m_selected ? m_selected->result.DISCOUNT : 0.0,
         .subtotal = subtotal(),
         .amountDue = total(),
-        .bufferMinutes = m_bufferMinutes};
+        .bufferMinutes = m_bufferMinutes,
+        .walletClaim = m_walletClaim};
 }
 
 QCoro::Task<KioskCheckout::Outcome> KioskCartController::pay()
@@ -491,7 +497,11 @@ QCoro::Task<KioskCheckout::Outcome> KioskCartController::pay()
         if (outcome == Outcome::Placed || outcome == Outcome::Unstored) {
             m_cart.clear();
             m_selected.reset();
+            m_walletClaim.reset();
             m_recheck.stop();
+        } else {
+            // Nothing was claimed: the points are offered afresh next time.
+            dropWalletRedemption();
         }
         rebuild();
         return outcome;

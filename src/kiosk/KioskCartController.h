@@ -135,13 +135,19 @@ public:
 
     // The checkout's loyalty steps.
     QCoro::Task<void> membershipDiscounts();
+    // The customer's yes prices the eligible lines with the points off; the
+    // claim waits for the order to be paid for (checkoutOrder().walletClaim).
     QCoro::Task<void> redeemWalletPoints(QString ticketNumber);
+    // The points agreed and not yet claimed, none when there are none.
+    const std::optional<KioskWalletClaim> &walletClaim() const { return m_walletClaim; }
     // The base of the lines wallet points may pay.
     static double getCartTotalWithoutDiscounted(const QList<OrderModel> &lines);
 
 private:
     QCoro::Task<bool> proceed(QList<KioskTextRun> runs);
     void rescale(OrderModel &line, double newCount);
+    // A checkout that took no money: the wallet discount off again, unclaimed.
+    void dropWalletRedemption();
 
     QList<OrderModel> &m_cart;
     QString m_orderType;
@@ -158,6 +164,7 @@ private:
     bool m_suggestionsOffered = false;
     double m_surcharge = 0;
     std::optional<WalletPoint> m_walletRule;
+    std::optional<KioskWalletClaim> m_walletClaim;
     std::vector<CouponData> m_downloaded;
     std::vector<CouponData> m_offered;
     std::optional<CouponData> m_selected;

@@ -23,7 +23,9 @@
 #include "shell/TerminalHelpers.h"
 #include "shell/dialogs.h"
 #include "store/RecordJson.h"
+#include "sync/BackendUrls.h"
 #include "sync/NetworkUtil.h"
+#include "sync/SyncController.h"
 
 #include <QCoro/QCoroTimer>
 #include <QLocale>
@@ -297,11 +299,37 @@ QCoro::Task<Outcome> pay(KioskCheckoutOrder order, QString number, DialogPlace p
         Pref::getPrefBool(QStringLiteral("KIOSK_BUFFER_TIME_USAGE"), false))
         readyTime = Clock::nowMs() + *order.bufferMinutes * 60'000;
 
+    const std::optional<KioskWalletClaim> wallet = order.walletClaim;
     Outcome outcome = Outcome::Cancelled;
     if (*code == 1) outcome = co_await card(std::move(order), number, readyTime, place);
     else if (*code == 2) outcome = co_await counter(std::move(order), number, readyTime, place);
     else outcome = co_await qr(std::move(order), number, readyTime, place);
+    // The lines were priced with the points off: the claim follows the order.
+    if (wallet && (outcome == Outcome::Placed || outcome == Outcome::Unstored))
+        spawn(claimWallet(*wallet, number), QStringLiteral("kiosk wallet claim"));
     co_return outcome;
+}
+
+QCoro::Task<bool> claimWallet(KioskWalletClaim claim, QString number)
+{
+    Json body = Json::object();
+    if (claim.customerKey.isEmpty()) body["customer_id"] = 0;
+    else body["customer_id"] = claim.customerKey.toStdString();
+    body["wallet_points"] = claim.points;
+    body["wallet_amount"] = claim.amount;
+    body["wallet_order_type"] = claim.orderType.toStdString();
+    body["order_id"] = number.toStdString();
+    // Sent again after a dropped connection, the points would be spent twice.
+    const ApiResult<Json> reply = co_await NetworkUtil::post(
+        BackendUrls::api(QLatin1String(EndpointPath::WALLET_POINT_CLAIM)), std::move(body), NetworkUtil::Sending::Once);
+    if (!reply.ok() || !reply.value().is_object() || reply.value().value("status", Json()) != true) {
+        qCWarning(lcKioskCheckout).noquote() << "the wallet claim of order" << number
+                                             << "was not approved; the order keeps its discount";
+        co_return false;
+    }
+    if (auto *sync = Get::find<SyncController>())
+        spawn(sync->customerDownSyncOne(claim.customerKey), QStringLiteral("wallet customer refresh"));
+    co_return true;
 }
 }  // namespace KioskCheckout
 

@@ -24,6 +24,17 @@
 #include <chrono>
 #include <optional>
 
+// Wallet points the customer agreed to spend on this order. They are
+// claimed at the back office only once the order is paid for (or placed to
+// pay at the counter): no claim can be withdrawn, so a cancelled or declined
+// payment must leave the points as they were.
+struct KioskWalletClaim {
+    QString customerKey;  // "" when the customer has no id
+    qint64 points = 0;    // the consumed-points counter and the points redeemed now
+    double amount = 0;    // their money value
+    QString orderType;
+};
+
 // What the checkout needs of the cart, taken when the payment starts.
 struct KioskCheckoutOrder {
     QList<OrderModel> lines{};
@@ -36,6 +47,7 @@ struct KioskCheckoutOrder {
     double subtotal = 0;                    // the cart total without surcharge and coupon
     double amountDue = 0;                   // the cart total with both
     std::optional<qint64> bufferMinutes{};  // the preparation buffer, when fetched
+    std::optional<KioskWalletClaim> walletClaim{};
 };
 
 // The kiosk's payment choice (kiosk/ui/PaymentSelection), a full-screen page:
@@ -89,8 +101,12 @@ enum class Outcome {
 QCoro::Task<void> disclaimer(DialogPlace place = DialogPlace());
 // The terminal id followed by a fresh epoch millisecond.
 QString ticketNumber();
-// From the payment choice to the order-placed screen.
+// From the payment choice to the order-placed screen. An order paid for or
+// placed has its wallet claim sent (once) under `ticketNumber`.
 QCoro::Task<Outcome> pay(KioskCheckoutOrder order, QString ticketNumber, DialogPlace place = DialogPlace());
+// Sends the claim; a claim the back office approves refreshes the customer's
+// stored record. True when approved.
+QCoro::Task<bool> claimWallet(KioskWalletClaim claim, QString ticketNumber);
 // True while a payment runs (the cart's inactivity return waits meanwhile).
 bool paymentRunning();
 // True while a card payment holds the terminal: until its flow ends, and at

@@ -64,6 +64,7 @@ enum class EnvelopeShape {
     Products,           // status bool or absent, data list required, lastUpdatedTime text or absent
     NullAsAbsent,       // as Products, and a null status or lastUpdatedTime reads as absent
     Optional,           // each key may be absent; an absent data gives no list at all
+    OptionalList,       // as Optional, and a null data is no list either; no "data" written without a list
     Lenient,            // as Optional, and a key of another kind reads as absent; no "data" written without a list
 };
 

@@ -10,8 +10,9 @@ constexpr bool timeAnyValue(EnvelopeShape s) { return s == EnvelopeShape::Strict
 constexpr bool statusRequired(EnvelopeShape s)
 {
     return s != EnvelopeShape::Products && s != EnvelopeShape::NullAsAbsent && s != EnvelopeShape::Optional
-        && s != EnvelopeShape::Lenient;
+        && s != EnvelopeShape::OptionalList && s != EnvelopeShape::Lenient;
 }
+constexpr bool dataOptional(EnvelopeShape s) { return s == EnvelopeShape::Optional || s == EnvelopeShape::OptionalList; }
 constexpr bool nullAsAbsent(EnvelopeShape s) { return s == EnvelopeShape::NullAsAbsent; }
 
 const Json *present(const Json &object, const char *key);
@@ -44,7 +45,7 @@ ListEnvelope<T, Shape> ListEnvelope<T, Shape>::fromParts(const Json &json, std::
     envelope.status = envelope_detail::readStatus(json, envelope_detail::statusRequired(Shape), envelope_detail::nullAsAbsent(Shape));
 
     const Json *data = envelope_detail::present(json, "data");
-    if (Shape == EnvelopeShape::Optional && !data) {
+    if (envelope_detail::dataOptional(Shape) && (!data || (Shape == EnvelopeShape::OptionalList && data->is_null()))) {
         // no list at all
     } else {
         if (!data || data->is_null()) throw JsonConversionError("data", "is required");
@@ -94,7 +95,7 @@ Json ListEnvelope<T, Shape>::toJson() const
         Json rows = Json::array();
         for (const T &row : *data) rows.push_back(row.toJson());
         out["data"] = std::move(rows);
-    } else if (Shape != EnvelopeShape::Lenient) {
+    } else if (Shape != EnvelopeShape::Lenient && Shape != EnvelopeShape::OptionalList) {
         out["data"] = nullptr;
     }
     out["lastUpdatedTime"] = lastUpdatedTime;

@@ -180,6 +180,8 @@ public:
     QCoro::Task<ApiResult<ListVouchers>> getVouchers(QString customerId);
     QCoro::Task<ApiResult<ListVouchers>> getVoucherViaCode(QString voucherCode);
     // {"voucherCode", "value", "cusId" (null without a customer), "paymentId"}.
+    // Both sent once (Sending::Once): after a lost answer the voucher's state
+    // is learnt by its code, never by sending again.
     QCoro::Task<ApiResult<CreateVouchers>> createVouchers(QString voucherCode, std::optional<QString> customerId, QString paymentId, double value);
     QCoro::Task<ApiResult<Json>> claimVoucher(Json map);
 

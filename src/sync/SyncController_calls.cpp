@@ -187,10 +187,16 @@ QCoro::Task<ApiResult<CreateVouchers>> SyncController::createVouchers(QString vo
     body["value"] = value;
     body["cusId"] = customerId ? Json(customerId->toStdString()) : Json(nullptr);
     body["paymentId"] = paymentId.toStdString();
-    co_return readAnswer<CreateVouchers>(co_await NetworkUtil::post(api(S("vouchers/create")), std::move(body)), &CreateVouchers::fromJson);
+    // Sent again after a dropped connection, one payment would make two vouchers.
+    co_return readAnswer<CreateVouchers>(
+        co_await NetworkUtil::post(api(S("vouchers/create")), std::move(body), NetworkUtil::Sending::Once), &CreateVouchers::fromJson);
 }
 
-QCoro::Task<ApiResult<Json>> SyncController::claimVoucher(Json map) { return NetworkUtil::post(api(S("vouchers/claim")), std::move(map)); }
+// A claim sent twice spends the voucher twice over (and makes two rest vouchers).
+QCoro::Task<ApiResult<Json>> SyncController::claimVoucher(Json map)
+{
+    return NetworkUtil::post(api(S("vouchers/claim")), std::move(map), NetworkUtil::Sending::Once);
+}
 
 // --- other subsystems -------------------------------------------------------------------
 

@@ -29,6 +29,7 @@ class TestAccountSettlement : public QObject {
     PaymentFixture f;
 
     // "LATER" tickets of the customer, one per due, in this order: T1, T2, ...
+    // A due below 0 is a ticket of 10 paid that much over.
     std::vector<TicketsObject> storeTickets(const QList<double> &dues)
     {
         std::vector<TicketsObject> out;
@@ -36,7 +37,16 @@ class TestAccountSettlement : public QObject {
             TicketsObject t;
             t.ticketId = QStringLiteral("T%1").arg(i + 1);
             t.ticketStatus = QStringLiteral("LATER");
-            t.subtotal = dues[i];
+            t.subtotal = dues[i] < 0 ? 10 : dues[i];
+            if (dues[i] < 0) {
+                t.paid = 10 - dues[i];
+                PaymentRecordObject r;
+                r.recordId = QStringLiteral("R%1").arg(i + 1);
+                r.name = QStringLiteral("Cash");
+                r.amount = t.paid;
+                r.ticketId = t.ticketId;
+                f.db->paymentRecord->put(r);
+            }
             t.customerId = kCustomer;
             t.createAt = 1000 - i;
             f.db->tickets->put(t);
@@ -121,6 +131,13 @@ private Q_SLOTS:
                                                           << QList<double>{0, 0} << 5.0 << 0;
         QTest::newRow("a negative cash amount") << QList<double>{10} << "-5" << QStringList{"LATER"} << QList<double>{0}
                                                 << 5.0 << 0;
+        // The excess over the total pending, over-paid tickets counted: their money is the customer's.
+        QTest::newRow("an over-paid ticket's excess to the credit") << QList<double>{-5, 20} << "20"
+                                                                    << QStringList{"PAID", "PAID"} << QList<double>{10, 20}
+                                                                    << 10.0 << 4;
+        QTest::newRow("an over-paid ticket's excess pays a due") << QList<double>{20, -5} << "10"
+                                                                 << QStringList{"LATER", "PAID"} << QList<double>{15, 10}
+                                                                 << 5.0 << 4;
     }
     void spread()
     {
@@ -146,6 +163,13 @@ private Q_SLOTS:
             QCOMPARE(Money::toCents(t.paid), Money::toCents(paid[i]));
         }
         QCOMPARE(this->customerRecords(), customerRecords);
+        // Every ticket's records still add up to what it was paid.
+        for (int i = 0; i < dues.size(); ++i) {
+            const QString id = QStringLiteral("T%1").arg(i + 1);
+            qint64 booked = 0;
+            for (const PaymentRecordObject &r : f.records(id)) booked += Money::toCents(r.amount);
+            QCOMPARE(booked, Money::toCents(f.ticketNow(id).paid));
+        }
         QCOMPARE(Money::toCents(credit()), Money::toCents(creditAfter));
         QVERIFY(result.result.has_value());
         QCOMPARE(Money::toCents(result.result->value_or(-1)), Money::toCents(creditAfter));

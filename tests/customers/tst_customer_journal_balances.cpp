@@ -38,7 +38,7 @@ class TestCustomerJournalBalances : public QObject {
 
     QString path() const { return FakeBackend::api("get_customer_balance"); }
     // The indicator was shown once and asked to close.
-    void indicatorClosed() const
+    void indicatorClosed(int loads = 1) const
     {
         int loading = 0;
         for (const DialogAsking &a : dialogs->asked) {
@@ -46,7 +46,7 @@ class TestCustomerJournalBalances : public QObject {
             ++loading;
             QVERIFY(a.place.link && a.place.link->isCloseRequested());
         }
-        QCOMPARE(loading, 1);
+        QCOMPARE(loading, loads);
     }
 
 private Q_SLOTS:
@@ -88,22 +88,28 @@ private Q_SLOTS:
         QTest::newRow("no data") << QByteArray(R"({"status": false})") << 200 << QStringList{};
         QTest::newRow("data not a list") << QByteArray(R"({"data": {"customer_id": "C1"}})") << 200 << QStringList{};
         QTest::newRow("server error") << QByteArray(R"({"data": []})") << 500 << QStringList{};
-        QTest::newRow("bad rows dropped, good kept")
-            << QByteArray(badRows)
-            << 200 << QStringList{"C3=4"};
+        // A list without its bad rows would show totals lower than the accounts hold.
+        QTest::newRow("a bad row empties both lists") << QByteArray(badRows) << 200 << QStringList{};
+        QTest::newRow("a balance as text") << QByteArray(R"({"data": [{"customer_id": "C1", "BalanceAmount": 9}, {"customer_id": "C2", "BalanceAmount": "-5"}]})")
+                                           << 200 << QStringList{};
     }
+    // Each after a good load: what that showed is not kept either.
     void unreadableAnswers()
     {
         QFETCH(QByteArray, body);
         QFETCH(int, status);
         QFETCH(QStringList, credit);
-        backend->serveRaw(path(), body, "application/json", status);
+        backend->serve(path(), Json::parse(balances));
         PaylaterTabController c;
+        runTask(c.load());
+        QVERIFY(!c.debitRows().empty());
+        backend->serveRaw(path(), body, "application/json", status);
         runTask(c.load());
         QCOMPARE(sideOf(c.creditRows()), credit);
         QVERIFY(c.debitRows().empty());
         QCOMPARE(c.debitTotal(), 0.0);
-        indicatorClosed();
+        QCOMPARE(c.creditTotal(), 0.0);
+        indicatorClosed(2);
     }
 
     void amountsAsSent_data()

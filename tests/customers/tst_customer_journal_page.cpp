@@ -13,6 +13,7 @@
 #include "store/PrinterObject.h"
 #include "support/EscPosDecoder.h"
 #include "support/ScriptedDialogHost.h"
+#include "support/StoreFaults.h"
 #include "VoucherFixture.h"
 
 #include <QTest>
@@ -206,6 +207,53 @@ private Q_SLOTS:
         QVERIFY(to(create()).isEmpty());
         QCOMPARE(c.to(), QDateTime::fromMSecsSinceEpoch(kNow + 5000));
         QCOMPARE(to(journals()).size(), 1);
+    }
+
+    // A credit taken whose payment record the store refuses is never
+    // dropped: staff are told with the amount and the record's id, "Retry"
+    // stores it again, and the entry is posted either way.
+    void refusedRecord_data()
+    {
+        QTest::addColumn<QList<int>>("choices");  // answers to the alert
+        QTest::addColumn<bool>("heals");          // the store takes writes again before the first "Retry"
+        QTest::addColumn<int>("stored");
+        QTest::newRow("Retry once the store takes it") << QList<int>{1} << true << 1;
+        QTest::newRow("Retry, refused again, OK") << QList<int>{1, 0} << false << 0;
+        QTest::newRow("OK") << QList<int>{0} << false << 0;
+    }
+    void refusedRecord()
+    {
+        QFETCH(QList<int>, choices);
+        QFETCH(bool, heals);
+        QFETCH(int, stored);
+        serveJournal(0, Json::array());
+        f.backend->serve(create(), Json{{"status", true}});
+        QVERIFY(refuseWrites(*f.env, {"%PaymentRecord%"}));
+        for (int c : choices) f.dialogs().answer<ChoiceAsk>(c);
+        bool healed = false;
+        if (heals)
+            f.dialogs().onAsk = [this, &healed](const DialogAsking &a) {
+                if (!a.is<ChoiceAsk>() || healed) return;
+                healed = allowWrites(*f.env);
+            };
+        nav->answers.push_back(voucherfixture::paid("Card", QString("C1"), 12.5));
+        CustomerTabsController c(customer());
+        runTask(c.addCreditToCustomer());
+
+        QCOMPARE(healed, heals);
+        QCOMPARE(int(f.db->paymentRecord->getAll().size()), stored);
+        const std::vector<ChoiceAsk> alerts = f.dialogs().askedOf<ChoiceAsk>();
+        QVERIFY(int(alerts.size()) >= int(choices.size()));
+        QVERIFY2(alerts[0].message.text.startsWith(jt::recordNotStored + "12.50 Card "), qPrintable(alerts[0].message.text));
+        QCOMPARE(alerts[0].buttons, (QStringList{"OK", "Retry"}));
+        const QString recordId = alerts[0].message.text.section(' ', -1);
+        QTRY_COMPARE(to(create()).size(), 1);
+        const Json posted = to(create()).front().json();
+        QCOMPARE(QString::fromStdString(posted["payment_record_id"].get<std::string>()), recordId);
+        QCOMPARE(posted["amount"].get<double>(), 12.5);
+        if (stored) QCOMPARE(f.db->paymentRecord->getAll().front().recordId, recordId);
+        QTRY_COMPARE(f.dialogs().lastOf<ChoiceAsk>()->message.text, jt::added);
+        f.dialogs().onAsk = {};
     }
 
     // A refused entry keeps its record; "Retry" posts the same bytes again.

@@ -289,14 +289,22 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("statuses");
         QTest::addColumn<QList<double>>("paid");
         QTest::addColumn<double>("creditAfter");
-        QTest::newRow("25 over 10, 20, 30") << 25.0 << 25.0 << QStringList{"PAID", "LATER", "HOLD"} << QList<double>{10, 15, 0} << 0.0;
-        QTest::newRow("more than is due") << 100.0 << 100.0 << QStringList{"PAID", "PAID", "PAID"} << QList<double>{10, 20, 30} << 40.0;
+        QTest::addColumn<QString>("told");  // the message after the reload
+        const QString held = "\nThis terminal holds %1 of the customer's credit of 25.00; the rest can be used once the "
+                             "customer's record here is up to date.";
+        QTest::newRow("25 over 10, 20, 30") << 25.0 << 25.0 << QStringList{"PAID", "LATER", "HOLD"} << QList<double>{10, 15, 0} << 0.0
+                                            << "Settled 25.00 on 2 tickets.";
+        QTest::newRow("more than is due") << 100.0 << 100.0 << QStringList{"PAID", "PAID", "PAID"} << QList<double>{10, 20, 30} << 40.0
+                                          << "Settled 60.00 on 3 tickets.";
         QTest::newRow("a credit raised meanwhile is kept") << 25.0 << 40.0 << QStringList{"PAID", "LATER", "HOLD"}
-                                                           << QList<double>{10, 15, 0} << 15.0;
+                                                           << QList<double>{10, 15, 0} << 15.0 << "Settled 25.00 on 2 tickets.";
         QTest::newRow("at most the stored credit") << 25.0 << 12.0 << QStringList{"PAID", "LATER", "HOLD"}
-                                                   << QList<double>{10, 2, 0} << 0.0;
+                                                   << QList<double>{10, 2, 0} << 0.0 << "Settled 12.00 on 2 tickets." + held.arg("12.00");
+        QTest::newRow("no credit stored here") << 25.0 << 0.0 << QStringList{"LATER", "UNPAID", "HOLD"}
+                                               << QList<double>{0, 0, 0} << 0.0 << "Nothing was settled." + held.arg("0.00");
         QTest::newRow("a negative credit changes nothing") << -5.0 << -5.0 << QStringList{"LATER", "UNPAID", "HOLD"}
-                                                           << QList<double>{0, 0, 0} << -5.0;
+                                                           << QList<double>{0, 0, 0} << -5.0
+                                                           << "Nothing was settled.\nThe customer has no credit to use.";
     }
     void settle()
     {
@@ -305,6 +313,7 @@ private Q_SLOTS:
         QFETCH(QStringList, statuses);
         QFETCH(QList<double>, paid);
         QFETCH(double, creditAfter);
+        QFETCH(QString, told);
         const std::vector<TicketsObject> tickets{ticketOf({"T1", "LATER", 10, 0, 300}), ticketOf({"T2", "UNPAID", 20, 0, 200}),
             ticketOf({"T3", "HOLD", 30, 0, 100})};
         // Sent before: the uploads show what the settlement changed.
@@ -325,7 +334,8 @@ private Q_SLOTS:
             QCOMPARE(Money::toCents(t.paid), Money::toCents(paid[i]));
         }
         QCOMPARE(Money::toCents(f.db->getCustomerByIdSync(kCustomer)->credit), Money::toCents(creditAfter));
-        const bool changed = offered > 0;
+        QCOMPARE(f.dialogs->lastOf<AlertAlertAsk>()->message.text, told);
+        const bool changed = told.startsWith("Settled");
         QCOMPARE(requestsTo(FakeBackend::api("customers")), changed ? 1 : 0);
         QCOMPARE(requestsTo(FakeBackend::api("ticket")), changed ? 1 : 0);
         QCOMPARE(requestsTo(aggregatePath()), 2);

@@ -433,6 +433,32 @@ private Q_SLOTS:
         QVERIFY(indicatorsClosed());
     }
 
+    // A ticket of the back-end's list that this terminal has closed meanwhile
+    // gets no debit; the others and the credit are posted as usual.
+    void wizardSkipsTicketClosedHere()
+    {
+        answerJournal({R"({"status":true})"});
+        const std::vector<TicketsObject> tickets{ticketOf("W1", "LATER", 10, 0), ticketOf("W2", "LATER", 25, 5)};
+        for (const TicketsObject &t : tickets) db->tickets->put(t);
+        serveWizard(tickets, {customerOf("C1", 12)});
+        PaylaterMigrationWizardController c;
+        runTask(c.loadData());
+        QCOMPARE(c.models().size(), std::size_t(1));
+        TicketsObject paidHere = stored("W1");
+        paidHere.ticketStatus = "PAID";
+        paidHere.paid = 10;
+        db->tickets->put(paidHere);
+        runTask(c.migrate(c.models().front()));
+
+        const QStringList bodies = posted();
+        QCOMPARE(bodies.size(), 2);
+        QVERIFY(bodies[0].contains("\"ticket_id\":\"W2\""));
+        QVERIFY(bodies[1].contains("\"trans_type\":\"credit\""));
+        QCOMPARE(stored("W1").paid_from_customer_account, paidHere.paid_from_customer_account);
+        QCOMPARE(stored("W2").ticketStatus, QString("PAID"));
+        QCOMPARE(int(db->paymentRecord->getAll().size()), 1);  // W2's marker only
+    }
+
     // The four load steps: the ids from tickets first in ticket order, then
     // the ones holding credit only; a customer from the credit list, else
     // from this terminal, else fetched once.

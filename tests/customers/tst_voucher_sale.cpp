@@ -228,6 +228,60 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs().countOf<AlertAlertAsk>(), made ? 1 : 0);
     }
 
+    // The creation's answer lost after the back office read it: the code is
+    // looked up before anything is sent again, so one payment makes one
+    // voucher; "Retry" looks again while the look-up fails, and sends again
+    // only once the back office says there is no such voucher.
+    void lostCreation_data()
+    {
+        QTest::addColumn<QStringList>("answers");  // per creation request: "made" (booked, answer dropped), "lost" (dropped unbooked), "ok"
+        QTest::addColumn<int>("lookupFailures");     // look-ups answered 500 first
+        QTest::addColumn<QList<int>>("choices");
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("made, answer lost") << QStringList{"made"} << 0 << QList<int>{} << 1 << true;
+        QTest::newRow("made, look-up fails, Retry looks again") << QStringList{"made"} << 1 << QList<int>{1} << 1 << true;
+        QTest::newRow("made, look-up fails, OK") << QStringList{"made"} << 1 << QList<int>{0} << 1 << false;
+        QTest::newRow("not made, Retry sends again") << QStringList{"lost", "ok"} << 0 << QList<int>{1} << 2 << true;
+    }
+    void lostCreation()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(int, lookupFailures);
+        QFETCH(QList<int>, choices);
+        QFETCH(int, sent);
+        QFETCH(bool, made);
+        auto booked = std::make_shared<QHash<QString, Json>>();
+        auto modes = std::make_shared<QStringList>(answers);
+        f.backend->answerWith(createPath(), [booked, modes](const FakeBackend::Request &r) {
+            const QString mode = modes->isEmpty() ? QString("ok") : modes->takeFirst();
+            const QString code = QString::fromStdString(r.json().value("voucherCode", std::string()));
+            const QString payment = QString::fromStdString(r.json().value("paymentId", std::string()));
+            FakeBackend::Reply reply{created(code, payment)};
+            if (mode != "lost") booked->insert(code, reply.body["voucherId"]);
+            reply.drop = mode != "ok";
+            return reply;
+        });
+        auto failures = std::make_shared<int>(lookupFailures);
+        f.backend->answerWith(FakeBackend::api("vouchers/get/code"), [booked, failures](const FakeBackend::Request &r) {
+            if ((*failures)-- > 0) return FakeBackend::Reply{Json{{"status", false}}, 500};
+            Json list = Json::array();
+            if (booked->contains(r.queryValue("voucher_code"))) list.push_back(booked->value(r.queryValue("voucher_code")));
+            return FakeBackend::Reply{Json{{"status", true}, {"data", list}}};
+        });
+        for (int c : choices) f.dialogs().answer<ChoiceAsk>(c);
+
+        const std::optional<CreateVouchers> result = runTask(f.vouchers->addVoucherIntoDB(QString("C1"), "Cash", 25));
+
+        QCOMPARE(int(records().size()), 1);
+        QCOMPARE(int(creations().size()), sent);
+        for (const FakeBackend::Request &r : creations()) QCOMPARE(r.body, creations()[0].body);
+        QCOMPARE(int(booked->size()), 1);  // never a second voucher
+        QCOMPARE(result.has_value(), made);
+        if (made) QCOMPARE(result->voucherId.voucher_code, QString::fromStdString(creations()[0].json()["voucherCode"].get<std::string>()));
+        QCOMPARE(f.dialogs().countOf<ChoiceAsk>(), int(choices.size()));
+    }
+
     // The list replaced whole from each answer; any answer that cannot be
     // read gives an empty list, and the waiting indicator closes either way.
     void list_data()

@@ -8,6 +8,7 @@
 #include "data/DatabaseController.h"
 #include "kiosk/KioskAsks.h"
 #include "kiosk/KioskCartController.h"
+#include "kiosk/KioskCheckout.h"
 #include "platform/Get.h"
 #include "platform/Money.h"
 #include "platform/Timing.h"
@@ -322,9 +323,11 @@ private Q_SLOTS:
             eligible += prices[i];
         }
         if (prices.size() > 1) {
-            cart.append(line("9", 1, 4.0, 2));  // adds to the eligible total, gets no share
+            // Counted in the eligible total, so it takes its share of the discount.
+            cart.append(line("9", 1, 4.0, 2));
             eligible += 4.0;
         }
+        cart.append(line("8", 1, 5.0, 0));  // not loyalty-consumable: neither counted nor discounted
         backend->serve(walletUrl(), Json{{"status", true}});
         dialogs->answer<KioskQuestionAsk>(1);
         auto c = open(customer(250));
@@ -333,20 +336,25 @@ private Q_SLOTS:
         QCOMPARE(text, QString("You have a loyalty balance of 250 points of which %1 points can be redeemed and you can "
                                "save $%2.\n Would you like to proceed?").arg(points).arg(value));
         QCOMPARE(boldOf(*dialogs->lastOf<KioskQuestionAsk>()), (QStringList{"250", QString::number(points), "$" + value}));
-        const auto sent = backend->requestsTo(walletUrl());
-        QCOMPARE(sent.size(), qsizetype(1));
-        const Json body = sent[0].json();
-        QCOMPARE(body["wallet_points"].get<qint64>(), points);
-        QCOMPARE(body["wallet_amount"].get<double>(), value.toDouble());
-        QCOMPARE(body["order_id"].get<std::string>(), std::string("1700000000000"));
-        QCOMPARE(body["wallet_order_type"].get<std::string>(), std::string("kiosk_dine_in"));
-        for (int i = 0; i < prices.size(); ++i) {
+        // Nothing is claimed before the order is paid for; the claim waits with the order.
+        QVERIFY(backend->requestsTo(walletUrl()).isEmpty());
+        const std::optional<KioskWalletClaim> claim = c->checkoutOrder().walletClaim;
+        QVERIFY(claim);
+        QCOMPARE(claim->points, points);
+        QCOMPARE(claim->amount, value.toDouble());
+        QCOMPARE(claim->customerKey, QString("c1"));
+        QCOMPARE(claim->orderType, QString("kiosk_dine_in"));
+        qint64 discountCents = 0;
+        for (int i = 0; i < cart.size() - 1; ++i) {
             QCOMPARE(cart[i].typeOfWalletDiscount, std::optional<qint64>(2));
             QVERIFY(qAbs(*cart[i].rateOfDiscount - value.toDouble() / eligible * 100) < 1e-9);
-            QCOMPARE(*cart[i].walletPointsConsumed, qint64(std::floor(points * prices[i] / eligible)));
+            QCOMPARE(*cart[i].walletPointsConsumed, qint64(std::floor(points * cart[i].baseAmount() / eligible)));
+            discountCents += Money::toCents(cart[i].baseAmount() * *cart[i].rateOfDiscount / 100);
         }
-        if (prices.size() > 1) QCOMPARE(cart.back().rateOfDiscount, std::optional<double>(0.0));
-        QTRY_COMPARE(backend->requestsTo(FakeBackend::api("customers_one")).size(), qsizetype(1));
+        // The lines take off what the points are worth, to the cent.
+        QVERIFY(qAbs(discountCents - Money::toCents(value.toDouble())) <= 1);
+        QCOMPARE(cart.back().rateOfDiscount, std::optional<double>(0.0));
+        QCOMPARE(cart.back().typeOfWalletDiscount, std::nullopt);
     }
 
     // What keeps the wallet from asking or from discounting.
@@ -361,8 +369,7 @@ private Q_SLOTS:
         QTest::newRow("below the minimum") << qint64(40) << qint64(0) << false << Json{{"status", true}} << false;
         QTest::newRow("maximum already consumed") << qint64(250) << qint64(100) << false << Json{{"status", true}}
                                                   << false;
-        QTest::newRow("claim refused") << qint64(250) << qint64(0) << false << Json{{"status", false}} << true;
-        QTest::newRow("claim without status") << qint64(250) << qint64(0) << false << Json::object() << true;
+        QTest::newRow("customer says Cancel") << qint64(250) << qint64(0) << false << Json{{"status", true}} << true;
     }
     void walletRefused()
     {
@@ -375,12 +382,13 @@ private Q_SLOTS:
         cart = {line("1", 1, 30.0)};
         Get::find<LoyaltyController>()->loyaltyConsumed(consumed);
         backend->serve(walletUrl(), answer);
-        dialogs->answer<KioskQuestionAsk>(1);
+        dialogs->answer<KioskQuestionAsk>(0);  // "Cancel", where asked
         auto c = open(customer(balance));
         if (orderCoupon) c->applyCoupon(coupon("ORDER", 10));
         runTask(c->redeemWalletPoints("1"));
         QCOMPARE(dialogs->countOf<KioskQuestionAsk>(), asked ? 1 : 0);
-        QCOMPARE(backend->requestsTo(walletUrl()).size(), qsizetype(asked ? 1 : 0));
+        QVERIFY(backend->requestsTo(walletUrl()).isEmpty());
+        QVERIFY(!c->walletClaim());
         QCOMPARE(cart[0].rateOfDiscount, std::optional<double>(0.0));
         QCOMPARE(cart[0].typeOfWalletDiscount, std::nullopt);
     }
@@ -395,10 +403,40 @@ private Q_SLOTS:
         dialogs->answer<KioskQuestionAsk>(1);
         auto c = open(customer(250));
         runTask(c->redeemWalletPoints("1"));
-        const Json body = backend->requestsTo(walletUrl()).at(0).json();
-        QCOMPARE(body["wallet_points"].get<qint64>(), qint64(100));  // 20 before and 80 now
-        QCOMPARE(body["wallet_amount"].get<double>(), 10.0);
+        QCOMPARE(c->walletClaim()->points, qint64(100));  // 20 before and 80 now
+        QCOMPARE(c->walletClaim()->amount, 10.0);
         QCOMPARE(*cart[0].rateOfDiscount, 8.0 / 30.0 * 100);
+    }
+
+    // The claim as the back office gets it, sent once an order is placed: an
+    // answer other than status true is only logged, the order stands.
+    void walletClaimSent_data()
+    {
+        QTest::addColumn<QString>("customer");
+        QTest::addColumn<Json>("answer");
+        QTest::addColumn<bool>("approved");
+        QTest::newRow("approved") << "c1" << Json{{"status", true}} << true;
+        QTest::newRow("refused") << "c1" << Json{{"status", false}} << false;
+        QTest::newRow("without status") << "c1" << Json::object() << false;
+        QTest::newRow("customer without id") << "" << Json{{"status", true}} << true;
+    }
+    void walletClaimSent()
+    {
+        QFETCH(QString, customer);
+        QFETCH(Json, answer);
+        QFETCH(bool, approved);
+        backend->serve(walletUrl(), answer);
+        const KioskWalletClaim claim{.customerKey = customer, .points = 100, .amount = 10.0, .orderType = "kiosk_dine_in"};
+        QCOMPARE(runTask(KioskCheckout::claimWallet(claim, "1700000000000")), approved);
+        const auto sent = backend->requestsTo(walletUrl());
+        QCOMPARE(sent.size(), qsizetype(1));
+        QCOMPARE(QString::fromStdString(sent[0].json().dump()),
+            QString::fromStdString(Json{{"customer_id", customer.isEmpty() ? Json(0) : Json(customer.toStdString())},
+                {"wallet_points", 100}, {"wallet_amount", 10.0}, {"wallet_order_type", "kiosk_dine_in"},
+                {"order_id", "1700000000000"}}.dump()));
+        // The customer's stored record refreshed after an approved claim only.
+        if (approved) QTRY_COMPARE(backend->requestsTo(FakeBackend::api("customers_one")).size(), qsizetype(1));
+        else QVERIFY(backend->requestsTo(FakeBackend::api("customers_one")).isEmpty());
     }
 };
 

@@ -425,6 +425,10 @@ private Q_SLOTS:
         if (landing) {
             QVERIFY(w->tap("kioskSettings.row.2.selfKiosk"));
             QTRY_COMPARE(w->nav()->currentRouteName(), KioskTexts::landingRoute);
+            // Nothing of the settings is left beneath for a customer to go back to.
+            QCOMPARE(w->nav()->routeNames(), QStringList{KioskTexts::landingRoute});
+            QVERIFY(!w->nav()->pop());
+            QCOMPARE(w->nav()->currentRouteName(), KioskTexts::landingRoute);
         }
     }
 

@@ -288,6 +288,84 @@ private Q_SLOTS:
         QCOMPARE(sent["newCode"].get<std::string>().size(), size_t(11));
     }
 
+    // The claim's answer lost after the back office read it: sent once, and
+    // the voucher looked up by its code decides the tender; the rest voucher
+    // is found by the code the claim proposed.
+    void voucherClaimAnswerLost_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("booked");         // the back office booked the claim before the drop
+        QTest::addColumn<int>("lookupFailures");  // look-ups after the drop answered 500 first
+        QTest::addColumn<QList<int>>("choices");  // answers to the unknown-state alert
+        QTest::addColumn<double>("recorded");     // the voucher tender; 0: none
+        QTest::newRow("whole voucher booked") << 30.0 << true << 0 << QList<int>{} << 30.0;
+        QTest::newRow("rest voucher booked") << 80.0 << true << 0 << QList<int>{} << 50.0;
+        QTest::newRow("not booked") << 30.0 << false << 0 << QList<int>{} << 0.0;
+        QTest::newRow("look-up fails, Retry") << 80.0 << true << 1 << QList<int>{1} << 50.0;
+        QTest::newRow("look-up fails, OK") << 30.0 << true << 1 << QList<int>{0} << 0.0;
+    }
+    void voucherClaimAnswerLost()
+    {
+        QFETCH(double, value);
+        QFETCH(bool, booked);
+        QFETCH(int, lookupFailures);
+        QFETCH(QList<int>, choices);
+        QFETCH(double, recorded);
+        line(50, 1, 1);
+        customer("c9");
+        customer("c1");
+        attach("c1");
+        auto s = screen();
+        struct Books {
+            bool claimed = false;
+            QString rest;
+            int checks = 0;
+            int failures = 0;
+        };
+        auto books = std::make_shared<Books>();
+        books->failures = lookupFailures;
+        backend->answerWith(claim(), [books, booked](const FakeBackend::Request &r) {
+            if (booked) {
+                books->claimed = true;
+                if (!r.json()["flowFull"].get<bool>()) books->rest = QString::fromStdString(r.json()["newCode"].get<std::string>());
+            }
+            FakeBackend::Reply reply;
+            reply.drop = true;
+            return reply;
+        });
+        backend->answerWith(lookup(), [books, value](const FakeBackend::Request &r) {
+            if (books->checks++ > 0 && books->failures-- > 0) return FakeBackend::Reply{Json{{"status", false}}, 500};
+            Json list = Json::array();
+            const QString code = r.queryValue("voucher_code");
+            if (code == "12345678901") list.push_back(voucher(value, books->claimed ? 1 : 0));
+            else if (!books->rest.isEmpty() && code == books->rest) {
+                Json rest = voucher(value - 50);
+                rest["voucher_code"] = code.toStdString();
+                list.push_back(rest);
+            }
+            return FakeBackend::Reply{Json{{"status", true}, {"data", list}}};
+        });
+        f.dialogs->answer<VoucherAsk>("12345678901");
+        f.dialogs->answer<ChoiceAsk>(0);  // "yes"
+        for (int c : choices) f.dialogs->answer<ChoiceAsk>(c);
+        runTask(s->getVoucherCode());
+
+        QCOMPARE(backend->requestsTo(claim()).size(), qsizetype(1));
+        const auto records = vouchersPaid();
+        QCOMPARE(records.size(), size_t(recorded > 0 ? 1 : 0));
+        if (recorded > 0) {
+            QCOMPARE(records[0].amount, recorded);
+            QVERIFY(f.dialogTexts().contains("Voucher claimed"));
+        } else {
+            QVERIFY2(f.dialogTexts().contains("Somthing went wrong"), qPrintable(f.dialogTexts().join(" | ")));
+            QCOMPARE(f.ticketNow("T1").paid, 0.0);
+        }
+        QCOMPARE(f.dialogs->countOf<ChoiceAsk>(), 1 + int(choices.size()));
+        const bool rest = recorded > 0 && value > 50;
+        QCOMPARE(f.print->vouchers.size(), size_t(rest ? 1 : 0));
+        if (rest) QCOMPARE(f.print->vouchers[0].voucher_code, books->rest);
+    }
+
     // A voucher that is not spent: the message, and nothing stored or printed.
     void voucherRefused_data()
     {

@@ -10,6 +10,7 @@ QCoro::Task<std::any> ScriptedDialogHost::open(DialogAsking asking)
         link->setOpen(true);
         QObject::connect(link, &DialogLink::closeRequested, link, [link] { link->setOpen(false); });
     }
+    if (onAsk) onAsk(asking);
     std::any answer;
     if (asking.givesAnswer) {
         for (auto it = m_scripted.begin(); it != m_scripted.end(); ++it) {

@@ -3,6 +3,7 @@
 // at once, without showing anything.
 #include "shell/DialogHost.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     }
     // Each typed request as it came, in order, its place (context, link) included.
     std::vector<DialogAsking> asked;
+    // Runs as each request comes, before it is answered: what staff would do
+    // meanwhile (a disk freed before "Retry").
+    std::function<void(const DialogAsking &)> onAsk;
 
     // The requests of type A, in order.
     template <DialogAsk A>

@@ -35,6 +35,22 @@ inline bool refuseWrites(const TestEnv &env, const QList<QByteArray> &patterns)
     return made;
 }
 
+// The refusals of refuseWrites lifted, as a disk freed again.
+inline bool allowWrites(const TestEnv &env)
+{
+    sqlite3 *raw = nullptr;
+    if (sqlite3_open((QDir(env.dir()).filePath("obj") + "/objects.db").toUtf8().constData(), &raw) != SQLITE_OK) return false;
+    QList<QByteArray> triggers;
+    sqlite3_stmt *s = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT name FROM sqlite_master WHERE type='trigger' AND name LIKE 'refuse\\_%' ESCAPE '\\'", -1, &s, nullptr);
+    while (sqlite3_step(s) == SQLITE_ROW) triggers << QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
+    sqlite3_finalize(s);
+    bool done = !triggers.isEmpty();
+    for (const QByteArray &t : triggers) done = done && sqlite3_exec(raw, ("DROP TRIGGER \"" + t + "\"").constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(raw);
+    return done;
+}
+
 // The stored blob of row `id` of `table` overwritten with bytes that are no record.
 inline bool damageRow(const TestEnv &env, const QByteArray &table, qint64 id)
 {

@@ -143,8 +143,16 @@ private slots:
             << text(Json{{"status", true}, {"data", Json::array({record.toJson()})}, {"lastUpdatedTime", nullptr}}) << "lastUpdatedTime"
             << empty;
         // data
-        QTest::newRow("optional, no data") << "membershipResponseRootFromJson" << QByteArray(R"({"status":true})") << "-"
+        // The loyalty envelopes: data absent or null is no list, and none is written back.
+        QTest::newRow("loyalty, no data") << "membershipResponseRootFromJson" << QByteArray(R"({"status":true})") << "-"
+                                          << QByteArray(R"({"status":true,"lastUpdatedTime":null})");
+        QTest::newRow("loyalty, data null") << "walletPointsResponseRootFromJson" << QByteArray(R"({"status":true,"data":null,"lastUpdatedTime":"T"})")
+                                            << "-" << QByteArray(R"({"status":true,"lastUpdatedTime":"T"})");
+        QTest::newRow("loyalty, promotions data null") << "customerPromotionsDownSyncFromJson" << QByteArray(R"({"data":null})") << "-"
+                                                       << QByteArray(R"({"status":null,"lastUpdatedTime":null})");
+        QTest::newRow("optional, no data") << "comboGroupFromJson" << QByteArray(R"({"status":true})") << "-"
                                            << QByteArray(R"({"status":true,"data":null,"lastUpdatedTime":null})");
+        QTest::newRow("optional, data null") << "tableBookingModelRootFromJson" << QByteArray(R"({"data":null})") << "data" << empty;
         QTest::newRow("strict, no data") << "discountResponseRootFromJson" << QByteArray(R"({"status":true,"lastUpdatedTime":"T"})") << "data" << empty;
         QTest::newRow("products, no data") << "productModelFromJson" << QByteArray(R"({"status":true,"lastUpdatedTime":"T"})") << "data" << empty;
         QTest::newRow("strict, data null") << "filesRootFromJson" << QByteArray(R"({"status":true,"data":null,"lastUpdatedTime":"T"})") << "data" << empty;

@@ -161,6 +161,49 @@ private Q_SLOTS:
         win->shoot("till-customer-bar");
     }
 
+    // The customer's purchase-count reward beside the name: the purchases
+    // still needed, then, once products added reach the count, that it is earned.
+    void customerBarPromotion_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void customerBarPromotion()
+    {
+        QFETCH(bool, dark);
+        win->setDark(dark);
+        CustomerPromotions club;
+        club.id = 3;
+        club.rule_set = "1,13";
+        club.rule_count = 5;
+        club.result_set = "14";
+        club.enabled = true;
+        club.is_delete = false;
+        club.name = "Coffee Club";
+        w->db->customerPromotionBox->put(club);
+        CustomerObject customer = w->catalogue->customer("C1", std::nullopt);
+        customer.name = "Ana";
+        customer.tel = "021 555";
+        customer.cussstomerMapp = R"({"1":3})";
+        ProductScreen *till = open(QSize(1280, 800), TillWorld::ofType("takeout"));
+        QVERIFY(till);
+        auto *promo = win->find<QLabel>("till.customerBar.promo");
+        // A customer whose purchases no promotion counts: nothing beside the name.
+        till->state()->cart().attachCustomer(w->catalogue->customer("C2", QString(R"({"40":9})")));
+        QTRY_VERIFY(win->find<QWidget>("till.customerBar")->isVisible());
+        QVERIFY(!promo->isVisible());
+        till->state()->cart().attachCustomer(customer);
+        QTRY_VERIFY(promo->isVisible());
+        QCOMPARE(promo->text(), QString(" 2 more Coffee Club "));
+        QCOMPARE(win->find<QLabel>("till.customerBar.text")->text(), QString("Ana   021 555"));
+        win->shoot(QString("till-customer-bar-promotion-%1").arg(QTest::currentDataTag()));
+        pressTile("grid.tile.1");
+        pressTile("grid.tile.1");
+        QTRY_COMPARE(promo->text(), QString("Eligibility for  Coffee Club "));
+        win->shoot(QString("till-customer-bar-eligible-%1").arg(QTest::currentDataTag()));
+    }
+
     void keysReachTheTillOnlyOnTop()
     {
         ProductScreen *till = open(QSize(1280, 800), TillWorld::ofType("retail"));

@@ -2,6 +2,7 @@
 
 #include "kiosk/KioskSettingsController.h"
 #include "kiosk/KioskTexts.h"
+#include "platform/Spawn.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/ui/SearchWrapper.h"
@@ -29,7 +30,11 @@ QWidget *KioskSettings::special(const KioskSettingRow &row, QWidget *line)
     connect(toggle, &QAbstractButton::clicked, c, [c, toggle, number] { c->spawn(c->toggle(number, !toggle->isOn()), QStringLiteral("toggle")); });
     TouchButton *landing = button(KioskTexts::openLanding, base + QStringLiteral(".selfKiosk"), box);
     TouchButton *settings = button(KioskTexts::openSettings, base + QStringLiteral(".settings"), box);
-    connect(landing, &QPushButton::clicked, this, [this] { open(KioskTexts::landingRoute); });
+    // The settings close first: a customer at the landing must find no way back into them.
+    connect(landing, &QPushButton::clicked, this, [this] {
+        if (Navigator *nav = Navigator::of(this))
+            ::spawn(nav->removeAllAndPushNamed(KioskTexts::landingRoute), QStringLiteral("KioskSettings.landing"));
+    });
     const QString route = row.route;
     connect(settings, &QPushButton::clicked, this, [this, route] { open(route); });
     h->addWidget(toggle);

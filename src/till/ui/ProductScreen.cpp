@@ -53,6 +53,10 @@ ProductScreen::ProductScreen(ProductScreenState::Arguments arguments, QWidget *p
     m_customerText->setAlignment(Qt::AlignCenter);
     UiUtil::setInk(m_customerText, colors().onColour, 20);
     barRow->addWidget(m_customerText, 1);
+    m_customerPromo = name(new QLabel(), QStringLiteral("customerBar.promo"));
+    m_customerPromo->setTextFormat(Qt::PlainText);
+    UiUtil::setInk(m_customerPromo, colors().onColour, 16);
+    barRow->addWidget(m_customerPromo);
     ProductScreenState *till = m_state.get();
     TouchButton *remove = ComboTiles::iconButton(ComboTiles::Icon::Close, colors().onColour,
         nameOf(QStringLiteral("customerBar.remove")), m_customerBar, 20);
@@ -115,6 +119,9 @@ void ProductScreen::render()
     if (cart.customer) {
         // Name and telephone, three blanks apart; an empty text for a missing one.
         m_customerText->setText(cart.customer->name + QStringLiteral("   ") + cart.customer->tel);
+        const QString promo = cart.customerPromoText();
+        m_customerPromo->setText(promo);
+        m_customerPromo->setVisible(!promo.isEmpty());
     }
     placeAreas();
     m_appBar->render();

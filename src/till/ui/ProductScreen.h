@@ -50,6 +50,7 @@ private:
 
     std::unique_ptr<ProductScreenState> m_state;
     QWidget *m_customerBar = nullptr;
+    QLabel *m_customerPromo = nullptr;
     QLabel *m_customerText = nullptr;
     QSplitter *m_main = nullptr;
     QWidget *m_cartSlot = nullptr;
