@@ -197,7 +197,6 @@ private Q_SLOTS:
         Terminal b(bDir.path(), QStringList{"--terminal", "3", "--seed", "13"} + member);
         QVERIFY(b.start().value("ready", false));
         QVERIFY(b.askUntil("status", linked).value("connected", false));
-        QTest::qWait(1000);  // its wake-up (none: it never heard the cluster) is over
         for (const Json &line : lines) relay.socket.sendTextMessage(QString::fromStdString(line.dump()));
         const auto allLines = [n = qint64(lines.size())](const Json &r) { return r.value("lines", qint64(0)) == n && r.value("lastRefresh", std::string("0")) != "0"; };
         QVERIFY(allLines(b.askUntil("lines " + ticket, allLines)));
