@@ -33,11 +33,13 @@ struct AskPriceAsk {
 
 // The weight dialog: the weight the till keeps and the price for it at the
 // product's unit `price`, "Tare", "Recheck" and "OK". A tap beside it closes
-// it with nothing. Answers the weight in kilograms from "OK".
+// it with nothing. Answers the weight in kilograms from "OK", or noWeight
+// when the scale's reading failed.
 struct WeightAsk {
     static constexpr const char *name = "WeightDialog";
     double price = 0.0;
     using Answer = double;
+    static constexpr double noWeight = -1;
 };
 
 struct SizeChoice {

@@ -126,7 +126,11 @@ QCoro::Task<CartController::Line> CartController::weighingMode(ProductObject pro
     if (!live) co_return Line();
     // Closed without a reading: a line of count 0, as the scale showed nothing.
     const double count = weight.value_or(0);
-    if (count < 0) co_return Line();
+    if (count < 0) {
+        // The scale gave no weight: nothing to sell, and the cashier sees why.
+        CartPrompts::showSnackBar(CartTexts::scaleUnavailable, CartTexts::alertTitle);
+        co_return Line();
+    }
     co_return co_await addNewOrder(product, count, price);
 }
 

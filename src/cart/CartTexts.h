@@ -6,6 +6,7 @@ namespace CartTexts {
 inline const QString priceTagCaption = QStringLiteral("Price Tag");
 inline const QString freeProduct = QStringLiteral("Free Product");
 inline const QString alertTitle = QStringLiteral("Alert");
+inline const QString scaleUnavailable = QStringLiteral("Scale is not available or no weight in scale");
 inline const QString selectPromo = QStringLiteral("Please Select Promo To Apply");
 
 // Counting and deleting.

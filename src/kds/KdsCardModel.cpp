@@ -25,6 +25,8 @@ QColor headerColor(bool late) { return late ? QColor(0xFF, 0x30, 0x08) : QColor(
 
 double clockOpacity(bool late) { return late ? 0.42 : 1.0; }
 
+// Hours are written when there are any, as on the board: dropping them would
+// show a ticket waiting 1 h 5 min as five minutes old.
 QString elapsedText(const TicketsObject &ticket, qint64 nowMs) { return TimeSheetPrint::printDuration(nowMs - ticket.createAt); }
 
 QString headerText(const TicketsObject &ticket)

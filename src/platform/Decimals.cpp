@@ -26,6 +26,12 @@ QString shortestDecimal(double value)
     return QString::number(value, 'g', 17);
 }
 
+QString shortestMoney(double value)
+{
+    if (!std::isfinite(value)) return shortestDecimal(value);
+    return shortestDecimal(std::round(value * 100.0) / 100.0);
+}
+
 QString fixed2(double value)
 {
     if (!std::isfinite(value))

@@ -85,4 +85,6 @@ QCoro::Task<void> CloudReportController::pickTo(QDate date, std::optional<QTime>
     co_await getReports();
 }
 
-void CloudReportController::printReport() { spawn(TerminalReportPrint::printOnReceiptPrinter(printout()), QStringLiteral("printReport")); }
+// While a new period loads the bar already shows it, over the figures of the
+// one before: the printout heads those figures with their own period.
+void CloudReportController::printReport() { spawn(TerminalReportPrint::printOnReceiptPrinter(printout(m_shown)), QStringLiteral("printReport")); }

@@ -51,9 +51,10 @@ protected:
     // Reads an answer into the report shown; throws JsonConversionError (and
     // keeps the old one) when it is not one.
     virtual void take(const Json &answer) = 0;
-    // Makes the printout's bytes for a printer from what is shown now, held by value.
+    // Makes the printout's bytes for a printer from the figures shown now and
+    // `shown`, the period they were read for, held by value.
     using Printout = std::function<QByteArray(const PrinterObject &)>;
-    virtual Printout printout() const = 0;
+    virtual Printout printout(const ReportPeriod &shown) const = 0;
 
 private:
     Endpoint m_endpoint;

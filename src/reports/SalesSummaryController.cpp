@@ -27,9 +27,9 @@ SalesSummaryController::SalesSummaryController(const QJsonObject &arguments, QTi
 
 void SalesSummaryController::take(const Json &answer) { m_report = salessummary::SalesSummaryModel::fromJson(answer); }
 
-CloudReportController::Printout SalesSummaryController::printout() const
+CloudReportController::Printout SalesSummaryController::printout(const ReportPeriod &shown) const
 {
-    return [from = period().from(), to = period().to(), figures = figures()](const PrinterObject &printer) {
+    return [from = shown.from(), to = shown.to(), figures = figures()](const PrinterObject &printer) {
         return CloudReportPrint::salesSummary(printer, from, to, figures);
     };
 }

@@ -24,7 +24,7 @@ public:
 
 protected:
     void take(const Json &answer) override;
-    Printout printout() const override;
+    Printout printout(const ReportPeriod &shown) const override;
 
 private:
     std::optional<salessummary::SalesSummaryModel> m_report;

@@ -39,9 +39,9 @@ void TerminalReportsCloudController::take(const Json &answer)
     m_selected = 0;
 }
 
-CloudReportController::Printout TerminalReportsCloudController::printout() const
+CloudReportController::Printout TerminalReportsCloudController::printout(const ReportPeriod &shown) const
 {
-    return [from = period().from(), to = period().to(), report = m_report](const PrinterObject &printer) {
+    return [from = shown.from(), to = shown.to(), report = m_report](const PrinterObject &printer) {
         return CloudReportPrint::terminalReports(printer, from, to, report);
     };
 }

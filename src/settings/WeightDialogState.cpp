@@ -1,5 +1,7 @@
 #include "settings/WeightDialogState.h"
 
+#include "cart/CartAsks.h"
+
 #include "events/EventController.h"
 #include "platform/Get.h"
 #include "platform/ScaleBridge.h"
@@ -69,7 +71,9 @@ double WeightDialogState::ok()
 {
     const double shown = weight();
     if (EventController *controller = events()) controller->setWeight(0.0);
-    return shown;
+    // A failed reading shows as -0.100; the till is told there is no weight
+    // rather than handed a count below zero.
+    return shown < 0 ? WeightAsk::noWeight : shown;
 }
 
 void WeightDialogState::tare() { spawn(ScaleBridge::current().invoke(ScaleBridge::tare), QStringLiteral("tare")); }

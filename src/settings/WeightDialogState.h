@@ -28,7 +28,8 @@ public:
     // rate and time-out 0 (also for texts that are not whole numbers).
     static SerialScale::Settings dialogSettings();
 
-    // "OK": the weight shown, which then goes back to 0.0.
+    // "OK": the weight shown (WeightAsk::noWeight for a failed reading),
+    // which then goes back to 0.0.
     double ok();
     void tare();        // "TARE" on the scale bridge
     void resetScale();  // "RESET_SCALE", a long press of "Tare"

@@ -149,7 +149,7 @@ Json decodedText(const Field &f, const void *record)
     const QString *text = nullptr;
     if (f.member.kind == FieldKind::String) text = f.member.in<QString>(r);
     else if (const auto &v = *f.member.in<std::optional<QString>>(r)) text = &*v;
-    if (!text || text->isEmpty()) return Json::object();
+    if (!text || text->isEmpty() || nestsTooDeepToRead(*text, f.keyOut)) return Json::object();
     Json decoded = Json::parse(text->toStdString(), nullptr, false);
     if (decoded.is_discarded()) {
         qWarning().noquote() << "stored" << f.name << "is not JSON; written as {}";
@@ -167,7 +167,7 @@ Json strictlyDecoded(const Field &f, const void *record)
     const QString *text = nullptr;
     if (f.member.kind == FieldKind::String) text = f.member.in<QString>(r);
     else if (const auto &v = *f.member.in<std::optional<QString>>(r)) text = &*v;
-    if (text) return jsonDecode(*text, f.keyOut);
+    if (text && !nestsTooDeepToRead(*text, f.keyOut)) return jsonDecode(*text, f.keyOut);
     return f.def.text ? Json::parse(f.def.text) : Json(nullptr);
 }
 

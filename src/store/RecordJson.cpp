@@ -1,7 +1,10 @@
 #include "store/RecordJson.h"
 #include "store/ShortestDecimal.h"
 
+#include "platform/JsonDepth.h"
+
 #include <QStringList>
+#include <QtDebug>
 #include <cmath>
 #include <limits>
 
@@ -191,8 +194,17 @@ QString jsonEncode(const Json &v)
     return QString::fromStdString(v.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
+bool nestsTooDeepToRead(const QString &text, std::string_view key)
+{
+    if (!nestsTooDeep(text)) return false;
+    // Never the text itself: it is a record's data.
+    qWarning("stored %.*s nests deeper than %d levels; read as absent", int(key.size()), key.data(), kMaxJsonDepth);
+    return true;
+}
+
 Json jsonDecode(const QString &text, std::string_view key)
 {
+    if (nestsTooDeepToRead(text, key)) return Json();
     Json decoded = Json::parse(text.toStdString(), nullptr, false);
     if (decoded.is_discarded()) throw JsonConversionError(key, "not JSON text");
     return decoded;

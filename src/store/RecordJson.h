@@ -97,7 +97,11 @@ QString jsonAnyText(const Json &v);
 // Compact JSON encoding of a value (strings quoted): the text form of JSON kept in a field.
 QString jsonEncode(const Json &v);
 // Decodes JSON kept as text; a text that is not JSON fails with a format error naming key.
+// A text nested deeper than any real value (kMaxJsonDepth, as for relay frames)
+// is refused before it is parsed: logged, and read as absent (null).
 Json jsonDecode(const QString &text, std::string_view key);
+// True, with a log line naming key, when text is such a text.
+bool nestsTooDeepToRead(const QString &text, std::string_view key);
 
 // Writing: a real is always written as a JSON real (2.0, not 2); a date as its ISO text.
 inline Json jsonReal(double v) { return Json(v); }

@@ -1,6 +1,7 @@
 #include "CartTestSupport.h"
 
 #include "cart/CartAsks.h"
+#include "support/AskedTexts.h"
 #include "shell/TypedNumber.h"
 
 #include <QElapsedTimer>
@@ -111,7 +112,7 @@ private Q_SLOTS:
         QTest::newRow("ask closed: nothing") << price << -1.0 << false << false << -1.0 << 1 << Answers{askClosed()} << L{} << L{} << false << 1;
         QTest::newRow("scale closed outside: count 0") << weight << -1.0 << false << true << -1.0 << 1 << Answers{} << L{0} << L{5} << false << 1;
         QTest::newRow("scale reads 0.5") << weight << -1.0 << false << true << -1.0 << 1 << Answers{weighed(0.5)} << L{0.5} << L{5} << false << 1;
-        QTest::newRow("scale below 0 adds nothing") << weight << -1.0 << false << true << -1.0 << 1 << Answers{weighed(-0.2)} << L{} << L{} << false << 1;
+        QTest::newRow("scale below 0 adds nothing, says so") << weight << -1.0 << false << true << -1.0 << 1 << Answers{weighed(-0.2)} << L{} << L{} << false << 2;
         QTest::newRow("scale with asked price") << priceWeight << -1.0 << false << true << -1.0 << 1 << Answers{asked("8"), weighed(0.25)} << L{0.25} << L{8} << false << 2;
         QTest::newRow("tag price 0: own price, tag kept") << plain << -1.0 << false << false << 0.0 << 1 << Answers{} << L{1} << L{5} << true << 0;
         QTest::newRow("tag price 6.5") << plain << -1.0 << false << false << 6.5 << 1 << Answers{} << L{1} << L{6.5} << true << 0;
@@ -152,6 +153,18 @@ private Q_SLOTS:
             QCOMPARE(cart->unorderedList[i]->id, QString::number(i));
             QCOMPARE(cart->unorderedList[i]->tag.has_value(), tagged);
         }
+    }
+
+    // The weight dialog's answer for a failed reading: no line, and the reason on screen.
+    void failedScaleReadingAddsNothingAndSaysSo()
+    {
+        const ProductObject product = w->catalogue->product(1, 5.0, {0, 0, 2, 0});
+        w->set("SCALE", "true");
+        auto cart = w->cart();
+        weighed(WeightAsk::noWeight)(*w->dialogs);
+        QVERIFY(!runTask(cart->addToUnorderedList(product)));
+        QVERIFY(cart->unorderedList.isEmpty());
+        QCOMPARE(shownOf<SnackBarAsk>(*w->dialogs), QStringList{"Alert / Scale is not available or no weight in scale"});
     }
 
     void freeLineIsNeverMerged()

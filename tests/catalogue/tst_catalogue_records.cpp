@@ -459,11 +459,20 @@ private Q_SLOTS:
         QVERIFY(CategoryObject::fromJson(sent).isAVailable());
     }
 
+    void discountWithBrokenStoredMetaDataWritesEmptyObject_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("not JSON") << "{broken" << "stored meta_data is not JSON; written as {}";
+        QTest::newRow("nested too deep") << QString(600, '[') + QString(600, ']') << "stored meta_data nests deeper than 512 levels; read as absent";
+    }
     void discountWithBrokenStoredMetaDataWritesEmptyObject()
     {
+        QFETCH(QString, stored);
+        QFETCH(QString, warning);
         DiscountObject d = DiscountObject::fromJson(fixture("DiscountObject").at(0));
-        d.meta_data = QStringLiteral("{broken");
-        QTest::ignoreMessage(QtWarningMsg, "stored meta_data is not JSON; written as {}");
+        d.meta_data = stored;
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
         QCOMPARE(dump(d.toJson().at("meta_data")), QString("{}"));
         d.meta_data = std::nullopt;
         QCOMPARE(dump(d.toJson().at("meta_data")), QString("{}"));

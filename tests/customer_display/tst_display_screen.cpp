@@ -54,7 +54,7 @@ Json fullCart()
         l["combo_combined_price"] = 12.5;
         lines.push_back(l);
     }
-    lines.push_back(line("Flat white", 4.5, 1, 10, Json::array({modifier("Oat milk", 0.75, 2), modifier("Shot", 2, 1)})));
+    lines.push_back(line("Flat white", 4.5, 1, 10, Json::array({modifier("Oat milk", 0.75, 2), modifier("Shot", 2, 1), modifier("Syrup", 0.1, 3)})));
     lines.push_back(line("Cheddar", 20, 0.75));
     Json voided = line("Soup of the day with a very long name that wraps over several lines of the narrow panel", 6, 1);
     voided["voidItem"] = 2;
@@ -193,6 +193,8 @@ private Q_SLOTS:
         // Modifiers in their shortest form, the discount badge on its line.
         QVERIFY(rows[3]->texts().contains(QStringLiteral("$1.5")));
         QVERIFY(rows[3]->texts().contains(QStringLiteral("$2.0")));
+        // 0.1 x 3 is 0.30000000000000004 as a double: the customer sees cents.
+        QVERIFY2(rows[3]->texts().contains(QStringLiteral("$0.3")), qPrintable(rows[3]->texts().join('|')));
         QVERIFY(rows[3]->texts().contains(QStringLiteral("- $0.45  ")));
         QCOMPARE(rows[4]->texts().contains(QStringLiteral("$ 20.00  X  0.750")), wide);
         QVERIFY(rows[5]->struck() && rows[5]->showsCross());

@@ -225,6 +225,24 @@ private Q_SLOTS:
         QCOMPARE(f->tryAgains(), 0);
     }
 
+    // Printed while the next day loads: the figures on screen, under the day they are for.
+    void printWhileANewPeriodLoadsHeadsTheFiguresWithTheirPeriod()
+    {
+        const QString later = at("2026-12-14 03:00").toUTC().toString("yyyy-MM-dd'T'HH:mm:ss") + "Z";
+        SalesSummaryController c;
+        f->backend.answerWith(CloudFixture::summaryPath(), [&c, later](const FakeBackend::Request &r) {
+            if (r.queryValue("from_date") != later) return FakeBackend::Reply{Json::parse(kFull)};
+            c.printReport();
+            return FakeBackend::Reply{Json::parse(R"({"data": [{"grossAmount": 2}]})")};
+        });
+        QVERIFY(read(c));
+        runTask(c.next());
+        QCOMPARE(c.figures().grossAmount, 2.0);
+        const QStringList rows = printed(BillFixture::onlyJob(f->printer, "sales-summary-print-while-loading"));
+        QVERIFY2(rows.contains("Start Time|13 12, 2026") && rows.contains("End Time|14 12, 2026"), qPrintable(rows.join('\n')));
+        QVERIFY(rows.contains("Gross sale|250.75"));
+    }
+
     void failedReadKeepsFiguresAndTheirPeriod_data()
     {
         QTest::addColumn<QString>("kind");

@@ -88,7 +88,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("answer");
         QTest::newRow("1250 at 12.00") << true << 1250.0 << 0.0 << 12.0 << "1.250" << "$15.000" << 1.25;
         QTest::newRow("no weight") << true << 0.0 << 0.3 << 4.0 << "0.000" << "$0.000" << 0.0;
-        QTest::newRow("a failed reading") << true << SerialScale::failedReading << 0.0 << 10.0 << "-0.100" << "$-1.000" << -0.09999;
+        QTest::newRow("a failed reading") << true << SerialScale::failedReading << 0.0 << 10.0 << "-0.100" << "$-1.000" << WeightAsk::noWeight;
         QTest::newRow("serial scale off: the kept weight") << false << 1250.0 << 0.5 << 12.0 << "0.500" << "$6.000" << 0.5;
     }
     void showsTheWeightAndItsPriceAndOkReturnsIt()

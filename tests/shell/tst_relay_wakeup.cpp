@@ -132,7 +132,8 @@ private Q_SLOTS:
         QTRY_COMPARE(head->receivedOf("I_AM_AWAKE").size(), 1);
         const Json ask = head->receivedOf("I_AM_AWAKE")[0].data;
         QCOMPARE(ask["me"].get<int>(), 3);
-        QCOMPARE(ask["I_AM_AWAKE_UNTIL"].get<std::string>(), std::string("1000"));
+        // Reaching back over the relay's spread, never before the epoch.
+        QCOMPARE(ask["I_AM_AWAKE_UNTIL"].get<std::string>(), std::string("0"));
     }
 
     void trainingTerminalAsksButDoesNotPush()
@@ -148,15 +149,16 @@ private Q_SLOTS:
 
     void frameDuringTheWaitLeavesTheAskedTimeUnchanged()
     {
-        runTask(Pref::setPref("last_refresh", "1000"));
+        runTask(Pref::setPref("last_refresh", "1765000000000"));
         connectNow();
         TicketsObject t;
         t.ticketId = "R1";
         t.ticketStatus = "HOLD";
         head->sendToAll("TICKET", t.toJson());
-        QTRY_VERIFY(Pref::getPref("last_refresh") != "1000");
+        QTRY_VERIFY(Pref::getPref("last_refresh") != "1765000000000");
         QTRY_COMPARE(head->receivedOf("I_AM_AWAKE").size(), 1);
-        QCOMPARE(head->receivedOf("I_AM_AWAKE")[0].data["I_AM_AWAKE_UNTIL"].get<std::string>(), std::string("1000"));
+        // Five minutes before the mark read at connection.
+        QCOMPARE(head->receivedOf("I_AM_AWAKE")[0].data["I_AM_AWAKE_UNTIL"].get<std::string>(), std::string("1764999700000"));
     }
 
     void trainingTerminalStillAnswersWithItsRealRecords()

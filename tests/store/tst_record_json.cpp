@@ -1,4 +1,5 @@
 #include "store/RecordJson.h"
+#include "platform/JsonDepth.h"
 
 #include <QTest>
 
@@ -128,6 +129,26 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(jsonDecode(R"({"a": [1]})", "k").dump()), QString(R"({"a":[1]})"));
         QVERIFY_THROWS_EXCEPTION(JsonConversionError, jsonDecode("", "k"));
         QVERIFY_THROWS_EXCEPTION(JsonConversionError, jsonDecode("{oops", "k"));
+    }
+
+    // As deep as the relay's frames take, and no deeper: beyond, the field reads as absent.
+    void keptJsonNestedTooDeepReadsAsAbsent_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("refused");
+        const auto nested = [](int levels) { return QString(levels, '[') + QString(levels, ']'); };
+        QTest::newRow("at the limit") << nested(kMaxJsonDepth) << false;
+        QTest::newRow("one level more") << nested(kMaxJsonDepth + 1) << true;
+        QTest::newRow("brackets inside a text") << "[\"" + nested(kMaxJsonDepth + 1) + "\"]" << false;
+    }
+    void keptJsonNestedTooDeepReadsAsAbsent()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, refused);
+        if (refused) QTest::ignoreMessage(QtWarningMsg, "stored meta_data nests deeper than 512 levels; read as absent");
+        const Json decoded = jsonDecode(text, "meta_data");
+        QCOMPARE(decoded.is_null(), refused);
+        if (!refused) QVERIFY(decoded.is_array());
     }
 
     void writesRealsAsReals()

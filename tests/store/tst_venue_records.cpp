@@ -257,6 +257,10 @@ void TestVenueRecords::printerNullsAndCopy()
     QVERIFY(p.copyWith({.isDelete = true}).isDelete);
     p.meta_data = QStringLiteral("not json");
     QVERIFY_THROWS_EXCEPTION(JsonConversionError, p.toJson());
+    // Nested deeper than a frame may be: written as no meta_data at all.
+    p.meta_data = QString(600, '{') + QString(600, '}');
+    QTest::ignoreMessage(QtWarningMsg, "stored meta_data nests deeper than 512 levels; read as absent");
+    QVERIFY(p.toJson().at("meta_data").is_null());
 }
 
 void TestVenueRecords::attendanceNullBreaksAndCopy()

@@ -8,6 +8,7 @@
 #include "platform/Spawn.h"
 #include "platform/Timing.h"
 #include "sales/OrderModel.h"
+#include "sales/OrderObject.h"
 #include "sales/TicketsObject.h"
 #include "sales/Totals.h"
 #include "shell/Config.h"
@@ -142,6 +143,11 @@ QCoro::Task<TerminalDriver::Json> TerminalDriver::run(QString line)
         const std::optional<TicketsObject> stored = co_await m_db->getTicketById(arg);
         if (!stored) co_return Json{{"ok", false}};
         co_return Json{{"ok", true}, {"ticket", stored->toJson()}};
+    }
+    if (command == QLatin1String("lines") && words.size() == 2) {
+        const auto held = qint64(m_db->getOrdersByTicketId(arg).size());
+        co_await Get::find<PreferenceControllder>()->store().flushed();
+        co_return Json{{"ok", true}, {"lines", held}, {"lastRefresh", Pref::getPref(QStringLiteral("last_refresh"), QStringLiteral("0")).toStdString()}};
     }
     if (command == QLatin1String("clock") && words.size() == 2) {
         if (arg == QLatin1String("real"))

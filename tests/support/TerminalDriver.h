@@ -9,6 +9,8 @@
 //   change <id> <percent>  the ticket's discount          {"ok"}
 //   pay <id>               paid in cash in full           {"ok"}
 //   read <id>              the stored ticket              {"ok", "ticket"} or {"ok": false}
+//   lines <id>             its order lines held, once the {"ok", "lines", "lastRefresh"}
+//                          settings are on disk
 //   clock <ms>|real        fixes the clock, or frees it   {"ok"}
 //   scale <factor>         the timing scale from now on   {"ok"}
 //   status                 the relay link                 {"ok", "connected", "members"}

@@ -11,13 +11,52 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QNetworkRequest>
 #include <QWebSocket>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 using Json = nlohmann::ordered_json;
 
 namespace {
 std::string text(const Json &answer, const char *key) { return answer.value(key, std::string()); }
+
+// SQLite's own verdict on a terminal's store ("ok" when sound).
+QString integrityOf(const QString &terminalDir)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2((terminalDir + "/obj/objects.db").toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return QStringLiteral("cannot open");
+    }
+    sqlite3_stmt *check = nullptr;
+    QString verdict = QStringLiteral("no answer");
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK && sqlite3_step(check) == SQLITE_ROW)
+        verdict = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(check, 0)));
+    sqlite3_finalize(check);
+    sqlite3_close(db);
+    return verdict;
+}
+
+// A raw member of the head that keeps what it hears and can send as any member.
+struct Listener {
+    QWebSocket socket;
+    QList<Json> frames;
+    explicit Listener(const QString &endpoint, const QString &key)
+    {
+        QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString &t) { frames << Json::parse(t.toStdString()); });
+        QNetworkRequest request{QUrl(endpoint)};
+        request.setRawHeader("Authorization", "Bearer " + key.toUtf8());
+        socket.open(request);
+    }
+    QList<Json> of(const char *event, const QString &ticketId) const
+    {
+        QList<Json> out;
+        for (const Json &f : frames)
+            if (f.value("event", std::string()) == event && f["data"].value("ticket_id", std::string()) == ticketId.toStdString()) out << f;
+        return out;
+    }
+};
 }  // namespace
 
 using Terminal = TerminalDriverProcess;
@@ -126,6 +165,50 @@ private Q_SLOTS:
 
         QVERIFY(a.stop());
         QVERIFY(b.stop());
+        QVERIFY(head.stop());
+    }
+
+    // The lines of a ticket travel before the ticket: a member that loses its
+    // power between them has heard records newer than the ticket it missed.
+    void aMemberKilledBetweenATicketsLinesAndTheTicketCatchesUp()
+    {
+        QTemporaryDir headDir, aDir, bDir;
+        const QString key = RelayKey::generate();
+        Terminal head(headDir.path(), {"--terminal", "1", "--head", "--key", key, "--seed", "7"});
+        const Json ready = head.start();
+        QVERIFY2(ready.value("ready", false), ready.dump().c_str());
+        const QString endpoint = QStringLiteral("ws://127.0.0.1:%1").arg(ready.value("relayPort", 0));
+        Listener relay(endpoint, key);
+        QTRY_VERIFY_WITH_TIMEOUT(relay.socket.state() == QAbstractSocket::ConnectedState, kAnswerWaitMs);
+
+        const QStringList member{"--endpoint", endpoint, "--key", key};
+        Terminal a(aDir.path(), QStringList{"--terminal", "2", "--seed", "11"} + member);
+        QVERIFY(a.start().value("ready", false));
+        const auto linked = [](const Json &s) { return s.value("connected", false); };
+        QVERIFY(a.askUntil("status", linked).value("connected", false));
+        const Json created = a.ask("create");
+        QVERIFY2(created.value("ok", false), created.dump().c_str());
+        const QString ticket = QString::fromStdString(text(created, "ticketId"));
+        QTRY_VERIFY_WITH_TIMEOUT(!relay.of("TICKET", ticket).isEmpty(), kAnswerWaitMs);
+        const QList<Json> lines = relay.of("ORDER", ticket);
+        QVERIFY(!lines.isEmpty());
+
+        // B hears the ticket's lines, then loses its power before the ticket.
+        Terminal b(bDir.path(), QStringList{"--terminal", "3", "--seed", "13"} + member);
+        QVERIFY(b.start().value("ready", false));
+        QVERIFY(b.askUntil("status", linked).value("connected", false));
+        for (const Json &line : lines) relay.socket.sendTextMessage(QString::fromStdString(line.dump()));
+        const auto allLines = [n = qint64(lines.size())](const Json &r) { return r.value("lines", qint64(0)) == n && r.value("lastRefresh", std::string("0")) != "0"; };
+        QVERIFY(allLines(b.askUntil("lines " + ticket, allLines)));
+        QVERIFY(!b.ask("read " + ticket).value("ok", true));
+        b.kill();  // SIGKILL
+
+        QVERIFY(b.start().value("ready", false));
+        const auto found = [](const Json &r) { return r.value("ok", false); };
+        QVERIFY2(found(b.askUntil("read " + ticket, found)), "B never caught the ticket up after its wake-up");
+        QVERIFY(b.stop());
+        QCOMPARE(integrityOf(bDir.path()), QStringLiteral("ok"));
+        QVERIFY(a.stop());
         QVERIFY(head.stop());
     }
 

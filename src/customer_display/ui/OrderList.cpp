@@ -114,7 +114,7 @@ QStringList OrderList::texts() const
         out << QStringLiteral("Discount") << QStringLiteral("- $") + utils::fixed2(l.rateOfDiscount * l.tempRate * l.count / 100) + QStringLiteral("  ");
     if (l.voidItem == 2) out << l.voidReason.value_or(QString());
     if (l.kitchenNote) out << *l.kitchenNote << utils::fixed2(l.notePrice);
-    for (const Modifier &m : l.modifiers) out << m.name << cur + utils::shortestDecimal(m.price * double(m.quantity));
+    for (const Modifier &m : l.modifiers) out << m.name << cur + utils::shortestMoney(m.price * double(m.quantity));
     return out;
 }
 
@@ -232,7 +232,7 @@ int OrderList::render(QPainter *p, int width) const
     if (l.kitchenNote) columns(*l.kitchenNote, utils::fixed2(l.notePrice));
     for (const Modifier &m : l.modifiers) {
         drawText(p, QRect(left, y, inner / 2, smallHeight), m.name, small, Qt::AlignLeft | Qt::AlignVCenter);
-        drawText(p, QRect(left + inner / 2, y, inner - inner / 2, smallHeight), cur + utils::shortestDecimal(m.price * double(m.quantity)),
+        drawText(p, QRect(left + inner / 2, y, inner - inner / 2, smallHeight), cur + utils::shortestMoney(m.price * double(m.quantity)),
             small, Qt::AlignRight | Qt::AlignVCenter);
         y += smallHeight;
     }

@@ -28,12 +28,6 @@ PaymentScreen::PaymentScreen(Figures figures, QWidget *parent) : QWidget(parent)
     m_view->setParent(this);
 }
 
-QString PaymentScreen::shortMoney(double value)
-{
-    if (!std::isfinite(value)) return utils::shortestDecimal(value);
-    return utils::shortestDecimal(std::round(value * 100.0) / 100.0);
-}
-
 void PaymentScreen::resizeEvent(QResizeEvent *)
 {
     // The right half; its middle five sevenths across and six eighths down.
@@ -45,7 +39,7 @@ void PaymentScreen::resizeEvent(QResizeEvent *)
 QWidget *PaymentScreen::figures(int totalPixels, bool shortForm)
 {
     const QString cur = Config::currency();
-    auto money = [shortForm](double v) { return shortForm ? shortMoney(v) : utils::fixed2(v); };
+    auto money = [shortForm](double v) { return shortForm ? utils::shortestMoney(v) : utils::fixed2(v); };
     auto *card = new Card(Qt::white);
     auto *layout = new QVBoxLayout(card);
     layout->setContentsMargins(20, 10, 20, 10);

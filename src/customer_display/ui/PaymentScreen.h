@@ -26,9 +26,6 @@ public:
 
     explicit PaymentScreen(Figures figures, QWidget *parent = nullptr);
 
-    // Money on the QR face: rounded to cents, then in its shortest form (12.5, 3.0).
-    static QString shortMoney(double value);
-
 protected:
     void resizeEvent(QResizeEvent *event) override;
 

@@ -105,7 +105,7 @@ QCoro::Task<void> WakeUpExchange::onConnected()
     const QString lastRefresh = Pref::getPref(QStringLiteral("last_refresh"), QStringLiteral("0"));
     if (lastRefresh == u"0") co_return;  // never heard from the cluster: nothing to catch up
     bool ok = false;
-    lastRefresh.toLongLong(&ok);
+    const qint64 mark = lastRefresh.toLongLong(&ok);
     if (!ok) {
         reportFailure("request", QStringLiteral("last_refresh is not a whole number"));
         co_return;
@@ -116,7 +116,8 @@ QCoro::Task<void> WakeUpExchange::onConnected()
     if (!client) co_return;
     // The time read before the wait: a record relayed meanwhile has moved the
     // setting on and would hide what changed while this terminal was away.
-    const Json request{{"me", utils::getCurrentTerminal()}, {"I_AM_AWAKE_UNTIL", lastRefresh.toStdString()}};
+    const qint64 until = std::max<qint64>(0, mark - kAskReachBack.count());
+    const Json request{{"me", utils::getCurrentTerminal()}, {"I_AM_AWAKE_UNTIL", QString::number(until).toStdString()}};
     client->emitSocketDataForSlaves(QStringLiteral("I_AM_AWAKE"), request);
 }
 

@@ -18,6 +18,14 @@ public:
     // The request follows the push by this much.
     static constexpr std::chrono::milliseconds kRequestDelay{5'000};
     static constexpr int kMaxAnswerPauseSeconds = 9;
+    // How far the request reaches back before "last_refresh". That mark is
+    // when a record last arrived here, while the others select by the time
+    // each ticket was stamped where it was made; the lines of a ticket travel
+    // before it, one queue step apart, so a terminal stopped between them has
+    // a mark past the ticket it never got. The reach covers that queue and
+    // the clocks of the terminals being a little apart; what comes again is
+    // stored again, unchanged, under the usual replace rules.
+    static constexpr std::chrono::milliseconds kAskReachBack{5 * 60'000};
 
     explicit WakeUpExchange(RelayClient &client);
 
