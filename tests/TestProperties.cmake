@@ -4,6 +4,7 @@
 # timings of its own yet: started last, one of them alone would set the run's
 # end. The figures are their seconds on two busy cores.
 set_tests_properties(print/tst_print_delivery PROPERTIES COST 28)
+set_tests_properties(kiosk/tst_kiosk_order PROPERTIES COST 28)
 set_tests_properties(sync/tst_full_sync PROPERTIES COST 20)
 set_tests_properties(print/tst_print_relays PROPERTIES COST 17)
 set_tests_properties(print/tst_small_prints PROPERTIES COST 17)

@@ -6,15 +6,11 @@
 #include "events/CustomerDisplayMessages.h"
 #include "platform/RelayKey.h"
 #include "shell/Pref.h"
+#include "support/DisplayProgram.h"
 #include "support/SocketIoPeer.h"
 #include "support/RelayHead.h"
 #include "sync/ClusterHeadServer.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 using displaytest::Json;
@@ -37,28 +33,11 @@ private Q_SLOTS:
         TestEnv env;
         RelayHead head;  // makes the head's key
         const QString key = ClusterHeadServer::key();
-        QTemporaryDir home;
-        // Where the program keeps its container: <data home>/Kovra/kovra/cus_dis.json.
-        const QString folder = QDir(home.path()).filePath(QStringLiteral("Kovra/kovra"));
-        QVERIFY(QDir().mkpath(folder));
-        QFile container(QDir(folder).filePath(QStringLiteral("cus_dis.json")));
-        QVERIFY(container.open(QIODevice::WriteOnly));
         const Json settings{{"KEY", "8080"}, {"HOST_EVENT_SERVER", peer.url().toString().toStdString()},
             {"ADDRESS", head.endpoint().toStdString()}, {"local_sync_key", key.toStdString()}};
-        container.write(QByteArray::fromStdString(settings.dump()));
-        container.close();
-
-        QProcess display;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
-        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("kovra.customerdisplay.*=true"));
-        display.setProcessEnvironment(environment);
-        display.setProcessChannelMode(QProcess::MergedChannels);
-        QString log;
-        connect(&display, &QProcess::readyRead, this, [&] { log += QString::fromUtf8(display.readAll()); });
-        display.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("kovra_customer_display")));
-        QVERIFY2(display.waitForStarted(10000), qPrintable(display.errorString()));
+        DisplayProgram display;
+        QVERIFY(display.start(settings));
+        const QString &log = display.log();
 
         QTRY_COMPARE_WITH_TIMEOUT(head.memberCount(), 1, 20000);
         QTRY_VERIFY2_WITH_TIMEOUT(log.contains(QStringLiteral("event server connected")), qPrintable(log), 20000);
@@ -75,8 +54,6 @@ private Q_SLOTS:
         QTest::qWait(200);
         QVERIFY2(!log.contains(QStringLiteral("Progress for host discovery")), qPrintable(log));
         QVERIFY2(!log.contains(key), "the relay key reached the log");
-        display.kill();
-        display.waitForFinished(5000);
     }
 };
 

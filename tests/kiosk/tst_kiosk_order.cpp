@@ -6,7 +6,6 @@
 // payment and the order placed; then what the card terminal's faults and a
 // cart sent away mid-payment leave behind, an order paid at the counter, and
 // one left idle.
-#include "catalogue/CategoryObject.h"
 #include "catalogue/ComboCategoryGroupingObject.h"
 #include "catalogue/ComboGroupObject.h"
 #include "catalogue/ComboGroupProductObject.h"
@@ -14,7 +13,6 @@
 #include "catalogue/ModifierCategoryObject.h"
 #include "catalogue/ModifiersObject.h"
 #include "catalogue/ProModiCatObject.h"
-#include "catalogue/ProductObject.h"
 #include "catalogue/SizesObject.h"
 #include "catalogue/SurchargeObject.h"
 #include "data/DatabaseController.h"
@@ -23,7 +21,6 @@
 #include "kiosk/KioskHomeController.h"
 #include "kiosk/ui/KioskCart.h"
 #include "kiosk/ui/KioskHome.h"
-#include "platform/DateValue.h"
 #include "platform/Get.h"
 #include "platform/Money.h"
 #include "platform/Timing.h"
@@ -39,6 +36,7 @@
 #include "support/FakeBackend.h"
 #include "support/FakeCardTerminal.h"
 #include "support/FakePrinter.h"
+#include "support/MenuRows.h"
 #include "support/SocketIoPeer.h"
 #include "support/TestEnv.h"
 #include "support/ui/Screenshots.h"
@@ -62,33 +60,10 @@ constexpr qint64 kMainTill = 3;
 
 // The venue's menu as the back office sends it: burgers in sizes with a
 // sauce, drinks and sides, and a meal deal of a drink and a side.
-Json rows(std::initializer_list<Json> list) { return Json(list); }
+using menurows::category;
+using menurows::product;
+using menurows::rows;
 
-ProductObject product(qint64 id, const QString &name, qint64 category, double price)
-{
-    ProductObject p;
-    p.id = id;
-    p.name = name;
-    p.categoryId = category;
-    p.salePrice = price;
-    p.cost = 0.0;
-    p.createdAt = DateValue::parseIso(u"2024-05-01T10:00:00.000");
-    p.updatedAt = p.createdAt;
-    p.isDelete = 0;
-    p.isHidden = 0;
-    p.is_inactive = 0;
-    return p;
-}
-CategoryObject category(qint64 id, const QString &name, qint64 position)
-{
-    CategoryObject c;
-    c.catId = id;
-    c.catName = name;
-    c.position = position;
-    c.hideFromMenu = 0;
-    c.isDelete = 0;
-    return c;
-}
 SizesObject size(qint64 id, qint64 productId, const QString &name, double amount)
 {
     SizesObject s;
@@ -172,14 +147,7 @@ class TestKioskOrder : public QObject {
     // the kiosk's own entities from here, the others empty.
     void serveMenu()
     {
-        for (const char *path : {"category", "subcategory", "product", "modifiers", "modifierscategory",
-                 "productmodifiersmapping", "modifier_map_to_products_getapp", "ProductModcatMappings", "pricetag",
-                 "productpricetags", "productsize", "discount", "get_promotion_app", "get_promotion_rules_app",
-                 "get_combos", "get_combo_prod_map", "combogroups_get_app", "combogroup_product_mapping_get_app",
-                 "get_combo_cat_app", "quicknote", "product_combo_mapping_app", "cat_availability",
-                 "get_productsize_excluded", "product_tags_mobile", "dataexclusions", "get_surcharge_mobile"})
-            backend->serveEnvelope(FakeBackend::api(QLatin1String(path)), Json::array());
-
+        backend->serveEmptyCatalogue();
         backend->serveEnvelope(FakeBackend::api("category"),
             rows({category(1, "Burgers", 1).toJson(), category(2, "Drinks", 2).toJson()}));
         backend->serveEnvelope(FakeBackend::api("product"),

@@ -146,6 +146,11 @@ void FakeBackend::serveDefaults()
         serve(api(QLatin1String(route.path)), fixture(QStringLiteral("backend/%1.json").arg(QLatin1String(route.fixture))));
 }
 
+void FakeBackend::serveEmptyCatalogue()
+{
+    for (const auto &route : kCatalogueRoutes) serveEnvelope(api(QLatin1String(route.path)), Json::array());
+}
+
 void FakeBackend::serveEveryDownload()
 {
     for (const char *endpoint : {"downsync_wallet_points_ratio_redumption", "table", "staff", "voidreason", "tablegroup", "ticket",

@@ -68,6 +68,9 @@ public:
     // of tests/support/fixtures/catalogue in an envelope, and the token paths
     // from tests/support/fixtures/backend.
     void serveDefaults();
+    // Every catalogue download answered with no rows: a menu of the test's own
+    // served over it.
+    void serveEmptyCatalogue();
     // An empty envelope for every other download of the full sync that has
     // no answer yet (the settings: an empty settings object), so that a full
     // sync can end with every step done.

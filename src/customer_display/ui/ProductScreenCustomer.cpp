@@ -19,6 +19,8 @@
 #include "platform/ui/Carousel.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -27,9 +29,23 @@
 #include <QVBoxLayout>
 #include <functional>
 
+Q_LOGGING_CATEGORY(lcDisplayScreen, "kovra.customerdisplay.screen", QtInfoMsg)
+
 namespace customer_display {
 
 namespace {
+// The face's texts in the order they were built, for the log: the display has
+// no one at it to say what the customer saw.
+QString shownTexts(const QWidget *face)
+{
+    QStringList texts;
+    for (const QWidget *w : face->findChildren<QWidget *>()) {
+        if (const auto *label = qobject_cast<const QLabel *>(w); label && !label->text().isEmpty()) texts << label->text();
+        if (const auto *row = qobject_cast<const OrderList *>(w)) texts << row->texts();
+    }
+    return texts.join(QStringLiteral(" | "));
+}
+
 // The logo's box: 200 x 100, the picture fitted inside; taps and a long press
 // when it answers to gestures.
 class LogoBox : public QWidget {
@@ -180,6 +196,10 @@ void ProductScreenCustomer::rebuild()
     m_face->setParent(this);
     m_face->setGeometry(rect());
     m_face->show();
+    if (lcDisplayScreen().isDebugEnabled()) {
+        static const char *const names[] = {"idle", "cart", "payment"};
+        qCDebug(lcDisplayScreen).noquote() << QStringLiteral("%1 face: %2").arg(QLatin1String(names[int(m_faceKind)]), shownTexts(m_face));
+    }
     if (m_dialog) m_dialog->raise();
     if (m_list) {
         // The newest line in view, once the list has its size.

@@ -158,8 +158,9 @@ QLabel *TerminalRoad::labelWithText(const QString &text)
 
 bool TerminalRoad::tap(const QString &name, int ms)
 {
-    if (!QTest::qWaitFor([&] { return shown(name); }, ms)) {
-        qWarning().noquote() << "not shown:" << name << "on" << state();
+    // As a person does: once it shows and takes taps.
+    if (!QTest::qWaitFor([&] { return shown(name) && find(name)->isEnabled(); }, ms)) {
+        qWarning().noquote() << "not shown or not enabled:" << name << "on" << state();
         return false;
     }
     QWidget *w = find(name);

@@ -78,7 +78,7 @@ public:
     static QString shownName(const QString &prefix, const QString &suffix);
     // The shown label that reads `text`, or none.
     static QLabel *labelWithText(const QString &text);
-    // Waits for the control to show, then taps its middle.
+    // Waits for the control to show and take taps, then taps its middle.
     [[nodiscard]] static bool tap(const QString &name, int ms = 10'000);
 
 private:
