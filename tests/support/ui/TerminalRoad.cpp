@@ -167,3 +167,19 @@ bool TerminalRoad::tap(const QString &name, int ms)
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     return true;
 }
+
+bool TerminalRoad::reached(const QString &route, int ms)
+{
+    if (QTest::qWaitFor([&] { return current() == route; }, ms)) return true;
+    qWarning().noquote() << "not reached:" << route << "on" << state();
+    return false;
+}
+
+bool TerminalRoad::signIn(const QString &first, const QString &email, const QString &password, int terminal,
+    const QString &pin)
+{
+    if (!logInAndRegister(terminal, email, password) || !enterPin(pin)) return false;
+    if (QTest::qWaitFor([&] { return nav() && nav()->routeNames().contains(first); }, 20'000)) return true;
+    qWarning().noquote() << "not reached:" << first << "on" << state();
+    return false;
+}

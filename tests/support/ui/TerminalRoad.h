@@ -80,6 +80,13 @@ public:
     static QLabel *labelWithText(const QString &text);
     // Waits for the control to show and take taps, then taps its middle.
     [[nodiscard]] static bool tap(const QString &name, int ms = 10'000);
+    // Waits for `route` on top; false (said in the log) when it never came.
+    [[nodiscard]] static bool reached(const QString &route, int ms = 20'000);
+    // From the start to the staff PIN as a new venue goes: the account login,
+    // the terminal of tile `terminal` registered, the download, the PIN; true
+    // once `first` is on the navigator's stack.
+    [[nodiscard]] static bool signIn(const QString &first, const QString &email, const QString &password,
+        int terminal, const QString &pin);
 
 private:
     std::unique_ptr<TestEnv> m_env;
