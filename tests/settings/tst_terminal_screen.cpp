@@ -95,7 +95,7 @@ class TestTerminalScreen : public QObject {
     }
 
     void makeRoot(const QStringList &registered = {KovraTexts::lockRoute, "/terminal", "/table", "/ProductScreen", "/LandingScreen",
-                      "/OnlineOrder", "/AttendanceUI"})
+                      "/OnlineOrder", "/AttendanceUI", "/KdsHomePage"})
     {
         root = std::make_unique<Kovra>();
         RouteTable table;
@@ -465,8 +465,9 @@ private Q_SLOTS:
         QTest::newRow("time clock") << Flavor::TIME_CLOCK << false << "/AttendanceUI" << true;
         QTest::newRow("table service") << Flavor::KOVRA << false << "/table" << false;
         QTest::newRow("hand-held") << Flavor::HAND_HELD << false << "/table" << false;
-        QTest::newRow("kitchen display") << Flavor::KDS << false << "/table" << false;
-        QTest::newRow("kiosk by setting") << Flavor::KOVRA << true << "/table" << false;
+        // As from the next start on: a kitchen display its board, a kiosk by setting its landing.
+        QTest::newRow("kitchen display") << Flavor::KDS << false << "/KdsHomePage" << true;
+        QTest::newRow("kiosk by setting") << Flavor::KOVRA << true << "/LandingScreen" << false;
     }
     // After a valid PIN (never before) the flavour's first screen takes the page's place.
     void handOver()
