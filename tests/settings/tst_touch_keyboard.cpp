@@ -10,6 +10,7 @@
 #include "state/GlobalStateController.h"
 #include "shell/Pref.h"
 #include "app/Kovra.h"
+#include "shell/ui/KeyPad.h"
 #include "shell/ui/UiUtil.h"
 #include "shifts/ui/LoginWidget.h"
 #include "support/ScriptedDialogHost.h"
@@ -137,6 +138,49 @@ private Q_SLOTS:
         QTRY_VERIFY(!keyboard->keyboard());
         QCOMPARE(email->text(), QString("Owner@example.com"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(email));
+    }
+
+    // A tap on a text field calls the keyboard up as the system's own would
+    // on a touch terminal: no icon needed. Not for a field that cannot be
+    // typed into, nor on a screen with keys of its own.
+    void aTapOnAFieldCallsTheKeyboardUp_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("login e-mail") << "login.email" << true;
+        QTest::newRow("login password") << "login.password" << true;
+        QTest::newRow("a plain field") << "page.field" << true;
+        QTest::newRow("read only") << "readOnly" << false;
+        QTest::newRow("beside a keypad") << "keypad" << false;
+    }
+    void aTapOnAFieldCallsTheKeyboardUp()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, shown);
+        openRoot(false);
+        QLineEdit *target = nullptr;
+        if (field.startsWith("login.")) {
+            push(new LoginWidget());
+            QTest::mouseClick(find<TouchButton>("login.toEmail"), Qt::LeftButton);
+            target = find<QLineEdit>(field);
+        } else {
+            auto *page = new FieldPage(Qt::AlignTop);
+            if (field == "readOnly") page->field->setReadOnly(true);
+            if (field == "keypad") page->layout()->addWidget(new KeyPad([](const QString &) {}, page));
+            push(page);
+            target = page->field;
+        }
+        QTRY_VERIFY(target && target->isVisible());
+        QVERIFY(!keyboard->keyboard());
+        QTest::mouseClick(target, Qt::LeftButton);
+        if (shown) {
+            QTRY_VERIFY(keyboard->keyboard() && keyboard->keyboard()->isVisible());
+            tap("a");
+            QCOMPARE(target->text(), QString("a"));
+        } else {
+            QTest::qWait(50);
+            QVERIFY(!keyboard->keyboard());
+        }
     }
 
     // Every key reaches the field as a hardware keyboard's would: symbols,
