@@ -11,6 +11,7 @@
 #include "shell/Pref.h"
 #include "app/Kovra.h"
 #include "shell/ui/KeyPad.h"
+#include "shell/ui/Page.h"
 #include "shell/ui/UiUtil.h"
 #include "shifts/ui/LoginWidget.h"
 #include "support/ScriptedDialogHost.h"
@@ -18,6 +19,7 @@
 #include "support/ui/Screenshots.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -180,6 +182,34 @@ private Q_SLOTS:
         } else {
             QTest::qWait(50);
             QVERIFY(!keyboard->keyboard());
+        }
+    }
+
+    // The tool strip floats over the top left of the window: a page's title,
+    // with its way back or without, starts clear of the strip's icons.
+    void theToolStripLeavesTheTitleClear_data()
+    {
+        QTest::addColumn<bool>("back");
+        QTest::newRow("with the way back") << true;
+        QTest::newRow("without") << false;
+    }
+    void theToolStripLeavesTheTitleClear()
+    {
+        QFETCH(bool, back);
+        openRoot(false);
+        auto *page = new Page(QStringLiteral("titled"));
+        page->setTitle(QStringLiteral("Pending Online Orders"));
+        page->setBackVisible(back);
+        push(page);
+        auto *title = find<QLabel>("titled.title.text");
+        auto *icon = find<TouchButton>("kovra.keyboard");
+        QTRY_VERIFY(title && title->isVisible() && icon && icon->isVisible());
+        const QRect iconAt(icon->mapTo(root.get(), QPoint()), icon->size());
+        const QRect titleAt(title->mapTo(root.get(), QPoint()), title->size());
+        QVERIFY2(titleAt.left() > iconAt.right(), qPrintable(QString("title from %1, icon to %2").arg(titleAt.left()).arg(iconAt.right())));
+        if (back) {
+            auto *arrow = find<QWidget>("titled.back");
+            QVERIFY(arrow->isVisible());
         }
     }
 
