@@ -6,6 +6,7 @@
 #include "platform/ui/TouchButton.h"
 #include "shell/Pref.h"
 #include "shell/ui/Splash.h"
+#include "shell/ui/Page.h"
 #include "shell/ui/UiUtil.h"
 #include "state/GlobalStateController.h"
 #include "state/KovraController.h"
@@ -23,6 +24,7 @@
 namespace {
 constexpr int kStripHeight = 40;
 constexpr int kStripGap = 50;
+constexpr int kStripRight = kStripGap + 2 * kStripHeight;  // after its two buttons
 constexpr int kDotSize = 16;
 constexpr int kDotSpace = 20;
 constexpr std::chrono::milliseconds kLongPress{TouchButton::kLongPressMs};
@@ -213,6 +215,7 @@ Kovra::Kovra(AssetLookup assets, QWidget *parent)
     Get::remove<RootNavigation>();
     Get::putReplaceable<RootNavigation>(new KovraRoutes(this));
     buildOverlays();
+    Page::setToolStripRoom(m_controller->showToolButtons() ? kStripRight : 0);
     navigator()->installEventFilter(this);
     qApp->installEventFilter(this);
     connect(navigator(), &Navigator::routesChanged, this, [this] {
@@ -306,6 +309,7 @@ void Kovra::render()
 {
     const auto t = UiUtil::theme();
     const bool tools = m_controller->showToolButtons();
+    Page::setToolStripRoom(tools ? kStripRight : 0);
     m_fullScreen->setIcon(fullScreenIcon(t.text));
     m_keyboard->setIcon(keyboardIcon(t.text));
     m_fullScreen->setVisible(tools);

@@ -2,13 +2,13 @@
 
 #include "app/Route.h"
 #include "platform/Get.h"
+#include "platform/ui/FullScreen.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/ResponsiveScaler.h"
 #include "shell/Config.h"
 #include "shell/ui/UiUtil.h"
 #include "state/GlobalStateController.h"
 
-#include <QScreen>
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_navigator(new Navigator())
 {
@@ -63,24 +63,4 @@ void MainWindow::setResponsive(bool on)
     }
 }
 
-void MainWindow::setFullScreen(bool on)
-{
-    QScreen *where = screen();
-    if (on) {
-        if (isVisible() && windowState() == Qt::WindowNoState) m_normalGeometry = geometry();
-        // Before showing, so a window that nothing manages is mapped at its full size.
-        if (where) setGeometry(where->geometry());
-        showFullScreen();
-        return;
-    }
-    showNormal();
-    if (!where) return;
-    const QRect room = where->availableGeometry();
-    QRect normal = m_normalGeometry;
-    if (!normal.isValid() || !room.intersects(normal)) {
-        // It started full screen: a window centred in four fifths of the screen.
-        normal = QRect(QPoint(), room.size() * 4 / 5);
-        normal.moveCenter(room.center());
-    }
-    setGeometry(normal);
-}
+void MainWindow::setFullScreen(bool on) { FullScreen::set(*this, on, m_normalGeometry); }

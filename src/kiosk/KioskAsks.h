@@ -63,8 +63,12 @@ struct KioskProductDetailAsk {
     std::optional<KioskComboSlot> comboSlot{};
     QString orderType{};
     std::optional<CustomerObject> customer{};
-    // Receives the suggestion lines the customer kept, before the page answers.
+    // Receives the suggestion lines the customer kept, before the page answers;
+    // none (a product chosen for a combo's group): nothing is suggested, since
+    // nothing kept would reach the cart.
     std::function<void(QList<OrderModel>)> onSuggestionsChosen{};
+    // The products of the meal this product is being upgraded to: not suggested.
+    QList<qint64> mealProducts{};
     using Answer = ProductDiscountGrouping;
 };
 

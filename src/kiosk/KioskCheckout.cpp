@@ -55,6 +55,10 @@ qint64 settingNumber(const char *key)
     return ok ? v : 0;
 }
 
+// Stored, and so uploaded, in whole cents as the till's subtotals are: a sum
+// of prices in binary may fall a hair beside them.
+double storedSubtotal(const KioskCheckoutOrder &order) { return Money::round2(order.subtotal); }
+
 NewTicket ticketOf(const KioskCheckoutOrder &order, const QString &number, const QString &paymentType,
     std::optional<qint64> readyTime)
 {
@@ -69,7 +73,7 @@ NewTicket ticketOf(const KioskCheckoutOrder &order, const QString &number, const
         .terminalId = settingNumber("TERMINAL_ID"),
         .status = QStringLiteral("UNPAID"),
         .orderType = order.orderType,
-        .total = order.subtotal,
+        .total = storedSubtotal(order),
         .uberOrder = false,
         .userId = settingNumber("USER_ID"),
         .options = CreateTicketOptions{.discount = order.discount,
@@ -145,7 +149,7 @@ QCoro::Task<std::optional<TicketsObject>> book(const KioskCheckoutOrder &order, 
             .discount = ticket ? ticket->discount : order.discount,
             .gratuity = ticket ? ticket->gratuity : 0,
             .amount = Money::round2(amount),
-            .subtotal = order.subtotal,
+            .subtotal = storedSubtotal(order),
             .surcharge = ticket ? ticket->surcharge : order.surcharge};
         try {
             written = co_await db->updateTicketPayment(payment);

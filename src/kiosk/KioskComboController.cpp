@@ -2,6 +2,7 @@
 
 #include "data/DatabaseController.h"
 #include "kiosk/KioskAsks.h"
+#include "kiosk/KioskComboLines.h"
 #include "kiosk/KioskTexts.h"
 #include "platform/Decimals.h"
 #include "platform/Get.h"
@@ -330,10 +331,14 @@ std::vector<KioskComboController::Tile> KioskComboController::tilesOf(int index)
 
 double KioskComboController::getComboPrice() const
 {
+    // The chosen add-ons count as the cart will charge them: the customer
+    // sees the meal's price before it goes in.
     double price = m_combo.comboPrice;
     for (const ComboGroupCart &g : m_groups)
-        for (const ProductObject &p : g.products)
+        for (const ProductObject &p : g.products) {
             price += double(p.selectedCount) * extraPrice(g.comboGroupObject.id, p.id);
+            for (const ModifierModel &m : KioskComboLines::modifiers(p)) price += m.price * double(m.quantity);
+        }
     return price;
 }
 

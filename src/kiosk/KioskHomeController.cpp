@@ -272,6 +272,9 @@ QCoro::Task<void> KioskHomeController::tapProduct(ProductObject product)
         .orderType = m_orderType,
         .customer = m_customer,
         .onSuggestionsChosen = {}};
+    if (bundle && bundle->comboGroups)
+        for (const ComboGroupCart &group : *bundle->comboGroups)
+            for (const ProductObject &p : group.products) ask.mealProducts.append(p.id);
     QPointer<KioskHomeController> self(this);
     ask.onSuggestionsChosen = [self](QList<OrderModel> lines) {
         if (!self) return;

@@ -398,9 +398,13 @@ QCoro::Task<bool> KioskProductDetailController::modifierValidation()
 
 QCoro::Task<void> KioskProductDetailController::suggestedProducts()
 {
-    if (m_suggestions.isEmpty()) co_return;
+    if (!m_ask.onSuggestionsChosen) co_return;
+    QList<OrderModel> offered;
+    for (const OrderModel &line : m_suggestions)
+        if (!m_ask.mealProducts.contains(line.menu.id)) offered.append(line);
+    if (offered.isEmpty()) co_return;
     const Alive alive = this->alive();
-    const SuggestionAsk ask{.lines = m_suggestions};
+    const SuggestionAsk ask{.lines = std::move(offered)};
     const std::optional<QList<OrderModel>> kept = co_await DialogHost::current().ask(ask, DialogPlace(this));
     if (!alive || !kept || kept->isEmpty()) co_return;
     if (m_ask.onSuggestionsChosen) m_ask.onSuggestionsChosen(*kept);

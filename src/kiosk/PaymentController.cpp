@@ -41,6 +41,9 @@ QCoro::Task<void> PaymentController::triggerPayment(QObject *context, QString ti
     if (type == u"smartConnect") co_await smartConnect(std::move(ticketReference), std::move(callback), std::move(invoiceNo), amount);
     else if (type == u"WINCAVE") co_await windcave(std::move(ticketReference), std::move(callback), std::move(invoiceNo), amount);
     else if (type == u"EFTPOS") co_await verifone(std::move(callback), std::move(invoiceNo), amount);
+    // A fresh kiosk offers only the card terminal: say what staff must set.
+    else qWarning() << "kiosk card payment: PAYMENT_TYPE" << type
+                    << "is no card terminal; set one, or turn on \"Allow Payment at Counter on Kisok Orders\"";
 }
 
 QCoro::Task<void> PaymentController::smartConnect(QString ticketReference, Callback callback, QString invoiceNo, double amount)

@@ -3,7 +3,10 @@
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
+#include "print/PrintTexts.h"
 #include "printer_setup/LabelPrintController.h"
+#include "printer_setup/PrinterSetupTexts.h"
+#include "shell/dialogs.h"
 #include "shell/PrintService.h"
 
 #include <QSet>
@@ -115,6 +118,17 @@ QVariantMap LabelSettings::labelMap() const
 
 QCoro::Task<void> LabelSettings::print(QList<ProductObject> products) const
 {
+    // Staff tap "Print" and wait at the label printer: a print that cannot
+    // start says why.
+    if (products.isEmpty()) {
+        co_await utils::alertAlert(PrinterSetupTexts::chooseProducts);
+        co_return;
+    }
+    auto *db = Get::find<DatabaseController>();
+    if (!db || (co_await db->loadPrinterByType(QStringLiteral("PRINTER_LABEL"))).empty()) {
+        co_await utils::alertAlert(PrintTexts::noPrinter);
+        co_return;
+    }
     const QVariantMap map = labelMap();
     for (const ProductObject &p : products) {
         auto *print = Get::find<PrintService>();

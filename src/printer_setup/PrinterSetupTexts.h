@@ -9,6 +9,8 @@ inline const QString labelPrintRoute = QStringLiteral("/LabelPrintScreen");
 inline const QString categoryListingRoute = QStringLiteral("/CategoryListingScreen");
 inline const QString modifierListingRoute = QStringLiteral("/ModifierListingScreen");
 inline const QString labelGroupPrintRoute = QStringLiteral("/LabelGroupPrint");
+// "Print" of "Configure Label" with no product chosen.
+inline const QString chooseProducts = QStringLiteral("Please select products");
 // The printer form.
 inline const QString formTitle = QStringLiteral("Printer Setting");
 inline const QString test = QStringLiteral("Test");

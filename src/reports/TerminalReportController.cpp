@@ -186,3 +186,5 @@ void TerminalReportController::setSection(const QString &key, bool on)
     spawn(Pref::setPrefBool(key, on), QStringLiteral("setSection"));
     notifyChanged();
 }
+
+QString TerminalReportController::terminalName() { return Pref::getPref(QStringLiteral("termoinal_name"), QString()); }

@@ -53,6 +53,8 @@ public:
     // A computation of the shown period is still out.
     bool computing() const { return m_computing; }
     const ReportFigures &figures() const { return m_figures; }
+    // This terminal's name, as its registration stored it and the printout names it.
+    static QString terminalName();
     const std::vector<TerminalObject> &terminals() const { return m_terminals; }
     // The panel figures of terminals()[i]; zero figures until they arrive.
     const ReportFigures &panel(std::size_t i) const;

@@ -14,6 +14,7 @@
 #include "shell/Pref.h"
 #include "shell/ShellAsks.h"
 #include "state/GlobalStateController.h"
+#include "state/HomeController.h"
 #include "state/KovraController.h"
 #include "sync/NetworkUtil.h"
 #include "sync/Sync.h"
@@ -245,13 +246,12 @@ QCoro::Task<void> TerminalScreenController::requestPermission()
     }
     auto *nav = Get::find<RootNavigation>();
     if (!nav) co_return;
-    // This hand-over knows neither the kitchen display nor the kiosk setting:
-    // such a terminal opens the table plan now and its own screen from the next start.
-    const Flavor flavor = Config::flavor();
-    const FirstScreen first = firstScreen(flavor == Flavor::KDS ? Flavor::KOVRA : flavor, false);
     // Every flavour listens from its registration on: the retail till does
     // not start the listener itself, and until its next start it would drop
     // every announcement and online order. A second start is harmless.
     if (auto *events = Get::find<EventController>()) events->startListing();
-    nav->replace(first.route, first.arguments);
+    // The same first screen as every later start opens: a kitchen display its
+    // board, a kiosk by setting its landing. The full sync has just run, so
+    // no down-sync of its own.
+    HomeController::openFirstScreen(*nav);
 }

@@ -157,9 +157,14 @@ QCoro::Task<void> HomeController::requestPermission()
         if (result->typeId() == QMetaType::Bool && result->toBool()) break;
     }
     if (auto *sync = Get::find<Sync>()) spawn(sync->downSync(false), QStringLiteral("downSync"));
+    openFirstScreen(*nav);
+}
+
+void HomeController::openFirstScreen(RootNavigation &nav)
+{
     const FirstScreen first = firstScreen(Config::flavor(), Pref::getPrefBool(QStringLiteral("IS_SELF_KIOS")));
     if (first.listenAgain) {
         if (auto *events = Get::find<EventController>()) events->startListing();
     }
-    nav->replace(first.route, first.arguments);
+    nav.replace(first.route, first.arguments);
 }

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <chrono>
 
+class RootNavigation;
+
 // The recovery of a card payment whose outcome never arrived (payment terminals).
 class PaymentRecovery {
 public:
@@ -62,6 +64,11 @@ public:
     // The PIN lock until a staff member unlocks, then the first screen.
     QCoro::Task<void> requestPermission();
     QCoro::Task<void> oldPaymentStatus();
+
+    // Puts the terminal's first screen (its flavour's, or the kiosk landing
+    // by setting) in the navigator's top page's place, listening again first
+    // where that screen needs it. The start-up and registration share it.
+    static void openFirstScreen(RootNavigation &nav);
 
     // Asks the back-end for the account's master id while "MASTER_ID" is "0".
     // Needs nothing of the home screen, so it finishes even when the screen has gone.

@@ -236,6 +236,19 @@ private Q_SLOTS:
             QVERIFY2(backend->requestsTo(FakeBackend::api(path)).isEmpty(), path);
     }
 
+    // A kitchen display's first start: right after its registration and the
+    // PIN it opens its board and listens, as it does from every later start.
+    void aKitchenDisplayOpensItsBoardRightAfterRegistration()
+    {
+        runTask(Pref::setPref("SELECTED_FLAVOR", "KDS"));
+        launch();
+        loginAndRegister();
+        unlock();
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/KdsHomePage"), 20'000);
+        QVERIFY(!nav()->routeNames().contains("/table"));
+        QTRY_VERIFY_WITH_TIMEOUT(Get::find<EventController>()->socket().isConnected(), 10'000);
+    }
+
     // The back office sends the login under the shown code, naming "Bar": it registers without a list.
     void codeLoginRegistersTheNamedTerminal()
     {

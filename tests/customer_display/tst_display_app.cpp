@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 
 using namespace customer_display;
@@ -31,6 +32,19 @@ private Q_SLOTS:
             app.start();
             QVERIFY(QTest::qWaitForWindowExposed(&app.screen()));
             QCOMPARE(app.screen().windowTitle(), QStringLiteral("Customer Display"));
+            // The whole screen, by its own geometry: an X display with no
+            // window manager gives it no more than it asks for.
+            const QRect whole = app.screen().screen()->geometry();
+            QTRY_COMPARE(app.screen().geometry(), whole);
+            QVERIFY(app.screen().isFullScreen());
+            // A double tap on the pictures gives the screen back, centred; another takes it again.
+            QWidget *pictures = app.screen().carousel();
+            QTest::mouseDClick(pictures, Qt::LeftButton, {}, pictures->rect().center());
+            QTRY_VERIFY(!app.screen().isFullScreen());
+            QTRY_VERIFY(app.screen().geometry() != whole);
+            QCOMPARE(app.screen().geometry().center(), app.screen().screen()->availableGeometry().center());
+            QTest::mouseDClick(pictures, Qt::LeftButton, {}, pictures->rect().center());
+            QTRY_COMPARE(app.screen().geometry(), whole);
             code = app.connection().id();
             QVERIFY(!code.isEmpty() && code.size() <= 7);
             QCOMPARE(code, QString::number(code.toUInt()));

@@ -21,6 +21,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using kdsstore::kNow;
@@ -119,6 +121,36 @@ private slots:
         QTRY_COMPARE(storedTicket(*db, "B").writeKds, QStringList{});
         key(layer, Qt::Key_Period, Qt::KeypadModifier);
         QCOMPARE(board->state().currentTab(), 0);
+    }
+
+    // "Done" on a card far down a long board leaves the board where the cook
+    // had scrolled it, with the next cards where the done one stood.
+    void doneKeepsTheBoardWhereItWas()
+    {
+        for (int i = 0; i < 24; ++i) ticket(QString("T%1").arg(i, 2, 10, QChar('0')), {3}, 60 - i);
+        KdsHomePage *board = openBoard();
+        settleEvents(60);
+        QScrollArea *view = nullptr;
+        for (QScrollArea *a : board->findChildren<QScrollArea *>())
+            if (a->isVisible()) view = a;
+        QVERIFY(view);
+        QScrollBar *bar = view->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 400);
+        bar->setValue(bar->maximum() / 2);
+        const int scrolled = bar->value();
+        QVERIFY(scrolled > 0);
+        KdsCardView *done = card(board, "T17");
+        QVERIFY(done);
+        QTest::mouseClick(board->findChild<QWidget *>("kds.card.T17.action"), Qt::LeftButton);
+        QTRY_COMPARE(storedTicket(*db, "T17").writeKds, QStringList{"3"});
+        QTRY_VERIFY(!card(board, "T17"));
+        settleEvents(60);
+        QCOMPARE(bar->value(), scrolled);
+        // Once the cook scrolls, the next reload keeps that place instead.
+        bar->setValue(scrolled / 2);
+        runTask(kds->loadData());
+        settleEvents(60);
+        QCOMPARE(bar->value(), scrolled / 2);
     }
 
     void fiveExpandsInPlaceOrOnTop()

@@ -13,6 +13,8 @@
 #include "terminals/PaymentUtil.h"
 #include "terminals/SmartConnectController.h"
 
+#include <QRegularExpression>
+
 using Reply = FakeCardTerminal::Reply;
 
 namespace {
@@ -183,6 +185,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, type);
         if (!type.isEmpty()) runTask(Pref::setPref("PAYMENT_TYPE", type));
+        // The log tells staff why a fresh kiosk's card payment went nowhere.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("PAYMENT_TYPE \"(CASH|OFFLINE)\" is no card terminal"));
         const Called called = pay(12);
         QCOMPARE(called.times, 0);
         QCOMPARE(terminal->connectionCount(), 0);

@@ -141,6 +141,42 @@ private Q_SLOTS:
         QCOMPARE(newOrderMessages(), 1);
     }
 
+    // Lines whose sum is not a whole number of cents in binary (12.60 +
+    // 14.70 + 0.70 adds up to 27.999999999999996): the ticket, and so its
+    // upload, carries 28.00, as the till's do.
+    void subtotalInWholeCents_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("card") << 1;
+        QTest::newRow("counter") << 2;
+    }
+    void subtotalInWholeCents()
+    {
+        QFETCH(int, code);
+        KioskCheckoutOrder order = twentyWithSurchargeAndCoupon();
+        order.lines.clear();
+        double sum = 0;
+        for (const double price : {12.6, 14.7, 0.7}) {
+            OrderModel line;
+            line.menu.id = 1;
+            line.tempRate = price;
+            line.count = 1;
+            order.lines.append(line);
+            sum += price;
+        }
+        QVERIFY(sum != 28.0);
+        order.subtotal = sum;
+        order.surcharge = 0;
+        order.discount = 0;
+        order.amountDue = sum;
+        f.dialogs->answer<PaymentSelectionAsk>(code);
+        QCOMPARE(runTask(KioskCheckout::pay(order, KioskCheckout::ticketNumber())), Outcome::Placed);
+        const std::vector<TicketsObject> stored = tickets();
+        QCOMPARE(stored.size(), size_t(1));
+        QCOMPARE(QString::number(stored.front().subtotal, 'g', 17), QString("28"));
+        QCOMPARE(QString::fromStdString(stored.front().toJson()["subtotal"].dump()), QString("28.0"));
+    }
+
     // "Cancel", or the page left without a choice: nothing asked, stored or printed.
     void cancelled_data()
     {

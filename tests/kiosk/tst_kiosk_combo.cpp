@@ -6,6 +6,7 @@
 #include "catalogue/DataExlusionObject.h"
 #include "data/DatabaseController.h"
 #include "kiosk/KioskAsks.h"
+#include "kiosk/KioskCartController.h"
 #include "kiosk/KioskComboController.h"
 #include "kiosk/KioskComboLines.h"
 #include "kiosk/KioskHomeController.h"
@@ -241,8 +242,10 @@ private Q_SLOTS:
         auto builder = open(combo("1-3:301,101"));
         ProductObject mayo = chosen(*db->getFoodById(301), 1);
         mayo.selectedModifiers = {*db->getModifierById(51)};
+        mayo.selectedModifiers[0].selectedCount = 2;
         ProductObject chilli = chosen(*db->getFoodById(301), 0);
         chilli.selectedModifiers = {*db->getModifierById(52)};
+        chilli.selectedModifiers[0].selectedCount = 1;
         dialogs->answer<ComboSlotProductAsk>(mayo);
         dialogs->answer<ComboSlotProductAsk>(chilli);
         dialogs->answer<ComboSlotProductAsk>(chosen(mayo, 2));
@@ -251,6 +254,12 @@ private Q_SLOTS:
         QCOMPARE(stateOf(builder->groups()), QString("301x1,301x1"));
         QCOMPARE(builder->tilesOf(0).front().chosenUnits, 2);
         QCOMPARE(builder->groups()[0].products[1].selectedModifiers.front().id, 52);
+        // The price shown is what the cart charges: the combo's, and the add-ons 2 × 0.50 and 0.70.
+        QCOMPARE(builder->priceText(), QString("$ 6.7"));
+        double charged = 0;
+        for (const OrderModel &line : KioskComboLines::comboTapLines(builder->groups(), builder->combo(), *db))
+            charged += KioskCartController::lineValue(line);
+        QCOMPARE(charged, 6.7);
         // The page in combo mode sees the group as it stands.
         QCOMPARE(dialogs->lastOf<ComboSlotProductAsk>()->group.products.size(), 1);
         runTask(builder->tapProduct(301));

@@ -261,6 +261,9 @@ private Q_SLOTS:
 
         QCOMPARE(dialogs->countOf<ComboUpgradeAsk>(), asked);
         QCOMPARE(dialogs->countOf<KioskProductDetailAsk>(), 1);
+        // The burger's page does not suggest what its meal holds.
+        QCOMPARE(dialogs->lastOf<KioskProductDetailAsk>()->mealProducts,
+            answer == "combo" ? QList<qint64>{5} : QList<qint64>{});
         const QList<OrderModel> &cart = menu->cart();
         QCOMPARE(cart.size(), lines);
         QCOMPARE(cart.last().menu.id, qint64(4));

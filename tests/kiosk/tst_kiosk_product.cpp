@@ -511,6 +511,51 @@ private Q_SLOTS:
         QCOMPARE(events, QStringList({"kept 1", "answer"}));
     }
 
+    // What is offered on the way out: the product's suggestions, less what
+    // the meal it is upgraded to holds; none for a product chosen in a
+    // combo's group, whose kept lines would go nowhere.
+    void suggestionsLeaveOutTheMeal_data()
+    {
+        QTest::addColumn<bool>("comboGroup");
+        QTest::addColumn<QList<qint64>>("meal");
+        QTest::addColumn<QList<qint64>>("offered");
+        QTest::newRow("on its own") << false << QList<qint64>{} << QList<qint64>{2, 3};
+        QTest::newRow("upgraded to a meal with 2") << false << QList<qint64>{2} << QList<qint64>{3};
+        QTest::newRow("meal holds both") << false << QList<qint64>{3, 2} << QList<qint64>{};
+        QTest::newRow("in a combo's group") << true << QList<qint64>{} << QList<qint64>{};
+    }
+    void suggestionsLeaveOutTheMeal()
+    {
+        QFETCH(bool, comboGroup);
+        QFETCH(QList<qint64>, meal);
+        QFETCH(QList<qint64>, offered);
+        FakeBackend backend;
+        runTask(backend.configureTerminal());
+        backend.serve(FakeBackend::api("product_suggestion_list_kiosk"),
+            Json{{"data", Json::array({Json{{"suggested_product_id", 2}}, Json{{"suggested_product_id", 3}}})}});
+        CatalogueFixture f(*db);
+        f.product(1, 4.0);
+        f.product(2, 1.5);
+        f.product(3, 2.0);
+        QList<OrderModel> kept;
+        KioskProductDetailAsk ask{.product = stored(1), .orderType = "kiosk_dine_in"};
+        if (comboGroup) ask.comboSlot = KioskComboSlot{.max = 2, .chosenUnits = 0};
+        else ask.onSuggestionsChosen = [&](QList<OrderModel> lines) { kept = std::move(lines); };
+        ask.mealProducts = meal;
+        page = std::make_unique<KioskProductDetailController>(ask);
+        page->onClose = [&](std::optional<ProductDiscountGrouping> r) { answered = std::move(r); };
+        runTask(page->initState());
+        QTRY_COMPARE(page->suggestions().size(), 2);
+        dialogs->answer<SuggestionAsk>(page->suggestions());
+        runTask(page->add());
+        QVERIFY(answered);
+        QCOMPARE(dialogs->countOf<SuggestionAsk>(), offered.isEmpty() ? 0 : 1);
+        QList<qint64> shown;
+        if (const SuggestionAsk *asked = dialogs->lastOf<SuggestionAsk>())
+            for (const OrderModel &line : asked->lines) shown << line.menu.id;
+        QCOMPARE(shown, offered);
+    }
+
     // The page on the window: groups and badges by name, in both themes.
     void pageOnTheWindow_data() { addThemeRows(); }
     void pageOnTheWindow()

@@ -6,7 +6,9 @@
 #include "printer_setup/LabelGroupController.h"
 #include "printer_setup/LabelPrintController.h"
 #include "printer_setup/PickProductsController.h"
+#include "shell/ShellAsks.h"
 #include "support/EscPosDecoder.h"
+#include "support/FakePrinter.h"
 
 namespace {
 QList<qint64> ids(const std::vector<ProductObject> &list)
@@ -124,6 +126,39 @@ private Q_SLOTS:
         QCOMPARE(map.value("barCode").toBool(), false);
         s.chooseUnit("Gallon");
         QCOMPARE(s.selectedUnitValue, QString("kg"));
+    }
+
+    // "Print" that cannot print says why; with a label printer it prints and says nothing.
+    void printSaysWhyNothingPrints_data()
+    {
+        QTest::addColumn<bool>("labelPrinter");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<QString>("said");  // empty: nothing
+        QTest::addColumn<int>("labels");
+        QTest::newRow("label printer") << true << true << "" << 1;
+        QTest::newRow("only a receipt printer") << false << true << "No printer available." << 0;
+        QTest::newRow("nothing selected") << true << false << "Please select products" << 0;
+    }
+    void printSaysWhyNothingPrints()
+    {
+        QFETCH(bool, labelPrinter);
+        QFETCH(bool, selected);
+        QFETCH(QString, said);
+        QFETCH(int, labels);
+        FakePrinter receipt, label;
+        f->printerAt(receipt, "PRINTER_RECEIPT", "Till");
+        if (labelPrinter) f->printerAt(label, "PRINTER_LABEL", "Shelf");
+        LabelSettings s;
+        QList<ProductObject> products;
+        if (selected) products << f->stored(1);
+        runTask(s.print(products));
+        f->waitQueueIdle();
+        QTest::qWait(100);
+        QStringList alerts;
+        for (const AlertAlertAsk &a : f->dialogs->askedOf<AlertAlertAsk>()) alerts << a.message.text;
+        QCOMPARE(alerts, said.isEmpty() ? QStringList() : QStringList{said});
+        QCOMPARE(label.connections().size(), labels);
+        QCOMPARE(receipt.connections().size(), 0);
     }
 
     void shelfProductByProduct()

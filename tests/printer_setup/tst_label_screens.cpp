@@ -14,11 +14,15 @@
 #include "state/KovraController.h"
 #include "sync/NetworkUtil.h"
 
+#include "app/MainWindow.h"
+
 #include <QCheckBox>
 #include <QJsonArray>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -172,6 +176,44 @@ private Q_SLOTS:
         QTRY_VERIFY(*done);
         if (route == PrinterSetupTexts::labelPrintRoute) QCOMPARE(result->value<ProductObject>().id, id);
         else QCOMPARE(result->value<CategoryObject>().catId, id);
+    }
+
+    // Long product names on a wide screen: every tile of the "Label Print"
+    // grid stands inside the screen, the columns as wide as each other.
+    void groupGridFitsTheWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("1280: 10 columns") << 1280 << 10;
+        QTest::newRow("1000: 6 columns") << 1000 << 6;
+        QTest::newRow("650: 4 columns") << 650 << 4;
+    }
+    void groupGridFitsTheWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        for (int i = 0; i < 12; ++i)
+            f->product(100 + i, QString("Organic Sparkling Elderflower Lemonade %1").arg(i), 1, 11, QString("EAN-%1").arg(i), 3.5, 0, 0);
+        w->window()->resize(width, 800);
+        spawn(w->nav()->pushNamed(PrinterSetupTexts::labelGroupPrintRoute), QStringLiteral("test"));
+        QTRY_VERIFY(visible(*w, "labelGroup.tile.111"));
+        auto *grid = w->find<QScrollArea>("labelGroup.grid");
+        QVERIFY(grid);
+        QTest::qWait(50);
+        w->shoot(QString("label-group-long-names-%1").arg(width));
+        const QWidget *view = grid->viewport();
+        QSet<int> widths;
+        for (int i = 0; i < 12; ++i) {
+            auto *tile = w->find<QWidget>(QString("labelGroup.tile.%1").arg(100 + i));
+            QVERIFY(tile);
+            const QRect r(tile->mapTo(view, QPoint(0, 0)), tile->size());
+            QVERIFY2(r.left() >= 0 && r.right() < view->width(), qPrintable(QString("tile %1 at %2..%3 of %4").arg(i).arg(r.left()).arg(r.right()).arg(view->width())));
+            widths << r.width();
+        }
+        const auto [narrow, wide] = std::minmax_element(widths.begin(), widths.end());
+        QVERIFY2(*wide - *narrow <= 1, "the columns differ in width");
+        // The columns and their gaps of 10 fill the row.
+        QVERIFY(qAbs(*narrow * columns + 10 * (columns - 1) - view->width()) <= columns);
     }
 
     // "Label Print": a selection, "Configure Label" and its "Print" on the label printer.

@@ -79,6 +79,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, dark);
         for (const ReportSectionInfo &s : reportSections()) BillFixture::setBool(s.key, true);
+        BillFixture::setText("termoinal_name", "Front Bar");
         DialogWindow w;
         w.setDark(dark);
         auto *page = new TerminalReport(dayArguments());
@@ -89,7 +90,7 @@ private Q_SLOTS:
         QTRY_VERIFY(page->findChild<QWidget *>("terminalReport.loading")->isVisible());
         w.shoot(QString("terminal-report-loading-%1").arg(dark ? "dark" : "light"));
         QVERIFY(QTest::qWaitFor([&] { return !c.loading() && !c.computing() && c.figures().ticketCount > 0; }, 10000));
-        const QStringList rows{"Gross Sales|$141.00", "Refunds|$10.00", "Voids|$14.00", "Net sales|$117.00",
+        const QStringList rows{"Terminal Name|Front Bar", "Gross Sales|$141.00", "Refunds|$10.00", "Voids|$14.00", "Net sales|$117.00",
             "Voucher Sales|$25.00", "Cash In|100.00", "Cash|$120.00", "EFTPOS Cash Out|$20.00", "Visa|$30.00",
             "Total Payment Sum|$155.00", "Deffered Payments (Deffered Tickets)|$-14.00", "Ticket Count|6",
             "Average Heads|2.0", "Void Count|3.0", "Refund count|0", "Open Drawer Count|2"};

@@ -11,7 +11,10 @@
 #include "support/ScriptedPin.h"
 #include "support/ui/DialogWindow.h"
 
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -186,6 +189,36 @@ private Q_SLOTS:
         QFETCH(int, screen);
         QFETCH(int, width);
         QCOMPARE(SettingsWidget::widthFor(screen), width);
+    }
+
+    // Every tile's picture shows as a picture: a glyph the terminal's fonts
+    // hold and that is not a bare frame, or one drawn of lines. Painted, it
+    // leaves ink in the tile.
+    void tilePicturesAreNoBoxes()
+    {
+        const SettingsHub::Registered every = [](const QString &) { return true; };
+        QList<SettingsTile> tiles = SettingsHub::tiles(Flavor::KIOSK, every);
+        tiles << SettingsHub::generalTiles(every);
+        QFont font;
+        font.setPixelSize(40);
+        const QFontMetrics metrics(font);
+        const QList<char32_t> frames{0x25A1, 0x25AD, 0x25AF, 0x25AE, 0x25AC};
+        for (const SettingsTile &t : tiles) {
+            const QString glyph = SettingsWidget::pictureGlyph(t.image);
+            for (const char32_t c : glyph.toUcs4()) {
+                QVERIFY2(metrics.inFontUcs4(c), qPrintable(t.title + ": no font holds its glyph"));
+                QVERIFY2(!frames.contains(c), qPrintable(t.title + ": a bare frame"));
+            }
+            QImage picture(50, 50, QImage::Format_ARGB32);
+            picture.fill(Qt::white);
+            QPainter p(&picture);
+            SettingsWidget::paintPicture(p, QRectF(0, 0, 50, 50), t.image, Qt::black);
+            p.end();
+            int inked = 0;
+            for (int y = 0; y < 50; ++y)
+                for (int x = 0; x < 50; ++x) inked += qGray(picture.pixel(x, y)) < 128;
+            QVERIFY2(inked > 40, qPrintable(t.title + ": nothing drawn"));
+        }
     }
 };
 

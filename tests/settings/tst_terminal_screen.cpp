@@ -95,7 +95,7 @@ class TestTerminalScreen : public QObject {
     }
 
     void makeRoot(const QStringList &registered = {KovraTexts::lockRoute, "/terminal", "/table", "/ProductScreen", "/LandingScreen",
-                      "/OnlineOrder", "/AttendanceUI"})
+                      "/OnlineOrder", "/AttendanceUI", "/KdsHomePage"})
     {
         root = std::make_unique<Kovra>();
         RouteTable table;
@@ -464,8 +464,9 @@ private Q_SLOTS:
         QTest::newRow("time clock") << Flavor::TIME_CLOCK << false << "/AttendanceUI";
         QTest::newRow("table service") << Flavor::KOVRA << false << "/table";
         QTest::newRow("hand-held") << Flavor::HAND_HELD << false << "/table";
-        QTest::newRow("kitchen display") << Flavor::KDS << false << "/table";
-        QTest::newRow("kiosk by setting") << Flavor::KOVRA << true << "/table";
+        // As from the next start on: a kitchen display its board, a kiosk by setting its landing.
+        QTest::newRow("kitchen display") << Flavor::KDS << false << "/KdsHomePage";
+        QTest::newRow("kiosk by setting") << Flavor::KOVRA << true << "/LandingScreen";
     }
     // After a valid PIN (never before) the flavour's first screen takes the
     // page's place, and the terminal listens to its channels whatever its flavour.

@@ -10,6 +10,8 @@
 #include "state/GlobalStateController.h"
 #include "shell/Pref.h"
 #include "app/Kovra.h"
+#include "shell/ui/KeyPad.h"
+#include "shell/ui/Page.h"
 #include "shell/ui/UiUtil.h"
 #include "shifts/ui/LoginWidget.h"
 #include "support/ScriptedDialogHost.h"
@@ -17,6 +19,7 @@
 #include "support/ui/Screenshots.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -137,6 +140,77 @@ private Q_SLOTS:
         QTRY_VERIFY(!keyboard->keyboard());
         QCOMPARE(email->text(), QString("Owner@example.com"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(email));
+    }
+
+    // A tap on a text field calls the keyboard up as the system's own would
+    // on a touch terminal: no icon needed. Not for a field that cannot be
+    // typed into, nor on a screen with keys of its own.
+    void aTapOnAFieldCallsTheKeyboardUp_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("login e-mail") << "login.email" << true;
+        QTest::newRow("login password") << "login.password" << true;
+        QTest::newRow("a plain field") << "page.field" << true;
+        QTest::newRow("read only") << "readOnly" << false;
+        QTest::newRow("beside a keypad") << "keypad" << false;
+    }
+    void aTapOnAFieldCallsTheKeyboardUp()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, shown);
+        openRoot(false);
+        QLineEdit *target = nullptr;
+        if (field.startsWith("login.")) {
+            push(new LoginWidget());
+            QTest::mouseClick(find<TouchButton>("login.toEmail"), Qt::LeftButton);
+            target = find<QLineEdit>(field);
+        } else {
+            auto *page = new FieldPage(Qt::AlignTop);
+            if (field == "readOnly") page->field->setReadOnly(true);
+            if (field == "keypad") page->layout()->addWidget(new KeyPad([](const QString &) {}, page));
+            push(page);
+            target = page->field;
+        }
+        QTRY_VERIFY(target && target->isVisible());
+        QVERIFY(!keyboard->keyboard());
+        QTest::mouseClick(target, Qt::LeftButton);
+        if (shown) {
+            QTRY_VERIFY(keyboard->keyboard() && keyboard->keyboard()->isVisible());
+            tap("a");
+            QCOMPARE(target->text(), QString("a"));
+        } else {
+            QTest::qWait(50);
+            QVERIFY(!keyboard->keyboard());
+        }
+    }
+
+    // The tool strip floats over the top left of the window: a page's title,
+    // with its way back or without, starts clear of the strip's icons.
+    void theToolStripLeavesTheTitleClear_data()
+    {
+        QTest::addColumn<bool>("back");
+        QTest::newRow("with the way back") << true;
+        QTest::newRow("without") << false;
+    }
+    void theToolStripLeavesTheTitleClear()
+    {
+        QFETCH(bool, back);
+        openRoot(false);
+        auto *page = new Page(QStringLiteral("titled"));
+        page->setTitle(QStringLiteral("Pending Online Orders"));
+        page->setBackVisible(back);
+        push(page);
+        auto *title = find<QLabel>("titled.title.text");
+        auto *icon = find<TouchButton>("kovra.keyboard");
+        QTRY_VERIFY(title && title->isVisible() && icon && icon->isVisible());
+        const QRect iconAt(icon->mapTo(root.get(), QPoint()), icon->size());
+        const QRect titleAt(title->mapTo(root.get(), QPoint()), title->size());
+        QVERIFY2(titleAt.left() > iconAt.right(), qPrintable(QString("title from %1, icon to %2").arg(titleAt.left()).arg(iconAt.right())));
+        if (back) {
+            auto *arrow = find<QWidget>("titled.back");
+            QVERIFY(arrow->isVisible());
+        }
     }
 
     // Every key reaches the field as a hardware keyboard's would: symbols,

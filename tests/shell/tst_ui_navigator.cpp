@@ -4,6 +4,7 @@
 #include "support/TestEnv.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -354,6 +355,50 @@ private Q_SLOTS:
         QVERIFY(!field->hasFocus());
         nav->pop();
         QTRY_VERIFY(field->hasFocus());
+    }
+
+    // A page (or dialog) that puts the focus in its field as it shows, as a
+    // search does, keeps it: typed or scanned input reaches the field.
+    void aPageKeepsTheFocusItTakesAsItShows_data()
+    {
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("page") << false;
+        QTest::newRow("dialog") << true;
+    }
+    void aPageKeepsTheFocusItTakesAsItShows()
+    {
+        QFETCH(bool, dialog);
+        nav->push(new Home());
+        nav->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(nav.get()));
+        auto *field = new QLineEdit();
+        struct Focuser : QObject {
+            QLineEdit *target;
+            explicit Focuser(QLineEdit *f) : target(f) {}
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Show) target->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+        };
+        QWidget *route = nullptr;
+        if (dialog) {
+            QDialog *d = smallDialog();
+            field->setParent(d);
+            d->layout()->addWidget(field);
+            route = d;
+        } else {
+            route = new TableScreen();
+            field->setParent(route);
+        }
+        auto *focuser = new Focuser(field);
+        focuser->setParent(route);
+        route->installEventFilter(focuser);
+        if (dialog) nav->showDialog(static_cast<QDialog *>(route));
+        else nav->push(route);
+        QTRY_VERIFY(field->hasFocus());
+        QTest::qWait(20);
+        QVERIFY(field->hasFocus());
     }
 };
 

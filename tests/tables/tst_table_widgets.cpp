@@ -334,7 +334,7 @@ private Q_SLOTS:
     }
 
     // Narrow buttons (eight columns on a small screen): an age past an hour
-    // keeps its seconds whole.
+    // keeps its seconds whole, and the amount stays whole too, under the age.
     void anAgePastAnHourIsNeverCut()
     {
         const qint64 table = addTable("T1");
@@ -351,6 +351,13 @@ private Q_SLOTS:
             qPrintable(QStringLiteral("%1 px for %2 px of text").arg(age->width()).arg(age->fontMetrics().horizontalAdvance(age->text()))));
         auto *button = grid->findChild<QWidget *>(QStringLiteral("tableButton.%1").arg(table));
         QVERIFY(button->rect().contains(QRect(age->mapTo(button, QPoint()), age->size())));
+        auto *amount = grid->findChild<QLabel *>(QStringLiteral("tableButton.%1.amount").arg(table));
+        QVERIFY(amount);
+        QCOMPARE(amount->text(), "$118.50");
+        QVERIFY2(amount->width() >= amount->fontMetrics().horizontalAdvance(amount->text()),
+            qPrintable(QStringLiteral("%1 px for %2 px of money").arg(amount->width()).arg(amount->fontMetrics().horizontalAdvance(amount->text()))));
+        QVERIFY(button->rect().contains(QRect(amount->mapTo(button, QPoint()), amount->size())));
+        QVERIFY(!QRect(amount->mapTo(button, QPoint()), amount->size()).intersects(QRect(age->mapTo(button, QPoint()), age->size())));
         shoot(nav.get(), "tables-floor-narrow");
     }
 

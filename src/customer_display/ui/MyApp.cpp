@@ -49,7 +49,7 @@ MyApp::~MyApp() = default;
 void MyApp::start()
 {
     initSystemTray();
-    m_screen->show();
+    m_screen->setFullScreen(true);
     m_connection->initSocket();
     QTimer::singleShot(Timing::scaled(kRebuildDelayMs), m_screen.get(), &ProductScreenCustomer::rebuild);
 }

@@ -17,6 +17,7 @@
 #include "platform/Spawn.h"
 #include "platform/Timing.h"
 #include "platform/ui/Carousel.h"
+#include "platform/ui/FullScreen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -103,11 +104,7 @@ ProductScreenCustomer::ProductScreenCustomer(DisplayModel &model, DisplaySetting
     m_carousel->setObjectName(QStringLiteral("customerDisplay.carousel"));
     m_carousel->setPeriod(kPicturePeriod);
     m_carousel->setSlideDuration(kPictureSlide);
-    connect(m_carousel, &Carousel::doubleTapped, this, [this] {
-        QWidget *w = window();
-        if (w->isFullScreen()) w->showNormal();
-        else w->showFullScreen();
-    });
+    connect(m_carousel, &Carousel::doubleTapped, this, [this] { setFullScreen(!window()->isFullScreen()); });
     connect(&m_model, &DisplayModel::changed, this, [this] {
         loadLogo();
         rebuild();
@@ -166,6 +163,8 @@ void ProductScreenCustomer::loadLogo()
         self->rebuild();
     }(self, source), QStringLiteral("customer display logo"));
 }
+
+void ProductScreenCustomer::setFullScreen(bool on) { FullScreen::set(*window(), on, m_normalGeometry); }
 
 void ProductScreenCustomer::resizeEvent(QResizeEvent *)
 {

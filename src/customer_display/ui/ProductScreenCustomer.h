@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <chrono>
 
@@ -46,6 +47,10 @@ public:
     void rebuild();
     void openIpDialog();
     void logoTapped();
+    // Fills the screen (as the terminal's window does, also where no window
+    // manager runs) or gives the screen back; a double tap on the pictures
+    // switches it.
+    void setFullScreen(bool on);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -72,6 +77,7 @@ private:
     QString m_logoSource;
     bool m_logoLoaded = false;
     int m_pictureGeneration = 0;
+    QRect m_normalGeometry;  // before full screen; none when it started full screen
 };
 
 }  // namespace customer_display

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <memory>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -161,6 +162,25 @@ void KdsHomePage::hideEvent(QHideEvent *event)
     Page::hideEvent(event);
 }
 
+// The cook's place on the board stays through a reload. The new sheet's
+// height settles only over its layout passes (its range falls to 0 and
+// grows again), so the place is taken again at each, until the cook scrolls.
+void KdsHomePage::keepScrolled(QScrollArea *scroll, int scrolled)
+{
+    QScrollBar *bar = scroll->verticalScrollBar();
+    bar->setValue(scrolled);
+    if (scrolled == 0) return;
+    auto grown = std::make_shared<QMetaObject::Connection>();
+    auto moved = std::make_shared<QMetaObject::Connection>();
+    *grown = connect(bar, &QScrollBar::rangeChanged, scroll->widget(), [bar, scrolled] { bar->setValue(scrolled); });
+    // A move to anywhere else the range allows is the cook's own.
+    *moved = connect(bar, &QScrollBar::valueChanged, scroll->widget(), [bar, scrolled, grown, moved](int value) {
+        if (value == scrolled || bar->maximum() < scrolled) return;
+        QObject::disconnect(*grown);
+        QObject::disconnect(*moved);
+    });
+}
+
 void KdsHomePage::layOutCards()
 {
     const int index = m_state->currentTab();
@@ -191,7 +211,7 @@ void KdsHomePage::layOutCards()
         }
     }
     scroll->setWidget(sheet);
-    scroll->verticalScrollBar()->setValue(scrolled);
+    keepScrolled(scroll, scrolled);
     refreshTabs();
     m_layer->setFocus(Qt::OtherFocusReason);
 }

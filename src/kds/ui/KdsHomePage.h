@@ -31,6 +31,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void keepScrolled(QScrollArea *scroll, int scrolled);
     void layOutCards();
     void refreshSelection();
     void refreshTick();

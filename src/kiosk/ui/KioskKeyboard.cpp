@@ -2,6 +2,7 @@
 
 #include "platform/ui/TouchButton.h"
 #include "shell/ui/KeyboardKeys.h"
+#include "shell/ui/UiUtil.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -18,6 +19,8 @@ KioskKeyboard::KioskKeyboard(QLineEdit *target, const QString &prefix, QWidget *
 {
     setObjectName(prefix + QStringLiteral(".keyboard"));
     setFixedHeight(kHeight);
+    UiUtil::markOwnKeys(this);
+    UiUtil::markOwnKeys(target);
     QPointer<QLineEdit> field(target);
     auto *rows = new QVBoxLayout(this);
     rows->setContentsMargins(8, 8, 8, 8);

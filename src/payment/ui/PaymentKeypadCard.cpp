@@ -7,6 +7,7 @@
 #include "payment/ui/paymentUi.h"
 #include "sales/CurrencyRound.h"
 #include "shell/Config.h"
+#include "shell/ui/UiUtil.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -25,6 +26,7 @@ namespace {
 PaymentKeypadCard::PaymentKeypadCard(PaymentScreen *screen, QWidget *parent) : QWidget(parent), m_screen(screen)
 {
     setObjectName(screen->nameOf(QStringLiteral("keypad")));
+    UiUtil::markOwnKeys(this);
     PaymentScreenState *state = screen->state();
     const QColor ink = screen->colors().text;
     auto *outer = new QVBoxLayout(this);

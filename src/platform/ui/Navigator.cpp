@@ -382,7 +382,13 @@ void Navigator::focusTop()
     if (m_routes.empty()) return;
     const Entry &top = m_routes.back();
     if (top.focus) top.focus->setFocus(Qt::OtherFocusReason);
-    else if (top.widget) top.widget->setFocus(Qt::OtherFocusReason);
+    else if (top.widget) {
+        // A route that put the focus in a field of its own as it showed (a
+        // search) keeps it.
+        const QWidget *inside = top.widget->window()->focusWidget();
+        if (inside && top.widget->isAncestorOf(inside)) return;
+        top.widget->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void Navigator::resizeEvent(QResizeEvent *event)

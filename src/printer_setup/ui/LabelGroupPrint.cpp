@@ -22,6 +22,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 LabelGroupPrint::LabelGroupPrint(QWidget *parent) : Page(QStringLiteral("labelGroup"), parent), m_controller(new LabelGroupController(this))
 {
@@ -84,18 +85,28 @@ void LabelGroupPrint::render()
     int at = 0;
     QPointer<LabelGroupPrint> self(this);
     for (const ProductObject &p : m_controller->shown()) {
-        const QString lines = p.name + u'\n' + Config::currency() + utils::shortestDecimal(p.salePrice) + u'\n' + p.code.value_or(QString());
-        TouchButton *tile = button(lines, QStringLiteral("tile.%1").arg(p.id), m_grid);
+        TouchButton *tile = button(QString(), QStringLiteral("tile.%1").arg(p.id), m_grid);
+        tile->setAccessibleName(p.name);
         tile->setMinimumHeight(110);
         tile->setBackground(QColor(0, 0, 0, 90));
-        tile->setLabelColor(colors().text);
         tile->setRadius(10);
+        // The columns share the width: a long name wraps inside its tile
+        // instead of pushing the grid past the screen.
+        tile->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+        auto *over = new QGridLayout(tile);
+        over->setContentsMargins(6, 6, 6, 6);
+        const QString lines = p.name + u'\n' + Config::currency() + utils::shortestDecimal(p.salePrice) + u'\n' + p.code.value_or(QString());
+        auto *text = name(new QLabel(lines.trimmed(), tile), QStringLiteral("tile.%1.text").arg(p.id));
+        text->setWordWrap(true);
+        text->setAlignment(Qt::AlignCenter);
+        text->setAttribute(Qt::WA_TransparentForMouseEvents);
+        text->setStyleSheet(QStringLiteral("color:%1;font-size:16px;background:transparent;").arg(colors().text.name()));
+        over->addWidget(text, 0, 0);
         if (m_controller->isSelected(p.id)) {
             auto *tick = name(new QLabel(QStringLiteral("\u2714"), tile), QStringLiteral("tick.%1").arg(p.id));
             tick->setStyleSheet(QStringLiteral("color:%1;font-size:30px;background:transparent;").arg(colors().success.name()));
             tick->setAttribute(Qt::WA_TransparentForMouseEvents);
-            auto *over = new QVBoxLayout(tile);
-            over->addWidget(tick, 0, Qt::AlignCenter);
+            over->addWidget(tick, 0, 0, Qt::AlignCenter);
         }
         const qint64 id = p.id;
         connect(tile, &QPushButton::clicked, this, [self, id] {
@@ -104,8 +115,14 @@ void LabelGroupPrint::render()
         m_cells->addWidget(tile, at / m_columns, at % m_columns);
         ++at;
     }
-    for (int c = 0; c < m_columns; ++c) m_cells->setColumnStretch(c, 1);
-    m_cells->setRowStretch(at / m_columns + 1, 1);
+    // Columns a short list leaves empty keep their share too.
+    for (int c = 0; c < std::max(m_cells->columnCount(), m_columns); ++c) {
+        m_cells->setColumnStretch(c, c < m_columns ? 1 : 0);
+        m_cells->setColumnMinimumWidth(c, c < m_columns ? 1 : 0);
+    }
+    // Only the row below the last tile takes the spare height.
+    const int spare = (at + m_columns - 1) / m_columns;
+    for (int r = 0; r < std::max(m_cells->rowCount(), spare + 1); ++r) m_cells->setRowStretch(r, r == spare ? 1 : 0);
     m_print->raise();
 }
 

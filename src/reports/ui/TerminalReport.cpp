@@ -133,7 +133,7 @@ void TerminalReport::render()
 
     const ReportFigures &f = c.figures();
     addHeading(QStringLiteral("***Terminal Report***"));
-    addRow(QStringLiteral("Terminal Name"), QString());
+    addRow(QStringLiteral("Terminal Name"), TerminalReportController::terminalName());
     addRow(QStringLiteral("Start Date"), DatePattern::format(c.start(), u"dd-MM-yyy"));
     addRow(QStringLiteral("End Date"), DatePattern::format(c.end(), u"dd-MM-yyy"));
     addHeading(QStringLiteral("Total Sales ( All Terminal )"));

@@ -1,8 +1,10 @@
 #include "settings/ui/OnScreenKeyboard.h"
 
+#include "platform/ui/CardDialog.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/ui/KeyboardKeys.h"
+#include "shell/ui/Page.h"
 #include "shell/ui/UiUtil.h"
 
 #include <QApplication>
@@ -11,11 +13,16 @@
 #include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPainter>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtDebug>
+#include <algorithm>
 
 namespace {
 const QString kName = QStringLiteral("touchKeyboard");
@@ -50,6 +57,47 @@ QWidget *hostWindow()
     if (QWidget *w = QApplication::activeWindow()) return w;
     return screenWindow(Navigator::root());
 }
+// The text field a tap landed on: a line field, or the page of a text box.
+QWidget *tappedField(QObject *receiver)
+{
+    auto *w = qobject_cast<QWidget *>(receiver);
+    if (auto *line = qobject_cast<QLineEdit *>(w)) return line->isReadOnly() || !line->isEnabled() ? nullptr : line;
+    QWidget *box = w ? w->parentWidget() : nullptr;
+    if (auto *text = qobject_cast<QTextEdit *>(box)) return text->viewport() == w && !text->isReadOnly() ? text : nullptr;
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(box)) return plain->viewport() == w && !plain->isReadOnly() ? plain : nullptr;
+    return nullptr;
+}
+
+// A screen (its page or dialog) that shows keys of its own for the field.
+bool screenHasOwnKeys(QWidget *field)
+{
+    if (UiUtil::hasOwnKeys(field)) return true;
+    QWidget *scope = field;
+    while (scope->parentWidget() && !qobject_cast<Page *>(scope) && !qobject_cast<CardDialog *>(scope))
+        scope = scope->parentWidget();
+    const QList<QWidget *> inside = scope->findChildren<QWidget *>();
+    return std::any_of(inside.begin(), inside.end(), [](const QWidget *w) { return UiUtil::hasOwnKeys(w) && w->isVisible(); });
+}
+
+// A tap on a text field calls the keyboard up, as the system's own keyboard
+// does on a touch terminal, unless the screen brings its own keys.
+class TapToType : public QObject {
+public:
+    explicit TapToType(OnScreenTouchKeyboard &keyboard, QObject *parent) : QObject(parent), m_keyboard(keyboard) {}
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonRelease) return false;
+        QWidget *field = tappedField(receiver);
+        // The press has given the field the focus.
+        if (field && !screenHasOwnKeys(field)) m_keyboard.show();
+        return false;
+    }
+
+private:
+    OnScreenTouchKeyboard &m_keyboard;
+};
 }  // namespace
 
 OnScreenKeyboard::OnScreenKeyboard(QWidget *window) : QWidget(window), m_dark(UiUtil::theme().dark)
@@ -218,6 +266,7 @@ OnScreenTouchKeyboard::OnScreenTouchKeyboard()
     QObject::connect(qApp, &QApplication::focusChanged, &m_context, [this](QWidget *, QWidget *now) {
         if (takesText(now)) m_lastField = now;
     });
+    qApp->installEventFilter(new TapToType(*this, &m_context));
 }
 
 void OnScreenTouchKeyboard::show()

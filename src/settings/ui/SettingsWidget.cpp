@@ -73,13 +73,47 @@ void SettingsWidget::paintEvent(QPaintEvent *)
     paintPicture(p, picture, m_image, theme.dark ? QColor(0xBD, 0xBD, 0xBD) : QColor(0x75, 0x75, 0x75));
 }
 
-void SettingsWidget::paintPicture(QPainter &p, const QRectF &box, const QString &image, const QColor &ink)
+namespace {
+// The pictures no font of the terminal has a plain glyph for (a printer, a
+// payment card, a kiosk stand), drawn in the same grey; false for others.
+bool paintDrawn(QPainter &p, const QRectF &box, const QString &image, const QColor &ink)
+{
+    const qreal u = box.width() / 10;
+    const QPointF o = box.topLeft();
+    const auto at = [&](qreal x, qreal y, qreal w, qreal h) { return QRectF(o.x() + x * u, o.y() + y * u, w * u, h * u); };
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ink, u * 0.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    bool drawn = true;
+    if (image == u"assets/print_options.png") {
+        p.drawRect(at(2.5, 1, 5, 2.5));                    // the paper going in
+        p.drawRoundedRect(at(1, 3.5, 8, 3.5), u, u);       // the body
+        p.fillRect(at(2.5, 6, 5, 3), ink);                 // the printed sheet
+        p.setPen(QPen(ink.lighter(160), u * 0.5));
+        p.drawLine(QPointF(o.x() + 3.3 * u, o.y() + 7.3 * u), QPointF(o.x() + 6.7 * u, o.y() + 7.3 * u));
+    } else if (image == u"assets/pos_payment.png") {
+        p.drawRoundedRect(at(1, 2, 8, 6), u, u);           // the card
+        p.fillRect(at(1, 3.5, 8, 1.2), ink);               // its stripe
+        p.drawLine(QPointF(o.x() + 2.5 * u, o.y() + 6.3 * u), QPointF(o.x() + 4.5 * u, o.y() + 6.3 * u));
+    } else if (image == u"assets/kiosk.png") {
+        p.drawRoundedRect(at(2.5, 0.5, 5, 6), u * 0.6, u * 0.6);  // the upright screen
+        p.drawLine(QPointF(o.x() + 5 * u, o.y() + 6.5 * u), QPointF(o.x() + 5 * u, o.y() + 9 * u));
+        p.drawLine(QPointF(o.x() + 3 * u, o.y() + 9.3 * u), QPointF(o.x() + 7 * u, o.y() + 9.3 * u));
+        p.fillRect(at(3.5, 4.5, 3, 0.8), ink);             // its card slot
+    } else {
+        drawn = false;
+    }
+    p.restore();
+    return drawn;
+}
+}  // namespace
+
+QString SettingsWidget::pictureGlyph(const QString &image)
 {
     // One glyph per picture: plain, grey and legible at 50 units.
     static const QHash<QString, QString> glyphs{
         {QStringLiteral("assets/terminal-settings.png"), QStringLiteral("\u2699")},
-        {QStringLiteral("assets/print_options.png"), QStringLiteral("\u2399")},
-        {QStringLiteral("assets/pos_payment.png"), QStringLiteral("\u25AD")},
         {QStringLiteral("assets/menu.png"), QStringLiteral("\u2630")},
         {QStringLiteral("assets/category.png"), QStringLiteral("\u25A6")},
         {QStringLiteral("assets/orders_listing.png"), QStringLiteral("\u2637")},
@@ -88,7 +122,6 @@ void SettingsWidget::paintPicture(QPainter &p, const QRectF &box, const QString 
         {QStringLiteral("assets/advertising.png"), QStringLiteral("\u25A3")},
         {QStringLiteral("assets/admin-panel.png"), QStringLiteral("\u2692")},
         {QStringLiteral("assets/addon.png"), QStringLiteral("\u271A")},
-        {QStringLiteral("assets/kiosk.png"), QStringLiteral("\u25AF")},
         {QStringLiteral("assets/cuisine.png"), QStringLiteral("\u2615")},
         {QStringLiteral("assets/cloud-report.png"), QStringLiteral("\u2601")},
         {QStringLiteral("assets/terminal-report.png"), QStringLiteral("\u2637")},
@@ -102,13 +135,20 @@ void SettingsWidget::paintPicture(QPainter &p, const QRectF &box, const QString 
         {QStringLiteral("assets/images/cocktail.png"), QStringLiteral("\u2615")},
         {QStringLiteral("assets/delivery-man.png"), QStringLiteral("\u263A")},
     };
+    if (image == u"assets/print_options.png" || image == u"assets/pos_payment.png" || image == u"assets/kiosk.png") return {};
+    return glyphs.value(image, QStringLiteral("\u25CF"));
+}
+
+void SettingsWidget::paintPicture(QPainter &p, const QRectF &box, const QString &image, const QColor &ink)
+{
+    if (paintDrawn(p, box, image, ink)) return;
     p.save();
     QFont f = p.font();
     f.setBold(false);
     f.setPixelSize(int(box.height() * 0.8));
     p.setFont(f);
     p.setPen(ink);
-    p.drawText(box, Qt::AlignCenter, glyphs.value(image, QStringLiteral("\u25CF")));
+    p.drawText(box, Qt::AlignCenter, pictureGlyph(image));
     p.restore();
 }
 

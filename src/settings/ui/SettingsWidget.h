@@ -32,6 +32,8 @@ public:
     static QColor fill(bool dark);
     // A monochrome picture of our own for an asset name.
     static void paintPicture(QPainter &painter, const QRectF &box, const QString &image, const QColor &ink);
+    // The glyph that stands for a picture; empty for those drawn as lines.
+    static QString pictureGlyph(const QString &image);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

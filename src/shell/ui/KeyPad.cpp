@@ -60,6 +60,7 @@ QString KeyPad::keyId(const QString &label)
 KeyPad::KeyPad(KeyCallback onKey, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("dlg.keypad"));
+    UiUtil::markOwnKeys(this);
     const ThemeColors t = theme();
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);

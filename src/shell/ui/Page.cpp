@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 Page::Page(const QString &screen, QWidget *parent) : QWidget(parent), m_colors(UiUtil::theme())
 {
@@ -38,6 +39,10 @@ Page::Page(const QString &screen, QWidget *parent) : QWidget(parent), m_colors(U
     m_back->setAutoRaise(true);
     connect(m_back, &QToolButton::clicked, this, &Page::back);
     m_barRow->addWidget(m_back);
+    m_stripRoom = new QWidget(m_bar);
+    m_stripRoom->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_barRow->addWidget(m_stripRoom);
+    fitStripRoom();
 
     m_title = label(QString(), kTitleSize, QStringLiteral("title.text"), m_bar);
     m_barRow->addWidget(m_title);
@@ -52,7 +57,28 @@ QString Page::nameOf(const QString &element) const { return objectName() + QLati
 
 void Page::setTitle(const QString &title) { m_title->setText(title); }
 
-void Page::setBackVisible(bool visible) { m_back->setVisible(visible); }
+namespace {
+int g_stripRight = 0;
+}  // namespace
+
+void Page::setToolStripRoom(int right) { g_stripRight = std::max(0, right); }
+
+void Page::setBackVisible(bool visible)
+{
+    m_back->setVisible(visible);
+    fitStripRoom();
+}
+
+void Page::fitStripRoom()
+{
+    const QMargins margins = m_barRow->contentsMargins();
+    const int spacing = m_barRow->spacing();
+    // Where the title would start without the room, and where it must.
+    const int start = margins.left() + (m_back->isVisibleTo(m_bar) ? m_back->width() + spacing : 0);
+    const int room = g_stripRight > 0 ? g_stripRight - start : 0;
+    m_stripRoom->setFixedWidth(std::max(0, room));
+    m_stripRoom->setVisible(room > 0);
+}
 
 void Page::addTrailing(QWidget *action)
 {

@@ -55,6 +55,10 @@ public:
     // The standard grey button, tall enough for a finger.
     TouchButton *button(const QString &text, const QString &element, QWidget *parent = nullptr) const;
 
+    // The window's tool strip floats over the left of every title bar up to
+    // `right`: titles of pages built from now on start clear of it (0: no strip).
+    static void setToolStripRoom(int right);
+
     static constexpr int kBarHeight = 56;
     static constexpr int kTitleSize = 22;
     static constexpr int kTouchHeight = 48;
@@ -69,6 +73,8 @@ private:
     QWidget *m_bar = nullptr;
     QHBoxLayout *m_barRow = nullptr;
     QToolButton *m_back = nullptr;
+    QWidget *m_stripRoom = nullptr;  // between the way back and the title
+    void fitStripRoom();
     QLabel *m_title = nullptr;
     QWidget *m_content = nullptr;
 };

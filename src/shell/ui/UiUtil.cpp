@@ -330,6 +330,17 @@ void bringWindowsKeyboard()
     keyboard->show();
 }
 
+namespace {
+const char *const kOwnKeys = "kovraOwnKeys";
+}  // namespace
+
+void markOwnKeys(QWidget *widget)
+{
+    if (widget) widget->setProperty(kOwnKeys, true);
+}
+
+bool hasOwnKeys(const QWidget *widget) { return widget && widget->property(kOwnKeys).toBool(); }
+
 QCoro::Task<bool> validateLockScreenPin(std::optional<QString> permission, std::optional<bool> force, bool signOut)
 {
     co_return co_await PinGate::validate(std::move(permission), force, signOut);

@@ -214,6 +214,11 @@ QCoro::Task<bool> confirmationAlertOnFastcash(QString text, QWidget *context);
 QCoro::Task<void> successAlert();
 // Shows the operating system's touch keyboard.
 void bringWindowsKeyboard();
+// A keypad or keyboard of a screen's own marks itself (and the field it
+// types into): a tap on a field of that screen does not call the touch
+// keyboard up over it.
+void markOwnKeys(QWidget *widget);
+bool hasOwnKeys(const QWidget *widget);
 
 // The PIN gate every protected action awaits: true when the action may go on
 // (shell/PinGate.has the rules). `force` absent means "AUTO_LOGOUT".

@@ -1,6 +1,7 @@
 #include "shifts/ui/LockKeyPad.h"
 
 #include "platform/Timing.h"
+#include "shell/ui/UiUtil.h"
 #include "shifts/LockKey.h"
 #include "shifts/ui/KeyButton.h"
 #include "shifts/ui/LockScreenDisplayIcon.h"
@@ -14,6 +15,7 @@
 LockKeyPad::LockKeyPad(LockKey *model, QWidget *parent) : QWidget(parent), m_model(model)
 {
     setObjectName(QStringLiteral("lock.pad"));
+    UiUtil::markOwnKeys(this);
     setMaximumSize(500, 600);
     auto *column = new QVBoxLayout(this);
     auto *indicator = new QHBoxLayout();

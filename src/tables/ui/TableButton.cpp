@@ -116,7 +116,9 @@ TableButton::TableButton(const TableDataModel &table, const TableState &state, b
 
     // The age chip and the amount.
     auto *bottom = new QHBoxLayout();
+    m_bottom = bottom;
     auto *chip = new QWidget(this);
+    m_chip = chip;
     chip->setObjectName(id + QStringLiteral(".ageChip"));
     chip->setProperty("overdue", state.overdue);
     if (state.overdue) {
@@ -128,16 +130,18 @@ TableButton::TableButton(const TableDataModel &table, const TableState &state, b
     chipRow->addWidget(icon(TableIcons::clock(m_colours.detail, 15), chip));
     auto *age = plainLabel(state.ageText(), 13, 400, m_colours.detail, chip);
     age->setObjectName(id + QStringLiteral(".age"));
-    // The box is 40 px, wider for an age past an hour: the seconds must not be cut
-    // off; where the button is too narrow for all, the amount at the end gives way.
+    // The box is 40 px, wider for an age past an hour: the seconds must not be cut off.
     age->setMinimumWidth(qMax(40, age->fontMetrics().horizontalAdvance(age->text()) + 1));
     chipRow->addWidget(age);
     bottom->addWidget(chip);
     bottom->addStretch(1);
     auto *amount = plainLabel(state.amountText(), 13, 700, m_colours.amount, this);
     amount->setObjectName(id + QStringLiteral(".amount"));
-    amount->setMinimumWidth(1);  // it is the part cut where there is no room
-    bottom->addWidget(amount);
+    // Money is never cut: where the button is too narrow for the age and the
+    // amount side by side, the amount goes under the age (resizeEvent).
+    amount->setMinimumWidth(amount->fontMetrics().horizontalAdvance(amount->text()) + 1);
+    bottom->addWidget(amount, 0, Qt::AlignRight);
+    m_amount = amount;
     column->addLayout(bottom);
 
     if (state.locked) {
@@ -184,6 +188,12 @@ void TableButton::resizeEvent(QResizeEvent *event)
         shade->raise();
     }
     fitText(m_openedText);
+    if (m_bottom && m_chip && m_amount) {
+        const QMargins margins = layout()->contentsMargins();
+        const int room = width() - margins.left() - margins.right();
+        const int needed = m_chip->sizeHint().width() + m_bottom->spacing() + m_amount->minimumWidth();
+        m_bottom->setDirection(needed > room ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    }
 }
 
 void TableButton::paintEvent(QPaintEvent *)

@@ -7,6 +7,7 @@
 #include "data/TableDataModel.h"
 #include "tables/TableState.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QWidget>
 
@@ -29,4 +30,7 @@ private:
     TableStates::FaceColours m_colours;
     QList<QLabel *> m_overlays;
     QLabel *m_openedText = nullptr;
+    QBoxLayout *m_bottom = nullptr;  // the age chip and the amount
+    QWidget *m_chip = nullptr;
+    QLabel *m_amount = nullptr;
 };
