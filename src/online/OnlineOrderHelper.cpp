@@ -4,6 +4,7 @@
 #include "data/NewTicket.h"
 #include "online/OnlineOrderAsks.h"
 #include "online/OnlineOrderController.h"
+#include "online/OnlineOrderTexts.h"
 #include "platform/Get.h"
 #include "platform/IdSource.h"
 #include "platform/Money.h"
@@ -76,9 +77,9 @@ QCoro::Task<void> alert(const QString &text, DialogPlace place)
 
 const QString kReadyIn = QStringLiteral("Your order will be ready in ");
 
-QCoro::Task<void> showProductMissing(DialogPlace place)
+QCoro::Task<void> snackBar(QString title, QString text, DialogPlace place)
 {
-    const SnackBarAsk snack{.title = DisplayText(kProductMissingTitle), .message = DisplayText(kProductMissing)};
+    const SnackBarAsk snack{.title = DisplayText(title), .message = DisplayText(text)};
     co_await DialogHost::current().ask(snack, std::move(place));
 }
 }  // namespace
@@ -175,7 +176,7 @@ QCoro::Task<OnlineOrderHelper::Converted> OnlineOrderHelper::convert(online::Ord
         const std::optional<ProductObject> product = co_await m_db.getFoodByIdSync(item.product_id);
         if (!product) {
             out.missingProducts << item.product_id;
-            spawn(showProductMissing(dialogPlace()), QStringLiteral("OnlineOrderHelper.productMissing"));
+            spawn(snackBar(kProductMissingTitle, kProductMissing, dialogPlace()), QStringLiteral("OnlineOrderHelper.productMissing"));
             CrashReporter::captureMessage(QStringLiteral("Online order accept failed for %1 %2 %3")
                                               .arg(QString::number(account), order.online_order_id, QString::number(item.product_id)),
                 QStringLiteral("OnlineOrderHelper.processOnlineOrder"));
@@ -330,7 +331,13 @@ QCoro::Task<OnlineOrderHelper::Acceptance> OnlineOrderHelper::acceptOrder(Ticket
         if (line.comboBatch) line.comboBatch = line.comboBatch->remove(notDigit);
     }
     const std::optional<ReadyTime> ready = co_await readyTime(ticket, shortId, startMs);
-    if (!ready) co_return Acceptance::NoSettings;
+    if (!ready) {
+        // Staff must know the order is still waiting; a snack bar, since the
+        // pending check may try again every minute with nobody at the till.
+        spawn(snackBar(OnlineOrderTexts::errorTitle, OnlineOrderTexts::notAcceptedNoSettings, dialogPlace()),
+            QStringLiteral("OnlineOrderHelper.noSettings"));
+        co_return Acceptance::NoSettings;
+    }
 
     qint64 reportMs = startMs;
     if (!stored) {

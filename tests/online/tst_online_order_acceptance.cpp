@@ -6,6 +6,7 @@
 #include "online/OnlineOrderController.h"
 #include "online/OnlineOrderHelper.h"
 #include "online/OnlineOrderStore.h"
+#include "online/OnlineOrderTexts.h"
 #include "payment/PaymentFixture.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
@@ -122,6 +123,10 @@ private Q_SLOTS:
                                                   << "Your order will be ready in 20 minutes \n your order no is #S";
         QTest::newRow("delivery, prompt dismissed") << "DELIVERY" << "ASAP" << true << qint64(0) << buffers << qint64(40) << true
                                                     << "Your order will be ready in 40 minutes from now, your order no is #S";
+        // The switches as the online-order screen writes them back.
+        QTest::newRow("pickup, flags as booleans") << "PICKUP" << "ASAP" << false << qint64(0)
+                                                   << R"({"pickup": true, "delivery": false, "online_order_active": true, "pickup_buffer_time": 20})"
+                                                   << qint64(20) << true << "Your order will be ready in 20 minutes from now, your order no is #S";
         QTest::newRow("no buffers, no prompt") << "DELIVERY" << "ASAP" << false << qint64(0) << "{}" << qint64(30) << true
                                                << "Your order will be ready in 30 minutes from now, your order no is #S";
         QTest::newRow("no buffers, prompt dismissed") << "DELIVERY" << "ASAP" << true << qint64(0) << "{}" << qint64(30) << true
@@ -167,11 +172,13 @@ private Q_SLOTS:
         QCOMPARE(print->kitchen, QStringList{"OOT-1"});
     }
 
-    // Without the online-ordering settings an ASAP order is left alone.
+    // Without the online-ordering settings an ASAP order is left alone, and staff are told.
     void noSettingsDoesNothing()
     {
         backend->fail(FakeBackend::api("getonlineMetadata"), FakeBackend::Failure::Status500);
         QCOMPARE(accept(converted(order("OOT-2", "PICKUP", "ASAP"))), Acceptance::NoSettings);
+        QTRY_VERIFY(dialogs->lastOf<SnackBarAsk>());
+        QCOMPARE(dialogs->lastOf<SnackBarAsk>()->message.text, OnlineOrderTexts::notAcceptedNoSettings);
         QVERIFY(!runTask(db->getTicketByIdSync("OOT-2")));
         QVERIFY(runTask(db->getAllCustomer()).empty());
         settleEvents(20);
