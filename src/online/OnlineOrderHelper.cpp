@@ -77,6 +77,16 @@ QCoro::Task<void> alert(const QString &text, DialogPlace place)
 
 const QString kReadyIn = QStringLiteral("Your order will be ready in ");
 
+// A stored customer's detail takes the order's only when the order gives one.
+void takeGiven(QString &stored, const QString &given)
+{
+    if (!given.isEmpty()) stored = given;
+}
+void takeGiven(std::optional<QString> &stored, const std::optional<QString> &given)
+{
+    if (given && !given->isEmpty()) stored = given;
+}
+
 QCoro::Task<void> snackBar(QString title, QString text, DialogPlace place)
 {
     const SnackBarAsk snack{.title = DisplayText(title), .message = DisplayText(text)};
@@ -280,10 +290,12 @@ QCoro::Task<std::optional<QString>> OnlineOrderHelper::storeCustomer(const Ticke
     const CustomerObject &from = *ticket.customer;
     if (!from.email.isEmpty()) {
         if (std::optional<CustomerObject> known = m_db.getCustomerByEmail(from.email)) {
-            known->addressLine1 = from.addressLine1;
-            known->addressLine2 = from.addressLine2;
-            known->name = from.name;
-            known->tel = from.tel;
+            // An order names only some of a customer's details: what it leaves
+            // out or sends empty keeps the stored value.
+            takeGiven(known->addressLine1, from.addressLine1);
+            takeGiven(known->addressLine2, from.addressLine2);
+            takeGiven(known->name, from.name);
+            takeGiven(known->tel, from.tel);
             known->isSync = 0;
             const QString id = known->customerId;
             co_await m_db.updateCustomer(id, known);

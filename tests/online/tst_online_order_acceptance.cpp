@@ -249,6 +249,43 @@ private Q_SLOTS:
         QVERIFY(runTask(db->getTicketByIdSync("OOT-5"))->customerId.value_or("").startsWith("3"));
     }
 
+    // A customer found by e-mail takes what the order gives and keeps what it leaves out or sends empty.
+    void knownCustomerKeepsWhatTheOrderLeavesOut_data()
+    {
+        QTest::addColumn<QString>("change");    // on the order: "-key" leaves the key out, "key=" sends it empty
+        QTest::addColumn<QStringList>("after"); // name, tel, address line 1, address line 2
+        QTest::newRow("all given") << "" << QStringList{"Ana", "0400", "1 Main St", "Unit 4"};
+        QTest::newRow("left out") << "-customer_name,-customer_phone,-customer_address"
+                                  << QStringList{"Old", "0999", "9 Old Rd", "Unit 4"};
+        QTest::newRow("sent empty") << "customer_name=,customer_phone=,customer_address="
+                                    << QStringList{"Old", "0999", "9 Old Rd", "Unit 4"};
+    }
+    void knownCustomerKeepsWhatTheOrderLeavesOut()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, after);
+        CustomerObject known;
+        known.customerId = "C-1";
+        known.email = "ana@example.com";
+        known.name = "Old";
+        known.tel = "0999";
+        known.addressLine1 = "9 Old Rd";
+        known.addressLine2 = "Unit 4";
+        runTask(db->addCustomer(known));
+        Json j = order("OOT-10", "PICKUP", "ASAP");
+        for (const QString &edit : change.split(',', Qt::SkipEmptyParts)) {
+            if (edit.startsWith('-')) j.erase(edit.mid(1).toStdString());
+            else j[edit.section('=', 0, 0).toStdString()] = edit.section('=', 1).toStdString();
+        }
+        QCOMPARE(accept(converted(j)), Acceptance::Accepted);
+        const auto customers = runTask(db->getAllCustomer());
+        QCOMPARE(int(customers.size()), 1);
+        const CustomerObject &c = customers[0];
+        QCOMPARE((QStringList{c.name, c.tel, c.addressLine1.value_or("<none>"), c.addressLine2.value_or("<none>")}), after);
+        QCOMPARE(c.isSync, qint64(0));
+        QCOMPARE(runTask(db->getTicketByIdSync("OOT-10"))->customerId.value_or(""), QString("C-1"));
+    }
+
     // A second acceptance of a stored order books nothing and reports the start time.
     void orderAlreadyStored()
     {
