@@ -17,6 +17,7 @@
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/SettleEvents.h"
+#include "support/StoreFaults.h"
 #include "support/TestEnv.h"
 #include "sync/NetworkUtil.h"
 #include "sync/SyncController.h"
@@ -303,16 +304,34 @@ private Q_SLOTS:
     // The store gives no ticket: nothing is booked, printed or reported, and the order stays pending.
     void storeRefusesTheTicket()
     {
-        runTask(Pref::setPref("ONLINE_PICKUP_CUSTOMER_INFO_MANDATORY", "true"));
-        Json j = order("OOT-8", "PICKUP", "ASAP");
-        j["is_tableside"] = true;  // and no e-mail: no customer
-        j.erase("customer_email");
-        QCOMPARE(accept(converted(j)), Acceptance::NotStored);
+        const TicketsObject t = converted(order("OOT-8", "PICKUP", "ASAP"));
+        QVERIFY(refuseWrites(*env, {"%Tickets%"}));  // a full disk
+        QCOMPARE(accept(t), Acceptance::NotStored);
         QCOMPARE(dialogs->lastOf<AlertAlertAsk>()->message.text, QString("Something went wrong"));
         QVERIFY(runTask(db->getPaymentRecordByTicket("OOT-8")).empty());
         settleEvents(50);
         QVERIFY(print->kitchen.isEmpty());
         QVERIFY(reports().isEmpty());
+    }
+
+    // A table-side order with no customer, with the till's customer and
+    // zero-value rules on for its type, is taken with nobody at the till.
+    void tableSideOrderMeetsNoTillRules()
+    {
+        runTask(Pref::setPrefBool("dining_CUSTOMER_INFO_MANDATORY", true));
+        runTask(Pref::setPrefBool("CAN_PROCESS_ZERO_ORDER", false));
+        Json j = order("OOT-11", "dining", "ASAP");
+        j["is_tableside"] = true;
+        j.erase("customer_email");
+        j["data"][0]["price"] = "0";  // a free item
+        const TicketsObject t = converted(j);
+        QVERIFY(!t.customer);
+        QCOMPARE(accept(t), Acceptance::Accepted);
+        const std::optional<TicketsObject> stored = runTask(db->getTicketByIdSync("OOT-11"));
+        QVERIFY(stored);
+        QCOMPARE(stored->ticketType, QString("dining"));
+        QVERIFY(!stored->customerId);
+        QCOMPARE(dialogs->countOf<AlertAlertAsk>() + dialogs->countOf<ShowAlertAsk>(), 0);
     }
 
     // The socket, the pending check and staff may accept one order at once.
