@@ -18,6 +18,7 @@
 #include "shell/DialogLink.h"
 #include "support/LogCapture.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -391,6 +392,27 @@ private Q_SLOTS:
         QVERIFY(platform);
         QTRY_VERIFY(platform->controller()->isConverted());
         f->shoot("orderPopup-uber-" + themeOf(dark));
+
+        // Accept tapped while the online-ordering settings cannot be read:
+        // the word to staff shows over the pop-up, which stays.
+        f->backend->fail(FakeBackend::api("getonlineMetadata"), FakeBackend::Failure::Status500);
+        Json asap = order("OOT-11");
+        asap["delivery_type"] = "ASAP";
+        OnlineOrderAlertDialog *pending = open(asap);
+        QVERIFY(pending);
+        QTRY_VERIFY(pending->controller()->isConverted());
+        QVERIFY(tapIn(pending, "orderAlert.accept"));
+        const auto snackShown = [] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                for (QLabel *l : top->findChildren<QLabel *>())
+                    if (l->objectName().startsWith("snackBar.") && l->isVisible() && l->text() == OnlineOrderTexts::notAcceptedNoSettings)
+                        return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(snackShown(), 5000);
+        f->shoot("orderPopup-notAccepted-" + themeOf(dark));
+        QVERIFY(openPopups().contains(pending));
+        QVERIFY(!f->stored("OOT-11"));
     }
 };
 
