@@ -77,19 +77,9 @@ QCoro::Task<void> alert(const QString &text, DialogPlace place)
 
 const QString kReadyIn = QStringLiteral("Your order will be ready in ");
 
-// A stored customer's detail takes the order's only when the order gives one.
-void takeGiven(QString &stored, const QString &given)
+QCoro::Task<void> showProductMissing(DialogPlace place)
 {
-    if (!given.isEmpty()) stored = given;
-}
-void takeGiven(std::optional<QString> &stored, const std::optional<QString> &given)
-{
-    if (given && !given->isEmpty()) stored = given;
-}
-
-QCoro::Task<void> snackBar(QString title, QString text, DialogPlace place)
-{
-    const SnackBarAsk snack{.title = DisplayText(title), .message = DisplayText(text)};
+    const SnackBarAsk snack{.title = DisplayText(kProductMissingTitle), .message = DisplayText(kProductMissing)};
     co_await DialogHost::current().ask(snack, std::move(place));
 }
 }  // namespace
@@ -186,7 +176,7 @@ QCoro::Task<OnlineOrderHelper::Converted> OnlineOrderHelper::convert(online::Ord
         const std::optional<ProductObject> product = co_await m_db.getFoodByIdSync(item.product_id);
         if (!product) {
             out.missingProducts << item.product_id;
-            spawn(snackBar(kProductMissingTitle, kProductMissing, dialogPlace()), QStringLiteral("OnlineOrderHelper.productMissing"));
+            spawn(showProductMissing(dialogPlace()), QStringLiteral("OnlineOrderHelper.productMissing"));
             CrashReporter::captureMessage(QStringLiteral("Online order accept failed for %1 %2 %3")
                                               .arg(QString::number(account), order.online_order_id, QString::number(item.product_id)),
                 QStringLiteral("OnlineOrderHelper.processOnlineOrder"));
@@ -284,6 +274,25 @@ QCoro::Task<std::optional<OnlineOrderHelper::ReadyTime>> OnlineOrderHelper::read
     co_return out;
 }
 
+namespace {
+// A stored customer's detail takes the order's only when the order gives one.
+void takeGiven(QString &stored, const QString &given)
+{
+    if (!given.isEmpty()) stored = given;
+}
+void takeGiven(std::optional<QString> &stored, const std::optional<QString> &given)
+{
+    if (given && !given->isEmpty()) stored = given;
+}
+
+QCoro::Task<void> showNotAccepted(DialogPlace place)
+{
+    const SnackBarAsk snack{.title = DisplayText(OnlineOrderTexts::errorTitle),
+        .message = DisplayText(OnlineOrderTexts::notAcceptedNoSettings)};
+    co_await DialogHost::current().ask(snack, std::move(place));
+}
+}  // namespace
+
 QCoro::Task<std::optional<QString>> OnlineOrderHelper::storeCustomer(const TicketsObject &ticket, qint64 startMs)
 {
     if (!ticket.customer) co_return std::nullopt;
@@ -346,8 +355,7 @@ QCoro::Task<OnlineOrderHelper::Acceptance> OnlineOrderHelper::acceptOrder(Ticket
     if (!ready) {
         // Staff must know the order is still waiting; a snack bar, since the
         // pending check may try again every minute with nobody at the till.
-        spawn(snackBar(OnlineOrderTexts::errorTitle, OnlineOrderTexts::notAcceptedNoSettings, dialogPlace()),
-            QStringLiteral("OnlineOrderHelper.noSettings"));
+        spawn(showNotAccepted(dialogPlace()), QStringLiteral("OnlineOrderHelper.noSettings"));
         co_return Acceptance::NoSettings;
     }
 

@@ -124,10 +124,6 @@ private Q_SLOTS:
                                                   << "Your order will be ready in 20 minutes \n your order no is #S";
         QTest::newRow("delivery, prompt dismissed") << "DELIVERY" << "ASAP" << true << qint64(0) << buffers << qint64(40) << true
                                                     << "Your order will be ready in 40 minutes from now, your order no is #S";
-        // The switches as the online-order screen writes them back.
-        QTest::newRow("pickup, flags as booleans") << "PICKUP" << "ASAP" << false << qint64(0)
-                                                   << R"({"pickup": true, "delivery": false, "online_order_active": true, "pickup_buffer_time": 20})"
-                                                   << qint64(20) << true << "Your order will be ready in 20 minutes from now, your order no is #S";
         QTest::newRow("no buffers, no prompt") << "DELIVERY" << "ASAP" << false << qint64(0) << "{}" << qint64(30) << true
                                                << "Your order will be ready in 30 minutes from now, your order no is #S";
         QTest::newRow("no buffers, prompt dismissed") << "DELIVERY" << "ASAP" << true << qint64(0) << "{}" << qint64(30) << true
@@ -250,6 +246,33 @@ private Q_SLOTS:
         QVERIFY(runTask(db->getTicketByIdSync("OOT-5"))->customerId.value_or("").startsWith("3"));
     }
 
+    // A second acceptance of a stored order books nothing and reports the start time.
+    void orderAlreadyStored()
+    {
+        const TicketsObject t = converted(order("OOT-7", "PICKUP", "ASAP"));
+        QCOMPARE(accept(t), Acceptance::Accepted);
+        Clock::advanceMs(kMinute);
+        QCOMPARE(accept(t), Acceptance::AlreadyStored);
+        QCOMPARE(dialogs->lastOf<AlertAlertAsk>()->message.text, QString("Order Already In Pos"));
+        QCOMPARE(int(runTask(db->getPaymentRecordByTicket("OOT-7")).size()), 1);
+        QCOMPARE(print->kitchen.size(), 1);
+        QVERIFY(waitForReports(2));
+        QCOMPARE(QString::fromStdString(reports()[1].value("datetime", "")), ms(kStart + kMinute));
+    }
+
+    // The store gives no ticket: nothing is booked, printed or reported, and the order stays pending.
+    void storeRefusesTheTicket()
+    {
+        const TicketsObject t = converted(order("OOT-8", "PICKUP", "ASAP"));
+        QVERIFY(refuseWrites(*env, {"%Tickets%"}));  // a full disk
+        QCOMPARE(accept(t), Acceptance::NotStored);
+        QCOMPARE(dialogs->lastOf<AlertAlertAsk>()->message.text, QString("Something went wrong"));
+        QVERIFY(runTask(db->getPaymentRecordByTicket("OOT-8")).empty());
+        settleEvents(50);
+        QVERIFY(print->kitchen.isEmpty());
+        QVERIFY(reports().isEmpty());
+    }
+
     // A customer found by e-mail takes what the order gives and keeps what it leaves out or sends empty.
     void knownCustomerKeepsWhatTheOrderLeavesOut_data()
     {
@@ -287,31 +310,15 @@ private Q_SLOTS:
         QCOMPARE(runTask(db->getTicketByIdSync("OOT-10"))->customerId.value_or(""), QString("C-1"));
     }
 
-    // A second acceptance of a stored order books nothing and reports the start time.
-    void orderAlreadyStored()
+    // The settings' switches as the online-order screen writes them back
+    // (booleans) still give the buffer time.
+    void switchesAsBooleansGiveTheBuffer()
     {
-        const TicketsObject t = converted(order("OOT-7", "PICKUP", "ASAP"));
-        QCOMPARE(accept(t), Acceptance::Accepted);
-        Clock::advanceMs(kMinute);
-        QCOMPARE(accept(t), Acceptance::AlreadyStored);
-        QCOMPARE(dialogs->lastOf<AlertAlertAsk>()->message.text, QString("Order Already In Pos"));
-        QCOMPARE(int(runTask(db->getPaymentRecordByTicket("OOT-7")).size()), 1);
-        QCOMPARE(print->kitchen.size(), 1);
-        QVERIFY(waitForReports(2));
-        QCOMPARE(QString::fromStdString(reports()[1].value("datetime", "")), ms(kStart + kMinute));
-    }
-
-    // The store gives no ticket: nothing is booked, printed or reported, and the order stays pending.
-    void storeRefusesTheTicket()
-    {
-        const TicketsObject t = converted(order("OOT-8", "PICKUP", "ASAP"));
-        QVERIFY(refuseWrites(*env, {"%Tickets%"}));  // a full disk
-        QCOMPARE(accept(t), Acceptance::NotStored);
-        QCOMPARE(dialogs->lastOf<AlertAlertAsk>()->message.text, QString("Something went wrong"));
-        QVERIFY(runTask(db->getPaymentRecordByTicket("OOT-8")).empty());
-        settleEvents(50);
-        QVERIFY(print->kitchen.isEmpty());
-        QVERIFY(reports().isEmpty());
+        serveMeta(Json::parse(R"({"pickup": true, "delivery": false, "online_order_active": true, "pickup_buffer_time": 20})"));
+        QCOMPARE(accept(converted(order("OOT-12", "PICKUP", "ASAP"))), Acceptance::Accepted);
+        const std::optional<TicketsObject> stored = runTask(db->getTicketByIdSync("OOT-12"));
+        QVERIFY(stored);
+        QCOMPARE(stored->agreedDeliveryTime.value_or(-1), kStart + 20 * kMinute);
     }
 
     // A table-side order with no customer, with the till's customer and
