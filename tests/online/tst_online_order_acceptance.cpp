@@ -66,7 +66,17 @@ class TestOnlineOrderAcceptance : public QObject {
         if (!c) qFatal("the order did not convert");
         return c->ticket;
     }
-    Acceptance accept(const TicketsObject &t) { return runTask(OnlineOrderHelper(*db).acceptOrder(t, t.orders)); }
+    Acceptance accept(const TicketsObject &t)
+    {
+        const auto sent = [&] { return backend->requestsTo(FakeBackend::api("update_online_status")).size(); };
+        const qsizetype before = sent();
+        const Acceptance a = runTask(OnlineOrderHelper(*db).acceptOrder(t, t.orders));
+        // Each report goes on a connection of its own: it arrives before the
+        // next step, so the reports of one test come in the order made.
+        if (OnlineOrderHelper::taken(a) && !QTest::qWaitFor([&] { return sent() > before; }, 10'000))
+            qWarning("the acceptance's report did not arrive");
+        return a;
+    }
     QList<Json> reports()
     {
         QList<Json> out;
