@@ -119,9 +119,18 @@ QCoro::Task<DatabaseController::CreatedTicket> refuse(DatabaseController::Ticket
 }
 }  // namespace
 
+static bool isOnlineOrderTicket(const NewTicket &in)
+{
+    return in.options.ticketId && in.options.ticketId->contains(texts::onlineTicketMark);
+}
+
+// The till's rules for a ticket staff make at the till. An online order (a
+// "dining" one too) comes with its customer and its price already agreed, and
+// may be accepted with nobody at the till to pick a customer or read a refusal.
 std::optional<TicketRefusal> zeroValueRefusal(const NewTicket &in)
 {
-    if (in.orderType.toLower().contains(QStringLiteral("online")) || Pref::getPrefBool(QStringLiteral("CAN_PROCESS_ZERO_ORDER"), true))
+    if (isOnlineOrderTicket(in) || in.orderType.toLower().contains(QStringLiteral("online"))
+        || Pref::getPrefBool(QStringLiteral("CAN_PROCESS_ZERO_ORDER"), true))
         return std::nullopt;
     if (Money::isZero(in.total)) return TicketRefusal{DatabaseController::TicketCreation::ZeroValueOrder, texts::zeroOrder, texts::zeroTitle};
     for (const OrderModel &line : in.lines)
@@ -132,7 +141,7 @@ std::optional<TicketRefusal> zeroValueRefusal(const NewTicket &in)
 std::optional<TicketRefusal> ticketRefusal(const NewTicket &in)
 {
     const QString mandatory = in.orderType + QStringLiteral("_CUSTOMER_INFO_MANDATORY");
-    if (Pref::getPrefBool(mandatory, false) && !in.customerId)
+    if (!isOnlineOrderTicket(in) && Pref::getPrefBool(mandatory, false) && !in.customerId)
         return TicketRefusal{DatabaseController::TicketCreation::CustomerMissing, texts::selectCustomer, texts::alertTitle};
     return zeroValueRefusal(in);
 }
@@ -185,9 +194,9 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
     const QPointer<DatabaseController> self(this);
     const CreatedTicket gone{TicketCreation::DoubleSubmission, std::nullopt};
 
-    // 1. A customer the order type requires.
+    // 1. A customer the order type requires, on a ticket made at the till.
     const QString mandatory = in.orderType + QStringLiteral("_CUSTOMER_INFO_MANDATORY");
-    if (Pref::getPrefBool(mandatory, false) && !in.customerId) {
+    if (!isOnlineOrderTicket(in) && Pref::getPrefBool(mandatory, false) && !in.customerId) {
         std::optional<CustomerObject> picked;
         if (auto *picker = Get::find<CustomerPicker>())
             picked = co_await picker->pickCustomer(in.orderType);
@@ -214,7 +223,7 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
     // 4. A dine-in ticket without a table.
     if (in.orderType == texts::dining && !in.tableId) {
         utils::closeOpenDialog();
-        if (!in.options.ticketId || !in.options.ticketId->contains(texts::onlineTicketMark)) {
+        if (!isOnlineOrderTicket(in)) {
             auto *picker = Get::find<TablePicker>();
             if (!picker) qInfo() << "createTicket: no table picker on this terminal";
             std::optional<qint64> picked;

@@ -73,6 +73,9 @@ QCoro::Task<void> DatabaseController::insetAllTickets(std::vector<TicketsObject>
     store().write([&] {
         for (TicketsObject &ticket : downloaded) {
             const auto stored = tickets->query(TicketsObject_::ticketId.equals(ticket.ticketId)).build().findFirst();
+            // What came from the cloud is there already: stored as synced,
+            // whatever the sender's mark, or this terminal would upload it again.
+            ticket.isSync = 1;
             if (!stored) {
                 ticket.id = 0;
                 tickets->put(ticket);
@@ -83,7 +86,6 @@ QCoro::Task<void> DatabaseController::insetAllTickets(std::vector<TicketsObject>
                 continue;
             }
             ticket.id = 0;
-            ticket.isSync = 1;
             // The kitchen displays that completed the ticket are known only here.
             ticket.writeKds = stored->writeKds;
             tickets->put(ticket);  // the unique ticketId replaces the stored row
@@ -109,6 +111,7 @@ QCoro::Task<void> DatabaseController::insetAllOrders(std::vector<OrderObject> do
             } else if (stored->updateAt < line.updateAt) {
                 // Strictly newer only: an unsent local change is as new or newer.
                 line.id = stored->id;
+                line.isSync = 1;
                 orders->put(line, objectstore::PutMode::Update);
                 updated.push_back(line.toJson());
             }
@@ -127,6 +130,7 @@ QCoro::Task<void> DatabaseController::insertOrUpdatePaymentRecord(std::vector<Pa
     store().write([&] {
         resolveLocalIds(*paymentRecord, records, &PaymentRecordObject::recordId,
             PaymentRecordObject_::recordId);
+        for (PaymentRecordObject &record : records) record.isSync = 1;
         paymentRecord->putMany(records);
     });
     insertLog(loggerAction::Insert, loggerArea::PaymentRecord, method("insertOrUpdatePaymentRecords"), Json::object());
@@ -138,6 +142,7 @@ QCoro::Task<void> DatabaseController::insetAllOrderModifiers(std::vector<OrderMo
     store().write([&] {
         resolveLocalIds(*orderModifier, modifiers, &OrderModifierObject::ordermodifierId,
             OrderModifierObject_::ordermodifierId);
+        for (OrderModifierObject &modifier : modifiers) modifier.isSync = 1;
         orderModifier->putMany(modifiers);
     });
     insertLog(loggerAction::Insert, loggerArea::OrderModifier, method("insertAllOrderModifiers"), Json::object());
@@ -165,6 +170,9 @@ QCoro::Task<void> DatabaseController::insertTableBookings(std::vector<TableBooki
                                   << "keeps its change made here until it is uploaded; the download is left out";
                 continue;
             }
+            // Synced as it came: uploading it again would only echo it back.
+            booking.isSync = 1;
+            booking.changedHere = 0;
             taken.push_back(std::move(booking));
         }
         tableBookingObjects->putMany(taken);
@@ -182,6 +190,7 @@ QCoro::Task<void> DatabaseController::insetAllCustomers(std::vector<CustomerObje
     store().write([&] {
         resolveLocalIds(*customer, list, &CustomerObject::customerId,
             CustomerObject_::customerId);
+        for (CustomerObject &c : list) c.isSync = 1;
         customer->putMany(list);
     });
     co_return;
@@ -206,6 +215,7 @@ QCoro::Task<void> DatabaseController::insertOrUpdateAttendance(std::vector<Atten
             attendance->query(AttendanceObject_::attendanceId.equals(row.attendanceId)).build().findFirst();
         // The cloud's id is not ours: a row we do not have gets a new local id.
         row.id = stored ? stored->id : 0;
+        row.isSync = 1;
         co_await updateAttendance(row);
     }
 }

@@ -369,6 +369,10 @@ QCoro::Task<void> DatabaseController::updateBookingStatus(QString reservationId,
         tableBookingObjects->query(TableBookingObject_::reservationId.equals(reservationId)).build().findFirst();
     if (!stored) co_return;
     stored->reservationStatus = status;
+    // The answer given here goes up with the next up-sync and outlives a
+    // download that does not know it yet.
+    stored->isSync = 0;
+    stored->changedHere = 1;
     tableBookingObjects->put(*stored);
     insertLog(loggerAction::Update, loggerArea::TableBooking, method("updateTableBookingStatus"), stored->toJson());
 }

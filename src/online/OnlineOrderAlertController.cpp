@@ -154,7 +154,10 @@ QCoro::Task<std::optional<TicketsObject>> OnlineOrderAlertController::getPrice()
     else if (!m_done)
         co_await qCoro(this, &OnlineOrderAlertController::converted);
     if (!alive) co_return std::nullopt;
-    co_return m_ticket;
+    // A copy made here: QCoro's co_return moves from a plain member, and a
+    // second Accept after a failed one needs the ticket still.
+    std::optional<TicketsObject> copy = m_ticket;
+    co_return copy;
 }
 
 QCoro::Task<std::optional<TicketsObject>> OnlineOrderAlertController::viewOrder()
@@ -178,7 +181,10 @@ QCoro::Task<void> OnlineOrderAlertController::acceptOrder()
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return;
     const QList<OrderModel> lines = ticket->orders;
-    co_await OnlineOrderHelper(*db).acceptOrder(std::move(*ticket), lines);
+    const OnlineOrderHelper::Acceptance outcome = co_await OnlineOrderHelper(*db).acceptOrder(std::move(*ticket), lines);
+    // A failed acceptance was told to staff; the order is still pending and
+    // its pop-up stays for another try.
+    if (!OnlineOrderHelper::taken(outcome)) co_return;
     if (alive) Q_EMIT closeRequested();
     if (completion) completion->complete(true);
 }

@@ -4,6 +4,7 @@
 #include "data/NewTicket.h"
 #include "online/OnlineOrderAsks.h"
 #include "online/OnlineOrderController.h"
+#include "online/OnlineOrderTexts.h"
 #include "platform/Get.h"
 #include "platform/IdSource.h"
 #include "platform/Money.h"
@@ -283,16 +284,37 @@ QCoro::Task<std::optional<OnlineOrderHelper::ReadyTime>> OnlineOrderHelper::read
     co_return out;
 }
 
+namespace {
+// A stored customer's detail takes the order's only when the order gives one.
+void takeGiven(QString &stored, const QString &given)
+{
+    if (!given.isEmpty()) stored = given;
+}
+void takeGiven(std::optional<QString> &stored, const std::optional<QString> &given)
+{
+    if (given && !given->isEmpty()) stored = given;
+}
+
+QCoro::Task<void> showNotAccepted(DialogPlace place)
+{
+    const SnackBarAsk snack{.title = DisplayText(OnlineOrderTexts::errorTitle),
+        .message = DisplayText(OnlineOrderTexts::notAcceptedNoSettings)};
+    co_await DialogHost::current().ask(snack, std::move(place));
+}
+}  // namespace
+
 QCoro::Task<std::optional<QString>> OnlineOrderHelper::storeCustomer(const TicketsObject &ticket, qint64 startMs)
 {
     if (!ticket.customer) co_return std::nullopt;
     const CustomerObject &from = *ticket.customer;
     if (!from.email.isEmpty()) {
         if (std::optional<CustomerObject> known = m_db.getCustomerByEmail(from.email)) {
-            known->addressLine1 = from.addressLine1;
-            known->addressLine2 = from.addressLine2;
-            known->name = from.name;
-            known->tel = from.tel;
+            // An order names only some of a customer's details: what it leaves
+            // out or sends empty keeps the stored value.
+            takeGiven(known->addressLine1, from.addressLine1);
+            takeGiven(known->addressLine2, from.addressLine2);
+            takeGiven(known->name, from.name);
+            takeGiven(known->tel, from.tel);
             known->isSync = 0;
             const QString id = known->customerId;
             co_await m_db.updateCustomer(id, known);
@@ -345,7 +367,12 @@ QCoro::Task<OnlineOrderHelper::Acceptance> OnlineOrderHelper::acceptOrder(Ticket
         if (line.comboBatch) line.comboBatch = line.comboBatch->remove(notDigit);
     }
     const std::optional<ReadyTime> ready = co_await readyTime(ticket, shortId, startMs);
-    if (!ready) co_return Acceptance::NoSettings;
+    if (!ready) {
+        // Staff must know the order is still waiting; a snack bar, since the
+        // pending check may try again every minute with nobody at the till.
+        spawn(showNotAccepted(dialogPlace()), QStringLiteral("OnlineOrderHelper.noSettings"));
+        co_return Acceptance::NoSettings;
+    }
 
     qint64 reportMs = startMs;
     if (!stored) {

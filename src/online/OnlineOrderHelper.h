@@ -44,8 +44,10 @@ public:
         Accepted,       // stored, booked, printed and reported "ACCEPTED"
         AlreadyStored,  // "Order Already In Pos"; reported "ACCEPTED" with the start time
         NotStored,      // the store gave no ticket: "Something went wrong"; still pending
-        NoSettings,     // an ASAP order without the online-ordering settings: nothing done
+        NoSettings,     // an ASAP order without the online-ordering settings: nothing done but a word to staff
     };
+    // Whether the order left the pending list (stored now or before).
+    static bool taken(Acceptance a) { return a == Acceptance::Accepted || a == Acceptance::AlreadyStored; }
 
     // Accepts a converted order (`lines` its `orders`): ready time and message,
     // the ticket with its lines and customer, the prepaid payment, the kitchen

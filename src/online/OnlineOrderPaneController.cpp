@@ -112,8 +112,9 @@ QCoro::Task<void> OnlineOrderPaneController::accept()
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return;
     const QList<OrderModel> lines = ticket.orders;
-    co_await OnlineOrderHelper(*db).acceptOrder(std::move(ticket), lines);
-    if (alive) close();
+    const OnlineOrderHelper::Acceptance outcome = co_await OnlineOrderHelper(*db).acceptOrder(std::move(ticket), lines);
+    // Still pending after a failure staff were told of: the pane stays.
+    if (alive && OnlineOrderHelper::taken(outcome)) close();
 }
 
 QCoro::Task<void> OnlineOrderPaneController::reject()

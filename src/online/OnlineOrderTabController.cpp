@@ -142,10 +142,14 @@ QCoro::Task<void> OnlineOrderTabController::accept()
     m_accepting.insert(ticket.ticketId);
     notifyChanged();
     const QList<OrderModel> lines = ticket.orders;
-    co_await OnlineOrderHelper(*db).acceptOrder(ticket, lines);
+    const OnlineOrderHelper::Acceptance outcome = co_await OnlineOrderHelper(*db).acceptOrder(ticket, lines);
     if (!alive) co_return;
     m_accepting.remove(ticket.ticketId);
-    Q_EMIT closeRequested();
+    // Still pending after a failure staff were told of: the screen stays.
+    if (OnlineOrderHelper::taken(outcome))
+        Q_EMIT closeRequested();
+    else
+        notifyChanged();
 }
 
 QCoro::Task<void> OnlineOrderTabController::reject()

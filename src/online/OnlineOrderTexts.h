@@ -68,6 +68,9 @@ inline const QString takeoutTypeAt = QStringLiteral("Takeout @");
 // The online settings as staff change them.
 inline const QString errorTitle = QStringLiteral("Error");
 inline const QString tryLater = QStringLiteral("Please try again later");
+// An acceptance that could not work out the ready time: the order stays pending.
+inline const QString notAcceptedNoSettings =
+    QStringLiteral("The online ordering settings could not be read: the order was not accepted and is still pending. Please try again later");
 inline const QString optionsTitle = QStringLiteral("Online Order Options");
 inline const QString settingsTitle = QStringLiteral("Online Order Settings");
 inline const QString tabRoute = QStringLiteral("/OnlineOrderTab");

@@ -133,13 +133,11 @@ QCoro::Task<void> PaymentScreenState::redeemWalletPoints()
     claim["wallet_order_type"] = ticket->ticketType.toStdString();
     claim["order_id"] = ticket->ticketId.toStdString();
     const QString customerKey = customer->customerId;
+    // A claim spends the customer's points: sent again it would spend them twice.
     const ApiResult<Json> reply = co_await NetworkUtil::post(
-        BackendUrls::api(QLatin1String(EndpointPath::WALLET_POINT_CLAIM)), std::move(claim));
-    if (!reply.ok()) {
-        qWarning().noquote() << "wallet claim failed:" << reply.error().message;
-        co_return;
-    }
-    if (alive && accepted(reply, true)) {
+        BackendUrls::api(QLatin1String(EndpointPath::WALLET_POINT_CLAIM)), std::move(claim), NetworkUtil::Sending::Once);
+    if (!reply.ok()) qWarning().noquote() << "wallet claim failed:" << reply.error().message;
+    if (reply.ok() && alive && accepted(reply, true)) {
         const double rate = loyaltyrules::walletRate(*offer, eligible);
         for (OrderModel &line : lines) {
             if (!walletEligible(line)) continue;
@@ -154,6 +152,8 @@ QCoro::Task<void> PaymentScreenState::redeemWalletPoints()
             notifyChanged();
         }
     }
+    // Also after a lost answer: the claim may have spent the points, and the
+    // customer's balance as the cloud has it tells.
     if (auto *sync = Get::find<SyncController>()) spawn(sync->customerDownSyncOne(customerKey), QStringLiteral("wallet customer refresh"));
 }
 

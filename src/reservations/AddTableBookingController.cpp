@@ -139,7 +139,8 @@ QCoro::Task<bool> AddTableBookingController::submit()
     const std::shared_ptr<DialogLink> waiting = utils::showLoadingDialog();
     const QString url = Constants::TABLE_BOOKING();
     nlohmann::ordered_json booking = body();
-    const ApiResult<Json> answer = co_await NetworkUtil::post(url, std::move(booking));
+    // Sent again after a dropped connection it would book the table twice.
+    const ApiResult<Json> answer = co_await NetworkUtil::post(url, std::move(booking), NetworkUtil::Sending::Once);
     waiting->close();
     if (!alive) co_return false;
     m_busy = false;

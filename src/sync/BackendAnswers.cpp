@@ -138,11 +138,13 @@ online::Data online::Data::fromJson(const Json &json)
 {
     const JsonReader r(json);
     Data out;
-    out.pickup = r.optInt("pickup");
-    out.delivery = r.optInt("delivery");
+    // The switches come back as the screen writes them (booleans) or as
+    // integers; a strict integer read would refuse every answer of the first kind.
+    out.pickup = r.optIntOrBool("pickup");
+    out.delivery = r.optIntOrBool("delivery");
     out.pickup_buffer_time = r.optInt("pickup_buffer_time");
     out.delivery_buffer_time = r.optInt("delivery_buffer_time");
-    out.online_order_active = r.optInt("online_order_active");
+    out.online_order_active = r.optIntOrBool("online_order_active");
     out.kiosk_buffer_time = r.optInt("kiosk_buffer_time");
     return out;
 }

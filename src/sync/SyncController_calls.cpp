@@ -53,7 +53,9 @@ QCoro::Task<ApiResult<Json>> SyncController::acceptRejectOnlineOrder(QString sta
     QPointer<SyncController> self(this);
     const QString datetime = moment.toUTC().toString(Qt::ISODateWithMs);
     qCDebug(lcCalls).noquote() << "online order" << orderId << status << "at" << datetime;
-    ApiResult<Json> answer = co_await NetworkUtil::post(api(S("update_online_status")), onlineStatusBody(orderId, status, responseText, shortId, datetime));
+    // Once: a lost answer is settled by the retry offered below and the pending check.
+    ApiResult<Json> answer = co_await NetworkUtil::post(api(S("update_online_status")),
+        onlineStatusBody(orderId, status, responseText, shortId, datetime), NetworkUtil::Sending::Once);
     if (notBuilt(answer)) {
         // Staff may send it again; this call goes on without waiting for them.
         spawn([](QPointer<SyncController> controller, QString status, QString orderId, QString responseText, QString shortId,
@@ -105,12 +107,13 @@ QCoro::Task<ApiResult<Json>> SyncController::getAllOnlineOrdersInProcessing()
 
 QCoro::Task<ApiResult<Json>> SyncController::markOrderAsTakeOut(QString orderId)
 {
-    return NetworkUtil::post(api(S("outfor")), Json{{"order_id", orderId.toStdString()}});
+    return NetworkUtil::post(api(S("outfor")), Json{{"order_id", orderId.toStdString()}}, NetworkUtil::Sending::Once);
 }
 
 QCoro::Task<ApiResult<Json>> SyncController::sendOrderReadyPush(QString orderId)
 {
-    return NetworkUtil::post(api(S("mark_as_ready")), Json{{"order_id", orderId.toStdString()}});
+    // Sent again it would notify the customer twice.
+    return NetworkUtil::post(api(S("mark_as_ready")), Json{{"order_id", orderId.toStdString()}}, NetworkUtil::Sending::Once);
 }
 
 QCoro::Task<ApiResult<Json>> SyncController::retryPaymentCheck(QString orderId)
@@ -134,14 +137,15 @@ QCoro::Task<ApiResult<Json>> SyncController::rejectUber(QString orderId, QString
     const std::shared_ptr<DialogLink> overlay = utils::showLoadingDialog(DisplayText(S("Rejecting uber order")));
     const QString url = node(S("uber/rejectOrder"), {{S("orderId"), orderId}});
     const Json body{{"reason", "Reject"}, {"details", details.toStdString()}};
-    ApiResult<Json> answer = co_await NetworkUtil::post(url, body);
+    ApiResult<Json> answer = co_await NetworkUtil::post(url, body, NetworkUtil::Sending::Once);
     overlay->close();
     co_return answer;
 }
 
 QCoro::Task<ApiResult<Json>> SyncController::updatePickupTime(QString orderId, QString readyTime)
 {
-    return NetworkUtil::post(api(S("uber_order_ready_time")), Json{{"order_id", orderId.toStdString()}, {"ready_time", readyTime.toStdString()}});
+    return NetworkUtil::post(api(S("uber_order_ready_time")), Json{{"order_id", orderId.toStdString()}, {"ready_time", readyTime.toStdString()}},
+        NetworkUtil::Sending::Once);
 }
 
 // --- customers, accounts and vouchers ----------------------------------------------
@@ -248,7 +252,8 @@ QCoro::Task<ApiResult<Json>> SyncController::getTableBookings(QString status)
 QCoro::Task<ApiResult<Json>> SyncController::acceptOrRejectTableBooking(QString reservationId, QString status)
 {
     Json body{{"reservation_id", reservationId.toStdString()}, {"status", status.toStdString()}};
-    ApiResult<Json> answer = co_await NetworkUtil::post(api(S("acceptOrRejectTableBooking")), std::move(body));
+    // Once: the answer given here is also stored and uploaded, which settles a lost reply.
+    ApiResult<Json> answer = co_await NetworkUtil::post(api(S("acceptOrRejectTableBooking")), std::move(body), NetworkUtil::Sending::Once);
     // The stored reservation takes the status whatever the cloud said; the
     // next reservation down-sync brings the cloud's word.
     if (QPointer<DatabaseController> db = Get::find<DatabaseController>()) co_await db->updateBookingStatus(reservationId, status);

@@ -121,7 +121,9 @@ QCoro::Task<void> WindcavePolling::buttonResponse(QString name, QString label, Q
 {
     const QByteArray request = wm::button(WindcaveTerminal::fromSettings(m_policy.missingSetting), reference, name, label);
     log(QString::fromUtf8(request));
-    const WindcaveAnswer answer = co_await wm::post(request);
+    // A button press sent twice could answer the terminal's next question too;
+    // whether it arrived shows in the next status reply.
+    const WindcaveAnswer answer = co_await wm::post(request, NetworkUtil::Sending::Once);
     if (!answer.answered) qWarning().noquote() << "Windcave: the button request got no answer:" << answer.error;
 }
 

@@ -379,6 +379,40 @@ private Q_SLOTS:
         }
     }
 
+    // An online order, table-side ones too, comes with its customer and its
+    // price: accepted with nobody at the till, it opens no picker and meets no
+    // zero-value refusal. A till's own ticket of the same type still does.
+    void onlineOrdersSkipTheTillsRules_data()
+    {
+        QTest::addColumn<QString>("ticketId");  // empty: made at the till
+        QTest::addColumn<QString>("setting");   // switched on, or off for CAN_PROCESS_ZERO_ORDER
+        QTest::addColumn<double>("total");
+        QTest::addColumn<int>("outcome");
+        const QString mandatory = "dining_CUSTOMER_INFO_MANDATORY";
+        QTest::newRow("online, customer required") << "OOT-1" << mandatory << 5.0 << int(Creation::Created);
+        QTest::newRow("online, zero value") << "OOT-2" << "CAN_PROCESS_ZERO_ORDER" << 0.0 << int(Creation::Created);
+        QTest::newRow("till, customer required") << "" << mandatory << 5.0 << int(Creation::CustomerMissing);
+        QTest::newRow("till, zero value") << "" << "CAN_PROCESS_ZERO_ORDER" << 0.0 << int(Creation::ZeroValueOrder);
+    }
+    void onlineOrdersSkipTheTillsRules()
+    {
+        QFETCH(QString, ticketId);
+        QFETCH(QString, setting);
+        QFETCH(double, total);
+        QFETCH(int, outcome);
+        runTask(Pref::setPrefBool(setting, setting != "CAN_PROCESS_ZERO_ORDER"));
+        auto *picker = static_cast<FakeCustomers *>(Get::put<CustomerPicker>(new FakeCustomers));  // picks nobody
+        CreateTicketOptions opts;
+        if (!ticketId.isEmpty()) opts.ticketId = ticketId;
+        const auto r = runTask(send(total, std::move(opts), "dining", std::optional<qint64>(4), {cartLine(1, total, 1)}));
+        QCOMPARE(int(r.outcome), outcome);
+        QCOMPARE(picker->opened, setting == "CAN_PROCESS_ZERO_ORDER" || !ticketId.isEmpty() ? 0 : 1);
+        if (outcome == int(Creation::Created)) {
+            QVERIFY(dialogs->asked.empty());
+            QCOMPARE(r.ticketId, std::optional<QString>(ticketId));
+        }
+    }
+
     void diningTable_data()
     {
         QTest::addColumn<QString>("orderType");

@@ -105,13 +105,15 @@ private Q_SLOTS:
         QCOMPARE(reloads->tables, 1);
     }
 
-    void newTicketKeepsItsSyncMarkAndEmptyListStillLogs()
+    // A new ticket sent with the sender's unsent mark is stored as synced:
+    // kept as it came, this terminal would upload it again.
+    void newTicketIsStoredAsSyncedAndEmptyListStillLogs()
     {
         runTask(db->insetAllTickets({}));
         QCOMPARE(reloads->tables, 1);
         QTRY_COMPARE(db->loggerModel->count(), qint64(1));
         runTask(db->insetAllTickets({ticket("T9", "UNPAID", 5, 0)}));
-        QCOMPARE(db->tickets->getAll().front().isSync, std::optional<qint64>(0));
+        QCOMPARE(db->tickets->getAll().front().isSync, std::optional<qint64>(1));
     }
 
     void downloadedOrderLines()
@@ -134,7 +136,7 @@ private Q_SLOTS:
         QVERIFY(byId("fresh").id != 1);
         QCOMPARE(byId("same").orderId, QString("same"));
         QCOMPARE(byId("newer").productCount, 3.0);
-        QCOMPARE(byId("newer").isSync, qint64(0));  // as downloaded
+        QCOMPARE(byId("newer").isSync, qint64(1));  // from the cloud: synced, whatever it was sent with
         // One row for the insert, one for the update; none for the line left alone.
         QTRY_COMPARE(db->loggerModel->count(), qint64(2));
         QCOMPARE(Get::find<KitchenDisplayReload>() != nullptr, true);

@@ -6,6 +6,7 @@
 #include "online/OnlineOrderController.h"
 #include "online/OnlineOrderHelper.h"
 #include "online/OnlineOrderStore.h"
+#include "online/OnlineOrderTexts.h"
 #include "payment/PaymentFixture.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
@@ -16,6 +17,7 @@
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/SettleEvents.h"
+#include "support/StoreFaults.h"
 #include "support/TestEnv.h"
 #include "sync/NetworkUtil.h"
 #include "sync/SyncController.h"
@@ -64,7 +66,17 @@ class TestOnlineOrderAcceptance : public QObject {
         if (!c) qFatal("the order did not convert");
         return c->ticket;
     }
-    Acceptance accept(const TicketsObject &t) { return runTask(OnlineOrderHelper(*db).acceptOrder(t, t.orders)); }
+    Acceptance accept(const TicketsObject &t)
+    {
+        const auto sent = [&] { return backend->requestsTo(FakeBackend::api("update_online_status")).size(); };
+        const qsizetype before = sent();
+        const Acceptance a = runTask(OnlineOrderHelper(*db).acceptOrder(t, t.orders));
+        // Each report goes on a connection of its own: it arrives before the
+        // next step, so the reports of one test come in the order made.
+        if (OnlineOrderHelper::taken(a) && !QTest::qWaitFor([&] { return sent() > before; }, 10'000))
+            qWarning("the acceptance's report did not arrive");
+        return a;
+    }
     QList<Json> reports()
     {
         QList<Json> out;
@@ -173,11 +185,13 @@ private Q_SLOTS:
         QCOMPARE(print->kitchen, QStringList{"OOT-1"});
     }
 
-    // Without the online-ordering settings an ASAP order is left alone.
+    // Without the online-ordering settings an ASAP order is left alone, and staff are told.
     void noSettingsDoesNothing()
     {
         backend->fail(FakeBackend::api("getonlineMetadata"), FakeBackend::Failure::Status500);
         QCOMPARE(accept(converted(order("OOT-2", "PICKUP", "ASAP"))), Acceptance::NoSettings);
+        QTRY_VERIFY(dialogs->lastOf<SnackBarAsk>());
+        QCOMPARE(dialogs->lastOf<SnackBarAsk>()->message.text, OnlineOrderTexts::notAcceptedNoSettings);
         QVERIFY(!runTask(db->getTicketByIdSync("OOT-2")));
         QVERIFY(runTask(db->getAllCustomer()).empty());
         settleEvents(20);
@@ -274,16 +288,82 @@ private Q_SLOTS:
     // The store gives no ticket: nothing is booked, printed or reported, and the order stays pending.
     void storeRefusesTheTicket()
     {
-        runTask(Pref::setPref("ONLINE_PICKUP_CUSTOMER_INFO_MANDATORY", "true"));
-        Json j = order("OOT-8", "PICKUP", "ASAP");
-        j["is_tableside"] = true;  // and no e-mail: no customer
-        j.erase("customer_email");
-        QCOMPARE(accept(converted(j)), Acceptance::NotStored);
+        const TicketsObject t = converted(order("OOT-8", "PICKUP", "ASAP"));
+        QVERIFY(refuseWrites(*env, {"%Tickets%"}));  // a full disk
+        QCOMPARE(accept(t), Acceptance::NotStored);
         QCOMPARE(dialogs->lastOf<AlertAlertAsk>()->message.text, QString("Something went wrong"));
         QVERIFY(runTask(db->getPaymentRecordByTicket("OOT-8")).empty());
         settleEvents(50);
         QVERIFY(print->kitchen.isEmpty());
         QVERIFY(reports().isEmpty());
+    }
+
+    // A customer found by e-mail takes what the order gives and keeps what it leaves out or sends empty.
+    void knownCustomerKeepsWhatTheOrderLeavesOut_data()
+    {
+        QTest::addColumn<QString>("change");    // on the order: "-key" leaves the key out, "key=" sends it empty
+        QTest::addColumn<QStringList>("after"); // name, tel, address line 1, address line 2
+        QTest::newRow("all given") << "" << QStringList{"Ana", "0400", "1 Main St", "Unit 4"};
+        QTest::newRow("left out") << "-customer_name,-customer_phone,-customer_address"
+                                  << QStringList{"Old", "0999", "9 Old Rd", "Unit 4"};
+        QTest::newRow("sent empty") << "customer_name=,customer_phone=,customer_address="
+                                    << QStringList{"Old", "0999", "9 Old Rd", "Unit 4"};
+    }
+    void knownCustomerKeepsWhatTheOrderLeavesOut()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, after);
+        CustomerObject known;
+        known.customerId = "C-1";
+        known.email = "ana@example.com";
+        known.name = "Old";
+        known.tel = "0999";
+        known.addressLine1 = "9 Old Rd";
+        known.addressLine2 = "Unit 4";
+        runTask(db->addCustomer(known));
+        Json j = order("OOT-10", "PICKUP", "ASAP");
+        for (const QString &edit : change.split(',', Qt::SkipEmptyParts)) {
+            if (edit.startsWith('-')) j.erase(edit.mid(1).toStdString());
+            else j[edit.section('=', 0, 0).toStdString()] = edit.section('=', 1).toStdString();
+        }
+        QCOMPARE(accept(converted(j)), Acceptance::Accepted);
+        const auto customers = runTask(db->getAllCustomer());
+        QCOMPARE(int(customers.size()), 1);
+        const CustomerObject &c = customers[0];
+        QCOMPARE((QStringList{c.name, c.tel, c.addressLine1.value_or("<none>"), c.addressLine2.value_or("<none>")}), after);
+        QCOMPARE(c.isSync, qint64(0));
+        QCOMPARE(runTask(db->getTicketByIdSync("OOT-10"))->customerId.value_or(""), QString("C-1"));
+    }
+
+    // The settings' switches as the online-order screen writes them back
+    // (booleans) still give the buffer time.
+    void switchesAsBooleansGiveTheBuffer()
+    {
+        serveMeta(Json::parse(R"({"pickup": true, "delivery": false, "online_order_active": true, "pickup_buffer_time": 20})"));
+        QCOMPARE(accept(converted(order("OOT-12", "PICKUP", "ASAP"))), Acceptance::Accepted);
+        const std::optional<TicketsObject> stored = runTask(db->getTicketByIdSync("OOT-12"));
+        QVERIFY(stored);
+        QCOMPARE(stored->agreedDeliveryTime.value_or(-1), kStart + 20 * kMinute);
+    }
+
+    // A table-side order with no customer, with the till's customer and
+    // zero-value rules on for its type, is taken with nobody at the till.
+    void tableSideOrderMeetsNoTillRules()
+    {
+        runTask(Pref::setPrefBool("dining_CUSTOMER_INFO_MANDATORY", true));
+        runTask(Pref::setPrefBool("CAN_PROCESS_ZERO_ORDER", false));
+        Json j = order("OOT-11", "dining", "ASAP");
+        j["is_tableside"] = true;
+        j.erase("customer_email");
+        j["data"][0]["price"] = "0";  // a free item
+        const TicketsObject t = converted(j);
+        QVERIFY(!t.customer);
+        QCOMPARE(accept(t), Acceptance::Accepted);
+        const std::optional<TicketsObject> stored = runTask(db->getTicketByIdSync("OOT-11"));
+        QVERIFY(stored);
+        QCOMPARE(stored->ticketType, QString("dining"));
+        QVERIFY(!stored->customerId);
+        QCOMPARE(dialogs->countOf<AlertAlertAsk>() + dialogs->countOf<ShowAlertAsk>(), 0);
     }
 
     // The socket, the pending check and staff may accept one order at once.

@@ -76,6 +76,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("state");  // active,delivery,pickup / delivery,pickup,kiosk buffers
         QTest::newRow("all present") << R"({"online_order_active":1,"delivery":0,"pickup":2,"delivery_buffer_time":20,"pickup_buffer_time":7,"kiosk_buffer_time":15})"
                                      << true << "1,0,1/20,7,15";
+        // The back-end may answer the switches as the screen writes them.
+        QTest::newRow("flags as booleans") << R"({"online_order_active":true,"delivery":false,"pickup":true,"pickup_buffer_time":7})"
+                                           << true << "1,0,1/5,7,5";
         QTest::newRow("flags missing count as on") << R"({})" << true << "1,1,1/5,5,5";
         QTest::newRow("ordering off") << R"({"online_order_active":0})" << true << "0,1,1/5,5,5";
         QTest::newRow("read fails") << "" << false << "0,0,0/5,5,5";

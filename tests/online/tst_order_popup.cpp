@@ -1,8 +1,13 @@
 // The new-order pop-up: its texts and total for the kinds of order, what each
 // action sends and stores, the completion of a tapped notification's order,
-// the sound, and pop-ups stacked on the window closing only themselves.
+// the sound, pop-ups stacked on the window closing only themselves, and a
+// failed acceptance that keeps its pop-up, pane or screen open.
 #include "app/WidgetDialogHost.h"
 #include "online/OnlineOrderAlertController.h"
+#include "online/OnlineOrderHelper.h"
+#include "online/OnlineOrderPaneController.h"
+#include "online/OnlineOrderTabController.h"
+#include "online/OnlineOrderTexts.h"
 #include "online/OrderAlertCompletion.h"
 #include "online/OrderScreenFixture.h"
 #include "online/OnlineOrderIntakeService.h"
@@ -13,6 +18,7 @@
 #include "shell/DialogLink.h"
 #include "support/LogCapture.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -143,6 +149,62 @@ private Q_SLOTS:
         QCOMPARE(f->print->kitchen, QStringList{"OOT-2"});
         QCOMPARE(int(runTask(f->db->getAllCustomer()).size()), 1);
         QCOMPARE(f->sounds->last(), QStringLiteral("stop"));
+    }
+
+    // An acceptance that cannot read the online-ordering settings tells staff
+    // and leaves the order pending with its pop-up, pane or screen open; the
+    // next tap, with the settings back, accepts it.
+    void failedAcceptanceStaysOpen_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::newRow("pop-up") << "popup";
+        QTest::newRow("selected-order pane") << "pane";
+        QTest::newRow("pending-orders screen") << "tab";
+    }
+    void failedAcceptanceStaysOpen()
+    {
+        QFETCH(QString, opener);
+        Json asap = order("OOT-5");
+        asap["delivery_type"] = "ASAP";
+        f->backend->fail(FakeBackend::api("getonlineMetadata"), FakeBackend::Failure::Status500);
+        Json row = listRow("OOT-5", "PENDING");
+        row["orderData"] = asap;
+        f->backend->serve(FakeBackend::api("get_online_list"), Json{{"status", true}, {"data", Json::array({row})}});
+
+        std::unique_ptr<QObject> controller;
+        std::function<QCoro::Task<void>()> accept;
+        if (opener == "popup") {
+            auto *c = new OnlineOrderAlertController(Json{{"data", asap}});
+            c->opened();
+            accept = [c] { return c->acceptOrder(); };
+            controller.reset(c);
+        } else if (opener == "pane") {
+            auto converted = runTask(OnlineOrderHelper(*f->db).processOnlineOrder(online::OrderData::fromJson(asap), "PENDING"));
+            QVERIFY(converted);
+            auto *c = new OnlineOrderPaneController(converted->ticket);
+            accept = [c] { return c->accept(); };
+            controller.reset(c);
+        } else {
+            auto *c = new OnlineOrderTabController();
+            runTask(c->loadData());
+            QCOMPARE(c->tickets().size(), 1);
+            accept = [c] { return c->accept(); };
+            controller.reset(c);
+        }
+        QSignalSpy closed(controller.get(), SIGNAL(closeRequested()));
+
+        runTask(accept());
+        QCOMPARE(closed.size(), 0);
+        QVERIFY(!f->stored("OOT-5"));
+        const SnackBarAsk *told = f->scripted->lastOf<SnackBarAsk>();
+        QVERIFY(told);
+        QCOMPARE(told->message.text, OnlineOrderTexts::notAcceptedNoSettings);
+        QVERIFY(f->bodiesTo(FakeBackend::api("update_online_status")).isEmpty());
+
+        f->backend->clearFailure(FakeBackend::api("getonlineMetadata"));
+        runTask(accept());
+        QCOMPARE(closed.size(), 1);
+        QVERIFY(f->stored("OOT-5"));
     }
 
     void reject_data()
@@ -330,6 +392,27 @@ private Q_SLOTS:
         QVERIFY(platform);
         QTRY_VERIFY(platform->controller()->isConverted());
         f->shoot("orderPopup-uber-" + themeOf(dark));
+
+        // Accept tapped while the online-ordering settings cannot be read:
+        // the word to staff shows over the pop-up, which stays.
+        f->backend->fail(FakeBackend::api("getonlineMetadata"), FakeBackend::Failure::Status500);
+        Json asap = order("OOT-11");
+        asap["delivery_type"] = "ASAP";
+        OnlineOrderAlertDialog *pending = open(asap);
+        QVERIFY(pending);
+        QTRY_VERIFY(pending->controller()->isConverted());
+        QVERIFY(tapIn(pending, "orderAlert.accept"));
+        const auto snackShown = [] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                for (QLabel *l : top->findChildren<QLabel *>())
+                    if (l->objectName().startsWith("snackBar.") && l->isVisible() && l->text() == OnlineOrderTexts::notAcceptedNoSettings)
+                        return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(snackShown(), 5000);
+        f->shoot("orderPopup-notAccepted-" + themeOf(dark));
+        QVERIFY(openPopups().contains(pending));
+        QVERIFY(!f->stored("OOT-11"));
     }
 };
 

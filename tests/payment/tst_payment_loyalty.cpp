@@ -190,6 +190,8 @@ private Q_SLOTS:
         QTest::newRow("ratio 0") << 80.0 << std::optional<qint64>(0) << std::optional<qint64>(1000) << false << yes << false;
         QTest::newRow("refused") << 80.0 << std::optional<qint64>(10) << std::optional<qint64>(1000) << true << Json{{"status", false}} << true;
         QTest::newRow("no status") << 80.0 << std::optional<qint64>(10) << std::optional<qint64>(1000) << true << Json::object() << true;
+        // null: the claim is read, its answer lost. Sent once; the balance is looked up.
+        QTest::newRow("answer lost") << 80.0 << std::optional<qint64>(10) << std::optional<qint64>(1000) << true << Json() << true;
     }
     void walletNothing()
     {
@@ -203,13 +205,15 @@ private Q_SLOTS:
         attach("c1");
         rule(ratio, 100, maximum);
         const QString a = line(eligible, 1, 10);
-        backend->serve(wallet(), answer);
+        if (answer.is_null())
+            backend->fail(wallet(), FakeBackend::Failure::DropAfterRequest);
+        else
+            backend->serve(wallet(), answer);
         auto s = screen();
         f.dialogs->answer<ChoiceAsk>(1);
         runTask(s->redeemWalletPoints());
         QCOMPARE(f.dialogs->last<ChoiceAsk>() != nullptr, asked);
-        const bool claimed = !backend->requestsTo(wallet()).isEmpty();
-        QCOMPARE(claimed, refreshed);
+        QCOMPARE(int(backend->requestsTo(wallet()).size()), refreshed ? 1 : 0);
         QCOMPARE(stored(a).rateOfDiscount, 0.0);
         QCOMPARE(stored(a).typeOfWalletDiscount.value_or(0), qint64(0));
         if (refreshed) QTRY_COMPARE(backend->requestsTo(FakeBackend::api("customers_one")).size(), qsizetype(1));

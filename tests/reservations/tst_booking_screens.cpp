@@ -361,6 +361,31 @@ private Q_SLOTS:
         QCOMPARE(d.startLabel(), QString("12:00 AM"));
         QCOMPARE(d.check(), R::TimeSlot);
     }
+
+    // A booking whose answer was lost is not sent a second time: staff see
+    // "Couldnt finish booking" and the day list shows whether it was made.
+    void bookingSentOnceWhenItsAnswerIsLost()
+    {
+        AddTableBookingController c(dayOfThisMonth().toString("dd/MM/yyyy"), {});
+        c.name = "Ann";
+        c.setPeople("2");
+        c.pickStart(QTime(19, 30));
+        c.pickEnd(QTime(19, 30));
+        TableModelObject table;
+        table.id = 9;
+        c.setTable(table);
+        const QString path = FakeBackend::api("table_reservation_from_pos");
+        backend->fail(path, FakeBackend::Failure::DropAfterRequest);
+        bool ended = false;
+        bool booked = true;
+        ::spawn([&]() -> QCoro::Task<void> {
+            booked = co_await c.submit();
+            ended = true;
+        }(), "test");
+        QTRY_VERIFY_WITH_TIMEOUT(ended, 10'000);
+        QVERIFY(!booked);
+        QCOMPARE(backend->requestsTo(path).size(), 1);
+    }
 };
 
 QTEST_MAIN(TestBookingScreens)

@@ -215,6 +215,9 @@ bool FakeBackend::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
         case Failure::NoAnswer:
             m_held << socket;  // kept open, never answered
             return true;
+        case Failure::DropAfterRequest:
+            socket->abort();  // read, then gone: the client may think it never arrived
+            return true;
         case Failure::Status500:
             makeResponder(request, socket).write(QByteArray(R"({"status":false,"message":"Server Error"})"), "application/json",
                                                  QHttpServerResponder::StatusCode::InternalServerError);

@@ -43,7 +43,9 @@ public:
         QByteArray bearerToken() const;
     };
 
-    enum class Failure { Status500, Html, NoAnswer };
+    // NoAnswer keeps the connection open; DropAfterRequest reads the request
+    // and closes the connection without an answer.
+    enum class Failure { Status500, Html, NoAnswer, DropAfterRequest };
 
     explicit FakeBackend(QObject *parent = nullptr);
     ~FakeBackend() override;

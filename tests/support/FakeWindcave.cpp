@@ -158,6 +158,10 @@ bool FakeWindcave::handleRequest(const QHttpServerRequest &request, QTcpSocket *
         return true;
     }
     if (type == u"UI" && m_afterButton.contains(ref)) setStatuses(ref, m_afterButton.take(ref));
+    if (type == u"UI" && m_loseButton) {
+        socket->abort();  // taken, its answer lost
+        return true;
+    }
     if (type == u"Status") {
         const QList<QByteArray> sequence = m_statuses.contains(ref) ? m_statuses.value(ref) : m_statuses.value(QString());
         if (sequence.isEmpty()) {

@@ -59,6 +59,8 @@ public:
     void losePurchaseAnswer(bool lose = true) { m_losePurchase = lose; }
     // The same for refunds.
     void loseRefundAnswer(bool lose = true) { m_loseRefund = lose; }
+    // The same for Button requests, which take effect all the same.
+    void loseButtonAnswer(bool lose = true) { m_loseButton = lose; }
 
     const QList<Received> &received() const { return m_received; }
     QList<Received> receivedOf(const QString &txnType) const;
@@ -72,6 +74,7 @@ private:
     bool m_tls = false;
     bool m_losePurchase = false;
     bool m_loseRefund = false;
+    bool m_loseButton = false;
     QHash<QString, QList<QByteArray>> m_statuses;
     QHash<QString, QList<QByteArray>> m_afterButton;
     QHash<QString, int> m_served;

@@ -77,6 +77,26 @@ std::map<QString, Call> calls()
     return m;
 }
 
+// The requests that change state at the back-end: sent again after a dropped
+// connection they would act twice.
+std::map<QString, Call> sentOnce()
+{
+    using C = SyncController;
+    std::map<QString, Call> m;
+    m["online-order status"] = {"POST", "api:update_online_status", {}, {}, [](C &c) {
+        return okOf(c.acceptRejectOnlineOrder("ACCEPTED", "O-1", "ready in 20", "#3", QDateTime::currentDateTimeUtc()));
+    }};
+    m["order ready"] = {"POST", "api:mark_as_ready", {}, {}, [](C &c) { return okOf(c.sendOrderReadyPush("O-1")); }};
+    m["order out"] = {"POST", "api:outfor", {}, {}, [](C &c) { return okOf(c.markOrderAsTakeOut("O-1")); }};
+    m["platform rejection"] = {"POST", "node:uber/rejectOrder", {}, {}, [](C &c) { return okOf(c.rejectUber("U-1", "closed")); }};
+    m["platform ready time"] = {"POST", "api:uber_order_ready_time", {}, {}, [](C &c) { return okOf(c.updatePickupTime("U-1", "20")); }};
+    m["booking answer"] = {"POST", "api:acceptOrRejectTableBooking", {}, {},
+        [](C &c) { return okOf(c.acceptOrRejectTableBooking("R5", "ACCEPT")); }};
+    m["account journal entry"] = {"POST", "api:create_customer_journal", {}, {},
+        [](C &c) { return okOf(c.addCreditToCustomer(Json{{"customer_id", "77"}, {"amount", 10}})); }};
+    return m;
+}
+
 QString pathOf(const QString &spec)
 {
     return spec.startsWith("api:") ? FakeBackend::api(spec.mid(4)) : FakeBackend::node(spec.mid(5));
@@ -205,6 +225,25 @@ private slots:
         QCOMPARE(request.query.queryItems().size(), call.query.size());
         for (const auto &[key, value] : call.query) QCOMPARE(request.queryValue(key), value);  // arrives as typed
         if (!call.body.isEmpty()) QCOMPARE(request.json(), Json::parse(call.body.toStdString()));
+    }
+
+    // A request that changes state at the back-end reaches it once even when
+    // the connection drops before the answer; the HTTP client would send it again.
+    void stateChangesAreSentOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const auto &[name, call] : sentOnce()) QTest::newRow(qPrintable(name)) << name;
+    }
+    void stateChangesAreSentOnce()
+    {
+        QFETCH(QString, name);
+        const Call call = sentOnce().at(name);
+        Get::put<DialogHost>(new ScriptedDialogHost());  // the online-order status offers a retry: closed
+        Get::put<OnlineOrderIntake>(new CountingIntake);
+        backend->fail(pathOf(call.path), FakeBackend::Failure::DropAfterRequest);
+        QVERIFY(!runTask(call.run(*sync)));
+        QTest::qWait(50);  // a second sending would have come by now
+        QCOMPARE(backend->requestsTo(pathOf(call.path)).size(), 1);
     }
 
     void openingHoursAreKeptAfterTheFirstSuccess()

@@ -13,6 +13,7 @@
 #include "sales/DrawerObject.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
+#include "sales/TableBookingObject.h"
 #include "sales/TicketsObject.h"
 #include "shell/Pref.h"
 #include "sales/Totals.h"
@@ -44,7 +45,7 @@ public:
             const Json data = request.json().value("data", Json::object());
             Json answer = {{"status", true}, {"ticket_trans_ids", Json::array()}, {"order_trans_ids", Json::array()}};
             for (const auto &[sent, kept] : kKinds)
-                for (const Json &row : data.value(sent, Json::array())) m_held[kept].push_back(row);
+                for (const Json &row : data.value(sent, Json::array())) hold(kept, row);
             for (const Json &row : data.value("ticket", Json::array())) answer["ticket_trans_ids"].push_back(row.value("trans_id", Json()));
             for (const Json &row : data.value("orders", Json::array())) answer["order_trans_ids"].push_back(row.value("trans_id", Json()));
             return FakeBackend::Reply{answer};
@@ -54,11 +55,26 @@ public:
         });
     }
 
+    // A row the cloud has, under the grouped down-sync's key; a reservation
+    // replaces the one of the same id, as the cloud keeps one row per booking.
+    void hold(const char *kind, const Json &row)
+    {
+        Json &rows = m_held[kind];
+        if (std::string_view(kind) == "table_bookings")
+            for (auto it = rows.begin(); it != rows.end(); ++it)
+                if ((*it).value("reservation_id", Json()) == row.value("reservation_id", Json())) {
+                    *it = row;
+                    return;
+                }
+        rows.push_back(row);
+    }
+
 private:
     // The batch's key of a kind, and the grouped down-sync's.
     static constexpr std::pair<const char *, const char *> kKinds[] = {{"ticket", "ticket"}, {"orders", "orders"},
         {"order_modifier", "ordermodifier"}, {"payment_records", "payment_record"}, {"customers", "customer"},
-        {"attendance", "attendance"}, {"printer", "printer"}, {"drawer", "open_drawer"}};
+        {"attendance", "attendance"}, {"printer", "printer"}, {"drawer", "open_drawer"},
+        {"table_bookings", "table_bookings"}};
     Json m_held = Json::object();
 };
 
@@ -207,6 +223,53 @@ private Q_SLOTS:
         QCOMPARE(payments.size(), size_t(1));
         QCOMPARE(payments[0].recordId, sale.recordId);
         QCOMPARE(payments[0].amount, sale.total);
+    }
+
+    // What came down from the cloud is stored as synced and never sent back
+    // up; an answer given here to a reservation survives the downloads that
+    // do not know it yet, goes up once, and comes down to the other terminal.
+    void whatCameDownIsNotSentBack()
+    {
+        cloud->hold("table_bookings", Json{{"id", 5}, {"reservation_id", "R5"}, {"reservation_status", "PENDING"},
+            {"reservation_date", "2026-12-24"}, {"reservation_time", "19:30:00"}, {"customer_name", "Ann"}, {"table_id", 3}});
+        const auto booking = [](DatabaseController &db) {
+            return db.tableBookingObjects->query(TableBookingObject_::reservationId.equals("R5")).build().findFirst();
+        };
+        Sale sale;
+        {
+            Terminal seller(*backend, *cloud, peer.url(), "8", false);
+            backend->serve(FakeBackend::api("acceptOrRejectTableBooking"), Json{{"status", true}});
+            runTask(seller.controller->totalDownSync());
+            QCOMPARE(booking(*seller.db)->isSync, std::optional<qint64>(1));
+            QVERIFY(runTask(seller.db->getUnSyncTableBookings()).empty());
+
+            runTask(seller.controller->acceptOrRejectTableBooking("R5", "ACCEPT"));
+            runTask(seller.controller->totalDownSync());  // the cloud has not heard the answer yet
+            QCOMPARE(booking(*seller.db)->reservationStatus, std::optional<QString>("ACCEPT"));
+            QCOMPARE(booking(*seller.db)->isSync, std::optional<qint64>(0));
+
+            sale = sell(*seller.db, 8);
+            QVERIFY(!sale.ticketId.isEmpty());
+            QVERIFY(runTask(seller.sync->upSync()));
+            QCOMPARE(backend->requestsTo(upSyncPath()).size(), 1);
+            const Json sent = backend->requestsTo(upSyncPath()).front().json()["data"];
+            QCOMPARE(sent["table_bookings"].size(), std::size_t(1));
+            QCOMPARE(sent["table_bookings"][0]["reservation_status"], Json("ACCEPT"));
+            QCOMPARE(booking(*seller.db)->isSync, std::optional<qint64>(1));
+        }
+
+        Terminal other(*backend, *cloud, peer.url(), "7", false);
+        runTask(other.controller->totalDownSync());
+        const std::optional<TicketsObject> ticket = runTask(other.db->getTicketById(sale.ticketId));
+        QVERIFY(ticket);
+        QCOMPARE(ticket->isSync, std::optional<qint64>(1));
+        QCOMPARE(booking(*other.db)->reservationStatus, std::optional<QString>("ACCEPT"));
+        QVERIFY(runTask(other.db->getUnSyncTickets()).empty());
+        QVERIFY(runTask(other.db->getUnSyncOrders()).empty());
+        QVERIFY(runTask(other.db->getUnSyncPaymentRecords()).empty());
+        QVERIFY(runTask(other.db->getUnSyncTableBookings()).empty());
+        runTask(other.sync->upSync());
+        QCOMPARE(backend->requestsTo(upSyncPath()).size(), 1);  // nothing went back up
     }
 
     // After each announcement the server says "ORDERS", whose download shows

@@ -216,8 +216,17 @@ private slots:
         QCOMPARE(f.print->windcaveReceipts, QStringList{WindcavePolling::formatPrint(receipt)});
     }
 
+    // A lost answer does not send the tap again: the next status shows it took.
+    void aButtonTapIsSentWhilePollingGoesOn_data()
+    {
+        QTest::addColumn<bool>("answerLost");
+        QTest::newRow("answered") << false;
+        QTest::newRow("answer lost") << true;
+    }
     void aButtonTapIsSentWhilePollingGoesOn()
     {
+        QFETCH(bool, answerLost);
+        service->loseButtonAnswer(answerLost);
         // The terminal asks until it has an answer, then finishes.
         service->setStatuses(kRef, {FakeWindcave::unfinished("SIGNATURE OK?", "", "YES", "NO")});
         service->setStatusesAfterButton(kRef, {FakeWindcave::unfinished("PROCESSING"), FakeWindcave::approved()});
