@@ -42,6 +42,7 @@
 #include "support/SocketIoPeer.h"
 #include "support/TestEnv.h"
 #include "support/ui/Screenshots.h"
+#include "support/ui/RoadVenue.h"
 #include "support/ui/TerminalRoad.h"
 #include "sync/NetworkUtil.h"
 
@@ -101,30 +102,6 @@ SizesObject size(qint64 id, qint64 productId, const QString &name, double amount
     s.is_delete = 0;
     return s;
 }
-PrinterObject printer(qint64 id, const QString &name, const QString &type, quint16 port)
-{
-    PrinterObject p;
-    p.id = id;
-    p.printerId = id;
-    p.userId = kUser;
-    p.terminalId = kKiosk;
-    p.printerName = name;
-    p.printerType = type;
-    p.printerMech = "IP";
-    p.ipAddress = FakePrinter::host();
-    p.portNum = QString::number(port);
-    p.copies = "1";
-    p.enable = true;
-    p.orderTypeVisibility = true;
-    p.orderNumberVisibility = true;
-    p.invoiceNumberVisibility = true;
-    p.departmentVisibility = true;
-    for (QString *s : {&p.departmentWidth, &p.departmentHeight, &p.customerNameWidth, &p.customerNameHeight,
-             &p.itemWidth, &p.itemHeight, &p.subItemWidth, &p.subItemHeight, &p.margintop, &p.marginbottom,
-             &p.marginleft, &p.marginright})
-        *s = "1";
-    return p;
-}
 }  // namespace
 
 class TestKioskOrder : public QObject {
@@ -140,24 +117,9 @@ class TestKioskOrder : public QObject {
     static QWidget *window() { return TerminalRoad::window(); }
     static Navigator *nav() { return TerminalRoad::nav(); }
     static QString current() { return TerminalRoad::current(); }
-    // A widget of the window or of a dialog over it, shown ones first.
     template <class W = QWidget>
-    static W *find(const QString &name)
-    {
-        W *hidden = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            for (W *w : top->findChildren<W *>(name)) {
-                if (w->isVisible()) return w;
-                hidden = w;
-            }
-        }
-        return hidden;
-    }
-    static bool shown(const QString &name)
-    {
-        QWidget *w = find(name);
-        return w && w->isVisible();
-    }
+    static W *find(const QString &name) { return TerminalRoad::find<W>(name); }
+    static bool shown(const QString &name) { return TerminalRoad::shown(name); }
     // The name of the shown control that starts with `prefix` and ends with `suffix`.
     static QString shownName(const QString &prefix, const QString &suffix)
     {
@@ -167,17 +129,7 @@ class TestKioskOrder : public QObject {
                     return w->objectName();
         return QString();
     }
-    // Waits for the control to show, then taps its middle.
-    [[nodiscard]] static bool tap(const QString &name, int ms = 10'000)
-    {
-        if (!QTest::qWaitFor([&] { return shown(name); }, ms)) {
-            qWarning().noquote() << "not shown:" << name << "on" << (nav() ? nav()->routeNames().join(',') : QString());
-            return false;
-        }
-        QWidget *w = find(name);
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-        return true;
-    }
+    [[nodiscard]] static bool tap(const QString &name, int ms = 10'000) { return TerminalRoad::tap(name, ms); }
 
     static QString navState() { return TerminalRoad::state(); }
 
@@ -304,8 +256,8 @@ class TestKioskOrder : public QObject {
         backend->serveEnvelope(FakeBackend::api("table"), rows({table.toJson()}));
 
         backend->serveEnvelope(FakeBackend::api("printer"),
-            rows({printer(1, "Front", "PRINTER_RECEIPT", receipts->port()).toJson(),
-                printer(2, "Grill", "PRINTER_KITCHEN", kitchen->port()).toJson()}));
+            rows({RoadVenue::printer(1, "Front", "PRINTER_RECEIPT", receipts->port()).toJson(),
+                RoadVenue::printer(2, "Grill", "PRINTER_KITCHEN", kitchen->port()).toJson()}));
 
         // Every day's surcharge of 10 %.
         SurchargeObject surcharge;

@@ -5,9 +5,11 @@
 #include "platform/SingleInstance.h"
 #include "platform/ui/Navigator.h"
 #include "support/TestEnv.h"
+#include "support/ui/DialogWindow.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QTest>
 
 TerminalRoad::TerminalRoad() = default;
 TerminalRoad::~TerminalRoad() = default;
@@ -46,3 +48,30 @@ QString TerminalRoad::state()
             if (label->isVisible() && !label->text().isEmpty()) texts << label->text().left(40);
     return QStringLiteral("routes %1; shown: %2").arg(nav() ? nav()->routeNames().join(u',') : QString(), texts.join(u'|'));
 }
+
+bool TerminalRoad::shown(const QString &name)
+{
+    QWidget *w = find(name);
+    return w && w->isVisible();
+}
+
+bool TerminalRoad::tap(const QString &name, int ms)
+{
+    if (!QTest::qWaitFor([&] { return shown(name); }, ms)) {
+        qWarning().noquote() << "not shown:" << name << "on" << state();
+        return false;
+    }
+    QWidget *w = find(name);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    return true;
+}
+
+QLabel *TerminalRoad::labelWithText(const QString &text)
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        for (QLabel *label : top->findChildren<QLabel *>())
+            if (label->text() == text && label->isVisible()) return label;
+    return nullptr;
+}
+
+void TerminalRoad::tapOutside() { QTest::mouseClick(topBarrier(nav()), Qt::LeftButton, {}, QPoint(3, 3)); }

@@ -2,11 +2,13 @@
 // The terminal started in the test's own process, as main starts it once its
 // event loop runs (tests/app/tst_road.cpp, tests/kiosk/tst_kiosk_order.cpp),
 // and what such a test reads of its window.
+#include <QApplication>
 #include <QString>
+#include <QWidget>
 #include <memory>
 
 class Navigator;
-class QWidget;
+class QLabel;
 class SingleInstance;
 
 class TerminalRoad {
@@ -25,6 +27,27 @@ public:
     static QString current();  // the route on top
     // The routes and the texts on show, for a failure's message.
     static QString state();
+
+    // A widget of the window or of a dialog over it, shown ones first.
+    template <class W = QWidget>
+    static W *find(const QString &name)
+    {
+        W *hidden = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            for (W *w : top->findChildren<W *>(name)) {
+                if (w->isVisible()) return w;
+                hidden = w;
+            }
+        }
+        return hidden;
+    }
+    static bool shown(const QString &name);
+    // Waits for the control to show, then taps its middle; false (logged) when it did not show.
+    [[nodiscard]] static bool tap(const QString &name, int ms = 10'000);
+    // A tap beside the dialog on top, on its barrier.
+    static void tapOutside();
+    // The shown label of exactly this text, or none.
+    static QLabel *labelWithText(const QString &text);
 
 private:
     std::unique_ptr<SingleInstance> m_guard;
