@@ -1,8 +1,12 @@
 // A shift on the assembled terminal: the routine main runs in this process
 // against the fake back-end, a receipt printer listens on loopback. Staff
-// start the shift from its panel, end it from the table plan's menu, and the
-// terminal report of that shift comes out of the printer.
+// start the shift from its panel, sell at the take-away till with fast cash,
+// end the shift from the table plan's menu, and the terminal report of that
+// shift comes out of the printer.
+#include "data/DatabaseController.h"
+#include "platform/Get.h"
 #include "shell/Pref.h"
+#include "till/ui/CatalogueGrid.h"
 #include "store/PrinterObject.h"
 #include "support/EscPosDecoder.h"
 #include "support/FakePrinter.h"
@@ -22,6 +26,35 @@ class TestRoadShift : public QObject {
     QList<Json> shiftPosts;
 
     static QString current() { return TerminalRoad::current(); }
+    // The product grid draws its tiles itself: a tap lands on the tile's place.
+    static void pressTile(const QString &name)
+    {
+        auto *grid = TerminalRoad::find<CatalogueGrid>("grid.products");
+        QVERIFY2(grid, qPrintable(TerminalRoad::state()));
+        QRect r;
+        QTRY_VERIFY2_WITH_TIMEOUT(!(r = grid->tileRect(name)).isEmpty(), qPrintable(TerminalRoad::state()), 10'000);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    // A take-away flat white paid with the fast-cash note; the change shows.
+    void sell(const QString &note, int sold, const QString &change)
+    {
+        if (current() != "/ProductScreen") QVERIFY(TerminalRoad::tap("table.bottom.2"));
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/ProductScreen"), 10'000);
+        // The grid fills in just after the screen shows: a tap before that
+        // finds no tile under it, and the cashier taps again.
+        const auto inTheCart = [] { return TerminalRoad::labelWithText("Qty: 1") != nullptr; };
+        for (int tries = 0; tries < 3 && !inTheCart(); ++tries) {
+            pressTile("grid.tile.101");
+            if (QTest::currentTestFailed()) return;
+            (void)QTest::qWaitFor(inTheCart, 1'000);
+        }
+        QVERIFY(inTheCart());
+        QVERIFY(TerminalRoad::tap("till.fastCash." + note));
+        QTRY_COMPARE_WITH_TIMEOUT(int(Get::find<DatabaseController>()->tickets->count()), sold, 10'000);
+        QTRY_VERIFY(TerminalRoad::labelWithText(change));
+        QVERIFY(TerminalRoad::tap("dlg.printAlert.close"));
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/table"), 10'000);
+    }
     // The lines of the terminal report among the receipt printer's finished jobs; none yet when empty.
     QStringList printedReport() const
     {
@@ -66,6 +99,18 @@ private Q_SLOTS:
             return FakeBackend::Reply{Json{{"status", true}, {"data", Json{{"id", 17}}}}};
         });
         backend->serve(FakeBackend::api("add_cash_up"), Json{{"status", true}});
+        // Flat whites sold at any hour, plain.
+        Json categories = FakeBackend::fixture("catalogue/CategoryObject.json");
+        categories[0].erase("availability");
+        backend->serveEnvelope(FakeBackend::api("category"), categories);
+        backend->serveEnvelope(FakeBackend::api("cat_availability"), Json::array());
+        Json products = FakeBackend::fixture("catalogue/ProductObject.json");
+        products[0].erase("availability");
+        products[0]["kitchennote"] = 0;
+        backend->serveEnvelope(FakeBackend::api("product"), products);
+        for (const char *path : {"productsize", "ProductModcatMappings", "productmodifiersmapping", "modifier_map_to_products_getapp"})
+            backend->serveEnvelope(FakeBackend::api(path), Json::array());
+        runTask(Pref::setPrefBool("FAST_CASH", true));
         // This terminal starts and ends the venue's shifts.
         runTask(Pref::setPrefBool("SHIFT_OPTION", true));
         runTask(Pref::setPrefBool("MARK_AS_MAIN_TERMINAL", true));
@@ -77,7 +122,8 @@ private Q_SLOTS:
         receipts.reset();
     }
 
-    // Start, end: the report printed at the end covers the shift.
+    // Start, two sales of a $4.50 flat white in cash, end: the report printed
+    // at the end covers the shift with those sales.
     void theShiftEndPrintsItsReport()
     {
         venue.launch();
@@ -95,6 +141,11 @@ private Q_SLOTS:
         QTRY_VERIFY2_WITH_TIMEOUT(current() == "/table", qPrintable(TerminalRoad::state()), 10'000);
         QVERIFY(printedReport().isEmpty());
 
+        sell("5", 1, "0.50");
+        if (QTest::currentTestFailed()) return;
+        sell("10", 2, "5.50");
+        if (QTest::currentTestFailed()) return;
+
         QVERIFY(TerminalRoad::tap("table.bottom.6"));
         QVERIFY(TerminalRoad::tap("table.menu.Shifts"));
         QVERIFY(TerminalRoad::tap("shifts.end"));
@@ -106,7 +157,7 @@ private Q_SLOTS:
         QStringList report;
         QTRY_VERIFY_WITH_TIMEOUT(!(report = printedReport()).isEmpty(), 10'000);
         receipts->saveJobs("road-shift");
-        // The shift's own span and its two drawer openings (start and end); no sale in it.
+        // The shift's own span, its two flat whites paid in cash, and the drawer opened at its start and end.
         const auto line = [&report](const QString &label) {
             for (const QString &l : report)
                 if (l.startsWith(label)) return l.simplified();
@@ -116,9 +167,12 @@ private Q_SLOTS:
         QCOMPARE(line("Start Time"), "Start Time " + today);
         QCOMPARE(line("End Time"), "End Time " + today);
         QCOMPARE(line("Printed on"), QString("Printed on Bar"));
-        QCOMPARE(line("Gross sales"), QString("Gross sales 0.00"));
+        QCOMPARE(line("Gross sales"), QString("Gross sales 9.00"));
+        QCOMPARE(line("Net Sales"), QString("Net Sales 9.00"));
+        QCOMPARE(line("Cash "), QString("Cash 9.00"));
+        QCOMPARE(line("Total Income"), QString("Total Income 9.00"));
+        QCOMPARE(line("Tickets"), QString("Tickets 2"));
         QCOMPARE(line("Open Drawer"), QString("Open Drawer 2"));
-        QCOMPARE(line("Tickets"), QString("Tickets 0"));
     }
 };
 
