@@ -1,6 +1,8 @@
 #include "platform/Get.h"
 
 #include <QDebug>
+#include <algorithm>
+#include <cxxabi.h>
 #include <unordered_map>
 #include <vector>
 
@@ -32,7 +34,36 @@ void forgetCreated(std::type_index k)
     auto &order = created();
     std::erase(order, k);
 }
+
+std::vector<Get::Watch *> &watches()
+{
+    static std::vector<Get::Watch *> list;
+    return list;
+}
+
+// A watch may remove itself while it is told, so the list is copied first.
+template <class F>
+void tell(F f)
+{
+    if (watches().empty()) return;
+    const std::vector<Get::Watch *> now = watches();
+    for (Get::Watch *w : now)
+        if (std::find(watches().begin(), watches().end(), w) != watches().end()) f(*w);
+}
 }  // namespace
+
+void Get::addWatch(Watch *watch) { watches().push_back(watch); }
+
+void Get::removeWatch(Watch *watch) { std::erase(watches(), watch); }
+
+QString Get::typeName(std::type_index type)
+{
+    int status = 0;
+    char *plain = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    const QString name = QString::fromUtf8(status == 0 && plain ? plain : type.name());
+    std::free(plain);
+    return name;
+}
 
 void *Get::store(std::type_index k, Kind kind, void *instance, Deleter d, InitHook init, const char *typeName)
 {
@@ -47,6 +78,7 @@ void *Get::store(std::type_index k, Kind kind, void *instance, Deleter d, InitHo
     }
     map[k] = Entry{kind, instance, {}, d, init, typeName};
     created().push_back(k);
+    tell([k](Watch &w) { w.given(k); });
     if (init) init(instance);
     return instance;
 }
@@ -59,21 +91,28 @@ void Get::storeLazy(std::type_index k, std::function<void *()> factory, Deleter 
         if (it->second.instance) return;
     }
     map[k] = Entry{Kind::Lazy, nullptr, std::move(factory), d, init, typeName};
+    tell([k](Watch &w) { w.given(k); });
 }
 
 void *Get::lookup(std::type_index k)
 {
     auto &map = entries();
     auto it = map.find(k);
+    tell([k, there = it != map.end()](Watch &w) { w.asked(k, there); });
     if (it == map.end()) return nullptr;
     if (!it->second.instance && it->second.factory) {
         auto factory = it->second.factory;  // the factory may register or look up others
+        tell([k](Watch &w) { w.building(k, true); });
         void *instance = factory();
         auto again = map.find(k);
-        if (again == map.end()) return instance;
+        if (again == map.end()) {
+            tell([k](Watch &w) { w.building(k, false); });
+            return instance;
+        }
         again->second.instance = instance;
         created().push_back(k);
         if (again->second.init) again->second.init(instance);
+        tell([k](Watch &w) { w.building(k, false); });
         return instance;
     }
     return it->second.instance;

@@ -46,6 +46,24 @@ public:
     // Tests: deletes every instance, newest first, and forgets every registration.
     static void reset();
 
+    // Sees what the locator is asked and given: the start-up's check of its
+    // controller rows and the tests' check of a whole terminal. Watches are
+    // told in the order they were added; a watch is removed before it dies.
+    class Watch {
+    public:
+        virtual ~Watch() = default;
+        // A find<T>(); `there` is false when T is not registered.
+        virtual void asked(std::type_index type, bool there) { (void)type, (void)there; }
+        // A registration, permanent, replaceable or lazy.
+        virtual void given(std::type_index type) { (void)type; }
+        // A lazy instance's factory starts (true) and has ended (false).
+        virtual void building(std::type_index type, bool starts) { (void)type, (void)starts; }
+    };
+    static void addWatch(Watch *watch);
+    static void removeWatch(Watch *watch);
+    // The type's name as a reader spells it ("OnlineOrderIntake").
+    static QString typeName(std::type_index type);
+
 private:
     using Deleter = void (*)(void *);
     using InitHook = void (*)(void *);

@@ -1,4 +1,6 @@
+#include "app/AppScreens.h"
 #include "app/ControllerTable.h"
+#include "shell/ui/ScreenRegistry.h"
 #include "platform/Get.h"
 #include "support/TestEnv.h"
 
@@ -56,18 +58,21 @@ private Q_SLOTS:
     }
     void cleanup() { env.reset(); }
 
-    void theTableHoldsTheRowsInOrder()
+    void theTableHoldsEveryRegisteredRowInOrder()
     {
         const ControllerTable table = ControllerTable::standard();
+        QVERIFY2(table.faults().isEmpty(), qPrintable(table.faults().join('\n')));
         QStringList types;
         for (const ControllerRow &r : table.rows()) types << r.type;
-        QCOMPARE(types, (QStringList{"GlobalStateController", "SyncController", "clusterHeadServer",
-                                     "SmartConnectController", "NetworkController", "EventController", "PrintController",
-                                     "PaymentController", "AlertNotification", "OnlineOrderController",
-                                     "PaymentIntegration", "SelfkioskController", "ShiftController", "Sync",
-                                     "OperationsController", "PinController", "CashMachineIntegationController",
-                                     "RazorpayController", "KdsController", "VoucherController", "loopedController",
-                                     "TableBookingController"}));
+        // The subsystems' order of registration, each row moved after the rows it looks up.
+        QCOMPARE(types, (QStringList{"GlobalStateController", "NetworkController", "SyncController", "EventController",
+                                     "clusterHeadServer", "Sync", "loopedController", "PrintController",
+                                     "VoucherController", "ShiftController", "SmartConnectController",
+                                     "PaymentIntegration", "OperationsController", "PinController", "RazorpayController",
+                                     "AlertNotification", "OnlineOrderController", "OnlineOrderIntake",
+                                     "TableBookingController", "SelfkioskController", "PaymentController",
+                                     "CashMachineIntegationController", "KdsController"}));
+        QCOMPARE(table.rows().size(), appScreens().controllerRows().size());
         // Every row comes after each row it looks up.
         for (size_t i = 0; i < table.rows().size(); ++i)
             for (const QString &needed : table.rows()[i].looksUp) {
@@ -76,52 +81,44 @@ private Q_SLOTS:
                 for (size_t j = 0; j < i; ++j) earlier = earlier || table.rows()[j].type == needed;
                 QVERIFY2(earlier, qPrintable(table.rows()[i].type + " looks up " + needed));
             }
+        for (const ControllerRow &r : table.rows()) QVERIFY2(r.hasFactory(), qPrintable(r.type));
         QCOMPARE(table.row("SyncController")->kind, Get::Kind::Lazy);
         QCOMPARE(table.row("GlobalStateController")->kind, Get::Kind::Lazy);
-        // Not on this terminal yet: the place is kept, without a factory.
-        QVERIFY(table.row("clusterHeadServer")->hasFactory());
-        QVERIFY(table.row("ShiftController")->hasFactory());
-        QVERIFY(table.row("PrintController")->hasFactory());
-        QVERIFY(table.row("PinController")->hasFactory());
-        QVERIFY(table.row("SmartConnectController")->hasFactory());
-        QCOMPARE(table.row("SmartConnectController")->kind, Get::Kind::Replaceable);
-        QVERIFY(table.row("PaymentController")->hasFactory());
-        QVERIFY(table.row("AlertNotification")->hasFactory());
-        QVERIFY(table.row("OnlineOrderController")->hasFactory());
-        QVERIFY(table.row("PaymentIntegration")->hasFactory());
-        QVERIFY(table.row("OperationsController")->hasFactory());
-        QVERIFY(table.row("KdsController")->hasFactory());
-        QVERIFY(table.row("SelfkioskController")->hasFactory());
-        QVERIFY(table.row("TableBookingController")->hasFactory());
-        QCOMPARE(table.row("PaymentIntegration")->kind, Get::Kind::Replaceable);
+        QCOMPARE(table.row("clusterHeadServer")->kind, Get::Kind::Lazy);
         QCOMPARE(table.row("RazorpayController")->kind, Get::Kind::Lazy);
+        QCOMPARE(table.row("SmartConnectController")->kind, Get::Kind::Replaceable);
+        QCOMPARE(table.row("PaymentIntegration")->kind, Get::Kind::Replaceable);
+        QCOMPARE(table.row("OnlineOrderIntake")->kind, Get::Kind::Permanent);
     }
 
     void lazyControllersComeIntoBeingWhereTheyAreNeeded()
     {
-        recordingStandard(std::make_index_sequence<22>()).registerAll();
+        ControllerTable table = recordingStandard(std::make_index_sequence<32>());
+        table.registerAll();
+        QVERIFY2(table.faults().isEmpty(), qPrintable(table.faults().join('\n')));
         // Permanent rows: built and started at registration. Lazy rows: at the
         // first lookup, which the row that needs them makes before it is built.
-        QCOMPARE(journal(), (QStringList{"SmartConnectController built", "SmartConnectController onInit",
-                                         "NetworkController built", "NetworkController onInit",
-                                         "SyncController built", "SyncController onInit",      // during row 6
+        QCOMPARE(journal(), (QStringList{"NetworkController built", "NetworkController onInit",
+                                         "SyncController built", "SyncController onInit",  // during EventController's row
                                          "EventController built", "EventController onInit",
-                                         "GlobalStateController built", "GlobalStateController onInit",  // during row 7
-                                         "PrintController built", "PrintController onInit",
-                                         "PaymentController built", "PaymentController onInit",
-                                         "AlertNotification built", "AlertNotification onInit",
-                                         "OnlineOrderController built", "OnlineOrderController onInit",
-                                         "PaymentIntegration built", "PaymentIntegration onInit",
-                                         "SelfkioskController built", "SelfkioskController onInit",
-                                         "ShiftController built", "ShiftController onInit",
                                          "Sync built", "Sync onInit",
+                                         "loopedController built", "loopedController onInit",
+                                         "GlobalStateController built", "GlobalStateController onInit",  // during PrintController's
+                                         "PrintController built", "PrintController onInit",
+                                         "VoucherController built", "VoucherController onInit",
+                                         "ShiftController built", "ShiftController onInit",
+                                         "SmartConnectController built", "SmartConnectController onInit",
+                                         "PaymentIntegration built", "PaymentIntegration onInit",
                                          "OperationsController built", "OperationsController onInit",
                                          "PinController built", "PinController onInit",
+                                         "AlertNotification built", "AlertNotification onInit",
+                                         "OnlineOrderController built", "OnlineOrderController onInit",
+                                         "OnlineOrderIntake built", "OnlineOrderIntake onInit",
+                                         "TableBookingController built", "TableBookingController onInit",
+                                         "SelfkioskController built", "SelfkioskController onInit",
+                                         "PaymentController built", "PaymentController onInit",
                                          "CashMachineIntegationController built", "CashMachineIntegationController onInit",
-                                         "KdsController built", "KdsController onInit",
-                                         "VoucherController built", "VoucherController onInit",
-                                         "loopedController built", "loopedController onInit",
-                                         "TableBookingController built", "TableBookingController onInit"}));
+                                         "KdsController built", "KdsController onInit"}));
         // Later lookups find the same instances.
         QCOMPARE(Get::find<Recorder<0>>()->name, QString("GlobalStateController"));
         QCOMPARE(journal().count("GlobalStateController built"), 1);
@@ -129,16 +126,15 @@ private Q_SLOTS:
 
     void rowsOfEachKind()
     {
-        // A small table: a lazy row nobody needs, one needed later, a row not
-        // built yet that is looked up, and a replaceable one.
+        // A small table: a lazy row nobody needs, one needed later, and a replaceable one.
         ControllerTable table({ControllerRow::of<Recorder<100>>("Unused", Get::Kind::Lazy, {},
                                                                  [] { return new Recorder<100>("Unused"); }),
                                ControllerRow::of<Recorder<101>>("Later", Get::Kind::Lazy, {},
                                                                  [] { return new Recorder<101>("Later"); }),
-                               ControllerRow::notBuilt("Absent", Get::Kind::Permanent),
-                               ControllerRow::of<Recorder<102>>("Swap", Get::Kind::Replaceable, {"Absent", "Later"},
+                               ControllerRow::of<Recorder<102>>("Swap", Get::Kind::Replaceable, {"Later"},
                                                                  [] { return new Recorder<102>("Swap"); })});
         table.registerAll();
+        QVERIFY(table.faults().isEmpty());
         QCOMPARE(journal(), (QStringList{"Later built", "Later onInit", "Swap built", "Swap onInit"}));
         QVERIFY(Get::isRegistered<Recorder<100>>());
         QVERIFY(!journal().contains("Unused built"));
@@ -154,14 +150,70 @@ private Q_SLOTS:
         QVERIFY(Get::find<Recorder<102>>());
     }
 
-    void aLookupOfNoEarlierRowIsSaid()
+    // Rows written "Name:LookUp,LookUp"; a leading "-" marks a row nothing builds.
+    void theOrderFollowsTheLookupsAndFaultsAreSaid_data()
     {
-        ControllerTable table({ControllerRow::of<Recorder<200>>("Early", Get::Kind::Permanent, {"Late"},
-                                                                 [] { return new Recorder<200>("Early"); }),
-                               ControllerRow::notBuilt("Late", Get::Kind::Permanent)});
-        QTest::ignoreMessage(QtWarningMsg, "Start-up: row Early looks up Late before it is registered");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<QStringList>("faults");
+        QTest::newRow("ties keep registration") << QStringList{"C:", "A:", "B:"} << QStringList{"C", "A", "B"} << QStringList{};
+        QTest::newRow("after its lookups") << QStringList{"A:B", "B:", "C:A", "D:"} << QStringList{"B", "A", "C", "D"}
+                                           << QStringList{};
+        QTest::newRow("a lookup of the store") << QStringList{"A:Store"} << QStringList{"A"} << QStringList{};
+        QTest::newRow("nothing builds it") << QStringList{"A:B", "-B:"} << QStringList{"B", "A"}
+                                           << QStringList{"the controller B is registered, but nothing builds it"};
+        QTest::newRow("nothing provides it") << QStringList{"A:Z", "B:"} << QStringList{"A", "B"}
+                                             << QStringList{"row A looks up Z, which nothing registers"};
+        QTest::newRow("a ring") << QStringList{"A:B", "B:C", "C:A", "D:"} << QStringList{"D", "A", "B", "C"}
+                                << QStringList{"the rows A, B, C look each other up"};
+    }
+    void theOrderFollowsTheLookupsAndFaultsAreSaid()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, order);
+        QFETCH(QStringList, faults);
+        std::vector<ControllerRow> given;
+        for (const QString &text : rows) {
+            const QString name = text.section(':', 0, 0).remove('-');
+            const QStringList looks = text.section(':', 1).split(',', Qt::SkipEmptyParts);
+            ControllerRow row = ControllerRow::notBuilt(name, Get::Kind::Permanent, looks);
+            if (!text.startsWith('-')) {
+                row.add = [name] { journal() << name; };
+                row.find = [] { return true; };
+            }
+            given.push_back(std::move(row));
+        }
+        for (const QString &f : faults) QTest::ignoreMessage(QtWarningMsg, qPrintable("Start-up: " + f));
+        ControllerTable table(std::move(given), {{"Store", [] { return true; }}});
+        QStringList types;
+        for (const ControllerRow &r : table.rows()) types << r.type;
+        QCOMPARE(types, order);
+        QCOMPARE(table.faults(), faults);
         table.registerAll();
-        QCOMPARE(journal(), (QStringList{"Early built", "Early onInit"}));
+        QStringList built = order;
+        built.removeIf([&rows](const QString &t) { return rows.contains("-" + t + ":"); });
+        QCOMPARE(journal(), built);
+    }
+
+    // A row that finds another row's controller without declaring it stands
+    // in the order by chance: said, whether it came too early or not.
+    void anUndeclaredLookupIsSaid()
+    {
+        ControllerTable table({ControllerRow::of<Recorder<300>>("First", Get::Kind::Permanent, {},
+                                                                 [] { return new Recorder<300>("First"); }),
+                               ControllerRow::of<Recorder<301>>("Early", Get::Kind::Permanent, {},
+                                                                 [] {
+                                                                     Get::find<Recorder<300>>();
+                                                                     Get::find<Recorder<302>>();
+                                                                     return new Recorder<301>("Early");
+                                                                 }),
+                               ControllerRow::of<Recorder<302>>("Late", Get::Kind::Lazy, {},
+                                                                 [] { return new Recorder<302>("Late"); })});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Start-up: row Early looks up First \\(.*Recorder<300>\\) without declaring it$"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Start-up: row Early looks up Late \\(.*Recorder<302>\\) before it is registered$"));
+        table.registerAll();
+        QCOMPARE(table.faults().size(), 2);
+        QCOMPARE(journal(), (QStringList{"First built", "First onInit", "Early built", "Early onInit"}));
     }
 
     void aStoreThatCannotOpenEndsTheStart()

@@ -18,9 +18,11 @@ void ScreenRegistry::route(const QString &name, RouteFactory make)
 
 void ScreenRegistry::controller(ControllerRow row)
 {
-    const QString type = row.type;
-    if (!m_controllers.emplace(type, std::move(row)).second)
-        qWarning().noquote() << "Screens: the controller" << type << "is registered twice; the first stays";
+    if (controllerRow(row.type)) {
+        qWarning().noquote() << "Screens: the controller" << row.type << "is registered twice; the first stays";
+        return;
+    }
+    m_controllers.push_back(std::move(row));
 }
 
 void ScreenRegistry::windowSeam(std::function<void()> put)
@@ -41,8 +43,9 @@ const ScreenRegistry::Opener *ScreenRegistry::openerFor(std::type_index type) co
 
 const ControllerRow *ScreenRegistry::controllerRow(const QString &type) const
 {
-    const auto it = m_controllers.find(type);
-    return it == m_controllers.end() ? nullptr : &it->second;
+    for (const ControllerRow &row : m_controllers)
+        if (row.type == type) return &row;
+    return nullptr;
 }
 
 QCoro::Task<QVariant> ScreenRegistry::showLinked(Navigator &nav, QDialog *dialog, RouteOptions options,

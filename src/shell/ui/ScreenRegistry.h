@@ -65,7 +65,8 @@ public:
     // A page opened by name: never a placeholder, so that a name without its
     // screen stays missing and its tap entry points hide (Navigator::hasRoute).
     void route(const QString &name, RouteFactory make);
-    // The row that registers a controller; the start-up's table places it.
+    // The row that registers a controller. The start-up builds every row in
+    // the order of registration, each after the rows it looks up.
     void controller(ControllerRow row);
     // Puts in the locator what logic asks of the window (a prompt, a page
     // opener): run once at start-up, before the store opens.
@@ -74,6 +75,8 @@ public:
     const Opener *openerFor(std::type_index type) const;
     const RouteTable &routes() const { return m_routes; }
     const ControllerRow *controllerRow(const QString &type) const;
+    // In the order they were registered.
+    const std::vector<ControllerRow> &controllerRows() const { return m_controllers; }
     void putWindowSeams() const;
 
     // Shows `dialog` on `nav`; with a link, link->close() closes it, and a
@@ -112,6 +115,6 @@ private:
 
     std::unordered_map<std::type_index, Opener> m_openers;
     RouteTable m_routes;
-    std::map<QString, ControllerRow> m_controllers;
+    std::vector<ControllerRow> m_controllers;
     std::vector<std::function<void()>> m_windowSeams;
 };
