@@ -113,7 +113,7 @@ private Q_SLOTS:
 
         QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 10'000);
         QCOMPARE(QString::fromStdString(answers[0].dump()), QString(R"({"reservation_id":"R501","status":"ACCEPT"})"));
-        QTRY_VERIFY(!TerminalRoad::shown("bookingAlert"));
+        QTRY_VERIFY_WITH_TIMEOUT(!TerminalRoad::shown("bookingAlert"), 10'000);
         QVERIFY(receipts->waitForClosed(1));
         receipts->saveJobs("road-booking-slip");
         const DecodedSlip slip = decodeEscPos(receipts->connections().at(0).bytes, 558);

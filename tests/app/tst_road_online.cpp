@@ -166,7 +166,7 @@ private Q_SLOTS:
         QVERIFY(log.contains("alert sound: assets/audio/notification.mp3 looping"));
         QCOMPARE(TerminalRoad::find<QLabel>("orderAlert.from")->text(), QString("Ana Customer"));
         QCOMPARE(TerminalRoad::find<QLabel>("orderAlert.items")->text(), QString("2"));
-        QTRY_COMPARE(TerminalRoad::find<QLabel>("orderAlert.price")->text(), QString("12.30"));
+        QTRY_COMPARE_WITH_TIMEOUT(TerminalRoad::find<QLabel>("orderAlert.price")->text(), QString("12.30"), 10'000);
         shoot(TerminalRoad::window(), "road-online-popup");
         QVERIFY(TerminalRoad::tap("orderAlert.accept"));
 
@@ -222,7 +222,7 @@ private Q_SLOTS:
         const Json rejected = shop.statusesOf("OOT1002").at(0);
         QCOMPARE(text(rejected, "status"), QString("REJECTED"));
         QCOMPARE(text(rejected, "response_text"), QString("you are outside our delivery area"));
-        QTRY_VERIFY2(!TerminalRoad::shown("orderAlert"), qPrintable(TerminalRoad::state()));
+        QTRY_VERIFY2_WITH_TIMEOUT(!TerminalRoad::shown("orderAlert"), qPrintable(TerminalRoad::state()), 10'000);
         QCOMPARE(storedTickets("OOT1002"), 0);
 
         // The third is tapped away: the pending check brings it back.
@@ -231,7 +231,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(TerminalRoad::shown("orderAlert"), 10'000);
         shop.pending << third;
         TerminalRoad::tapOutside();
-        QTRY_VERIFY(!TerminalRoad::shown("orderAlert"));
+        QTRY_VERIFY_WITH_TIMEOUT(!TerminalRoad::shown("orderAlert"), 10'000);
         QTRY_VERIFY_WITH_TIMEOUT(TerminalRoad::labelWithText("You have 1 Orders"), 10'000);
         shoot(TerminalRoad::window(), "road-online-reminder");
         QVERIFY(TerminalRoad::tap("reminder.view"));

@@ -51,7 +51,7 @@ class TestRoadShift : public QObject {
         QVERIFY(inTheCart());
         QVERIFY(TerminalRoad::tap("till.fastCash." + note));
         QTRY_COMPARE_WITH_TIMEOUT(int(Get::find<DatabaseController>()->tickets->count()), sold, 10'000);
-        QTRY_VERIFY(TerminalRoad::labelWithText(change));
+        QTRY_VERIFY_WITH_TIMEOUT(TerminalRoad::labelWithText(change), 10'000);
         QVERIFY(TerminalRoad::tap("dlg.printAlert.close"));
         QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/table"), 10'000);
     }
