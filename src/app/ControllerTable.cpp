@@ -145,7 +145,8 @@ void ControllerTable::registerAll()
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const ControllerRow &r = m_rows[i];
         watch.current = int(i);
-        for (const QString &type : r.looksUp) {
+        // A lazy row makes its lookups when it is built, not when it is registered.
+        for (const QString &type : r.kind == Get::Kind::Lazy ? QStringList() : r.looksUp) {
             size_t j = 0;
             while (j < i && m_rows[j].type != type) ++j;
             if (j < i) {

@@ -5,7 +5,8 @@
 // row it looks up; otherwise rows keep the order they were registered in.
 // The registrar makes a row's lookups before building it, so a lazy
 // controller comes into being at the first row that needs it (SyncController
-// during EventController's row, GlobalStateController during PrintController's).
+// during EventController's row, GlobalStateController during PrintController's);
+// a lazy row's own lookups are made when it is built.
 #include "shell/ControllerRow.h"
 
 #include <QString>

@@ -249,8 +249,9 @@ QCoro::Task<void> TerminalScreenController::requestPermission()
     // such a terminal opens the table plan now and its own screen from the next start.
     const Flavor flavor = Config::flavor();
     const FirstScreen first = firstScreen(flavor == Flavor::KDS ? Flavor::KOVRA : flavor, false);
-    if (first.listenAgain) {
-        if (auto *events = Get::find<EventController>()) events->startListing();
-    }
+    // Every flavour listens from its registration on: the retail till does
+    // not start the listener itself, and until its next start it would drop
+    // every announcement and online order. A second start is harmless.
+    if (auto *events = Get::find<EventController>()) events->startListing();
     nav->replace(first.route, first.arguments);
 }

@@ -1,12 +1,16 @@
 // The start-up road end to end, in this process: the routine main runs, on
 // fresh folders, with every base at the fake back-end and the event server at
 // the npm socket.io server (both on 127.0.0.1), timing scaled down.
+#include "app/Route.h"
 #include "data/DatabaseController.h"
 #include "events/EventController.h"
 #include "platform/Get.h"
+#include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "settings/DeviceId.h"
+#include "settings/TerminalScreenController.h"
+#include "settings/ui/TerminalScreen.h"
 #include "shell/Pref.h"
 #include "shifts/LoginController.h"
 #include "shifts/ShiftTexts.h"
@@ -14,21 +18,27 @@
 #include "store/RolesObject.h"
 #include "support/FakeBackend.h"
 #include "support/SocketIoPeer.h"
+#include "support/TestEnv.h"
 #include "support/ui/Screenshots.h"
-#include "support/ui/RoadVenue.h"
 #include "support/ui/TerminalRoad.h"
+#include "sync/NetworkUtil.h"
 #include "sync/Sync.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
+
+using Record = FakeBackend::TerminalRecord;
 
 class TestRoad : public QObject {
     Q_OBJECT
-    RoadVenue venue;
-    FakeBackend *backend = nullptr;
-    SocketIoPeer *peer = nullptr;
+    std::unique_ptr<TestEnv> env;
+    std::unique_ptr<FakeBackend> backend;
+    std::unique_ptr<SocketIoPeer> peer;
+    TerminalRoad road;
 
     static QWidget *window() { return TerminalRoad::window(); }
     static Navigator *nav() { return TerminalRoad::nav(); }
@@ -39,22 +49,74 @@ class TestRoad : public QObject {
         return w ? w->findChild<W *>(name) : nullptr;
     }
     static QString current() { return TerminalRoad::current(); }
-    static QLabel *labelWithText(const QString &text) { return TerminalRoad::labelWithText(text); }
 
-    void launch() { venue.launch(); }
-    void shutDown() { venue.shutDown(); }
-    void loginAndRegister() { venue.loginAndRegister(); }
-    void reachedTheTablePlan(bool afterLogin) { venue.reachTablePlan(afterLogin); }
+    // What main does once the event loop runs, over the settings written so far.
+    void launch() { QVERIFY(road.launch()); }
+    void shutDown() { road.shutDown(); }
+    void clickKeys(const QString &pin)
+    {
+        for (const QChar digit : pin) {
+            QTRY_VERIFY(find<TouchButton>("lock.key." + QString(digit)));
+            QTest::mouseClick(find<TouchButton>("lock.key." + QString(digit)), Qt::LeftButton);
+        }
+    }
+    static QLabel *labelWithText(const QString &text)
+    {
+        for (QLabel *label : window()->findChildren<QLabel *>())
+            if (label->text() == text && label->isVisible()) return label;
+        return nullptr;
+    }
     // A wrong PIN is refused; the fixture's passes and the lock goes.
     void unlock()
     {
-        venue.enterPin("1111");
+        QTRY_VERIFY_WITH_TIMEOUT(current() == "/LockScreen", 20'000);
+        clickKeys("1111");
         QTRY_VERIFY(labelWithText(ShiftTexts::incorrectPin));
         QVERIFY(labelWithText(ShiftTexts::sorry));
         QTest::mouseClick(find<TouchButton>("dlg.choice.0"), Qt::LeftButton);
         QTRY_VERIFY(!labelWithText(ShiftTexts::incorrectPin));
         QCOMPARE(current(), QString("/LockScreen"));
-        venue.enterPin();
+        clickKeys("4321");
+    }
+    static QString navState() { return TerminalRoad::state(); }
+    // The table plan when this terminal has it; otherwise the navigator's mark names it.
+    // After a login the plan asks once whether to restart; the test stays.
+    void reachedTheTablePlan(bool afterLogin)
+    {
+        if (Route::route().count("/table")) {
+            QTRY_VERIFY2_WITH_TIMEOUT(nav()->routeNames().contains("/table"), qPrintable(navState()), 10'000);
+            QVERIFY(!nav()->routeNames().contains("/LockScreen"));
+            if (afterLogin) {
+                QTRY_VERIFY(find<TouchButton>("dlg.confirm.cancel"));
+                QTest::mouseClick(find<TouchButton>("dlg.confirm.cancel"), Qt::LeftButton);
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/table"), 10'000);
+            QTRY_VERIFY(!Pref::getPrefBool("FIRST_LOGIN", true));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(nav()->lastMissingRoute().name, QString("/table"), 10'000);
+            QVERIFY(!nav()->routeNames().contains("/LockScreen"));
+        }
+    }
+    // The account login by e-mail, then the free terminal "Bar" registered when its countdown runs out.
+    void loginAndRegister()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/login"), 10'000);
+        QTest::mouseClick(find<TouchButton>("login.toEmail"), Qt::LeftButton);
+        QTest::keyClicks(find<QLineEdit>("login.email"), "owner@example.com");
+        QTest::keyClicks(find<QLineEdit>("login.password"), "s3cret");
+        QTest::mouseClick(find<TouchButton>("login.submit"), Qt::LeftButton);
+
+        // The account's free terminal; the one another computer holds is not offered.
+        QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/terminal"), 10'000);
+        QTRY_VERIFY(find<TouchButton>("terminal.tile.7"));
+        QVERIFY(!find<TouchButton>("terminal.tile.8"));
+        QTest::mouseClick(find<TouchButton>("terminal.tile.7"), Qt::LeftButton);
+        // The countdown runs out by itself: its timer answers yes.
+        QSignalSpy countdown(find<TerminalScreen>("terminal")->controller(), &TerminalScreenController::countdownAnswered);
+        QTest::mouseClick(find<TouchButton>("terminal.register"), Qt::LeftButton);
+        QTRY_COMPARE(countdown.count(), 1);
+        QCOMPARE(countdown[0][0].toBool(), true);
+        QTRY_VERIFY_WITH_TIMEOUT(Pref::getPrefBool("TERMINAL_LOGGED"), 10'000);
     }
     // Every request after the login carries a token this back-end issued.
     void everyRequestCarriesAnIssuedToken(int from)
@@ -75,15 +137,38 @@ class TestRoad : public QObject {
 private Q_SLOTS:
     void init()
     {
-        QVERIFY(venue.open());
-        backend = venue.backend.get();
-        peer = venue.peer.get();
+        env = std::make_unique<TestEnv>();
+        // The single-instance socket lives in this case's own folder.
+        qputenv("TMPDIR", env->dir().toLocal8Bit());
+        peer = std::make_unique<SocketIoPeer>();
+        QString error;
+        if (!peer->start(error)) QFAIL(qPrintable(error));
+        backend = std::make_unique<FakeBackend>();
+        runTask(backend->configureTerminal());
+        runTask(Pref::setPref("HOST_EVENT_SERVER", peer->url().toString()));
+        backend->serveDefaults();
+        backend->serveStartUp();
+        backend->serveEveryDownload();
+        backend->serveTerminals(1042, {Record{7, "Bar", std::nullopt}, Record{8, "Patio", QStringLiteral("device-other")}});
+        backend->addAccount("owner@example.com", "s3cret", FakeBackend::loginData(1042, "Cafe", 7));
+        DeviceId::setMachineIdSource([] { return QByteArray("road-machine"); });
+        // The first download sends dozens of requests at once, and a request's
+        // whole time-out counts its wait in the queue: at a twentieth that is
+        // 15 s, an answer's 1.5 s, room on a machine running many tests.
+        Timing::setScale(0.05);
     }
     void cleanup()
     {
-        venue.close();
-        backend = nullptr;
-        peer = nullptr;
+        shutDown();
+        DeviceId::setMachineIdSource({});
+        backend.reset();
+        peer.reset();
+        // What was under way ends before the process does: the requests still
+        // out fail on the closed back-end, and the waits behind them resume.
+        QTRY_COMPARE(NetworkUtil::requestsInFlight(), 0);
+        QCoreApplication::sendPostedEvents();
+        env.reset();
+        qunsetenv("TMPDIR");
     }
 
     // Fresh folders: splash, home, the login; registration; the download; the PIN; the table plan.

@@ -3,6 +3,7 @@
 // the booking site, and a receipt printer listens on loopback. Staff accept
 // the booking from its live alert and find it on the month view and the day
 // list.
+#include "data/DatabaseController.h"
 #include "events/EventController.h"
 #include "platform/Get.h"
 #include "shell/Pref.h"
@@ -11,6 +12,9 @@
 #include "store/TableModelObject.h"
 #include "support/EscPosDecoder.h"
 #include "support/FakePrinter.h"
+#include "support/FakeBackend.h"
+#include "support/SocketIoPeer.h"
+#include "support/TestEnv.h"
 #include "support/ui/RoadVenue.h"
 #include "support/ui/Screenshots.h"
 
@@ -21,7 +25,7 @@
 
 class TestRoadBooking : public QObject {
     Q_OBJECT
-    RoadVenue venue;
+    std::unique_ptr<RoadVenue> venue;
     std::unique_ptr<FakePrinter> receipts;
     QString status = QStringLiteral("PENDING");  // the booking's status at the back-end
     QList<Json> answers;                          // the bodies of "acceptOrRejectTableBooking"
@@ -49,9 +53,10 @@ private Q_SLOTS:
         status = QStringLiteral("PENDING");
         answers.clear();
         booked = false;
-        QVERIFY(venue.open());
+        venue = std::make_unique<RoadVenue>();
+        QVERIFY2(venue->error().isEmpty(), qPrintable(venue->error()));
         receipts = std::make_unique<FakePrinter>();
-        FakeBackend *backend = venue.backend.get();
+        FakeBackend *backend = &venue->backend();
         backend->serveEnvelope(FakeBackend::api("printer"),
             Json::array({RoadVenue::printer(1, "Front", "PRINTER_RECEIPT", receipts->port()).toJson()}));
         backend->answerWith(FakeBackend::api("downsync_table_booking"), [this](const FakeBackend::Request &) {
@@ -87,7 +92,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        venue.close();
+        venue.reset();
         receipts.reset();
     }
 
@@ -96,10 +101,11 @@ private Q_SLOTS:
     // as accepted and the day list shows it.
     void anAcceptedBookingPrintsAndStandsInTheViews()
     {
-        venue.startAtTablePlan();
-        if (QTest::currentTestFailed()) return;
+        QVERIFY(venue->startUpTo("/table"));
+        // After a login the plan asks once whether to restart; the road stays.
+        QVERIFY(TerminalRoad::tap("dlg.confirm.cancel"));
         QTRY_VERIFY_WITH_TIMEOUT(Get::find<EventController>()->isConnected(), 20'000);
-        SocketIoControl site(venue.peer->url());
+        SocketIoControl site(venue->peer().url());
         QVERIFY(site.waitConnected());
         booked = true;
         QVERIFY(site.say(QStringLiteral("%1_%2TABLE_RESERVED").arg(RoadVenue::kUser).arg(RoadVenue::kTerminal), announced()));
@@ -109,6 +115,9 @@ private Q_SLOTS:
         for (int row = 0; row < values.size(); ++row)
             QCOMPARE(TerminalRoad::find<QLabel>(QStringLiteral("bookingAlert.row%1.value").arg(row))->text(), values[row]);
         shoot(TerminalRoad::window(), "road-booking-alert");
+        // While staff read it, the download a second after the announcement
+        // stores the booking, so that the answer changes it here too.
+        QTRY_COMPARE_WITH_TIMEOUT(Get::find<DatabaseController>()->tableBookingObjects->count(), qint64(1), 10'000);
         QVERIFY(TerminalRoad::tap("bookingAlert.accept"));
 
         QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 10'000);

@@ -13,6 +13,9 @@
 #include "support/EscPosDecoder.h"
 #include "support/FakePrinter.h"
 #include "support/LogCapture.h"
+#include "support/FakeBackend.h"
+#include "support/SocketIoPeer.h"
+#include "support/TestEnv.h"
 #include "support/ui/RoadVenue.h"
 #include "support/ui/Screenshots.h"
 
@@ -67,7 +70,7 @@ using namespace road_online;
 
 class TestRoadOnline : public QObject {
     Q_OBJECT
-    RoadVenue venue;
+    std::unique_ptr<RoadVenue> venue;
     std::unique_ptr<FakePrinter> kitchen;
     std::unique_ptr<SocketIoControl> web;
     Shop shop;
@@ -87,7 +90,7 @@ class TestRoadOnline : public QObject {
     // the online settings (pickups ready in 20 minutes).
     void serveTheShop()
     {
-        FakeBackend *backend = venue.backend.get();
+        FakeBackend *backend = &venue->backend();
         backend->answerWith(FakeBackend::api("get_pending_order_count"), [this](const FakeBackend::Request &) {
             return FakeBackend::Reply{Json{{"count", shop.pending.size()}}};
         });
@@ -115,10 +118,11 @@ class TestRoadOnline : public QObject {
     // The terminal at its table plan, the shop connected to the event server.
     void openTheTill()
     {
-        venue.startAtTablePlan();
-        if (QTest::currentTestFailed()) return;
+        QVERIFY(venue->startUpTo("/table"));
+        // After a login the plan asks once whether to restart; the road stays.
+        QVERIFY(TerminalRoad::tap("dlg.confirm.cancel"));
         QTRY_VERIFY_WITH_TIMEOUT(Get::find<EventController>()->isConnected(), 20'000);
-        web = std::make_unique<SocketIoControl>(venue.peer->url());
+        web = std::make_unique<SocketIoControl>(venue->peer().url());
         QVERIFY(web->waitConnected());
     }
 
@@ -134,7 +138,8 @@ private Q_SLOTS:
     void init()
     {
         shop = Shop();
-        QVERIFY(venue.open());
+        venue = std::make_unique<RoadVenue>();
+        QVERIFY2(venue->error().isEmpty(), qPrintable(venue->error()));
         kitchen = std::make_unique<FakePrinter>();
         serveTheShop();
         runTask(Pref::setPrefBool("ENABLE_ONLINE_ORDER", true));
@@ -144,7 +149,7 @@ private Q_SLOTS:
     void cleanup()
     {
         web.reset();
-        venue.close();
+        venue.reset();
         kitchen.reset();
     }
 

@@ -10,16 +10,17 @@
 #include "store/PrinterObject.h"
 #include "support/EscPosDecoder.h"
 #include "support/FakePrinter.h"
+#include "support/FakeBackend.h"
+#include "support/SocketIoPeer.h"
+#include "support/TestEnv.h"
 #include "support/ui/RoadVenue.h"
 
 #include <QDate>
 #include <QTest>
 
-using Record = FakeBackend::TerminalRecord;
-
 class TestRoadShift : public QObject {
     Q_OBJECT
-    RoadVenue venue;
+    std::unique_ptr<RoadVenue> venue;
     std::unique_ptr<FakePrinter> receipts;
     // The shift as the back-end keeps it: none, open, or ended.
     Json shift = nullptr;
@@ -78,11 +79,11 @@ private Q_SLOTS:
     {
         shift = nullptr;
         shiftPosts.clear();
-        QVERIFY(venue.open());
+        venue = std::make_unique<RoadVenue>();
+        QVERIFY2(venue->error().isEmpty(), qPrintable(venue->error()));
         receipts = std::make_unique<FakePrinter>();
-        FakeBackend *backend = venue.backend.get();
-        // One terminal: the cash-up has one page.
-        backend->serveTerminals(RoadVenue::kUser, {Record{RoadVenue::kTerminal, "Bar", std::nullopt}});
+        FakeBackend *backend = &venue->backend();
+        // The venue's one terminal: the cash-up has one page.
         backend->serveEnvelope(FakeBackend::api("printer"),
             Json::array({RoadVenue::printer(1, "Front", "PRINTER_RECEIPT", receipts->port()).toJson()}));
         backend->answerWith(FakeBackend::api("get_shop_checkout"), [this](const FakeBackend::Request &) {
@@ -118,7 +119,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        venue.close();
+        venue.reset();
         receipts.reset();
     }
 
@@ -126,15 +127,11 @@ private Q_SLOTS:
     // at the end covers the shift with those sales.
     void theShiftEndPrintsItsReport()
     {
-        venue.launch();
-        venue.loginAndRegister();
-        if (QTest::currentTestFailed()) return;
-        venue.enterPin();
-        if (QTest::currentTestFailed()) return;
+        QVERIFY(venue->startUpTo("/table"));
         // After a login the plan asks once whether to restart; no shift is open, so its panel shows.
         QVERIFY(TerminalRoad::tap("dlg.confirm.cancel", 20'000));
         QVERIFY2(TerminalRoad::tap("shifts.start", 20'000), qPrintable(TerminalRoad::state()));
-        venue.enterPin();
+        QVERIFY(TerminalRoad::enterPin(RoadVenue::kPin));
         skipTheCashUp("cashUpStart");
         QTRY_COMPARE_WITH_TIMEOUT(shiftPosts.size(), 1, 10'000);
         // The panel goes once the shift runs.
@@ -149,7 +146,7 @@ private Q_SLOTS:
         QVERIFY(TerminalRoad::tap("table.bottom.6"));
         QVERIFY(TerminalRoad::tap("table.menu.Shifts"));
         QVERIFY(TerminalRoad::tap("shifts.end"));
-        venue.enterPin();
+        QVERIFY(TerminalRoad::enterPin(RoadVenue::kPin));
         skipTheCashUp("cashUp");
         QTRY_COMPARE_WITH_TIMEOUT(shiftPosts.size(), 2, 10'000);
         QVERIFY(shiftPosts[1].contains("end_shift"));

@@ -6,6 +6,9 @@
 #include "shell/Pref.h"
 #include "store/PrinterObject.h"
 #include "support/FakePrinter.h"
+#include "support/FakeBackend.h"
+#include "support/SocketIoPeer.h"
+#include "support/TestEnv.h"
 #include "support/ui/RoadVenue.h"
 #include "support/ui/Screenshots.h"
 
@@ -15,7 +18,7 @@
 
 class TestRoadVoucher : public QObject {
     Q_OBJECT
-    RoadVenue venue;
+    std::unique_ptr<RoadVenue> venue;
     std::unique_ptr<FakePrinter> receipts;
     QList<Json> created;  // the bodies of "vouchers/create"
 
@@ -23,9 +26,10 @@ private Q_SLOTS:
     void init()
     {
         created.clear();
-        QVERIFY(venue.open());
+        venue = std::make_unique<RoadVenue>();
+        QVERIFY2(venue->error().isEmpty(), qPrintable(venue->error()));
         receipts = std::make_unique<FakePrinter>();
-        FakeBackend *backend = venue.backend.get();
+        FakeBackend *backend = &venue->backend();
         backend->serveEnvelope(FakeBackend::api("printer"),
             Json::array({RoadVenue::printer(1, "Front", "PRINTER_RECEIPT", receipts->port()).toJson()}));
         // The manager may open the customers.
@@ -57,7 +61,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        venue.close();
+        venue.reset();
         receipts.reset();
     }
 
@@ -65,8 +69,9 @@ private Q_SLOTS:
     // with an 11-digit code and the payment's record, and printed.
     void aSoldVoucherIsCreatedOnce()
     {
-        venue.startAtTablePlan();
-        if (QTest::currentTestFailed()) return;
+        QVERIFY(venue->startUpTo("/table"));
+        // After a login the plan asks once whether to restart; the road stays.
+        QVERIFY(TerminalRoad::tap("dlg.confirm.cancel"));
         QVERIFY(TerminalRoad::tap("table.bottom.6"));
         QVERIFY(TerminalRoad::tap("table.menu.Customer"));
         QVERIFY2(TerminalRoad::tap("customer.line.C1"), qPrintable(TerminalRoad::state()));

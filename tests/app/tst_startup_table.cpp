@@ -65,7 +65,7 @@ private Q_SLOTS:
         QStringList types;
         for (const ControllerRow &r : table.rows()) types << r.type;
         // The subsystems' order of registration, each row moved after the rows it looks up.
-        QCOMPARE(types, (QStringList{"GlobalStateController", "NetworkController", "SyncController", "EventController",
+        QCOMPARE(types, (QStringList{"NetworkController", "SyncController", "GlobalStateController", "EventController",
                                      "clusterHeadServer", "Sync", "loopedController", "PrintController",
                                      "VoucherController", "ShiftController", "SmartConnectController",
                                      "PaymentIntegration", "OperationsController", "PinController", "RazorpayController",
@@ -120,7 +120,7 @@ private Q_SLOTS:
                                          "CashMachineIntegationController built", "CashMachineIntegationController onInit",
                                          "KdsController built", "KdsController onInit"}));
         // Later lookups find the same instances.
-        QCOMPARE(Get::find<Recorder<0>>()->name, QString("GlobalStateController"));
+        QCOMPARE(Get::find<Recorder<2>>()->name, QString("GlobalStateController"));
         QCOMPARE(journal().count("GlobalStateController built"), 1);
     }
 

@@ -457,24 +457,23 @@ private Q_SLOTS:
         QTest::addColumn<Flavor>("flavor");
         QTest::addColumn<bool>("selfKiosk");
         QTest::addColumn<QString>("first");
-        QTest::addColumn<bool>("listens");
-        QTest::newRow("retail") << Flavor::KOVRA_RETAIL << false << "/ProductScreen" << false;
-        QTest::newRow("retail dev") << Flavor::KOVRA_RETAIL_DEV << false << "/ProductScreen" << false;
-        QTest::newRow("kiosk") << Flavor::KIOSK << false << "/LandingScreen" << false;
-        QTest::newRow("online ordering") << Flavor::KOVRA_ONLINE_ORDERING << false << "/OnlineOrder" << true;
-        QTest::newRow("time clock") << Flavor::TIME_CLOCK << false << "/AttendanceUI" << true;
-        QTest::newRow("table service") << Flavor::KOVRA << false << "/table" << false;
-        QTest::newRow("hand-held") << Flavor::HAND_HELD << false << "/table" << false;
-        QTest::newRow("kitchen display") << Flavor::KDS << false << "/table" << false;
-        QTest::newRow("kiosk by setting") << Flavor::KOVRA << true << "/table" << false;
+        QTest::newRow("retail") << Flavor::KOVRA_RETAIL << false << "/ProductScreen";
+        QTest::newRow("retail dev") << Flavor::KOVRA_RETAIL_DEV << false << "/ProductScreen";
+        QTest::newRow("kiosk") << Flavor::KIOSK << false << "/LandingScreen";
+        QTest::newRow("online ordering") << Flavor::KOVRA_ONLINE_ORDERING << false << "/OnlineOrder";
+        QTest::newRow("time clock") << Flavor::TIME_CLOCK << false << "/AttendanceUI";
+        QTest::newRow("table service") << Flavor::KOVRA << false << "/table";
+        QTest::newRow("hand-held") << Flavor::HAND_HELD << false << "/table";
+        QTest::newRow("kitchen display") << Flavor::KDS << false << "/table";
+        QTest::newRow("kiosk by setting") << Flavor::KOVRA << true << "/table";
     }
-    // After a valid PIN (never before) the flavour's first screen takes the page's place.
+    // After a valid PIN (never before) the flavour's first screen takes the
+    // page's place, and the terminal listens to its channels whatever its flavour.
     void handOver()
     {
         QFETCH(Flavor, flavor);
         QFETCH(bool, selfKiosk);
         QFETCH(QString, first);
-        QFETCH(bool, listens);
         Config::appFlavor = flavor;
         runTask(backend->configureTerminal());
         runTask(Pref::setPrefBool("IS_SELF_KIOS", selfKiosk));
@@ -493,7 +492,7 @@ private Q_SLOTS:
         QVERIFY(events->listenedChannels().isEmpty());
         root->navigator()->pop(true);
         QTRY_COMPARE(routes(), QStringList{first});
-        QCOMPARE(events->listenedChannels().contains("1042"), listens);
+        QVERIFY(events->listenedChannels().contains("1042"));
     }
 
     // Without the table plan on this terminal the navigator names what was asked for.

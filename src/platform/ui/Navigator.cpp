@@ -1,5 +1,7 @@
 #include "platform/ui/Navigator.h"
 
+#include "platform/ui/RouteMisses.h"
+
 #include <QApplication>
 #include <QCoro/QCoroSignal>
 #include <QDebug>
@@ -98,7 +100,9 @@ void Navigator::setRouteTable(RouteTable table) { m_table = std::move(table); }
 bool Navigator::hasRoute(const QString &name) const
 {
     const auto it = m_table.find(name);
-    return it != m_table.end() && it->second;
+    const bool there = it != m_table.end() && it->second;
+    if (!there) RouteMisses::tell(name);
+    return there;
 }
 
 QWidget *Navigator::build(const QString &name, const QJsonObject &arguments)

@@ -6,7 +6,8 @@
 
 void registerStateScreens(ScreenRegistry &screens)
 {
-    screens.controller(ControllerRow::of<GlobalStateController>("GlobalStateController", Get::Kind::Lazy, {},
+    // Started logged in, it reads the permissions through the sync controller.
+    screens.controller(ControllerRow::of<GlobalStateController>("GlobalStateController", Get::Kind::Lazy, {"SyncController"},
         [] { return new GlobalStateController(); },
         [] {
             // What the store and the relay ask of the central state reaches it through these.

@@ -1,60 +1,52 @@
 #pragma once
-// A venue on loopback for a road through the composition root: fresh
-// folders, every base at the fake back-end, the event server at the npm
-// socket.io server, timing scaled down, and the account "owner@example.com"
-// (1042, "Cafe", main terminal 7) whose free terminal "Bar" (7) this machine
-// registers; terminal 8 "Patio" is held by another computer. The staff of the
-// back-end's fixtures open the lock with the PIN 4321.
-//
-//     RoadVenue venue;             // in init()
-//     QVERIFY(venue.open());
-//     ... serve what the road needs on venue.backend ...
-//     venue.startAtTablePlan();    // launch, login, register, PIN, table plan
-//     if (QTest::currentTestFailed()) return;
-//     ...
-//     venue.close();               // in cleanup()
-#include "support/FakeBackend.h"
-#include "support/SocketIoPeer.h"
-#include "support/TestEnv.h"
+// A new venue for a road test through the composition root: fresh folders,
+// the fake back-end and the socket.io server on loopback with every base
+// pointed at them, the account "owner@example.com" (user 1042, main
+// terminal 7) with its free terminal 7 "Bar", and timing at a twentieth.
+// Construct it in init(), check ready(), and destroy it in cleanup(): the
+// terminal is shut down first, then what it was still waiting on ends.
+#include "shell/Config.h"
 #include "support/ui/TerminalRoad.h"
 
 #include <QString>
 #include <memory>
 
-class PrinterObject;
+class FakeBackend;
+struct PrinterObject;
+class SocketIoPeer;
+class TestEnv;
 
 class RoadVenue {
 public:
-    static constexpr qint64 kUser = 1042;
-    static constexpr qint64 kTerminal = 7;
-    static inline const char *kPin = "4321";
+    static constexpr int kUser = 1042;
+    static constexpr int kTerminal = 7;
+    static inline const char *kPin = "4321";  // the staff of the back-end's fixtures
 
-    RoadVenue();
+    explicit RoadVenue(Flavor flavor = Flavor::KOVRA);
     ~RoadVenue();
+    RoadVenue(const RoadVenue &) = delete;
+    RoadVenue &operator=(const RoadVenue &) = delete;
 
-    // The folders, the peers and the back-end's answers of a start; false
-    // (with the reason logged) when the event server did not start.
-    [[nodiscard]] bool open();
-    // The terminal shut, the requests still out ended, the folders gone.
-    void close();
+    // Empty when the venue is ready; otherwise why not.
+    const QString &error() const { return m_error; }
 
-    // What main does once the event loop runs, over the settings written so far.
-    void launch();
-    void shutDown() { road.shutDown(); }
-    // The account login by e-mail, then "Bar" registered when its countdown runs out.
-    void loginAndRegister();
-    // The lock, then the PIN's keys.
-    void enterPin(const QString &pin = QString::fromLatin1(kPin));
-    // The table plan on top; after a login it asks once whether to restart, and the road stays.
-    void reachTablePlan(bool afterLogin);
-    // A first start on fresh folders up to the table plan.
-    void startAtTablePlan();
+    TestEnv &env() { return *m_env; }
+    FakeBackend &backend() { return *m_backend; }
+    SocketIoPeer &peer() { return *m_peer; }
+    TerminalRoad &road() { return m_road; }
+
+    // The start-up, then signIn() with this venue's account and terminal.
+    [[nodiscard]] bool startUpTo(const QString &first);
+    // The terminal closed and started again over the same folders, then the PIN.
+    [[nodiscard]] bool restartTo(const QString &first);
 
     // A printer of this terminal as the back-end lists it, at a loopback port.
     static PrinterObject printer(qint64 id, const QString &name, const QString &type, quint16 port);
 
-    std::unique_ptr<TestEnv> env;
-    std::unique_ptr<FakeBackend> backend;
-    std::unique_ptr<SocketIoPeer> peer;
-    TerminalRoad road;
+private:
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<SocketIoPeer> m_peer;
+    std::unique_ptr<FakeBackend> m_backend;
+    TerminalRoad m_road;
+    QString m_error;
 };

@@ -4,11 +4,13 @@
 #include "platform/Get.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/Navigator.h"
+#include "shell/Pref.h"
 #include "support/TestEnv.h"
 #include "support/ui/DialogWindow.h"
 
-#include <QApplication>
+#include <QDebug>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 TerminalRoad::TerminalRoad() = default;
@@ -66,6 +68,41 @@ bool TerminalRoad::tap(const QString &name, int ms)
     return true;
 }
 
+bool TerminalRoad::reached(const QString &route, int ms)
+{
+    if (QTest::qWaitFor([&] { return current() == route; }, ms)) return true;
+    qWarning().noquote() << "not reached:" << route << "on" << state();
+    return false;
+}
+
+bool TerminalRoad::signIn(const QString &first, const QString &email, const QString &password, int terminal,
+    const QString &pin)
+{
+    if (!reached(QStringLiteral("/login"), 10'000) || !tap(QStringLiteral("login.toEmail"))) return false;
+    QTest::keyClicks(find<QLineEdit>(QStringLiteral("login.email")), email);
+    QTest::keyClicks(find<QLineEdit>(QStringLiteral("login.password")), password);
+    if (!tap(QStringLiteral("login.submit")) || !reached(QStringLiteral("/terminal"), 10'000)) return false;
+    if (!tap(QStringLiteral("terminal.tile.%1").arg(terminal)) || !tap(QStringLiteral("terminal.register"))) return false;
+    if (!QTest::qWaitFor([] { return Pref::getPrefBool(QStringLiteral("TERMINAL_LOGGED")); }, 10'000)) {
+        qWarning().noquote() << "not registered on" << state();
+        return false;
+    }
+    if (!enterPin(pin)) return false;
+    if (QTest::qWaitFor([&] { return nav() && nav()->routeNames().contains(first); }, 20'000)) return true;
+    qWarning().noquote() << "not reached:" << first << "on" << state();
+    return false;
+}
+
+bool TerminalRoad::enterPin(const QString &pin)
+{
+    if (!reached(QStringLiteral("/LockScreen"))) return false;
+    for (const QChar digit : pin)
+        if (!tap(QStringLiteral("lock.key.") + digit)) return false;
+    return true;
+}
+
+void TerminalRoad::tapOutside() { QTest::mouseClick(topBarrier(nav()), Qt::LeftButton, {}, QPoint(3, 3)); }
+
 QLabel *TerminalRoad::labelWithText(const QString &text)
 {
     for (QWidget *top : QApplication::topLevelWidgets())
@@ -73,5 +110,3 @@ QLabel *TerminalRoad::labelWithText(const QString &text)
             if (label->text() == text && label->isVisible()) return label;
     return nullptr;
 }
-
-void TerminalRoad::tapOutside() { QTest::mouseClick(topBarrier(nav()), Qt::LeftButton, {}, QPoint(3, 3)); }
