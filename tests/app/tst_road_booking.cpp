@@ -57,8 +57,7 @@ private Q_SLOTS:
         QVERIFY2(venue->error().isEmpty(), qPrintable(venue->error()));
         receipts = std::make_unique<FakePrinter>();
         FakeBackend *backend = &venue->backend();
-        backend->serveEnvelope(FakeBackend::api("printer"),
-            Json::array({RoadVenue::printer(1, "Front", "PRINTER_RECEIPT", receipts->port()).toJson()}));
+        venue->servePrinter("Front", "PRINTER_RECEIPT", receipts->port());
         backend->answerWith(FakeBackend::api("downsync_table_booking"), [this](const FakeBackend::Request &) {
             Json rows = Json::array();
             if (booked) rows.push_back(listed());
@@ -101,9 +100,7 @@ private Q_SLOTS:
     // as accepted and the day list shows it.
     void anAcceptedBookingPrintsAndStandsInTheViews()
     {
-        QVERIFY(venue->startUpTo("/table"));
-        // After a login the plan asks once whether to restart; the road stays.
-        QVERIFY(TerminalRoad::tap("dlg.confirm.cancel"));
+        QVERIFY(venue->startAtTablePlan());
         QTRY_VERIFY_WITH_TIMEOUT(Get::find<EventController>()->isConnected(), 20'000);
         SocketIoControl site(venue->peer().url());
         QVERIFY(site.waitConnected());

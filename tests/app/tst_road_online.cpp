@@ -111,16 +111,13 @@ class TestRoadOnline : public QObject {
             Json{{"status", true}, {"data", {{"pickup", 1}, {"delivery", 1}, {"pickup_buffer_time", 20},
                                               {"delivery_buffer_time", 30}, {"online_order_active", 1}, {"kiosk_buffer_time", 10}}}});
         // Online orders print, priced, on the kitchen's order printer.
-        backend->serveEnvelope(FakeBackend::api("printer"),
-            Json::array({RoadVenue::printer(2, "Orders", "PRINTER_ORDER", kitchen->port()).toJson()}));
+        venue->servePrinter("Orders", "PRINTER_ORDER", kitchen->port());
     }
 
     // The terminal at its table plan, the shop connected to the event server.
     void openTheTill()
     {
-        QVERIFY(venue->startUpTo("/table"));
-        // After a login the plan asks once whether to restart; the road stays.
-        QVERIFY(TerminalRoad::tap("dlg.confirm.cancel"));
+        QVERIFY(venue->startAtTablePlan());
         QTRY_VERIFY_WITH_TIMEOUT(Get::find<EventController>()->isConnected(), 20'000);
         web = std::make_unique<SocketIoControl>(venue->peer().url());
         QVERIFY(web->waitConnected());

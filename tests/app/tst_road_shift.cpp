@@ -83,9 +83,7 @@ private Q_SLOTS:
         QVERIFY2(venue->error().isEmpty(), qPrintable(venue->error()));
         receipts = std::make_unique<FakePrinter>();
         FakeBackend *backend = &venue->backend();
-        // The venue's one terminal: the cash-up has one page.
-        backend->serveEnvelope(FakeBackend::api("printer"),
-            Json::array({RoadVenue::printer(1, "Front", "PRINTER_RECEIPT", receipts->port()).toJson()}));
+        venue->servePrinter("Front", "PRINTER_RECEIPT", receipts->port());
         backend->answerWith(FakeBackend::api("get_shop_checkout"), [this](const FakeBackend::Request &) {
             return FakeBackend::Reply{Json{{"status", true}, {"data", shift}}};
         });
@@ -127,9 +125,8 @@ private Q_SLOTS:
     // at the end covers the shift with those sales.
     void theShiftEndPrintsItsReport()
     {
-        QVERIFY(venue->startUpTo("/table"));
-        // After a login the plan asks once whether to restart; no shift is open, so its panel shows.
-        QVERIFY(TerminalRoad::tap("dlg.confirm.cancel", 20'000));
+        // No shift is open: its panel shows over the table plan.
+        QVERIFY(venue->startAtTablePlan());
         QVERIFY2(TerminalRoad::tap("shifts.start", 20'000), qPrintable(TerminalRoad::state()));
         QVERIFY(TerminalRoad::enterPin(RoadVenue::kPin));
         skipTheCashUp("cashUpStart");

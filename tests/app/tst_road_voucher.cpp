@@ -30,8 +30,7 @@ private Q_SLOTS:
         QVERIFY2(venue->error().isEmpty(), qPrintable(venue->error()));
         receipts = std::make_unique<FakePrinter>();
         FakeBackend *backend = &venue->backend();
-        backend->serveEnvelope(FakeBackend::api("printer"),
-            Json::array({RoadVenue::printer(1, "Front", "PRINTER_RECEIPT", receipts->port()).toJson()}));
+        venue->servePrinter("Front", "PRINTER_RECEIPT", receipts->port());
         // The manager may open the customers.
         Json roles = FakeBackend::fixture("backend/role.json");
         roles[0]["permissions"] = Json::array({Json{{"title", "Customer"}, {"value", true}}});
@@ -69,9 +68,7 @@ private Q_SLOTS:
     // with an 11-digit code and the payment's record, and printed.
     void aSoldVoucherIsCreatedOnce()
     {
-        QVERIFY(venue->startUpTo("/table"));
-        // After a login the plan asks once whether to restart; the road stays.
-        QVERIFY(TerminalRoad::tap("dlg.confirm.cancel"));
+        QVERIFY(venue->startAtTablePlan());
         QVERIFY(TerminalRoad::tap("table.bottom.6"));
         QVERIFY(TerminalRoad::tap("table.menu.Customer"));
         QVERIFY2(TerminalRoad::tap("customer.line.C1"), qPrintable(TerminalRoad::state()));

@@ -66,6 +66,16 @@ bool RoadVenue::restartTo(const QString &first)
     return TerminalRoad::reached(first);
 }
 
+bool RoadVenue::startAtTablePlan()
+{
+    return startUpTo(QStringLiteral("/table")) && TerminalRoad::tap(QStringLiteral("dlg.confirm.cancel"));
+}
+
+void RoadVenue::servePrinter(const QString &name, const QString &type, quint16 port)
+{
+    m_backend->serveEnvelope(FakeBackend::api(QStringLiteral("printer")), Json::array({printer(1, name, type, port).toJson()}));
+}
+
 PrinterObject RoadVenue::printer(qint64 id, const QString &name, const QString &type, quint16 port)
 {
     PrinterObject p;

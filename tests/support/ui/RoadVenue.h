@@ -40,8 +40,13 @@ public:
     // The terminal closed and started again over the same folders, then the PIN.
     [[nodiscard]] bool restartTo(const QString &first);
 
+    // startUpTo the table plan, and past its one question after a login (whether to restart).
+    [[nodiscard]] bool startAtTablePlan();
+
     // A printer of this terminal as the back-end lists it, at a loopback port.
     static PrinterObject printer(qint64 id, const QString &name, const QString &type, quint16 port);
+    // The back-end lists this one printer (id 1) for the terminal.
+    void servePrinter(const QString &name, const QString &type, quint16 port);
 
 private:
     std::unique_ptr<TestEnv> m_env;
