@@ -14,6 +14,7 @@
 #include "shell/Config.h"
 #include "shell/FirstScreen.h"
 #include "shell/Pref.h"
+#include "support/LocatorMisses.h"
 #include "support/LogCapture.h"
 #include "support/TestEnv.h"
 #include "support/ui/RoadVenue.h"
@@ -22,19 +23,6 @@
 #include <QTest>
 
 namespace {
-// Every type the locator was asked for and did not have, while it lives.
-class Misses : public Get::Watch {
-public:
-    Misses() { Get::addWatch(this); }
-    ~Misses() override { stop(); }
-    void stop() { Get::removeWatch(this); }
-    void asked(std::type_index type, bool there) override
-    {
-        if (!there) names.insert(Get::typeName(type));
-    }
-    QSet<QString> names;
-};
-
 QString sorted(const QSet<QString> &set)
 {
     QStringList list(set.begin(), set.end());
@@ -70,7 +58,7 @@ private Q_SLOTS:
         // As a venue sets it up: the stored flavour replaces the build's.
         runTask(Pref::setPref("SELECTED_FLAVOR", flavour));
         LogCapture log;
-        Misses misses;
+        LocatorMisses misses;
         QSet<QString> routesMissing;
         RouteMisses::setWatch([&routesMissing](const QString &name) { routesMissing.insert(name); });
 
@@ -81,7 +69,7 @@ private Q_SLOTS:
             // What the teardown asks of the emptying locator is no gap.
             misses.stop();
             venue->road().shutDown();
-            Get::addWatch(&misses);
+            misses.resume();
             started = venue->restartTo(firstScreen(*flavor, false).route);
         }
         if (started) {
@@ -107,7 +95,7 @@ private Q_SLOTS:
         for (const LogCapture::Line &line : log.lines())
             if (line.text.contains("is not on this terminal") || line.text.startsWith("Start-up:")) faults << line.text;
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-        QVERIFY2(misses.names.isEmpty(), qPrintable("looked up, not registered: " + sorted(misses.names)));
+        QVERIFY2(misses.names().isEmpty(), qPrintable(misses.text()));
         QVERIFY2(unregistered.isEmpty(), qPrintable("opened by an entry, not registered: " + sorted(unregistered)));
         QVERIFY2(routesMissing.isEmpty(), qPrintable("asked for, not registered: " + sorted(routesMissing)));
         QVERIFY2(started, "the first screen never came");

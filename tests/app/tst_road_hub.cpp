@@ -185,6 +185,31 @@ private Q_SLOTS:
                  {"Sync", "Drawer", "Logout", "RestartScale", "Tare"}, {}},
             "road-retail-side-menu");
     }
+
+    // The till's app bar, reached as a take-away from the plan: its receipts
+    // and its customer open their screens and "Back" returns to the till.
+    void theTillsAppBarEntriesOpenTheirScreens_data()
+    {
+        QTest::addColumn<QStringList>("controls");  // any one of them, whichever the layout shows
+        QTest::addColumn<QString>("route");
+        QTest::newRow("receipts") << QStringList{"till.bar.receipt", "till.menu.receipt"} << "/unpaid";
+        QTest::newRow("customer") << QStringList{"till.bar.customer", "till.bar.people"} << "/AddEditCustomer";
+    }
+    void theTillsAppBarEntriesOpenTheirScreens()
+    {
+        QFETCH(QStringList, controls);
+        QFETCH(QString, route);
+        startAtTheTablePlan();
+        QVERIFY(tap("table.bottom.2"));
+        opened("/ProductScreen", "take away");
+        QTRY_VERIFY(shown("till.bar"));
+        if (shown("till.bar.more") && !shown(controls[0]) && !shown(controls[1])) QVERIFY(tap("till.bar.more"));
+        QTRY_VERIFY2(shown(controls[0]) || shown(controls[1]), qPrintable(TerminalRoad::state()));
+        QVERIFY(tap(shown(controls[0]) ? controls[0] : controls[1]));
+        opened(route, controls[0]);
+        backTo("/ProductScreen");
+        QVERIFY2(routesMissing.isEmpty(), qPrintable(QStringList(routesMissing.begin(), routesMissing.end()).join(", ")));
+    }
 };
 
 QTEST_MAIN(TestRoadHub)
