@@ -73,6 +73,8 @@ void AlertNotification::startTimerSingle() { restartStop(kSingleStop); }
 
 void AlertNotification::playLooping(const QString &source)
 {
+    // A terminal that did not ring is asked about; the log answers.
+    qInfo().noquote() << "alert sound:" << source << "looping";
     m_player->play(source);
     m_player->setLooping(true);
 }

@@ -40,6 +40,7 @@
 #include "support/SocketIoPeer.h"
 #include "support/TestEnv.h"
 #include "support/ui/Screenshots.h"
+#include "support/ui/RoadVenue.h"
 #include "support/ui/TerminalRoad.h"
 
 #include <QAbstractButton>
@@ -74,30 +75,6 @@ SizesObject size(qint64 id, qint64 productId, const QString &name, double amount
     s.multiplier = 1.0;
     s.is_delete = 0;
     return s;
-}
-PrinterObject printer(qint64 id, const QString &name, const QString &type, quint16 port)
-{
-    PrinterObject p;
-    p.id = id;
-    p.printerId = id;
-    p.userId = kUser;
-    p.terminalId = kKiosk;
-    p.printerName = name;
-    p.printerType = type;
-    p.printerMech = "IP";
-    p.ipAddress = FakePrinter::host();
-    p.portNum = QString::number(port);
-    p.copies = "1";
-    p.enable = true;
-    p.orderTypeVisibility = true;
-    p.orderNumberVisibility = true;
-    p.invoiceNumberVisibility = true;
-    p.departmentVisibility = true;
-    for (QString *s : {&p.departmentWidth, &p.departmentHeight, &p.customerNameWidth, &p.customerNameHeight,
-             &p.itemWidth, &p.itemHeight, &p.subItemWidth, &p.subItemHeight, &p.margintop, &p.marginbottom,
-             &p.marginleft, &p.marginright})
-        *s = "1";
-    return p;
 }
 }  // namespace
 
@@ -236,8 +213,8 @@ class TestKioskOrder : public QObject {
         backend->serveEnvelope(FakeBackend::api("table"), rows({table.toJson()}));
 
         backend->serveEnvelope(FakeBackend::api("printer"),
-            rows({printer(1, "Front", "PRINTER_RECEIPT", receipts->port()).toJson(),
-                printer(2, "Grill", "PRINTER_KITCHEN", kitchen->port()).toJson()}));
+            rows({RoadVenue::printer(1, "Front", "PRINTER_RECEIPT", receipts->port()).toJson(),
+                RoadVenue::printer(2, "Grill", "PRINTER_KITCHEN", kitchen->port()).toJson()}));
 
         // Every day's surcharge of 10 %.
         SurchargeObject surcharge;

@@ -155,6 +155,22 @@ private Q_SLOTS:
         QCOMPARE(w->nav()->routeNames().count(Shifts::route), 1);
     }
 
+    // A shift read that comes back while the PIN gate covers the panel puts
+    // no second panel over the gate: that one would outlive the shift's start.
+    void noSecondPanelOverThePinGate()
+    {
+        pushPanel();
+        QTRY_COMPARE(w->nav()->currentRouteName(), Shifts::route);
+        RouteOptions lock;
+        lock.name = QStringLiteral("/LockScreen");
+        spawn(w->nav()->push(new QWidget(), lock), QStringLiteral("test"));
+        QTRY_COMPARE(w->nav()->currentRouteName(), QString("/LockScreen"));
+        ShiftPages().openPanel();
+        QTest::qWait(20);
+        QCOMPARE(w->nav()->currentRouteName(), QString("/LockScreen"));
+        QCOMPARE(w->nav()->routeNames().count(Shifts::route), 1);
+    }
+
     void clockRedrawsAMinuteAfterShown()
     {
         QCOMPARE(DigitalClock::kPeriod, std::chrono::milliseconds(60'000));

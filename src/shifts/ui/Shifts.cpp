@@ -158,7 +158,9 @@ QCoro::Task<void> Shifts::checkCheckIn(ShiftController *shift)
 void ShiftPages::openPanel()
 {
     Navigator *nav = Navigator::root();
-    if (!nav || nav->currentRouteName() == Shifts::route) return;
+    // A read that comes back while the PIN gate covers the panel must not
+    // put a second panel over it: that one would stay once the shift starts.
+    if (!nav || nav->routeNames().contains(Shifts::route)) return;
     RouteOptions options;
     options.name = Shifts::route;
     spawn(nav->push(new Shifts(), options), QStringLiteral("Shifts.open"));

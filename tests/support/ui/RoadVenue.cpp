@@ -3,7 +3,9 @@
 #include "platform/Timing.h"
 #include "settings/DeviceId.h"
 #include "shell/Pref.h"
+#include "store/PrinterObject.h"
 #include "support/FakeBackend.h"
+#include "support/FakePrinter.h"
 #include "support/SocketIoPeer.h"
 #include "support/TestEnv.h"
 #include "sync/NetworkUtil.h"
@@ -25,6 +27,8 @@ RoadVenue::RoadVenue(Flavor flavor) : m_env(std::make_unique<TestEnv>(flavor))
     m_backend->serveDefaults();
     m_backend->serveStartUp();
     m_backend->serveEveryDownload();
+    // What the terminal uploads is taken.
+    for (const char *path : {"up-sync", "upsync_loggers"}) m_backend->serve(FakeBackend::api(QString::fromLatin1(path)), Json{{"status", true}});
     m_backend->serveTerminals(kUser, {FakeBackend::TerminalRecord{kTerminal, QStringLiteral("Bar"), std::nullopt}});
     m_backend->addAccount(QStringLiteral("owner@example.com"), QStringLiteral("s3cret"),
         FakeBackend::loginData(kUser, QStringLiteral("Cafe"), kTerminal));
@@ -52,14 +56,47 @@ bool RoadVenue::startUpTo(const QString &first)
 {
     if (!m_road.launch()) return false;
     return TerminalRoad::signIn(first, QStringLiteral("owner@example.com"), QStringLiteral("s3cret"), kTerminal,
-        QStringLiteral("4321"));
+        QString::fromLatin1(kPin));
 }
 
 bool RoadVenue::restartTo(const QString &first)
 {
     m_road.shutDown();
-    if (!m_road.launch() || !TerminalRoad::reached(QStringLiteral("/LockScreen"))) return false;
-    for (const QChar digit : QStringLiteral("4321"))
-        if (!TerminalRoad::tap(QStringLiteral("lock.key.") + digit)) return false;
+    if (!m_road.launch() || !TerminalRoad::enterPin(QString::fromLatin1(kPin))) return false;
     return TerminalRoad::reached(first);
+}
+
+bool RoadVenue::startAtTablePlan()
+{
+    return startUpTo(QStringLiteral("/table")) && TerminalRoad::tap(QStringLiteral("dlg.confirm.cancel"));
+}
+
+void RoadVenue::servePrinter(const QString &name, const QString &type, quint16 port)
+{
+    m_backend->serveEnvelope(FakeBackend::api(QStringLiteral("printer")), Json::array({printer(1, name, type, port).toJson()}));
+}
+
+PrinterObject RoadVenue::printer(qint64 id, const QString &name, const QString &type, quint16 port)
+{
+    PrinterObject p;
+    p.id = id;
+    p.printerId = id;
+    p.userId = kUser;
+    p.terminalId = kTerminal;
+    p.printerName = name;
+    p.printerType = type;
+    p.printerMech = "IP";
+    p.ipAddress = FakePrinter::host();
+    p.portNum = QString::number(port);
+    p.copies = "1";
+    p.enable = true;
+    p.orderTypeVisibility = true;
+    p.orderNumberVisibility = true;
+    p.invoiceNumberVisibility = true;
+    p.departmentVisibility = true;
+    for (QString *s : {&p.departmentWidth, &p.departmentHeight, &p.customerNameWidth, &p.customerNameHeight,
+             &p.itemWidth, &p.itemHeight, &p.subItemWidth, &p.subItemHeight, &p.margintop, &p.marginbottom,
+             &p.marginleft, &p.marginright})
+        *s = "1";
+    return p;
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 class FakeBackend;
+struct PrinterObject;
 class SocketIoPeer;
 class TestEnv;
 
@@ -19,6 +20,7 @@ class RoadVenue {
 public:
     static constexpr int kUser = 1042;
     static constexpr int kTerminal = 7;
+    static inline const char *kPin = "4321";  // the staff of the back-end's fixtures
 
     explicit RoadVenue(Flavor flavor = Flavor::KOVRA);
     ~RoadVenue();
@@ -37,6 +39,14 @@ public:
     [[nodiscard]] bool startUpTo(const QString &first);
     // The terminal closed and started again over the same folders, then the PIN.
     [[nodiscard]] bool restartTo(const QString &first);
+
+    // startUpTo the table plan, and past its one question after a login (whether to restart).
+    [[nodiscard]] bool startAtTablePlan();
+
+    // A printer of this terminal as the back-end lists it, at a loopback port.
+    static PrinterObject printer(qint64 id, const QString &name, const QString &type, quint16 port);
+    // The back-end lists this one printer (id 1) for the terminal.
+    void servePrinter(const QString &name, const QString &type, quint16 port);
 
 private:
     std::unique_ptr<TestEnv> m_env;

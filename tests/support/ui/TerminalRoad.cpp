@@ -10,6 +10,7 @@
 #include "support/FakeBackend.h"
 #include "support/SocketIoPeer.h"
 #include "support/TestEnv.h"
+#include "support/ui/DialogWindow.h"
 #include "sync/NetworkUtil.h"
 
 #include <QApplication>
@@ -183,3 +184,5 @@ bool TerminalRoad::signIn(const QString &first, const QString &email, const QStr
     qWarning().noquote() << "not reached:" << first << "on" << state();
     return false;
 }
+
+void TerminalRoad::tapOutside() { QTest::mouseClick(topBarrier(nav()), Qt::LeftButton, {}, QPoint(3, 3)); }

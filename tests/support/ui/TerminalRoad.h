@@ -80,6 +80,8 @@ public:
     static QLabel *labelWithText(const QString &text);
     // Waits for the control to show and take taps, then taps its middle.
     [[nodiscard]] static bool tap(const QString &name, int ms = 10'000);
+    // A tap beside the dialog on top, on its barrier.
+    static void tapOutside();
     // Waits for `route` on top; false (said in the log) when it never came.
     [[nodiscard]] static bool reached(const QString &route, int ms = 20'000);
     // From the start to the staff PIN as a new venue goes: the account login,
