@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <sqlite3.h>
 
 using namespace objectstore;
@@ -175,9 +176,15 @@ struct Raw {
         sqlite3_finalize(s);
         sqlite3_close(store);
 
+        // The store keeps a typed column only where an index or a query needs
+        // one: the floor writes the columns the store's table has, no more.
+        std::set<std::string> tableColumns;
+        sqlite3_prepare_v2(db, "PRAGMA table_info(BenchTicket)", -1, &s, nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW) tableColumns.insert(reinterpret_cast<const char *>(sqlite3_column_text(s, 1)));
+        sqlite3_finalize(s);
         std::string names = "id, data", marks = "?, ?";
         for (const PropertyDef &p : benchEntity().properties) {
-            if ((p.flags & FlagId) || p.type == PropertyType::StringVector)
+            if ((p.flags & FlagId) || !tableColumns.count("p" + std::to_string(p.id.id)))
                 continue;
             columns.push_back(&p);
             names += ", p" + std::to_string(p.id.id);
@@ -273,7 +280,8 @@ int main(int argc, char **argv)
     std::printf("record: %d properties, blob %lld bytes\n", int(benchEntity().properties.size()),
         static_cast<long long>(blobs[0].size()));
 
-    const ModelDef model{{&benchEntity()}, {65, 650}, {4, 69004}, {}};
+    // The two queries below name these, as the program's handles name its own.
+    const ModelDef model{{&benchEntity()}, {65, 650}, {4, 69004}, {{"BenchTicket", 2, 'S'}, {"BenchTicket", 9, 'S'}}};
     qint64 oursMany = std::numeric_limits<qint64>::max(), rawMany = oursMany;
     // The disk dominates and the machine may be shared: alternate the sides,
     // fresh files each round, and keep each side's best.
