@@ -1,6 +1,5 @@
 #include "demo/DemoVenue.h"
 
-#include "catalogue/CategoryObject.h"
 #include "catalogue/ComboCategoryGroupingObject.h"
 #include "catalogue/ComboGroupObject.h"
 #include "catalogue/ComboGroupProductObject.h"
@@ -8,15 +7,14 @@
 #include "catalogue/ModifierCategoryObject.h"
 #include "catalogue/ModifiersObject.h"
 #include "catalogue/ProModiCatObject.h"
-#include "catalogue/ProductObject.h"
 #include "catalogue/SizesObject.h"
-#include "platform/DateValue.h"
 #include "sales/CustomerObject.h"
 #include "sales/TableBookingObject.h"
 #include "store/PrinterObject.h"
 #include "store/TableGroupObject.h"
 #include "store/TableModelObject.h"
 #include "support/FakeBackend.h"
+#include "support/MenuRows.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -36,30 +34,9 @@ Json rows(const QList<Record> &records)
 
 CategoryObject category(qint64 id, const QString &name, qint64 position, const QString &color)
 {
-    CategoryObject c;
-    c.catId = id;
-    c.catName = name;
-    c.position = position;
+    CategoryObject c = menurows::category(id, name, position);
     c.color = color;
-    c.hideFromMenu = 0;
-    c.isDelete = 0;
     return c;
-}
-
-ProductObject product(qint64 id, const QString &name, qint64 category, double price)
-{
-    ProductObject p;
-    p.id = id;
-    p.name = name;
-    p.categoryId = category;
-    p.salePrice = price;
-    p.cost = 0.0;
-    p.createdAt = DateValue::parseIso(u"2026-01-05T09:00:00.000");
-    p.updatedAt = p.createdAt;
-    p.isDelete = 0;
-    p.isHidden = 0;
-    p.is_inactive = 0;
-    return p;
 }
 
 SizesObject size(qint64 id, qint64 productId, const QString &name, double amount)
@@ -120,23 +97,16 @@ PrinterObject printer(qint64 id, const QString &name, const QString &type, quint
 void serveMenu(FakeBackend &backend)
 {
     // Every catalogue download answers, most of them with nothing.
-    for (const char *path : {"category", "subcategory", "product", "modifiers", "modifierscategory", "productmodifiersmapping",
-             "modifier_map_to_products_getapp", "ProductModcatMappings", "pricetag", "productpricetags", "productsize",
-             "discount", "get_promotion_app", "get_promotion_rules_app", "get_combos", "get_combo_prod_map",
-             "combogroups_get_app", "combogroup_product_mapping_get_app", "get_combo_cat_app", "quicknote",
-             "product_combo_mapping_app", "cat_availability", "get_productsize_excluded", "product_tags_mobile",
-             "dataexclusions", "get_surcharge_mobile"})
-        backend.serveEnvelope(FakeBackend::api(QLatin1String(path)), Json::array());
-
+    backend.serveEmptyCatalogue();
     backend.serveEnvelope(FakeBackend::api(QStringLiteral("category")),
         rows<CategoryObject>({category(1, QStringLiteral("Coffee"), 1, QStringLiteral("#6D4C41")),
             category(2, QStringLiteral("Food"), 2, QStringLiteral("#EF6C00")),
             category(3, QStringLiteral("Drinks"), 3, QStringLiteral("#1E88E5"))}));
     backend.serveEnvelope(FakeBackend::api(QStringLiteral("product")),
-        rows<ProductObject>({product(11, QStringLiteral("Flat White"), 1, 4.50), product(12, QStringLiteral("Latte"), 1, 4.80),
-            product(13, QStringLiteral("Espresso"), 1, 3.50), product(21, QStringLiteral("Croissant"), 2, 3.90),
-            product(22, QStringLiteral("Cheese Burger"), 2, 12.50), product(23, QStringLiteral("Fries"), 2, 4.50),
-            product(31, QStringLiteral("Cola"), 3, 3.20), product(32, QStringLiteral("Orange Juice"), 3, 4.00)}));
+        rows<ProductObject>({menurows::product(11, QStringLiteral("Flat White"), 1, 4.50), menurows::product(12, QStringLiteral("Latte"), 1, 4.80),
+            menurows::product(13, QStringLiteral("Espresso"), 1, 3.50), menurows::product(21, QStringLiteral("Croissant"), 2, 3.90),
+            menurows::product(22, QStringLiteral("Cheese Burger"), 2, 12.50), menurows::product(23, QStringLiteral("Fries"), 2, 4.50),
+            menurows::product(31, QStringLiteral("Cola"), 3, 3.20), menurows::product(32, QStringLiteral("Orange Juice"), 3, 4.00)}));
     backend.serveEnvelope(FakeBackend::api(QStringLiteral("productsize")),
         rows<SizesObject>({size(111, 11, QStringLiteral("Regular"), 4.50), size(112, 11, QStringLiteral("Large"), 5.50),
             size(121, 12, QStringLiteral("Regular"), 4.80), size(122, 12, QStringLiteral("Large"), 5.80)}));
