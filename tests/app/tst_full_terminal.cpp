@@ -62,9 +62,9 @@ private Q_SLOTS:
         QSet<QString> routesMissing;
         RouteMisses::setWatch([&routesMissing](const QString &name) { routesMissing.insert(name); });
 
-        // A kitchen display's registration opens the table plan and asks
-        // for a restart; its own screen comes at the next start.
-        bool started = venue->startUpTo(firstScreen(*flavor == Flavor::KDS ? Flavor::KOVRA : *flavor, false).route);
+        // Registration hands over to the flavour's own first screen; a
+        // restart must come back to the same one.
+        bool started = venue->startUpTo(firstScreen(*flavor, false).route);
         if (started && *flavor == Flavor::KDS) {
             // What the teardown asks of the emptying locator is no gap.
             misses.stop();
