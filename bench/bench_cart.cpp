@@ -211,8 +211,8 @@ int main(int argc, char **argv)
     for (std::size_t i = 0; i < whole.size(); ++i) work[i] = std::max<qint64>(whole[i] - waits[i], 0);
     const double workMs = medianMs(work);
     std::printf("cart add, %d lines, tag + 3 modifier groups: work %7.3f ms (until first wait %7.3f ms)   "
-                "raw SQLite same reads %7.3f ms   budget 1 ms %s\n",
-        kCartLines, workMs, medianMs(firstPart), medianMs(floor), workMs < 1.0 ? "ok" : "OVER");
+                "raw SQLite same reads %7.3f ms   ratio x%.2f   budget 1 ms %s\n",
+        kCartLines, workMs, medianMs(firstPart), medianMs(floor), workMs / medianMs(floor), workMs < 1.0 ? "ok" : "OVER");
     std::printf("(waits alone %.3f ms; checksum %zu)\n", medianMs(waits), sink);
 
     // --- a cart change with promotions ---------------------------------------------
@@ -263,9 +263,10 @@ int main(int argc, char **argv)
     sqlite3_close(raw);
     const double changeMs = medianMs(change);
     std::printf("cart change with promotions, %d lines, %d promotions over %d products: add + match + total %7.3f ms "
-                "(cold %7.3f ms)   bare total %7.3f ms   raw SQLite live rules + promotions %7.3f ms   budget 1 ms %s\n",
+                "(cold %7.3f ms)   bare total %7.3f ms   raw SQLite live rules + promotions %7.3f ms   ratio to both x%.2f   "
+                "budget 1 ms %s\n",
         kCartLines, kPromotions, kPromoProducts, changeMs, medianMs(cold), medianMs(bare), medianMs(rawRules),
-        changeMs < 1.0 ? "ok" : "OVER");
+        changeMs / (medianMs(bare) + medianMs(rawRules)), changeMs < 1.0 ? "ok" : "OVER");
     std::printf("(%zu lines marked over %d rounds; checksum %zu)\n", marked, kRuns, sink);
 
     // --- a tile tap through the till's state ---------------------------------------------
@@ -292,8 +293,8 @@ int main(int argc, char **argv)
     for (std::size_t i = 0; i < tap.size(); ++i) tap[i] = std::max<qint64>(tap[i] - tapWaits[i], 0);
     const double tapMs = medianMs(tap);
     std::printf("till tile tap, %d lines: add + re-price + amount due %7.3f ms   utils::getTotalSum %7.3f ms   "
-                "budget 1 ms %s\n",
-        kCartLines, tapMs, medianMs(tapFloor), tapMs < 1.0 ? "ok" : "OVER");
+                "ratio x%.2f   budget 1 ms %s\n",
+        kCartLines, tapMs, medianMs(tapFloor), tapMs / medianMs(tapFloor), tapMs < 1.0 ? "ok" : "OVER");
     std::printf("(checksum %.2f)\n", due);
     return 0;
 }

@@ -342,6 +342,10 @@ int main(int argc, char **argv)
     const double p95 = percentileMs(caller, 0.95), p99 = percentileMs(caller, 0.99);
     std::printf("  the caller's slowest sends: 95th percentile %.3f ms (x%.2f the median), 99th %.3f ms (x%.2f, budget x3) %s\n",
         p95, p95 / callerMs, p99, p99 / callerMs, p99 <= 3 * callerMs ? "ok" : "OVER");
+    // The disk's own tail on this machine now: the floor of the caller's.
+    const double rawP95 = percentileMs(rawRows, 0.95), rawP99 = percentileMs(rawRows, 0.99);
+    std::printf("  raw SQLite's slowest commits of the same rows: 95th percentile %.3f ms (x%.2f its median), 99th %.3f ms (x%.2f)\n",
+        rawP95, rawP95 / rowsMs, rawP99, rawP99 / rowsMs);
     std::printf("  CPU time (the disk's waits aside): gateway %.3f ms, raw SQLite %.3f ms, ratio x%.2f\n",
         medianMs(callerCpu), medianMs(rawCpu), medianMs(callerCpu) / medianMs(rawCpu));
     // Both sides' tables and indexes grow by a ticket a send.

@@ -86,8 +86,8 @@ int main(int argc, char **argv)
 
     const QByteArray file = (QDir(env.dir()).filePath("obj") + "/objects.db").toUtf8();
     const double raw = bestMs(kRuns, [&] { return rawReadBytes(file, {"TicketsObject", "OrderObject", "CustomerObject", "ProductObject"}); });
-    std::printf("kitchen display reload, %d tickets of %d lines with customers (%lld listed): %8.2f ms   budget 50 ms %s   (raw SQLite %6.2f ms)\n",
-        kTickets, kLinesPerTicket, (long long)listed, reload, reload < 50 ? "ok" : "OVER", raw);
+    std::printf("kitchen display reload, %d tickets of %d lines with customers (%lld listed): %8.2f ms   budget 50 ms %s   (raw SQLite %6.2f ms, x%.1f)\n",
+        kTickets, kLinesPerTicket, (long long)listed, reload, reload < 50 ? "ok" : "OVER", raw, reload / raw);
     Get::reset();
     return 0;
 }

@@ -69,7 +69,7 @@ int main(int argc, char **argv)
     if (closed != std::size_t(kRuns)) std::abort();
     const double sendMs = medianMs(send), floorMs = medianMs(direct);
     std::printf("till Send, %d lines: until closed and the kitchen print asked %7.3f ms   direct createTicket %7.3f ms   "
-                "budget floor + 1 ms %s\n",
-        kLines, sendMs, floorMs, sendMs <= floorMs + 1.0 ? "ok" : "OVER");
+                "ratio x%.2f   budget floor + 1 ms %s\n",
+        kLines, sendMs, floorMs, sendMs / floorMs, sendMs <= floorMs + 1.0 ? "ok" : "OVER");
     return 0;
 }

@@ -101,7 +101,7 @@ QStringList SettingsFile::keys() const
     return out;
 }
 
-QCoro::Task<void> SettingsFile::set(const QString &key, Json value)
+void SettingsFile::store(const QString &key, Json value)
 {
     const std::string k = key.toStdString();
     auto it = m_values.find(k);
@@ -111,9 +111,26 @@ QCoro::Task<void> SettingsFile::set(const QString &key, Json value)
     } else {
         it->second = std::move(value);
     }
+}
+
+QCoro::Task<void> SettingsFile::set(const QString &key, Json value)
+{
+    store(key, std::move(value));
     const quint64 gen = ++m_generation;
     scheduleFlush();
     co_await waitFor(gen);
+}
+
+void SettingsFile::setBehind(const QString &key, Json value)
+{
+    store(key, std::move(value));
+    ++m_generation;
+    if (m_behindPending) return;
+    m_behindPending = true;
+    QTimer::singleShot(kBehindDelayMs, this, [this] {
+        m_behindPending = false;
+        scheduleFlush();
+    });
 }
 
 QCoro::Task<void> SettingsFile::remove(const QString &key)
@@ -134,7 +151,12 @@ QCoro::Task<void> SettingsFile::clear()
     co_await waitFor(gen);
 }
 
-QCoro::Task<void> SettingsFile::flushed() { co_await waitFor(m_generation); }
+QCoro::Task<void> SettingsFile::flushed()
+{
+    // A lazy write is not left to its timer by someone waiting for the disk.
+    if (m_scheduled < m_generation) scheduleFlush();
+    co_await waitFor(m_generation);
+}
 
 QByteArray SettingsFile::serialize() const
 {

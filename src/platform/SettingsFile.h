@@ -37,6 +37,12 @@ public:
 
     // Each returns the completion of its write to disk; the in-memory change is immediate.
     QCoro::Task<void> set(const QString &key, Json value);
+    // The change is immediate, its write lazy: it reaches the disk with the next
+    // write of any key, at close, or kBehindDelay later. For a value the caller
+    // keeps durable some other way, so that a burst of changes costs no file
+    // replace (and fsync) each.
+    void setBehind(const QString &key, Json value);
+    static constexpr int kBehindDelayMs = 2000;
     QCoro::Task<void> remove(const QString &key);
     QCoro::Task<void> clear();
     QCoro::Task<void> flushed();  // every write so far is on disk
@@ -50,6 +56,7 @@ Q_SIGNALS:
 private:
     void load();
     void scheduleFlush();
+    void store(const QString &key, Json value);
     QByteArray serialize() const;
     QCoro::Task<void> waitFor(quint64 generation);
     // Records the generation on disk and resumes, from the event loop, every
@@ -78,6 +85,7 @@ private:
     quint64 m_scheduled = 0;     // generation handed to the writer
     quint64 m_persistedGen = 0;  // generation known to be on disk
     bool m_flushPending = false;
+    bool m_behindPending = false;  // a lazy write's timer is running
     QThread *m_thread = nullptr;
     QObject *m_writer = nullptr;  // lives on m_thread
 };

@@ -95,6 +95,11 @@ PrefNotifier *Pref::notifier()
 
 QCoro::Task<void> Pref::setPrefBool(const QString &key, bool value) { return write(key, value); }
 
+void Pref::setPrefBehind(const QString &key, const QString &value)
+{
+    if (auto *store = container()) store->setBehind(key, value.toStdString());
+}
+
 QCoro::Task<void> Pref::removePref(const QString &key)
 {
     if (auto *store = container()) return store->remove(key);
@@ -148,9 +153,12 @@ QCoro::Task<qint64> Pref::getBatchId(bool waitForDisk)
     if (!store) co_return 0;
     const qint64 next = dayCount(*store, key) + 1;
     // Read and write happen before the first suspension, so two calls never share a number.
-    QCoro::Task<void> written = store->set(key, next);
-    if (waitForDisk) co_await std::move(written);
-    else spawn(std::move(written), QStringLiteral("day count write"));
+    if (!waitForDisk) {
+        // No file replace behind every ticket: the ticket's commit keeps the number.
+        store->setBehind(key, next);
+        co_return next;
+    }
+    co_await store->set(key, next);
     co_return next;
 }
 

@@ -32,6 +32,9 @@ public:
 
     static QCoro::Task<void> setPref(const QString &key, const QString &value);
     static QCoro::Task<void> setPrefBool(const QString &key, bool value);
+    // Set at once, written lazily (SettingsFile::setBehind): for a value that a
+    // power cut may take back to its last written state at no cost.
+    static void setPrefBehind(const QString &key, const QString &value);
     static QCoro::Task<void> removePref(const QString &key);
     static QCoro::Task<void> clearAll();
     // The keys of every setting, in the container's order.

@@ -196,6 +196,43 @@ private Q_SLOTS:
 
     // Many writes left to finish behind their callers, each waiting for the
     // disk, while the writer coalesces them: every one ends, nothing breaks.
+    // The day's count in the file on disk, or -1 without one.
+    qint64 dayCountOnDisk(const QString &day) const
+    {
+        QFile file(env->settingsPath());
+        if (!file.open(QIODevice::ReadOnly)) return -1;
+        const Json parsed = Json::parse(file.readAll().toStdString(), nullptr, false);
+        return parsed.is_object() && parsed.contains(day.toStdString()) ? parsed[day.toStdString()].get<qint64>() : -1;
+    }
+
+    // A count taken without waiting costs no file replace of its own: it
+    // reaches the disk with the next write, when someone waits for the disk,
+    // at close, or a little later on its own.
+    void countTakenBehindReachesTheDiskLazily_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("another setting written") << "set";
+        QTest::newRow("waited for the disk") << "persisted";
+        QTest::newRow("closed") << "restart";
+        QTest::newRow("left alone") << "wait";
+    }
+    void countTakenBehindReachesTheDiskLazily()
+    {
+        QFETCH(QString, then);
+        Clock::setFixedMs(QDateTime(QDate(2026, 12, 15), QTime(12, 0)).toMSecsSinceEpoch());
+        runTask(Pref::setPref("TERMINAL_ID", "3"));
+        QCOMPARE(runTask(Pref::getBatchId(false)), qint64(1));
+        QCOMPARE(runTask(Pref::getBatchId(false)), qint64(2));
+        QTest::qWait(100);
+        QCOMPARE(dayCountOnDisk("15-12-2026"), qint64(-1));
+        if (then == "set") runTask(Pref::setPref("STAFF_ID", "4"));
+        if (then == "persisted") runTask(Pref::persisted());
+        if (then == "restart") env->restart();
+        if (then == "wait") QTRY_COMPARE_WITH_TIMEOUT(dayCountOnDisk("15-12-2026"), qint64(2), SettingsFile::kBehindDelayMs + 3000);
+        QCOMPARE(dayCountOnDisk("15-12-2026"), qint64(2));
+        QCOMPARE(runTask(Pref::getBatchId()), qint64(3));
+    }
+
     void manyWritesBehindTheirCallers()
     {
         for (int i = 0; i < 3000; ++i) {

@@ -57,7 +57,9 @@ bool isFiniteDecimal(const QString &text)
 }
 }  // namespace
 
-void writeLastRefresh() { spawn(Pref::setPref(QStringLiteral("last_refresh"), QString::number(Clock::nowMs())), QStringLiteral("last_refresh")); }
+// Behind every relayed record, so no file replace each: a time lost in a power
+// cut only makes the next catch-up start from an earlier one.
+void writeLastRefresh() { Pref::setPrefBehind(QStringLiteral("last_refresh"), QString::number(Clock::nowMs())); }
 
 RelayFrames::RelayFrames(RelayClient &client, WakeUpExchange &wakeUp)
     : m_client(client), m_wakeUp(wakeUp), m_applyQueue(std::make_unique<JobQueue>(std::chrono::milliseconds{0}, QStringLiteral("relay apply queue")))
