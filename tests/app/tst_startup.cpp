@@ -9,6 +9,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+// How long the terminal may take to start, or to start and end: a sanitized
+// build on a loaded machine takes many times a plain one's. Each wait ends
+// as soon as the terminal does.
+constexpr int kTerminalMs = 90'000;
+}  // namespace
+
 class TestStartup : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;
@@ -61,20 +68,20 @@ private Q_SLOTS:
         first.start(program, {});
         QVERIFY(first.waitForStarted());
         // The first instance is listening once its socket exists.
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(root.path() + "/KOVRA"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(root.path() + "/KOVRA"), kTerminalMs);
         // The store is open before the guard is asked, and a second start opens it too.
         QVERIFY(QFileInfo::exists(root.path() + "/data/Kovra/kovra/obj"));
 
         QProcess second;
         second.setProcessEnvironment(terminalEnvironment(root.path()));
         second.start(program, {});
-        QVERIFY(second.waitForFinished(20000));
+        QVERIFY(second.waitForFinished(kTerminalMs));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(first.state(), QProcess::Running);
 
         first.terminate();
-        QVERIFY(first.waitForFinished(10000));
+        QVERIFY(first.waitForFinished(kTerminalMs));
     }
 
     // A service manager's stop: the terminal ends as its window's close ends
@@ -89,10 +96,10 @@ private Q_SLOTS:
         terminal.start(program, {});
         QVERIFY(terminal.waitForStarted());
         const QString socket = root.path() + "/KOVRA";
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), kTerminalMs);
 
         terminal.terminate();
-        QVERIFY(terminal.waitForFinished(20000));
+        QVERIFY(terminal.waitForFinished(kTerminalMs));
         QCOMPARE(terminal.exitStatus(), QProcess::NormalExit);
         QCOMPARE(terminal.exitCode(), 0);
         QVERIFY(!QFileInfo::exists(socket));

@@ -43,6 +43,14 @@ class TestDisplayMessages : public QObject {
     {
         for (const Json &m : messages) model->customerDisplayEvent(m);
     }
+    // The pause before a picture fetch is cut short; the fetch's own time
+    // limit stays as it is, so a slow answer on a loaded machine is still one.
+    void fetchSoon(const Json &message)
+    {
+        Timing::setScale(0.01);
+        model->customerDisplayEvent(message);
+        Timing::setScale(1.0);
+    }
 
 private Q_SLOTS:
     void init()
@@ -226,8 +234,7 @@ private Q_SLOTS:
         // Pictures there first: a failed fetch must empty them.
         holder->addImages(Json::array({Json{{"image", "http://127.0.0.1:1/old.png"}}}));
         backend.serveRaw(path, body, "application/json", status);
-        Timing::setScale(0.01);
-        model->customerDisplayEvent(Json{{"orders", Json::array({line("Tea", 3, 1)})}});
+        fetchSoon(Json{{"orders", Json::array({line("Tea", 3, 1)})}});
         QTRY_COMPARE(backend.requestsTo(path).size(), 1);
         QFETCH(QStringList, images);
         QTRY_COMPARE(holder->images(), images);
@@ -245,23 +252,22 @@ private Q_SLOTS:
         const QByteArray answer(QByteArray::fromStdString(Json{{"datas", {{"customerdisplayImages", Json::array({Json{{"image", "http://127.0.0.1:1/a.png"}}})}, {"restaurant", Json::object()}, {"meta", Json::object()}}}}.dump()));
         backend.serveRaw(QStringLiteral("/customer/getcustomerdisplayimage/12"), answer, "application/json");
         backend.serveRaw(QStringLiteral("/customer/getcustomerdisplayimage/40"), answer, "application/json");
-        Timing::setScale(0.01);
         const Json cart{{"orders", Json::array({line("Tea", 3, 1), line("Cake", 4, 1, 0, Json::array(), 99)})}};
-        model->customerDisplayEvent(cart);
-        model->customerDisplayEvent(cart);
+        fetchSoon(cart);
+        fetchSoon(cart);
         model->customerDisplayEvent(Json{{"image_added", true}});  // joins the fetch waiting its pause
         QTRY_COMPARE(holder->images().size(), 1);
         QTest::qWait(100);
         QCOMPARE(backend.requests().size(), 1);
         QCOMPARE(stored, QStringLiteral("12"));
 
-        model->customerDisplayEvent(Json{{"image_added", true}});
+        fetchSoon(Json{{"image_added", true}});
         QTRY_COMPARE(backend.requests().size(), 2);
         QTRY_COMPARE(model->pictureRequests(), 2);
         QTest::qWait(100);
         QCOMPARE(holder->images(), QStringList{"http://127.0.0.1:1/a.png"});
 
-        model->customerDisplayEvent(Json{{"orders", Json::array({line("Pie", 3, 1, 0, Json::array(), 40)})}});
+        fetchSoon(Json{{"orders", Json::array({line("Pie", 3, 1, 0, Json::array(), 40)})}});
         QTRY_COMPARE(backend.requestsTo(QStringLiteral("/customer/getcustomerdisplayimage/40")).size(), 1);
         QCOMPARE(stored, QStringLiteral("40"));
         QCOMPARE(backend.requests().size(), 3);

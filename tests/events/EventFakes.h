@@ -54,9 +54,14 @@ public:
 class FakeCentral : public CentralState {
 public:
     Calls calls;
+    // Where the theme is read again, when a test has a real one.
+    CentralState *theme = nullptr;
     QCoro::Task<void> checkUpdate() override { calls.add("checkUpdate"); co_return; }
     QCoro::Task<void> responsiveListner() override { calls.add("responsiveListner"); co_return; }
-    QCoro::Task<void> getTheme() override { co_return; }
+    QCoro::Task<void> getTheme() override
+    {
+        if (theme) co_await theme->getTheme();
+    }
     void emitSocketDataForSlaves(const QString &event, nlohmann::ordered_json data) override { calls.add(event, std::move(data)); }
     void emitCustomerDisplayLocal(nlohmann::ordered_json message) override { calls.add("emitCustomerDisplayLocal", std::move(message)); }
 };

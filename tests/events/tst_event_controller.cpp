@@ -180,6 +180,9 @@ private Q_SLOTS:
     void settingsPushLeavesProtectedKeys()
     {
         auto *state = Get::put<GlobalStateController>(new GlobalStateController());
+        // The push asks for the theme again; the state's own second read a
+        // second after setTheme() comes too early when the push runs late.
+        m_central->theme = state;
         setText("TOKEN", "secret");
         setText("HOST_API", "https://api.example.test");
         QCoro::waitFor(state->setTheme(true));
@@ -197,7 +200,7 @@ private Q_SLOTS:
         const std::string deep = std::string(100000, '[') + std::string(100000, ']');
         QVERIFY(m_control->say("3PREF_REFRESH", json(R"({"nested":)" + deep + "}")));
         QVERIFY(m_control->say("3PREF_REFRESH", json(pushed.dump())));
-        QTRY_VERIFY(!state->isDark());
+        QTRY_VERIFY_WITH_TIMEOUT(!state->isDark(), 20000);
         QCOMPARE(Pref::getPrefJson("AUTO_LOCK_DURATION").value_or(json()), json("30"));
         QCOMPARE(Pref::getPrefJson("printerList").value_or(json()), json::array({1, 2}));
         QCOMPARE(Pref::getPref("USER_ID"), QString("12"));

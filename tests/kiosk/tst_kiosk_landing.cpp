@@ -426,18 +426,23 @@ private Q_SLOTS:
     // Each tap hides the prompt 10 s after it: a second tap does not extend it.
     void promptHidesTenSecondsAfterTheTapThatShowedIt()
     {
-        Timing::setScale(0.05);  // 500 ms
+        // 3 s; half of it between the taps: that much may a loaded machine
+        // run the first tap's timer late and still tell it from an extension.
+        Timing::setScale(0.3);
         makeLanding();
         QCOMPARE(LandingController::kPromptShown, std::chrono::milliseconds(10'000));
+        const int shown = Timing::scaled(LandingController::kPromptShown);
         QElapsedTimer clock;
         clock.start();
         landing->tapAnywhere();
         QVERIFY(landing->promptShown());
-        QTest::qWait(300);
+        QTest::qWait(shown / 2);
+        QVERIFY(landing->promptShown());
         landing->tapAnywhere();
         const qint64 second = clock.elapsed();
-        QTRY_VERIFY_WITH_TIMEOUT(!landing->promptShown(), 5000);
-        QVERIFY2(clock.elapsed() - second < 500, "the second tap extended the prompt");
+        QTRY_VERIFY_WITH_TIMEOUT(!landing->promptShown(), 4 * shown);
+        // A timer this long may fire up to 5 % early.
+        QVERIFY2(clock.elapsed() - second < shown * 95 / 100, "the second tap extended the prompt");
         QVERIFY(menus.isEmpty());
     }
 

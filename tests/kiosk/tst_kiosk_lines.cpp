@@ -306,6 +306,9 @@ private Q_SLOTS:
     // kept suggestion; the suggestion goes in first, then the product's line.
     void tapPathFromTheLanding()
     {
+        // Real times: the path waits on the back end's answers, and cut short
+        // the requests' own time limits are shorter than a loaded machine's answer.
+        Timing::setScale(1.0);
         FakeBackend backend;
         runTask(backend.configureTerminal());
         backend.serve(FakeBackend::api("kiosk_images"),

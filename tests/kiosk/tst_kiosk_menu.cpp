@@ -147,11 +147,16 @@ class TestKioskMenu : public QObject {
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
         return true;
     }
-    static void longPress(QWidget *w)
+    // Held until the long press is taken (its staff gate asks), then let go: a
+    // hold of fixed length can end before a loaded machine ran the press's timer,
+    // and is then a tap.
+    bool longPress(QWidget *w)
     {
+        const qsizetype asked = pin->asked.size();
         QTest::mousePress(w, Qt::LeftButton, {}, w->rect().center());
-        QTest::qWait(Timing::scaled(KioskHomeController::kLongPress) * 3 + 20);
+        const bool taken = QTest::qWaitFor([&] { return pin->asked.size() > asked; }, 10000);
         QTest::mouseRelease(w, Qt::LeftButton, {}, w->rect().center());
+        return taken;
     }
     void fiveEntries()
     {
@@ -674,13 +679,13 @@ private Q_SLOTS:
         DialogWindow ui;
         ui.setDark(dark);
         openMenu(ui);
-        longPress(ui.find<QWidget>("kioskHome.home"));
+        QVERIFY(longPress(ui.find<QWidget>("kioskHome.home")));
         QTRY_VERIFY(ui.find<QWidget>("kioskHome.entry.2.hide"));
         QCOMPARE(pin->asked, QStringList{"Settings"});
         QVERIFY(ui.tap("kioskHome.entry.2.hide"));
         QTRY_COMPARE(ui.find<QAbstractButton>("kioskHome.entry.2.hide")->text(), QString("+"));
         ui.shoot(QString("kiosk-menu-hide-mode-") + (dark ? "dark" : "light"));
-        longPress(ui.find<QWidget>("kioskHome.home"));
+        QVERIFY(longPress(ui.find<QWidget>("kioskHome.home")));
         QTRY_VERIFY(!ui.find<QWidget>("kioskHome.entry.2.hide"));
         QTRY_VERIFY(!ui.find<QWidget>("kioskHome.entry.2"));
         QTRY_VERIFY(ui.find<QWidget>("kioskHome.entry.3"));  // the column is built again

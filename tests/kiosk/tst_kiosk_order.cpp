@@ -58,6 +58,9 @@ namespace {
 constexpr qint64 kUser = 1042;
 constexpr qint64 kKiosk = 7;
 constexpr qint64 kMainTill = 3;
+// The order-placed screen's own ten seconds, and the time a slow build may take
+// to show the landing after them: the wait ends as soon as the landing is up.
+constexpr int kPlacedShownMs = 10'000 + 30'000;
 
 // The venue's menu as the back office sends it: burgers in sizes with a
 // sauce, drinks and sides, and a meal deal of a drink and a side.
@@ -550,7 +553,7 @@ private Q_SLOTS:
         QTRY_COMPARE(heard, QStringList{"\"NEW_ORDER\" stored"});
 
         // Ten seconds later the landing, and a new order starts empty.
-        QTRY_VERIFY_WITH_TIMEOUT(placed.lasted >= 0, 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(placed.lasted >= 0, kPlacedShownMs);
         QVERIFY2(placed.lasted >= Timing::scaled(std::chrono::milliseconds(10'000)) - 20, qPrintable(QString::number(placed.lasted)));
         QCOMPARE(current(), QString("/LandingScreen"));
         QCOMPARE(nav()->routeNames().filter("/Kiosk").size(), 0);
@@ -658,7 +661,7 @@ private Q_SLOTS:
         QVERIFY(kitchen->waitForClosed(1));
         bothSlipsNameTheOrder(t);
         if (QTest::currentTestFailed()) return;
-        QTRY_VERIFY_WITH_TIMEOUT(placed.lasted >= 0, 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(placed.lasted >= 0, kPlacedShownMs);
         QCOMPARE(current(), QString("/LandingScreen"));
         QCOMPARE(receipts->connections().size(), 1);
         QCOMPARE(kitchen->connections().size(), 1);

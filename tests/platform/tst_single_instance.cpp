@@ -14,6 +14,13 @@
 #include <QTest>
 #include <csignal>
 
+namespace {
+// How long a helper may take to start, or to start and end: a sanitized build
+// on a loaded machine takes many times a plain one's. Each wait ends as soon
+// as the helper does.
+constexpr int kHelperMs = 60'000;
+}  // namespace
+
 class TestSingleInstance : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;
@@ -61,7 +68,7 @@ class TestSingleInstance : public QObject {
         const auto enough = [&] { return seen->split('\n').count(line) >= times; };
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < 10000) {
+        while (timer.elapsed() < kHelperMs) {
             *seen += p->readAllStandardOutput();
             if (enough()) return true;
             if (p->state() == QProcess::NotRunning) break;
@@ -102,7 +109,7 @@ private Q_SLOTS:
         QVERIFY2(waitForLine(first, "PRIMARY", &firstOut), firstOut.constData());
 
         QProcess *second = start();
-        QVERIFY(second->waitForFinished(10000));
+        QVERIFY(second->waitForFinished(kHelperMs));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
         QVERIFY(!second->readAllStandardOutput().contains("PRIMARY"));
@@ -112,7 +119,7 @@ private Q_SLOTS:
 
         // A third start is turned away the same way.
         QProcess *third = start();
-        QVERIFY(third->waitForFinished(10000));
+        QVERIFY(third->waitForFinished(kHelperMs));
         QCOMPARE(third->exitCode(), 0);
         QVERIFY2(waitForLine(first, "MESSAGE []", &firstOut, 2), firstOut.constData());
     }
@@ -160,14 +167,14 @@ private Q_SLOTS:
         const QString log = QDir(env->dir()).filePath(QStringLiteral("starts.log"));
         // The copy inherits the channels: forwarded, so no pipe of this test outlives the first.
         QProcess *first = start({log}, QProcess::ForwardedChannels);
-        QTRY_COMPARE_WITH_TIMEOUT(lines(log).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(lines(log).size(), 1, kHelperMs);
 
         QVERIFY(send(QByteArrayLiteral("\"restart\"")));
-        QVERIFY(first->waitForFinished(10000));
+        QVERIFY(first->waitForFinished(kHelperMs));
         QCOMPARE(first->exitStatus(), QProcess::NormalExit);
         QCOMPARE(first->exitCode(), 0);
 
-        QTRY_COMPARE_WITH_TIMEOUT(lines(log).size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(lines(log).size(), 2, kHelperMs);
         const QStringList was = lines(log).at(0).split(u' ');
         const QStringList copy = lines(log).at(1).split(u' ');
         copies << copy.value(1).toLongLong();
@@ -176,7 +183,7 @@ private Q_SLOTS:
         QCOMPARE(copy.value(2), name);  // the environment came along
         // The copy holds the guard: it answers, and once told to end, nobody does.
         QVERIFY(send(QByteArrayLiteral("\"quit\"")));
-        QTRY_VERIFY_WITH_TIMEOUT(!send(QByteArrayLiteral("[]")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!send(QByteArrayLiteral("[]")), kHelperMs);
     }
 
     // A guard that goes while a start is still talking to it (the terminal
@@ -218,7 +225,7 @@ private Q_SLOTS:
 
         // And it really listens: a later start hands over to it.
         QProcess *later = start();
-        QVERIFY(later->waitForFinished(10000));
+        QVERIFY(later->waitForFinished(kHelperMs));
         QCOMPARE(later->exitCode(), 0);
         QVERIFY2(waitForLine(next, "MESSAGE []", &nextOut), nextOut.constData());
     }

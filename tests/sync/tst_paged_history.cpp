@@ -326,14 +326,17 @@ private slots:
         Get::lazyPut<GlobalStateController>([] { return new GlobalStateController(); });
         runTask(Get::find<GlobalStateController>()->setTheme(dark));
         const QString theme = dark ? "dark" : "light";
-        Timing::setScale(0.01);
         const qint64 t0 = QDateTime(QDate(2024, 6, 1), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
         Clock::setFixedMs(t0);
         firstPageTakesThreeSeconds();
         serveStage(kTickets, {rows("T", 1, 1), rows("T", 2, 1)}, 1000, 10);
         backend->fail(pagePath(kTickets, 2), FakeBackend::Failure::Status500);
 
+        // The screen's once-a-second tick fast; the pages' own time limits as
+        // they are, so a slow answer on a loaded machine is still one.
+        Timing::setScale(0.01);
         LoopedApi screen(looped.get());
+        Timing::setScale(1.0);
         screen.resize(1280, 800);
         screen.show();
         auto *stage = screen.findChild<QLabel *>("loopedApi.stage");
