@@ -6,7 +6,6 @@
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
 #include "shell/Pref.h"
-#include "till/ui/CatalogueGrid.h"
 #include "store/PrinterObject.h"
 #include "support/EscPosDecoder.h"
 #include "support/FakePrinter.h"
@@ -27,29 +26,12 @@ class TestRoadShift : public QObject {
     QList<Json> shiftPosts;
 
     static QString current() { return TerminalRoad::current(); }
-    // The product grid draws its tiles itself: a tap lands on the tile's place.
-    static void pressTile(const QString &name)
-    {
-        auto *grid = TerminalRoad::find<CatalogueGrid>("grid.products");
-        QVERIFY2(grid, qPrintable(TerminalRoad::state()));
-        QRect r;
-        QTRY_VERIFY2_WITH_TIMEOUT(!(r = grid->tileRect(name)).isEmpty(), qPrintable(TerminalRoad::state()), 10'000);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
-    }
     // A take-away flat white paid with the fast-cash note; the change shows.
     void sell(const QString &note, int sold, const QString &change)
     {
         if (current() != "/ProductScreen") QVERIFY(TerminalRoad::tap("table.bottom.2"));
         QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/ProductScreen"), 10'000);
-        // The grid fills in just after the screen shows: a tap before that
-        // finds no tile under it, and the cashier taps again.
-        const auto inTheCart = [] { return TerminalRoad::labelWithText("Qty: 1") != nullptr; };
-        for (int tries = 0; tries < 3 && !inTheCart(); ++tries) {
-            pressTile("grid.tile.101");
-            if (QTest::currentTestFailed()) return;
-            (void)QTest::qWaitFor(inTheCart, 1'000);
-        }
-        QVERIFY(inTheCart());
+        QVERIFY2(TerminalRoad::tapTileUntil("grid.tile.101", "Qty: 1"), qPrintable(TerminalRoad::state()));
         QVERIFY(TerminalRoad::tap("till.fastCash." + note));
         QTRY_COMPARE_WITH_TIMEOUT(int(Get::find<DatabaseController>()->tickets->count()), sold, 10'000);
         QTRY_VERIFY_WITH_TIMEOUT(TerminalRoad::labelWithText(change), 10'000);
@@ -98,17 +80,7 @@ private Q_SLOTS:
             return FakeBackend::Reply{Json{{"status", true}, {"data", Json{{"id", 17}}}}};
         });
         backend->serve(FakeBackend::api("add_cash_up"), Json{{"status", true}});
-        // Flat whites sold at any hour, plain.
-        Json categories = FakeBackend::fixture("catalogue/CategoryObject.json");
-        categories[0].erase("availability");
-        backend->serveEnvelope(FakeBackend::api("category"), categories);
-        backend->serveEnvelope(FakeBackend::api("cat_availability"), Json::array());
-        Json products = FakeBackend::fixture("catalogue/ProductObject.json");
-        products[0].erase("availability");
-        products[0]["kitchennote"] = 0;
-        backend->serveEnvelope(FakeBackend::api("product"), products);
-        for (const char *path : {"productsize", "ProductModcatMappings", "productmodifiersmapping", "modifier_map_to_products_getapp"})
-            backend->serveEnvelope(FakeBackend::api(path), Json::array());
+        venue->servePlainFlatWhites();
         runTask(Pref::setPrefBool("FAST_CASH", true));
         // This terminal starts and ends the venue's shifts.
         runTask(Pref::setPrefBool("SHIFT_OPTION", true));

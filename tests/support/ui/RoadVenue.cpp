@@ -76,6 +76,20 @@ void RoadVenue::servePrinter(const QString &name, const QString &type, quint16 p
     m_backend->serveEnvelope(FakeBackend::api(QStringLiteral("printer")), Json::array({printer(1, name, type, port).toJson()}));
 }
 
+void RoadVenue::servePlainFlatWhites()
+{
+    Json categories = FakeBackend::fixture(QStringLiteral("catalogue/CategoryObject.json"));
+    categories[0].erase("availability");
+    m_backend->serveEnvelope(FakeBackend::api(QStringLiteral("category")), categories);
+    m_backend->serveEnvelope(FakeBackend::api(QStringLiteral("cat_availability")), Json::array());
+    Json products = FakeBackend::fixture(QStringLiteral("catalogue/ProductObject.json"));
+    products[0].erase("availability");
+    products[0]["kitchennote"] = 0;
+    m_backend->serveEnvelope(FakeBackend::api(QStringLiteral("product")), products);
+    for (const char *path : {"productsize", "ProductModcatMappings", "productmodifiersmapping", "modifier_map_to_products_getapp"})
+        m_backend->serveEnvelope(FakeBackend::api(QLatin1String(path)), Json::array());
+}
+
 PrinterObject RoadVenue::printer(qint64 id, const QString &name, const QString &type, quint16 port)
 {
     PrinterObject p;

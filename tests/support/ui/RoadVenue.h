@@ -48,6 +48,10 @@ public:
     // The back-end lists this one printer (id 1) for the terminal.
     void servePrinter(const QString &name, const QString &type, quint16 port);
 
+    // The catalogue's fixtures with the flat white (tile "grid.tile.101",
+    // $4.50) and its category sold at any hour, with no sizes or modifiers.
+    void servePlainFlatWhites();
+
 private:
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<SocketIoPeer> m_peer;

@@ -11,6 +11,7 @@
 #include "support/SocketIoPeer.h"
 #include "support/TestEnv.h"
 #include "support/ui/DialogWindow.h"
+#include "till/ui/CatalogueGrid.h"
 #include "sync/NetworkUtil.h"
 
 #include <QApplication>
@@ -183,6 +184,23 @@ bool TerminalRoad::signIn(const QString &first, const QString &email, const QStr
     if (QTest::qWaitFor([&] { return nav() && nav()->routeNames().contains(first); }, 20'000)) return true;
     qWarning().noquote() << "not reached:" << first << "on" << state();
     return false;
+}
+
+bool TerminalRoad::tapTileUntil(const QString &tile, const QString &shows, int tries)
+{
+    const auto done = [&] { return labelWithText(shows) != nullptr; };
+    for (int i = 0; i < tries && !done(); ++i) {
+        CatalogueGrid *grid = nullptr;
+        QRect place;
+        if (!QTest::qWaitFor([&] {
+                grid = find<CatalogueGrid>(QStringLiteral("grid.products"));
+                return grid && !(place = grid->tileRect(tile)).isEmpty();
+            }, 10'000))
+            return false;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, place.center());
+        (void)QTest::qWaitFor(done, 1'000);
+    }
+    return done();
 }
 
 void TerminalRoad::tapOutside() { QTest::mouseClick(topBarrier(nav()), Qt::LeftButton, {}, QPoint(3, 3)); }

@@ -80,6 +80,10 @@ public:
     static QLabel *labelWithText(const QString &text);
     // Waits for the control to show and take taps, then taps its middle.
     [[nodiscard]] static bool tap(const QString &name, int ms = 10'000);
+    // Taps `tile` of the till's product grid (it draws its tiles itself)
+    // until a label reads `shows`: the grid fills in just after its screen
+    // shows, and a tap before that lands on no tile. False when it never did.
+    [[nodiscard]] static bool tapTileUntil(const QString &tile, const QString &shows, int tries = 3);
     // A tap beside the dialog on top, on its barrier.
     static void tapOutside();
     // Waits for `route` on top; false (said in the log) when it never came.
