@@ -41,15 +41,9 @@ CategoryObject category(qint64 id, const QString &name, qint64 position, const Q
 
 SizesObject size(qint64 id, qint64 productId, const QString &name, double amount)
 {
-    SizesObject s;
-    s.id = id;
-    s.productId = productId;
-    s.sizeName = name;
-    s.sizeAmount = amount;
-    s.multiplier = 1.0;
+    SizesObject s = menurows::size(id, productId, name, amount);
     s.createdAt = QString::fromLatin1(kStamp);
     s.updatedAt = s.createdAt;
-    s.is_delete = 0;
     return s;
 }
 

@@ -68,17 +68,7 @@ using menurows::category;
 using menurows::product;
 using menurows::rows;
 
-SizesObject size(qint64 id, qint64 productId, const QString &name, double amount)
-{
-    SizesObject s;
-    s.id = id;
-    s.productId = productId;
-    s.sizeName = name;
-    s.sizeAmount = amount;
-    s.multiplier = 1.0;
-    s.is_delete = 0;
-    return s;
-}
+using menurows::size;
 }  // namespace
 
 class TestKioskOrder : public QObject {

@@ -3,6 +3,7 @@
 // served over FakeBackend::serveEmptyCatalogue(): live, shown, always on sale.
 #include "catalogue/CategoryObject.h"
 #include "catalogue/ProductObject.h"
+#include "catalogue/SizesObject.h"
 #include "platform/DateValue.h"
 
 #include <nlohmann/json.hpp>
@@ -37,6 +38,18 @@ inline CategoryObject category(qint64 id, const QString &name, qint64 position)
     c.hideFromMenu = 0;
     c.isDelete = 0;
     return c;
+}
+
+inline SizesObject size(qint64 id, qint64 productId, const QString &name, double amount)
+{
+    SizesObject s;
+    s.id = id;
+    s.productId = productId;
+    s.sizeName = name;
+    s.sizeAmount = amount;
+    s.multiplier = 1.0;
+    s.is_delete = 0;
+    return s;
 }
 
 }  // namespace menurows
