@@ -32,11 +32,27 @@ const QString kComplete = QStringLiteral("COMPLETE");
 DisplayText big(const QString &text) { return DisplayText(text, 40); }
 
 // A provider missing from this terminal: refused before anything is written.
-QCoro::Task<CardTenderResult> notOnThisTerminal(const char *provider)
+QCoro::Task<CardTenderResult> notOnThisTerminal(const char *provider, const CardTenderRequest &r)
 {
     qWarning("%s: not on this terminal", provider);
-    co_await AlertBox::showAlert(DisplayText(pt::cantProcess, 30, QColor(Qt::green)), QStringLiteral("Error"));
-    co_return CardTenderResult{};
+    if (!r.unattended)
+        co_await AlertBox::showAlert(DisplayText(pt::cantProcess, 30, QColor(Qt::green)), QStringLiteral("Error"));
+    co_return CardTenderResult{CardTenderResult::Outcome::Unavailable, 0};
+}
+
+void display(const CardTenderRequest &r, const QString &message, const QString &title)
+{
+    if (r.customerDisplay) paymentdisplay::send(message, title, r.tenderName);
+}
+
+QCoro::Task<void> declinedSound(const CardTenderRequest &r)
+{
+    if (r.declinedSound) co_await paymentsounds::errorAlert();
+}
+
+QCoro::Task<void> successSound(const CardTenderRequest &r)
+{
+    if (r.successSound) co_await paymentsounds::successAlert();
 }
 
 double storedNumber(const QString &key)
@@ -192,9 +208,9 @@ QCoro::Task<CardTenderResult> CardTender::run(CardTenderRequest request)
 QCoro::Task<CardTenderResult> CardTender::smartConnect(const CardTenderRequest &r)
 {
     auto *smart = Get::find<SmartConnectController>();
-    if (!smart) co_return co_await notOnThisTerminal("Smartpay");
+    if (!smart) co_return co_await notOnThisTerminal("Smartpay", r);
     if (r.recordInFlight)
-        co_await writeInFlight(r.ticketId, r.ticketId, r.amount, r.paidBefore + r.amount, r.balance,
+        co_await writeInFlight(r.transactionId.value_or(r.ticketId), r.ticketId, r.amount, r.paidBefore + r.amount, r.balance,
             QStringLiteral("smartConnect"), true);
     const SmartConnectResponse response = co_await smart->initialiseTransaction(r.amount, r.customerFacing);
     if (response.statusCode == 200) {
@@ -202,19 +218,21 @@ QCoro::Task<CardTenderResult> CardTender::smartConnect(const CardTenderRequest &
         const nlohmann::ordered_json data = body.is_object() && body.contains("data") && body["data"].is_object()
             ? body["data"]
             : nlohmann::ordered_json::object();
-        if (data.contains("Receipt") && data["Receipt"].is_string())
-            if (auto *print = Get::find<PrintService>())
-                co_await print->printSmartPosReceipt(QString::fromStdString(data["Receipt"].get<std::string>()));
+        const QString receipt = data.contains("Receipt") && data["Receipt"].is_string()
+            ? QString::fromStdString(data["Receipt"].get<std::string>())
+            : QString();
+        if (!receipt.isEmpty())
+            if (auto *print = Get::find<PrintService>()) co_await print->printSmartPosReceipt(receipt);
         const QString result = data.contains("TransactionResult") && data["TransactionResult"].is_string()
             ? QString::fromStdString(data["TransactionResult"].get<std::string>())
             : QString();
         if (result == u"OK-ACCEPTED") {
             if (r.accountSettlement) co_await markComplete();
-            paymentdisplay::send(pt::paymentSuccessful, pt::alertTitle, r.tenderName);
+            display(r, pt::paymentSuccessful, pt::alertTitle);
             co_await AlertBox::paymentAlertWithoutConfirm(big(pt::paymentSuccessful), pt::alertTitle, true);
-        } else if (result == u"TIMEOUT") {
-            if (r.declinedSound) co_await paymentsounds::errorAlert();
-            paymentdisplay::send(pt::acceptOrDecline, pt::alertPaymentTitle, r.tenderName);
+        } else if (result == u"TIMEOUT" && !r.unattended) {
+            co_await declinedSound(r);
+            display(r, pt::acceptOrDecline, pt::alertPaymentTitle);
             const std::optional<bool> accepted = co_await AlertBox::paymentAlert(big(pt::acceptOrDecline), nullptr, pt::alertPaymentTitle);
             if (accepted != true) co_return CardTenderResult{};
         } else {
@@ -222,18 +240,21 @@ QCoro::Task<CardTenderResult> CardTender::smartConnect(const CardTenderRequest &
             co_return CardTenderResult{};
         }
     } else {
+        // No answer to show a customer alone; the record stays open for the next start.
+        if (r.unattended) co_return CardTenderResult{};
         const std::optional<bool> accepted = co_await AlertBox::paymentAlert(big(pt::acceptOrDecline), nullptr, pt::alertPaymentTitle);
         if (accepted != true) co_return CardTenderResult{};
     }
-    co_await paymentsounds::successAlert();
+    co_await successSound(r);
     co_return approved(r.amount);
 }
 
 QCoro::Task<CardTenderResult> CardTender::windcave(const CardTenderRequest &r)
 {
     auto *windcave = Get::find<PaymentIntegration>();
-    if (!windcave) co_return co_await notOnThisTerminal("Windcave");
-    QString reference = QString::number(Clock::nowMs()) + QString::number(QRandomGenerator::global()->bounded(9));
+    if (!windcave) co_return co_await notOnThisTerminal("Windcave", r);
+    // Two sales in one millisecond must not share a reference.
+    QString reference = QString::number(IdSource::nextMs()) + QString::number(QRandomGenerator::global()->bounded(9));
     double amount = r.amount;
     if (r.recheck) {
         amount = storedNumber(QStringLiteral("PAYING"));
@@ -245,29 +266,30 @@ QCoro::Task<CardTenderResult> CardTender::windcave(const CardTenderRequest &r)
     if (std::unique_ptr<PaymentIntegration> next = windcave->fresh())
         windcave = Get::putReplaceable<PaymentIntegration>(next.release());
     const std::optional<PaymentReturn> result =
-        co_await windcave->paymentIntegration(r.ticketId, false, r.cashOut, reference, amount, r.recheck);
+        co_await windcave->paymentIntegration(r.transactionId.value_or(r.ticketId), r.customerFacing, r.cashOut, reference,
+            amount, r.recheck);
     if (r.accountSettlement) co_await markComplete();
     // No outcome: left "INCOMPLETE" for the recheck; without a record there is none to come.
     if (!result && r.recordInFlight) co_return CardTenderResult{};
     if (!result || !result->status) {
         if (r.recordInFlight) co_await markComplete();
-        if (r.declinedSound) co_await paymentsounds::errorAlert();
-        paymentdisplay::send(QStringLiteral("Payment failed"), pt::displayTitle, r.tenderName);
+        co_await declinedSound(r);
+        display(r, QStringLiteral("Payment failed"), pt::displayTitle);
         co_return CardTenderResult{};
     }
-    paymentdisplay::send(QStringLiteral("Payment successful"), pt::displayTitle, r.tenderName);
+    display(r, QStringLiteral("Payment successful"), pt::displayTitle);
     co_return approved(result->value);
 }
 
 QCoro::Task<CardTenderResult> CardTender::verifone(const CardTenderRequest &r)
 {
     auto *terminal = Get::find<PaymentUtil>();
-    if (!terminal) co_return co_await notOnThisTerminal("Verifone-type terminal");
+    if (!terminal) co_return co_await notOnThisTerminal("Verifone-type terminal", r);
     const QString cents = QString::number(Money::toCents(r.amount));
     const QString address = Pref::getPref(QStringLiteral("IP"), r.defaultAddress);
     const QString port = Pref::getPref(QStringLiteral("PORT"), QStringLiteral("20001"));
-    if (address == u"0" || port == u"0" || address.isEmpty() || port.isEmpty()) {
-        co_await AlertBox::showAlert(pt::setUpSettings, QStringLiteral("Warning"));
+    if (address == r.unsetAddress || port == r.unsetAddress || address.isEmpty() || port.isEmpty()) {
+        if (!r.unattended) co_await AlertBox::showAlert(pt::setUpSettings, QStringLiteral("Warning"));
         co_return CardTenderResult{CardTenderResult::Outcome::NeedsSettings, 0};
     }
     // Two sales in one millisecond must not share a reference.
@@ -283,23 +305,27 @@ QCoro::Task<CardTenderResult> CardTender::verifone(const CardTenderRequest &r)
         r.cashOut, false, r.customerFacing, r.recheck);
 
     if (status == PaymentStatus::PAYMENT_SUCCESS || status == PaymentStatus::APPROVED_WITH_SIGNATURE) {
-        paymentdisplay::send(QStringLiteral("Payment success"), pt::displayTitle, r.tenderName);
+        display(r, QStringLiteral("Payment success"), pt::displayTitle);
         co_await AlertBox::paymentAlertWithoutConfirm(big(pt::paymentSuccessful), pt::alertTitle, true);
         if (r.accountSettlement) co_await markComplete();
-        co_await paymentsounds::successAlert();
+        co_await successSound(r);
         co_return approved(amount);
     }
     if (status == PaymentStatus::SETTLEMENT_OK && r.accountSettlement) {
         co_await AlertBox::paymentAlertWithoutConfirm(big(statusMessage(status)), pt::alertTitle);
         co_return approved(amount);
     }
-    if (r.declinedSound) co_await paymentsounds::errorAlert();
-    paymentdisplay::send(QStringLiteral("Payment failed"), pt::displayTitle, r.tenderName);
+    co_await declinedSound(r);
+    display(r, QStringLiteral("Payment failed"), pt::displayTitle);
+    if (status == PaymentStatus::NO_RESPONSE && r.unattended) {
+        co_await AlertBox::paymentAlertWithoutConfirm(big(pt::noResponse), pt::alertTitle);
+        co_return CardTenderResult{};
+    }
     if (status == PaymentStatus::NO_RESPONSE) {
         const std::optional<bool> accepted = co_await AlertBox::paymentAlert(big(pt::noResponse), nullptr, pt::alertTitle);
         if (accepted != true) co_return CardTenderResult{};
         if (r.accountSettlement) co_await markComplete();
-        co_await paymentsounds::successAlert();
+        co_await successSound(r);
         co_return approved(amount);
     }
     // A sale's own result code is its outcome; a recheck's status request

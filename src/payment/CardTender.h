@@ -3,7 +3,9 @@
 // chosen by the processing name and reads its answer. A booking outcome
 // leaves the record "INCOMPLETE" until the caller has stored the payment and
 // calls markComplete(), so a failed store is still found by the recheck and
-// the start-up recovery. The till's and the kiosk's card payments reuse it.
+// the start-up recovery. Every card payment of the terminal runs through it:
+// the payment screens, the till's quick payment, account settling and the
+// kiosk.
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <optional>
@@ -18,7 +20,7 @@ struct CardTenderRequest {
     double amount = 0;      // V, already clamped to what is due
     double paidBefore = 0;  // the ticket's paid amount before this tender
     double balance = 0;     // the over-pay after its clamp to at most 0
-    std::optional<double> cashOut;
+    std::optional<double> cashOut = std::nullopt;
     bool recheck = false;
     // A Windcave recheck asks about this reference instead of the recorded one.
     std::optional<QString> recheckReference = std::nullopt;
@@ -36,6 +38,19 @@ struct CardTenderRequest {
     bool accountSettlement = false;
     bool declinedSound = true;
     QString defaultAddress = QStringLiteral("0");
+    // Besides an empty one, the `IP` or `PORT` that means "not set".
+    QString unsetAddress = QStringLiteral("0");
+    // What the provider is told the payment is for: Windcave's merchant
+    // reference, and Smartpay's in-flight reference; the ticket id without it.
+    std::optional<QString> transactionId = std::nullopt;
+    // A customer alone (the kiosk) can neither vouch for a payment the
+    // terminal did not confirm nor set the terminal up: no accept-or-decline
+    // prompt (an unconfirmed payment stops, its record left open for staff and
+    // the next start), and no staff alert for a provider or an address not set
+    // (the caller shows its own failure).
+    bool unattended = false;
+    bool customerDisplay = true;
+    bool successSound = true;
 };
 
 struct CardTenderResult {
@@ -44,6 +59,7 @@ struct CardTenderResult {
         Stopped,        // nothing to book; the record is as the provider left it
         NeedsSettings,  // the terminal's address or port is not set: open the payment settings
         AlreadyBooked,  // a recheck found the payment stored: nothing more
+        Unavailable,    // the provider is not on this terminal: nothing written or sent
     } outcome = Outcome::Stopped;
     double amount = 0;
     bool cancelled = false;  // the Verifone-type terminal's TRANSACTION_CANCELLED

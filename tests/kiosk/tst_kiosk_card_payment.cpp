@@ -1,9 +1,12 @@
 // The kiosk's card payment over each provider, against fake peers on
 // loopback: what the cart is called back with, and the in-flight record each
 // outcome leaves for the next start.
+#include "kiosk/KioskCheckout.h"
+#include "kiosk/KioskTexts.h"
 #include "kiosk/PaymentController.h"
 #include "payment/PaymentFixture.h"
 #include "payment/PaymentTexts.h"
+#include "platform/Clock.h"
 #include "shell/Pref.h"
 #include "support/AskedTexts.h"
 #include "support/FakeCardTerminal.h"
@@ -59,7 +62,7 @@ private Q_SLOTS:
         terminal = std::make_unique<FakeCardTerminal>();
         smart = new terminals::SmartConnectController();
         Get::putReplaceable<::SmartConnectController>(smart);
-        Get::put<::PaymentUtil>(new terminals::PaymentUtil());
+        Get::putReplaceable<::PaymentUtil>(new terminals::PaymentUtil());
         windcave = std::make_unique<FakeWindcave>();
         runTask(windcave->configure());
         Get::putReplaceable<PaymentIntegration>(new terminals::PaymentIntegration());
@@ -151,6 +154,68 @@ private Q_SLOTS:
         }
     }
 
+    // The order paid from the payment choice on: a declined card stores
+    // nothing and closes its in-flight record; the card tried again is asked
+    // for the same amount and leaves one ticket with one payment record.
+    void declinedThenApprovedBooksOnce()
+    {
+        runTask(Pref::setPref("PAYMENT_TYPE", "EFTPOS"));
+        runTask(Pref::setPref("TERMINAL_ID", "3"));
+        runTask(Pref::setPref("USER_ID", "42"));
+        Get::put(new PaymentController());
+        terminal->script("RS?", {Reply::code("55"), Reply::code("00")});
+        OrderModel line;
+        line.menu.id = 1;
+        line.tempRate = 10.0;
+        line.count = 2;
+        const KioskCheckoutOrder order{.lines = {line}, .orderType = "kiosk_takeout", .subtotal = 20.0, .amountDue = 19.0};
+        f.dialogs->answer<PaymentSelectionAsk>(1);
+        const QString number = KioskCheckout::ticketNumber();
+
+        QCOMPARE(runTask(KioskCheckout::pay(order, number)), KioskCheckout::Outcome::Failed);
+        QVERIFY(f.db->tickets->getAll().empty());
+        QVERIFY(f.db->paymentRecord->getAll().empty());
+        QCOMPARE(Pref::getPref("PAYMENT_STATUS"), QString("COMPLETE"));
+        QCOMPARE(messagesOf<AlertAlertAsk>(*f.dialogs), QStringList{KioskTexts::paymentFailed});
+        // The card guard of the first tap ends before the customer may tap again.
+        QTRY_VERIFY(!KioskCheckout::cardGuarded());
+
+        const qint64 from = Clock::nowMs();
+        f.dialogs->answer<PaymentSelectionAsk>(1);
+        QCOMPARE(runTask(KioskCheckout::pay(order, number)), KioskCheckout::Outcome::Placed);
+        QCOMPARE(alerts(), (QStringList{"Transaction declined", "Payment Successful"}));
+        QStringList purchases;
+        for (const FakeCardTerminal::Received &r : terminal->received())
+            if (r.payload.startsWith("PR,")) purchases << r.payload.section(',', 2);
+        QCOMPARE(purchases, (QStringList{"0,1900", "0,1900"}));
+        QCOMPARE(Pref::getPref("PAYMENT_STATUS"), QString("COMPLETE"));
+        QCOMPARE(Pref::getPref("INVOICE_NO"), number);
+        QCOMPARE(Pref::getPref("PAYING"), QString("19.0"));
+        QCOMPARE(messagesOf<AlertAlertAsk>(*f.dialogs), QStringList{KioskTexts::paymentFailed});
+
+        const std::vector<TicketsObject> tickets = f.db->tickets->getAll();
+        QCOMPARE(tickets.size(), size_t(1));
+        QCOMPARE(tickets[0].ticketId, "kiosk" + number);
+        QCOMPARE(tickets[0].ticketStatus, std::optional<QString>("PAID"));
+        const std::vector<PaymentRecordObject> records = f.db->paymentRecord->getAll();
+        QCOMPARE(records.size(), size_t(1));
+        const PaymentRecordObject &r = records[0];
+        QVERIFY2(QRegularExpression("^3\\d{14,}$").match(r.recordId).hasMatch(), qPrintable(r.recordId));
+        QCOMPARE(r.name, QString("EFTPOS"));
+        QCOMPARE(r.amount, 19.0);
+        QCOMPARE(r.ticketId, std::optional<QString>("kiosk" + number));
+        QCOMPARE(r.terminalId, qint64(3));
+        QCOMPARE(r.userId, qint64(42));
+        QVERIFY(r.date && *r.date >= from && *r.date <= Clock::nowMs());
+        QCOMPARE(r.customerId, std::nullopt);
+        QCOMPARE(r.credit, qint64(1));
+        QCOMPARE(r.refund, qint64(0));
+        QCOMPARE(r.isSync, qint64(0));
+        QCOMPARE(r.reason, QString());
+        QCOMPARE(r.trainingMode, false);
+        QCOMPARE(r.cashOut, std::nullopt);
+    }
+
     void unsetTerminalAddressFailsAtOnce_data()
     {
         QTest::addColumn<QString>("ip");
@@ -172,6 +237,34 @@ private Q_SLOTS:
         QCOMPARE(called.amount, 12.0);
         QCOMPARE(terminal->connectionCount(), 0);
         QCOMPARE(Pref::getPref("PAYMENT_STATUS", "none"), QString("none"));
+    }
+
+    // A provider this terminal lacks fails the payment for the customer, with
+    // nothing written and no alert meant for staff.
+    void providerNotOnThisTerminal_data()
+    {
+        QTest::addColumn<QString>("provider");
+        QTest::newRow("SmartPay") << "smartConnect";
+        QTest::newRow("Windcave") << "WINCAVE";
+        QTest::newRow("Verifone") << "EFTPOS";
+    }
+    void providerNotOnThisTerminal()
+    {
+        QFETCH(QString, provider);
+        runTask(Pref::setPref("PAYMENT_TYPE", provider));
+        if (provider == u"smartConnect") QVERIFY(Get::remove<::SmartConnectController>());
+        if (provider == u"WINCAVE") QVERIFY(Get::remove<PaymentIntegration>());
+        if (provider == u"EFTPOS") QVERIFY(Get::remove<::PaymentUtil>());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not on this terminal"));
+        const Called called = pay(12);
+        QCOMPARE(called.times, 1);
+        QCOMPARE(called.paid, false);
+        QCOMPARE(called.amount, 12.0);
+        QVERIFY(f.dialogs->asked.empty());
+        QCOMPARE(Pref::getPref("PAYMENT_STATUS", "none"), QString("none"));
+        QCOMPARE(terminal->connectionCount(), 0);
+        QVERIFY(smartPay->server().requests().isEmpty());
+        QVERIFY(windcave->received().isEmpty());
     }
 
     void noCardProviderRunsNothing_data()
