@@ -5,6 +5,7 @@
 #include "customers/PaylaterTabController.h"
 #include "customers/VoucherTexts.h"
 #include "data/DatabaseController.h"
+#include "data/NewPaymentRecord.h"
 #include "platform/Clock.h"
 #include "platform/Decimals.h"
 #include "platform/Get.h"
@@ -211,18 +212,12 @@ QCoro::Task<void> CustomerTabsController::addCreditToCustomerTab(QString tenderN
         qWarning("customer journal: no store on this terminal");
         co_return;
     }
-    PaymentRecordObject record;
-    record.recordId = UiUtil::getUniqueTransactionId();
-    record.name = tenderName;
-    record.amount = amount;
-    record.terminalId = utils::getCurrentTerminal();
-    record.userId = UiUtil::getUser();
-    record.date = Clock::nowMs();
-    record.credit = 1;
-    record.refund = 0;
-    record.isSync = 0;
-    record.reason = QString();
-    record.trainingMode = UiUtil::trainingMode();
+    PaymentRecordObject record = buildPaymentRecord({.name = tenderName,
+        .amount = amount,
+        .terminalId = utils::getCurrentTerminal(),
+        .userId = UiUtil::getUser(),
+        .credit = 1,
+        .recordId = UiUtil::getUniqueTransactionId()});
     // The customer has paid: a record the store refuses is tried again at
     // staff's word, and the credit is booked on the account either way.
     const QString customerId = m_customer.customerId;

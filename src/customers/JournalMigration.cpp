@@ -4,6 +4,7 @@
 #include "customers/CustomerTabsController.h"
 #include "customers/MigrationTexts.h"
 #include "data/DatabaseController.h"
+#include "data/NewPaymentRecord.h"
 #include "data/JournalMove.h"
 #include "platform/Clock.h"
 #include "platform/Decimals.h"
@@ -113,20 +114,11 @@ Json creditEntry(const QString &customerId, double credit, const QString &entryI
 
 PaymentRecordObject markerRecord()
 {
-    const qint64 terminal = utils::getCurrentTerminal();
-    PaymentRecordObject r;
-    r.recordId = PaymentRecordObject::makeRecordId(terminal);
-    r.name = mt::markerName;
-    r.amount = 0;
-    r.terminalId = terminal;
-    r.userId = Pref::getPrefInt(QStringLiteral("USER_ID"), 1);
-    r.date = Clock::nowMs();
-    r.credit = 1;
-    r.refund = 0;
-    r.isSync = 0;
-    r.reason = QString();
-    r.trainingMode = UiUtil::trainingMode();
-    return r;
+    return buildPaymentRecord({.name = mt::markerName,
+        .amount = 0,
+        .terminalId = utils::getCurrentTerminal(),
+        .userId = Pref::getPrefInt(QStringLiteral("USER_ID"), 1),
+        .credit = 1});
 }
 
 QCoro::Task<bool> migrateAccount(QString customerId, double net, std::vector<TicketsObject> tickets, CustomerObject customer)

@@ -5,6 +5,7 @@
 #include "customers/AccountTexts.h"
 #include "customers/TicketAvailability.h"
 #include "data/DatabaseController.h"
+#include "data/NewPaymentRecord.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Money.h"
@@ -33,21 +34,12 @@ constexpr std::chrono::milliseconds kMessageTime{3000};
 
 PaymentRecordObject accountRecord(const QString &tender, double amount, const std::optional<QString> &customerId)
 {
-    const qint64 terminal = utils::getCurrentTerminal();
-    PaymentRecordObject r;
-    r.recordId = PaymentRecordObject::makeRecordId(terminal);
-    r.name = tender;
-    r.amount = amount;
-    r.terminalId = terminal;
-    r.userId = Pref::getPref(QStringLiteral("USER_ID"), QStringLiteral("1")).toLongLong();
-    r.date = Clock::nowMs();
-    r.customerId = customerId;
-    r.credit = 1;
-    r.refund = 0;
-    r.isSync = 0;
-    r.reason = QString();
-    r.trainingMode = UiUtil::trainingMode();
-    return r;
+    return buildPaymentRecord({.name = tender,
+        .amount = amount,
+        .terminalId = utils::getCurrentTerminal(),
+        .userId = Pref::getPref(QStringLiteral("USER_ID"), QStringLiteral("1")).toLongLong(),
+        .customerId = customerId,
+        .credit = 1});
 }
 }  // namespace
 

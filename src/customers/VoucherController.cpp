@@ -4,6 +4,7 @@
 #include "customers/CustomersAsks.h"
 #include "customers/VoucherTexts.h"
 #include "data/DatabaseController.h"
+#include "data/NewPaymentRecord.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/PaymentIds.h"
@@ -236,16 +237,13 @@ QCoro::Task<std::optional<CreateVouchers>> VoucherController::addVoucherIntoDB(
         qWarning("voucher sale: no store on this terminal");
         co_return std::nullopt;
     }
-    PaymentRecordObject record;
-    record.recordId = QStringLiteral("VA") + UiUtil::newTimeUuid();
-    record.name = tenderName;
-    record.amount = amount;
-    record.terminalId = utils::getCurrentTerminal();
-    record.userId = UiUtil::getUser();
-    record.date = Clock::nowMs();
-    record.customerId = customerId;
-    record.reason = PaymentRecordKind::voucherReason;
-    record.trainingMode = UiUtil::trainingMode();
+    const PaymentRecordObject record = buildPaymentRecord({.name = tenderName,
+        .amount = amount,
+        .terminalId = utils::getCurrentTerminal(),
+        .userId = UiUtil::getUser(),
+        .customerId = customerId,
+        .reason = PaymentRecordKind::voucherReason,
+        .recordId = QStringLiteral("VA") + UiUtil::newTimeUuid()});
     bool stored = false;
     try {
         co_await db->insertPaymentRecord(record);

@@ -2,6 +2,7 @@
 // training data, kitchen-print retries, cash in and out of the drawer, and
 // the one-shot watch streams.
 #include "data/DatabaseController.h"
+#include "data/NewPaymentRecord.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
@@ -303,19 +304,14 @@ QCoro::Task<std::vector<std::optional<TicketsObject>>> DatabaseController::getUn
 
 QCoro::Task<void> DatabaseController::withdrawCash(QString reason, double amount)
 {
-    PaymentRecordObject r;
-    r.terminalId = Pref::getPrefInt(QStringLiteral("TERMINAL_ID"), 0);
-    r.recordId = PaymentRecordObject::makeCashInOutRecordId(r.terminalId);
-    r.name = PaymentRecordKind::cashInOutName;
-    r.amount = amount;
-    r.userId = Pref::getPrefInt(QStringLiteral("USER_ID"), 0);
-    r.staffId = Pref::getPrefInt(QStringLiteral("STAFF_ID"), 0);
-    r.date = Clock::nowMs();
-    r.credit = 0;
-    r.refund = 0;
-    r.isSync = 0;
-    r.reason = reason;
-    r.trainingMode = UiUtil::trainingMode();
+    const qint64 terminal = Pref::getPrefInt(QStringLiteral("TERMINAL_ID"), 0);
+    const PaymentRecordObject r = buildPaymentRecord({.name = PaymentRecordKind::cashInOutName,
+        .amount = amount,
+        .terminalId = terminal,
+        .userId = Pref::getPrefInt(QStringLiteral("USER_ID"), 0),
+        .staffId = Pref::getPrefInt(QStringLiteral("STAFF_ID"), 0),
+        .reason = reason,
+        .recordId = PaymentRecordObject::makeCashInOutRecordId(terminal)});
     co_await insertPaymentRecord(r);
 }
 

@@ -1,6 +1,7 @@
 #include "online/OnlineOrderHelper.h"
 
 #include "data/DatabaseController.h"
+#include "data/NewPaymentRecord.h"
 #include "data/NewTicket.h"
 #include "online/OnlineOrderAsks.h"
 #include "online/OnlineOrderController.h"
@@ -428,20 +429,14 @@ QCoro::Task<OnlineOrderHelper::Acceptance> OnlineOrderHelper::acceptOrder(Ticket
             const double subtotal = ticket.subtotal;
             double amount = subtotal + subtotal / 100 * ticket.surcharge;
             if (Money::greater(ticket.discount, 0)) amount -= subtotal / 100 * ticket.discount;
-            PaymentRecordObject payment;
-            payment.recordId = PaymentRecordObject::makeRecordId(intSetting("TERMINAL_ID", "0"));
-            payment.name = getPaymentType(ticket);
-            payment.amount = Money::round2(amount);
-            payment.ticketId = ticketId;
-            payment.terminalId = intSetting("TERMINAL_ID", "0");
-            payment.userId = intSetting("USER_ID", "0");
-            payment.date = startMs;
-            payment.customerId = customerId;
-            payment.credit = 1;
-            payment.refund = 0;
-            payment.isSync = 0;
-            payment.reason = QString();
-            payment.trainingMode = UiUtil::trainingMode();
+            PaymentRecordObject payment = buildPaymentRecord({.name = getPaymentType(ticket),
+                .amount = Money::round2(amount),
+                .terminalId = intSetting("TERMINAL_ID", "0"),
+                .userId = intSetting("USER_ID", "0"),
+                .ticketId = ticketId,
+                .customerId = customerId,
+                .credit = 1,
+                .date = startMs});
             co_await m_db.insertPaymentRecord(std::move(payment));
         }
         if (auto *print = Get::find<PrintService>()) {

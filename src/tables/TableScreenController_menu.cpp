@@ -4,6 +4,7 @@
 #include "tables/TableScreenController.h"
 
 #include "data/DatabaseController.h"
+#include "data/NewPaymentRecord.h"
 #include "payment/PaymentDialogs.h"
 #include "payment/PaymentProviders.h"
 #include "platform/Clock.h"
@@ -249,20 +250,11 @@ QCoro::Task<void> TableScreenController::confirmSuccess(double amount)
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return;
     const qint64 terminal = Pref::getPrefInt(QStringLiteral("TERMINAL_ID"), 1);
-    PaymentRecordObject record;
-    record.id = 0;
-    record.recordId = PaymentRecordObject::makeRecordId(terminal);
-    record.name = TablePlanTexts::eftpos;
-    record.amount = 0;
-    record.ticketId = std::nullopt;
-    record.terminalId = terminal;
-    record.userId = Pref::getPrefInt(QStringLiteral("USER_ID"), 1);
-    record.date = Clock::nowMs();
-    record.credit = 1;
-    record.refund = 0;
-    record.isSync = 0;
-    record.reason = QString();
-    record.trainingMode = UiUtil::trainingMode();
-    record.cashOut = amount;
+    PaymentRecordObject record = buildPaymentRecord({.name = TablePlanTexts::eftpos,
+        .amount = 0,
+        .terminalId = terminal,
+        .userId = Pref::getPrefInt(QStringLiteral("USER_ID"), 1),
+        .credit = 1,
+        .cashOut = amount});
     (void)co_await db->insertPaymentRecord(std::move(record));
 }

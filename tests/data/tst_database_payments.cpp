@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "data/NewPaymentRecord.h"
 #include "catalogue/ProductObject.h"
 #include "sales/DrawerObject.h"
 #include "sales/OrderModel.h"
@@ -13,6 +14,7 @@
 #include "store/LoggerModel.h"
 #include "support/StoreFaults.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 // Tenders, settlement and the ticket-to-cart-line read over a real store.
@@ -220,6 +222,64 @@ private Q_SLOTS:
         lines = db->getTickets("T1");
         QCOMPARE(lines[2].menu.name, QString("Soup"));
         QVERIFY(db->getTickets("none").empty());
+    }
+
+    // Every writer's record: what it names passes through; the rest is this
+    // terminal's key (fresh each time) and now, unless given, unsent, and the
+    // training switch as set.
+    void builtPaymentRecord_data()
+    {
+        QTest::addColumn<std::optional<QString>>("key");
+        QTest::addColumn<std::optional<qint64>>("date");
+        QTest::addColumn<bool>("training");
+        QTest::newRow("a tender") << std::optional<QString>() << std::optional<qint64>() << false;
+        QTest::newRow("in training") << std::optional<QString>() << std::optional<qint64>() << true;
+        QTest::newRow("its own key and time") << std::optional<QString>("VA-1") << std::optional<qint64>(1234) << false;
+    }
+    void builtPaymentRecord()
+    {
+        QFETCH(std::optional<QString>, key);
+        QFETCH(std::optional<qint64>, date);
+        QFETCH(bool, training);
+        runTask(Pref::setPrefBool("TRAINING_MODE", training));
+        const NewPaymentRecord in{.name = "Voucher",
+            .amount = 12.5,
+            .terminalId = 37,
+            .userId = 4,
+            .ticketId = QString("T9"),
+            .customerId = QString("c7"),
+            .credit = 1,
+            .refund = 1,
+            .staffId = 8,
+            .reason = "float",
+            .cashOut = 2.5,
+            .recordId = key,
+            .date = date};
+        const qint64 before = Clock::nowMs();
+        const PaymentRecordObject a = buildPaymentRecord(in);
+        const PaymentRecordObject b = buildPaymentRecord(in);
+        if (key) {
+            QCOMPARE(a.recordId, *key);
+        } else {
+            QVERIFY2(QRegularExpression("^37\\d{14,}$").match(a.recordId).hasMatch(), qPrintable(a.recordId));
+            QVERIFY(a.recordId != b.recordId);
+        }
+        if (date) QCOMPARE(a.date, date);
+        else QVERIFY(a.date && *a.date >= before && *a.date <= Clock::nowMs());
+        QCOMPARE(a.id, qint64(0));
+        QCOMPARE(a.name, QString("Voucher"));
+        QCOMPARE(a.amount, 12.5);
+        QCOMPARE(a.ticketId, std::optional<QString>("T9"));
+        QCOMPARE(a.terminalId, qint64(37));
+        QCOMPARE(a.userId, qint64(4));
+        QCOMPARE(a.customerId, std::optional<QString>("c7"));
+        QCOMPARE(a.credit, qint64(1));
+        QCOMPARE(a.refund, qint64(1));
+        QCOMPARE(a.isSync, qint64(0));
+        QCOMPARE(a.staffId, std::optional<qint64>(8));
+        QCOMPARE(a.reason, QString("float"));
+        QCOMPARE(a.trainingMode, training);
+        QCOMPARE(a.cashOut, std::optional<double>(2.5));
     }
 
     void cashInOutRecordsByKeyAndName()
