@@ -1,18 +1,16 @@
 #pragma once
 // What the surcharge and gratuity dialogs edit: a percent of the subtotal and
-// the amount it comes to, kept in step. A write into one field rewrites the
-// other and never bounces back; the shared keypad types into whichever field
-// the central state's keypad target points at (the percent field until a
-// field is tapped). The fields belong to this model; the target only points.
+// the amount it comes to, kept in step. A percent that does not read leaves
+// the amount at its last value.
+#include "cart/PercentAmountPair.h"
 #include "catalogue/SurchargeObject.h"
-#include "shell/TextInputController.h"
 
 #include <QObject>
 #include <QString>
 #include <optional>
 #include <vector>
 
-class PercentAmountFields : public QObject {
+class PercentAmountFields : public PercentAmountPair {
     Q_OBJECT
 public:
     // What an amount that gives no percent (not a number, or a subtotal of 0) does.
@@ -25,29 +23,13 @@ public:
     // amount with 2 decimals, set before the fields are linked.
     PercentAmountFields(double subtotal, double percent, BadAmount bad, QObject *parent = nullptr);
 
-    double subtotal() const { return m_subtotal; }
-    TextInputController *percent() { return &m_percent; }
-    TextInputController *amount() { return &m_amount; }
-
-    void setTarget(TextInputController *field);
-    // A keypad key on the target; true for "Save", which the dialog does.
-    bool handleKey(const QString &label);
+    double subtotal() const { return base(); }
 
     // The percent as the surcharge dialog returns it: "" is 0; none while the
     // text is not a number, so the dialog stays open for a correction.
     std::optional<double> percentValue() const;
     // The percent text as the gratuity dialog returns it: "" is "0".
     QString percentText() const;
-
-private:
-    void percentEdited(const QString &text);
-    void amountEdited(const QString &text);
-
-    double m_subtotal = 0;
-    BadAmount m_bad;
-    TextInputController m_percent;
-    TextInputController m_amount;
-    bool m_writing = false;  // one field writes the other: that write converts nothing back
 };
 
 namespace surchargechoices {
