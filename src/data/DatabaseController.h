@@ -826,8 +826,24 @@ public:
     // The cart as a new ticket with its lines and modifiers, written in one
     // transaction; then audit rows, the table plan reload and the relays.
     // Store errors reach the caller (and nothing is stored). NewTicket is in
-    // data/NewTicket.h.
+    // data/NewTicket.h. It asks nobody: a ticket the rules of
+    // data/TicketRefusal.h refuse, or a dine-in one without a table that is not
+    // an online order's, is refused with its reason; the cashier is asked
+    // before it (cart/TicketGate).
     QCoro::Task<CreatedTicket> createTicket(NewTicket ticket);
+    // A cart's or an online order's submission, held from before the asks
+    // until its ticket is stored or refused: the same cart or online order
+    // submitted meanwhile is a double submission. Given back when the last
+    // copy goes; spent once it created its ticket.
+    struct SubmissionHold {
+        QStringList keys;
+        std::shared_ptr<void> held;
+    };
+    // None when the same cart or online order is being or was sent already,
+    // or the online order's ticket is stored.
+    std::optional<SubmissionHold> takeSubmission(const NewTicket &ticket);
+    // createTicket for a submission taken before.
+    QCoro::Task<CreatedTicket> createTicket(NewTicket ticket, SubmissionHold submission);
     // The cart lines as order lines of the ticket, one batch for the call, in
     // one transaction.
     QCoro::Task<void> createOrders(qint64 createBy, qint64 kotPrint, std::vector<OrderModel> lines,
@@ -853,8 +869,9 @@ public:
         qint64 paid_from_customer_account = 0);
     // No customer clears it.
     QCoro::Task<int> updateTicketCustomer(std::optional<QString> customerId, QString ticketId);
-    // The kitchen state ("ready", "completed"); the ticket status stays.
-    void changeTicketStatus(QString ticketId, QString kitchenState);
+    // The kitchen state ("ready", "completed"); the ticket status stays. False
+    // when the ticket is not stored (nothing changes).
+    bool changeTicketStatus(QString ticketId, QString kitchenState);
     QCoro::Task<int> updateFailedTicketPayment(QString ticketId, QString status, double paid, double cardAmount);
     // Only the kitchen-display lists change; reaches the others by relay only.
     QCoro::Task<void> updateTicketNew(TicketsObject ticket);
@@ -907,16 +924,14 @@ public:
     // percentages and reason and takes the summed subtotal and paid; then the
     // audit rows, the relays and one table reload. Sources that are not open
     // any more are left out. No source but the target changes nothing. False,
-    // with nothing changed and "Something went wrong please try again" shown,
-    // when the target is not open or the write failed.
+    // with nothing changed, when the target is not open or the write failed.
     QCoro::Task<bool> mergeTickets(QString targetTicketId, QStringList sourceTicketIds);
     // The order-move dialog's move: in one transaction the chosen lines still
     // stored on the source go to the target, both tickets are recomputed from
     // their stored lines (voided ones count) and stamped, and a source left
     // without lines is closed "MERGED"; then the audit rows, the relays and a
-    // table reload. False, with nothing changed and "Something went wrong
-    // please try again" shown, when either ticket is missing, the target is
-    // not open or the write failed.
+    // table reload. False, with nothing changed, when the two are one ticket,
+    // either ticket is missing, the target is not open or the write failed.
     QCoro::Task<bool> moveLinesToTicket(QStringList orderIds, QString sourceTicketId, QString targetTicketId);
     // A customer account moved into the back-end journal, written once its
     // entry was accepted: in one transaction each given ticket still open
@@ -927,9 +942,8 @@ public:
     // and relays follow the commit; a refused write changes nothing
     // (data/JournalMove.h).
     QCoro::Task<JournalMoveResult> storeJournalMove(JournalMove move);
-    // Asks first; gives true however the dialog was closed.
-    QCoro::Task<bool> voidAllUnpaidTickets();
-    // Voids every open ticket, however many there are.
+    // Voids every open ticket, however many there are (staff confirm it
+    // before: cart/TicketGate).
     QCoro::Task<void> confirmVoid();
     // Refund counts: per cart line, the units refunded now (in the caller's order).
     using RefundCounts = std::vector<std::pair<OrderModel, qint64>>;

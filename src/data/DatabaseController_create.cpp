@@ -8,7 +8,6 @@
 #include "data/DatabaseController.h"
 #include "data/NewTicket.h"
 #include "data/TicketRefusal.h"
-#include "sales/CustomerObject.h"
 #include "sales/OrderModel.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
@@ -25,10 +24,8 @@
 #include "platform/Money.h"
 #include "platform/PaymentIds.h"
 #include "platform/Spawn.h"
-#include "shell/AlertBox.h"
 #include "shell/Pref.h"
 #include "shell/TerminalFlags.h"
-#include "shell/dialogs.h"
 
 #include <QPointer>
 #include <QtDebug>
@@ -37,15 +34,6 @@ namespace {
 using auditmeta::method;
 
 namespace texts {
-const QString alertTitle = QStringLiteral("Alert");
-const QString zeroTitle = QStringLiteral("ALERT");
-const QString selectCustomer = QStringLiteral("Please select customer to forward");
-const QString customerAddress = QStringLiteral("Please add Customer Address forward");
-const QString customerTelephone = QStringLiteral("Please add Customer Telephone forward");
-const QString zeroOrder = QStringLiteral("Sorry we cant process zero value order cart");
-const QString zeroItem = QStringLiteral("Sorry we cant process orders with zero value item");
-const QString noTable = QStringLiteral("Something went wrong");
-const QString onlineTicketMark = QStringLiteral("OOT");
 const QString tempTable = QStringLiteral("temp");
 const QString dining = QStringLiteral("dining");
 }  // namespace texts
@@ -84,67 +72,7 @@ void relayOrders(DatabaseController &db, const Rows &rows)
         spawn(db.relayOrderModifiersToOtherPos(m.ordermodifierId), QStringLiteral("order modifier relay"));
 }
 
-// Holds a submission key while its createTicket runs; the key is given back
-// however the call ends (refusal, store error, or the gateway going away).
-class SubmissionHold {
-public:
-    SubmissionHold(QSet<QString> &inFlight, QPointer<DatabaseController> owner, QStringList keys)
-        : m_inFlight(inFlight), m_owner(std::move(owner)), m_keys(std::move(keys))
-    {
-        for (const QString &k : m_keys) m_inFlight.insert(k);
-    }
-    ~SubmissionHold()
-    {
-        if (!m_owner) return;
-        for (const QString &k : m_keys) m_inFlight.remove(k);
-    }
-    SubmissionHold(const SubmissionHold &) = delete;
-    SubmissionHold &operator=(const SubmissionHold &) = delete;
-    const QStringList &keys() const { return m_keys; }
-
-private:
-    QSet<QString> &m_inFlight;
-    QPointer<DatabaseController> m_owner;
-    QStringList m_keys;
-};
-
-QCoro::Task<DatabaseController::CreatedTicket> refuse(DatabaseController::TicketCreation why, QString message,
-    std::optional<QString> title)
-{
-    if (title)
-        co_await AlertBox::showAlert(DisplayText(message), DisplayText(*title));
-    else
-        co_await utils::alertAlert(message);
-    co_return DatabaseController::CreatedTicket{why, std::nullopt};
-}
 }  // namespace
-
-static bool isOnlineOrderTicket(const NewTicket &in)
-{
-    return in.options.ticketId && in.options.ticketId->contains(texts::onlineTicketMark);
-}
-
-// The till's rules for a ticket staff make at the till. An online order (a
-// "dining" one too) comes with its customer and its price already agreed, and
-// may be accepted with nobody at the till to pick a customer or read a refusal.
-std::optional<TicketRefusal> zeroValueRefusal(const NewTicket &in)
-{
-    if (isOnlineOrderTicket(in) || in.orderType.toLower().contains(QStringLiteral("online"))
-        || Pref::getPrefBool(QStringLiteral("CAN_PROCESS_ZERO_ORDER"), true))
-        return std::nullopt;
-    if (Money::isZero(in.total)) return TicketRefusal{DatabaseController::TicketCreation::ZeroValueOrder, texts::zeroOrder, texts::zeroTitle};
-    for (const OrderModel &line : in.lines)
-        if (Money::isZero(line.tempRate)) return TicketRefusal{DatabaseController::TicketCreation::ZeroValueItem, texts::zeroItem, texts::zeroTitle};
-    return std::nullopt;
-}
-
-std::optional<TicketRefusal> ticketRefusal(const NewTicket &in)
-{
-    const QString mandatory = in.orderType + QStringLiteral("_CUSTOMER_INFO_MANDATORY");
-    if (!isOnlineOrderTicket(in) && Pref::getPrefBool(mandatory, false) && !in.customerId)
-        return TicketRefusal{DatabaseController::TicketCreation::CustomerMissing, texts::selectCustomer, texts::alertTitle};
-    return zeroValueRefusal(in);
-}
 
 bool DatabaseController::isSubmissionBusy(const QString &key) const
 {
@@ -159,7 +87,7 @@ void DatabaseController::spendSubmission(const QString &key)
     while (m_spentOrder.size() > kSpentSubmissionsKept) m_spentSubmissions.remove(m_spentOrder.takeFirst());
 }
 
-QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicket(NewTicket in)
+std::optional<DatabaseController::SubmissionHold> DatabaseController::takeSubmission(const NewTicket &in)
 {
     QStringList keys;
     if (in.options.cartToken && !in.options.cartToken->isEmpty()) keys << QStringLiteral("cart:") + *in.options.cartToken;
@@ -168,7 +96,7 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicket(
     for (const QString &k : keys) {
         if (isSubmissionBusy(k)) {
             qInfo().noquote() << "createTicket: refused a double submission" << k;
-            co_return CreatedTicket{TicketCreation::DoubleSubmission, std::nullopt};
+            return std::nullopt;
         }
     }
     // An online order stored before (by an earlier run of the program) would
@@ -177,15 +105,33 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicket(
         const QString id = in.options.prefix + *in.options.ticketId;
         if (tickets->query(TicketsObject_::ticketId.equals(id)).build().count() > 0) {
             qInfo().noquote() << "createTicket: ticket already stored" << id;
-            co_return CreatedTicket{TicketCreation::DoubleSubmission, std::nullopt};
+            return std::nullopt;
         }
     }
-
+    for (const QString &k : keys) m_submissionsInFlight.insert(k);
+    // The keys are given back however the submission ends (refusal, store
+    // error, a cashier who walked away, or the gateway going away).
     const QPointer<DatabaseController> self(this);
-    SubmissionHold hold(m_submissionsInFlight, self, keys);
+    std::shared_ptr<void> held(nullptr, [self, keys](void *) {
+        if (!self) return;
+        for (const QString &k : keys) self->m_submissionsInFlight.remove(k);
+    });
+    return SubmissionHold{keys, std::move(held)};
+}
+
+QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicket(NewTicket in)
+{
+    std::optional<SubmissionHold> held = takeSubmission(in);
+    if (!held) co_return CreatedTicket{TicketCreation::DoubleSubmission, std::nullopt};
+    co_return co_await createTicket(std::move(in), std::move(*held));
+}
+
+QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicket(NewTicket in, SubmissionHold submission)
+{
+    const QPointer<DatabaseController> self(this);
     CreatedTicket result = co_await createTicketGuarded(std::move(in));
     if (self && result.created())
-        for (const QString &k : hold.keys()) spendSubmission(k);
+        for (const QString &k : submission.keys) spendSubmission(k);
     co_return result;
 }
 
@@ -194,62 +140,25 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
     const QPointer<DatabaseController> self(this);
     const CreatedTicket gone{TicketCreation::DoubleSubmission, std::nullopt};
 
-    // 1. A customer the order type requires, on a ticket made at the till.
-    const QString mandatory = in.orderType + QStringLiteral("_CUSTOMER_INFO_MANDATORY");
-    if (!isOnlineOrderTicket(in) && Pref::getPrefBool(mandatory, false) && !in.customerId) {
-        std::optional<CustomerObject> picked;
-        if (auto *picker = Get::find<CustomerPicker>())
-            picked = co_await picker->pickCustomer(in.orderType);
-        else
-            qInfo() << "createTicket: no customer picker on this terminal";
-        if (!self) co_return gone;
-        if (!picked || (Pref::getPrefBool(mandatory + QStringLiteral("Name"), false) && picked->name.isEmpty()))
-            co_return co_await refuse(TicketCreation::CustomerMissing, texts::selectCustomer, texts::alertTitle);
-        if (Pref::getPrefBool(mandatory + QStringLiteral("Address"), false) && picked->addressLine1 && picked->addressLine1->isEmpty())
-            co_return co_await refuse(TicketCreation::CustomerAddressMissing, texts::customerAddress,
-                texts::alertTitle);
-        if (Pref::getPrefBool(mandatory + QStringLiteral("Telephone"), false) && picked->tel.isEmpty())
-            co_return co_await refuse(TicketCreation::CustomerTelephoneMissing, texts::customerTelephone,
-                texts::alertTitle);
-        in.customerId = picked->customerId;
-    }
+    // 1.-2. A customer the order type requires, zero values (the cashier was
+    // asked for what could be asked before). 3. Double submissions were
+    // refused by the caller's keys (takeSubmission).
+    if (const std::optional<TicketRefusal> refused = ticketRefusal(in))
+        co_return CreatedTicket{refused->why, std::nullopt};
 
-    // 2. Zero values, unless the order came in online.
-    if (const std::optional<TicketRefusal> zero = zeroValueRefusal(in))
-        co_return co_await refuse(zero->why, zero->message, zero->title);
-
-    // 3. Double submissions were refused by the caller's keys (createTicket).
-
-    // 4. A dine-in ticket without a table.
+    // 4. A dine-in ticket without a table: an online order's goes to the
+    // "temp" table; one made at the till came with the table it was given.
     if (in.orderType == texts::dining && !in.tableId) {
-        utils::closeOpenDialog();
-        if (!isOnlineOrderTicket(in)) {
-            auto *picker = Get::find<TablePicker>();
-            if (!picker) qInfo() << "createTicket: no table picker on this terminal";
-            std::optional<qint64> picked;
-            if (picker) picked = co_await picker->pickTable();
-            if (!self) co_return gone;
-            if (!picked) co_return co_await refuse(TicketCreation::NoTable, texts::noTable, std::nullopt);
-            in.tableId = picked;
-            in.guest = 1;
-            if (!Pref::getPrefBool(QStringLiteral("DISABLE_TABLE_COVER"), true)) {
-                auto *keypad = Get::find<TablePicker>();
-                std::optional<qint64> count;
-                if (keypad) count = co_await keypad->askGuestCount();
-                if (!self) co_return gone;
-                in.guest = count.value_or(1);
-            }
-        } else {
-            std::optional<TableModelObject> temp = co_await table
-                                                       ->query(TableModelObject_::name.contains(texts::tempTable, objectstore::Case::Insensitive))
-                                                       .build()
-                                                       .findFirstAsync();
-            if (!self) co_return gone;
-            if (!temp) temp = co_await table->query(TableModelObject_::isDelete.equals(0)).build().findFirstAsync();
-            if (!self) co_return gone;
-            in.tableId = temp ? std::optional<qint64>(temp->id) : std::nullopt;
-            in.guest = 1;
-        }
+        if (!isOnlineOrderTicket(in)) co_return CreatedTicket{TicketCreation::NoTable, std::nullopt};
+        std::optional<TableModelObject> temp = co_await table
+                                                   ->query(TableModelObject_::name.contains(texts::tempTable, objectstore::Case::Insensitive))
+                                                   .build()
+                                                   .findFirstAsync();
+        if (!self) co_return gone;
+        if (!temp) temp = co_await table->query(TableModelObject_::isDelete.equals(0)).build().findFirstAsync();
+        if (!self) co_return gone;
+        in.tableId = temp ? std::optional<qint64>(temp->id) : std::nullopt;
+        in.guest = 1;
     }
 
     // 5. Ids and the short order number.

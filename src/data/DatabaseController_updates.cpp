@@ -25,10 +25,8 @@
 #include "platform/Spawn.h"
 #include "platform/Timing.h"
 #include "sales/Totals.h"
-#include "shell/AlertBox.h"
 #include "shell/Pref.h"
 #include "shell/TerminalFlags.h"
-#include "shell/Toast.h"
 
 #include <QPointer>
 #include <QtDebug>
@@ -178,16 +176,14 @@ QCoro::Task<int> DatabaseController::updateTicketCustomer(std::optional<QString>
     co_return 1;
 }
 
-void DatabaseController::changeTicketStatus(QString ticketId, QString kitchenState)
+bool DatabaseController::changeTicketStatus(QString ticketId, QString kitchenState)
 {
     auto stored = storedTicket(ticketId);
-    if (!stored) {
-        Toast::show(QStringLiteral("Ticket not found"));
-        return;
-    }
+    if (!stored) return false;
     putTicketChange(stampedTicket(*stored, {.editedTerminal = thisTerminal(0), .order_state = kitchenState, .payAt = Clock::nowMs()}),
         method("changeTicketStatus", "Down Sync"));
     reloadTablePlan();
+    return true;
 }
 
 QCoro::Task<int> DatabaseController::updateFailedTicketPayment(QString ticketId, QString status, double /*paid*/,
@@ -497,10 +493,7 @@ QCoro::Task<bool> DatabaseController::mergeTickets(QString targetTicketId, QStri
         qWarning().noquote() << "merge into ticket" << targetTicketId << "not stored:" << e.what();
         target.reset();
     }
-    if (!target) {
-        Toast::show(QStringLiteral("Something went wrong please try again"));
-        co_return false;
-    }
+    if (!target) co_return false;
     if (closed.empty()) co_return true;
 
     for (const OrderObject &line : lines) {
@@ -568,10 +561,7 @@ QCoro::Task<bool> DatabaseController::moveLinesToTicket(QStringList orderIds, QS
         stored = false;
         moved.clear();
     }
-    if (!stored) {
-        Toast::show(QStringLiteral("Something went wrong please try again"));
-        co_return false;
-    }
+    if (!stored) co_return false;
     if (moved.empty()) co_return true;
 
     for (const OrderObject &line : moved) {
@@ -637,18 +627,6 @@ QCoro::Task<JournalMoveResult> DatabaseController::storeJournalMove(JournalMove 
     }
     if (!result.closed.empty()) reloadTablePlan();
     co_return result;
-}
-
-QCoro::Task<bool> DatabaseController::voidAllUnpaidTickets()
-{
-    QPointer<DatabaseController> alive(this);
-    const std::optional<bool> answer = co_await AlertBox::confirmAlert(
-        nullptr, DisplayText(QStringLiteral("Would you like to confirm void all unapid tickets?")));
-    if (answer.value_or(false) && alive) {
-        co_await confirmVoid();
-        if (alive) Toast::show(QStringLiteral("All tickets are force void"));
-    }
-    co_return true;
 }
 
 QCoro::Task<void> DatabaseController::confirmVoid()

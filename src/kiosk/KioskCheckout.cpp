@@ -1,5 +1,6 @@
 #include "kiosk/KioskCheckout.h"
 
+#include "cart/TicketGate.h"
 #include "data/DatabaseController.h"
 #include "data/NewTicket.h"
 #include "data/TicketRefusal.h"
@@ -122,7 +123,8 @@ QCoro::Task<std::optional<TicketsObject>> storeTicket(const KioskCheckoutOrder &
     if (!db) co_return std::nullopt;
     DatabaseController::CreatedTicket created;
     try {
-        created = co_await db->createTicket(ticketOf(order, number, paymentType, readyTime));
+        created = co_await TicketGate::createTicket(*db, ticketOf(order, number, paymentType, readyTime),
+            TicketGate::Asking::Nobody);
     } catch (const std::exception &e) {
         qCWarning(lcKioskCheckout) << "the kiosk ticket was not stored:" << e.what();
         co_return std::nullopt;
@@ -289,7 +291,7 @@ QCoro::Task<Outcome> pay(KioskCheckoutOrder order, QString number, DialogPlace p
 {
     // Money must not be taken for a cart the store would then refuse.
     if (const auto refusal = ticketRefusal(ticketOf(order, number, QString(), std::nullopt))) {
-        co_await AlertBox::showAlert(DisplayText(refusal->message), DisplayText(refusal->title));
+        co_await TicketGate::show(*refusal);
         co_return Outcome::Refused;
     }
     const PaymentSelectionAsk choice;

@@ -1,5 +1,6 @@
 #include "online/OnlineOrderHelper.h"
 
+#include "cart/TicketGate.h"
 #include "data/DatabaseController.h"
 #include "data/NewPaymentRecord.h"
 #include "data/NewTicket.h"
@@ -415,7 +416,7 @@ QCoro::Task<OnlineOrderHelper::Acceptance> OnlineOrderHelper::acceptOrder(Ticket
         };
         std::optional<QString> ticketId;
         try {
-            ticketId = (co_await m_db.createTicket(std::move(in))).ticketId;
+            ticketId = (co_await TicketGate::createTicket(m_db, std::move(in), TicketGate::Asking::Nobody)).ticketId;
         } catch (const std::exception &e) {
             qWarning().noquote() << "online order" << ticket.ticketId << "not stored:" << e.what();
         }

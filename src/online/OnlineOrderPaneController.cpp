@@ -1,5 +1,6 @@
 #include "online/OnlineOrderPaneController.h"
 
+#include "cart/TicketGate.h"
 #include "catalogue/ComboObject.h"
 #include "data/DatabaseController.h"
 #include "online/OnlineOrderAsks.h"
@@ -148,7 +149,7 @@ QCoro::Task<void> OnlineOrderPaneController::markReady()
 {
     const auto alive = this->alive();
     const QString id = m_ticket.ticketId;
-    if (auto *db = Get::find<DatabaseController>()) db->changeTicketStatus(id, QStringLiteral("ready"));
+    if (auto *db = Get::find<DatabaseController>()) TicketGate::changeTicketStatus(*db, id, QStringLiteral("ready"));
     if (auto *sync = Get::find<SyncController>()) {
         co_await sync->sendOrderReadyPush(id);
         if (auto *again = Get::find<SyncController>()) spawn(again->markOrderAsTakeOut(id), QStringLiteral("OnlineOrderPane.takeOut"));
@@ -159,7 +160,7 @@ QCoro::Task<void> OnlineOrderPaneController::markReady()
 
 void OnlineOrderPaneController::markCompleted()
 {
-    if (auto *db = Get::find<DatabaseController>()) db->changeTicketStatus(m_ticket.ticketId, QStringLiteral("completed"));
+    if (auto *db = Get::find<DatabaseController>()) TicketGate::changeTicketStatus(*db, m_ticket.ticketId, QStringLiteral("completed"));
     paneReload();
     close();
 }

@@ -1,5 +1,6 @@
 #include "shifts/EndShiftStates.h"
 
+#include "cart/TicketGate.h"
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
 #include "shell/AlertBox.h"
@@ -90,6 +91,6 @@ QCoro::Task<bool> VoidUnpaidOnEndShiftState::press(int index)
 {
     if (m_switch) co_return index != 0;
     if (index == 0)
-        if (auto *db = Get::find<DatabaseController>()) (void)co_await db->voidAllUnpaidTickets();
+        if (auto *db = Get::find<DatabaseController>()) (void)co_await TicketGate::voidAllUnpaidTickets(*db);
     co_return true;
 }

@@ -1,5 +1,6 @@
 #include "tables/OrderMoveController.h"
 
+#include "cart/TicketGate.h"
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
@@ -50,7 +51,7 @@ QCoro::Task<bool> OrderMoveController::move()
     for (const OrderModel &line : m_lines)
         if (line.id) ids << *line.id;
     const auto alive = this->alive();
-    const bool moved = co_await db->moveLinesToTicket(ids, m_current.ticketId, *m_chosen);
+    const bool moved = co_await TicketGate::moveLinesToTicket(*db, ids, m_current.ticketId, *m_chosen);
     if (alive) m_moving = false;
     if (moved) ::spawn(announceMoved(), QStringLiteral("OrderMoveController.announceMoved"));
     co_return moved;

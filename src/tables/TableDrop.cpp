@@ -1,5 +1,6 @@
 #include "tables/TableDrop.h"
 
+#include "cart/TicketGate.h"
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
 #include "shell/AlertBox.h"
@@ -42,7 +43,7 @@ QCoro::Task<TableDrop::Outcome> TableDrop::drop(TableDataModel dragged, TableDat
             QStringList sources;
             for (const TicketsObject &t : dragged.tickets) sources << t.ticketId;
             const QString into = target.tickets.first().ticketId;
-            const bool merged = co_await db->mergeTickets(into, sources);
+            const bool merged = co_await TicketGate::mergeTickets(*db, into, sources);
             outcome = merged ? Outcome::Merged : Outcome::Failed;
         }
     } else {

@@ -1,5 +1,6 @@
 #include "tables/TableScreenController.h"
 
+#include "cart/TicketGate.h"
 #include "data/DataSeams.h"
 #include "data/DatabaseController.h"
 #include "events/EventController.h"
@@ -326,7 +327,7 @@ QCoro::Task<void> TableScreenController::seatClicked(TableModelObject table, QLi
         QStringList sources;
         for (const TicketsObject &t : ticked) sources << t.ticketId;
         // The till opens only on a stored merge; a failure has been shown and changed nothing.
-        const bool merged = co_await db->mergeTickets(target.ticketId, sources);
+        const bool merged = co_await TicketGate::mergeTickets(*db, target.ticketId, sources);
         if (!merged || !alive) co_return;
         co_await openTicket(table, target);
         co_return;

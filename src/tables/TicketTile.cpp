@@ -1,5 +1,6 @@
 #include "tables/TicketTile.h"
 
+#include "cart/TicketGate.h"
 #include "data/DatabaseController.h"
 #include "data/DatabaseHelper.h"
 #include "platform/Clock.h"
@@ -39,7 +40,7 @@ void markReady(const QString &ticketId)
 {
     auto *db = Get::find<DatabaseController>();
     if (!db) return;
-    db->changeTicketStatus(ticketId, QStringLiteral("ready"));
+    TicketGate::changeTicketStatus(*db, ticketId, QStringLiteral("ready"));
     DatabaseHelper::databaseEvents().post(UIUPDATEEVENT{});
     if (auto *sync = Get::find<SyncController>())
         spawn([](SyncController *sync, QString id) -> QCoro::Task<void> {
@@ -53,7 +54,7 @@ void markCompleted(const QString &ticketId)
 {
     auto *db = Get::find<DatabaseController>();
     if (!db) return;
-    db->changeTicketStatus(ticketId, QStringLiteral("completed"));
+    TicketGate::changeTicketStatus(*db, ticketId, QStringLiteral("completed"));
     DatabaseHelper::databaseEvents().post(UIUPDATEEVENT{});
 }
 

@@ -3,8 +3,10 @@
 #include "till/ProductScreenState.h"
 
 #include "cart/LineEditorController.h"
+#include "cart/TicketGate.h"
 #include "data/DatabaseController.h"
 #include "data/NewTicket.h"
+#include "data/TicketRefusal.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Money.h"
@@ -247,7 +249,7 @@ QCoro::Task<std::optional<QString>> ProductScreenState::createTick(double sum)
         m_cart->customer ? std::optional<QString>(m_cart->customer->customerId) : std::nullopt;
     // The call is made before it is awaited: its many temporaries stay out
     // of the co_await expression.
-    QCoro::Task<DatabaseController::CreatedTicket> storing = m_db->createTicket({.agreedDeliveryTime = Clock::nowMs(),
+    QCoro::Task<DatabaseController::CreatedTicket> storing = TicketGate::createTicket(*m_db, {.agreedDeliveryTime = Clock::nowMs(),
         .note = m_cart->note,
         .createBy = Pref::getPrefInt(TillSettings::staffId, 0),
         .customerId = customerId,
@@ -259,7 +261,8 @@ QCoro::Task<std::optional<QString>> ProductScreenState::createTick(double sum)
         .orderType = arguments.type,
         .total = sum,
         .userId = Pref::getPrefInt(TillSettings::userId, 0),
-        .options = options});
+        .options = options},
+        TicketGate::Asking::Cashier);
     const DatabaseController::CreatedTicket created = co_await std::move(storing);
     if (!live) co_return std::nullopt;
     // A double submission is the first tap's ticket: that one goes on.
@@ -295,18 +298,13 @@ QCoro::Task<void> ProductScreenState::updateTick(double sum)
 
 QCoro::Task<bool> ProductScreenState::zeroOrderValidation(double sum)
 {
-    if (Pref::getPrefBool(TillSettings::canProcessZeroOrder, true)) co_return true;
-    if (Money::isZero(sum)) {
-        co_await AlertBox::showAlert(TillTexts::zeroOrder, TillTexts::zeroAlertTitle);
-        co_return false;
-    }
-    const bool zeroLine = std::any_of(m_cart->unorderedList.begin(), m_cart->unorderedList.end(),
-        [](const CartController::Line &line) { return Money::isZero(line->tempRate); });
-    if (zeroLine) {
-        co_await AlertBox::showAlert(TillTexts::zeroItem, TillTexts::zeroAlertTitle);
-        co_return false;
-    }
-    co_return true;
+    // The store's own rule, asked before anything else of the send: the
+    // unsent lines are the ones it would store.
+    const std::optional<TicketRefusal> refusal =
+        zeroValueRefusal(sum, m_cart->unorderedList, [](const CartController::Line &line) { return line->tempRate; });
+    if (!refusal) co_return true;
+    co_await TicketGate::show(*refusal);
+    co_return false;
 }
 
 QCoro::Task<bool> ProductScreenState::backAction(bool portrait)

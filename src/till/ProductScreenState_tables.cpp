@@ -2,6 +2,7 @@
 // moving chosen lines to another ticket, and ordering submitted lines again.
 #include "till/ProductScreenState.h"
 
+#include "cart/TicketGate.h"
 #include "data/DatabaseController.h"
 #include "platform/Clock.h"
 #include "sales/PaymentRecordObject.h"
@@ -119,7 +120,7 @@ QCoro::Task<void> ProductScreenState::mergeHeld(qint64 targetTableId)
     }
     if (!co_await storeUnsentLines() || !live) co_return;
     // One store write: lines, payment records and the summed amounts go together.
-    const bool merged = co_await m_db->mergeTickets(target, sources);
+    const bool merged = co_await TicketGate::mergeTickets(*m_db, target, sources);
     if (!live || !merged) co_return;
     emit navigate(Navigation{});
     co_await announce(texts::mergedInto + target + texts::successfully, texts::mergedTitle);

@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "cart/TicketGate.h"
 #include "data/NewTicket.h"
 #include "sales/CustomerObject.h"
 #include "sales/OrderModel.h"
@@ -80,7 +81,13 @@ class TestDatabaseCreate : public QObject {
                                                         std::vector<OrderModel> lines = {})
     {
         if (lines.empty()) lines = {cartLine(1, total, 1)};
-        return db->createTicket({.agreedDeliveryTime = 1234,
+        return TicketGate::createTicket(*db, ticketOf(total, std::move(opts), orderType, tableId, std::move(lines)),
+            TicketGate::Asking::Cashier);
+    }
+    static NewTicket ticketOf(double total, CreateTicketOptions opts, QString orderType, std::optional<qint64> tableId,
+        std::vector<OrderModel> lines)
+    {
+        return NewTicket{.agreedDeliveryTime = 1234,
             .note = "note",
             .createBy = 5,
             .guest = 2,
@@ -91,7 +98,7 @@ class TestDatabaseCreate : public QObject {
             .orderType = orderType,
             .total = total,
             .userId = 77,
-            .options = std::move(opts)});
+            .options = std::move(opts)};
     }
     // The audit rows and relays run behind the caller; every check of them
     // counts exactly, so it lets them all end rather than waiting for the first.
@@ -411,6 +418,85 @@ private Q_SLOTS:
             QVERIFY(dialogs->asked.empty());
             QCOMPARE(r.ticketId, std::optional<QString>(ticketId));
         }
+    }
+
+    // The store decides alone, and an unattended caller (the kiosk, online
+    // orders) asks nobody: what a cashier would be asked for is refused with
+    // its reason, silently, and nothing is stored.
+    void refusalsWithNobodyToAsk_data()
+    {
+        QTest::addColumn<bool>("throughTheGate");  // false: the store itself
+        QTest::addColumn<QString>("orderType");
+        QTest::addColumn<QString>("setting");  // switched on, or off for CAN_PROCESS_ZERO_ORDER
+        QTest::addColumn<double>("total");
+        QTest::addColumn<double>("lineRate");
+        QTest::addColumn<int>("outcome");
+        for (const bool gate : {false, true}) {
+            const char *path = gate ? "unattended" : "store";
+            QTest::addRow("%s, customer required", path) << gate << "takeaway" << "takeaway_CUSTOMER_INFO_MANDATORY"
+                                                         << 5.0 << 5.0 << int(Creation::CustomerMissing);
+            QTest::addRow("%s, zero total", path) << gate << "takeaway" << "CAN_PROCESS_ZERO_ORDER" << 0.0 << 0.0
+                                                  << int(Creation::ZeroValueOrder);
+            QTest::addRow("%s, zero item", path) << gate << "takeaway" << "CAN_PROCESS_ZERO_ORDER" << 5.0 << 0.0
+                                                 << int(Creation::ZeroValueItem);
+            QTest::addRow("%s, dine-in without a table", path) << gate << "dining" << "" << 5.0 << 5.0
+                                                               << int(Creation::NoTable);
+        }
+    }
+    void refusalsWithNobodyToAsk()
+    {
+        QFETCH(bool, throughTheGate);
+        QFETCH(QString, orderType);
+        QFETCH(QString, setting);
+        QFETCH(double, total);
+        QFETCH(double, lineRate);
+        QFETCH(int, outcome);
+        if (!setting.isEmpty()) runTask(Pref::setPrefBool(setting, setting != "CAN_PROCESS_ZERO_ORDER"));
+        auto *customers = static_cast<FakeCustomers *>(Get::put<CustomerPicker>(new FakeCustomers));
+        customers->answer = CustomerObject{};
+        auto *tables = static_cast<FakeTables *>(Get::put<TablePicker>(new FakeTables));
+        tables->table = 4;
+        NewTicket in = ticketOf(total, {.cartToken = QString("cart-1")}, orderType, std::nullopt, {cartLine(1, lineRate, 1)});
+        const auto r = throughTheGate ? runTask(TicketGate::createTicket(*db, in, TicketGate::Asking::Nobody))
+                                      : runTask(db->createTicket(in));
+        QCOMPARE(int(r.outcome), outcome);
+        QVERIFY(!r.ticketId);
+        QCOMPARE(customers->opened + tables->opened + tables->keypads, 0);
+        QVERIFY(dialogs->asked.empty());
+        QCOMPARE(db->tickets->count(), qint64(0));
+        QCOMPARE(db->orders->count(), qint64(0));
+        // A refusal gives the cart back: sent as it should be, it is stored.
+        in.customerId = QString("C1");
+        in.tableId = 4;
+        in.total = 5;
+        in.lines = {cartLine(1, 5, 1)};
+        QVERIFY(runTask(db->createTicket(in)).created());
+    }
+
+    // A second tap while the cashier is still in the customer form is the
+    // same submission: it asks nothing more and stores nothing.
+    void secondTapWhileTheCustomerFormIsOpen()
+    {
+        runTask(Pref::setPrefBool("takeaway_CUSTOMER_INFO_MANDATORY", true));
+        struct SlowCustomers : FakeCustomers {
+            QCoro::Task<std::optional<CustomerObject>> pickCustomer(QString) override
+            {
+                ++opened;
+                co_await QCoro::sleepFor(std::chrono::milliseconds(50));
+                CustomerObject c;
+                c.customerId = "C9";
+                co_return c;
+            }
+        };
+        auto *picker = static_cast<SlowCustomers *>(Get::put<CustomerPicker>(new SlowCustomers));
+        auto first = send(5, {.cartToken = QString("A")});
+        const auto second = runTask(send(5, {.cartToken = QString("A")}));
+        QVERIFY(second.doubleSubmission());
+        QVERIFY(runTask(std::move(first)).created());
+        QCOMPARE(picker->opened, 1);
+        QVERIFY(dialogs->asked.empty());
+        QCOMPARE(db->tickets->count(), qint64(1));
+        QCOMPARE(db->tickets->getAll()[0].customerId, std::optional<QString>("C9"));
     }
 
     void diningTable_data()

@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "cart/TicketGate.h"
 #include "catalogue/ProductObject.h"
 #include "sales/OrderModel.h"
 #include "sales/OrderModifierObject.h"
@@ -250,7 +251,7 @@ private Q_SLOTS:
         storeLine("T5", "L5");  // voided in the second round
         if (answer) dialogs->answer<ConfirmAlertAsk>(*answer);
 
-        QVERIFY(runTask(db->voidAllUnpaidTickets()));
+        QVERIFY(runTask(TicketGate::voidAllUnpaidTickets(*db)));
         QVERIFY(dialogs->asked.front().is<ConfirmAlertAsk>());
         QCOMPARE(dialogs->asked.front().message,
                  QString("Would you like to confirm void all unapid tickets?"));
@@ -371,7 +372,7 @@ private Q_SLOTS:
         QTRY_VERIFY(audited("changeTicketStatus"));
 
         const size_t shown = dialogs->asked.size();
-        db->changeTicketStatus("nope", "ready");
+        QVERIFY(!TicketGate::changeTicketStatus(*db, "nope", "ready"));
         QCOMPARE(dialogs->asked.size(), shown + 1);
         QCOMPARE(dialogs->asked.back().message, QString("Ticket not found"));
         QCOMPARE(db->tickets->count(), qint64(1));

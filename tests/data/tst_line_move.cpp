@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "cart/TicketGate.h"
 #include "sales/OrderObject.h"
 #include "sales/TicketsObject.h"
 #include "store/LoggerModel.h"
@@ -130,7 +131,7 @@ private Q_SLOTS:
         }
         if (cause == "gone") target = "gone";
         const qint64 auditBefore = db->loggerModel->count();
-        QVERIFY(!runTask(db->moveLinesToTicket({"S1", "S3"}, "S", target)));
+        QVERIFY(!runTask(TicketGate::moveLinesToTicket(*db, {"S1", "S3"}, "S", target)));
 
         QCOMPARE(ticketNow("S").transId, std::optional<QString>("old"));
         QCOMPARE(lineNow("S1").ticketId, QString("S"));

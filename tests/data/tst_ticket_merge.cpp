@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "cart/TicketGate.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
 #include "sales/TicketsObject.h"
@@ -199,7 +200,7 @@ private Q_SLOTS:
         }
         if (cause == "gone") target = "gone";
         const qint64 auditBefore = db->loggerModel->count();
-        QVERIFY(!runTask(db->mergeTickets(target, {"A", "B"})));
+        QVERIFY(!runTask(TicketGate::mergeTickets(*db, target, {"A", "B"})));
 
         for (const QString &id : QStringList{"A", "B", "C"}) {
             QCOMPARE(ticketNow(id).ticketStatus, std::optional<QString>("UNPAID"));

@@ -5,6 +5,8 @@
 
 #include "cart/CartAsks.h"
 #include "cart/LineEditorController.h"
+#include "data/DataSeams.h"
+#include "sales/CustomerObject.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/Totals.h"
 #include "shell/Config.h"
@@ -239,8 +241,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("allowed");
         QTest::addColumn<QList<double>>("prices");
         QTest::addColumn<QString>("message");
-        QTest::newRow("off, total 0") << false << QList<double>{0.0} << TillTexts::zeroOrder;
-        QTest::newRow("off, one line at 0") << false << QList<double>{0.0, 5.0} << TillTexts::zeroItem;
+        QTest::newRow("off, total 0") << false << QList<double>{0.0} << QString("Sorry we cant process zero value order cart");
+        QTest::newRow("off, one line at 0") << false << QList<double>{0.0, 5.0} << QString("Sorry we cant process orders with zero value item");
         QTest::newRow("off, a cent is not zero") << false << QList<double>{0.01} << QString();
         QTest::newRow("on, total 0") << true << QList<double>{0.0} << QString();
     }
@@ -261,6 +263,62 @@ private Q_SLOTS:
         QCOMPARE(alerts, message.isEmpty() ? QStringList{} : QStringList{"ALERT / " + message});
         QCOMPARE(int(w->tickets().size()), message.isEmpty() ? 1 : 0);
         QCOMPARE(t->cart().unorderedList.isEmpty(), message.isEmpty());
+    }
+
+    // What the cart lacks is asked at Send, before the store: the customer
+    // form when the order type requires one, the table picker for a dine-in
+    // cart without a table. A closed form or picker stores nothing and says why.
+    void sendAsksWhatTheCartLacks_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<QString>("alert");  // "title / message", or the plain alert's message
+        QTest::newRow("customer picked") << "takeout" << true << QString();
+        QTest::newRow("customer form closed") << "takeout" << false << "Alert / Please select customer to forward";
+        QTest::newRow("table picked") << "dining" << true << QString();
+        QTest::newRow("table picker closed") << "dining" << false << "Something went wrong";
+    }
+    void sendAsksWhatTheCartLacks()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, answered);
+        QFETCH(QString, alert);
+        struct Form : CustomerPicker {
+            bool answered = false;
+            QCoro::Task<std::optional<CustomerObject>> pickCustomer(QString) override
+            {
+                CustomerObject c;
+                c.customerId = "C7";
+                co_return answered ? std::optional<CustomerObject>(c) : std::nullopt;
+            }
+        };
+        struct Tables : TablePicker {
+            bool answered = false;
+            QCoro::Task<std::optional<qint64>> pickTable() override
+            {
+                co_return answered ? std::optional<qint64>(6) : std::nullopt;
+            }
+            QCoro::Task<std::optional<qint64>> askGuestCount() override { co_return std::nullopt; }
+        };
+        static_cast<Form *>(Get::put<CustomerPicker>(new Form))->answered = answered;
+        static_cast<Tables *>(Get::put<TablePicker>(new Tables))->answered = answered;
+        w->set("takeout_CUSTOMER_INFO_MANDATORY", "true");
+        menu();
+        auto t = w->till(TillWorld::ofType(type));
+        add(*t, 1);
+        runTask(t->sendTo());
+        const QStringList alerts = shownOf<ShowAlertAsk, AlertAlertAsk>(*w->dialogs);
+        QCOMPARE(alerts, alert.isEmpty() ? QStringList{} : QStringList{alert});
+        QCOMPARE(int(w->tickets().size()), alert.isEmpty() ? 1 : 0);
+        QCOMPARE(t->cart().unorderedList.isEmpty(), alert.isEmpty());
+        if (!alert.isEmpty()) return;
+        const TicketsObject ticket = w->tickets().front();
+        if (type == "dining") {
+            QCOMPARE(ticket.tableId, std::optional<qint64>(6));
+            QCOMPARE(ticket.guest, std::optional<qint64>(1));
+        } else {
+            QCOMPARE(ticket.customerId, std::optional<QString>("C7"));
+        }
     }
 
     void goBack_data()

@@ -207,7 +207,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("zeroOrders");
         QTest::addColumn<QStringList>("alerts");
         QTest::newRow("zero orders allowed") << "true" << QStringList();
-        QTest::newRow("zero orders refused") << "false" << QStringList{TillTexts::zeroOrder};
+        QTest::newRow("zero orders refused") << "false" << QStringList{"Sorry we cant process zero value order cart"};
     }
     void payWithNothingOpensNothing()
     {
