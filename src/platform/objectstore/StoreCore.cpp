@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QThread>
 #include <sqlite3.h>
 
@@ -402,13 +403,31 @@ void StoreCore::drainQueue(bool closing)
     }
 }
 
+namespace {
+std::atomic<int> g_checkpointsAsked{0};
+std::atomic<int> g_checkpointsFinished{0};
+}
+
+int StoreCore::checkpointsAsked() { return g_checkpointsAsked.load(); }
+
+int StoreCore::checkpointsFinished() { return g_checkpointsFinished.load(); }
+
 int StoreCore::onWalCommit(void *context, sqlite3 *, const char *, int frames)
 {
     auto *core = static_cast<StoreCore *>(context);
-    if (frames < kCheckpointFrames || core->m_checkpointQueued.exchange(true))
+    // The WAL starts over only when a write begins after a checkpoint took
+    // everything; under steady writes the next commit always comes first, so
+    // the WAL stays long. Asking again at every commit then gave each one a
+    // checkpoint (two fsyncs) of its own frames beside its commit's.
+    if (frames < core->m_checkpointAskedAt)
+        core->m_checkpointAskedAt = 0;  // started over
+    if (frames - core->m_checkpointAskedAt < kCheckpointFrames || core->m_checkpointQueued.exchange(true))
         return SQLITE_OK;
+    core->m_checkpointAskedAt = frames;
+    g_checkpointsAsked.fetch_add(1);
     core->m_checkpointer->post([queued = &core->m_checkpointQueued](Connection *connection) {
         queued->store(false);
+        const auto finished = qScopeGuard([] { g_checkpointsFinished.fetch_add(1); });
         if (!connection)
             return;
         // Passive: it copies what no reader still needs and never blocks the writer;
