@@ -406,6 +406,7 @@ void StoreCore::drainQueue(bool closing)
 namespace {
 std::atomic<int> g_checkpointsAsked{0};
 std::atomic<int> g_checkpointsFinished{0};
+constexpr int kCheckpointPasses = 8;
 }
 
 int StoreCore::checkpointsAsked() { return g_checkpointsAsked.load(); }
@@ -431,8 +432,21 @@ int StoreCore::onWalCommit(void *context, sqlite3 *, const char *, int frames)
         if (!connection)
             return;
         // Passive: it copies what no reader still needs and never blocks the writer;
-        // what it leaves is taken by the next one.
-        const int rc = sqlite3_wal_checkpoint_v2(connection->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        // what it leaves is taken by the next one. The frames committed while
+        // it ran are fewer: a few passes more take them, so that the WAL can
+        // start over at the writer's next pause. A WAL that is written over
+        // in place costs a commit's fsync less than one that grows.
+        int rc = SQLITE_OK;
+        int before = -1;
+        for (int pass = 0; pass < kCheckpointPasses; ++pass) {
+            int log = 0;
+            int copied = 0;
+            rc = sqlite3_wal_checkpoint_v2(connection->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &copied);
+            // Done when a reader holds frames back, or nothing came in since the last pass.
+            if (rc != SQLITE_OK || copied < log || log == before)
+                break;
+            before = log;
+        }
         if (rc != SQLITE_OK && rc != SQLITE_BUSY)
             qWarning("object store: a checkpoint failed: %s", sqlite3_errstr(rc));
     });
