@@ -795,8 +795,8 @@ void TestObjectStore::walReachesTheDatabaseBehindTheWriter()
     QCOMPARE(*store().box<Ticket>().get(rows)->note, note);
 }
 
-// Commits one after another leave the checkpointer no moment in which the
-// WAL could start over: a checkpoint is still asked for only once per
+// Commits one after another seldom leave the checkpointer a moment in which
+// the WAL could start over: a checkpoint is still asked for only once per
 // kCheckpointFrames new frames, not beside every commit while the WAL is long.
 void TestObjectStore::steadyWritesAskForFewCheckpoints()
 {

@@ -434,8 +434,8 @@ int StoreCore::onWalCommit(void *context, sqlite3 *, const char *, int frames)
         // Passive: it copies what no reader still needs and never blocks the writer;
         // what it leaves is taken by the next one. The frames committed while
         // it ran are fewer: a few passes more take them, so that the WAL can
-        // start over at the writer's next pause. A WAL that is written over
-        // in place costs a commit's fsync less than one that grows.
+        // start over at the writer's next pause: a commit's fsync of a WAL
+        // written over in place need not journal a new file size.
         int rc = SQLITE_OK;
         int before = -1;
         for (int pass = 0; pass < kCheckpointPasses; ++pass) {
