@@ -12,7 +12,9 @@
 //           without the sender's pacing
 //
 // The split: the head's relay (sent until the member's socket has it), the
-// member's own work (its socket has the last frame until it is stored).
+// member's own work (its socket has the last frame until it is stored), and
+// of that a record's decode and a read of it by its key.
+#include "BenchTiming.h"
 #include "data/DatabaseController.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
@@ -263,6 +265,7 @@ int main(int argc, char **argv)
     };
     const Road roads[] = {{"ticket (20 lines, 40 modifiers)", ticketFrames}, {"line void", voidFrames}, {"payment", paymentFrames}};
     std::printf("a ticket on the other terminal: a member's frames through the head to another member's store\n");
+    double pacedOwnMs = 0;  // the member's own work for the paced ticket's last record
     for (const bool paced : {true, false}) {
         std::vector<std::vector<Run>> runs(std::size(roads));
         for (int round = 0; round < kRounds; ++round) {
@@ -280,6 +283,7 @@ int main(int argc, char **argv)
         }
         for (std::size_t r = 0; r < std::size(roads); ++r) {
             std::vector<double> first, beyond, relay, own;
+            const bool lastOfTicket = paced && r == 0;
             for (const Run &x : runs[r]) {
                 first.push_back(x.fromFirst);
                 beyond.push_back(x.beyondLast);
@@ -287,6 +291,7 @@ int main(int argc, char **argv)
                 own.push_back(x.member);
             }
             const std::size_t n = roads[r].frames(QStringLiteral("x")).size();
+            if (lastOfTicket) pacedOwnMs = median(own);
             // Paced, the sender's own gaps are the floor; in a burst the head's relay of the last frame is.
             const double gaps = paced ? double((n - 1) * kSenderGap.count()) : 0.0;
             const double floor = paced ? gaps : median(relay);
@@ -297,6 +302,31 @@ int main(int argc, char **argv)
                 median(first) - gaps <= 1000 ? "ok" : "OVER", median(beyond), median(relay),
                 median(own), median(first) / std::max(floor, 0.001));
         }
+    }
+    // The member's own work per record, in parts: the frame's decode as its
+    // reader does it (the text, its JSON, the record), and a read of the
+    // stored record by its key, as a sender's relay reads each record back.
+    {
+        const std::vector<Frame> frames = ticketFrames(QStringLiteral("710"));
+        std::vector<QString> texts;
+        for (const Frame &f : frames) texts.push_back(QString::fromStdString(f.text));
+        std::size_t sink = 0;
+        const double decodeMs = bestMs(5, [&] {
+            for (const QString &text : texts) {
+                const Json frame = Json::parse(text.toStdString());
+                const std::string event = frame.at("event").get<std::string>();
+                const Json &data = frame.at("data");
+                if (event == "TICKET") sink += TicketsObject::fromJson(data).ticketId.size();
+                else if (event == "ORDER") sink += OrderObject::fromJson(data).orderId.size();
+                else sink += OrderModifierObject::fromJson(data).ordermodifierId.size();
+            }
+        });
+        const double readMs = bestMs(5, [&] {
+            for (const Frame &f : frames) sink += f.stored(*db) ? 1 : 0;
+        });
+        std::printf("  the member's own per record: decode %.3f ms, a read by key %.3f ms; the rest of its %.1f ms a "
+                    "paced record is the store's durable commit, the audit row and the table reload (checksum %zu)\n",
+            decodeMs / double(frames.size()), readMs / double(frames.size()), pacedOwnMs, sink);
     }
     sender.close();
     return 0;

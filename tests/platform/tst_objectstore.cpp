@@ -124,6 +124,7 @@ private slots:
     void asyncResultReleasesItsStateOnce();
     void attachedThreadReadsCommitted();
     void walReachesTheDatabaseBehindTheWriter();
+    void steadyWritesAskForFewCheckpoints();
     void damagedRowReadsAsAbsent();
     void damagedRowWithAGoodRowsVtable_data();
     void damagedRowWithAGoodRowsVtable();
@@ -792,6 +793,31 @@ void TestObjectStore::walReachesTheDatabaseBehindTheWriter()
     m_store.reset();
     QCOMPARE(store().box<Ticket>().count(), qint64(rows + 1));
     QCOMPARE(*store().box<Ticket>().get(rows)->note, note);
+}
+
+// Commits one after another seldom leave the checkpointer a moment in which
+// the WAL could start over: a checkpoint is still asked for only once per
+// kCheckpointFrames new frames, not beside every commit while the WAL is long.
+void TestObjectStore::steadyWritesAskForFewCheckpoints()
+{
+    const QString note(3000, QChar('n'));
+    constexpr int kCommits = 400;
+    constexpr int kRowsPerCommit = 10;  // some ten pages a commit
+    const int askedBefore = detail::StoreCore::checkpointsAsked();
+    for (int c = 0; c < kCommits; ++c) {
+        std::vector<Ticket> rows;
+        for (int r = 0; r < kRowsPerCommit; ++r) {
+            Ticket t = ticket(QStringLiteral("%1-%2").arg(c).arg(r));
+            t.note = note;
+            rows.push_back(t);
+        }
+        tickets().putMany(rows);
+    }
+    const int asked = detail::StoreCore::checkpointsAsked() - askedBefore;
+    // About 4,000 frames: a few checkpoints, one for at most every twentieth commit.
+    QVERIFY2(asked >= 1 && asked <= kCommits / 20, qPrintable(QStringLiteral("%1 checkpoints asked").arg(asked)));
+    m_store.reset();
+    QCOMPARE(store().box<Ticket>().count(), qint64(kCommits * kRowsPerCommit));
 }
 
 void TestObjectStore::changedSignalAfterCommit()

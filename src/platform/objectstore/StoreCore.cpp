@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QThread>
 #include <sqlite3.h>
 
@@ -402,18 +403,50 @@ void StoreCore::drainQueue(bool closing)
     }
 }
 
+namespace {
+std::atomic<int> g_checkpointsAsked{0};
+std::atomic<int> g_checkpointsFinished{0};
+constexpr int kCheckpointPasses = 8;
+}
+
+int StoreCore::checkpointsAsked() { return g_checkpointsAsked.load(); }
+
+int StoreCore::checkpointsFinished() { return g_checkpointsFinished.load(); }
+
 int StoreCore::onWalCommit(void *context, sqlite3 *, const char *, int frames)
 {
     auto *core = static_cast<StoreCore *>(context);
-    if (frames < kCheckpointFrames || core->m_checkpointQueued.exchange(true))
+    // The WAL starts over only when a write begins after a checkpoint took
+    // everything; under steady writes the next commit always comes first, so
+    // the WAL stays long. Asking again at every commit then gave each one a
+    // checkpoint (two fsyncs) of its own frames beside its commit's.
+    if (frames < core->m_checkpointAskedAt)
+        core->m_checkpointAskedAt = 0;  // started over
+    if (frames - core->m_checkpointAskedAt < kCheckpointFrames || core->m_checkpointQueued.exchange(true))
         return SQLITE_OK;
+    core->m_checkpointAskedAt = frames;
+    g_checkpointsAsked.fetch_add(1);
     core->m_checkpointer->post([queued = &core->m_checkpointQueued](Connection *connection) {
         queued->store(false);
+        const auto finished = qScopeGuard([] { g_checkpointsFinished.fetch_add(1); });
         if (!connection)
             return;
         // Passive: it copies what no reader still needs and never blocks the writer;
-        // what it leaves is taken by the next one.
-        const int rc = sqlite3_wal_checkpoint_v2(connection->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        // what it leaves is taken by the next one. The frames committed while
+        // it ran are fewer: a few passes more take them, so that the WAL can
+        // start over at the writer's next pause: a commit's fsync of a WAL
+        // written over in place need not journal a new file size.
+        int rc = SQLITE_OK;
+        int before = -1;
+        for (int pass = 0; pass < kCheckpointPasses; ++pass) {
+            int log = 0;
+            int copied = 0;
+            rc = sqlite3_wal_checkpoint_v2(connection->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &copied);
+            // Done when a reader holds frames back, or nothing came in since the last pass.
+            if (rc != SQLITE_OK || copied < log || log == before)
+                break;
+            before = log;
+        }
         if (rc != SQLITE_OK && rc != SQLITE_BUSY)
             qWarning("object store: a checkpoint failed: %s", sqlite3_errstr(rc));
     });

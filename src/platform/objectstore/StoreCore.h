@@ -125,8 +125,13 @@ public:
     StoreWorker &worker() const;
     RecordWriter writer;
 
-    // SQLite's own automatic checkpoint size, kept: the WAL grows no larger than before.
+    // SQLite's own automatic checkpoint size, kept: a checkpoint is asked
+    // for each time this many frames have come into the WAL since the last.
     static constexpr int kCheckpointFrames = 1000;
+    // The checkpoints asked for by every store of the process so far, and
+    // those that have ended.
+    static int checkpointsAsked();
+    static int checkpointsFinished();
 
     std::unordered_map<std::type_index, std::unique_ptr<BoxBase>> boxes;
 
@@ -157,6 +162,8 @@ private:
     static int onWalCommit(void *core, sqlite3 *db, const char *database, int frames);
     std::unique_ptr<StoreWorker> m_checkpointer;
     std::atomic<bool> m_checkpointQueued{false};  // the checkpointer is joined before it goes
+    // The WAL's frames when the last checkpoint was asked for (writer thread only).
+    int m_checkpointAskedAt = 0;
 };
 
 // Schema: checks the given model against the stored one and brings the
