@@ -231,6 +231,32 @@ private Q_SLOTS:
         QTest::newRow("kiosk confirm") << "kioskConfirm" << c(0x80000000) << c(0xFFB07D10);
         QTest::newRow("kiosk remove") << "kioskRemove" << c(0xFF8B0000) << c(0xFF8B0000);
         QTest::newRow("paper") << "paper" << c(0xFFFFFFFF) << c(0xFFFFFFFF);
+        QTest::newRow("band") << "band" << c(0x0E000000) << c(0x18FFFFFF);
+        QTest::newRow("band stripe") << "bandStripe" << c(0x12000000) << c(0x14FFFFFF);
+        QTest::newRow("dim") << "dim" << c(0x5A000000) << c(0x5A000000);
+        QTest::newRow("action edge") << "actionEdge" << c(0x78FFFFFF) << c(0x78FFFFFF);
+        QTest::newRow("notice") << "notice" << c(0xFF9C27B0) << c(0xFFCE93D8);
+        QTest::newRow("settings tile") << "settingsTile" << c(0xCCE7E2E1) << c(0xCC6E6E6E);
+        QTest::newRow("tile icon") << "tileIcon" << c(0xFF757575) << c(0xFFBDBDBD);
+        QTest::newRow("hour even") << "hourEven" << c(0xFFFFFFFF) << c(0xFF1A1A1A);
+        QTest::newRow("hour odd") << "hourOdd" << c(0xFFF1F1F1) << c(0xFF2A2A2A);
+        QTest::newRow("grid line") << "gridLine" << c(0x28000000) << c(0x32FFFFFF);
+        QTest::newRow("row shade") << "rowShade" << c(0x0C000000) << c(0x0EFFFFFF);
+        QTest::newRow("booking") << "booking" << c(0xFF37474F) << c(0xFF455A64);
+        QTest::newRow("booking edge") << "bookingEdge" << QColor() << c(0x78FFFFFF);
+        QTest::newRow("day cell") << "dayCell" << c(0xFFFFFFFF) << c(0xFF303030);
+        QTest::newRow("day outside") << "dayOutside" << c(0xFFE4E4E4) << c(0xFF121212);
+        QTest::newRow("kds card") << "kdsCard" << c(0xFFFFFFFF) << c(0x1FFFFFFF);
+        QTest::newRow("kds card edge") << "kdsCardEdge" << c(0x3C000000) << c(0x87FFFFFF);
+        QTest::newRow("kds muted") << "kdsMuted" << c(0xDE000000) << c(0xB2FFFFFF);
+        QTest::newRow("kds voided") << "kdsVoided" << c(0xFFBDBDBD) << c(0xFFBDBDBD);
+        QTest::newRow("kds expand") << "kdsExpand" << c(0x33FFFFFF) << c(0x33FFFFFF);
+        QTest::newRow("kds stamp shade") << "kdsStampShade" << c(0x1E000000) << c(0x1E000000);
+        QTest::newRow("kds glow") << "kdsGlow" << c(0xFFFFFF00) << c(0xFFFFFF00);
+        QTest::newRow("kds category") << "kdsCategory" << c(0xFFEEEEEE) << c(0xFFEEEEEE);
+        QTest::newRow("kds category edge") << "kdsCategoryEdge" << c(0xFFD67924) << c(0xFFD67924);
+        QTest::newRow("kds field") << "kdsField" << c(0xFF000000) << c(0xFF000000);
+        QTest::newRow("kds field edge") << "kdsFieldEdge" << c(0xFF666666) << c(0xFF666666);
     }
     void roles()
     {
@@ -260,7 +286,15 @@ private Q_SLOTS:
             {"kioskOnOff", &T::kioskOnOff}, {"kioskCell", &T::kioskCell}, {"kioskCellEdge", &T::kioskCellEdge},
             {"kioskShadow", &T::kioskShadow}, {"kioskSheet", &T::kioskSheet}, {"kioskOption", &T::kioskOption},
             {"kioskNote", &T::kioskNote}, {"kioskConfirm", &T::kioskConfirm}, {"kioskRemove", &T::kioskRemove},
-            {"paper", &T::paper}};
+            {"paper", &T::paper}, {"band", &T::band}, {"bandStripe", &T::bandStripe}, {"dim", &T::dim},
+            {"actionEdge", &T::actionEdge}, {"notice", &T::notice}, {"settingsTile", &T::settingsTile},
+            {"tileIcon", &T::tileIcon}, {"hourEven", &T::hourEven}, {"hourOdd", &T::hourOdd},
+            {"gridLine", &T::gridLine}, {"rowShade", &T::rowShade}, {"booking", &T::booking},
+            {"bookingEdge", &T::bookingEdge}, {"dayCell", &T::dayCell}, {"dayOutside", &T::dayOutside},
+            {"kdsCard", &T::kdsCard}, {"kdsCardEdge", &T::kdsCardEdge}, {"kdsMuted", &T::kdsMuted},
+            {"kdsVoided", &T::kdsVoided}, {"kdsExpand", &T::kdsExpand}, {"kdsStampShade", &T::kdsStampShade},
+            {"kdsGlow", &T::kdsGlow}, {"kdsCategory", &T::kdsCategory}, {"kdsCategoryEdge", &T::kdsCategoryEdge},
+            {"kdsField", &T::kdsField}, {"kdsFieldEdge", &T::kdsFieldEdge}};
         QFETCH(QString, role);
         QFETCH(QColor, light);
         QFETCH(QColor, dark);
