@@ -29,6 +29,9 @@
 #include "sales/PaymentRecordObject.h"
 #include "sales/TicketsObject.h"
 #include "shell/Pref.h"
+#include "shell/ui/UiUtil.h"
+#include "state/GlobalStateController.h"
+#include "platform/ui/TouchButton.h"
 #include "store/PrinterObject.h"
 #include "store/TableGroupObject.h"
 #include "store/TableModelObject.h"
@@ -40,6 +43,7 @@
 #include "support/SocketIoPeer.h"
 #include "support/TestEnv.h"
 #include "support/ui/Screenshots.h"
+#include "support/ui/ThemeCheck.h"
 #include "support/ui/RoadVenue.h"
 #include "support/ui/TerminalRoad.h"
 
@@ -693,6 +697,35 @@ private Q_SLOTS:
         QVERIFY(home);
         QVERIFY(home->controller()->cart().isEmpty());
         QCOMPARE(home->controller()->totalText(), QString("$0.00"));
+    }
+
+    // Dark from the start; the venue pushes the light theme while a customer
+    // orders: the menu takes it at once, its line and total as they were.
+    void aPushedThemeRestylesTheMenu()
+    {
+        startTheKiosk();
+        home = eatInWithPager();
+        QVERIFY(home);
+        largeBurgerWithMayo(home);
+        if (QTest::currentTestFailed()) return;
+        const QString total = home->controller()->totalText();
+        QVERIFY(Get::find<GlobalStateController>()->isDark());
+        shoot(window(), "kiosk-theme-dark");
+
+        SocketIoControl office(road.peer().url());
+        QVERIFY(office.waitConnected());
+        const QString channel = QString::number(kKiosk) + "PREF_REFRESH";
+        QTRY_VERIFY_WITH_TIMEOUT(Get::find<EventController>()->listenedChannels().contains(channel), 20'000);
+        const Json pushed{{"DARK_THEME", false}};
+        QVERIFY(office.say(channel, Json(pushed.dump())));
+        QTRY_VERIFY_WITH_TIMEOUT(!Get::find<GlobalStateController>()->isDark(), 10'000);
+        const UiUtil::ThemeColors light = UiUtil::lightTheme();
+        QCOMPARE(home->colors().kioskGround, light.kioskGround);
+        const QStringList left = ThemeCheck::showing(home, ThemeCheck::onlyIn(UiUtil::darkTheme(), light));
+        QVERIFY2(left.isEmpty(), qPrintable("the menu still shows the dark theme: " + left.join("; ")));
+        QCOMPARE(find<QLabel>("kioskHome.total")->text(), total);
+        QCOMPARE(find<TouchButton>("kioskHome.viewOrders")->background(), light.kioskBarAction);
+        shoot(window(), "kiosk-theme-light");
     }
 };
 

@@ -3,7 +3,9 @@
 #include "platform/ui/Navigator.h"
 #include "platform/ui/ResponsiveScaler.h"
 #include "shell/colors.h"
+#include "shell/ui/Page.h"
 #include "shell/ui/UiUtil.h"
+#include "platform/ui/TouchButton.h"
 #include "shell/ui/utils.h"
 #include "payment/PaymentTexts.h"
 #include "settings/TerminalTexts.h"
@@ -12,6 +14,7 @@
 #include "support/TestEnv.h"
 
 #include <QGlyphRun>
+#include <QLabel>
 #include <QRawFont>
 #include <QScreen>
 #include <QTest>
@@ -189,6 +192,71 @@ private Q_SLOTS:
         QTest::newRow("soft edge") << "softEdge" << c(0x28000000) << c(0x28FFFFFF);
         QTest::newRow("picked edge") << "pickedEdge" << c(0xFFF44336) << c(0xFFF44336);
         QTest::newRow("kiosk key edge") << "kioskKeyEdge" << QColor() << c(0xFF9E9E9E);
+        QTest::newRow("kiosk ground") << "kioskGround" << c(0xFFFFFFFF) << c(0xFF000000);
+        QTest::newRow("kiosk accent") << "kioskAccent" << c(0xFF000000) << c(0xFFF2B126);
+        QTest::newRow("kiosk on accent") << "kioskOnAccent" << c(0xFFFFFFFF) << c(0xFF000000);
+        QTest::newRow("kiosk panel") << "kioskPanel" << c(0xFFFFFFFF) << c(0xFF222222);
+        QTest::newRow("kiosk bar") << "kioskBar" << c(0xFF000000) << c(0xFF404040);
+        QTest::newRow("kiosk on bar") << "kioskOnBar" << c(0xFFFFFFFF) << c(0xFFFFFFFF);
+        QTest::newRow("kiosk bar action") << "kioskBarAction" << c(0xFFFF4800) << c(0xFFF2B126);
+        QTest::newRow("kiosk on bar action") << "kioskOnBarAction" << c(0xFFFFFFFF) << c(0xFF000000);
+        QTest::newRow("kiosk bar price") << "kioskBarPrice" << c(0xFFFFFFFF) << c(0xFFF3F8A9);
+        QTest::newRow("kiosk bar badge") << "kioskBarBadge" << c(0xFFFFFFFF) << c(0xFFF2B126);
+        QTest::newRow("kiosk price") << "kioskPrice" << c(0xFF7C001F) << c(0xFFF3F8A9);
+        QTest::newRow("kiosk selected") << "kioskSelected" << c(0xFFFF4800) << c(0xFFF2B126);
+        QTest::newRow("kiosk selected edge") << "kioskSelectedEdge" << c(0xFF000000) << c(0xFF000000);
+        QTest::newRow("kiosk entry") << "kioskEntry" << c(0xFFFFFFFF) << c(0x00000000);
+        QTest::newRow("kiosk entry selected") << "kioskEntrySelected" << c(0xFFFFFFFF) << c(0xFF404040);
+        QTest::newRow("kiosk banner") << "kioskBanner" << c(0xFF7C001F) << c(0xFFF2B126);
+        QTest::newRow("kiosk on banner") << "kioskOnBanner" << c(0xFFFFFFFF) << c(0xFF000000);
+        QTest::newRow("kiosk tag strip") << "kioskTagStrip" << c(0xFFF0F5F5) << c(0xFF222222);
+        QTest::newRow("kiosk tag text") << "kioskTagText" << c(0xFF000000) << c(0xFFFFFFFF);
+        QTest::newRow("kiosk placeholder") << "kioskPlaceholder" << c(0x1F000000) << c(0x00000000);
+        QTest::newRow("kiosk field") << "kioskField" << c(0xFFFFFFFF) << c(0xFF111111);
+        QTest::newRow("kiosk field edge") << "kioskFieldEdge" << c(0xFFBBBBBB) << c(0xFF555555);
+        QTest::newRow("kiosk keyboard") << "kioskKeyboard" << c(0xFFE6E6E6) << c(0xFF1A1A1A);
+        QTest::newRow("kiosk tile") << "kioskTile" << c(0xFFFFFFFF) << c(0xFF404040);
+        QTest::newRow("kiosk count") << "kioskCount" << c(0x8C7C001F) << c(0xFFF3F8A9);
+        QTest::newRow("kiosk choice") << "kioskChoice" << c(0xFFFFFFFF) << c(0xFFF2B126);
+        QTest::newRow("kiosk picked") << "kioskPicked" << c(0xFFFF4800) << c(0xFFF3F8A9);
+        QTest::newRow("kiosk edge") << "kioskEdge" << c(0x42000000) << c(0x8AFFFFFF);
+        QTest::newRow("kiosk off") << "kioskOff" << c(0xFFBDBDBD) << c(0xFF404040);
+        QTest::newRow("kiosk on off") << "kioskOnOff" << c(0xFF616161) << c(0xFF9E9E9E);
+        QTest::newRow("kiosk cell") << "kioskCell" << c(0xFFF2F2F2) << c(0xFF222222);
+        QTest::newRow("kiosk cell edge") << "kioskCellEdge" << c(0xFFDDDDDD) << c(0xFF222222);
+        QTest::newRow("kiosk shadow") << "kioskShadow" << c(0x3C000000) << c(0x00000000);
+        QTest::newRow("kiosk sheet") << "kioskSheet" << c(0xFFFFFFFF) << c(0xFF262626);
+        QTest::newRow("kiosk option") << "kioskOption" << c(0xFFFFFFFF) << c(0xFF3A3A3A);
+        QTest::newRow("kiosk note") << "kioskNote" << c(0x80000000) << c(0xFFFFFFFF);
+        QTest::newRow("kiosk confirm") << "kioskConfirm" << c(0x80000000) << c(0xFFB07D10);
+        QTest::newRow("kiosk remove") << "kioskRemove" << c(0xFF8B0000) << c(0xFF8B0000);
+        QTest::newRow("paper") << "paper" << c(0xFFFFFFFF) << c(0xFFFFFFFF);
+        QTest::newRow("band") << "band" << c(0x0E000000) << c(0x18FFFFFF);
+        QTest::newRow("band stripe") << "bandStripe" << c(0x12000000) << c(0x14FFFFFF);
+        QTest::newRow("dim") << "dim" << c(0x5A000000) << c(0x5A000000);
+        QTest::newRow("action edge") << "actionEdge" << c(0x78FFFFFF) << c(0x78FFFFFF);
+        QTest::newRow("notice") << "notice" << c(0xFF9C27B0) << c(0xFFCE93D8);
+        QTest::newRow("settings tile") << "settingsTile" << c(0xCCE7E2E1) << c(0xCC6E6E6E);
+        QTest::newRow("tile icon") << "tileIcon" << c(0xFF757575) << c(0xFFBDBDBD);
+        QTest::newRow("hour even") << "hourEven" << c(0xFFFFFFFF) << c(0xFF1A1A1A);
+        QTest::newRow("hour odd") << "hourOdd" << c(0xFFF1F1F1) << c(0xFF2A2A2A);
+        QTest::newRow("grid line") << "gridLine" << c(0x28000000) << c(0x32FFFFFF);
+        QTest::newRow("row shade") << "rowShade" << c(0x0C000000) << c(0x0EFFFFFF);
+        QTest::newRow("booking") << "booking" << c(0xFF37474F) << c(0xFF455A64);
+        QTest::newRow("booking edge") << "bookingEdge" << QColor() << c(0x78FFFFFF);
+        QTest::newRow("day cell") << "dayCell" << c(0xFFFFFFFF) << c(0xFF303030);
+        QTest::newRow("day outside") << "dayOutside" << c(0xFFE4E4E4) << c(0xFF121212);
+        QTest::newRow("kds card") << "kdsCard" << c(0xFFFFFFFF) << c(0x1FFFFFFF);
+        QTest::newRow("kds card edge") << "kdsCardEdge" << c(0x3C000000) << c(0x87FFFFFF);
+        QTest::newRow("kds muted") << "kdsMuted" << c(0xDE000000) << c(0xB2FFFFFF);
+        QTest::newRow("kds voided") << "kdsVoided" << c(0xFFBDBDBD) << c(0xFFBDBDBD);
+        QTest::newRow("kds expand") << "kdsExpand" << c(0x33FFFFFF) << c(0x33FFFFFF);
+        QTest::newRow("kds stamp shade") << "kdsStampShade" << c(0x1E000000) << c(0x1E000000);
+        QTest::newRow("kds glow") << "kdsGlow" << c(0xFFFFFF00) << c(0xFFFFFF00);
+        QTest::newRow("kds category") << "kdsCategory" << c(0xFFEEEEEE) << c(0xFFEEEEEE);
+        QTest::newRow("kds category edge") << "kdsCategoryEdge" << c(0xFFD67924) << c(0xFFD67924);
+        QTest::newRow("kds field") << "kdsField" << c(0xFF000000) << c(0xFF000000);
+        QTest::newRow("kds field edge") << "kdsFieldEdge" << c(0xFF666666) << c(0xFF666666);
     }
     void roles()
     {
@@ -202,7 +270,31 @@ private Q_SLOTS:
             {"barTick", &T::barTick}, {"successKey", &T::successKey}, {"dangerKey", &T::dangerKey},
             {"neutralKey", &T::neutralKey}, {"choiceButton", &T::choiceButton}, {"kioskKey", &T::kioskKey},
             {"rowRule", &T::rowRule}, {"softEdge", &T::softEdge}, {"pickedEdge", &T::pickedEdge},
-            {"kioskKeyEdge", &T::kioskKeyEdge}};
+            {"kioskKeyEdge", &T::kioskKeyEdge}, {"kioskGround", &T::kioskGround}, {"kioskAccent", &T::kioskAccent},
+            {"kioskOnAccent", &T::kioskOnAccent}, {"kioskPanel", &T::kioskPanel}, {"kioskBar", &T::kioskBar},
+            {"kioskOnBar", &T::kioskOnBar}, {"kioskBarAction", &T::kioskBarAction},
+            {"kioskOnBarAction", &T::kioskOnBarAction}, {"kioskBarPrice", &T::kioskBarPrice},
+            {"kioskBarBadge", &T::kioskBarBadge}, {"kioskPrice", &T::kioskPrice},
+            {"kioskSelected", &T::kioskSelected}, {"kioskSelectedEdge", &T::kioskSelectedEdge},
+            {"kioskEntry", &T::kioskEntry}, {"kioskEntrySelected", &T::kioskEntrySelected},
+            {"kioskBanner", &T::kioskBanner}, {"kioskOnBanner", &T::kioskOnBanner},
+            {"kioskTagStrip", &T::kioskTagStrip}, {"kioskTagText", &T::kioskTagText},
+            {"kioskPlaceholder", &T::kioskPlaceholder}, {"kioskField", &T::kioskField},
+            {"kioskFieldEdge", &T::kioskFieldEdge}, {"kioskKeyboard", &T::kioskKeyboard},
+            {"kioskTile", &T::kioskTile}, {"kioskCount", &T::kioskCount}, {"kioskChoice", &T::kioskChoice},
+            {"kioskPicked", &T::kioskPicked}, {"kioskEdge", &T::kioskEdge}, {"kioskOff", &T::kioskOff},
+            {"kioskOnOff", &T::kioskOnOff}, {"kioskCell", &T::kioskCell}, {"kioskCellEdge", &T::kioskCellEdge},
+            {"kioskShadow", &T::kioskShadow}, {"kioskSheet", &T::kioskSheet}, {"kioskOption", &T::kioskOption},
+            {"kioskNote", &T::kioskNote}, {"kioskConfirm", &T::kioskConfirm}, {"kioskRemove", &T::kioskRemove},
+            {"paper", &T::paper}, {"band", &T::band}, {"bandStripe", &T::bandStripe}, {"dim", &T::dim},
+            {"actionEdge", &T::actionEdge}, {"notice", &T::notice}, {"settingsTile", &T::settingsTile},
+            {"tileIcon", &T::tileIcon}, {"hourEven", &T::hourEven}, {"hourOdd", &T::hourOdd},
+            {"gridLine", &T::gridLine}, {"rowShade", &T::rowShade}, {"booking", &T::booking},
+            {"bookingEdge", &T::bookingEdge}, {"dayCell", &T::dayCell}, {"dayOutside", &T::dayOutside},
+            {"kdsCard", &T::kdsCard}, {"kdsCardEdge", &T::kdsCardEdge}, {"kdsMuted", &T::kdsMuted},
+            {"kdsVoided", &T::kdsVoided}, {"kdsExpand", &T::kdsExpand}, {"kdsStampShade", &T::kdsStampShade},
+            {"kdsGlow", &T::kdsGlow}, {"kdsCategory", &T::kdsCategory}, {"kdsCategoryEdge", &T::kdsCategoryEdge},
+            {"kdsField", &T::kdsField}, {"kdsFieldEdge", &T::kdsFieldEdge}};
         QFETCH(QString, role);
         QFETCH(QColor, light);
         QFETCH(QColor, dark);
@@ -211,6 +303,53 @@ private Q_SLOTS:
         QCOMPARE(argb(UiUtil::darkTheme().*members.at(role)), argb(dark));
         setDark(true);
         QCOMPARE(argb(UiUtil::theme().*members.at(role)), argb(dark));
+    }
+
+    // A switch restyles a page on show: its scaffold, its labels and buttons,
+    // and what it bound to roles, but keeps a colour it set of its own since.
+    void aSwitchRestylesWhatFollowsTheTheme()
+    {
+        setDark(true);
+        Page page(QStringLiteral("probe"));
+        QLabel *text = page.label(QStringLiteral("Text"), 18, QStringLiteral("text"));
+        TouchButton *plain = page.button(QStringLiteral("Plain"), QStringLiteral("plain"));
+        TouchButton *own = page.button(QStringLiteral("Own"), QStringLiteral("own"));
+        own->setBackground(QColor(0xFF123456));
+        auto *price = new QLabel(page.content());
+        UiUtil::setInk(price, &UiUtil::ThemeColors::kioskPrice, 20);
+        auto *note = new QLabel(page.content());
+        UiUtil::setInk(note, &UiUtil::ThemeColors::text);
+        UiUtil::setInk(note, UiUtil::theme().success);
+        auto *box = new QWidget(page.content());
+        box->setObjectName(QStringLiteral("probe.box"));
+        UiUtil::setBoxStyle(box, &UiUtil::ThemeColors::surface, 4);
+        auto *chip = new TouchButton(QString(), page.content());
+        UiUtil::paint(chip, &UiUtil::ThemeColors::kioskAccent, &UiUtil::ThemeColors::kioskOnAccent);
+        int applied = 0;
+        UiUtil::onTheme(&page, [&applied](const UiUtil::ThemeColors &) { ++applied; });
+        QCOMPARE(applied, 1);
+
+        setDark(false);
+        const UiUtil::ThemeColors light = UiUtil::lightTheme();
+        QCOMPARE(applied, 2);
+        QCOMPARE(page.colors().dark, false);
+        QCOMPARE(page.palette().color(QPalette::Window), light.pageBackground);
+        QCOMPARE(page.titleBar()->palette().color(QPalette::Window), light.appBar);
+        QCOMPARE(text->palette().color(QPalette::WindowText), light.text);
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("probe.title.text"))->palette().color(QPalette::WindowText), light.text);
+        QCOMPARE(plain->background(), light.buttonBackground);
+        QCOMPARE(plain->labelColor(), light.text);
+        QCOMPARE(own->background(), QColor(0xFF123456));
+        QCOMPARE(price->palette().color(QPalette::WindowText), light.kioskPrice);
+        QCOMPARE(price->font().pixelSize(), 20);
+        QCOMPARE(note->palette().color(QPalette::WindowText), light.success);
+        QVERIFY2(box->styleSheet().contains(light.surface.name(QColor::HexArgb)), qPrintable(box->styleSheet()));
+        QCOMPARE(chip->background(), light.kioskAccent);
+        QCOMPARE(chip->labelColor(), light.kioskOnAccent);
+
+        setDark(true);
+        QCOMPARE(chip->background(), UiUtil::darkTheme().kioskAccent);
+        QCOMPARE(text->palette().color(QPalette::WindowText), UiUtil::darkTheme().text);
     }
 
     void noCentralStateMeansLight()

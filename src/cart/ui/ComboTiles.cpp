@@ -83,6 +83,7 @@ bool hasImageText(const std::optional<QString> &image)
 QImage placeholder()
 {
     QImage image(160, 100, QImage::Format_ARGB32_Premultiplied);
+    // A drawn placeholder picture: artwork in its own slate greys, in either theme.
     image.fill(QColor(0x45, 0x4A, 0x54));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

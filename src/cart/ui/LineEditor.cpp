@@ -71,6 +71,7 @@ protected:
             ip.drawText(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text());
             if (needed.height() > room) {
                 QLinearGradient fade(0, room - fontMetrics().lineSpacing(), 0, room);
+                // A mask: only the fade's alpha counts, not its colour.
                 fade.setColorAt(0, Qt::black);
                 fade.setColorAt(1, Qt::transparent);
                 ip.setCompositionMode(QPainter::CompositionMode_DestinationIn);
@@ -124,6 +125,7 @@ QImage picture(const QString &name)
         QImage image(240, 160, QImage::Format_ARGB32_Premultiplied);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
+        // The dark modifier picture is artwork of its own, in either theme.
         QLinearGradient base(0, 0, 240, 160);
         base.setColorAt(0, QColor(0x45, 0x48, 0x4e));
         base.setColorAt(1, QColor(0x22, 0x24, 0x28));

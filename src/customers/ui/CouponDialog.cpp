@@ -115,7 +115,7 @@ void CouponDialog::render()
             auto *shadow = new QGraphicsDropShadowEffect(line);
             shadow->setBlurRadius(16);
             shadow->setOffset(0, 4);
-            shadow->setColor(QColor(0, 0, 0, 90));
+            shadow->setColor(UiUtil::theme().dim);
             line->setGraphicsEffect(shadow);
         }
         auto *box = new QVBoxLayout(line);

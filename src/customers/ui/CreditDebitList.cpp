@@ -56,7 +56,7 @@ CreditDebitList::CreditDebitList(QString title, double total, const std::vector<
     cards->setContentsMargins(0, 0, 0, 0);
     cards->setSpacing(6);
     auto *db = Get::find<DatabaseController>();
-    const QColor card = t.dark ? QColor(255, 255, 255, 24) : QColor(0, 0, 0, 14);
+    const QColor card = t.band;
     for (const BalanceRow &row : rows) {
         const QString name = prefix + QStringLiteral(".row.") + row.customerId;
         auto *tile = new QPushButton(list);

@@ -22,7 +22,9 @@ QCoro::Task<void> storeMandatory(QString key, bool on, QPointer<QWidget> tile, s
 QLabel *mandatoryText(const QString &words, int size, QWidget *parent)
 {
     auto *l = new QLabel(words, parent);
-    l->setStyleSheet(QStringLiteral("color: %1; font-size: %2px;").arg(UiUtil::theme().text.name()).arg(size));
+    UiUtil::onTheme(l, [l, size](const UiUtil::ThemeColors &t) {
+        l->setStyleSheet(QStringLiteral("color: %1; font-size: %2px;").arg(t.text.name()).arg(size));
+    });
     return l;
 }
 }  // namespace

@@ -33,7 +33,7 @@ JournalListTile::JournalListTile(nlohmann::ordered_json entry, bool expanded, co
     setFlat(true);
     setMinimumHeight(52);
     setCursor(Qt::PointingHandCursor);
-    const QColor card = t.dark ? QColor(255, 255, 255, 24) : QColor(0, 0, 0, 14);
+    const QColor card = t.band;
     setStyleSheet(QStringLiteral("QPushButton{background:%1;border:none;border-radius:8px;}QLabel{background:transparent;}")
                       .arg(card.name(QColor::HexArgb)));
     const auto text = [this](const QString &s, const QColor &colour, const QString &element, bool italic = false) {

@@ -76,7 +76,7 @@ QWidget *PaylaterMigrationWizard::card(const PaylaterUserModel &model, QWidget *
     const QString id = model.customer.customerId;
     const QString prefix = QStringLiteral("card.") + id;
     auto *frame = name(new QFrame(parent), prefix);
-    const QColor ground = t.dark ? QColor(255, 255, 255, 24) : QColor(0, 0, 0, 14);
+    const QColor ground = t.band;
     // Matched by a property: the dots of an object name would read as classes.
     frame->setProperty("migrationCard", true);
     frame->setStyleSheet(QStringLiteral("QFrame[migrationCard=\"true\"]{background:%1;border-radius:10px;}QLabel{background:transparent;}")

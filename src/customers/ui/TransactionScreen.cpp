@@ -173,7 +173,7 @@ QWidget *TransactionScreen::row(const TicketsObject &ticket, int index, bool sel
     tile->setCursor(Qt::PointingHandCursor);
     QColor marked = t.primary;
     marked.setAlpha(90);
-    const QColor stripe = t.dark ? QColor(255, 255, 255, 20) : QColor(0, 0, 0, 18);
+    const QColor stripe = t.bandStripe;
     const QColor ground = selected ? marked : (index % 2 == 0 ? stripe : QColor(Qt::transparent));
     tile->setStyleSheet(QStringLiteral("QPushButton{background:%1;border:none;text-align:left;}QLabel{color:%2;background:transparent;}")
                             .arg(ground.name(QColor::HexArgb), t.text.name()));

@@ -36,10 +36,6 @@ QFont font(double pixels, QFont::Weight weight, bool italic)
 
 namespace {
 using namespace KdsCardModel;
-const QColor kWhite(Qt::white);
-const QColor kStrike(0xBD, 0xBD, 0xBD);
-const QColor kGreen(0x4C, 0xAF, 0x50);
-const QColor kRed(0xF4, 0x43, 0x36);
 
 QLabel *text(const QString &value, const QFont &font, const QColor &ink, QWidget *parent, bool wrap = true)
 {
@@ -92,8 +88,9 @@ void KdsCardView::setSelected(bool selected)
 void KdsCardView::build()
 {
     const TicketsObject &t = *m_ticket;
-    const bool dark = UiUtil::isDark();
-    const QColor ink = dark ? kWhite : QColor(Qt::black);
+    const UiUtil::ThemeColors look = UiUtil::theme();
+    const bool dark = look.dark;
+    const QColor ink = look.text;
     const QString me = KdsController::thisTerminal();
     const bool mini = Pref::getPrefBool(QStringLiteral("MINI_MODE"), false);
     const bool reduced = Pref::getPrefBool(QStringLiteral("Reduced"), false);
@@ -113,12 +110,12 @@ void KdsCardView::build()
     m_header->setObjectName(name(QStringLiteral("header")));
     auto *bar = new QHBoxLayout(m_header);
     bar->setContentsMargins(10, 6, 10, 6);
-    bar->addWidget(text(headerText(t), KdsUi::font(sized("shortId", "22.0"), QFont::Normal), kWhite, m_header, false), 1);
-    m_clock = text(QStringLiteral("\u25F7"), KdsUi::font(22), kWhite, m_header, false);
+    bar->addWidget(text(headerText(t), KdsUi::font(sized("shortId", "22.0"), QFont::Normal), look.onColour, m_header, false), 1);
+    m_clock = text(QStringLiteral("\u25F7"), KdsUi::font(22), look.onColour, m_header, false);
     m_clock->setGraphicsEffect(new QGraphicsOpacityEffect(m_clock));
     bar->addWidget(m_clock);
     bar->addSpacing(2);
-    m_elapsed = text(QString(), KdsUi::font(22), kWhite, m_header, false);
+    m_elapsed = text(QString(), KdsUi::font(22), look.onColour, m_header, false);
     m_elapsed->setObjectName(name(QStringLiteral("elapsed")));
     bar->addWidget(m_elapsed);
     column->addWidget(m_header);
@@ -151,7 +148,7 @@ void KdsCardView::build()
 
     auto *divider = new QFrame(m_body);
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: rgba(128,128,128,120);"));
+    divider->setStyleSheet(QStringLiteral("color: %1;").arg(UiUtil::withAlpha(look.cardEdge, 120).name(QColor::HexArgb)));
     column->addWidget(divider);
 
     // Lines.
@@ -179,8 +176,9 @@ void KdsCardView::build()
             boxColumn->setContentsMargins(line.indented ? 45 : 0, 0, 0, 0);
             boxColumn->setSpacing(0);
             auto *productRow = new QHBoxLayout();
-            QColor colour = line.done ? kGreen : (line.voided ? kStrike : kWhite);
-            if (!dark && !line.done) colour = m_mode == Mode::Board ? QColor(Qt::black) : (line.voided ? kStrike : QColor(Qt::black));
+            // On the light board a voided line keeps the text's colour: its stroke marks it.
+            const bool greyed = line.voided && (dark || m_mode != Mode::Board);
+            const QColor colour = line.done ? look.success : (greyed ? look.kdsVoided : look.text);
             QFont f = KdsUi::font(product, m_mode == Mode::Board ? QFont::Light : QFont::Normal, line.italic);
             f.setStrikeOut(line.done || line.voided);
             QLabel *productLabel = text(line.product, f, colour, box);
@@ -190,7 +188,7 @@ void KdsCardView::build()
             check->setObjectName(QStringLiteral("kds.line.") + line.lineId + QStringLiteral(".done"));
             check->setFocusPolicy(Qt::NoFocus);
             check->setChecked(line.done);
-            const QString fill = m_mode == Mode::Expanded ? QStringLiteral("#FF9800") : (dark ? QStringLiteral("white") : QStringLiteral("black"));
+            const QString fill = (m_mode == Mode::Expanded ? look.warning : look.text).name();
             check->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 22px; height: 22px; border: 2px solid %1; border-radius: 3px; }"
                                                 "QCheckBox::indicator:checked { background: %1; }").arg(fill));
             connect(check, &QCheckBox::clicked, this, [this, order] {
@@ -214,7 +212,7 @@ void KdsCardView::build()
 
     if (t.co_ref_note && !t.co_ref_note->isEmpty()) {
         QLabel *note = text(KdsTexts::orderNote + *t.co_ref_note, KdsUi::font(0, QFont::Light),
-            dark ? QColor(255, 255, 255, 178) : QColor(0, 0, 0, 222), m_body);
+            look.kdsMuted, m_body);
         note->setObjectName(name(QStringLiteral("note")));
         note->setContentsMargins(10, 10, 10, 10);
         column->addWidget(note);
@@ -233,8 +231,8 @@ void KdsCardView::build()
     act->setFocusPolicy(Qt::NoFocus);
     act->setFont(KdsUi::font(20, QFont::DemiBold));
     act->setFontPixelSize(20);
-    act->setBackground(dark ? kWhite : QColor(Qt::black));
-    act->setLabelColor(dark ? QColor(Qt::black) : kWhite);
+    act->setBackground(look.text);
+    act->setLabelColor(look.canvas);
     act->setRadius(10);
     act->setMinimumHeight(44);
     connect(act, &QAbstractButton::clicked, this, [this] {
@@ -245,7 +243,7 @@ void KdsCardView::build()
     expand->setObjectName(name(QStringLiteral("expand")));
     expand->setFocusPolicy(Qt::NoFocus);
     expand->setFontPixelSize(31);
-    expand->setBackground(QColor(255, 255, 255, 51));
+    expand->setBackground(look.kdsExpand);
     expand->setLabelColor(ink);
     expand->setRadius(6);
     expand->setFixedWidth(56);
@@ -263,10 +261,10 @@ void KdsCardView::build()
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(false);
-        l->setStyleSheet(QStringLiteral("background: rgba(0,0,0,30);"));
+        l->setStyleSheet(QStringLiteral("background: %1;").arg(look.kdsStampShade.name(QColor::HexArgb)));
         if (element == QStringLiteral("hold")) {
             auto *glow = new QGraphicsDropShadowEffect(l);
-            glow->setColor(QColor(Qt::yellow));
+            glow->setColor(look.kdsGlow);
             glow->setOffset(3, 3);
             glow->setBlurRadius(10);
             l->setGraphicsEffect(glow);
@@ -274,9 +272,9 @@ void KdsCardView::build()
         }
         m_stamps << l;
     };
-    if (s.voided) stamp(KdsTexts::stampVoid, QStringLiteral("void"), 40, kRed, true);
-    if (s.retrieved) stamp(KdsTexts::stampRetrieved, QStringLiteral("retrieved"), 40, QColor(244, 67, 54, 128), true);
-    if (s.hold) stamp(KdsTexts::stampHold, QStringLiteral("hold"), 51, kRed, false);
+    if (s.voided) stamp(KdsTexts::stampVoid, QStringLiteral("void"), 40, look.danger, true);
+    if (s.retrieved) stamp(KdsTexts::stampRetrieved, QStringLiteral("retrieved"), 40, UiUtil::withAlpha(look.danger, 128), true);
+    if (s.hold) stamp(KdsTexts::stampHold, QStringLiteral("hold"), 51, look.danger, false);
 
     refreshTime(Clock::nowMs(), KdsCardModel::alertMinutes(Pref::getPref(QStringLiteral("ALERT_DURATION"), QStringLiteral("10"))));
     placeStamps();
@@ -315,16 +313,15 @@ void KdsCardView::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(4, 4, -4, -4);
-    const bool dark = UiUtil::isDark();
-    p.setBrush(dark ? QColor(255, 255, 255, 31) : QColor(Qt::white));
+    const UiUtil::ThemeColors look = UiUtil::theme();
+    p.setBrush(look.kdsCard);
     const bool marked = m_selected || m_mode == Mode::Expanded;
-    p.setPen(QPen(marked ? QColor(Qt::red) : QColor(255, 255, 255, 135), marked ? 3.0 : 0.5));
-    if (!dark && !marked) p.setPen(QPen(QColor(0, 0, 0, 60), 0.5));
+    p.setPen(QPen(marked ? look.alert : look.kdsCardEdge, marked ? 3.0 : 0.5));
     p.drawRoundedRect(box, kRadius, kRadius);
     // The selected card's tint lies under its content, so the text stays readable.
     if (marked) {
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 0, 0, 128));
+        p.setBrush(UiUtil::withAlpha(look.alert, 128));
         p.drawRoundedRect(box, kRadius, kRadius);
     }
 }

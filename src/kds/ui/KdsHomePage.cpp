@@ -28,7 +28,7 @@
 KdsHomePage::KdsHomePage(QWidget *parent) : Page(QStringLiteral("kds"), parent), m_state(new KdsBoardState(this))
 {
     setTitle(KdsTexts::title);
-    const QColor ink = colors().dark ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor ink = colors().text;
 
     if (UiUtil::isLocalSyncEnabled()) {
         m_dot = new TouchButton(QString(), titleBar());

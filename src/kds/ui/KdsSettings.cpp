@@ -63,9 +63,9 @@ KdsSettings::KdsSettings(QWidget *parent) : Page(QStringLiteral("kdsSettings"), 
         b->setLabelColor(labelColour);
         removeRow->addWidget(b);
     };
-    removeButton(KdsTexts::removePending, QStringLiteral("removePending"), QColor(0xFF, 0xEB, 0x3B), Qt::black);
+    removeButton(KdsTexts::removePending, QStringLiteral("removePending"), colors().accent, colors().onLight);
     removeButton(KdsTexts::removePrepared, QStringLiteral("removePrepared"), colors().keyBackground, colors().keyLabel);
-    removeButton(KdsTexts::removeAll, QStringLiteral("removeAll"), colors().danger, Qt::white);
+    removeButton(KdsTexts::removeAll, QStringLiteral("removeAll"), colors().danger, colors().onColour);
     column->addWidget(m_removeRow);
 
     for (const KdsSettingsState::Switch &s : KdsSettingsState::switches()) {
@@ -73,9 +73,9 @@ KdsSettings::KdsSettings(QWidget *parent) : Page(QStringLiteral("kdsSettings"), 
         toggle->setObjectName(nameOf(QStringLiteral("switch.") + s.key));
         toggle->setMinimumHeight(Page::kTouchHeight);
         toggle->setStyleSheet(QStringLiteral("QCheckBox { color: %1; font-size: 18px; spacing: 14px; }"
-                                             "QCheckBox::indicator { width: 44px; height: 24px; border-radius: 12px; background: #9E9E9E; }"
+                                             "QCheckBox::indicator { width: 44px; height: 24px; border-radius: 12px; background: %3; }"
                                              "QCheckBox::indicator:checked { background: %2; }")
-                                  .arg(ink.name(), colors().success.name()));
+                                  .arg(ink.name(), colors().success.name(), colors().edge.name()));
         const QString key = s.key;
         connect(toggle, &QCheckBox::toggled, this, [this, key](bool on) {
             if (on != KdsSettingsState::isOn(key)) m_state->setOn(key, on);
@@ -85,9 +85,9 @@ KdsSettings::KdsSettings(QWidget *parent) : Page(QStringLiteral("kdsSettings"), 
     }
 
     TouchButton *category = button(KdsTexts::selectCategory + QStringLiteral("  \u25BE"), QStringLiteral("category"), sheet);
-    category->setBackground(QColor(0xEE, 0xEE, 0xEE));
-    category->setLabelColor(Qt::black);
-    category->setBorder(QColor(0xD6, 0x79, 0x24), 2);
+    category->setBackground(colors().kdsCategory);
+    category->setLabelColor(colors().onLight);
+    category->setBorder(colors().kdsCategoryEdge, 2);
     connect(category, &QAbstractButton::clicked, this, [this] { m_state->spawn(m_state->selectCategories(), QStringLiteral("category")); });
     column->addWidget(category, 0, Qt::AlignLeft);
 

@@ -9,8 +9,10 @@
 
 QString SettingsFontItem::fieldStyle()
 {
-    return QStringLiteral("QLineEdit { color: white; background: black; border: 1px solid #666; border-radius: 4px; "
-                          "padding: 6px; font-size: 18px; }");
+    const UiUtil::ThemeColors t = UiUtil::theme();
+    return QStringLiteral("QLineEdit { color: %1; background: %2; border: 1px solid %3; border-radius: 4px; "
+                          "padding: 6px; font-size: 18px; }")
+        .arg(t.onColour.name(), t.kdsField.name(), t.kdsFieldEdge.name());
 }
 
 SettingsFontItem::SettingsFontItem(KdsSettingsState::FontRow row, KdsSettingsState *state, const Page &page, QWidget *parent)

@@ -2,7 +2,7 @@
 
 #include "kiosk/KioskTexts.h"
 #include "kiosk/ui/DrawnIn.h"
-#include "kiosk/ui/KioskStyle.h"
+#include "shell/ui/UiUtil.h"
 #include "platform/DisplayText.h"
 #include "platform/ui/Navigator.h"
 
@@ -45,8 +45,8 @@ protected:
 
 AddedToOrderDialog::AddedToOrderDialog(QWidget *parent) : DialogCard(QStringLiteral("dlg.addedToOrder"), parent)
 {
-    const KioskStyle::Colors k = KioskStyle::colors();
-    setCardColor(k.dark ? QColor(0xFF222222) : QColor(Qt::white));
+    const UiUtil::ThemeColors k = UiUtil::theme();
+    setCardColor(k.kioskPanel);
     setCornerRadius(16);
     setPadding(30, 12);
     column()->addWidget(new TickMark(this), 0, Qt::AlignHCenter);

@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QWidget>
 
+#include "shell/ui/UiUtil.h"
+
 // The cart glyph of the bottom bar with the number of lines on it.
 class CartGlyph : public QWidget {
 public:
@@ -13,6 +15,12 @@ public:
     {
         setFixedSize(54, 44);
         setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void setColours(const QColor &ink, const QColor &badge)
+    {
+        m_ink = ink;
+        m_badge = badge;
+        update();
     }
     void setCount(int count)
     {
@@ -44,7 +52,8 @@ protected:
         f.setPixelSize(12);
         f.setBold(true);
         p.setFont(f);
-        p.setPen(m_badge.lightness() > 140 ? Qt::black : Qt::white);
+        const UiUtil::ThemeColors t = UiUtil::theme();
+        p.setPen(m_badge.lightness() > 140 ? t.onLight : t.onColour);
         p.drawText(QRectF(32, 0, 22, 22), Qt::AlignCenter, QString::number(m_count));
     }
 

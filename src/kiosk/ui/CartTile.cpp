@@ -4,7 +4,7 @@
 #include "cart/ui/ComboTiles.h"
 #include "kiosk/KioskTexts.h"
 #include "kiosk/ui/KioskPicture.h"
-#include "kiosk/ui/KioskStyle.h"
+#include "shell/ui/UiUtil.h"
 #include "platform/Money.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/Config.h"
@@ -29,8 +29,9 @@ TouchButton *stepBox(const QString &sign, const QString &name, bool dark, QWidge
     b->setRadius(5);
     b->setFontPixelSize(22);
     b->setBold(true);
-    b->setBackground(dark ? QColor(0xFFF2B126) : QColor(Qt::black));
-    b->setLabelColor(dark ? QColor(Qt::black) : QColor(Qt::white));
+    const UiUtil::ThemeColors k = UiUtil::themeFor(dark);
+    b->setBackground(k.kioskAccent);
+    b->setLabelColor(k.kioskOnAccent);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
@@ -41,10 +42,9 @@ CartTile::CartTile(const QString &name, const OrderModel &line, std::optional<QS
     Actions actions, QWidget *parent)
     : QFrame(parent)
 {
-    const KioskStyle::Colors k = KioskStyle::colors();
-    const QColor ink = k.dark ? QColor(Qt::white) : QColor(Qt::black);
-    const QColor gold(0xFFF2B126);
-    frameTile(this, name, k.dark, QStringLiteral("#404040"));
+    const UiUtil::ThemeColors k = UiUtil::theme();
+    const QColor ink = k.text;
+    frameTile(this, name, k.kioskTile);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(5, 5, 5, 5);
     column->setSpacing(4);
@@ -62,7 +62,7 @@ CartTile::CartTile(const QString &name, const OrderModel &line, std::optional<QS
     title->setWordWrap(true);
     about->addWidget(title);
     if (price) {
-        QLabel *amount = tileText(Config::currency() + *price, 16, k.dark ? QColor(0xFFF3F8A9) : QColor(0xFF7C001F), 500, this);
+        QLabel *amount = tileText(Config::currency() + *price, 16, k.kioskPrice, 500, this);
         amount->setObjectName(name + QStringLiteral(".price"));
         about->addWidget(amount);
     }
@@ -77,7 +77,7 @@ CartTile::CartTile(const QString &name, const OrderModel &line, std::optional<QS
         quantity->setAlignment(Qt::AlignCenter);
         quantity->setMinimumWidth(44);
         TouchButton *plus = stepBox(QStringLiteral("+"), name + QStringLiteral(".plus"), k.dark, this);
-        TouchButton *change = outlined(KioskTexts::change, name + QStringLiteral(".change"), k.dark ? gold : QColor(Qt::black), this);
+        TouchButton *change = outlined(KioskTexts::change, name + QStringLiteral(".change"), k.kioskAccent, this);
         row->addWidget(minus);
         row->addWidget(quantity);
         row->addWidget(plus);
@@ -92,14 +92,14 @@ CartTile::CartTile(const QString &name, const OrderModel &line, std::optional<QS
         quantity->setAlignment(Qt::AlignCenter);
         quantity->setFixedSize(30, 30);
         quantity->setStyleSheet(quantity->styleSheet()
-            + QStringLiteral("background:rgba(255,255,255,26);border-radius:15px;"));
+            + QStringLiteral("background:%1;border-radius:15px;").arg(UiUtil::withOpacity(k.onColour, 0.1).name(QColor::HexArgb)));
         row->addWidget(quantity);
     }
     column->addLayout(row);
     if (line.modifiers.isEmpty()) return;
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color:rgba(128,128,128,90);"));
+    divider->setStyleSheet(QStringLiteral("color:%1;").arg(UiUtil::withAlpha(k.cardEdge, 90).name(QColor::HexArgb)));
     column->addWidget(divider);
     // Chips, flowing over as many rows as they need.
     auto *chipHolder = new QWidget(this);
@@ -109,9 +109,9 @@ CartTile::CartTile(const QString &name, const OrderModel &line, std::optional<QS
         const QString text = capitalised(m.name) + QStringLiteral("  ") + Config::currency() + Money::text(m.price)
             + QStringLiteral(" x ") + QString::number(m.quantity) + QStringLiteral("  ") + Config::currency()
             + Money::text(m.price * double(m.quantity));
-        QLabel *chip = tileText(text, 13, k.dark ? QColor(Qt::black) : QColor(Qt::white), 400, this);
+        QLabel *chip = tileText(text, 13, k.kioskOnAccent, 400, this);
         chip->setStyleSheet(chip->styleSheet() + QStringLiteral("background:%1;border-radius:10px;padding:2px 6px;")
-                                                     .arg(k.dark ? gold.name() : QStringLiteral("black")));
+                                                     .arg(k.kioskAccent.name()));
         chips->addWidget(chip);
     }
     column->addWidget(chipHolder);

@@ -1,17 +1,18 @@
 #include "kiosk/ui/CartTileParts.h"
 
 #include "kiosk/ui/KioskStyle.h"
+#include "shell/ui/UiUtil.h"
 #include "platform/ui/TouchButton.h"
 
 #include <QFrame>
 #include <QLabel>
 
 namespace cartTileParts {
-void frameTile(QFrame *tile, const QString &name, bool dark, const QString &darkBackground)
+void frameTile(QFrame *tile, const QString &name, const QColor &fill)
 {
     tile->setObjectName(name);
     tile->setStyleSheet(QStringLiteral("%1{background:%2;border-radius:8px;}")
-                            .arg(KioskStyle::idSelector(QStringLiteral("QFrame"), name), dark ? darkBackground : QStringLiteral("white")));
+                            .arg(KioskStyle::idSelector(QStringLiteral("QFrame"), name), fill.name(QColor::HexArgb)));
 }
 
 TouchButton *outlined(const QString &text, const QString &name, const QColor &ink, QWidget *parent)

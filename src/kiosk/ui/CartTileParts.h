@@ -13,7 +13,7 @@ class TouchButton;
 namespace cartTileParts {
 // Names the tile and draws it rounded on its background: `darkBackground`
 // in the dark theme, white in the light one.
-void frameTile(QFrame *tile, const QString &name, bool dark, const QString &darkBackground);
+void frameTile(QFrame *tile, const QString &name, const QColor &fill);
 QLabel *tileText(const QString &text, int size, const QColor &ink, int weight, QWidget *parent);
 TouchButton *outlined(const QString &text, const QString &name, const QColor &ink, QWidget *parent);
 }  // namespace cartTileParts

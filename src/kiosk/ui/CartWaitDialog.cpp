@@ -26,9 +26,9 @@ CartWaitDialog::CartWaitDialog(QWidget *parent) : DialogCard(QStringLiteral("dlg
     here->setFixedHeight(75);
     here->setFontPixelSize(20);
     here->setBold(true);
-    const UiUtil::KioskColors kiosk = UiUtil::kioskColors();
-    here->setBackground(kiosk.button);
-    here->setLabelColor(kiosk.onButton);
+    const UiUtil::ThemeColors kiosk = UiUtil::theme();
+    here->setBackground(kiosk.kioskAccent);
+    here->setLabelColor(kiosk.kioskOnAccent);
     connect(here, &QPushButton::clicked, this, [this] {
         m_timer.stop();
         answer(true);

@@ -45,12 +45,11 @@ QString ComboDialog::plusPrice(double price) { return QStringLiteral(" + ") + ut
 ComboDialog::ComboDialog(const ComboUpgradeAsk &ask, QWidget *parent)
     : DialogCard(QStringLiteral("dlg.comboUpgrade"), parent), m_ask(ask)
 {
-    const UiUtil::KioskColors kiosk = UiUtil::kioskColors();
-    const bool dark = kiosk.dark;
-    setCardColor(dark ? QColor::fromRgb(0x11, 0x11, 0x11) : QColor(Qt::white));
+    const UiUtil::ThemeColors kiosk = UiUtil::theme();
+    setCardColor(kiosk.kioskField);
     setCornerRadius(14);
     setPadding(QMargins(20, 20, 20, 20), 14);
-    const QColor ink = dark ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor ink = kiosk.text;
     QLabel *heading = title(DisplayText(KioskTexts::upgradeToCombo), 20);
     heading->setAlignment(Qt::AlignCenter);
     heading->setStyleSheet(QStringLiteral("color:%1;font-size:20px;background:transparent;").arg(ink.name()));
@@ -71,14 +70,14 @@ ComboDialog::ComboDialog(const ComboUpgradeAsk &ask, QWidget *parent)
         cell->setFixedSize(cellWidth, 200);
         cell->setObjectName(QStringLiteral("card"));
         cell->setStyleSheet(QStringLiteral("QFrame#card{background:%1;border-radius:10px;}")
-                                .arg(dark ? QStringLiteral("#222222") : QStringLiteral("white")));
+                                .arg(kiosk.kioskPanel.name()));
         auto *column = new QVBoxLayout(cell);
         column->setContentsMargins(8, 8, 8, 8);
         column->setSpacing(6);
         if (!combo) {
             cell->setObjectName(nameOf(QStringLiteral("deleted.") + QString::number(i)));
             cell->setStyleSheet(QStringLiteral("QFrame{background:%1;border-radius:10px;}")
-                                    .arg(dark ? QStringLiteral("#222222") : QStringLiteral("#F2F2F2")));
+                                    .arg(kiosk.kioskCell.name()));
             QLabel *gone = text(QStringLiteral("deletedText.") + QString::number(i), DisplayText(KioskTexts::comboDeleted), 18, ink);
             gone->setAlignment(Qt::AlignCenter);
             column->addWidget(gone, 1);
@@ -87,8 +86,7 @@ ComboDialog::ComboDialog(const ComboUpgradeAsk &ask, QWidget *parent)
             // White on the white dialog in the light theme: an edge keeps the card apart.
             cell->setStyleSheet(QStringLiteral("QFrame#%1{background:%2;border-radius:10px;border:1px solid %3;}")
                                     .arg(cell->objectName().replace(QLatin1Char('.'), QStringLiteral("\\.")),
-                                        dark ? QStringLiteral("#222222") : QStringLiteral("white"),
-                                        dark ? QStringLiteral("#222222") : QStringLiteral("#DDDDDD")));
+                                        kiosk.kioskPanel.name(), kiosk.kioskCellEdge.name()));
             auto *picture = new KioskPicture(combo->image.value_or(QString()), QColor(128, 128, 128, 40), 10, cell);
             picture->setAttribute(Qt::WA_TransparentForMouseEvents);
             column->addWidget(picture, 1);
@@ -117,8 +115,8 @@ ComboDialog::ComboDialog(const ComboUpgradeAsk &ask, QWidget *parent)
     noThanks->setMinimumSize(250, 50);
     noThanks->setFontPixelSize(18);
     noThanks->setRadius(8);
-    noThanks->setBackground(dark ? QColor(Qt::white) : QColor(Qt::black));
-    noThanks->setLabelColor(dark ? QColor(Qt::black) : QColor(Qt::white));
+    noThanks->setBackground(kiosk.text);
+    noThanks->setLabelColor(kiosk.canvas);
     column()->addWidget(noThanks, 0, Qt::AlignHCenter);
 }
 
@@ -147,7 +145,7 @@ QCoro::Task<void> ComboDialog::choose(ComboObject combo)
 CardDialog *ComboDialog::build(const ComboUpgradeAsk &ask, const QSize &screen, RouteOptions *options)
 {
     options->barrierDismissible = false;
-    options->barrierColor = QColor(255, 255, 255, 128);
+    options->barrierColor = UiUtil::theme().highlight;
     auto *dialog = new ComboDialog(ask);
     dialog->setMaximumSize(std::max(300, screen.width() - 200), std::max(300, screen.height() - 200));
     return dialog;

@@ -5,6 +5,7 @@
 #include "platform/Get.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
+#include "shell/ui/UiUtil.h"
 #include "shell/ui/utils.h"
 #include "state/GlobalStateController.h"
 
@@ -25,7 +26,7 @@ ComboQuestionDialog::ComboQuestionDialog(const ComboQuestionAsk &ask, QWidget *p
     : DialogCard(QStringLiteral("dlg.comboQuestion"), parent)
 {
     const std::optional<nlohmann::ordered_json> config = configuration();
-    const QColor ground = utils::getKioskContainerBackground(config).value_or(QColor(Qt::white));
+    const QColor ground = utils::getKioskContainerBackground(config).value_or(UiUtil::theme().paper);
     const QColor ink = utils::getKioskTextColor(config).value_or(utils::invertColor(ground));
     setCardColor(ground);
     setCornerRadius(12);
@@ -37,14 +38,14 @@ ComboQuestionDialog::ComboQuestionDialog(const ComboQuestionAsk &ask, QWidget *p
     message->setWordWrap(true);
     message->setAlignment(Qt::AlignCenter);
     column()->addWidget(message);
-    const UiUtil::KioskColors kiosk = UiUtil::kioskColors();
+    const UiUtil::ThemeColors kiosk = UiUtil::theme();
     TouchButton *no = answerButton(QStringLiteral("no"), KioskTexts::no, false);
     no->setBackground(Qt::transparent);
     no->setBorder(ink, 1);
     no->setLabelColor(ink);
     TouchButton *yes = answerButton(QStringLiteral("yes"), KioskTexts::yes, true);
-    yes->setBackground(kiosk.button);
-    yes->setLabelColor(kiosk.onButton);
+    yes->setBackground(kiosk.kioskAccent);
+    yes->setLabelColor(kiosk.kioskOnAccent);
     for (TouchButton *b : {no, yes}) {
         b->setFontPixelSize(20);
         b->setRadius(8);

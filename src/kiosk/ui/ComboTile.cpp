@@ -3,7 +3,7 @@
 #include "kiosk/KioskTexts.h"
 #include "kiosk/ui/CartTile.h"
 #include "kiosk/ui/CartTileParts.h"
-#include "kiosk/ui/KioskStyle.h"
+#include "shell/ui/UiUtil.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/Config.h"
 
@@ -17,10 +17,9 @@ ComboTile::ComboTile(const QString &name, const QString &title, const QString &p
     std::function<void()> onDelete, std::function<void()> onChange, QWidget *parent)
     : QFrame(parent)
 {
-    const KioskStyle::Colors k = KioskStyle::colors();
-    const QColor ink = k.dark ? QColor(Qt::white) : QColor(Qt::black);
-    const QColor gold(0xFFF2B126);
-    frameTile(this, name, k.dark, QStringLiteral("#222222"));
+    const UiUtil::ThemeColors k = UiUtil::theme();
+    const QColor ink = k.text;
+    frameTile(this, name, k.kioskPanel);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 8);
     column->setSpacing(10);
@@ -29,14 +28,14 @@ ComboTile::ComboTile(const QString &name, const QString &title, const QString &p
     about->setSpacing(5);
     QLabel *heading = tileText(title, 18, ink, 300, this);
     heading->setObjectName(name + QStringLiteral(".name"));
-    QLabel *amount = tileText(Config::currency() + price, 18, k.dark ? QColor(0xFFF3F8A9) : QColor(0xFF7C001F), 500, this);
+    QLabel *amount = tileText(Config::currency() + price, 18, k.kioskPrice, 500, this);
     amount->setObjectName(name + QStringLiteral(".price"));
     about->addWidget(heading);
     about->addWidget(amount);
     row->addLayout(about, 1);
     TouchButton *remove = outlined(KioskTexts::deleteCombo, name + QStringLiteral(".delete"),
-        k.dark ? gold : QColor(0xFF7C001F), this);
-    TouchButton *change = outlined(KioskTexts::change, name + QStringLiteral(".change"), k.dark ? gold : QColor(Qt::black), this);
+        k.kioskBanner, this);
+    TouchButton *change = outlined(KioskTexts::change, name + QStringLiteral(".change"), k.kioskAccent, this);
     row->addWidget(remove);
     row->addSpacing(10);
     row->addWidget(change);

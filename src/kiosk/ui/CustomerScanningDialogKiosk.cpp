@@ -2,7 +2,7 @@
 
 #include "kiosk/KioskTexts.h"
 #include "kiosk/ui/KioskKeyboard.h"
-#include "kiosk/ui/KioskStyle.h"
+#include "shell/ui/UiUtil.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 
@@ -25,6 +25,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
+        // The scanner sign is artwork, black and red on its pale box in either theme.
         p.setPen(QPen(Qt::black, 5, Qt::SolidLine, Qt::SquareCap));
         const int e = 22;
         for (const QPoint corner : {QPoint(8, 8), QPoint(92, 8), QPoint(8, 92), QPoint(92, 92)}) {
@@ -47,7 +48,7 @@ protected:
 CustomerScanningDialogKiosk::CustomerScanningDialogKiosk(QWidget *parent)
     : KioskPage(QStringLiteral("dlg.customerCode"), parent)
 {
-    const KioskStyle::Colors k = KioskStyle::colors();
+    const UiUtil::ThemeColors k = UiUtil::theme();
     auto *page = new QVBoxLayout(content());
     page->setContentsMargins(0, 16, 0, 0);
     page->setSpacing(10);

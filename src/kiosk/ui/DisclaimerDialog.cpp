@@ -1,7 +1,7 @@
 #include "kiosk/ui/DisclaimerDialog.h"
 
 #include "kiosk/KioskTexts.h"
-#include "kiosk/ui/KioskStyle.h"
+#include "shell/ui/UiUtil.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 
@@ -18,8 +18,8 @@ constexpr int kHeadingBand = 200;
 DisclaimerDialog::DisclaimerDialog(const QString &heading, const QString &body, QWidget *parent)
     : DialogCard(QStringLiteral("dlg.disclaimer"), parent)
 {
-    const KioskStyle::Colors k = KioskStyle::colors();
-    setCardColor(k.dark ? QColor(0xFF222222) : QColor(Qt::white));
+    const UiUtil::ThemeColors k = UiUtil::theme();
+    setCardColor(k.kioskPanel);
     setCornerRadius(16);
     setPadding(QMargins(0, 8, 0, 20), 8);
     setFixedWidth(kWidth);
@@ -46,8 +46,8 @@ DisclaimerDialog::DisclaimerDialog(const QString &heading, const QString &body, 
     words->setTextFormat(Qt::PlainText);
     words->setWordWrap(true);
     words->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QString ink = k.dark ? QStringLiteral("white") : QStringLiteral("rgba(0,0,0,128)");
-    words->setStyleSheet(QStringLiteral("font-size:22px;font-weight:500;background:transparent;color:%1;").arg(ink));
+    words->setStyleSheet(
+        QStringLiteral("font-size:22px;font-weight:500;background:transparent;color:%1;").arg(k.kioskNote.name(QColor::HexArgb)));
     innerColumn->addWidget(words);
     // As high as the text needs, never beyond 400: then it scrolls.
     words->setFixedWidth(kWidth - 40);
@@ -57,8 +57,8 @@ DisclaimerDialog::DisclaimerDialog(const QString &heading, const QString &body, 
 
     TouchButton *ok = button(QStringLiteral("confirm"), KioskTexts::confirm);
     // Deep gold, so that the white label reads on it.
-    ok->setBackground(k.dark ? QColor(0xFFB07D10) : QColor(0, 0, 0, 128));
-    ok->setLabelColor(Qt::white);
+    ok->setBackground(k.kioskConfirm);
+    ok->setLabelColor(k.onColour);
     ok->setFontPixelSize(23);
     ok->setRadius(8);
     ok->setFixedSize(150, 45);

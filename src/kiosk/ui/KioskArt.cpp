@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+// Drawn illustrations: their colours are the pictures' own, the same in
+// either theme, and come from no theme role.
 namespace {
 // A warm paper ground with soft light spots, calm enough for text over it.
 QImage drawBackground()

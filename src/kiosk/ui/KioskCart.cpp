@@ -6,6 +6,7 @@
 #include "kiosk/ui/CartTile.h"
 #include "kiosk/ui/ComboTile.h"
 #include "kiosk/ui/KioskStyle.h"
+#include "shell/ui/UiUtil.h"
 #include "platform/Money.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
@@ -53,7 +54,7 @@ KioskCart::KioskCart(const KioskCartAsk &ask, QWidget *parent) : KioskPage(QStri
 {
     m_controller = new KioskCartController(*ask.cart, ask.orderType, ask.customer, this);
     m_controller->setPagerAndTable(ask.pager, ask.tableId);
-    const KioskStyle::Colors k = KioskStyle::colors();
+    const UiUtil::ThemeColors k = UiUtil::theme();
     auto *body = new QWidget();
     auto *page = new QVBoxLayout(body);
     page->setContentsMargins(0, 0, 0, 0);
@@ -66,7 +67,7 @@ KioskCart::KioskCart(const KioskCartAsk &ask, QWidget *parent) : KioskPage(QStri
     header->addSpacing(16);
     m_couponCode = name(new TouchButton(kt::couponCode, body), QStringLiteral("couponCode"));
     m_couponCode->setBackground(Qt::transparent);
-    m_couponCode->setLabelColor(k.accent);
+    m_couponCode->setLabelColor(k.kioskAccent);
     m_couponCode->setFontPixelSize(20);
     m_couponCode->setFocusPolicy(Qt::NoFocus);
     header->addWidget(m_couponCode);
@@ -77,11 +78,11 @@ KioskCart::KioskCart(const KioskCartAsk &ask, QWidget *parent) : KioskPage(QStri
     m_customerBar = name(new QWidget(body), QStringLiteral("customer"));
     m_customerBar->setFixedHeight(40);
     m_customerBar->setAttribute(Qt::WA_StyledBackground);
-    m_customerBar->setStyleSheet(QStringLiteral("background:#C62828;"));
+    m_customerBar->setStyleSheet(QStringLiteral("background:%1;").arg(k.dangerStrong.name()));
     auto *customerRow = new QHBoxLayout(m_customerBar);
     customerRow->setContentsMargins(20, 0, 20, 0);
-    m_customerName = name(cartText(QString(), 18, Qt::white, m_customerBar, true), QStringLiteral("customer.name"));
-    m_points = name(cartText(QString(), 18, Qt::white, m_customerBar, true), QStringLiteral("customer.points"));
+    m_customerName = name(cartText(QString(), 18, k.onColour, m_customerBar, true), QStringLiteral("customer.name"));
+    m_points = name(cartText(QString(), 18, k.onColour, m_customerBar, true), QStringLiteral("customer.points"));
     customerRow->addWidget(m_customerName);
     customerRow->addStretch(1);
     customerRow->addWidget(m_points);
@@ -128,32 +129,32 @@ KioskCart::KioskCart(const KioskCartAsk &ask, QWidget *parent) : KioskPage(QStri
     bar->setFixedHeight(140);
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(QStringLiteral("%1{background:%2;}")
-                           .arg(KioskStyle::idSelector(QStringLiteral("QWidget"), bar->objectName()), k.bar.name(QColor::HexArgb)));
+                           .arg(KioskStyle::idSelector(QStringLiteral("QWidget"), bar->objectName()), k.kioskBar.name(QColor::HexArgb)));
     auto *barColumn = new QVBoxLayout(bar);
     barColumn->setContentsMargins(20, 8, 20, 8);
     barColumn->setSpacing(4);
-    m_surcharge = name(cartText(QString(), 16, k.barText, bar), QStringLiteral("surcharge"));
+    m_surcharge = name(cartText(QString(), 16, k.kioskOnBar, bar), QStringLiteral("surcharge"));
     barColumn->addWidget(m_surcharge);
     auto *barRow = new QHBoxLayout();
     barRow->setSpacing(16);
-    m_glyph = new CartGlyph(k.barText, k.dark ? k.accent : QColor(Qt::white), bar);
+    m_glyph = new CartGlyph(k.kioskOnBar, k.kioskBarBadge, bar);
     barRow->addWidget(m_glyph);
     auto *sums = new QVBoxLayout();
     sums->setSpacing(2);
-    m_subtotal = name(cartText(QString(), 20, k.barText, bar), QStringLiteral("subtotal"));
+    m_subtotal = name(cartText(QString(), 20, k.kioskOnBar, bar), QStringLiteral("subtotal"));
     m_subtotalStyle = m_subtotal->styleSheet();
-    m_total = name(cartText(QString(), 24, k.barText, bar, true), QStringLiteral("total"));
+    m_total = name(cartText(QString(), 24, k.kioskOnBar, bar, true), QStringLiteral("total"));
     sums->addWidget(m_subtotal);
     sums->addWidget(m_total);
     barRow->addLayout(sums);
     barRow->addStretch(1);
     TouchButton *back = name(new TouchButton(kt::back, bar), QStringLiteral("backButton"));
     back->setBackground(Qt::transparent);
-    back->setBorder(k.barText, 1);
-    back->setLabelColor(k.barText);
+    back->setBorder(k.kioskOnBar, 1);
+    back->setLabelColor(k.kioskOnBar);
     m_pay = name(new TouchButton(kt::proceedToPay, bar), QStringLiteral("pay"));
-    m_pay->setBackground(k.barAction);
-    m_pay->setLabelColor(k.onBarAction);
+    m_pay->setBackground(k.kioskBarAction);
+    m_pay->setLabelColor(k.kioskOnBarAction);
     for (TouchButton *b : {back, m_pay}) {
         b->setFixedSize(200, 70);
         b->setFontPixelSize(20);
@@ -202,7 +203,7 @@ void KioskCart::render()
     const bool payable = !m_controller->cart().isEmpty() && !m_controller->paying();
     m_pay->setEnabled(payable);
     // Plainly faded while it cannot be tapped.
-    QColor fill = KioskStyle::colors().barAction;
+    QColor fill = UiUtil::theme().kioskBarAction;
     if (!payable) fill.setAlphaF(0.35);
     m_pay->setBackground(fill);
     const bool empty = m_controller->cart().isEmpty();

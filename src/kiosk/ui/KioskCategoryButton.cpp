@@ -1,7 +1,7 @@
 #include "kiosk/ui/KioskCategoryButton.h"
 
 #include "kiosk/ui/KioskPicture.h"
-#include "kiosk/ui/KioskStyle.h"
+#include "shell/ui/UiUtil.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/Pref.h"
 #include "shell/ui/UnavailableWidget.h"
@@ -26,7 +26,7 @@ int KioskCategoryButton::entryHeight()
 KioskCategoryButton::KioskCategoryButton(Options options, QWidget *parent) : QWidget(parent), m_options(std::move(options))
 {
     setObjectName(m_options.objectName);
-    const KioskStyle::Colors k = KioskStyle::colors();
+    const UiUtil::ThemeColors k = UiUtil::theme();
     const bool selected = m_options.isSelected;
     // The picture takes what the name leaves of the setting's height; the name needs room of its own.
     setMinimumHeight(entryHeight() + 2 * kNameSize + 12);
@@ -41,8 +41,8 @@ KioskCategoryButton::KioskCategoryButton(Options options, QWidget *parent) : QWi
         toggle->setFixedSize(30, 30);
         toggle->setRadius(15);
         toggle->setFontPixelSize(20);
-        toggle->setBackground(k.accent);
-        toggle->setLabelColor(k.onAccent);
+        toggle->setBackground(k.kioskAccent);
+        toggle->setLabelColor(k.kioskOnAccent);
         const bool hidden = m_options.hidden;
         connect(toggle, &QPushButton::clicked, this, [this, hidden] {
             if (m_options.onHideChanged) m_options.onHideChanged(!hidden);
@@ -52,7 +52,7 @@ KioskCategoryButton::KioskCategoryButton(Options options, QWidget *parent) : QWi
     auto *column = new QVBoxLayout();
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    auto *picture = new KioskPicture(m_options.category.image.value_or(QString()), k.placeholder, 5, this);
+    auto *picture = new KioskPicture(m_options.category.image.value_or(QString()), k.kioskPlaceholder, 5, this);
     picture->setMinimumHeight(entryHeight() / 2);
     column->addWidget(new UnavailableWidget(picture, m_options.category.isAVailable(), this), 1);
     auto *name = new QLabel(m_options.title, this);
@@ -62,7 +62,7 @@ KioskCategoryButton::KioskCategoryButton(Options options, QWidget *parent) : QWi
     name->setAlignment(Qt::AlignCenter);
     name->setAttribute(Qt::WA_TransparentForMouseEvents);
     name->setStyleSheet(QStringLiteral("color:%1;font-size:%2px;background:transparent;")
-                            .arg((selected ? k.selectedName : k.text).name())
+                            .arg((selected ? k.kioskSelected : k.text).name())
                             .arg(kNameSize));
     column->addWidget(name);
     row->addLayout(column, 1);
@@ -70,15 +70,15 @@ KioskCategoryButton::KioskCategoryButton(Options options, QWidget *parent) : QWi
 
 void KioskCategoryButton::paintEvent(QPaintEvent *)
 {
-    const KioskStyle::Colors k = KioskStyle::colors();
+    const UiUtil::ThemeColors k = UiUtil::theme();
     QPainter p(this);
     const QRect box = rect().adjusted(1, 1, -1, -1);
-    p.fillRect(box, m_options.isSelected ? k.entrySelected : k.entryBackground);
+    p.fillRect(box, m_options.isSelected ? k.kioskEntrySelected : k.kioskEntry);
     if (!m_options.isSelected) return;
-    p.setPen(QPen(k.dark ? k.accent : k.selectedBorder, 2));
+    p.setPen(QPen(k.dark ? k.kioskAccent : k.kioskSelectedEdge, 2));
     p.drawRect(box.adjusted(1, 1, -1, -1));
     // The bar beside a selected entry: black in the light theme.
-    if (!k.dark) p.fillRect(QRect(box.left(), box.top(), 8, box.height()), Qt::black);
+    if (!k.dark) p.fillRect(QRect(box.left(), box.top(), 8, box.height()), k.kioskSelectedEdge);
 }
 
 void KioskCategoryButton::mousePressEvent(QMouseEvent *event) { event->accept(); }

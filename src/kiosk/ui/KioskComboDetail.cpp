@@ -5,7 +5,7 @@
 #include "kiosk/ui/BackNav.h"
 #include "kiosk/ui/KioskPicture.h"
 #include "kiosk/ui/KioskProductButton.h"
-#include "kiosk/ui/KioskStyle.h"
+#include "shell/ui/UiUtil.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 
@@ -22,7 +22,6 @@
 namespace comboDetailParts {
 constexpr int kBuilderWidth = 600;
 constexpr int kTileGap = 5;
-const QColor kDarkRed = QColor::fromRgb(0x8B, 0x00, 0x00);
 
 QLabel *builderText(const QString &text, int size, const QColor &ink, QWidget *parent, bool bold = false)
 {
@@ -44,11 +43,11 @@ void retire(QWidget *old)
     old->deleteLater();
 }
 
-QFrame *builderCard(QWidget *parent, const KioskStyle::Colors &k)
+QFrame *builderCard(QWidget *parent, const UiUtil::ThemeColors &k)
 {
     auto *f = new QFrame(parent);
     f->setObjectName(QStringLiteral("card"));
-    f->setStyleSheet(QStringLiteral("QFrame#card{background:%1;border-radius:10px;}").arg(k.card.name()));
+    f->setStyleSheet(QStringLiteral("QFrame#card{background:%1;border-radius:10px;}").arg(k.kioskPanel.name()));
     return f;
 }
 }  // namespace comboDetailParts
@@ -58,7 +57,7 @@ KioskComboDetail::KioskComboDetail(const ComboBuilderAsk &ask, QWidget *parent)
     : KioskPage(QStringLiteral("comboDetail"), parent)
 {
     m_controller = new KioskComboController(ask.combo, ask.update, ask.orderType, ask.customer, this);
-    const KioskStyle::Colors k = KioskStyle::colors();
+    const UiUtil::ThemeColors k = UiUtil::theme();
     m_body = new QWidget();
     auto *page = new QVBoxLayout(m_body);
     page->setContentsMargins(12, 12, 12, 12);
@@ -85,7 +84,7 @@ KioskComboDetail::KioskComboDetail(const ComboBuilderAsk &ask, QWidget *parent)
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     about->addWidget(description);
     about->addStretch(1);
-    m_price = name(builderText(QString(), 25, k.price, header), QStringLiteral("price"));
+    m_price = name(builderText(QString(), 25, k.kioskPrice, header), QStringLiteral("price"));
     about->addWidget(m_price);
     headerRow->addLayout(about, 1);
     page->addWidget(header, 0, Qt::AlignHCenter);
@@ -132,8 +131,8 @@ KioskComboDetail::KioskComboDetail(const ComboBuilderAsk &ask, QWidget *parent)
     cancel->setBorder(k.text, 1);
     cancel->setLabelColor(k.text);
     TouchButton *add = name(new TouchButton(KioskTexts::addToCart, m_body), QStringLiteral("addToCart"));
-    add->setBackground(k.accent);
-    add->setLabelColor(k.onAccent);
+    add->setBackground(k.kioskAccent);
+    add->setLabelColor(k.kioskOnAccent);
     for (TouchButton *b : {add, cancel}) {
         b->setFixedSize(200, 90);
         b->setFontPixelSize(22);
@@ -184,7 +183,7 @@ void KioskComboDetail::renderTabs()
         if (QWidget *w = item->widget()) retire(w);
         delete item;
     }
-    const KioskStyle::Colors k = KioskStyle::colors();
+    const UiUtil::ThemeColors k = UiUtil::theme();
     KioskComboController *c = m_controller;
     m_tabs->addStretch(1);
     const QList<ComboGroupCart> &groups = c->groups();
@@ -195,9 +194,9 @@ void KioskComboDetail::renderTabs()
         tab->setRadius(21);
         tab->setFontPixelSize(17);
         tab->setPadding(QMargins(18, 0, 18, 0));
-        tab->setBackground(current ? k.accent : Qt::transparent);
-        tab->setBorder(k.accent, current ? 0 : 1);
-        tab->setLabelColor(current ? k.onAccent : k.text);
+        tab->setBackground(current ? k.kioskAccent : Qt::transparent);
+        tab->setBorder(k.kioskAccent, current ? 0 : 1);
+        tab->setLabelColor(current ? k.kioskOnAccent : k.text);
         tab->setFocusPolicy(Qt::NoFocus);
         connect(tab, &QPushButton::clicked, c, [c, i] { c->tapTab(i); });
         m_tabs->addWidget(tab);
@@ -221,7 +220,7 @@ void KioskComboDetail::renderPage()
         column->addStretch(1);
         return;
     }
-    const KioskStyle::Colors k = KioskStyle::colors();
+    const UiUtil::ThemeColors k = UiUtil::theme();
 
     const std::vector<CategoryObject> categories = c->categoriesOf(index);
     if (!categories.empty()) {
@@ -236,9 +235,9 @@ void KioskComboDetail::renderPage()
             b->setRadius(6);
             b->setFontPixelSize(16);
             b->setPadding(QMargins(14, 0, 14, 0));
-            b->setBackground(on ? k.accent : k.card);
-            b->setBorder(k.accent, on ? 0 : 1);
-            b->setLabelColor(on ? k.onAccent : k.text);
+            b->setBackground(on ? k.kioskAccent : k.kioskPanel);
+            b->setBorder(k.kioskAccent, on ? 0 : 1);
+            b->setLabelColor(on ? k.kioskOnAccent : k.text);
             b->setFocusPolicy(Qt::NoFocus);
             const qint64 catId = cat.catId;
             connect(b, &QPushButton::clicked, c, [c, catId] { c->selectCategory(catId); });
@@ -279,7 +278,7 @@ void KioskComboDetail::renderPage()
             auto *faint = new QGraphicsOpacityEffect(holder);
             faint->setOpacity(0.5);
             holder->setGraphicsEffect(faint);
-            QLabel *sold = name(builderText(KioskTexts::soldOut, 24, Qt::red, holder, true), QStringLiteral("soldOut.") + QString::number(id));
+            QLabel *sold = name(builderText(KioskTexts::soldOut, 24, UiUtil::theme().alert, holder, true), QStringLiteral("soldOut.") + QString::number(id));
             sold->setAlignment(Qt::AlignCenter);
             sold->setAttribute(Qt::WA_TransparentForMouseEvents);
             stack->addWidget(sold, 0, 0);
@@ -292,18 +291,18 @@ void KioskComboDetail::renderPage()
             minus->setRadius(17);
             minus->setFontPixelSize(22);
             minus->setBold(true);
-            minus->setBackground(kDarkRed);
-            minus->setLabelColor(Qt::white);
+            minus->setBackground(UiUtil::theme().kioskRemove);
+            minus->setLabelColor(UiUtil::theme().onColour);
             minus->setFocusPolicy(Qt::NoFocus);
             connect(minus, &QPushButton::clicked, c, [c, id] { c->removeProduct(id); });
             marks->addWidget(minus, 0, Qt::AlignTop);
             marks->addStretch(1);
-            QLabel *units = name(builderText(QString::number(t.chosenUnits), 14, Qt::white, holder, true),
+            QLabel *units = name(builderText(QString::number(t.chosenUnits), 14, UiUtil::theme().onColour, holder, true),
                 QStringLiteral("units.") + QString::number(id));
             units->setAlignment(Qt::AlignCenter);
             units->setFixedSize(26, 26);
-            units->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:13px;font-size:14px;font-weight:bold;")
-                                     .arg(kDarkRed.name()));
+            units->setStyleSheet(QStringLiteral("background:%1;color:%2;border-radius:13px;font-size:14px;font-weight:bold;")
+                                     .arg(UiUtil::theme().kioskRemove.name(), UiUtil::theme().onColour.name()));
             marks->addWidget(units, 0, Qt::AlignTop);
             stack->addLayout(marks, 0, 0, Qt::AlignTop);
         }

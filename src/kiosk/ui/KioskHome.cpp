@@ -9,7 +9,7 @@
 #include "kiosk/ui/KioskCategoryButton.h"
 #include "kiosk/ui/KioskKeyboard.h"
 #include "kiosk/ui/KioskProductButton.h"
-#include "kiosk/ui/KioskStyle.h"
+#include "shell/ui/UiUtil.h"
 #include "platform/Assets.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
@@ -55,7 +55,7 @@ KioskHome::KioskHome(const QJsonObject &arguments, QWidget *parent) : KioskPage(
     m_controller = new KioskHomeController(
         arguments.value(KioskMenuArguments::orderType).toString(KioskMenuArguments::dineIn),
         textArgument(arguments, KioskMenuArguments::pager), tableId, this, this);
-    const KioskStyle::Colors k = KioskStyle::colors();
+    using T = UiUtil::ThemeColors;
 
     auto *page = new QVBoxLayout(m_body);
     page->setContentsMargins(0, 0, 0, 0);
@@ -71,18 +71,18 @@ KioskHome::KioskHome(const QJsonObject &arguments, QWidget *parent) : KioskPage(
     m_search = name(new QLineEdit(m_body), QStringLiteral("search"));
     m_search->setPlaceholderText(KioskTexts::searchHint);
     m_search->setMinimumHeight(50);
-    m_search->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid %1;border-radius:6px;padding:4px 12px;font-size:20px;"
-                                           "color:%2;background:%3;}")
-                                .arg(k.dark ? QStringLiteral("#555555") : QStringLiteral("#BBBBBB"), k.text.name(),
-                                    k.dark ? QStringLiteral("#111111") : QStringLiteral("white")));
+    UiUtil::onTheme(m_search, [search = m_search](const T &k) {
+        search->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid %1;border-radius:6px;padding:4px 12px;font-size:20px;"
+                                             "color:%2;background:%3;}")
+                                  .arg(k.kioskFieldEdge.name(), k.text.name(), k.kioskField.name()));
+    });
     m_search->installEventFilter(this);
     // The pane follows the text; an emptied one brings the pages back.
     connect(m_search, &QLineEdit::textChanged, m_controller, &KioskHomeController::setSearchText);
     searchRow->addWidget(m_search, 1);
     TouchButton *icon = name(new TouchButton(QStringLiteral("\U0001F50D"), m_body), QStringLiteral("searchIcon"));
     icon->setFixedSize(50, 50);
-    icon->setBackground(k.accent);
-    icon->setLabelColor(k.onAccent);
+    UiUtil::paint(icon, &T::kioskAccent, &T::kioskOnAccent);
     icon->setFocusPolicy(Qt::NoFocus);
     connect(icon, &QPushButton::clicked, this, [this] {
         m_controller->hideKeyboard();
@@ -93,7 +93,7 @@ KioskHome::KioskHome(const QJsonObject &arguments, QWidget *parent) : KioskPage(
 
     m_heading = name(new QLabel(m_body), QStringLiteral("heading"));
     m_heading->setTextFormat(Qt::PlainText);
-    m_heading->setStyleSheet(QStringLiteral("color:%1;font-size:24px;font-weight:600;background:transparent;").arg(k.text.name()));
+    UiUtil::setInk(m_heading, &T::text, 24, QFont::DemiBold);
     m_heading->setMinimumHeight(34);
     right->addWidget(m_heading);
 
@@ -113,15 +113,15 @@ KioskHome::KioskHome(const QJsonObject &arguments, QWidget *parent) : KioskPage(
 
     m_keyboardPanel = name(new QWidget(m_body), QStringLiteral("keyboardPanel"));
     m_keyboardPanel->setAttribute(Qt::WA_StyledBackground);
-    m_keyboardPanel->setStyleSheet(QStringLiteral("QWidget#kioskHome\\.keyboardPanel{background:%1;}")
-                                       .arg(k.dark ? QStringLiteral("#1A1A1A") : QStringLiteral("#E6E6E6")));
+    UiUtil::onTheme(m_keyboardPanel, [panel = m_keyboardPanel](const T &k) {
+        panel->setStyleSheet(QStringLiteral("QWidget#kioskHome\\.keyboardPanel{background:%1;}").arg(k.kioskKeyboard.name()));
+    });
     auto *keyboardColumn = new QVBoxLayout(m_keyboardPanel);
     keyboardColumn->setContentsMargins(0, 4, 0, 0);
     keyboardColumn->setSpacing(0);
     TouchButton *close = name(new TouchButton(QStringLiteral("\u2715"), m_keyboardPanel), QStringLiteral("keyboard.close"));
     close->setFixedSize(48, 40);
-    close->setBackground(k.accent);
-    close->setLabelColor(k.onAccent);
+    UiUtil::paint(close, &T::kioskAccent, &T::kioskOnAccent);
     close->setFocusPolicy(Qt::NoFocus);
     connect(close, &QPushButton::clicked, this, [this] {
         m_controller->hideKeyboard();
@@ -145,9 +145,15 @@ KioskHome::KioskHome(const QJsonObject &arguments, QWidget *parent) : KioskPage(
 
 KioskHome::~KioskHome() = default;
 
+void KioskHome::applyTheme(const UiUtil::ThemeColors &)
+{
+    // The column and the pane are built from the theme: built again.
+    m_columnDrawn.clear();
+    render();
+}
+
 QWidget *KioskHome::buildColumn()
 {
-    const KioskStyle::Colors k = KioskStyle::colors();
     auto *column = new QWidget(m_body);
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -172,8 +178,7 @@ QWidget *KioskHome::buildColumn()
     m_home->setFixedHeight(45);
     m_home->setRadius(0);
     m_home->setFontPixelSize(18);
-    m_home->setBackground(k.accent);
-    m_home->setLabelColor(k.onAccent);
+    UiUtil::paint(m_home, &UiUtil::ThemeColors::kioskAccent, &UiUtil::ThemeColors::kioskOnAccent);
     m_home->setFocusPolicy(Qt::NoFocus);
     m_home->installEventFilter(this);
     m_homeLongPress.setSingleShot(true);
@@ -197,10 +202,12 @@ QWidget *KioskHome::buildColumn()
 
 QWidget *KioskHome::buildBottomBar()
 {
-    const KioskStyle::Colors k = KioskStyle::colors();
+    using T = UiUtil::ThemeColors;
     auto *bar = name(new QWidget(m_body), QStringLiteral("bottomBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("QWidget#kioskHome\\.bottomBar{background:%1;}").arg(k.bar.name()));
+    UiUtil::onTheme(bar, [bar](const T &k) {
+        bar->setStyleSheet(QStringLiteral("QWidget#kioskHome\\.bottomBar{background:%1;}").arg(k.kioskBar.name()));
+    });
     bar->setFixedHeight(kBarHeight);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(16, 6, 16, 6);
@@ -210,14 +217,14 @@ QWidget *KioskHome::buildBottomBar()
     auto *summaryRow = new QHBoxLayout(summary);
     summaryRow->setContentsMargins(0, 0, 0, 0);
     summaryRow->setSpacing(10);
-    auto *glyph = new CartGlyph(k.barText, k.dark ? k.accent : QColor(Qt::white), summary);
+    auto *glyph = new CartGlyph(QColor(), QColor(), summary);
+    UiUtil::onTheme(glyph, [glyph](const T &k) { glyph->setColours(k.kioskOnBar, k.kioskBarBadge); });
     summaryRow->addWidget(glyph);
     auto *label = new QLabel(KioskTexts::totalLabel, summary);
-    label->setStyleSheet(QStringLiteral("color:%1;font-size:20px;font-weight:600;background:transparent;").arg(k.barText.name()));
+    UiUtil::setInk(label, &T::kioskOnBar, 20, QFont::DemiBold);
     summaryRow->addWidget(label);
     m_total = name(new QLabel(summary), QStringLiteral("total"));
-    m_total->setStyleSheet(QStringLiteral("color:%1;font-size:22px;font-weight:700;background:transparent;")
-                               .arg((k.dark ? k.price : QColor(Qt::white)).name()));
+    UiUtil::setInk(m_total, &T::kioskBarPrice, 22, QFont::Bold);
     summaryRow->addWidget(m_total);
     // Seven quick taps start a staff sync; a single tap does nothing.
     auto *taps = new MultiTap(summary, KioskHomeController::kSyncTaps,
@@ -237,13 +244,11 @@ QWidget *KioskHome::buildBottomBar()
         return b;
     };
     TouchButton *cancel = barButton(KioskTexts::cancel, QStringLiteral("cancel"));
-    cancel->setBackground(k.dark ? QColor::fromRgba(0xFF222222) : QColor(Qt::white));
-    cancel->setLabelColor(k.dark ? QColor(Qt::white) : QColor(Qt::black));
+    UiUtil::paint(cancel, &T::kioskPanel, &T::text);
     connect(cancel, &QPushButton::clicked, this, [this] { m_controller->spawn(m_controller->cancel(), QStringLiteral("cancel")); });
     row->addWidget(cancel);
     m_viewOrders = barButton(KioskTexts::viewMyOrders, QStringLiteral("viewOrders"));
-    m_viewOrders->setBackground(k.barAction);
-    m_viewOrders->setLabelColor(k.onBarAction);
+    UiUtil::paint(m_viewOrders, &T::kioskBarAction, &T::kioskOnBarAction);
     connect(m_viewOrders, &QPushButton::clicked, this, [this] { m_controller->spawn(m_controller->viewOrders(), QStringLiteral("viewOrders")); });
     row->addWidget(m_viewOrders);
     return bar;
@@ -351,7 +356,7 @@ void KioskHome::renderPane()
                 const bool chips = c->selectedCategory() && c->selectedCategory()->catId == entry.category.catId
                     && !c->subCategories().empty();
                 if (chips) {
-                    const KioskStyle::Colors k = KioskStyle::colors();
+                    const UiUtil::ThemeColors k = UiUtil::theme();
                     auto *wrap = new QWidget(m_paneBody);
                     auto *row = new QHBoxLayout(wrap);
                     row->setContentsMargins(0, 0, 0, 0);
@@ -362,9 +367,9 @@ void KioskHome::renderPane()
                         b->setRadius(20);
                         b->setFontPixelSize(16);
                         b->setPadding(QMargins(16, 0, 16, 0));
-                        b->setBackground(on ? k.accent : Qt::transparent);
-                        b->setBorder(k.accent, on ? 0 : 1);
-                        b->setLabelColor(on ? (k.onAccent) : k.text);
+                        b->setBackground(on ? k.kioskAccent : Qt::transparent);
+                        b->setBorder(k.kioskAccent, on ? 0 : 1);
+                        b->setLabelColor(on ? (k.kioskOnAccent) : k.text);
                         b->setFocusPolicy(Qt::NoFocus);
                         connect(b, &QPushButton::clicked, this, [c, sub] { c->selectSubCategory(sub); });
                         row->addWidget(b);

@@ -38,6 +38,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void applyTheme(const UiUtil::ThemeColors &colors) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -1,6 +1,6 @@
 #include "kiosk/ui/KioskOrderAnimation.h"
 
-#include "kiosk/ui/KioskStyle.h"
+#include "shell/ui/UiUtil.h"
 #include "platform/ui/Navigator.h"
 
 #include <QPainter>
@@ -35,6 +35,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
+        // The animation's own colours (artwork), lighter on the dark ground.
         const QColor metal = m_dark ? QColor(0xFFCFD8DC) : QColor(0xFF455A64);
         const QColor steam = m_dark ? QColor(255, 255, 255) : QColor(0xFF90A4AE);
         const qreal bob = std::sin(m_phase * 2 * M_PI);
@@ -88,7 +89,7 @@ private:
 
 KioskOrderAnimation::KioskOrderAnimation(QWidget *parent) : DialogCard(QStringLiteral("dlg.orderAnimation"), parent)
 {
-    const KioskStyle::Colors k = KioskStyle::colors();
+    const UiUtil::ThemeColors k = UiUtil::theme();
     setCardColor(k.dark ? QColor(0xFF222222) : QColor(Qt::white));
     setCornerRadius(24);
     setPadding(10, 0);

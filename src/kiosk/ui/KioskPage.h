@@ -1,8 +1,9 @@
 #pragma once
 // The base of every customer-facing kiosk page: a Page without its title bar,
 // lying on the picture "assets/images/kiosk_background.png" in the light
-// theme and on black in the dark one, in the kiosk's colours. Pages opened
-// by type are named "/" + their class name by the navigator.
+// theme and on black in the dark one, in the kiosk's colours (the theme's
+// kiosk roles). Pages opened by type are named "/" + their class name by the
+// navigator.
 //
 //     class KioskHome : public KioskPage {
 //         KioskHome() : KioskPage(QStringLiteral("kioskHome")) { ... }
@@ -15,11 +16,7 @@ class KioskPage : public Page {
     Q_OBJECT
 public:
     explicit KioskPage(const QString &screen, QWidget *parent = nullptr);
-    const UiUtil::KioskColors &kiosk() const { return m_kiosk; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    UiUtil::KioskColors m_kiosk;
 };

@@ -16,6 +16,7 @@ void drawPlaceholder(QPainter &p, const QRectF &box)
     const qreal side = std::min(box.width(), box.height()) * 0.5;
     const QRectF art(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
     p.setPen(Qt::NoPen);
+    // Artwork: the dish's browns are the picture's own in either theme.
     p.setBrush(QColor(0xC8, 0x8A, 0x3D));
     QPainterPath dome;
     dome.moveTo(art.left() + side * 0.1, art.top() + side * 0.72);

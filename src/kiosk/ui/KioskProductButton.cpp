@@ -2,7 +2,7 @@
 
 #include "kiosk/KioskTexts.h"
 #include "kiosk/ui/KioskPicture.h"
-#include "kiosk/ui/KioskStyle.h"
+#include "shell/ui/UiUtil.h"
 #include "kiosk/ui/ProductBanner.h"
 #include "kiosk/ui/ProductTag.h"
 #include "platform/Decimals.h"
@@ -76,15 +76,15 @@ KioskProductButton::KioskProductButton(Options options, QWidget *parent) : Kiosk
 {
     const ProductObject &product = options.product;
     setObjectName(options.prefix + QStringLiteral(".product.") + QString::number(product.id));
-    const KioskStyle::Colors k = KioskStyle::colors();
-    m_card = k.dark ? QColor(Qt::black) : QColor(Qt::white);
+    const UiUtil::ThemeColors k = UiUtil::theme();
+    m_card = k.kioskGround;
     m_inactive = isInactive(product);
     onTap = std::move(options.onTap);
     tappable = !m_inactive;
     auto *effect = new QGraphicsDropShadowEffect(this);
     effect->setBlurRadius(10);
     effect->setOffset(0, 2);
-    effect->setColor(QColor(0, 0, 0, k.dark ? 0 : 60));
+    effect->setColor(k.kioskShadow);
     setGraphicsEffect(effect);
 
     auto *stack = new QGridLayout(this);
@@ -103,7 +103,7 @@ KioskProductButton::KioskProductButton(Options options, QWidget *parent) : Kiosk
     badge->setAlignment(Qt::AlignCenter);
     badge->setFixedSize(26, 26);
     badge->setStyleSheet(QStringLiteral("background:%1;color:%2;border-radius:13px;font-size:13px;font-weight:600;")
-                             .arg(k.accent.name(), k.dark ? QStringLiteral("black") : QStringLiteral("white")));
+                             .arg(k.kioskAccent.name(), k.dark ? QStringLiteral("black") : QStringLiteral("white")));
     badge->setVisible(options.cartCount > 0);
     countRow->addWidget(badge);
     column->addLayout(countRow);
@@ -116,7 +116,7 @@ KioskProductButton::KioskProductButton(Options options, QWidget *parent) : Kiosk
             nameRow->addWidget(tileText(QStringLiteral("+ ") + priceText(options.extraPrice), k.text, body, false), 0,
                 Qt::AlignTop);
         if (options.showPrice) {
-            QLabel *price = tileText(priceText(product.salePrice), k.price, body);
+            QLabel *price = tileText(priceText(product.salePrice), k.kioskPrice, body);
             price->setObjectName(objectName() + QStringLiteral(".price"));
             price->setAlignment(Qt::AlignRight | Qt::AlignTop);
             nameRow->addWidget(price, 2, Qt::AlignTop);
@@ -162,8 +162,8 @@ ComboCoreButton::ComboCoreButton(const QString &prefix, const ComboObject &combo
     : KioskTile(parent)
 {
     setObjectName(prefix + QStringLiteral(".combo.") + QString::number(combo.comboId));
-    const KioskStyle::Colors k = KioskStyle::colors();
-    m_card = k.dark ? QColor::fromRgba(0xFF222222) : QColor(Qt::white);
+    const UiUtil::ThemeColors k = UiUtil::theme();
+    m_card = k.kioskPanel;
     onTap = std::move(tap);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(10, 10, 10, 8);
@@ -171,7 +171,7 @@ ComboCoreButton::ComboCoreButton(const QString &prefix, const ComboObject &combo
     column->addWidget(new KioskPicture(combo.image.value_or(QString()), QColor(128, 128, 128, 26), 7, this), 1);
     column->addWidget(nameText(combo.comboName, k.text, this));
     if (KioskProductButton::showsPrices()) {
-        QLabel *price = tileText(KioskProductButton::comboPriceText(combo.comboPrice), k.price, this);
+        QLabel *price = tileText(KioskProductButton::comboPriceText(combo.comboPrice), k.kioskPrice, this);
         price->setObjectName(objectName() + QStringLiteral(".price"));
         column->addWidget(price);
     }

@@ -4,7 +4,7 @@
 #include "kiosk/StringCasingExtension.h"
 #include "kiosk/ui/BackNav.h"
 #include "kiosk/ui/KioskPicture.h"
-#include "kiosk/ui/KioskStyle.h"
+#include "shell/ui/UiUtil.h"
 #include "kiosk/ui/ProductBanner.h"
 #include "kiosk/ui/ProductTag.h"
 #include "platform/Decimals.h"
@@ -145,14 +145,14 @@ void KioskProductDetail::resizeEvent(QResizeEvent *event)
 
 TouchButton *KioskProductDetail::box(const QString &id, bool plus, QWidget *parent)
 {
-    const KioskStyle::Colors k = KioskStyle::colors();
+    const UiUtil::ThemeColors k = UiUtil::theme();
     TouchButton *b = name(new TouchButton(plus ? QStringLiteral("+") : QStringLiteral("\u2212"), parent), id);
     b->setFixedSize(44, 44);
     b->setRadius(5);
     b->setFontPixelSize(26);
     b->setBold(true);
-    b->setBackground(k.accent);
-    b->setLabelColor(k.onAccent);
+    b->setBackground(k.kioskAccent);
+    b->setLabelColor(k.kioskOnAccent);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
@@ -160,7 +160,7 @@ TouchButton *KioskProductDetail::box(const QString &id, bool plus, QWidget *pare
 void KioskProductDetail::render()
 {
     const int scrolled = m_scroll->verticalScrollBar()->value();
-    const KioskStyle::Colors k = KioskStyle::colors();
+    const UiUtil::ThemeColors k = UiUtil::theme();
     KioskProductDetailController *c = m_controller;
 
     auto *content = new QWidget();
@@ -177,8 +177,8 @@ void KioskProductDetail::render()
         b->setRadius(6);
         b->setFontPixelSize(20);
         b->setBold(true);
-        b->setBackground(k.accent);
-        b->setLabelColor(k.onAccent);
+        b->setBackground(k.kioskAccent);
+        b->setLabelColor(k.kioskOnAccent);
         b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QPushButton::clicked, this, std::move(action));
         column->addWidget(b);
@@ -202,11 +202,11 @@ void KioskProductDetail::render()
 
 QWidget *KioskProductDetail::buildHeader(QWidget *parent)
 {
-    const KioskStyle::Colors k = KioskStyle::colors();
+    const UiUtil::ThemeColors k = UiUtil::theme();
     KioskProductDetailController *c = m_controller;
     const ProductObject &product = c->product();
 
-    auto *card = new TapArea({}, k.card, 20, parent);
+    auto *card = new TapArea({}, k.kioskPanel, 20, parent);
     card->setObjectName(nameOf(QStringLiteral("header")));
     card->setFixedHeight(std::max(260, int(height() * 0.3)));
     auto *row = new QHBoxLayout(card);
@@ -235,7 +235,7 @@ QWidget *KioskProductDetail::buildHeader(QWidget *parent)
 
     auto *priceRow = new QHBoxLayout();
     priceRow->setSpacing(12);
-    QLabel *price = name(plainText(c->priceText(), 25, k.price, right, 600), QStringLiteral("price"));
+    QLabel *price = name(plainText(c->priceText(), 25, k.kioskPrice, right, 600), QStringLiteral("price"));
     price->setVisible(c->priceShown());
     priceRow->addWidget(price);
     priceRow->addStretch(1);
@@ -256,7 +256,7 @@ QWidget *KioskProductDetail::buildHeader(QWidget *parent)
 
 QWidget *KioskProductDetail::buildSizes(QWidget *parent)
 {
-    const KioskStyle::Colors k = KioskStyle::colors();
+    const UiUtil::ThemeColors k = UiUtil::theme();
     KioskProductDetailController *c = m_controller;
     auto *wrap = new QWidget(parent);
     auto *row = new QHBoxLayout(wrap);
@@ -275,7 +275,7 @@ QWidget *KioskProductDetail::buildSizes(QWidget *parent)
             "QRadioButton::indicator{width:20px;height:20px;border-radius:11px;border:2px solid %2;}"
             "QRadioButton::indicator:checked{background:qradialgradient(cx:0.5,cy:0.5,radius:0.5,fx:0.5,fy:0.5,"
             "stop:0 %2,stop:0.5 %2,stop:0.6 transparent);}")
-                                 .arg(k.accent.name(), fill));
+                                 .arg(k.kioskAccent.name(), fill));
         const qint64 id = s.id;
         connect(radio, &QAbstractButton::clicked, this, [c, id] { c->selectSize(id); });
         row->addWidget(radio);
@@ -286,7 +286,7 @@ QWidget *KioskProductDetail::buildSizes(QWidget *parent)
 
 QWidget *KioskProductDetail::buildGroup(const ModifierGroup &group, QWidget *parent)
 {
-    const KioskStyle::Colors k = KioskStyle::colors();
+    const UiUtil::ThemeColors k = UiUtil::theme();
     KioskProductDetailController *c = m_controller;
     auto *section = new QWidget(parent);
     auto *column = new QVBoxLayout(section);
@@ -294,19 +294,19 @@ QWidget *KioskProductDetail::buildGroup(const ModifierGroup &group, QWidget *par
     column->setSpacing(6);
 
     const qint64 id = group.category.modicatId;
-    auto *header = new TapArea([c, id] { c->toggleGroup(id); }, k.bar, 4, section);
+    auto *header = new TapArea([c, id] { c->toggleGroup(id); }, k.kioskBar, 4, section);
     header->setObjectName(nameOf(QStringLiteral("group.") + QString::number(id)));
     header->setFixedHeight(56);
     auto *bar = new QHBoxLayout(header);
     bar->setContentsMargins(16, 0, 16, 0);
-    QLabel *title = plainText(QString(), 25, k.barText, header);
+    QLabel *title = plainText(QString(), 25, k.kioskOnBar, header);
     title->setObjectName(header->objectName() + QStringLiteral(".title"));
     const QString text = c->headerText(group);
     title->setText(title->fontMetrics().elidedText(text, Qt::ElideRight, std::max(200, width() - 140)));
     title->setToolTip(text);
     bar->addWidget(title, 1);
     bar->addWidget(plainText(group.category.isExpanded == 1 ? QStringLiteral("\u25B2") : QStringLiteral("\u25BC"), 18,
-        k.barText, header));
+        k.kioskOnBar, header));
     column->addWidget(header);
 
     if (c->rowsShown(group))
@@ -317,12 +317,12 @@ QWidget *KioskProductDetail::buildGroup(const ModifierGroup &group, QWidget *par
 
 QWidget *KioskProductDetail::buildAddOption(const ModifiersObject &modifier, const ModifierGroup &group, QWidget *parent)
 {
-    const KioskStyle::Colors k = KioskStyle::colors();
+    const UiUtil::ThemeColors k = UiUtil::theme();
     KioskProductDetailController *c = m_controller;
     const ModifierCategoryObject category = group.category;
     const ModifiersObject mod = modifier;
     const auto add = [c, mod, category] { c->addMod(c->product(), mod, category); };
-    auto *row = new TapArea(add, k.card, 10, parent);
+    auto *row = new TapArea(add, k.kioskPanel, 10, parent);
     const QString id = QStringLiteral("mod.") + QString::number(modifier.id);
     row->setObjectName(nameOf(id));
     row->setFixedHeight(91);
@@ -340,16 +340,16 @@ QWidget *KioskProductDetail::buildAddOption(const ModifiersObject &modifier, con
 
     const qint64 count = KioskProductDetailController::getModCount(c->product(), modifier);
     if (count > 0) {
-        QLabel *badge = plainText(QString::number(count), 15, k.dark ? QColor(Qt::black) : QColor(Qt::white), row, 700);
+        QLabel *badge = plainText(QString::number(count), 15, k.kioskOnAccent, row, 700);
         badge->setObjectName(row->objectName() + QStringLiteral(".badge"));
         badge->setFixedSize(30, 30);
         badge->setAlignment(Qt::AlignCenter);
-        const QColor ground = k.dark ? QColor(0xFFF3F8A9) : QColor::fromRgba(qRgba(0x7C, 0x00, 0x1F, 140));
+        const QColor ground = k.kioskCount;
         badge->setStyleSheet(badge->styleSheet() + QStringLiteral("background:%1;border-radius:6px;").arg(ground.name(QColor::HexArgb)));
         line->addWidget(badge);
     }
     const double price = modifier.price.value_or(0.0);
-    if (price != 0.0) line->addWidget(plainText(Config::currency() + utils::fixed2(price), 18, k.price, row, 600));
+    if (price != 0.0) line->addWidget(plainText(Config::currency() + utils::fixed2(price), 18, k.kioskPrice, row, 600));
     if (count > 0) {
         TouchButton *minus = box(id + QStringLiteral(".minus"), false, row);
         const qint64 modId = modifier.id;
@@ -368,16 +368,16 @@ QWidget *KioskProductDetail::buildAddOption(const ModifiersObject &modifier, con
 
 QWidget *KioskProductDetail::buildBottomBar(QWidget *parent)
 {
-    const KioskStyle::Colors k = KioskStyle::colors();
-    auto *bar = new TapArea({}, k.bar, 0, parent);
+    const UiUtil::ThemeColors k = UiUtil::theme();
+    auto *bar = new TapArea({}, k.kioskBar, 0, parent);
     bar->setObjectName(nameOf(QStringLiteral("bottomBar")));
     bar->setFixedHeight(kBottomBar);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(20, 5, 20, 5);
     row->setSpacing(12);
-    row->addWidget(new CartIcon(k.barText, bar));
-    row->addWidget(plainText(KioskTexts::totalLabel, 22, k.barText, bar, 500));
-    m_total = name(plainText(QString(), 24, k.dark ? k.price : k.barText, bar, 700), QStringLiteral("total"));
+    row->addWidget(new CartIcon(k.kioskOnBar, bar));
+    row->addWidget(plainText(KioskTexts::totalLabel, 22, k.kioskOnBar, bar, 500));
+    m_total = name(plainText(QString(), 24, k.dark ? k.kioskPrice : k.kioskOnBar, bar, 700), QStringLiteral("total"));
     row->addWidget(m_total);
     row->addStretch(1);
     const auto button = [&](const QString &id, const QString &label, bool strong) {
@@ -387,11 +387,9 @@ QWidget *KioskProductDetail::buildBottomBar(QWidget *parent)
         b->setFontPixelSize(20);
         b->setBold(true);
         // On the light theme's black bar the strong button turns white.
-        const QColor ground = k.dark ? k.accent : QColor(Qt::white);
-        const QColor ink = k.dark ? k.onAccent : QColor(Qt::black);
-        b->setBackground(strong ? ground : QColor(Qt::transparent));
-        b->setLabelColor(strong ? ink : k.barText);
-        b->setBorder(k.dark ? k.accent : k.barText, strong ? 0 : 2);
+        b->setBackground(strong ? k.kioskChoice : QColor(Qt::transparent));
+        b->setLabelColor(strong ? k.onLight : k.kioskOnBar);
+        b->setBorder(k.kioskChoice, strong ? 0 : 2);
         b->setFocusPolicy(Qt::NoFocus);
         row->addWidget(b);
         return b;

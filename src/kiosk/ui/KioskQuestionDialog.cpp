@@ -1,7 +1,7 @@
 #include "kiosk/ui/KioskQuestionDialog.h"
 
 #include "kiosk/KioskTexts.h"
-#include "kiosk/ui/KioskStyle.h"
+#include "shell/ui/UiUtil.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 
@@ -13,8 +13,8 @@ KioskQuestionDialog::KioskQuestionDialog(const QString &name, const QList<KioskT
     const QVariant &yes, QWidget *parent)
     : DialogCard(name, parent)
 {
-    const KioskStyle::Colors k = KioskStyle::colors();
-    setCardColor(k.dark ? QColor(0xFF222222) : QColor(Qt::white));
+    const UiUtil::ThemeColors k = UiUtil::theme();
+    setCardColor(k.kioskPanel);
     setCornerRadius(20);
     setPadding(22, 16);
     setMinimumSize(450, 150);
@@ -31,9 +31,9 @@ KioskQuestionDialog::KioskQuestionDialog(const QString &name, const QList<KioskT
         TouchButton *b = answerButton(id, label, value);
         b->setFixedHeight(48);
         b->setFontPixelSize(18);
-        b->setBackground(strong ? k.accent : QColor(Qt::transparent));
-        b->setLabelColor(strong ? k.onAccent : k.text);
-        b->setBorder(k.dark ? k.accent : QColor(Qt::black), strong ? 0 : 1.5);
+        b->setBackground(strong ? k.kioskAccent : QColor(Qt::transparent));
+        b->setLabelColor(strong ? k.kioskOnAccent : k.text);
+        b->setBorder(k.kioskAccent, strong ? 0 : 1.5);
         buttons->addWidget(b, 1);
     };
     make(QStringLiteral("cancel"), KioskTexts::cancel, no, false);

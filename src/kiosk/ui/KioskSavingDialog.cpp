@@ -23,6 +23,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QPointF centre(175, 175);
+        // Confetti and its star are artwork, in their own festive colours in either theme.
         const QColor colours[] = {QColor(0xFFF2B126), QColor(0xFF43A047), QColor(0xFFE53935), QColor(0xFF1E88E5)};
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 24; ++i) {

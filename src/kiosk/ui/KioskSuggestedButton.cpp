@@ -1,7 +1,7 @@
 #include "kiosk/ui/KioskSuggestedButton.h"
 
 #include "kiosk/ui/KioskPicture.h"
-#include "kiosk/ui/KioskStyle.h"
+#include "shell/ui/UiUtil.h"
 #include "platform/Decimals.h"
 #include "shell/Config.h"
 
@@ -26,7 +26,7 @@ QLabel *label(const QString &text, const QString &style, QWidget *parent)
 KioskSuggestedButton::KioskSuggestedButton(const OrderModel &line, bool isSelected, std::function<void()> onTap, QWidget *parent)
     : QWidget(parent), m_selected(isSelected), m_onTap(std::move(onTap))
 {
-    const KioskStyle::Colors k = KioskStyle::colors();
+    const UiUtil::ThemeColors k = UiUtil::theme();
     const ProductObject &product = line.menu;
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(10, 10, 10, 10);
@@ -66,8 +66,8 @@ KioskSuggestedButton::KioskSuggestedButton(const OrderModel &line, bool isSelect
 void KioskSuggestedButton::setSelected(bool selected)
 {
     m_selected = selected;
-    const KioskStyle::Colors k = KioskStyle::colors();
-    const QColor ink = selected ? (k.dark ? QColor(0xFFF3F8A9) : QColor(0xFFFF4800)) : k.text;
+    const UiUtil::ThemeColors k = UiUtil::theme();
+    const QColor ink = selected ? k.kioskPicked : k.text;
     m_name->setStyleSheet(QStringLiteral("color:%1;font-size:16px;font-weight:700;background:transparent;").arg(ink.name()));
     m_price->setStyleSheet(QStringLiteral("color:%1;font-size:16px;background:transparent;").arg(ink.name()));
     update();
@@ -82,18 +82,18 @@ void KioskSuggestedButton::mouseReleaseEvent(QMouseEvent *event)
 
 void KioskSuggestedButton::paintEvent(QPaintEvent *)
 {
-    const KioskStyle::Colors k = KioskStyle::colors();
+    const UiUtil::ThemeColors k = UiUtil::theme();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QColor edge;
     qreal width = 0.5;
     if (m_selected) {
-        edge = k.dark ? QColor(0xFFF2B126) : QColor(0xFFFF4800);
+        edge = k.kioskSelected;
         width = 1.5;  // drawn a little wider than the unchosen one's half pixel
     } else {
-        edge = k.dark ? QColor(255, 255, 255, 138) : QColor(0, 0, 0, 66);
+        edge = k.kioskEdge;
     }
     p.setPen(QPen(edge, width));
-    p.setBrush(k.card);
+    p.setBrush(k.kioskPanel);
     p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
 }

@@ -4,6 +4,7 @@
 #include "platform/DisplayText.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
+#include "shell/ui/UiUtil.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -20,7 +21,7 @@ KioskWelcomeDialog::KioskWelcomeDialog(const QString &customerName, QWidget *par
     : DialogCard(QStringLiteral("dlg.kioskWelcome"), parent)
 {
     // Black is one of its colours: the card stays white in either theme.
-    setCardColor(Qt::white);
+    setCardColor(UiUtil::theme().paper);
     setCornerRadius(12);
     setPadding(QMargins(36, 28, 36, 28), 12);
     widthStrut(420);

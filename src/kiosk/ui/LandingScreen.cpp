@@ -70,7 +70,7 @@ public:
         auto *shadow = new QGraphicsDropShadowEffect(this);
         shadow->setBlurRadius(20);
         shadow->setOffset(0, 6);
-        shadow->setColor(QColor(0, 0, 0, 90));
+        shadow->setColor(UiUtil::theme().dim);
         setGraphicsEffect(shadow);
     }
 
@@ -94,7 +94,7 @@ protected:
             p.drawImage(QRect((width() - size.width()) / 2, top, size.width(), size.height()), m_picture);
         }
         p.setFont(f);
-        p.setPen(Qt::black);
+        p.setPen(UiUtil::theme().onLight);
         p.drawText(QRect(0, top + pictureHeight + 25, width(), textHeight), Qt::AlignCenter, text());
     }
 
@@ -151,18 +151,18 @@ LandingScreen::LandingScreen(QWidget *parent)
     auto *offlineColumn = new QVBoxLayout(offline);
     offlineColumn->addStretch(1);
     auto *offlineCard = name(new QWidget(offline), QStringLiteral("offline"));
-    UiUtil::setBoxStyle(offlineCard, kiosk().card, 12);
+    UiUtil::setBoxStyle(offlineCard, colors().kioskPanel, 12);
     auto *cardColumn = new QVBoxLayout(offlineCard);
     cardColumn->setContentsMargins(40, 32, 40, 32);
     cardColumn->setSpacing(20);
     auto *icon = new QLabel(offlineCard);
-    icon->setPixmap(QPixmap::fromImage(KioskArt::noInternet(kiosk().text, 96)));
+    icon->setPixmap(QPixmap::fromImage(KioskArt::noInternet(colors().text, 96)));
     icon->setAlignment(Qt::AlignCenter);
     cardColumn->addWidget(icon);
     QLabel *offlineText = name(plainLabel(KioskTexts::offline, offlineCard), QStringLiteral("offline.text"));
     offlineText->setAlignment(Qt::AlignCenter);
     offlineText->setWordWrap(true);
-    UiUtil::setInk(offlineText, kiosk().text, 22);
+    UiUtil::setInk(offlineText, colors().text, 22);
     cardColumn->addWidget(offlineText);
     offlineCard->setFixedWidth(760);
     offlineColumn->addWidget(offlineCard, 0, Qt::AlignHCenter);
@@ -177,7 +177,7 @@ LandingScreen::LandingScreen(QWidget *parent)
     QLabel *waitingText = name(plainLabel(KioskTexts::noPictures, m_waiting), QStringLiteral("waiting"));
     waitingText->setAlignment(Qt::AlignCenter);
     waitingText->setWordWrap(true);
-    UiUtil::setInk(waitingText, kiosk().text, 22);
+    UiUtil::setInk(waitingText, colors().text, 22);
     waitingColumn->addWidget(waitingText);
     m_area->addWidget(m_waiting);
 
@@ -207,8 +207,9 @@ LandingScreen::LandingScreen(QWidget *parent)
         shadow->setColor(QColor(0, 0, 0, 140));
         line->setGraphicsEffect(shadow);
     }
-    UiUtil::setInk(m_lineOne, Qt::white, 75, QFont::Black);
-    UiUtil::setInk(m_lineTwo, Qt::white, 150, QFont::Black);
+    // White over the photographs in either theme, a shadow keeping it legible.
+    UiUtil::setInk(m_lineOne, UiUtil::theme().onColour, 75, QFont::Black);
+    UiUtil::setInk(m_lineTwo, UiUtil::theme().onColour, 150, QFont::Black);
 
     const QImage logo(Assets::path(Config::logo()));
     m_logo = name(new LogoButton(logo, m_stage), QStringLiteral("logo"));
@@ -226,7 +227,7 @@ LandingScreen::LandingScreen(QWidget *parent)
     QLabel *question = name(plainLabel(KioskTexts::howWouldYouLike, m_prompt), QStringLiteral("prompt.text"));
     question->setAlignment(Qt::AlignCenter);
     question->setAttribute(Qt::WA_TransparentForMouseEvents);
-    UiUtil::setInk(question, Qt::white, 35, QFont::DemiBold);
+    UiUtil::setInk(question, UiUtil::theme().onColour, 35, QFont::DemiBold);
     auto *questionShadow = new QGraphicsDropShadowEffect(question);
     questionShadow->setBlurRadius(8);
     questionShadow->setOffset(1, 1);

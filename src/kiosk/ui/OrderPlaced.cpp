@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
+#include "shell/ui/UiUtil.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -41,9 +42,11 @@ OrderPlaced::OrderPlaced(const OrderPlacedAsk &ask, QWidget *parent) : Page(QStr
     titleBar()->hide();
     setBackVisible(false);
     // White in either theme: the screen is the venue's receipt of the order.
-    setStyleSheet(QStringLiteral("OrderPlaced{background:white;}"));
+    const UiUtil::ThemeColors t = UiUtil::theme();
+    const QString paper = QStringLiteral("background:%1;").arg(t.paper.name());
+    setStyleSheet(QStringLiteral("OrderPlaced{%1}").arg(paper));
     setAttribute(Qt::WA_StyledBackground);
-    content()->setStyleSheet(QStringLiteral("background:white;"));
+    content()->setStyleSheet(paper);
     content()->setAutoFillBackground(true);
 
     auto *page = new QVBoxLayout(content());
@@ -55,7 +58,7 @@ OrderPlaced::OrderPlaced(const OrderPlacedAsk &ask, QWidget *parent) : Page(QStr
     page->addWidget(m_scroll);
 
     m_holder = new QWidget();
-    m_holder->setStyleSheet(QStringLiteral("background:white;"));
+    m_holder->setStyleSheet(paper);
     m_scroll->setWidget(m_holder);
     m_body = name(new QWidget(m_holder), QStringLiteral("body"));
     auto *column = new QVBoxLayout(m_body);
@@ -71,10 +74,10 @@ OrderPlaced::OrderPlaced(const OrderPlacedAsk &ask, QWidget *parent) : Page(QStr
     column->addSpacing(12);
     column->addWidget(picture);
     column->addSpacing(12);
-    column->addWidget(line(m_body, nameOf(QStringLiteral("numberTitle")), KioskTexts::orderNumberIs, 55, 400, 2, Qt::black));
-    column->addWidget(line(m_body, nameOf(QStringLiteral("number")), ask.orderNumber, 75, 500, 3, Qt::black));
+    column->addWidget(line(m_body, nameOf(QStringLiteral("numberTitle")), KioskTexts::orderNumberIs, 55, 400, 2, t.onLight));
+    column->addWidget(line(m_body, nameOf(QStringLiteral("number")), ask.orderNumber, 75, 500, 3, t.onLight));
     if (const std::optional<QString> ready = OrderPlacedState::readyLine(ask.ticket, Clock::nowMs()))
-        column->addWidget(line(m_body, nameOf(QStringLiteral("ready")), *ready, 55, 400, 2, Qt::black));
+        column->addWidget(line(m_body, nameOf(QStringLiteral("ready")), *ready, 55, 400, 2, t.onLight));
 
     auto *fade = new QGraphicsOpacityEffect(m_body);
     fade->setOpacity(0);

@@ -39,7 +39,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         const QRectF frame = QRectF(rect()).adjusted(1, 1, -1, -1);
-        QColor ground = m_dark ? QColor(0xFF3A3A3A) : QColor(Qt::white);
+        QColor ground = UiUtil::themeFor(m_dark).kioskOption;
         if (isDown()) ground = m_dark ? ground.lighter(140) : ground.darker(110);
         p.setPen(QPen(ink(), 2));
         p.setBrush(ground);
@@ -65,7 +65,7 @@ protected:
     }
 
 private:
-    QColor ink() const { return m_dark ? QColor(Qt::white) : QColor(Qt::black); }
+    QColor ink() const { return UiUtil::themeFor(m_dark).text; }
 
     QImage m_picture;
     QSize m_pictureSize;
@@ -77,7 +77,7 @@ private:
 PaymentSelection::PaymentSelection(QWidget *parent)
     : KioskPage(QStringLiteral("paymentSelection"), parent), m_choices(PaymentChoices::read())
 {
-    const bool dark = kiosk().dark;
+    const bool dark = colors().dark;
     auto *page = new QVBoxLayout(content());
     page->setContentsMargins(0, 0, 0, 0);
     page->addStretch(1);
@@ -85,8 +85,8 @@ PaymentSelection::PaymentSelection(QWidget *parent)
     m_card = name(new QWidget(content()), QStringLiteral("card"));
     m_card->setAttribute(Qt::WA_StyledBackground);
     m_card->setStyleSheet(QStringLiteral("QWidget#paymentSelection\\.card{background:%1;border-radius:16px;%2}")
-                              .arg(dark ? QStringLiteral("#262626") : QStringLiteral("white"),
-                                  dark ? QString() : QStringLiteral("border:1px solid rgba(0,0,0,40);")));
+                              .arg(colors().kioskSheet.name(),
+                                  dark ? QString() : QStringLiteral("border:1px solid %1;").arg(colors().softEdge.name(QColor::HexArgb))));
     auto *column = new QVBoxLayout(m_card);
     column->setContentsMargins(28, 24, 28, 28);
     column->setSpacing(18);
@@ -95,7 +95,7 @@ PaymentSelection::PaymentSelection(QWidget *parent)
     title->setTextFormat(Qt::PlainText);
     title->setAlignment(Qt::AlignCenter);
     title->setWordWrap(true);
-    title->setStyleSheet(QStringLiteral("color:%1;font-size:20px;background:transparent;").arg(kiosk().text.name()));
+    title->setStyleSheet(QStringLiteral("color:%1;font-size:20px;background:transparent;").arg(colors().text.name()));
     column->addWidget(title);
 
     const auto tile = [&](const QString &element, const QString &text, const QString &picture, QSize size, bool beside,
@@ -123,8 +123,8 @@ PaymentSelection::PaymentSelection(QWidget *parent)
             PaymentChoices::Card));
 
     TouchButton *cancel = name(new TouchButton(KioskTexts::cancelButton, m_card), QStringLiteral("cancel"));
-    cancel->setBackground(kiosk().button);
-    cancel->setLabelColor(kiosk().onButton);
+    cancel->setBackground(colors().kioskAccent);
+    cancel->setLabelColor(colors().kioskOnAccent);
     cancel->setFontPixelSize(24);
     cancel->setRadius(10);
     cancel->setFixedHeight(60);

@@ -1,7 +1,7 @@
 #include "kiosk/ui/ProductBanner.h"
 
 #include "kiosk/ProductMarks.h"
-#include "kiosk/ui/KioskStyle.h"
+#include "shell/ui/UiUtil.h"
 
 ProductBanner::ProductBanner(const ProductObject &product, bool compact, QWidget *parent) : QLabel(parent)
 {
@@ -14,9 +14,9 @@ ProductBanner::ProductBanner(const ProductObject &product, bool compact, QWidget
         return;
     }
     setText(*text);
-    const KioskStyle::Colors k = KioskStyle::colors();
+    const UiUtil::ThemeColors k = UiUtil::theme();
     setStyleSheet(QStringLiteral("background:%1;color:%2;border-radius:%3px;padding:%4;font-size:%5px;")
-                      .arg(k.banner.name(), k.bannerText.name())
+                      .arg(k.kioskBanner.name(), k.kioskOnBanner.name())
                       .arg(compact ? 10 : 14)
                       .arg(compact ? QStringLiteral("3px 8px") : QStringLiteral("5px 10px"))
                       .arg(compact ? 13 : 16));

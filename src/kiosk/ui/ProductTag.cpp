@@ -1,6 +1,6 @@
 #include "kiosk/ui/ProductTag.h"
 
-#include "kiosk/ui/KioskStyle.h"
+#include "shell/ui/UiUtil.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,22 +33,22 @@ ProductTag::ProductTag(qint64 productId, const std::vector<ProductTagObject> &ta
     setObjectName(QStringLiteral("tags.%1").arg(productId));
     setAttribute(Qt::WA_StyledBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    const KioskStyle::Colors k = KioskStyle::colors();
+    const UiUtil::ThemeColors k = UiUtil::theme();
     QString selector = objectName();
     selector.replace(QLatin1Char('.'), QLatin1String("\\."));
-    setStyleSheet(QStringLiteral("QWidget#%1{background:%2;border-radius:10px;}").arg(selector, k.tagStrip.name()));
+    setStyleSheet(QStringLiteral("QWidget#%1{background:%2;border-radius:10px;}").arg(selector, k.kioskTagStrip.name()));
     setFixedHeight(compact ? 20 : 30);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(10, 2, 10, 2);
     row->setSpacing(6);
     bool first = true;
     for (const ProductTagObject &t : tags) {
-        if (!first) row->addWidget(new TagDot(k.dark ? k.tagText : QColor(Qt::black), this), 0, Qt::AlignVCenter);
+        if (!first) row->addWidget(new TagDot(k.kioskTagText, this), 0, Qt::AlignVCenter);
         first = false;
         auto *text = new QLabel(t.tag, this);
         text->setTextFormat(Qt::PlainText);
         text->setStyleSheet(QStringLiteral("color:%1;font-size:%2px;font-weight:500;background:transparent;")
-                                .arg(k.tagText.name())
+                                .arg(k.kioskTagText.name())
                                 .arg(compact ? 12 : 18));
         row->addWidget(text);
     }

@@ -128,7 +128,7 @@ void SelfKioskImageUpload::render()
         TouchButton *remove = button(QStringLiteral("\u2715"), cellName + QStringLiteral(".delete"), picture);
         remove->setFixedSize(40, 40);
         remove->setBackground(colors().danger);
-        remove->setLabelColor(Qt::white);
+        remove->setLabelColor(colors().onColour);
         remove->move(kPicture.width() - 44, 4);
         connect(remove, &QPushButton::clicked, c, [c, id] { c->spawn(c->remove(id), QStringLiteral("remove")); });
         v->addWidget(picture);

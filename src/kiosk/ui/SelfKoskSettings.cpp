@@ -112,7 +112,7 @@ void SelfKoskSettings::renderSuggested()
         TouchButton *remove = button(QStringLiteral("\u2715"), QStringLiteral("suggested.%1.delete").arg(p.id), card);
         remove->setFixedSize(40, 40);
         remove->setBackground(colors().danger);
-        remove->setLabelColor(Qt::white);
+        remove->setLabelColor(colors().onColour);
         const qint64 id = p.id;
         connect(remove, &QPushButton::clicked, c, [c, id] { c->spawn(c->deleteSuggested(id), QStringLiteral("delete")); });
         h->addWidget(remove, 0, Qt::AlignTop);

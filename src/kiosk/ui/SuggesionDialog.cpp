@@ -1,7 +1,7 @@
 #include "kiosk/ui/SuggesionDialog.h"
 
 #include "kiosk/KioskTexts.h"
-#include "kiosk/ui/KioskStyle.h"
+#include "shell/ui/UiUtil.h"
 #include "kiosk/ui/KioskSuggestedButton.h"
 #include "platform/DisplayText.h"
 #include "platform/ui/TouchButton.h"
@@ -18,14 +18,13 @@ constexpr int kGap = 5;
 constexpr int kCellWidth = 190;
 constexpr int kSuggestionCellHeight = int(kCellWidth / 0.9);
 constexpr int kGridHeight = 500;
-const QColor kGreen(0xFF4CAF50);
 }  // namespace
 
 SuggesionDialog::SuggesionDialog(QList<OrderModel> lines, QWidget *parent)
     : DialogCard(QStringLiteral("dlg.suggestion"), parent), m_lines(std::move(lines))
 {
-    const KioskStyle::Colors k = KioskStyle::colors();
-    setCardColor(k.dark ? QColor(0xFF222222) : QColor(Qt::white));
+    const UiUtil::ThemeColors k = UiUtil::theme();
+    setCardColor(k.kioskPanel);
     setCornerRadius(14);
     setPadding(24, 16);
     title(DisplayText(KioskTexts::suggestionsTitle, 22, k.text), 22)->setAlignment(Qt::AlignCenter);
@@ -46,8 +45,8 @@ SuggesionDialog::SuggesionDialog(QList<OrderModel> lines, QWidget *parent)
     TouchButton *skip = button(QStringLiteral("skip"), KioskTexts::skip);
     skip->setFixedHeight(56);
     skip->setFontPixelSize(20);
-    skip->setBackground(k.accent);
-    skip->setLabelColor(k.onAccent);
+    skip->setBackground(k.kioskAccent);
+    skip->setLabelColor(k.kioskOnAccent);
     connect(skip, &QPushButton::clicked, this, [this] { answer(QVariant::fromValue(QList<OrderModel>())); });
     m_add = button(QStringLiteral("add"), KioskTexts::add);
     m_add->setFixedHeight(56);
@@ -91,8 +90,8 @@ void SuggesionDialog::render()
     }
     for (int i = 0; i < m_tiles.size(); ++i) m_tiles[i]->setSelected(m_chosen.contains(i));
     const bool any = !m_chosen.isEmpty();
-    const KioskStyle::Colors k = KioskStyle::colors();
+    const UiUtil::ThemeColors k = UiUtil::theme();
     m_add->setEnabled(any);
-    m_add->setBackground(any ? kGreen : (k.dark ? QColor(0xFF404040) : QColor(0xFFBDBDBD)));
-    m_add->setLabelColor(any ? QColor(Qt::white) : (k.dark ? QColor(0xFF9E9E9E) : QColor(0xFF616161)));
+    m_add->setBackground(any ? k.success : k.kioskOff);
+    m_add->setLabelColor(any ? k.onColour : k.kioskOnOff);
 }

@@ -31,7 +31,8 @@ void drawEmptyBox(QPainter &p, const QColor &ink)
 void drawBadge(QPainter &p, const QSize &size)
 {
     const QRectF r(0, 0, size.width(), size.height());
-    // An edge, so that it stands out on a dark dialog too.
+    // The brand's badge is artwork in its own colours; an edge, so that it
+    // stands out on a dark dialog too.
     p.setPen(QPen(QColor(0x9E, 0x9E, 0x9E), 1));
     p.setBrush(QColor(0x14, 0x14, 0x14));
     p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), r.height() * 0.2, r.height() * 0.2);

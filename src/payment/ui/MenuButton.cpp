@@ -5,9 +5,9 @@
 MenuButton::MenuButton(const QString &label, std::function<void()> onTap, QWidget *parent) : TouchButton(label, parent)
 {
     const UiUtil::ThemeColors t = UiUtil::theme();
-    setBackground(UiUtil::withAlpha(t.scrim, 90));
+    setBackground(t.dim);
     setLabelColor(t.onColour);
-    setBorder(UiUtil::withAlpha(t.highlight, 120), 1);
+    setBorder(t.actionEdge, 1);
     setFontPixelSize(16);
     setPadding(QMargins(15, 15, 15, 15));
     setMinimumSize(50, 35);

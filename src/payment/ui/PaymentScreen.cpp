@@ -95,14 +95,9 @@ PaymentScreen::PaymentScreen(std::optional<QString> ticketId, bool nested, QWidg
     auto *row = new QHBoxLayout(m_body);
     row->setContentsMargins(kGap, 0, 0, 0);
     row->setSpacing(0);
-    m_ticketPane = new PaymentTicketPane(this, m_body);
-    row->addWidget(m_ticketPane, 40);
     m_right = name(new QWidget(m_body), QStringLiteral("rightPane"));
     m_rightStack = new QStackedLayout(m_right);
-    m_tenderPane = new PaymentTenderPane(this, m_right);
-    m_keypad = new PaymentKeypadCard(this, m_right);
-    m_rightStack->addWidget(m_tenderPane);
-    m_rightStack->addWidget(m_keypad);
+    buildPanes();
     row->addWidget(m_right, 60);
     m_stack->addWidget(m_body);
 
@@ -118,6 +113,27 @@ PaymentScreen::PaymentScreen(std::optional<QString> ticketId, bool nested, QWidg
 }
 
 PaymentScreen::~PaymentScreen() = default;
+
+void PaymentScreen::buildPanes()
+{
+    delete m_ticketPane;
+    delete m_tenderPane;
+    delete m_keypad;
+    m_ticketPane = new PaymentTicketPane(this, m_body);
+    static_cast<QHBoxLayout *>(m_body->layout())->insertWidget(0, m_ticketPane, 40);
+    m_tenderPane = new PaymentTenderPane(this, m_right);
+    m_keypad = new PaymentKeypadCard(this, m_right);
+    m_rightStack->addWidget(m_tenderPane);
+    m_rightStack->addWidget(m_keypad);
+}
+
+void PaymentScreen::applyTheme(const UiUtil::ThemeColors &)
+{
+    // The panes are views over the payment's state: built again, they show
+    // the same ticket and tender in the new colours.
+    buildPanes();
+    render();
+}
 
 PaymentScreen *PaymentScreen::fromArguments(const QJsonObject &arguments)
 {

@@ -40,10 +40,12 @@ public:
 protected:
     void back() override;
     void resizeEvent(QResizeEvent *event) override;
+    void applyTheme(const UiUtil::ThemeColors &colors) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void render();
+    void buildPanes();
     void renderActions();
     void renderSelectionPanel();
     void placeSelectionPanel();

@@ -212,7 +212,7 @@ void LabelPrintScreen::syncNow()
     if (m_cover) return;
     m_cover = name(new QWidget(this), QStringLiteral("syncing"));
     m_cover->setAttribute(Qt::WA_StyledBackground);
-    m_cover->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 128);"));
+    m_cover->setStyleSheet(QStringLiteral("background: %1;").arg(colors().lockedShade.name(QColor::HexArgb)));
     m_cover->setGeometry(rect());
     m_cover->show();
     m_cover->raise();

@@ -50,8 +50,8 @@ LabelGroupPrint::LabelGroupPrint(QWidget *parent) : Page(QStringLiteral("labelGr
     m_print->setFixedSize(64, 64);
     m_print->setRadius(-1);
     m_print->setFontPixelSize(28);
-    m_print->setBackground(QColor(0xFF, 0x98, 0x00));
-    m_print->setLabelColor(Qt::white);
+    m_print->setBackground(colors().warning);
+    m_print->setLabelColor(colors().onColour);
     connect(m_print, &QPushButton::clicked, this, &LabelGroupPrint::openSettings);
 
     connect(m_controller, &ScreenController::changed, this, &LabelGroupPrint::render);
@@ -88,7 +88,7 @@ void LabelGroupPrint::render()
         TouchButton *tile = button(QString(), QStringLiteral("tile.%1").arg(p.id), m_grid);
         tile->setAccessibleName(p.name);
         tile->setMinimumHeight(110);
-        tile->setBackground(QColor(0, 0, 0, 90));
+        tile->setBackground(colors().dim);
         tile->setRadius(10);
         // The columns share the width: a long name wraps inside its tile
         // instead of pushing the grid past the screen.
@@ -190,8 +190,8 @@ LabelPrintSettingDialog::LabelPrintSettingDialog(QList<ProductObject> products, 
     TouchButton *print = button(QStringLiteral("print"), QStringLiteral("Print"));
     TouchButton *shelf = button(QStringLiteral("shelf"), QStringLiteral("Print Shelf"));
     for (TouchButton *b : {print, shelf}) {
-        b->setBackground(QColor(0xFF, 0x98, 0x00));
-        b->setLabelColor(Qt::white);
+        b->setBackground(UiUtil::theme().warning);
+        b->setLabelColor(UiUtil::theme().onColour);
         b->setMinimumHeight(48);
         column()->addWidget(b);
     }

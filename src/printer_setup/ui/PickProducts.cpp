@@ -111,7 +111,7 @@ PickProducts::PickProducts(const QJsonObject &arguments, QWidget *parent)
     m_save->setRadius(-1);
     m_save->setFontPixelSize(28);
     m_save->setBackground(colors().success);
-    m_save->setLabelColor(Qt::white);
+    m_save->setLabelColor(colors().onColour);
     connect(m_save, &QPushButton::clicked, this, &PickProducts::save);
 
     connect(m_controller, &ScreenController::changed, this, &PickProducts::render);

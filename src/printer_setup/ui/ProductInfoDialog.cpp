@@ -70,8 +70,8 @@ ProductInfoDialog::ProductInfoDialog(ProductObject product, LabelPrintController
     m_copies->setStyleSheet(textStyle);
     line(QStringLiteral("No of copies"), m_copies);
     TouchButton *printButton = button(QStringLiteral("print"), QStringLiteral("Print"));
-    printButton->setBackground(QColor(0xFF, 0x98, 0x00));
-    printButton->setLabelColor(Qt::white);
+    printButton->setBackground(UiUtil::theme().warning);
+    printButton->setLabelColor(UiUtil::theme().onColour);
     printButton->setMinimumHeight(48);
     column()->addWidget(printButton);
     connect(printButton, &QPushButton::clicked, this, &ProductInfoDialog::print);

@@ -42,7 +42,7 @@ KitchenMessageDialog::KitchenMessageDialog(QWidget *parent) : DialogCard(QString
     field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: %1; font-size: 18px; }").arg(colors().text.name()));
     TouchButton *send = button(QStringLiteral("send"), PrinterSetupTexts::send);
     send->setBackground(colors().success);
-    send->setLabelColor(Qt::white);
+    send->setLabelColor(colors().onColour);
     send->setMinimumSize(96, 48);
     row->addWidget(field);
     row->addWidget(send);

@@ -72,8 +72,7 @@ public:
         : QWidget(parent)
     {
         const bool inMonth = day.month() == model.month().month();
-        QColor ground = colors.dark ? QColor(0x30, 0x30, 0x30) : colors.canvas;
-        if (!inMonth) ground = colors.dark ? QColor(0x12, 0x12, 0x12) : ground.darker(112);
+        const QColor ground = inMonth ? colors.dayCell : colors.dayOutside;
         setAutoFillBackground(true);
         QPalette p = palette();
         p.setColor(QPalette::Window, ground);

@@ -182,7 +182,7 @@ QWidget *TableBookingDay::card(const Json &booking, QWidget *parent)
         auto *b = new TouchButton(label, body);
         b->setObjectName(prefix + u'.' + element);
         b->setBackground(fill);
-        b->setLabelColor(Qt::white);
+        b->setLabelColor(colors().onColour);
         b->setFontPixelSize(18);
         b->setMinimumHeight(44);
         buttons->addWidget(b, 1);

@@ -7,8 +7,7 @@ namespace {
 // Alternate hours: the even ones and the odd ones.
 QColor hourShade(const UiUtil::ThemeColors &colors, bool odd)
 {
-    if (colors.dark) return odd ? QColor(0x2A, 0x2A, 0x2A) : QColor(0x1A, 0x1A, 0x1A);
-    return odd ? colors.canvas.darker(106) : colors.canvas;
+    return odd ? colors.hourOdd : colors.hourEven;
 }
 
 void clearChildren(std::vector<QWidget *> widgets)
@@ -58,8 +57,7 @@ void GanttRowHeader::setLayoutOf(const TimelineLayout &layout)
 void GanttRowHeader::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    if (!m_colors.dark) p.setPen(QPen(QColor(0, 0, 0, 40), 1));
-    else p.setPen(QPen(QColor(255, 255, 255, 50), 1));
+    p.setPen(QPen(m_colors.gridLine, 1));
     for (std::size_t i = 0; i < m_names.size(); ++i) {
         const int y = TimelineLayout::kBandHeight + int(i) * TimelineLayout::kRowPitch;
         p.drawLine(0, y, width(), y);
@@ -79,15 +77,15 @@ void TimelineBar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QColor box = m_colors.dark ? QColor(0x45, 0x5A, 0x64) : QColor(0x37, 0x47, 0x4F);
+    QColor box = m_colors.booking;
     if (isDown()) box = box.lighter(140);
-    p.setPen(m_colors.dark ? QPen(QColor(255, 255, 255, 120), 1) : Qt::NoPen);
+    p.setPen(m_colors.bookingEdge.isValid() ? QPen(m_colors.bookingEdge, 1) : QPen(Qt::NoPen));
     p.setBrush(box);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     QFont f = font();
     f.setPixelSize(14);
     p.setFont(f);
-    p.setPen(Qt::white);
+    p.setPen(m_colors.onColour);
     const QRect inner = rect().adjusted(6, 0, -4, 0);
     p.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(f).elidedText(text(), Qt::ElideRight, inner.width()));
 }
@@ -158,12 +156,12 @@ void Timeline::paintEvent(QPaintEvent *event)
         if (x + m_hourWidth < 0 || x > width()) continue;
         p.fillRect(QRect(x, 0, m_hourWidth, height()), h % 2 ? odd : even);
     }
-    const QColor rowShade = m_colors.dark ? QColor(255, 255, 255, 14) : QColor(0, 0, 0, 12);
+    const QColor rowShade = m_colors.rowShade;
     const int right = std::min(width(), m_width - m_offset);
     for (int r = 0; r < m_rowCount; ++r) {
         if (r % 2 == 0) continue;
         p.fillRect(QRect(0, TimelineLayout::kBandHeight + r * TimelineLayout::kRowPitch, right, TimelineLayout::kRowPitch), rowShade);
     }
-    p.setPen(QPen(m_colors.dark ? QColor(255, 255, 255, 50) : QColor(0, 0, 0, 40), 1));
+    p.setPen(QPen(m_colors.gridLine, 1));
     p.drawLine(0, TimelineLayout::kBandHeight, right, TimelineLayout::kBandHeight);
 }

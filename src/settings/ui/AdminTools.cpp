@@ -211,10 +211,10 @@ QWidget *AdminTools::urlRow(QWidget *line)
     h->addWidget(refresh);
     v->addLayout(h);
     QLabel *message = label(QString(), 13, QStringLiteral("row.8.message"), box);
-    message->setStyleSheet(QStringLiteral("color: %1;").arg(colors().danger.name()));
+    UiUtil::setInk(message, &UiUtil::ThemeColors::danger);
     v->addWidget(message);
     QLabel *note = label(AdminToolsTexts::urlNote, 13, QString(), box);
-    note->setStyleSheet(QStringLiteral("color: %1;").arg(colors().dark ? QStringLiteral("#CE93D8") : QStringLiteral("#9C27B0")));
+    UiUtil::setInk(note, &UiUtil::ThemeColors::notice);
     note->setWordWrap(true);
     v->addWidget(note);
 

@@ -6,6 +6,7 @@
 #include "settings/AdminToolsTexts.h"
 #include "settings/DiaganosisState.h"
 #include "settings/ui/SettingsPadding.h"
+#include "settings/ui/SettingsRowKit.h"
 #include "shell/ui/OnlineWidget.h"
 #include "shifts/PackageInfo.h"
 
@@ -36,10 +37,7 @@ Diaganosis::Diaganosis(DiaganosisState *state, QWidget *parent)
 {
     m_state->setParent(this);
     setTitle(DiagnosisTexts::title);
-    if (colors().dark) {
-        setStyleSheet(QStringLiteral("QWidget#diagnosis, QWidget#diagnosis\\.title { background: #212121; }"));
-        setAttribute(Qt::WA_StyledBackground);
-    }
+    SettingsRowKit::darkPage(*this);
     auto *outer = new QVBoxLayout(content());
     outer->setContentsMargins(0, 0, 0, 0);
     auto *body = new QWidget();

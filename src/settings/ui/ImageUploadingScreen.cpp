@@ -47,8 +47,8 @@ ImageUploadingScreen::ImageUploadingScreen(const QString &displayCode, QWidget *
     TouchButton *add = button(QStringLiteral("+"), QStringLiteral("add"), content());
     add->setFixedSize(64, 64);
     add->setRadius(32);
-    add->setBackground(Qt::white);
-    add->setLabelColor(Qt::black);
+    add->setBackground(colors().paper);
+    add->setLabelColor(colors().onLight);
     add->setBorder(colors().edge, 1);
     auto *corner = new QHBoxLayout();
     corner->addStretch(1);
@@ -79,7 +79,7 @@ void ImageUploadingScreen::render()
         remove->setObjectName(nameOf(QStringLiteral("delete.%1").arg(i)));
         remove->setIcon(Icons::bin(colors().danger, 28));
         remove->setIconSize(QSize(28, 28));
-        remove->setBackground(Qt::white);
+        remove->setBackground(colors().paper);
         remove->setBorder(QColor(), 0);
         remove->setRadius(22);
         remove->setFixedSize(44, 44);

@@ -23,7 +23,7 @@ CardDialog *build(const RestartAsk &, RouteOptions *options)
     auto *dialog = new DialogCard(QStringLiteral("dlg.restart"));
     dialog->setCornerRadius(5);
     // Dark: its own grey; light: the theme's dialog colour.
-    if (theme().dark) dialog->setCardColor(QColor::fromRgba(0xFF424242));
+    if (theme().dark) dialog->setCardColor(theme().alertDialogBackground);
     dialog->setEdged();
     auto *state = new RestartDialogState(dialog);
     QVBoxLayout *column = dialog->column();

@@ -109,7 +109,7 @@ void ScreenConfigure::render()
         remove->setObjectName(nameOf(QStringLiteral("delete.%1").arg(i)));
         remove->setIcon(Icons::bin(colors().danger, 26));
         remove->setIconSize(QSize(26, 26));
-        remove->setBackground(Qt::white);
+        remove->setBackground(colors().paper);
         remove->setBorder(QColor(), 0);
         remove->setFixedSize(44, 56);
         // Queued: the redraw deletes this button, which must first finish its click.
@@ -263,15 +263,15 @@ void AddButtonDialog::render()
         const bool on = b->text() == m_state->type;
         b->setChecked(on);
         // The radio's colour: white in the dark theme, black in the light one.
-        b->setBackground(on ? (t.dark ? QColor(Qt::white) : QColor(Qt::black)) : t.buttonBackground);
-        b->setLabelColor(on ? (t.dark ? QColor(Qt::black) : QColor(Qt::white)) : t.text);
+        b->setBackground(on ? t.text : t.buttonBackground);
+        b->setLabelColor(on ? t.canvas : t.text);
     }
     const QString refused = m_state->sizeMessage();
     m_message->setText(refused);
     m_message->setVisible(!refused.isEmpty());
     const QColor colour = QColor::fromRgba(m_state->color);
     UiUtil::getButtonStyle().withBackground(colour).applyTo(m_color);
-    m_color->setLabelColor(colour.lightnessF() > 0.6 ? QColor(Qt::black) : QColor(Qt::white));
+    m_color->setLabelColor(colour.lightnessF() > 0.6 ? t.onLight : t.onColour);
     m_item->setText(m_state->itemLabel());
     // A list this terminal does not have offers nothing to pick.
     m_item->setVisible(pickerRegistered(m_state->type == kProductType ? kProductsRoute : kCategoriesRoute));
@@ -299,7 +299,7 @@ ColorPickerDialog::ColorPickerDialog(QRgb current, std::function<void(QRgb)> pic
     const auto mark = [swatches](QRgb chosen) {
         for (TouchButton *s : *swatches) {
             const bool on = s->property("rgb").toUInt() == chosen;
-            s->setBorder(on ? QColor(Qt::black) : QColor(Qt::white), on ? 4 : 1);
+            s->setBorder(on ? UiUtil::theme().onLight : UiUtil::theme().onColour, on ? 4 : 1);
         }
     };
     int i = 0;

@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 constexpr int kRowTitleSize = 17;
@@ -60,13 +61,18 @@ QWidget *SettingsRowKit::stepper(const Page &page, const QString &element, QWidg
 
 void SettingsRowKit::darkPage(Page &page)
 {
-    if (!page.colors().dark) return;
     // The page's grey runs under its bar. A stylesheet, as it also gives the
     // search field and the way back the light look they have always had.
-    const QString screen = page.objectName();
-    page.setStyleSheet(QStringLiteral("QWidget#%1, QWidget#%1\\.title { background: %2; }")
-                           .arg(screen, page.colors().pageBackground.name()));
-    page.setAttribute(Qt::WA_StyledBackground);
+    UiUtil::onTheme(&page, [&page, set = std::optional<QString>()](const UiUtil::ThemeColors &t) mutable {
+        if (set && page.styleSheet() != *set) return;  // the page's own since
+        if (!set && !t.dark) return;
+        const QString screen = page.objectName();
+        set = t.dark ? QStringLiteral("QWidget#%1, QWidget#%1\\.title { background: %2; }").arg(screen, t.pageBackground.name())
+                     : QString();
+        page.setStyleSheet(*set);
+        page.setAttribute(Qt::WA_StyledBackground, t.dark);
+        page.paintScaffold();
+    });
 }
 
 SettingsRowKit::RowsBody SettingsRowKit::rowsBody(Page &page, std::function<void(const QString &)> searched)

@@ -40,7 +40,7 @@ SettingsScreen::SettingsScreen(QWidget *parent) : Page(QStringLiteral("settings"
     setTitle(SettingsTexts::hubTitle);
     SettingsRowKit::darkPage(*this);
     auto *search = name(new QToolButton(titleBar()), QStringLiteral("search"));
-    search->setIcon(magnifier(colors().text));
+    UiUtil::onTheme(search, [search](const UiUtil::ThemeColors &t) { search->setIcon(magnifier(t.text)); });
     search->setIconSize(QSize(28, 28));
     search->setToolTip(SettingsTexts::search);
     search->setFixedSize(kTouchHeight, kTouchHeight);

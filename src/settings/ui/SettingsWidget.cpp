@@ -44,7 +44,7 @@ QSize SettingsWidget::sizeHint() const
     return {widthFor(screenSize(this).width()) - 2 * kGap, kHeight};
 }
 
-QColor SettingsWidget::fill(bool dark) { return UiUtil::withOpacity(dark ? 0xFF6E6E6E : 0xFFE7E2E1, 0.8); }
+QColor SettingsWidget::fill(bool dark) { return UiUtil::themeFor(dark).settingsTile; }
 
 void SettingsWidget::paintEvent(QPaintEvent *)
 {
@@ -57,7 +57,7 @@ void SettingsWidget::paintEvent(QPaintEvent *)
     p.setClipPath(card);
     p.fillPath(card, fill(theme.dark));
     if (!theme.dark) {
-        p.setPen(QPen(QColor(0x9E, 0x9E, 0x9E), 1));
+        p.setPen(QPen(theme.edge, 1));
         p.drawPath(card);
     }
     const QSize screen = screenSize(this);
@@ -66,11 +66,11 @@ void SettingsWidget::paintEvent(QPaintEvent *)
     f.setPixelSize(mobile ? 12 : 16);
     f.setBold(true);
     p.setFont(f);
-    p.setPen(theme.dark ? Qt::white : Qt::black);
+    p.setPen(theme.text);
     p.drawText(QRectF(rect()).adjusted(16, 14, -16, -kPicture), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_title);
     const QRectF picture(width() - kPicture - 16, height() - kPicture - 14, kPicture, kPicture);
     // Grey in both themes, lighter on the dark card so that it still reads.
-    paintPicture(p, picture, m_image, theme.dark ? QColor(0xBD, 0xBD, 0xBD) : QColor(0x75, 0x75, 0x75));
+    paintPicture(p, picture, m_image, theme.tileIcon);
 }
 
 namespace {
@@ -162,7 +162,7 @@ SettingsWidgetPricetagSelection::SettingsWidgetPricetagSelection(std::function<v
     column->setContentsMargins(8, 6, 4, 8);
     auto *top = new QHBoxLayout();
     m_title = new QLabel(title, this);
-    UiUtil::setInk(m_title, theme.dark ? QColor(Qt::white) : QColor(Qt::black), 16);
+    UiUtil::setInk(m_title, &UiUtil::ThemeColors::text, 16);
     top->addWidget(m_title, 1, Qt::AlignTop);
     auto *remove = new QToolButton(this);
     remove->setObjectName(QStringLiteral("delete"));
@@ -202,7 +202,7 @@ void SettingsWidgetPricetagSelection::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.fillRect(rect(), SettingsWidget::fill(dark));
     if (!dark) {
-        p.setPen(QPen(QColor(0x9E, 0x9E, 0x9E), 1));
+        p.setPen(QPen(UiUtil::theme().edge, 1));
         p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 }

@@ -20,7 +20,9 @@ QWidget *screenOptionsMandatoryTiles(const SettingsRow &row, QWidget *parent)
     auto *v = new QVBoxLayout(box);
     v->setContentsMargins(0, 6, 0, 6);
     auto *heading = new QLabel(row.label, box);
-    heading->setStyleSheet(QStringLiteral("font-size: 17px; color: %1;").arg(UiUtil::theme().text.name()));
+    UiUtil::onTheme(heading, [heading](const UiUtil::ThemeColors &t) {
+        heading->setStyleSheet(QStringLiteral("font-size: 17px; color: %1;").arg(t.text.name()));
+    });
     v->addWidget(heading);
     for (const QString &type : Config::getOrderTypes()) v->addWidget(new CustomerMandatorySelectTile(type, box));
     return box;

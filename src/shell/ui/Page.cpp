@@ -14,8 +14,6 @@
 Page::Page(const QString &screen, QWidget *parent) : QWidget(parent), m_colors(UiUtil::theme())
 {
     setObjectName(screen);
-    // The whole palette, so a page shown outside the main window looks as it does inside.
-    setPalette(UiUtil::palette(m_colors));
     setAutoFillBackground(true);
 
     auto *column = new QVBoxLayout(this);
@@ -25,9 +23,6 @@ Page::Page(const QString &screen, QWidget *parent) : QWidget(parent), m_colors(U
     m_bar = name(new QWidget(this), QStringLiteral("title"));
     m_bar->setFixedHeight(kBarHeight);
     m_bar->setAutoFillBackground(true);
-    QPalette barPalette = m_bar->palette();
-    barPalette.setColor(QPalette::Window, m_colors.appBar);
-    m_bar->setPalette(barPalette);
     m_barRow = new QHBoxLayout(m_bar);
     m_barRow->setContentsMargins(8, 0, 16, 0);
     m_barRow->setSpacing(8);
@@ -51,6 +46,22 @@ Page::Page(const QString &screen, QWidget *parent) : QWidget(parent), m_colors(U
 
     m_content = name(new QWidget(this), QStringLiteral("content"));
     column->addWidget(m_content, 1);
+
+    UiUtil::onTheme(this, [this, first = true](const UiUtil::ThemeColors &t) mutable {
+        m_colors = t;
+        paintScaffold();
+        if (!first) applyTheme(t);
+        first = false;
+    });
+}
+
+void Page::paintScaffold()
+{
+    // The whole palette, so a page shown outside the main window looks as it does inside.
+    setPalette(UiUtil::palette(m_colors));
+    QPalette barPalette = m_bar->palette();
+    barPalette.setColor(QPalette::Window, m_colors.appBar);
+    m_bar->setPalette(barPalette);
 }
 
 QString Page::nameOf(const QString &element) const { return objectName() + QLatin1Char('.') + element; }
@@ -94,6 +105,7 @@ QLabel *Page::label(const QString &text, int pixelSize, const QString &element, 
     // One line: a label in a row of widgets keeps to its text's width.
     l->setWordWrap(false);
     if (!element.isEmpty()) l->setObjectName(nameOf(element));
+    UiUtil::setInk(l, &UiUtil::ThemeColors::text);
     return l;
 }
 
@@ -103,7 +115,7 @@ TouchButton *Page::button(const QString &text, const QString &element, QWidget *
     b->setObjectName(nameOf(element));
     b->setMinimumHeight(kTouchHeight);
     b->setFontPixelSize(18);
-    UiUtil::getButtonStyle().applyTo(b);
+    UiUtil::styleButton(b);
     return b;
 }
 

@@ -43,10 +43,14 @@ public:
     void setBackVisible(bool visible);
     // Right of the title, in the order added.
     void addTrailing(QWidget *action);
+    // The page's and its bar's palettes from the theme on show. Again after a
+    // style sheet of the page or its bar changed: a style sheet that goes
+    // gives back the palette it found when it came.
+    void paintScaffold();
 
     // The page's own widgets go here, in the room under the title bar.
     QWidget *content() const { return m_content; }
-    // The theme the page was built in.
+    // The theme on show: the one the page was built in until the theme switches.
     const UiUtil::ThemeColors &colors() const { return m_colors; }
 
     // Text in the theme's colour; named when an element is given. In the
@@ -67,6 +71,10 @@ protected:
     // The back action: the page leaves the navigator that holds it. A page
     // that must ask or save first overrides it.
     virtual void back();
+    // The theme switched while the page lives: the scaffold, its labels and
+    // buttons have taken it; the page recolours what it coloured itself
+    // (what `UiUtil::onTheme` does not already keep up).
+    virtual void applyTheme(const UiUtil::ThemeColors &) {}
 
 private:
     UiUtil::ThemeColors m_colors;

@@ -28,9 +28,11 @@ SearchWrapper::SearchWrapper(QWidget *child, const QString &searchText, const QS
     auto *divider = new QWidget(this);
     divider->setFixedHeight(1);
     divider->setAutoFillBackground(true);
-    QPalette rule = divider->palette();
-    rule.setColor(QPalette::Window, theme.text);
-    divider->setPalette(rule);
+    UiUtil::onTheme(divider, [divider](const UiUtil::ThemeColors &t) {
+        QPalette rule = divider->palette();
+        rule.setColor(QPalette::Window, t.text);
+        divider->setPalette(rule);
+    });
     column->addWidget(divider);
     auto *line = new QHBoxLayout();
     line->setContentsMargins(0, 0, 0, 0);

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <cmath>
+#include <memory>
 
 namespace UiUtil {
 
@@ -66,6 +67,20 @@ void setFixedRoles(ThemeColors &t)
     t.caption = color(Colors::grey);
     t.neutralKey = color(Colors::grey700);
     t.kioskKey = color(Colors::black);
+    t.kioskOnBar = color(Colors::white);
+    t.kioskSelectedEdge = color(Colors::black);
+    t.kioskRemove = color(Colors::kioskDarkRed);
+    t.paper = color(Colors::white);
+    t.dim = color(0x5A000000);
+    t.actionEdge = color(0x78FFFFFF);
+    t.kdsVoided = color(Colors::grey400);
+    t.kdsExpand = color(0x33FFFFFF);
+    t.kdsStampShade = color(0x1E000000);
+    t.kdsGlow = color(0xFFFFFF00);
+    t.kdsCategory = color(Colors::grey200);
+    t.kdsCategoryEdge = color(Colors::kdsCategoryEdge);
+    t.kdsField = color(Colors::black);
+    t.kdsFieldEdge = color(Colors::kdsFieldEdge);
     t.track = color(Colors::grey100);
     t.toggleOff = color(Colors::grey50);
     t.edge = color(Colors::grey);
@@ -133,6 +148,56 @@ ThemeColors lightTheme()
     t.dangerKey = color(Colors::grey100);
     t.choiceButton = color(Colors::choiceLight);
     t.kioskPanel = color(Colors::white);
+    t.kioskGround = color(Colors::white);
+    t.kioskAccent = color(Colors::black);
+    t.kioskOnAccent = color(Colors::white);
+    t.kioskBar = color(Colors::black);
+    t.kioskBarAction = color(Colors::kioskOrange);
+    t.kioskOnBarAction = color(Colors::white);
+    t.kioskBarPrice = color(Colors::white);
+    t.kioskBarBadge = color(Colors::white);
+    t.kioskPrice = color(Colors::kioskWine);
+    t.kioskSelected = color(Colors::kioskOrange);
+    t.kioskEntry = color(Colors::white);
+    t.kioskEntrySelected = color(Colors::white);
+    t.kioskBanner = color(Colors::kioskWine);
+    t.kioskOnBanner = color(Colors::white);
+    t.kioskTagStrip = color(Colors::kioskTagLight);
+    t.kioskTagText = color(Colors::black);
+    t.kioskPlaceholder = color(0x1F000000);
+    t.kioskField = color(Colors::white);
+    t.kioskFieldEdge = color(Colors::kioskFieldLight);
+    t.kioskKeyboard = color(Colors::kioskKeyboardLight);
+    t.kioskTile = color(Colors::white);
+    t.kioskCount = color(0x8C7C001F);
+    t.kioskChoice = color(Colors::white);
+    t.kioskPicked = color(Colors::kioskOrange);
+    t.kioskEdge = color(0x42000000);
+    t.kioskOff = color(Colors::grey400);
+    t.kioskOnOff = color(Colors::grey700);
+    t.kioskCell = color(Colors::kioskCellLight);
+    t.kioskCellEdge = color(Colors::kioskCellEdgeLight);
+    t.band = color(0x0E000000);
+    t.bandStripe = color(0x12000000);
+    t.notice = color(Colors::purple);
+    t.settingsTile = withOpacity(Colors::settingsTileLight, 0.8);
+    t.tileIcon = color(Colors::grey600);
+    t.hourEven = t.canvas;
+    t.hourOdd = t.canvas.darker(106);
+    t.gridLine = color(0x28000000);
+    t.rowShade = color(0x0C000000);
+    t.booking = color(Colors::blueGrey800);
+    t.bookingEdge = QColor();
+    t.dayCell = t.canvas;
+    t.dayOutside = t.canvas.darker(112);
+    t.kdsCard = color(Colors::white);
+    t.kdsCardEdge = color(0x3C000000);
+    t.kdsMuted = color(0xDE000000);
+    t.kioskShadow = color(0x3C000000);
+    t.kioskSheet = color(Colors::white);
+    t.kioskNote = withOpacity(Colors::black, 0.5);
+    t.kioskConfirm = withOpacity(Colors::black, 0.5);
+    t.kioskOption = color(Colors::white);
     return t;
 }
 
@@ -184,6 +249,56 @@ ThemeColors darkTheme()
     t.dangerKey = withOpacity(Colors::red, 0.5);
     t.choiceButton = withOpacity(Colors::black, 0.26);
     t.kioskPanel = color(Colors::kioskDarkPanel);
+    t.kioskGround = color(Colors::black);
+    t.kioskAccent = color(Colors::kioskGold);
+    t.kioskOnAccent = color(Colors::black);
+    t.kioskBar = color(Colors::kioskDarkBar);
+    t.kioskBarAction = color(Colors::kioskGold);
+    t.kioskOnBarAction = color(Colors::black);
+    t.kioskBarPrice = color(Colors::kioskPaleYellow);
+    t.kioskBarBadge = color(Colors::kioskGold);
+    t.kioskPrice = color(Colors::kioskPaleYellow);
+    t.kioskSelected = color(Colors::kioskGold);
+    t.kioskEntry = QColor(Qt::transparent);
+    t.kioskEntrySelected = color(Colors::kioskDarkBar);
+    t.kioskBanner = color(Colors::kioskGold);
+    t.kioskOnBanner = color(Colors::black);
+    t.kioskTagStrip = color(Colors::kioskDarkPanel);
+    t.kioskTagText = color(Colors::white);
+    t.kioskPlaceholder = QColor(Qt::transparent);
+    t.kioskField = color(Colors::kioskDarkField);
+    t.kioskFieldEdge = color(Colors::kioskFieldDark);
+    t.kioskKeyboard = color(Colors::kioskKeyboardDark);
+    t.kioskTile = color(Colors::kioskDarkBar);
+    t.kioskCount = color(Colors::kioskPaleYellow);
+    t.kioskChoice = color(Colors::kioskGold);
+    t.kioskPicked = color(Colors::kioskPaleYellow);
+    t.kioskEdge = color(0x8AFFFFFF);
+    t.kioskOff = color(Colors::kioskDarkBar);
+    t.kioskOnOff = color(Colors::grey);
+    t.kioskCell = color(Colors::kioskDarkPanel);
+    t.kioskCellEdge = color(Colors::kioskDarkPanel);
+    t.band = color(0x18FFFFFF);
+    t.bandStripe = color(0x14FFFFFF);
+    t.notice = color(Colors::purple200);
+    t.settingsTile = withOpacity(Colors::settingsTileDark, 0.8);
+    t.tileIcon = color(Colors::grey400);
+    t.hourEven = color(Colors::hourDarkEven);
+    t.hourOdd = color(Colors::hourDarkOdd);
+    t.gridLine = color(0x32FFFFFF);
+    t.rowShade = color(0x0EFFFFFF);
+    t.booking = color(Colors::blueGrey700);
+    t.bookingEdge = color(0x78FFFFFF);
+    t.dayCell = color(Colors::dayDark);
+    t.dayOutside = color(Colors::dayDarkOutside);
+    t.kdsCard = color(0x1FFFFFFF);
+    t.kdsCardEdge = color(0x87FFFFFF);
+    t.kdsMuted = color(0xB2FFFFFF);
+    t.kioskShadow = QColor(Qt::transparent);
+    t.kioskSheet = color(Colors::kioskDarkSheet);
+    t.kioskNote = color(Colors::white);
+    t.kioskConfirm = color(Colors::kioskDeepGold);
+    t.kioskOption = color(Colors::kioskDarkOption);
     return t;
 }
 
@@ -221,6 +336,15 @@ void applyToApplication()
 {
     QApplication::setPalette(palette(theme()));
     QApplication::setFont(themeFont());
+}
+
+void onTheme(QObject *owner, std::function<void(const ThemeColors &)> apply)
+{
+    if (!owner || !apply) return;
+    apply(theme());
+    auto *state = Get::find<GlobalStateController>();
+    if (!state) return;  // no central state: the theme cannot switch
+    QObject::connect(state, &GlobalStateController::isDarkChanged, owner, [apply = std::move(apply)] { apply(theme()); });
 }
 
 bool isDarkTheme()
@@ -294,6 +418,70 @@ void setInk(QWidget *widget, const QColor &ink, int pixelSize, std::optional<QFo
     widget->setFont(f);
 }
 
+void setBoxStyle(QWidget *widget, Role fill, int radius, Role ink, Role edge)
+{
+    // A style the screen set since is the screen's to keep.
+    onTheme(widget, [widget, fill, radius, ink, edge, last = QString()](const ThemeColors &t) mutable {
+        if (!last.isNull() && widget->styleSheet() != last) return;
+        setBoxStyle(widget, t.*fill, radius, ink ? t.*ink : QColor(), edge ? t.*edge : QColor());
+        last = widget->styleSheet();
+    });
+}
+
+void setInk(QWidget *widget, Role ink, int pixelSize, std::optional<QFont::Weight> weight)
+{
+    setInk(widget, theme().*ink, pixelSize, weight);
+    // An ink the screen set since is the screen's to keep.
+    onTheme(widget, [widget, ink, last = widget->palette().color(QPalette::WindowText)](const ThemeColors &t) mutable {
+        if (widget->palette().color(QPalette::WindowText) != last) return;
+        setInk(widget, t.*ink);
+        last = t.*ink;
+    });
+}
+
+namespace {
+// Recolours `button` by `look` on each switch, as long as what it shows is
+// still what the last switch gave it: a colour the screen set since (a chosen
+// chip, a state) is the screen's to keep.
+void keepUp(TouchButton *button, std::function<ButtonStyle(const ThemeColors &)> look)
+{
+    struct Shown {
+        QColor background, label, border;
+    };
+    const auto shown = [button] { return Shown{button->background(), button->labelColor(), button->borderColor()}; };
+    auto last = std::make_shared<Shown>();
+    onTheme(button, [button, look = std::move(look), shown, last, first = true](const ThemeColors &t) mutable {
+        const Shown now = shown();
+        if (!first && (now.background != last->background || now.label != last->label || now.border != last->border))
+            return;
+        first = false;
+        const ButtonStyle s = look(t);
+        button->setBackground(s.background);
+        button->setLabelColor(s.foreground);
+        if (s.border.isValid() || s.borderWidth > 0) button->setBorder(s.border, s.borderWidth);
+        *last = shown();
+    });
+}
+}  // namespace
+
+void paint(TouchButton *button, Role background, Role label, Role edge, qreal edgeWidth)
+{
+    keepUp(button, [background, label, edge, edgeWidth](const ThemeColors &t) {
+        ButtonStyle s;
+        s.background = t.*background;
+        s.foreground = t.*label;
+        s.border = edge ? t.*edge : QColor();
+        s.borderWidth = edge ? edgeWidth : 0;
+        return s;
+    });
+}
+
+void styleButton(TouchButton *button)
+{
+    getButtonStyle().applyTo(button);
+    keepUp(button, [](const ThemeColors &) { return getButtonStyle(); });
+}
+
 QColor getKioskStyle(const QColor &c) { return isDarkTheme() ? c : color(Colors::white); }
 
 DeviceScreenType getDeviceType(const QSizeF &screenSize)
@@ -345,34 +533,5 @@ QCoro::Task<bool> validateLockScreenPin(std::optional<QString> permission, std::
 {
     co_return co_await PinGate::validate(std::move(permission), force, signOut);
 }
-
-KioskColors kioskColors(bool dark)
-{
-    KioskColors k;
-    k.dark = dark;
-    k.onSection = QColor(0xFFFFFFFF);
-    if (dark) {
-        k.ground = QColor(0xFF000000);
-        k.button = QColor(0xFFF2B126);
-        k.onButton = QColor(0xFF000000);
-        k.card = QColor(0xFF222222);
-        k.sectionBar = QColor(0xFF404040);
-        k.price = QColor(0xFFF3F8A9);
-        k.selected = QColor(0xFFF2B126);
-        k.text = QColor(0xFFFFFFFF);
-    } else {
-        k.ground = QColor(0xFFFFFFFF);
-        k.button = QColor(0xFF000000);
-        k.onButton = QColor(0xFFFFFFFF);
-        k.card = QColor(0xFFFFFFFF);
-        k.sectionBar = QColor(0xFF000000);
-        k.price = QColor(0xFF7C001F);
-        k.selected = QColor(0xFFFF4800);
-        k.text = QColor(0xFF000000);
-    }
-    return k;
-}
-
-KioskColors kioskColors() { return kioskColors(isDarkTheme()); }
 
 }  // namespace UiUtil

@@ -2,7 +2,8 @@
 // The theme module: the dark and light colour sets, the shared button style,
 // the dark-theme tests and the device-size class. Screens take their colours
 // from here only. The dark-theme flag is the central state's `isDark`, read
-// each time a colour is asked for (a screen reads it when it is built).
+// each time a colour is asked for. A screen reads it when it is built, and
+// again through `onTheme` when the theme switches while it is on show.
 #include "shell/AppEnums.h"
 
 #include <QColor>
@@ -11,8 +12,10 @@
 #include <QPalette>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 #include <optional>
 
+class QObject;
 class TouchButton;
 class QWidget;
 
@@ -57,6 +60,37 @@ inline constexpr QRgb voidSlate = 0xFF141E28;
 inline constexpr QRgb grey50 = 0xFFFAFAFA;
 inline constexpr QRgb green800 = 0xFF2E7D32;
 inline constexpr QRgb red800 = 0xFFC62828;
+inline constexpr QRgb kioskGold = 0xFFF2B126;
+inline constexpr QRgb kioskOrange = 0xFFFF4800;
+inline constexpr QRgb kioskWine = 0xFF7C001F;
+inline constexpr QRgb kioskPaleYellow = 0xFFF3F8A9;
+inline constexpr QRgb kioskDarkBar = 0xFF404040;
+inline constexpr QRgb kioskTagLight = 0xFFF0F5F5;
+inline constexpr QRgb kioskDarkField = 0xFF111111;
+inline constexpr QRgb kioskFieldLight = 0xFFBBBBBB;
+inline constexpr QRgb kioskFieldDark = 0xFF555555;
+inline constexpr QRgb kioskKeyboardLight = 0xFFE6E6E6;
+inline constexpr QRgb kioskKeyboardDark = 0xFF1A1A1A;
+inline constexpr QRgb kioskCellLight = 0xFFF2F2F2;
+inline constexpr QRgb kioskCellEdgeLight = 0xFFDDDDDD;
+inline constexpr QRgb grey400 = 0xFFBDBDBD;
+inline constexpr QRgb kioskDarkSheet = 0xFF262626;
+inline constexpr QRgb kioskDarkOption = 0xFF3A3A3A;
+inline constexpr QRgb kioskDeepGold = 0xFFB07D10;
+inline constexpr QRgb kioskDarkRed = 0xFF8B0000;
+inline constexpr QRgb purple = 0xFF9C27B0;
+inline constexpr QRgb purple200 = 0xFFCE93D8;
+inline constexpr QRgb grey600 = 0xFF757575;
+inline constexpr QRgb blueGrey700 = 0xFF455A64;
+inline constexpr QRgb blueGrey800 = 0xFF37474F;
+inline constexpr QRgb settingsTileLight = 0xFFE7E2E1;
+inline constexpr QRgb settingsTileDark = 0xFF6E6E6E;
+inline constexpr QRgb hourDarkEven = 0xFF1A1A1A;
+inline constexpr QRgb hourDarkOdd = 0xFF2A2A2A;
+inline constexpr QRgb dayDark = 0xFF303030;
+inline constexpr QRgb dayDarkOutside = 0xFF121212;
+inline constexpr QRgb kdsCategoryEdge = 0xFFD67924;
+inline constexpr QRgb kdsFieldEdge = 0xFF666666;
 }  // namespace Colors
 
 QColor color(QRgb argb);
@@ -138,6 +172,75 @@ struct ThemeColors {
     QColor toggleOff;         // near white: a switch that is off
     QColor kioskPanel;        // white / near black: a kiosk panel with no colour of its own
 
+    // The kiosk's customer-facing colours: its pages lie on a picture in the
+    // light theme and on black in the dark one.
+    QColor kioskGround;         // white / black: under the page (and under the light picture)
+    QColor kioskAccent;         // black / gold: buttons and selected items
+    QColor kioskOnAccent;       // white / black: text on them
+    QColor kioskBar;            // black / dark grey: section bars, the bottom bar
+    QColor kioskOnBar;          // white: text on a bar
+    QColor kioskBarAction;      // orange / gold: the bottom bar's leading button
+    QColor kioskOnBarAction;    // white / black
+    QColor kioskBarPrice;       // white / pale yellow: the total on the bottom bar
+    QColor kioskBarBadge;       // white / gold: the cart's count on the bottom bar
+    QColor kioskPrice;          // wine / pale yellow: prices, counts and banners
+    QColor kioskSelected;       // orange / gold: a selected entry's name
+    QColor kioskSelectedEdge;   // black: a selected entry's border
+    QColor kioskEntry;          // white / none: a menu entry
+    QColor kioskEntrySelected;  // white / dark grey: the selected menu entry
+    QColor kioskBanner;         // wine / gold: a product's banner badge
+    QColor kioskOnBanner;       // white / black
+    QColor kioskTagStrip;       // pale grey / near black: the strip of a product's tags
+    QColor kioskTagText;        // black / white
+    QColor kioskPlaceholder;    // black 12 % / none: a picture that cannot be shown
+    QColor kioskField;          // white / near black: the menu's search field
+    QColor kioskFieldEdge;      // light grey / mid grey: its edge
+    QColor kioskKeyboard;       // light grey / near black: under the on-screen keyboard
+    QColor kioskTile;           // white / dark grey: a cart line's tile
+    QColor kioskCount;          // wine at 55 % / pale yellow: the count on a chosen option
+    QColor kioskChoice;         // white / gold: a chosen option of a product
+    QColor kioskPicked;         // orange / pale yellow: a picked suggestion's name
+    QColor kioskEdge;           // black 26 % / white 54 %: a suggestion that is not picked
+    QColor kioskOff;            // light grey / dark grey: a key that cannot be used yet
+    QColor kioskOnOff;          // grey 700 / grey: its label
+    QColor kioskCell;           // near white / near black: a combo question's cell
+    QColor kioskCellEdge;       // light grey / near black: its edge
+    QColor kioskShadow;         // black 24 % / none: under a menu tile
+    QColor kioskSheet;          // white / near black: the payment choice's card
+    QColor kioskOption;         // white / dark grey: a payment choice on it
+    QColor kioskNote;           // black at half / white: the disclaimer's words
+    QColor kioskConfirm;        // black at half / deep gold: the disclaimer's "Confirm", under a white label
+    QColor kioskRemove;         // dark red: a combo builder's remove key
+    QColor paper;               // white: a card that stays white in either theme
+
+    // Lists, calendars and the kitchen display.
+    QColor band;             // black 5 % / white 9 %: a record's card on a customer's lists
+    QColor bandStripe;       // black 7 % / white 8 %: every other row of a customer's transactions
+    QColor dim;              // black 35 %: a raised card's shadow, a label print's product tile, the payment's actions
+    QColor actionEdge;       // white 47 %: the edge of the payment's actions
+    QColor notice;           // purple / light purple: a note beside the admin tools
+    QColor settingsTile;     // warm grey / mid grey, at 80 %: a settings hub tile
+    QColor tileIcon;         // grey 600 / grey 400: its picture
+    QColor hourEven;         // white / near black: every other hour of the bookings' timeline
+    QColor hourOdd;          // faint grey / dark grey: the hours between
+    QColor gridLine;         // black 16 % / white 20 %: the timeline's rules
+    QColor rowShade;         // black 5 % / white 5 %: every other row of the timeline
+    QColor booking;          // blue grey 800 / blue grey 700: a booking's bar
+    QColor bookingEdge;      // none / white 47 %: its edge
+    QColor dayCell;          // white / dark grey: a day of the month calendar
+    QColor dayOutside;       // grey / near black: a day of the months beside it
+    QColor kdsCard;          // white / white 12 %: a kitchen ticket's card
+    QColor kdsCardEdge;      // black 24 % / white 53 %: its edge
+    QColor kdsMuted;         // black 87 % / white 70 %: a ticket's note
+    QColor kdsVoided;        // grey 400: a voided line on a ticket
+    QColor kdsExpand;        // white 20 %: the expand key on a ticket
+    QColor kdsStampShade;    // black 12 %: behind a ticket's stamp
+    QColor kdsGlow;          // pure yellow: the glow of a ticket's stamp
+    QColor kdsCategory;      // grey 200: the category key of the kitchen settings
+    QColor kdsCategoryEdge;  // deep orange: its edge
+    QColor kdsField;         // black: a kitchen settings field, dark in either theme
+    QColor kdsFieldEdge;     // dark grey: its edge
+
     // Edges.
     QColor edge;         // grey: button, key and field outlines, list rules; at low strength a picked row
     QColor cardEdge;     // a darker grey: the payment's selection panel
@@ -162,6 +265,9 @@ struct ThemeColors {
     QColor highlight;     // white at half: the chosen sub-category; white at the screen's own strength
     QColor stripe;        // white 5 %: every other cart line, the shift keypad's keys
 };
+// A colour by what it says, read from whichever theme is current.
+using Role = QColor ThemeColors::*;
+
 ThemeColors lightTheme();
 ThemeColors darkTheme();
 ThemeColors theme();  // the current one
@@ -171,6 +277,11 @@ QFont themeFont();  // "Poppins", legible at arm's length
 // The current theme's palette and font for the whole application, so windows
 // and dialogs made later start in it too.
 void applyToApplication();
+
+// Runs `apply` with the current theme now, and again each time the theme
+// switches while `owner` lives: what a screen colours itself goes here, so
+// that a switch restyles what is on show.
+void onTheme(QObject *owner, std::function<void(const ThemeColors &)> apply);
 
 bool isDarkTheme();  // `isDark` is true
 bool isDark();       // the current value of `isDark`
@@ -196,6 +307,13 @@ ButtonStyle getButtonStyle();
 void setBoxStyle(QWidget *widget, const QColor &fill, int radius, const QColor &ink = {}, const QColor &edge = {});
 // Text of `widget` in `ink`, at `pixelSize` and `weight` when given.
 void setInk(QWidget *widget, const QColor &ink, int pixelSize = 0, std::optional<QFont::Weight> weight = std::nullopt);
+// The same from roles, kept up with the theme (a null `edge` or `ink`: none).
+void setBoxStyle(QWidget *widget, Role fill, int radius, Role ink = nullptr, Role edge = nullptr);
+void setInk(QWidget *widget, Role ink, int pixelSize = 0, std::optional<QFont::Weight> weight = std::nullopt);
+// A button's fill, label and edge from roles, kept up with the theme.
+void paint(TouchButton *button, Role background, Role label, Role edge = nullptr, qreal edgeWidth = 1);
+// The shared grey button look (getButtonStyle), kept up with the theme.
+void styleButton(TouchButton *button);
 
 // A frameless area named `name` scrolling `body`, both see-through so the
 // page's own background shows behind the rows.
@@ -224,22 +342,5 @@ bool hasOwnKeys(const QWidget *widget);
 // (shell/PinGate.has the rules). `force` absent means "AUTO_LOGOUT".
 QCoro::Task<bool> validateLockScreenPin(std::optional<QString> permission = std::nullopt,
     std::optional<bool> force = std::nullopt, bool signOut = false);
-
-// The kiosk's customer-facing colours, in both themes. Its pages lie on a
-// picture in the light theme and on black in the dark one.
-struct KioskColors {
-    bool dark = false;
-    QColor ground;      // black / white: under the page (and under the light picture)
-    QColor button;      // yellow / black: buttons and selected items
-    QColor onButton;    // black / white: text on them
-    QColor card;        // near black / white
-    QColor sectionBar;  // dark grey / black
-    QColor onSection;   // white: text on a section bar
-    QColor price;       // pale yellow / wine: prices, counts and banners
-    QColor selected;    // yellow / orange: selected names and borders
-    QColor text;        // white / black
-};
-KioskColors kioskColors(bool dark);
-KioskColors kioskColors();  // the current theme's
 
 }  // namespace UiUtil

@@ -15,7 +15,7 @@ QColor invertColor(const QColor &color)
     };
     const double luminance =
         0.2126 * linear(color.red()) + 0.7152 * linear(color.green()) + 0.0722 * linear(color.blue());
-    return luminance > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+    return luminance > 0.5 ? UiUtil::theme().onLight : UiUtil::theme().onColour;
 }
 
 namespace {

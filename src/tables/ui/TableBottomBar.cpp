@@ -26,17 +26,22 @@ TableBottomBar::TableBottomBar(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("table.bottom"));
     setFixedHeight(kHeight + 12);
-    const UiUtil::ThemeColors colors = UiUtil::theme();
-    UiUtil::setBoxStyle(this, colors.bottomBar, 12);
+    UiUtil::setBoxStyle(this, &UiUtil::ThemeColors::bottomBar, 12);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(6, 6, 6, 6);
     row->setSpacing(4);
+    // The icons are drawn in the theme's ink: drawn again when it switches.
+    UiUtil::onTheme(this, [this](const UiUtil::ThemeColors &) {
+        if (!m_entries.isEmpty()) setEntries(QList<TableBottomEntry>(m_entries), m_onTap, m_onLongPress);
+    });
 }
 
 void TableBottomBar::setEntries(const QList<TableBottomEntry> &entries, std::function<void(int)> onTap,
     std::function<void(int)> onLongPress)
 {
     m_entries = entries;
+    m_onTap = onTap;
+    m_onLongPress = onLongPress;
     auto *row = static_cast<QHBoxLayout *>(layout());
     while (QLayoutItem *item = row->takeAt(0)) {
         if (item->widget()) item->widget()->deleteLater();

@@ -20,4 +20,6 @@ public:
 
 private:
     QList<TableBottomEntry> m_entries;
+    std::function<void(int)> m_onTap;
+    std::function<void(int)> m_onLongPress;
 };

@@ -92,7 +92,7 @@ void drawFloor(QPainter &p)
         p.save();
         p.setCompositionMode(QPainter::CompositionMode_Clear);
         p.setBrush(Qt::NoBrush);
-        QPen gap(Qt::black, 3);
+        QPen gap(Qt::black, 3);  // cleared, not painted: its colour never shows
         p.setPen(gap);
         p.drawPath(layer);
         p.restore();

@@ -172,7 +172,9 @@ TableScreen::TableScreen(TableScreenController *controller, QWidget *parent)
     // The pending online orders: a bag and a green count that glows.
     auto *pending = new TouchButton(QString(), info);
     m_pending = name(pending, QStringLiteral("pendingOrders"));
-    pending->setIcon(QIcon(TablePlanPictures::picture(TablePlanPictures::online, colors().text, 56)));
+    UiUtil::onTheme(pending, [pending](const UiUtil::ThemeColors &t) {
+        pending->setIcon(QIcon(TablePlanPictures::picture(TablePlanPictures::online, t.text, 56)));
+    });
     pending->setIconSize(QSize(28, 28));
     pending->setFixedSize(64, 40);
     pending->setBackground(Qt::transparent);
@@ -187,7 +189,7 @@ TableScreen::TableScreen(TableScreenController *controller, QWidget *parent)
     glow->setColor(colors().success);
     glow->setOffset(0, 0);
     m_pendingBadge->setGraphicsEffect(glow);
-    UiUtil::setBoxStyle(m_pendingBadge, colors().success, 11, colors().onColour);
+    UiUtil::setBoxStyle(m_pendingBadge, &UiUtil::ThemeColors::success, 11, &UiUtil::ThemeColors::onColour);
     auto *pulse = new QVariantAnimation(m_pendingBadge);
     pulse->setDuration(kBadgePulseMs);
     pulse->setKeyValueAt(0, 0.0);
@@ -198,6 +200,7 @@ TableScreen::TableScreen(TableScreenController *controller, QWidget *parent)
     pulse->start();
     row->addWidget(m_pending);
     m_info = name(plain(QString(), kInfoSize, colors().text, info), QStringLiteral("info"));
+    UiUtil::setInk(m_info, &UiUtil::ThemeColors::text);
     row->addWidget(m_info);
     m_online = name(new OnlineWidget(plain(TablePlanTexts::online, kInfoSize, colors().success, nullptr),
                         plain(TablePlanTexts::offline, kInfoSize, colors().danger, nullptr), info),
@@ -249,7 +252,7 @@ TableScreen::TableScreen(TableScreenController *controller, QWidget *parent)
     m_menuScrim = scrim;
     m_menu = new QFrame(this);
     m_menu->setObjectName(QStringLiteral("table.menu"));
-    UiUtil::setBoxStyle(m_menu, colors().dialogBackground, 0);
+    UiUtil::setBoxStyle(m_menu, &UiUtil::ThemeColors::dialogBackground, 0);
     // With every entry switched on the column is taller than a small screen.
     m_menuBody = new QWidget;
     auto *entries = new QVBoxLayout(m_menuBody);
@@ -284,6 +287,14 @@ TableScreen::TableScreen(TableScreenController *controller, QWidget *parent)
 }
 
 TableScreen::~TableScreen() = default;
+
+void TableScreen::applyTheme(const UiUtil::ThemeColors &)
+{
+    // What render builds from the theme is built again.
+    m_menuKeys.clear();
+    m_noTableKey.clear();
+    render();
+}
 
 bool TableScreen::landscape() const
 {

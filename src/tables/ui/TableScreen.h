@@ -38,6 +38,7 @@ protected:
     void back() override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void applyTheme(const UiUtil::ThemeColors &colors) override;
 
 private:
     void render();

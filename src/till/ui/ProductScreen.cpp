@@ -35,7 +35,7 @@ ProductScreen::ProductScreen(ProductScreenState::Arguments arguments, QWidget *p
 {
     // A stylesheet rather than the bar's palette: in the dark theme it also
     // gives the way back the bar's grey, as the till has always shown it.
-    if (colors().dark) titleBar()->setStyleSheet(QStringLiteral("background-color: %1;").arg(colors().appBar.name()));
+    styleTitleBar();
     auto *column = new QVBoxLayout(content());
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -71,10 +71,7 @@ ProductScreen::ProductScreen(ProductScreenState::Arguments arguments, QWidget *p
     m_main->addWidget(m_cartSlot);
     m_main->addWidget(m_catalogueSlot);
     column->addWidget(m_main, 1);
-    m_cartPanel = new TillCartPanel(*m_state, m_cartSlot);
-    m_cartSlot->layout()->addWidget(m_cartPanel);
-    m_catalogueArea = new CatalogueArea(*m_state, m_catalogueSlot);
-    m_catalogueSlot->layout()->addWidget(m_catalogueArea);
+    buildPanels();
 
     // The app bar, its menus and the floating switch.
     m_state->screens = std::make_shared<TillScreensOnPage>(this);
@@ -97,6 +94,33 @@ ProductScreen::ProductScreen(ProductScreenState::Arguments arguments, QWidget *p
     qApp->installEventFilter(this);
     m_state->initState();
     QTimer::singleShot(0, this, [this] { m_state->spawn(m_state->afterFirstLayout(), QStringLiteral("afterFirstLayout")); });
+    render();
+}
+
+void ProductScreen::styleTitleBar()
+{
+    titleBar()->setStyleSheet(colors().dark ? QStringLiteral("background-color: %1;").arg(colors().appBar.name()) : QString());
+    paintScaffold();
+}
+
+void ProductScreen::buildPanels()
+{
+    delete m_cartPanel;
+    delete m_catalogueArea;
+    m_cartPanel = new TillCartPanel(*m_state, m_cartSlot);
+    m_cartSlot->layout()->addWidget(m_cartPanel);
+    m_catalogueArea = new CatalogueArea(*m_state, m_catalogueSlot);
+    m_catalogueSlot->layout()->addWidget(m_catalogueArea);
+}
+
+void ProductScreen::applyTheme(const UiUtil::ThemeColors &)
+{
+    styleTitleBar();
+    // The panels are views over the till's state: built again, they show the
+    // same cart and catalogue in the new colours.
+    buildPanels();
+    m_appBar->restyle();
+    m_placed = false;
     render();
 }
 

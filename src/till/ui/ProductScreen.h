@@ -40,10 +40,13 @@ protected:
     void back() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void applyTheme(const UiUtil::ThemeColors &colors) override;
 
 private:
     void render();
     void placeAreas();
+    void styleTitleBar();
+    void buildPanels();
     void follow(const ProductScreenState::Navigation &where);
     // The till is the top page and no dialog is over it.
     bool takesKeys() const;

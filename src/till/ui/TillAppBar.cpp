@@ -109,6 +109,19 @@ TillAppBar::TillAppBar(ProductScreenState &till, Page &page) : QWidget(page.titl
         connect(events, &EventController::weightChanged, this, &TillAppBar::render);
 }
 
+void TillAppBar::restyle()
+{
+    const UiUtil::ThemeColors &t = m_page.colors();
+    for (QFrame *panel : {m_menu, m_side}) UiUtil::setBoxStyle(panel, t.dialogBackground, 4);
+    if (m_sideButton)
+        m_sideButton->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-size: 26px; border: none; }").arg(t.text.name()));
+    m_built.clear();
+    m_portraitBuilt = false;
+    m_menuBuilt.clear();
+    m_sideBuilt.clear();
+    render();
+}
+
 void TillAppBar::setPortrait(bool portrait)
 {
     if (portrait == m_portrait && (m_portraitBuilt || !portrait)) return;
@@ -278,8 +291,7 @@ TillComboSwitch::TillComboSwitch(ProductScreenState &till, QWidget *page) : QWid
     m_button->setObjectName(QStringLiteral("till.comboSwitch"));
     m_button->setFontPixelSize(12);
     m_button->setRadius(-1);
-    m_button->setBackground(UiUtil::theme().primary);
-    m_button->setLabelColor(UiUtil::theme().onColour);
+    UiUtil::paint(m_button, &UiUtil::ThemeColors::primary, &UiUtil::ThemeColors::onColour);
     m_button->setPreferredSize(QSize(110, 48));
     layout->addWidget(m_button);
     ProductScreenState *t = &m_till;

@@ -25,6 +25,8 @@ public:
     TillAppBar(ProductScreenState &till, Page &page);
     void setPortrait(bool portrait);
     void render();
+    // Everything the bar drew in the old theme, drawn again in the current one.
+    void restyle();
     // Lays the open menus over the page again (the page was resized).
     void placeMenus();
 
