@@ -1,6 +1,7 @@
 #include "shifts/ShiftsState.h"
 
 #include "events/EventSeams.h"
+#include "events/SyncService.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "shell/DialogHost.h"

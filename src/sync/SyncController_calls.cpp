@@ -6,13 +6,14 @@
 
 #include "data/DatabaseController.h"
 #include "events/EventSeams.h"
+#include "events/OnlineOrderIntake.h"
 #include "platform/Spawn.h"
 #include "shell/Config.h"
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
-#include "shell/dialogs.h"
 #include "shell/Pref.h"
 #include "shell/ShellAsks.h"
+#include "shell/dialogs.h"
 #include "sync/BackendUrls.h"
 
 #include <QLoggingCategory>

@@ -1,7 +1,7 @@
 #pragma once
 // What the event channels ask of the cloud sync, on top of the process's
 // SyncController and Sync. Registered as the SyncService at start-up.
-#include "events/EventSeams.h"
+#include "events/SyncService.h"
 
 #include <QPointer>
 

@@ -3,7 +3,7 @@
 #include "sync/Sync.h"
 
 #include "data/DatabaseController.h"
-#include "events/EventSeams.h"
+#include "events/CentralState.h"
 #include "platform/Clock.h"
 #include "platform/EventBus.h"
 #include "platform/Get.h"

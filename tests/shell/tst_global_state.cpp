@@ -1,7 +1,7 @@
 // The central state against the fake back-end: the permission poll and its
 // alert, the account configuration, the terminal ping and list, the theme, the
 // update check and the keypad's text target.
-#include "events/EventSeams.h"
+#include "events/CentralState.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "sales/TicketsObject.h"

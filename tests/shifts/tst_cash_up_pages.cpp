@@ -6,6 +6,7 @@
 #include "print/BillFixture.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentTypeObject.h"
+#include "shell/DialogLink.h"
 #include "shell/ShellAsks.h"
 #include "shell/TextInputController.h"
 #include "shifts/CashUpSeams.h"

@@ -1,6 +1,6 @@
 // The end-of-shift questions and the panel's sign-out without their widgets:
 // a real store, the dialogs answered from a script.
-#include "events/EventSeams.h"
+#include "events/SyncService.h"
 #include "platform/Clock.h"
 #include "print/PrintFixture.h"
 #include "sales/TicketsObject.h"

@@ -1,6 +1,6 @@
 // Token renewal, the push-token release and the one-off back-end calls,
 // against the fake back-end.
-#include "events/EventSeams.h"
+#include "events/OnlineOrderIntake.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "shell/Config.h"
