@@ -18,7 +18,6 @@
 #include "sales/Totals.h"
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
-#include "shell/ShellAsks.h"
 #include "platform/PaymentIds.h"
 #include "shell/dialogs.h"
 #include "platform/Decimals.h"

@@ -19,7 +19,7 @@
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
 #include "shell/PrintService.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 #include "shell/TerminalHelpers.h"
 #include "shell/dialogs.h"
 #include "store/RecordJson.h"

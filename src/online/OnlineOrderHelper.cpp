@@ -10,7 +10,9 @@
 #include "platform/Money.h"
 #include "shell/PrintService.h"
 #include "shell/RelativeTime.h"
+#include "shell/SnackBarAsk.h"
 #include "shell/UiSeams.h"
+#include "shell/UtilDialogAsks.h"
 #include "sync/SyncController.h"
 #include "platform/Clock.h"
 #include "platform/CrashReporter.h"
@@ -22,7 +24,6 @@
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
 #include "shell/TerminalFlags.h"
 #include "shell/TerminalHelpers.h"
 

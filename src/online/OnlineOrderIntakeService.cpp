@@ -13,7 +13,7 @@
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 #include "shell/UiSeams.h"
 #include "state/GlobalStateController.h"
 #include "state/KovraController.h"

@@ -9,11 +9,11 @@
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "sales/Totals.h"
+#include "shell/AlertBoxAsks.h"
 #include "shell/Config.h"
 #include "shell/DatePattern.h"
 #include "shell/DialogHost.h"
 #include "shell/PrintService.h"
-#include "shell/ShellAsks.h"
 #include "sync/SyncController.h"
 
 #include <QDebug>

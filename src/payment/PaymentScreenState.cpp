@@ -15,12 +15,12 @@
 #include "sales/CurrencyRound.h"
 #include "sales/Totals.h"
 #include "shell/AlertBox.h"
+#include "shell/ChoiceAsks.h"
 #include "shell/Config.h"
 #include "shell/DialogHost.h"
 #include "shell/PinGate.h"
 #include "shell/Pref.h"
 #include "shell/PrintService.h"
-#include "shell/ShellAsks.h"
 #include "shell/dialogs.h"
 #include "sync/SyncController.h"
 

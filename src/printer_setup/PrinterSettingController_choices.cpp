@@ -5,9 +5,10 @@
 #include "printer_setup/PrinterSetupAsks.h"
 #include "printer_setup/PrinterSetupTexts.h"
 #include "settings/MultiSelectPrompt.h"
+#include "shell/ChoiceAsks.h"
 #include "shell/DialogHost.h"
 #include "platform/FilePicker.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 #include "state/KovraController.h"
 #include "sync/SyncController.h"
 

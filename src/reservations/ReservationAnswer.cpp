@@ -5,7 +5,7 @@
 #include "reservations/ReservationTexts.h"
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 #include "shell/dialogs.h"
 #include "sync/SyncController.h"
 

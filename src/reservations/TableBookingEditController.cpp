@@ -5,7 +5,7 @@
 #include "reservations/ReservationTexts.h"
 #include "shell/DatePattern.h"
 #include "shell/DialogHost.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 #include "sync/SyncController.h"
 
 #include <QDateTime>

@@ -13,7 +13,7 @@
 #include "shell/GlobalStateControllerSeams.h"
 #include "shell/NetworkAddress.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 #include "shell/dialogs.h"
 #include "state/GlobalStateController.h"
 #include "state/relay/RelayClient.h"

@@ -4,10 +4,10 @@
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "shell/CheckUser.h"
+#include "shell/ChoiceAsks.h"
 #include "shell/DialogHost.h"
 #include "shell/Pref.h"
 #include "shell/PrintService.h"
-#include "shell/ShellAsks.h"
 #include "shell/ShellTexts.h"
 #include "sync/SyncController.h"
 

@@ -8,11 +8,11 @@
 #include "events/EventSeams.h"
 #include "events/OnlineOrderIntake.h"
 #include "platform/Spawn.h"
+#include "shell/AlertBoxAsks.h"
 #include "shell/Config.h"
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
 #include "shell/dialogs.h"
 #include "sync/BackendUrls.h"
 

@@ -8,7 +8,7 @@
 #include "platform/Spawn.h"
 #include "shell/DatePattern.h"
 #include "shell/DialogHost.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 #include "sync/SyncController.h"
 
 namespace TicketTile {
