@@ -24,6 +24,7 @@
 #include "shell/dialogs.h"
 #include "store/RecordJson.h"
 #include "sync/BackendUrls.h"
+#include "sync/DownSyncCalls.h"
 #include "sync/NetworkUtil.h"
 #include "sync/SyncController.h"
 
@@ -332,7 +333,7 @@ QCoro::Task<bool> claimWallet(KioskWalletClaim claim, QString number)
         co_return false;
     }
     if (auto *sync = Get::find<SyncController>())
-        spawn(sync->customerDownSyncOne(claim.customerKey), QStringLiteral("wallet customer refresh"));
+        spawn(sync->downSyncs().customerDownSyncOne(claim.customerKey), QStringLiteral("wallet customer refresh"));
     co_return true;
 }
 }  // namespace KioskCheckout

@@ -14,6 +14,7 @@
 #include "shell/DatePattern.h"
 #include "shell/DialogHost.h"
 #include "shell/PrintService.h"
+#include "sync/OnlineOrderCalls.h"
 #include "sync/SyncController.h"
 
 #include <QDebug>
@@ -126,7 +127,7 @@ QCoro::Task<void> OnlineOrderPaneController::reject()
     // The platform's orders too: here the status update rejects every order.
     if (auto *sync = Get::find<SyncController>()) {
         const QDateTime now = QDateTime::fromMSecsSinceEpoch(Clock::nowMs());
-        co_await sync->acceptRejectOnlineOrder(kPaneRejected, id, *reason, QString(), now);
+        co_await sync->onlineOrders().acceptRejectOnlineOrder(kPaneRejected, id, *reason, QString(), now);
     }
     if (alive) close();
 }
@@ -150,8 +151,8 @@ QCoro::Task<void> OnlineOrderPaneController::markReady()
     const QString id = m_ticket.ticketId;
     if (auto *db = Get::find<DatabaseController>()) db->changeTicketStatus(id, QStringLiteral("ready"));
     if (auto *sync = Get::find<SyncController>()) {
-        co_await sync->sendOrderReadyPush(id);
-        if (auto *again = Get::find<SyncController>()) spawn(again->markOrderAsTakeOut(id), QStringLiteral("OnlineOrderPane.takeOut"));
+        co_await sync->onlineOrders().sendOrderReadyPush(id);
+        if (auto *again = Get::find<SyncController>()) spawn(again->onlineOrders().markOrderAsTakeOut(id), QStringLiteral("OnlineOrderPane.takeOut"));
     }
     paneReload();
     if (alive) close();

@@ -20,6 +20,7 @@
 #include "sync/Sync.h"
 #include "sync/SyncController.h"
 #include "sync/SyncTexts.h"
+#include "sync/TokenCalls.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -289,7 +290,7 @@ QCoro::Task<bool> AdminToolsController::headScan()
 QCoro::Task<void> AdminToolsController::reinitToken()
 {
     // The page shows nothing of the outcome.
-    if (auto *controller = Get::find<SyncController>()) (void)co_await controller->reInintToken();
+    if (auto *controller = Get::find<SyncController>()) (void)co_await controller->tokens().reInintToken();
 }
 
 QCoro::Task<bool> AdminToolsController::clearKds()

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class Sync;
+class DownSyncCalls;
 class SyncController;
 
 // The full-sync progress dialog: the widget side registers it at start-up.
@@ -39,7 +40,7 @@ public:
 
 private:
     template <class Result>
-    QCoro::Task<void> run(QCoro::Task<Result> (SyncController::*download)());
+    QCoro::Task<void> run(QCoro::Task<Result> (DownSyncCalls::*download)());
 
     QPointer<SyncController> m_controller;
     QPointer<Sync> m_sync;
