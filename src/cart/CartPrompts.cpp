@@ -2,10 +2,11 @@
 #include "cart/CartFlags.h"
 
 #include "cart/CartTexts.h"
+#include "shell/AlertBoxAsks.h"
 #include "shell/DialogHost.h"
 #include "platform/Spawn.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 
 using cartflags::on;
 

@@ -11,6 +11,7 @@
 #include "shell/DialogHost.h"
 #include "shell/Pref.h"
 #include "shell/TerminalHelpers.h"
+#include "sync/CustomerCalls.h"
 #include "sync/SyncController.h"
 
 #include <QDateTime>
@@ -212,7 +213,7 @@ QCoro::Task<void> AddEditCustomerController::loadCustomerTabTransactions()
     const quint64 turn = ++m_journalTurn;
     const QString id = m_loaded->customerId;
     const qint64 now = Clock::nowMs();
-    const auto answer = co_await sync->getCustomerJournal(id, journalTime(now - kJournalDays * kDayMs), journalTime(now));
+    const auto answer = co_await sync->customers().getCustomerJournal(id, journalTime(now - kJournalDays * kDayMs), journalTime(now));
     if (!live || turn != m_journalTurn) co_return;
     if (!answer) {
         qCInfo(lcCustomerForm) << "journal not read:" << answer.error().message;

@@ -3,8 +3,8 @@
 #include "customers/CustomerTexts.h"
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
+#include "shell/ChoiceAsks.h"
 #include "shell/DialogHost.h"
-#include "shell/ShellAsks.h"
 #include "shell/TerminalHelpers.h"
 #include "state/KovraController.h"
 

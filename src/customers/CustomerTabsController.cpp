@@ -14,12 +14,12 @@
 #include "platform/Spawn.h"
 #include "print/SlipBuilder.h"
 #include "sales/PaymentRecordObject.h"
+#include "shell/ChoiceAsks.h"
 #include "shell/DatePattern.h"
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
 #include "shell/PaymentResponse.h"
 #include "shell/PrintService.h"
-#include "shell/ShellAsks.h"
 #include "shell/TerminalFlags.h"
 #include "shell/TerminalHelpers.h"
 #include "shell/dialogs.h"
@@ -27,6 +27,7 @@
 #include "store/PrinterObject.h"
 #include "sales/OrderObject.h"
 #include "customers/TicketAvailability.h"
+#include "sync/CustomerCalls.h"
 #include "sync/SyncController.h"
 
 #include <QDebug>
@@ -143,7 +144,7 @@ QCoro::Task<void> CustomerTabsController::loadCustomerTabTransactions()
     const QString toText = utcText(m_to);
     // Only its own progress dialog: a success or error dialog open meanwhile stays.
     const std::shared_ptr<DialogLink> waiting = utils::showLoadingDialog();
-    const ApiResult<Json> answer = co_await sync->getCustomerJournal(customerId, fromText, toText);
+    const ApiResult<Json> answer = co_await sync->customers().getCustomerJournal(customerId, fromText, toText);
     waiting->close();
     if (!alive) co_return;
     if (!answer.ok()) {
@@ -254,7 +255,7 @@ QCoro::Task<void> CustomerTabsController::postEntry(Json entry, QPointer<Custome
     bool created = false;
     if (sync) {
         const Json body = entry;
-        const ApiResult<Json> answer = co_await sync->addCreditToCustomer(body);
+        const ApiResult<Json> answer = co_await sync->customers().addCreditToCustomer(body);
         if (!answer.ok()) qWarning().noquote() << "customer journal: the entry was not posted:" << answer.error().message;
         created = journalmigration::entryCreated(answer);
     }

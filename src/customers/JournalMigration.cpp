@@ -15,7 +15,9 @@
 #include "shell/TerminalFlags.h"
 #include "shell/TerminalHelpers.h"
 #include "shell/dialogs.h"
+#include "sync/CustomerCalls.h"
 #include "sync/SyncController.h"
+#include "sync/UpSyncCalls.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -49,7 +51,7 @@ QCoro::Task<bool> post(Json entry)
 {
     auto *sync = Get::find<SyncController>();
     if (!sync) co_return false;
-    const ApiResult<Json> answer = co_await sync->addCreditToCustomer(std::move(entry));
+    const ApiResult<Json> answer = co_await sync->customers().addCreditToCustomer(std::move(entry));
     if (!answer.ok()) qWarning().noquote() << "journal migration: the entry was not posted:" << answer.error().message;
     co_return entryCreated(answer);
 }
@@ -143,11 +145,11 @@ QCoro::Task<bool> migrateAccount(QString customerId, double net, std::vector<Tic
         co_return false;
     }
     auto *sync = Get::find<SyncController>();
-    if (sync && !written.closed.empty()) co_await sync->ticketUpSync(written.closed);
+    if (sync && !written.closed.empty()) co_await sync->upSyncs().ticketUpSync(written.closed);
     sync = Get::find<SyncController>();
     if (sync && written.customer) {
         std::vector<CustomerObject> customers{*written.customer};
-        co_await sync->customerUpSync(std::move(customers));
+        co_await sync->upSyncs().customerUpSync(std::move(customers));
     }
     waiting->close();
     co_return true;
@@ -187,11 +189,11 @@ QCoro::Task<bool> migrateCustomer(PaylaterUserModel model)
             break;
         }
         closed.insert(closed.end(), written.closed.begin(), written.closed.end());
-        if (auto *sync = Get::find<SyncController>()) co_await sync->paymentRecordUpSync(written.markers);
+        if (auto *sync = Get::find<SyncController>()) co_await sync->upSyncs().paymentRecordUpSync(written.markers);
     }
     // The customer's tickets once, after the last (or the last that went).
     auto *sync = Get::find<SyncController>();
-    if (sync && !closed.empty()) co_await sync->ticketUpSync(std::move(closed));
+    if (sync && !closed.empty()) co_await sync->upSyncs().ticketUpSync(std::move(closed));
     waiting->close();
     if (!whole || !db) co_return false;
 
@@ -209,7 +211,7 @@ QCoro::Task<bool> migrateCustomer(PaylaterUserModel model)
     sync = Get::find<SyncController>();
     if (sync && written.customer) {
         std::vector<CustomerObject> customers{*written.customer};
-        co_await sync->customerUpSync(std::move(customers));
+        co_await sync->upSyncs().customerUpSync(std::move(customers));
     }
     waiting->close();
     co_return written.stored;

@@ -13,14 +13,15 @@
 #include "sales/PaymentRecordObject.h"
 #include "sales/Totals.h"
 #include "shell/AlertBox.h"
+#include "shell/AlertBoxAsks.h"
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
 #include "shell/PrintService.h"
-#include "shell/ShellAsks.h"
 #include "shell/TerminalFlags.h"
 #include "shell/TerminalHelpers.h"
 #include "shell/Toast.h"
+#include "shell/ToastAsk.h"
 #include "store/ShortestDecimal.h"
 
 #include <QDebug>

@@ -7,6 +7,8 @@
 #include "shell/AlertBox.h"
 #include "shell/DialogLink.h"
 #include "shell/dialogs.h"
+#include "sync/CustomerCalls.h"
+#include "sync/DownSyncCalls.h"
 #include "sync/SyncController.h"
 
 #include <QDebug>
@@ -70,7 +72,7 @@ QCoro::Task<void> PaylaterMigrationWizardController::loadData()
     const auto current = [&] { return alive && load == m_loads && db; };
 
     std::shared_ptr<DialogLink> waiting = utils::showLoadingDialog(DisplayText(mt::loadingTickets));
-    const ApiResult<Json> later = co_await sync->paylaterRecordsAll();
+    const ApiResult<Json> later = co_await sync->customers().paylaterRecordsAll();
     waiting->close();
     if (!current()) co_return;
     std::optional<std::vector<TicketsObject>> tickets = listOf<TicketsObject>(later, "tickets", &TicketsObject::fromJson);
@@ -95,7 +97,7 @@ QCoro::Task<void> PaylaterMigrationWizardController::loadData()
     waiting->close();
 
     waiting = utils::showLoadingDialog(DisplayText(mt::loadingCredits));
-    const ApiResult<Json> credits = co_await sync->customerCredits();
+    const ApiResult<Json> credits = co_await sync->customers().customerCredits();
     waiting->close();
     if (!current()) co_return;
     std::optional<std::vector<CustomerObject>> holders = listOf<CustomerObject>(credits, "data", &CustomerObject::fromJson);
@@ -118,7 +120,7 @@ QCoro::Task<void> PaylaterMigrationWizardController::loadData()
         if (!customer) customer = db->getCustomerByIdSync(id);
         // Not on this terminal yet: fetched once before the step gives up.
         if (!customer) {
-            co_await sync->customerDownSyncOne(id);
+            co_await sync->downSyncs().customerDownSyncOne(id);
             if (!current()) {
                 waiting->close();
                 co_return;

@@ -5,6 +5,7 @@
 #include "platform/Money.h"
 #include "shell/DialogLink.h"
 #include "shell/dialogs.h"
+#include "sync/CustomerCalls.h"
 #include "sync/SyncController.h"
 
 #include <QDebug>
@@ -81,7 +82,7 @@ QCoro::Task<void> PaylaterTabController::load()
     auto *sync = Get::find<SyncController>();
     if (!sync) co_return;
     const std::shared_ptr<DialogLink> waiting = utils::showLoadingDialog();
-    const ApiResult<Json> answer = co_await sync->getAllCustomersPaylater();
+    const ApiResult<Json> answer = co_await sync->customers().getAllCustomersPaylater();
     waiting->close();
     if (!alive) co_return;
     std::vector<BalanceRow> rows;

@@ -17,7 +17,10 @@
 #include "shell/PrintService.h"
 #include "shell/dialogs.h"
 #include "state/KovraController.h"
+#include "sync/CustomerCalls.h"
+#include "sync/DownSyncCalls.h"
 #include "sync/SyncController.h"
+#include "sync/UpSyncCalls.h"
 
 #include <QDebug>
 #include <QJsonObject>
@@ -55,7 +58,7 @@ QCoro::Task<void> TransactionController::start()
         if (!alive) co_return;
         if (fetch == true)
             if (auto *sync = Get::find<SyncController>()) {
-                co_await sync->ticketDownSyncLater();
+                co_await sync->downSyncs().ticketDownSyncLater();
                 if (!alive) co_return;
             }
     }
@@ -70,7 +73,7 @@ QCoro::Task<void> TransactionController::loadDataFromApi()
     QPointer<DatabaseController> db = Get::find<DatabaseController>();
     if (!sync || !db) co_return;
     const std::shared_ptr<DialogLink> waiting = utils::showLoadingDialog(DisplayText(at::cooking));
-    const ApiResult<Json> answer = co_await sync->getCustomerData(m_customerId);
+    const ApiResult<Json> answer = co_await sync->customers().getCustomerData(m_customerId);
     if (!alive || !db) {
         waiting->close();
         co_return;
@@ -92,7 +95,7 @@ QCoro::Task<void> TransactionController::loadDataFromApi()
     // Known to the back-end, not yet here: fetched once.
     if (!local && !m_customerFetched) {
         m_customerFetched = true;
-        co_await sync->customerDownSyncOne(m_customerId);
+        co_await sync->downSyncs().customerDownSyncOne(m_customerId);
         if (!alive || !db) {
             waiting->close();
             co_return;
@@ -271,10 +274,10 @@ QCoro::Task<QString> TransactionController::_settleTickets(double credit)
     auto *sync = Get::find<SyncController>();
     if (!sync) co_return report;
     std::vector<CustomerObject> customers = co_await db->getUnSyncCustomers();
-    co_await sync->customerUpSync(std::move(customers));
+    co_await sync->upSyncs().customerUpSync(std::move(customers));
     if (!alive || !db) co_return report;
     std::vector<TicketsObject> tickets = co_await db->getUnSyncTickets();
-    co_await sync->ticketUpSync(std::move(tickets));
+    co_await sync->upSyncs().ticketUpSync(std::move(tickets));
     co_return report;
 }
 
@@ -288,7 +291,7 @@ QCoro::Task<void> TransactionController::addCredit()
     const std::optional<double> credit = co_await DialogHost::current().ask(std::move(ask));
     if (!alive) co_return;
     if (auto *sync = Get::find<SyncController>()) {
-        (void)co_await sync->allUpsync();
+        (void)co_await sync->upSyncs().allUpsync();
         if (!alive) co_return;
     }
     spawn(loadDataFromApi(), QStringLiteral("reload"));

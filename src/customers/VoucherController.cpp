@@ -10,16 +10,17 @@
 #include "platform/PaymentIds.h"
 #include "platform/Spawn.h"
 #include "sales/PaymentRecordObject.h"
+#include "shell/ChoiceAsks.h"
 #include "shell/PaymentResponse.h"
 #include "shell/PrintService.h"
 #include "state/KovraController.h"
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
-#include "shell/ShellAsks.h"
 #include "shell/TerminalFlags.h"
 #include "shell/TerminalHelpers.h"
 #include "shell/dialogs.h"
 #include "store/ShortestDecimal.h"
+#include "sync/CustomerCalls.h"
 #include "sync/SyncController.h"
 
 #include <QColor>
@@ -53,7 +54,7 @@ QCoro::Task<void> VoucherController::checkVoucher(QString code, std::function<QC
     const std::shared_ptr<DialogLink> loading = utils::showLoadingDialog(DisplayText(vt::checking));
     auto *sync = Get::find<SyncController>();
     std::optional<ApiResult<ListVouchers>> answer;
-    if (sync) answer = co_await sync->getVoucherViaCode(code);
+    if (sync) answer = co_await sync->customers().getVoucherViaCode(code);
     else qWarning("voucher look-up: no back-end client on this terminal");
     loading->close();
     // Status and count only: a code or a value in the log could be spent.
@@ -98,7 +99,7 @@ QCoro::Task<ApiResult<Json>> VoucherController::claimVoucher(QString code, Vouch
     const QString rest = newRestCode();
     Json body = claimBody(code, voucher, customerId, due, rest);
     const bool whole = body["flowFull"].get<bool>();
-    ApiResult<Json> reply = co_await sync->claimVoucher(std::move(body));
+    ApiResult<Json> reply = co_await sync->customers().claimVoucher(std::move(body));
     if (reply.ok() || !answerLost(reply.error())) co_return reply;
     qWarning().noquote() << "voucher claim: no answer; the voucher is looked up to learn whether it was claimed";
     co_return co_await lostClaim(code, rest, whole, reply.error());
@@ -108,7 +109,7 @@ QCoro::Task<VoucherController::Found> VoucherController::findByCode(QString code
 {
     auto *sync = Get::find<SyncController>();
     if (!sync) co_return Found{};
-    const ApiResult<ListVouchers> answer = co_await sync->getVoucherViaCode(code);
+    const ApiResult<ListVouchers> answer = co_await sync->customers().getVoucherViaCode(code);
     if (!answer.ok()) co_return Found{};
     Found found{.answered = true, .voucher = std::nullopt};
     if (!answer.value().data.empty()) found.voucher = answer.value().data.front();
@@ -182,7 +183,7 @@ QCoro::Task<void> VoucherController::getVouchers(QString customerId)
     const std::shared_ptr<DialogLink> loading = utils::showLoadingDialog();
     std::vector<Voucher> list;
     if (auto *sync = Get::find<SyncController>()) {
-        const ApiResult<ListVouchers> answer = co_await sync->getVouchers(customerId);
+        const ApiResult<ListVouchers> answer = co_await sync->customers().getVouchers(customerId);
         if (answer.ok()) {
             for (const std::optional<Voucher> &v : answer.value().data)
                 if (v) list.push_back(*v);
@@ -258,7 +259,7 @@ QCoro::Task<std::optional<CreateVouchers>> VoucherController::addVoucherIntoDB(
     bool unknown = false;  // a request went whose answer was lost, and no look-up has settled it
     for (;;) {
         if (sync && !unknown) {
-            const ApiResult<CreateVouchers> answer = co_await sync->createVouchers(code, customerId, record.recordId, amount);
+            const ApiResult<CreateVouchers> answer = co_await sync->customers().createVouchers(code, customerId, record.recordId, amount);
             if (answer.ok()) co_return answer.value();
             qWarning().noquote() << "voucher creation failed for payment" << record.recordId << ":" << answer.error().message;
             unknown = answerLost(answer.error());

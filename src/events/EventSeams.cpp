@@ -1,3 +1,4 @@
+#include "events/EventScreens.h"
 #include "events/EventSeams.h"
 
 #include <QLoggingCategory>

@@ -1,6 +1,8 @@
 #include "events/NetworkController.h"
 
+#include "events/EventScreens.h"
 #include "events/EventSeams.h"
+#include "events/SyncService.h"
 #include "platform/Spawn.h"
 
 #include <QPointer>

@@ -1,8 +1,13 @@
 #include "events/RemoteCommands.h"
 
+#include "events/CentralState.h"
+#include "events/DataGateway.h"
+#include "events/DeviceTools.h"
 #include "events/EventChannels.h"
+#include "events/EventScreens.h"
 #include "events/EventSeams.h"
 #include "events/EventTexts.h"
+#include "events/SyncService.h"
 #include "platform/AppExit.h"
 #include "platform/JsonDepth.h"
 #include "platform/Spawn.h"

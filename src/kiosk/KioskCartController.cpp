@@ -18,10 +18,10 @@
 #include "sales/Totals.h"
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
-#include "shell/ShellAsks.h"
 #include "platform/PaymentIds.h"
 #include "shell/dialogs.h"
 #include "platform/Decimals.h"
+#include "sync/BackOfficeCalls.h"
 #include "sync/BackendUrls.h"
 #include "sync/NetworkUtil.h"
 #include "sync/SyncController.h"
@@ -273,7 +273,7 @@ QCoro::Task<void> KioskCartController::getCoupons()
     if (!sync) co_return;
     const auto alive = this->alive();
     const std::shared_ptr<DialogLink> loading = utils::showLoadingDialog();
-    const ApiResult<CouponRoot> reply = co_await sync->getCoupons();
+    const ApiResult<CouponRoot> reply = co_await sync->backOffice().getCoupons();
     loading->close();
     if (!alive) co_return;
     if (!reply.ok()) {

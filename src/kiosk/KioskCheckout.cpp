@@ -20,11 +20,12 @@
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
 #include "shell/PrintService.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 #include "shell/TerminalHelpers.h"
 #include "shell/dialogs.h"
 #include "store/RecordJson.h"
 #include "sync/BackendUrls.h"
+#include "sync/DownSyncCalls.h"
 #include "sync/NetworkUtil.h"
 #include "sync/SyncController.h"
 
@@ -334,7 +335,7 @@ QCoro::Task<bool> claimWallet(KioskWalletClaim claim, QString number)
         co_return false;
     }
     if (auto *sync = Get::find<SyncController>())
-        spawn(sync->customerDownSyncOne(claim.customerKey), QStringLiteral("wallet customer refresh"));
+        spawn(sync->downSyncs().customerDownSyncOne(claim.customerKey), QStringLiteral("wallet customer refresh"));
     co_return true;
 }
 }  // namespace KioskCheckout

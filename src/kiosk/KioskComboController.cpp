@@ -7,9 +7,9 @@
 #include "platform/Decimals.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
+#include "shell/ChoiceAsks.h"
 #include "shell/Config.h"
 #include "shell/DialogHost.h"
-#include "shell/ShellAsks.h"
 #include "shell/dialogs.h"
 #include "state/GlobalSetting.h"
 

@@ -13,14 +13,17 @@
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "sales/Totals.h"
+#include "shell/AlertBoxAsks.h"
 #include "shell/Availability.h"
+#include "shell/ChoiceAsks.h"
 #include "shell/Config.h"
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
 #include "shell/PinGate.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 #include "shell/dialogs.h"
+#include "sync/DownSyncCalls.h"
 #include "sync/Sync.h"
 #include "sync/SyncController.h"
 
@@ -403,7 +406,7 @@ QCoro::Task<void> KioskHomeController::customerUpdate()
     const QString customerId = m_customer->customerId;
     const std::shared_ptr<DialogLink> progress = utils::showLoadingDialog();
     // A failed refresh leaves the stored customer as it was; it says so in the log.
-    if (auto *sync = Get::find<SyncController>()) co_await sync->customerDownSyncOne(customerId);
+    if (auto *sync = Get::find<SyncController>()) co_await sync->downSyncs().customerDownSyncOne(customerId);
     progress->close();
     if (!alive) co_return;
     std::optional<CustomerObject> again;

@@ -2,6 +2,7 @@
 
 #include "platform/Get.h"
 #include "shell/Pref.h"
+#include "sync/BackOfficeCalls.h"
 #include "sync/SyncController.h"
 
 #include <QLoggingCategory>
@@ -51,7 +52,7 @@ QCoro::Task<std::optional<std::vector<KioskImage>>> LandingImages::getSelfKioskI
         qCWarning(lcLanding) << "landing pictures: no cloud controller, the stored copy stands";
         co_return stored();
     }
-    const std::optional<KioskImages> fetched = co_await sync->kioskImages();
+    const std::optional<KioskImages> fetched = co_await sync->backOffice().kioskImages();
     if (fetched) co_return fetched->data.value_or(std::vector<KioskImage>{});
     co_return stored();
 }

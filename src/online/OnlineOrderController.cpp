@@ -10,6 +10,7 @@
 #include "sales/OrderModel.h"
 #include "shell/Pref.h"
 #include "shell/TerminalHelpers.h"
+#include "sync/OnlineOrderCalls.h"
 #include "sync/SyncController.h"
 
 #include <QDebug>
@@ -95,7 +96,7 @@ QCoro::Task<QList<TicketsObject>> OnlineOrderController::backendList(QString sta
     auto *sync = Get::find<SyncController>();
     if (!sync) co_return out;
     const auto [start, end] = todayBounds();
-    const ApiResult<std::vector<Json>> rows = co_await sync->onlineOrder(status, backendTime(start), backendTime(end));
+    const ApiResult<std::vector<Json>> rows = co_await sync->onlineOrders().onlineOrder(status, backendTime(start), backendTime(end));
     if (!rows.ok()) {
         qWarning().noquote() << "online order list" << status << "not fetched";
         co_return out;

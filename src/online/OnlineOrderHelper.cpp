@@ -12,7 +12,10 @@
 #include "platform/Money.h"
 #include "shell/PrintService.h"
 #include "shell/RelativeTime.h"
+#include "shell/SnackBarAsk.h"
 #include "shell/UiSeams.h"
+#include "shell/UtilDialogAsks.h"
+#include "sync/OnlineOrderCalls.h"
 #include "sync/SyncController.h"
 #include "platform/Clock.h"
 #include "platform/CrashReporter.h"
@@ -24,7 +27,6 @@
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
 #include "shell/TerminalFlags.h"
 #include "shell/TerminalHelpers.h"
 
@@ -261,7 +263,7 @@ QCoro::Task<std::optional<OnlineOrderHelper::ReadyTime>> OnlineOrderHelper::read
         qWarning().noquote() << "online order" << ticket.ticketId << "not accepted: no back-end client";
         co_return std::nullopt;
     }
-    const ApiResult<OnlineOrderMeta> meta = co_await sync->onlineOrderMeta();
+    const ApiResult<OnlineOrderMeta> meta = co_await sync->onlineOrders().onlineOrderMeta();
     if (!meta.ok()) {
         qWarning().noquote() << "online order" << ticket.ticketId << "not accepted: no online-ordering settings";
         co_return std::nullopt;
@@ -457,7 +459,7 @@ QCoro::Task<OnlineOrderHelper::Acceptance> OnlineOrderHelper::acceptOrder(Ticket
     }
 
     if (auto *sync = Get::find<SyncController>())
-        spawn(sync->acceptRejectOnlineOrder(QStringLiteral("ACCEPTED"), ticket.ticketId, ready->message, shortId,
+        spawn(sync->onlineOrders().acceptRejectOnlineOrder(QStringLiteral("ACCEPTED"), ticket.ticketId, ready->message, shortId,
                   QDateTime::fromMSecsSinceEpoch(reportMs)),
             QStringLiteral("OnlineOrderHelper.report"));
     else
@@ -470,9 +472,9 @@ QCoro::Task<void> OnlineOrderHelper::sendRejection(QString orderId, bool uberOrd
     auto *sync = Get::find<SyncController>();
     if (!sync) co_return;
     if (uberOrder) {
-        co_await sync->rejectUber(orderId, reason);
+        co_await sync->onlineOrders().rejectUber(orderId, reason);
     } else {
         const QDateTime now = QDateTime::fromMSecsSinceEpoch(Clock::nowMs());
-        co_await sync->acceptRejectOnlineOrder(QStringLiteral("REJECTED"), orderId, reason, QString(), now);
+        co_await sync->onlineOrders().acceptRejectOnlineOrder(QStringLiteral("REJECTED"), orderId, reason, QString(), now);
     }
 }

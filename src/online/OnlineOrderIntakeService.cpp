@@ -13,10 +13,11 @@
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 #include "shell/UiSeams.h"
 #include "state/GlobalStateController.h"
 #include "state/KovraController.h"
+#include "sync/OnlineOrderCalls.h"
 #include "sync/SyncController.h"
 
 #include <QCoro/QCoroSignal>
@@ -83,7 +84,7 @@ bool fetched(const ApiResult<std::vector<Json>> &rows) { return rows.ok() && row
 QCoro::Task<ApiResult<std::vector<Json>>> todaysPending(SyncController &sync)
 {
     const auto [start, end] = OnlineOrderController::todayBounds();
-    return sync.onlineOrder(kPending, OnlineOrderController::backendTime(start), OnlineOrderController::backendTime(end));
+    return sync.onlineOrders().onlineOrder(kPending, OnlineOrderController::backendTime(start), OnlineOrderController::backendTime(end));
 }
 
 bool dialogOpen()
@@ -285,7 +286,7 @@ QCoro::Task<void> OnlineOrderIntakeService::pendingCheck()
         co_return;
     }
     try {
-        const int count = positiveCount(co_await sync->getPendingOrderCount());
+        const int count = positiveCount(co_await sync->onlineOrders().getPendingOrderCount());
         if (!self) co_return;
         if (count == 0) {
             setPendingCount(0);
@@ -365,7 +366,7 @@ QCoro::Task<void> OnlineOrderIntakeService::pushOnlineOrderNotification()
     auto *sync = Get::find<SyncController>();
     QPointer<OnlineOrderIntakeService> self(this);
     ApiResult<Json> response;
-    if (sync) response = co_await sync->getSingleOrder(*orderId);
+    if (sync) response = co_await sync->onlineOrders().getSingleOrder(*orderId);
     prefs.remove(QString::fromLatin1(kOrderIdKey));
     if (!self) co_return;
     if (!response.ok()) {

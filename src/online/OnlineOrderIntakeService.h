@@ -4,7 +4,7 @@
 // tapped order notification. An order is accepted unseen only when the back
 // end lists it as pending and every product of it is known here; any other
 // rings and opens the new-order pop-up.
-#include "events/EventSeams.h"
+#include "events/OnlineOrderIntake.h"
 #include "online/OnlineOrderHelper.h"
 #include "state/HomeController.h"
 #include "store/RecordJson.h"

@@ -8,6 +8,7 @@
 #include "shell/dialogs.h"
 #include "sync/NetworkUtil.h"
 #include "sync/SyncController.h"
+#include "sync/TokenCalls.h"
 
 #include <QDebug>
 
@@ -57,7 +58,7 @@ QCoro::Task<bool> OnlineOrderOptionsController::switchPushOff()
         co_return false;
     }
     // The back-end forgets this terminal's push token before the switch is stored.
-    if (auto *sync = Get::find<SyncController>()) spawn(sync->tokenUpdate(), QStringLiteral("tokenUpdate"));
+    if (auto *sync = Get::find<SyncController>()) spawn(sync->tokens().tokenUpdate(), QStringLiteral("tokenUpdate"));
     co_await Pref::setPrefBool(row(pushRow)->key, false);
     if (alive) notifyChanged();
     co_return true;

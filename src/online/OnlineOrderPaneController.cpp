@@ -10,11 +10,12 @@
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "sales/Totals.h"
+#include "shell/AlertBoxAsks.h"
 #include "shell/Config.h"
 #include "shell/DatePattern.h"
 #include "shell/DialogHost.h"
 #include "shell/PrintService.h"
-#include "shell/ShellAsks.h"
+#include "sync/OnlineOrderCalls.h"
 #include "sync/SyncController.h"
 
 #include <QDebug>
@@ -127,7 +128,7 @@ QCoro::Task<void> OnlineOrderPaneController::reject()
     // The platform's orders too: here the status update rejects every order.
     if (auto *sync = Get::find<SyncController>()) {
         const QDateTime now = QDateTime::fromMSecsSinceEpoch(Clock::nowMs());
-        co_await sync->acceptRejectOnlineOrder(kPaneRejected, id, *reason, QString(), now);
+        co_await sync->onlineOrders().acceptRejectOnlineOrder(kPaneRejected, id, *reason, QString(), now);
     }
     if (alive) close();
 }
@@ -151,8 +152,8 @@ QCoro::Task<void> OnlineOrderPaneController::markReady()
     const QString id = m_ticket.ticketId;
     if (auto *db = Get::find<DatabaseController>()) TicketGate::changeTicketStatus(*db, id, QStringLiteral("ready"));
     if (auto *sync = Get::find<SyncController>()) {
-        co_await sync->sendOrderReadyPush(id);
-        if (auto *again = Get::find<SyncController>()) spawn(again->markOrderAsTakeOut(id), QStringLiteral("OnlineOrderPane.takeOut"));
+        co_await sync->onlineOrders().sendOrderReadyPush(id);
+        if (auto *again = Get::find<SyncController>()) spawn(again->onlineOrders().markOrderAsTakeOut(id), QStringLiteral("OnlineOrderPane.takeOut"));
     }
     paneReload();
     if (alive) close();

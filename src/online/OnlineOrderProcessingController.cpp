@@ -3,6 +3,7 @@
 #include "platform/Get.h"
 #include "shell/DialogLink.h"
 #include "shell/dialogs.h"
+#include "sync/OnlineOrderCalls.h"
 #include "sync/SyncController.h"
 
 #include <QDebug>
@@ -35,7 +36,7 @@ QCoro::Task<void> OnlineOrderProcessingController::load()
     if (!sync) co_return;
     const auto alive = this->alive();
     const std::shared_ptr<DialogLink> loading = utils::showLoadingDialog();
-    const ApiResult<Json> answer = co_await sync->getAllOnlineOrdersInProcessing();
+    const ApiResult<Json> answer = co_await sync->onlineOrders().getAllOnlineOrdersInProcessing();
     loading->close();
     if (!alive) co_return;
     if (!answer.ok()) {
@@ -55,12 +56,12 @@ QCoro::Task<void> OnlineOrderProcessingController::load()
 
 QCoro::Task<void> OnlineOrderProcessingController::forcePush(int index)
 {
-    co_await askFor(index, &SyncController::forcePushOrder);
+    co_await askFor(index, &OnlineOrderCalls::forcePushOrder);
 }
 
 QCoro::Task<void> OnlineOrderProcessingController::recheck(int index)
 {
-    co_await askFor(index, &SyncController::retryPaymentCheck);
+    co_await askFor(index, &OnlineOrderCalls::retryPaymentCheck);
 }
 
 // The back-end does the work; whatever it answers, the row stays as it is.
@@ -70,6 +71,6 @@ QCoro::Task<void> OnlineOrderProcessingController::askFor(int index, Request req
     if (!sync || index < 0 || index >= m_rows.size() || !m_rows.at(index).orderId) co_return;
     const QString id = *m_rows.at(index).orderId;
     const auto alive = this->alive();
-    (void)co_await (sync->*request)(id);
+    (void)co_await (sync->onlineOrders().*request)(id);
     if (alive) notifyChanged();
 }

@@ -12,7 +12,7 @@
 #include <QString>
 #include <optional>
 
-class SyncController;
+class OnlineOrderCalls;
 
 class OnlineOrderProcessingController : public ScreenController {
     Q_OBJECT
@@ -34,7 +34,7 @@ public:
     QCoro::Task<void> recheck(int index);
 
 private:
-    using Request = QCoro::Task<ApiResult<Json>> (SyncController::*)(QString);
+    using Request = QCoro::Task<ApiResult<Json>> (OnlineOrderCalls::*)(QString);
     QCoro::Task<void> askFor(int index, Request request);
     QList<Row> m_rows;
 };

@@ -4,6 +4,7 @@
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "shell/UiSeams.h"
+#include "sync/OnlineOrderCalls.h"
 #include "sync/SyncController.h"
 
 #include <QScopeGuard>
@@ -40,7 +41,7 @@ QCoro::Task<void> OnlineOrderReminderController::checkForPendingOrderAfter5secon
     });
     auto *sync = Get::find<SyncController>();
     if (!sync) co_return;
-    const ApiResult<Json> answer = co_await sync->getPendingOrderCount();
+    const ApiResult<Json> answer = co_await sync->onlineOrders().getPendingOrderCount();
     if (!alive || m_gone || !answer.ok()) co_return;
     const Json &reply = answer.value();
     if (!reply.is_object()) co_return;

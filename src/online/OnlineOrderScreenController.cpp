@@ -11,6 +11,7 @@
 #include "shell/ShellTexts.h"
 #include "shell/dialogs.h"
 #include "state/KovraController.h"
+#include "sync/OnlineOrderCalls.h"
 #include "sync/Sync.h"
 #include "sync/SyncController.h"
 #include "sync/SyncServiceAdapter.h"
@@ -74,7 +75,7 @@ QCoro::Task<void> OnlineOrderScreenController::open()
     }
     auto *sync = Get::find<SyncController>();
     ApiResult<OnlineOrderMeta> meta = ApiError{ApiError::Kind::NotConfigured, 0, QStringLiteral("no sync controller")};
-    if (sync) meta = co_await sync->onlineOrderMeta();
+    if (sync) meta = co_await sync->onlineOrders().onlineOrderMeta();
     loading->close();
     if (!alive) co_return;
     if (meta.ok()) {
@@ -155,7 +156,7 @@ QCoro::Task<OnlineOrderScreenController::Published> OnlineOrderScreenController:
     auto *sync = Get::find<SyncController>();
     if (!sync) co_return Published::Refused;
     const auto alive = this->alive();
-    const ApiResult<Json> answer = co_await sync->updateOnlineOrderMeta(metaBody());
+    const ApiResult<Json> answer = co_await sync->onlineOrders().updateOnlineOrderMeta(metaBody());
     if (OnlineSettingsPublish::taken(answer)) co_return Published::Taken;
     qWarning() << "online order settings not taken by the back-end:" << answer.status();
     if (alive) co_await OnlineSettingsPublish::tryLater();

@@ -4,6 +4,7 @@
 #include "online/OnlineSettingsPublish.h"
 #include "platform/Get.h"
 #include "shell/Pref.h"
+#include "sync/OnlineOrderCalls.h"
 #include "sync/SyncController.h"
 
 #include <QDebug>
@@ -42,7 +43,7 @@ QCoro::Task<void> OnlineOrderSettingsController::loadData()
     auto *sync = Get::find<SyncController>();
     if (!sync) co_return;
     const auto alive = this->alive();
-    const ApiResult<OnlineOrderMeta> meta = co_await sync->onlineOrderMeta();
+    const ApiResult<OnlineOrderMeta> meta = co_await sync->onlineOrders().onlineOrderMeta();
     if (!alive) co_return;
     if (!meta.ok()) {
         qWarning() << "online order settings not read, page closed:" << meta.error().message;
@@ -78,7 +79,7 @@ QCoro::Task<bool> OnlineOrderSettingsController::setData()
     auto *sync = Get::find<SyncController>();
     // Before the venue's settings were read, sending the page's defaults would overwrite them.
     if (!sync || !m_loaded) co_return false;
-    const ApiResult<Json> answer = co_await sync->updateOnlineOrderMeta(metaBody());
+    const ApiResult<Json> answer = co_await sync->onlineOrders().updateOnlineOrderMeta(metaBody());
     const bool taken = OnlineSettingsPublish::taken(answer);
     if (!taken) qWarning() << "online order settings not sent:" << answer.status();
     co_return taken;

@@ -12,6 +12,7 @@
 #include "shell/dialogs.h"
 #include "state/KovraController.h"
 #include "store/RecordJson.h"
+#include "sync/OnlineOrderCalls.h"
 #include "sync/SyncController.h"
 
 #include <QDebug>
@@ -72,7 +73,7 @@ QCoro::Task<void> OnlineOrderTabController::loadData()
     notifyChanged();
     const std::shared_ptr<DialogLink> loading = utils::showLoadingDialog();
     const QString status = m_status;
-    const ApiResult<std::vector<Json>> rows = co_await sync->onlineOrder(status, m_from, m_to);
+    const ApiResult<std::vector<Json>> rows = co_await sync->onlineOrders().onlineOrder(status, m_from, m_to);
     loading->close();
     if (!alive || load != m_load) co_return;
     if (!rows.ok()) qWarning() << "online orders" << status << "not read:" << rows.error().message;
@@ -174,7 +175,7 @@ QCoro::Task<void> OnlineOrderTabController::checkStripe()
     if (!selected || !sync) co_return;
     const QString id = selected->ticketId;
     const auto alive = this->alive();
-    (void)co_await sync->recheckStripePaymentStatus(id);
+    (void)co_await sync->onlineOrders().recheckStripePaymentStatus(id);
     if (alive) Q_EMIT closeRequested();
 }
 

@@ -15,14 +15,16 @@
 #include "sales/CurrencyRound.h"
 #include "sales/Totals.h"
 #include "shell/AlertBox.h"
+#include "shell/ChoiceAsks.h"
 #include "shell/Config.h"
 #include "shell/DialogHost.h"
 #include "shell/PinGate.h"
 #include "shell/Pref.h"
 #include "shell/PrintService.h"
-#include "shell/ShellAsks.h"
 #include "shell/dialogs.h"
+#include "sync/CustomerCalls.h"
 #include "sync/SyncController.h"
+#include "sync/UpSyncCalls.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -573,7 +575,7 @@ QCoro::Task<void> PaymentScreenState::completePayLater()
             qWarning() << "pay later credit not taken:" << e.what();
         }
     }
-    if (auto *sync = Get::find<SyncController>()) spawn(sync->allUpsync(), QStringLiteral("pay later upload"));
+    if (auto *sync = Get::find<SyncController>()) spawn(sync->upSyncs().allUpsync(), QStringLiteral("pay later upload"));
 }
 
 Json PaymentScreenState::journalEntry() const
@@ -644,7 +646,7 @@ QCoro::Task<void> makeJournalEntry(Json entry, std::optional<QString> customerId
     auto *sync = Get::find<SyncController>();
     bool accepted = false;
     if (sync) {
-        const ApiResult<Json> reply = co_await sync->addCreditToCustomer(entry);
+        const ApiResult<Json> reply = co_await sync->customers().addCreditToCustomer(entry);
         accepted = reply.ok() && reply.value().is_object() && reply.value().contains("status")
             && reply.value()["status"] == true;
     } else {

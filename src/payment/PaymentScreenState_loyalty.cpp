@@ -15,15 +15,16 @@
 #include "platform/Get.h"
 #include "platform/Money.h"
 #include "sales/MembershipModel.h"
+#include "shell/ChoiceAsks.h"
 #include "shell/Constants.h"
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
 #include "shell/PrintService.h"
-#include "shell/ShellAsks.h"
 #include "shell/dialogs.h"
 #include "store/ShortestDecimal.h"
 #include "sync/BackendUrls.h"
+#include "sync/DownSyncCalls.h"
 #include "sync/NetworkUtil.h"
 #include "sync/SyncController.h"
 
@@ -154,7 +155,7 @@ QCoro::Task<void> PaymentScreenState::redeemWalletPoints()
     }
     // Also after a lost answer: the claim may have spent the points, and the
     // customer's balance as the cloud has it tells.
-    if (auto *sync = Get::find<SyncController>()) spawn(sync->customerDownSyncOne(customerKey), QStringLiteral("wallet customer refresh"));
+    if (auto *sync = Get::find<SyncController>()) spawn(sync->downSyncs().customerDownSyncOne(customerKey), QStringLiteral("wallet customer refresh"));
 }
 
 // --- vouchers --------------------------------------------------------------------------

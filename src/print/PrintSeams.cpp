@@ -1,7 +1,7 @@
 #include "print/PrintSeams.h"
 
 #include "data/DataSeams.h"
-#include "events/EventSeams.h"
+#include "events/PrintRelayService.h"
 #include "platform/Get.h"
 #include "shell/PrintService.h"
 

@@ -5,10 +5,12 @@
 #include "printer_setup/PrinterSetupAsks.h"
 #include "printer_setup/PrinterSetupTexts.h"
 #include "settings/MultiSelectPrompt.h"
+#include "shell/ChoiceAsks.h"
 #include "shell/DialogHost.h"
 #include "platform/FilePicker.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 #include "state/KovraController.h"
+#include "sync/BackOfficeCalls.h"
 #include "sync/SyncController.h"
 
 #include <QFile>
@@ -243,7 +245,7 @@ QCoro::Task<void> PrinterSettingController::offerHeader()
     auto *sync = Get::find<SyncController>();
     if (!sync) co_return;
     const auto alive = this->alive();
-    const ApiResult<json> answer = co_await sync->getResMetaData();
+    const ApiResult<json> answer = co_await sync->backOffice().getResMetaData();
     if (!alive || !answer.ok()) co_return;
     const std::optional<QString> header = predefinedHeader(answer.value());
     if (!header) co_return;

@@ -7,6 +7,7 @@
 #include "reservations/ReservationsAsks.h"
 #include "shell/DialogHost.h"
 #include "store/TableGroupObject.h"
+#include "sync/BackOfficeCalls.h"
 #include "sync/SyncController.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ QCoro::Task<void> DateViewTableBookingController::fetchHours()
     auto *sync = Get::find<SyncController>();
     if (!m_hasFloor || !sync) co_return;
     const auto alive = this->alive();
-    ApiResult<OpeningHours> answer = co_await sync->getOpeningHours();
+    ApiResult<OpeningHours> answer = co_await sync->backOffice().getOpeningHours();
     if (!alive || !answer.ok()) co_return;
     m_hours = std::move(answer).value();
     notifyChanged();

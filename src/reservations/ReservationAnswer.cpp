@@ -5,8 +5,9 @@
 #include "reservations/ReservationTexts.h"
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 #include "shell/dialogs.h"
+#include "sync/BackOfficeCalls.h"
 #include "sync/SyncController.h"
 
 #include <QColor>
@@ -22,7 +23,7 @@ QCoro::Task<bool> send(QString reservationId, QString status)
     const std::shared_ptr<DialogLink> waiting = utils::showLoadingDialog();
     bool taken = false;
     if (QPointer<SyncController> sync = Get::find<SyncController>()) {
-        const ApiResult<Json> answer = co_await sync->acceptOrRejectTableBooking(reservationId, status);
+        const ApiResult<Json> answer = co_await sync->backOffice().acceptOrRejectTableBooking(reservationId, status);
         taken = answer.ok() && answer.status() >= 200 && answer.status() < 300;
         if (!taken) {
             const QString why = answer.ok() ? QStringLiteral("status %1").arg(answer.status()) : answer.error().message;

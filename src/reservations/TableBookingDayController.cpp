@@ -4,7 +4,7 @@
 #include "reservations/ReservationSlip.h"
 #include "reservations/ReservationTexts.h"
 #include "shell/DialogHost.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 
 namespace {
 const QString kHurray = QStringLiteral("Hurray");

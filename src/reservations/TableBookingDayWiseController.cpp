@@ -6,6 +6,7 @@
 #include "reservations/ReservationTexts.h"
 #include "reservations/TableBookingController.h"
 #include "shell/DatePattern.h"
+#include "sync/DownSyncCalls.h"
 #include "sync/SyncController.h"
 
 #include <QDateTime>
@@ -102,6 +103,6 @@ QString TableBookingDayWiseController::formDayText() const
 QCoro::Task<void> TableBookingDayWiseController::booked()
 {
     const auto alive = this->alive();
-    if (QPointer<SyncController> sync = Get::find<SyncController>()) (void)co_await sync->tableBookingDownSync();
+    if (QPointer<SyncController> sync = Get::find<SyncController>()) (void)co_await sync->downSyncs().tableBookingDownSync();
     if (alive) load();
 }

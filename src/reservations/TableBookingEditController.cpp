@@ -5,7 +5,8 @@
 #include "reservations/ReservationTexts.h"
 #include "shell/DatePattern.h"
 #include "shell/DialogHost.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
+#include "sync/BackOfficeCalls.h"
 #include "sync/SyncController.h"
 
 #include <QDateTime>
@@ -62,7 +63,7 @@ QCoro::Task<void> TableBookingEditController::answer(QString status)
     TableBookingObject booking = m_booking;
     const QString id = booking.reservationId.value_or(QString());
     // The cloud's word is not examined: the up-sync carries the status later.
-    if (QPointer<SyncController> sync = Get::find<SyncController>()) (void)co_await sync->acceptOrRejectTableBooking(id, status);
+    if (QPointer<SyncController> sync = Get::find<SyncController>()) (void)co_await sync->backOffice().acceptOrRejectTableBooking(id, status);
     booking.reservationStatus = status;
     co_await store(booking);
     if (alive) {

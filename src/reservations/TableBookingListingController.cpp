@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "reservations/ReservationTexts.h"
+#include "sync/BackOfficeCalls.h"
 #include "sync/SyncController.h"
 
 #include <QDateTime>
@@ -57,7 +58,7 @@ QCoro::Task<void> TableBookingListingController::fetch()
     ApiResult<Json> answer;
     if (sync) {
         const QString status = this->status();
-        answer = co_await sync->getTableBookings(status);
+        answer = co_await sync->backOffice().getTableBookings(status);
     }
     // A later tab's fetch wins over an earlier one still under way.
     if (!alive || fetch != m_fetches) co_return;

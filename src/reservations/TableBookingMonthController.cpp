@@ -6,6 +6,7 @@
 #include "reservations/ReservationTexts.h"
 #include "shell/DialogLink.h"
 #include "shell/dialogs.h"
+#include "sync/DownSyncCalls.h"
 #include "sync/SyncController.h"
 
 #include <QDateTime>
@@ -113,7 +114,7 @@ QCoro::Task<void> TableBookingMonthController::added(bool result)
     if (!result) co_return;
     const auto alive = this->alive();
     emit closeForm();
-    if (auto *sync = Get::find<SyncController>()) (void)co_await sync->tableBookingDownSync();
+    if (auto *sync = Get::find<SyncController>()) (void)co_await sync->downSyncs().tableBookingDownSync();
     if (!alive) co_return;
     co_await load();
 }

@@ -13,13 +13,14 @@
 #include "shell/GlobalStateControllerSeams.h"
 #include "shell/NetworkAddress.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 #include "shell/dialogs.h"
 #include "state/GlobalStateController.h"
 #include "state/relay/RelayClient.h"
 #include "sync/Sync.h"
 #include "sync/SyncController.h"
 #include "sync/SyncTexts.h"
+#include "sync/TokenCalls.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -289,7 +290,7 @@ QCoro::Task<bool> AdminToolsController::headScan()
 QCoro::Task<void> AdminToolsController::reinitToken()
 {
     // The page shows nothing of the outcome.
-    if (auto *controller = Get::find<SyncController>()) (void)co_await controller->reInintToken();
+    if (auto *controller = Get::find<SyncController>()) (void)co_await controller->tokens().reInintToken();
 }
 
 QCoro::Task<bool> AdminToolsController::clearKds()

@@ -5,7 +5,7 @@
 #include "settings/SerialScale.h"
 #include "shell/DialogHost.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
+#include "shell/UtilDialogAsks.h"
 
 namespace {
 bool isWholeNumberText(const QString &text)

@@ -12,7 +12,7 @@
 #include "shell/DialogHost.h"
 #include "shell/FirstScreen.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 #include "state/GlobalStateController.h"
 #include "state/HomeController.h"
 #include "state/KovraController.h"

@@ -7,8 +7,8 @@
 #include "settings/TerminalSelectionPrompt.h"
 #include "shell/DialogHost.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
 #include "shell/TerminalFlags.h"
+#include "shell/UtilDialogAsks.h"
 #include "shell/dialogs.h"
 #include "state/GlobalStateController.h"
 

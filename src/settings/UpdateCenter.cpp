@@ -1,6 +1,6 @@
 #include "settings/UpdateCenter.h"
 
-#include "events/EventSeams.h"
+#include "events/EventScreens.h"
 #include "platform/AppPaths.h"
 #include "platform/SettingsFile.h"
 #include "platform/Spawn.h"

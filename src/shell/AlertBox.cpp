@@ -1,8 +1,10 @@
 #include "shell/AlertBox.h"
 
 #include "platform/Spawn.h"
+#include "shell/AlertBoxAsks.h"
+#include "shell/BreakAlertAsks.h"
 #include "shell/DialogHost.h"
-#include "shell/ShellAsks.h"
+#include "shell/PaymentAlertAsks.h"
 #include "shell/ShellTexts.h"
 
 QCoro::Task<void> AlertBox::showAlert(DisplayText message, DisplayText title, QColor textcolor)

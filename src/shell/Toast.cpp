@@ -2,7 +2,7 @@
 
 #include "platform/Spawn.h"
 #include "shell/DialogHost.h"
-#include "shell/ShellAsks.h"
+#include "shell/ToastAsk.h"
 
 void Toast::show(const QString &text, int duration)
 {

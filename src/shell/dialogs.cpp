@@ -4,9 +4,9 @@
 #include "platform/Spawn.h"
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
-#include "shell/ShellAsks.h"
 #include "shell/ShellTexts.h"
 #include "shell/UiSeams.h"
+#include "shell/UtilDialogAsks.h"
 
 #include <QObject>
 

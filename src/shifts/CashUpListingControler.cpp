@@ -6,6 +6,7 @@
 #include "shell/DatePattern.h"
 #include "shifts/CashUpSlip.h"
 #include "shifts/CashUpTexts.h"
+#include "sync/BackOfficeCalls.h"
 #include "sync/SyncController.h"
 
 namespace {
@@ -47,7 +48,7 @@ QCoro::Task<void> CashUpListingControler::onInit()
     if (!m_sync) m_sync = Get::find<SyncController>();
     if (!m_sync) co_return;
     const Alive alive = this->alive();
-    const ApiResult<Json> answer = co_await m_sync->getLastCashups();
+    const ApiResult<Json> answer = co_await m_sync->backOffice().getLastCashups();
     if (!alive) co_return;
     const Json *list = answer.ok() ? at(answer.value(), "data") : nullptr;
     if (!list || !list->is_array()) {

@@ -2,9 +2,9 @@
 
 #include "platform/Clock.h"
 #include "platform/Money.h"
+#include "shell/ChoiceAsks.h"
 #include "shell/DialogHost.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
 #include "shell/TerminalHelpers.h"
 #include "shell/TextInputController.h"
 #include "shifts/CashUpSlip.h"

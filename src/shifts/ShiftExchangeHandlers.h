@@ -3,7 +3,7 @@
 // event server: another terminal's request to count this drawer opens the
 // count screen, the back office's diagnosis reads or repairs one ticket.
 // Registered at start-up as the event channels' ShiftExchanges.
-#include "events/EventSeams.h"
+#include "events/ShiftExchanges.h"
 
 class ShiftExchangeHandlers : public ShiftExchanges {
 public:

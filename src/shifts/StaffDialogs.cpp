@@ -1,7 +1,8 @@
 #include "shifts/StaffDialogs.h"
 
+#include "shell/ChoiceAsks.h"
 #include "shell/DialogHost.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 #include "shifts/ShiftTexts.h"
 
 namespace StaffDialogs {

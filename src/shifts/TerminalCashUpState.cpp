@@ -2,9 +2,9 @@
 
 #include "platform/Clock.h"
 #include "platform/Get.h"
+#include "shell/ChoiceAsks.h"
 #include "shell/DatePattern.h"
 #include "shell/DialogHost.h"
-#include "shell/ShellAsks.h"
 #include "shell/TerminalHelpers.h"
 #include "shifts/CashUpTexts.h"
 #include "state/GlobalStateController.h"

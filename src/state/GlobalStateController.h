@@ -5,8 +5,6 @@
 // background jobs that are not sync jobs. Screens read the properties and
 // refresh on their NOTIFY signals, or on changed() for the state as a whole.
 // The old-record purge is the store gateway's (DatabaseController::startHousekeeping).
-#include "events/EventSeams.h"
-
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -27,7 +25,9 @@ class UpdateChecker;
 struct TerminalObject;
 struct TicketsObject;
 
-class GlobalStateController : public QObject, public CentralState {
+// Provides the event channels' CentralState through a forwarder
+// (GlobalStateController_seams.cpp), so that the seam stays out of this header.
+class GlobalStateController : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isDark READ isDark NOTIFY isDarkChanged)
     Q_PROPERTY(qint64 staffId READ staffId WRITE setStaffId NOTIFY staffIdChanged)
@@ -58,7 +58,7 @@ public:
     qint64 staffId() const { return m_staffId; }
     void setStaffId(qint64 id);
     // Re-reads "DARK_THEME" (default dark) now and once more a second later.
-    QCoro::Task<void> getTheme() override;
+    QCoro::Task<void> getTheme();
     // Stores the theme setting and applies it.
     QCoro::Task<void> setTheme(bool dark);
 
@@ -83,7 +83,7 @@ public:
     void listienForResponse();
     // Fetches and applies the permission map; a non-empty "alert_message"
     // opens one more alert (not waited for).
-    QCoro::Task<void> responsiveListner() override;
+    QCoro::Task<void> responsiveListner();
     // The account configuration from the second service; null when it gave none.
     const nlohmann::ordered_json &configurationData() const { return m_configurationData; }
     // Fetches the account configuration when signed in (not waited for).
@@ -102,7 +102,7 @@ public:
     QCoro::Task<QString> loadOpenedTerminal(qint64 terminalId);
 
     // --- device tools and kitchen ---
-    QCoro::Task<void> checkUpdate() override;
+    QCoro::Task<void> checkUpdate();
     void initializeUpdateCenter();
     // Tickets with kitchen lines still unprinted (an entry may be none).
     const std::vector<std::optional<TicketsObject>> &unprintedTickets() const { return m_unprintedTickets; }
@@ -148,9 +148,9 @@ public:
     void closeSocket();
     QCoro::Task<void> tryConnectAgain();
     // A frame {"event", "data"} through the relay queue.
-    void emitSocketDataForSlaves(const QString &event, nlohmann::ordered_json data) override;
+    void emitSocketDataForSlaves(const QString &event, nlohmann::ordered_json data);
     // Written at once, ahead of the queue.
-    void emitCustomerDisplayLocal(nlohmann::ordered_json data) override;
+    void emitCustomerDisplayLocal(nlohmann::ordered_json data);
     void emitOrderStatus(nlohmann::ordered_json data);
     void upSyncTableMapping();
     QCoro::Task<void> saveTableMapping(nlohmann::ordered_json entries);

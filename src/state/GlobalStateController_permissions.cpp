@@ -4,11 +4,12 @@
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "shell/CheckUser.h"
+#include "shell/ChoiceAsks.h"
 #include "shell/DialogHost.h"
 #include "shell/Pref.h"
 #include "shell/PrintService.h"
-#include "shell/ShellAsks.h"
 #include "shell/ShellTexts.h"
+#include "sync/BackOfficeCalls.h"
 #include "sync/SyncController.h"
 
 #include <QDebug>
@@ -23,7 +24,7 @@ QCoro::Task<void> acknowledgeAlert(QString message)
     // The print and the report do not wait for each other: either may fail alone.
     if (auto *print = Get::find<PrintService>()) spawn(print->messagePrint(message), QStringLiteral("alert print"));
     if (auto *sync = Get::find<SyncController>()) {
-        const ApiResult<Json> reported = co_await sync->acknowledged();
+        const ApiResult<Json> reported = co_await sync->backOffice().acknowledged();
         if (!reported.ok()) qWarning().noquote() << "the alert's acknowledgement was not taken:" << reported.error().message;
     }
 }
@@ -55,7 +56,7 @@ QCoro::Task<void> GlobalStateController::responsiveListner()
     QPointer<GlobalStateController> self(this);
     auto *sync = Get::find<SyncController>();
     if (!sync) co_return;
-    const ApiResult<Json> answer = co_await sync->getpermissions();
+    const ApiResult<Json> answer = co_await sync->backOffice().getpermissions();
     if (!self || !answer.ok()) co_return;
     const Json &body = answer.value();
     const auto data = body.is_object() ? body.find("data") : body.end();
@@ -92,6 +93,6 @@ void GlobalStateController::getCongigurationData()
             const Json &body = answer.value();
             const auto data = body.is_object() ? body.find("data") : body.end();
             self->m_configurationData = data != body.end() ? *data : Json(nullptr);
-        }(self, sync->getConfigurationData(userId())),
+        }(self, sync->backOffice().getConfigurationData(userId())),
         QStringLiteral("GlobalStateController.getCongigurationData"));
 }

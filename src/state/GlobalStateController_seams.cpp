@@ -1,6 +1,7 @@
 // The central state as the event channels find it in the locator.
 #include "state/GlobalStateController.h"
 
+#include "events/CentralState.h"
 #include "platform/Get.h"
 
 namespace {
@@ -10,27 +11,27 @@ class CentralStateForward final : public CentralState {
 public:
     QCoro::Task<void> checkUpdate() override
     {
-        if (CentralState *state = target()) co_await state->checkUpdate();
+        if (GlobalStateController *state = target()) co_await state->checkUpdate();
     }
     QCoro::Task<void> responsiveListner() override
     {
-        if (CentralState *state = target()) co_await state->responsiveListner();
+        if (GlobalStateController *state = target()) co_await state->responsiveListner();
     }
     void emitSocketDataForSlaves(const QString &event, nlohmann::ordered_json data) override
     {
-        if (CentralState *state = target()) state->emitSocketDataForSlaves(event, std::move(data));
+        if (GlobalStateController *state = target()) state->emitSocketDataForSlaves(event, std::move(data));
     }
     void emitCustomerDisplayLocal(nlohmann::ordered_json message) override
     {
-        if (CentralState *state = target()) state->emitCustomerDisplayLocal(std::move(message));
+        if (GlobalStateController *state = target()) state->emitCustomerDisplayLocal(std::move(message));
     }
     QCoro::Task<void> getTheme() override
     {
-        if (CentralState *state = target()) co_await state->getTheme();
+        if (GlobalStateController *state = target()) co_await state->getTheme();
     }
 
 private:
-    static CentralState *target() { return Get::find<GlobalStateController>(); }
+    static GlobalStateController *target() { return Get::find<GlobalStateController>(); }
 };
 }  // namespace
 

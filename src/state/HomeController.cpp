@@ -16,6 +16,7 @@
 #include "sync/Sync.h"
 #include "sync/SyncController.h"
 #include "sync/SyncServiceAdapter.h"
+#include "sync/TokenCalls.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -65,7 +66,7 @@ QCoro::Task<void> HomeController::checkUserLogged()
     // announcements, remote commands and online orders never reach it.
     if (auto *events = Get::find<EventController>()) events->startListing();
     if (auto *state = Get::find<GlobalStateController>()) ::spawn(state->refreshTerminals(), QStringLiteral("refreshTerminals"));
-    if (auto *sync = Get::find<SyncController>()) ::spawn(sync->reInintToken(), QStringLiteral("reInintToken"));
+    if (auto *sync = Get::find<SyncController>()) ::spawn(sync->tokens().reInintToken(), QStringLiteral("reInintToken"));
     co_await lookUpMasterId();
 }
 

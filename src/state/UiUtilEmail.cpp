@@ -7,6 +7,7 @@
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
 #include "shell/dialogs.h"
+#include "sync/BackOfficeCalls.h"
 #include "sync/SyncController.h"
 
 #include <QPointer>
@@ -54,7 +55,7 @@ QCoro::Task<void> sendEmail(TicketsObject ticket)
     // Closed by its own handle: whatever opened over it meanwhile stays.
     const std::shared_ptr<DialogLink> spinner = utils::showLoadingDialog();
     Json body = Json{{"data", std::move(map)}};
-    const auto answer = co_await sync->shareTicketsToEmail(std::move(body));
+    const auto answer = co_await sync->backOffice().shareTicketsToEmail(std::move(body));
     if (!answer) qInfo("sendEmail: %s", qPrintable(answer.error().message));
     spinner->close();
 }

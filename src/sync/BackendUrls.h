@@ -11,6 +11,9 @@
 namespace BackendUrls {
 using Query = QList<QPair<QString, QString>>;
 
+// A path or key of the calls, written as a Latin-1 literal.
+inline QString S(const char *text) { return QString::fromLatin1(text); }
+
 inline QString api(const QString &path, const Query &query = {})
 {
     const QString base = Constants::END_POINT_V2();

@@ -5,8 +5,8 @@
 #include "data/DatabaseController.h"
 #include "data/DatabaseHelper.h"
 #include "platform/Get.h"
+#include "sync/DownSyncCalls.h"
 #include "sync/DownloadEnvelopes.h"
-#include "sync/SyncController.h"
 
 #include <QPointer>
 #include <functional>
@@ -88,7 +88,7 @@ inline void announce(const std::optional<Outcome> &outcome, bool needsTime, auto
 
 // The members that follow the common steps with nothing of their own.
 #define KOVRA_DOWNSYNC(op, Envelope, store, ...) \
-    QCoro::Task<bool> SyncController::op() \
+    QCoro::Task<bool> DownSyncCalls::op() \
     { \
         static const downsync::Kind kind{#op, __VA_ARGS__}; \
         const auto outcome = co_await downsync::download<Envelope>(kind, store); \

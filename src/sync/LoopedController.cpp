@@ -11,6 +11,7 @@
 #include "platform/Get.h"
 #include "shell/Config.h"
 #include "shell/Pref.h"
+#include "sync/DownSyncCalls.h"
 #include "sync/SyncController.h"
 
 #include <QLoggingCategory>
@@ -123,7 +124,7 @@ QCoro::Task<void> LoopedController::looperTickets(QString address, QDateTime dat
             qCWarning(lcPagedHistory).noquote() << "paged history: no sync controller; run stopped at" << stage;
             co_return;
         }
-        const ApiResult<PaginatedClass> page = co_await sync->paginatedCall(address, date);
+        const ApiResult<PaginatedClass> page = co_await sync->downSyncs().paginatedCall(address, date);
         if (superseded()) co_return;
         if (!page.ok()) {
             qCWarning(lcPagedHistory).noquote() << "paged history: a page of" << stage << "failed:" << page.error().message << "- run stopped";

@@ -9,6 +9,7 @@
 #include "sync/SyncController.h"
 #include "sync/UnSync.h"
 #include "sync/UnSyncTexts.h"
+#include "sync/UpSyncCalls.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -96,29 +97,29 @@ QCoro::Task<void> ReuploadController::uploadData()
     // inside co_await), and made only when its turn comes: tasks start at once.
     {
         auto kind = uploadSlices<CustomerObject>(UnSyncTexts::uploadingCustomers, records.allCustomers,
-            [](SyncController &s, std::vector<CustomerObject> rows) { return s.customerUpSync(std::move(rows)); });
+            [](SyncController &s, std::vector<CustomerObject> rows) { return s.upSyncs().customerUpSync(std::move(rows)); });
         co_await std::move(kind);
     }
     {
         auto kind = uploadSlices<TicketsObject>(UnSyncTexts::uploadingTickets, records.alltickets,
-            [](SyncController &s, std::vector<TicketsObject> rows) { return s.ticketUpSync(std::move(rows)); });
+            [](SyncController &s, std::vector<TicketsObject> rows) { return s.upSyncs().ticketUpSync(std::move(rows)); });
         co_await std::move(kind);
     }
     {
         auto kind = uploadSlices<PaymentRecordObject>(
             UnSyncTexts::uploadingPaymentRecords, records.allPaymentRecords,
-            [](SyncController &s, std::vector<PaymentRecordObject> rows) { return s.paymentRecordUpSync(std::move(rows)); });
+            [](SyncController &s, std::vector<PaymentRecordObject> rows) { return s.upSyncs().paymentRecordUpSync(std::move(rows)); });
         co_await std::move(kind);
     }
     {
         auto kind = uploadSlices<OrderModifierObject>(
             UnSyncTexts::uploadingOrderModifiers, records.allOrderModifier,
-            [](SyncController &s, std::vector<OrderModifierObject> rows) { return s.orderModifierUpSync(std::move(rows)); });
+            [](SyncController &s, std::vector<OrderModifierObject> rows) { return s.upSyncs().orderModifierUpSync(std::move(rows)); });
         co_await std::move(kind);
     }
     {
         auto kind = uploadSlices<OrderObject>(UnSyncTexts::uploadingOrderLines, records.allOrderObects,
-            [](SyncController &s, std::vector<OrderObject> rows) { return s.orderUpSync(std::move(rows)); });
+            [](SyncController &s, std::vector<OrderObject> rows) { return s.upSyncs().orderUpSync(std::move(rows)); });
         co_await std::move(kind);
     }
 }

@@ -5,7 +5,7 @@
 #include "shell/Config.h"
 #include "shell/DialogHost.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 #include "sync/DownloadEnvelopes.h"
 #include "sync/NetworkUtil.h"
 

@@ -2,7 +2,7 @@
 // What the event channels ask of the local data gateway: storing a reloaded
 // ticket and uploading a back-up of this terminal's store. Registered as the
 // DataGateway at start-up.
-#include "events/EventSeams.h"
+#include "events/DataGateway.h"
 
 #include <QPointer>
 

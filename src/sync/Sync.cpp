@@ -18,7 +18,9 @@
 #include "shell/CheckUser.h"
 #include "shell/Pref.h"
 #include "shell/TerminalFlags.h"
+#include "sync/DownSyncCalls.h"
 #include "sync/SyncController.h"
+#include "sync/UpSyncCalls.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -74,7 +76,7 @@ void Sync::initSync()
     startTimer(m_settingsTimer, kSettingsPeriod, [this] {
         spawn([](QPointer<Sync> self) -> QCoro::Task<void> {
             if (!self || !self->m_controller) co_return;
-            co_await self->m_controller->prefUpSync();
+            co_await self->m_controller->upSyncs().prefUpSync();
             if (self) co_await self->printerUpSync();
         }(this),
             QStringLiteral("Sync.settings"));
@@ -94,7 +96,7 @@ QCoro::Task<bool> Sync::upSync()
     if (UiUtil::trainingMode()) co_return true;
     if (!checkUser()) co_return false;
     if (paused || !m_controller) co_return true;
-    spawn(m_controller->prefUpSync(), QStringLiteral("SyncController.prefUpSync"));
+    spawn(m_controller->upSyncs().prefUpSync(), QStringLiteral("SyncController.prefUpSync"));
 
     QPointer<Sync> self(this);
     bool accepted = false;
@@ -102,7 +104,7 @@ QCoro::Task<bool> Sync::upSync()
         AsyncLock::Guard guard = co_await upSyncLock.lock();
         if (!self || !self->m_controller) co_return true;
         qCInfo(lcUpsyncRun) << "Upsync Api Called";
-        accepted = co_await self->m_controller->allUpsync();
+        accepted = co_await self->m_controller->upSyncs().allUpsync();
         if (accepted) qCInfo(lcUpsyncRun) << "Upsync Api data change";
     }
     if (accepted && self) {
@@ -119,7 +121,7 @@ QCoro::Task<bool> Sync::downSync(bool override)
     QPointer<Sync> self(this);
     (void)co_await upSync();
     // The cloud has this terminal's changes before it sends the others'.
-    if (self && self->m_controller) co_await self->m_controller->totalDownSync();
+    if (self && self->m_controller) co_await self->m_controller->downSyncs().totalDownSync();
     co_return true;
 }
 
@@ -146,7 +148,7 @@ QCoro::Task<void> Sync::upSyncOtherDataChanges()
             if (db) rows = co_await db->unSyncProducts();
             if (!rows.empty() && self && self->m_controller) {
                 attempted = true;
-                co_await self->m_controller->productUpSync(std::move(rows));
+                co_await self->m_controller->upSyncs().productUpSync(std::move(rows));
             }
         }
         if (!self) co_return;
@@ -156,7 +158,7 @@ QCoro::Task<void> Sync::upSyncOtherDataChanges()
             if (db) rows = co_await db->unSyncCategory();
             if (!rows.empty() && self && self->m_controller) {
                 attempted = true;
-                co_await self->m_controller->CategoryUpSync(std::move(rows));
+                co_await self->m_controller->upSyncs().CategoryUpSync(std::move(rows));
             }
         }
         if (!self) co_return;
@@ -166,7 +168,7 @@ QCoro::Task<void> Sync::upSyncOtherDataChanges()
             if (db) rows = co_await db->unSyncModifiers();
             if (!rows.empty() && self && self->m_controller) {
                 attempted = true;
-                co_await self->m_controller->ModifiersUpsync(std::move(rows));
+                co_await self->m_controller->upSyncs().ModifiersUpsync(std::move(rows));
             }
         }
     } catch (const std::exception &e) {
@@ -188,7 +190,7 @@ QCoro::Task<void> Sync::auditUpload()
     try {
         std::vector<LoggerModel> rows = co_await db->unsyncLogger();
         if (!rows.empty() && self && self->m_controller) {
-            const ApiResult<Json> answer = co_await self->m_controller->upsyncLogger(rows);
+            const ApiResult<Json> answer = co_await self->m_controller->upSyncs().upsyncLogger(rows);
             // No answer, or one that does not take them: they stay for the next run.
             if (answer.ok() && db) db->markAsSynced(std::move(rows), answer.status(), QByteArray::fromStdString(answer.value().dump()));
         }
@@ -205,7 +207,7 @@ QCoro::Task<void> Sync::printerUpSync()
     if (!db || !m_controller) co_return;
     try {
         auto printers = co_await db->getUnSyncPrinters();
-        if (!printers.empty() && self && self->m_controller) co_await self->m_controller->printerUpSync(std::move(printers));
+        if (!printers.empty() && self && self->m_controller) co_await self->m_controller->upSyncs().printerUpSync(std::move(printers));
     } catch (const std::exception &e) {
         qCWarning(lcScheduler).noquote() << "printer upload failed:" << e.what();
     }

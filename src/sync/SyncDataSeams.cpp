@@ -2,6 +2,7 @@
 
 #include "data/DataSeams.h"
 #include "platform/Get.h"
+#include "sync/DownSyncCalls.h"
 #include "sync/DownloadEnvelopes.h"
 #include "sync/SyncController.h"
 
@@ -14,7 +15,7 @@ public:
     QCoro::Task<std::optional<ProductObject>> singleProduct(QString productId) override
     {
         if (!m_controller) co_return std::nullopt;
-        const std::optional<ProductModelN> found = co_await m_controller->singleProduct(productId);
+        const std::optional<ProductModelN> found = co_await m_controller->downSyncs().singleProduct(productId);
         if (!found) co_return std::nullopt;
         co_return found->data;
     }
@@ -29,7 +30,7 @@ public:
     QCoro::Task<std::optional<ModifiersObject>> singleModifier(QString modifierId) override
     {
         if (!m_controller) co_return std::nullopt;
-        const std::optional<ModifiersRootOne> found = co_await m_controller->singleModifier(modifierId);
+        const std::optional<ModifiersRootOne> found = co_await m_controller->downSyncs().singleModifier(modifierId);
         if (!found) co_return std::nullopt;
         co_return found->data;
     }
@@ -43,7 +44,7 @@ public:
     explicit OneCustomer(SyncController *c) : m_controller(c) {}
     QCoro::Task<void> customerDownSyncOne(QString customerKey) override
     {
-        if (m_controller) co_await m_controller->customerDownSyncOne(customerKey);
+        if (m_controller) co_await m_controller->downSyncs().customerDownSyncOne(customerKey);
     }
 
 private:

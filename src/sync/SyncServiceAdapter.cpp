@@ -1,6 +1,7 @@
 #include "sync/SyncServiceAdapter.h"
 
 #include "platform/Get.h"
+#include "sync/DownSyncCalls.h"
 #include "sync/Sync.h"
 #include "sync/SyncController.h"
 
@@ -12,21 +13,21 @@ SyncServiceAdapter::SyncServiceAdapter(SyncController *controller, Sync *sync) :
 
 // The event channels only start a download; whether it failed is not theirs to tell.
 template <class Result>
-QCoro::Task<void> SyncServiceAdapter::run(QCoro::Task<Result> (SyncController::*download)())
+QCoro::Task<void> SyncServiceAdapter::run(QCoro::Task<Result> (DownSyncCalls::*download)())
 {
     if (!m_controller) co_return;
-    QCoro::Task<Result> task = (m_controller.data()->*download)();
+    QCoro::Task<Result> task = (m_controller->downSyncs().*download)();
     co_await std::move(task);
 }
 
-QCoro::Task<void> SyncServiceAdapter::ticketDownSync() { return run(&SyncController::ticketDownSync); }
-QCoro::Task<void> SyncServiceAdapter::ticketDownSyncLater() { return run(&SyncController::ticketDownSyncLater); }
-QCoro::Task<void> SyncServiceAdapter::orderDownSync() { return run(&SyncController::orderDownSync); }
-QCoro::Task<void> SyncServiceAdapter::orderModifierDownSync() { return run(&SyncController::orderModifierDownSync); }
-QCoro::Task<void> SyncServiceAdapter::customerDownSync() { return run(&SyncController::customerDownSync); }
-QCoro::Task<void> SyncServiceAdapter::paymentRecordDownSync() { return run(&SyncController::paymentRecordDownSync); }
-QCoro::Task<void> SyncServiceAdapter::attendanceDownSync() { return run(&SyncController::attendanceDownSync); }
-QCoro::Task<void> SyncServiceAdapter::tableBookingDownSync() { return run(&SyncController::tableBookingDownSync); }
+QCoro::Task<void> SyncServiceAdapter::ticketDownSync() { return run(&DownSyncCalls::ticketDownSync); }
+QCoro::Task<void> SyncServiceAdapter::ticketDownSyncLater() { return run(&DownSyncCalls::ticketDownSyncLater); }
+QCoro::Task<void> SyncServiceAdapter::orderDownSync() { return run(&DownSyncCalls::orderDownSync); }
+QCoro::Task<void> SyncServiceAdapter::orderModifierDownSync() { return run(&DownSyncCalls::orderModifierDownSync); }
+QCoro::Task<void> SyncServiceAdapter::customerDownSync() { return run(&DownSyncCalls::customerDownSync); }
+QCoro::Task<void> SyncServiceAdapter::paymentRecordDownSync() { return run(&DownSyncCalls::paymentRecordDownSync); }
+QCoro::Task<void> SyncServiceAdapter::attendanceDownSync() { return run(&DownSyncCalls::attendanceDownSync); }
+QCoro::Task<void> SyncServiceAdapter::tableBookingDownSync() { return run(&DownSyncCalls::tableBookingDownSync); }
 
 QCoro::Task<bool> SyncServiceAdapter::sync(bool force, bool dropTables, bool mayAsk)
 {

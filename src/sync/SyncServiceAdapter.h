@@ -1,11 +1,12 @@
 #pragma once
 // What the event channels ask of the cloud sync, on top of the process's
 // SyncController and Sync. Registered as the SyncService at start-up.
-#include "events/EventSeams.h"
+#include "events/SyncService.h"
 
 #include <QPointer>
 
 class Sync;
+class DownSyncCalls;
 class SyncController;
 
 // The full-sync progress dialog: the widget side registers it at start-up.
@@ -39,7 +40,7 @@ public:
 
 private:
     template <class Result>
-    QCoro::Task<void> run(QCoro::Task<Result> (SyncController::*download)());
+    QCoro::Task<void> run(QCoro::Task<Result> (DownSyncCalls::*download)());
 
     QPointer<SyncController> m_controller;
     QPointer<Sync> m_sync;

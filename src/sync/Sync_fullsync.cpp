@@ -3,7 +3,7 @@
 #include "sync/Sync.h"
 
 #include "data/DatabaseController.h"
-#include "events/EventSeams.h"
+#include "events/CentralState.h"
 #include "platform/Clock.h"
 #include "platform/EventBus.h"
 #include "platform/Get.h"
@@ -11,6 +11,7 @@
 #include "shell/DialogHost.h"
 #include "shell/Pref.h"
 #include "shell/Toast.h"
+#include "sync/DownSyncCalls.h"
 #include "sync/ProgressEventSync.h"
 #include "sync/SyncAsks.h"
 #include "sync/SyncController.h"
@@ -28,58 +29,58 @@ namespace {
 // under the text before it. The list ends with "Complete..", 100 %, done.
 // `name` is what the failure message calls it.
 struct Step {
-    QCoro::Task<bool> (SyncController::*run)();
+    QCoro::Task<bool> (DownSyncCalls::*run)();
     const char *text;
     double percent;
     const char *name;
 };
 
 constexpr Step kSteps[] = {
-    {&SyncController::walletPointRatioDownSync, nullptr, 8, "Wallet points"},
-    {&SyncController::tableDownSync, "Tables...", 8, "Tables"},
-    {&SyncController::categoryDownSync, "Category...", 12, "Categories"},
-    {&SyncController::subcategoryDownSync, "Subcategory...", 14, "Subcategories"},
-    {&SyncController::staffDownSync, "Staffs...", 16, "Staff"},
-    {&SyncController::syncProducts, nullptr, 18, "Products"},  // posts its own "Products...", 18
-    {&SyncController::modifierDownSync, "Modifiers...", 20, "Modifiers"},
-    {&SyncController::modifierCategoryDownSync, "Modifiers...", 22, "Modifier categories"},
-    {&SyncController::productModifierDownSync, "Modifiers...", 24, "Product modifiers"},
-    {&SyncController::voidReasonDownSync, "Void Reasons...", 26, "Void reasons"},
-    {&SyncController::priceTagDownSync, "PriceTag...", 28, "Price tags"},
-    {&SyncController::tableGroupDownSync, "Table Group...", 30, "Table groups"},
-    {&SyncController::ticketDownSync, "Tickets...", 32, "Tickets"},
-    {&SyncController::orderDownSync, "Orders...", 34, "Order lines"},
-    {&SyncController::orderModifierDownSync, "Orders...", 35, "Order modifiers"},
-    {&SyncController::customerDownSync, "Customers...", 36, "Customers"},
-    {&SyncController::productPriceTagDownSync, "PriceTag...", 38, "Product price tags"},
-    {&SyncController::modifiersToProductDirectMapping, "modifiers Direct...", 40, "Product modifier links"},
-    {&SyncController::paymentTypeDownSync, "Payment Type...", 42, "Payment types"},
-    {&SyncController::paymentRecordDownSync, "Payment Record...", 44, "Payment records"},
-    {&SyncController::modCatNewDownSync, "Modifiers Record...", 46, "Product modifier groups"},
-    {&SyncController::printerDownSync, "Printer...", 48, "Printers"},
-    {&SyncController::sizeDownSync, "Product Size...", 50, "Product sizes"},
-    {&SyncController::prefDownSync, "Preferences...", 52, "Settings"},
-    {&SyncController::discountDownSync, "Discount...", 56, "Discounts"},
-    {&SyncController::roleDownSync, nullptr, 58, "Roles"},
-    {&SyncController::promosDownSync, "Promos...", 60, "Promotions"},
-    {&SyncController::promosRulsDownSync, "Rules...", 62, "Promotion rules"},
-    {&SyncController::comboDownSync, "Combo...", 64, "Combos"},
-    {&SyncController::attendanceDownSync, nullptr, 64, "Attendance"},
-    {&SyncController::comboProd, "Combo Products...", 66, "Combo products"},
-    {&SyncController::comboGroupDownSync, "Combo groups...", 68, "Combo groups"},
-    {&SyncController::comboGroupProducts, "Combo maping...", 70, "Combo group products"},
-    {&SyncController::comboCategoryGrouping, "Combo category...", 72, "Combo categories"},
-    {&SyncController::quickNoteDownSync, "quick notes...", 74, "Quick notes"},
-    {&SyncController::comboProductsMappingDownSync, "Combos.", 76, "Products in combos"},
-    {&SyncController::categoryAvailablityDownSync, "Combos..", 78, "Category availability"},
-    {&SyncController::excludedModifiersDownSync, "Combos..", 80, "Modifiers excluded by size"},
-    {&SyncController::productTags, "ProductTags..", 82, "Product tags"},
-    {&SyncController::membershipDownSync, "Membership...", 84, "Memberships"},
-    {&SyncController::filesDownSync, "Files...", 86, "Files"},
-    {&SyncController::dataExclusionDownSync, "Data exclusions ...", 88, "Data exclusions"},
-    {&SyncController::downSyncSurcharge, "Surchagres...", 92, "Surcharges"},
-    {&SyncController::downSyncCustomerPromotions, "Customer Promotions...", 96, "Customer promotions"},
-    {&SyncController::tableBookingDownSync, "Table Bookings...", 98, "Table bookings"},
+    {&DownSyncCalls::walletPointRatioDownSync, nullptr, 8, "Wallet points"},
+    {&DownSyncCalls::tableDownSync, "Tables...", 8, "Tables"},
+    {&DownSyncCalls::categoryDownSync, "Category...", 12, "Categories"},
+    {&DownSyncCalls::subcategoryDownSync, "Subcategory...", 14, "Subcategories"},
+    {&DownSyncCalls::staffDownSync, "Staffs...", 16, "Staff"},
+    {&DownSyncCalls::syncProducts, nullptr, 18, "Products"},  // posts its own "Products...", 18
+    {&DownSyncCalls::modifierDownSync, "Modifiers...", 20, "Modifiers"},
+    {&DownSyncCalls::modifierCategoryDownSync, "Modifiers...", 22, "Modifier categories"},
+    {&DownSyncCalls::productModifierDownSync, "Modifiers...", 24, "Product modifiers"},
+    {&DownSyncCalls::voidReasonDownSync, "Void Reasons...", 26, "Void reasons"},
+    {&DownSyncCalls::priceTagDownSync, "PriceTag...", 28, "Price tags"},
+    {&DownSyncCalls::tableGroupDownSync, "Table Group...", 30, "Table groups"},
+    {&DownSyncCalls::ticketDownSync, "Tickets...", 32, "Tickets"},
+    {&DownSyncCalls::orderDownSync, "Orders...", 34, "Order lines"},
+    {&DownSyncCalls::orderModifierDownSync, "Orders...", 35, "Order modifiers"},
+    {&DownSyncCalls::customerDownSync, "Customers...", 36, "Customers"},
+    {&DownSyncCalls::productPriceTagDownSync, "PriceTag...", 38, "Product price tags"},
+    {&DownSyncCalls::modifiersToProductDirectMapping, "modifiers Direct...", 40, "Product modifier links"},
+    {&DownSyncCalls::paymentTypeDownSync, "Payment Type...", 42, "Payment types"},
+    {&DownSyncCalls::paymentRecordDownSync, "Payment Record...", 44, "Payment records"},
+    {&DownSyncCalls::modCatNewDownSync, "Modifiers Record...", 46, "Product modifier groups"},
+    {&DownSyncCalls::printerDownSync, "Printer...", 48, "Printers"},
+    {&DownSyncCalls::sizeDownSync, "Product Size...", 50, "Product sizes"},
+    {&DownSyncCalls::prefDownSync, "Preferences...", 52, "Settings"},
+    {&DownSyncCalls::discountDownSync, "Discount...", 56, "Discounts"},
+    {&DownSyncCalls::roleDownSync, nullptr, 58, "Roles"},
+    {&DownSyncCalls::promosDownSync, "Promos...", 60, "Promotions"},
+    {&DownSyncCalls::promosRulsDownSync, "Rules...", 62, "Promotion rules"},
+    {&DownSyncCalls::comboDownSync, "Combo...", 64, "Combos"},
+    {&DownSyncCalls::attendanceDownSync, nullptr, 64, "Attendance"},
+    {&DownSyncCalls::comboProd, "Combo Products...", 66, "Combo products"},
+    {&DownSyncCalls::comboGroupDownSync, "Combo groups...", 68, "Combo groups"},
+    {&DownSyncCalls::comboGroupProducts, "Combo maping...", 70, "Combo group products"},
+    {&DownSyncCalls::comboCategoryGrouping, "Combo category...", 72, "Combo categories"},
+    {&DownSyncCalls::quickNoteDownSync, "quick notes...", 74, "Quick notes"},
+    {&DownSyncCalls::comboProductsMappingDownSync, "Combos.", 76, "Products in combos"},
+    {&DownSyncCalls::categoryAvailablityDownSync, "Combos..", 78, "Category availability"},
+    {&DownSyncCalls::excludedModifiersDownSync, "Combos..", 80, "Modifiers excluded by size"},
+    {&DownSyncCalls::productTags, "ProductTags..", 82, "Product tags"},
+    {&DownSyncCalls::membershipDownSync, "Membership...", 84, "Memberships"},
+    {&DownSyncCalls::filesDownSync, "Files...", 86, "Files"},
+    {&DownSyncCalls::dataExclusionDownSync, "Data exclusions ...", 88, "Data exclusions"},
+    {&DownSyncCalls::downSyncSurcharge, "Surchagres...", 92, "Surcharges"},
+    {&DownSyncCalls::downSyncCustomerPromotions, "Customer Promotions...", 96, "Customer promotions"},
+    {&DownSyncCalls::tableBookingDownSync, "Table Bookings...", 98, "Table bookings"},
 };
 
 void post(const QString &text, double percent, bool done = false)
@@ -145,7 +146,7 @@ QCoro::Task<bool> Sync::runFullSync(bool force, bool dropTables, bool mayAsk)
         SyncController *controller = self->m_controller;
         bool done = false;
         try {
-            QCoro::Task<bool> download = (controller->*step.run)();
+            QCoro::Task<bool> download = (controller->downSyncs().*step.run)();
             done = co_await std::move(download);
         } catch (const std::exception &e) {
             qCWarning(lcFullSync).noquote() << "a download of the full sync failed:" << e.what();

@@ -7,12 +7,13 @@
 #include "platform/CrashReporter.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
+#include "shell/ChoiceAsks.h"
 #include "shell/DialogHost.h"
-#include "shell/ShellAsks.h"
 #include "shell/dialogs.h"
 #include "sync/Sync.h"
 #include "sync/SyncController.h"
 #include "sync/UnSyncTexts.h"
+#include "sync/UpSyncCalls.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -77,18 +78,18 @@ void startUpload(const QString &what, const std::function<QCoro::Task<void>(Sync
 
 void uploadTicket(const TicketsObject &ticket)
 {
-    startUpload(QStringLiteral("ticketUpSyncOne"), [ticket](SyncController &s) { return s.ticketUpSyncOne(ticket); });
+    startUpload(QStringLiteral("ticketUpSyncOne"), [ticket](SyncController &s) { return s.upSyncs().ticketUpSyncOne(ticket); });
 }
 
 void uploadOrder(const OrderObject &order)
 {
-    startUpload(QStringLiteral("orderUpSync"), [order](SyncController &s) { return s.orderUpSync(std::vector<OrderObject>{order}); });
+    startUpload(QStringLiteral("orderUpSync"), [order](SyncController &s) { return s.upSyncs().orderUpSync(std::vector<OrderObject>{order}); });
 }
 
 void uploadPayment(const PaymentRecordObject &record)
 {
     startUpload(QStringLiteral("paymentRecordUpSync"),
-        [record](SyncController &s) { return s.paymentRecordUpSync(std::vector<PaymentRecordObject>{record}); });
+        [record](SyncController &s) { return s.upSyncs().paymentRecordUpSync(std::vector<PaymentRecordObject>{record}); });
 }
 
 // What differs between the kinds of a managed upload.
@@ -210,7 +211,7 @@ QCoro::Task<void> UnSync::managedTicketSync()
     kind.errorPrefix = UnSyncTexts::errorForTicket;
     kind.errorKey = kind.key;
     kind.markLabel = UnSyncTexts::markTicket;
-    kind.upload = [](SyncController &s, const TicketsObject &t) { return s.ticketUpSyncOne(t); };
+    kind.upload = [](SyncController &s, const TicketsObject &t) { return s.upSyncs().ticketUpSyncOne(t); };
     kind.mark = uploadTicket;
     kind.crashReport = true;
     return managedSync(this, std::move(kind));
@@ -226,7 +227,7 @@ QCoro::Task<void> UnSync::managedOrderSync()
     kind.errorPrefix = UnSyncTexts::errorForTicket;
     kind.errorKey = [](const OrderObject &o) { return o.ticketId; };
     kind.markLabel = UnSyncTexts::markOrder;
-    kind.upload = [](SyncController &s, const OrderObject &o) { return s.orderUpSync(std::vector<OrderObject>{o}); };
+    kind.upload = [](SyncController &s, const OrderObject &o) { return s.upSyncs().orderUpSync(std::vector<OrderObject>{o}); };
     kind.mark = uploadOrder;
     return managedSync(this, std::move(kind));
 }
@@ -242,7 +243,7 @@ QCoro::Task<void> UnSync::managedPaymentSync()
     kind.errorKey = kind.key;
     kind.markLabel = UnSyncTexts::markPayment;
     kind.upload = [](SyncController &s, const PaymentRecordObject &p) {
-        return s.paymentRecordUpSync(std::vector<PaymentRecordObject>{p});
+        return s.upSyncs().paymentRecordUpSync(std::vector<PaymentRecordObject>{p});
     };
     kind.mark = uploadPayment;
     return managedSync(this, std::move(kind));

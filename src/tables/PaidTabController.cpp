@@ -5,6 +5,7 @@
 #include "shell/DatePattern.h"
 #include "shell/DialogLink.h"
 #include "shell/dialogs.h"
+#include "sync/BackOfficeCalls.h"
 #include "sync/DownloadEnvelopes.h"
 #include "sync/SyncController.h"
 #include "shell/Toast.h"
@@ -208,7 +209,7 @@ QCoro::Task<void> PaidTabController::downloadFromServer()
         co_return;
     }
     const QString ticketId = invoiceText;
-    const ApiResult<Json> answer = co_await sync->getSingleTicket(ticketId);
+    const ApiResult<Json> answer = co_await sync->backOffice().getSingleTicket(ticketId);
     std::optional<GroupSyncModel::Data> data;
     if (answer.ok()) {
         try {

@@ -16,7 +16,7 @@
 #include "shell/PinGate.h"
 #include "shell/Pref.h"
 #include "shell/PrintService.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 #include "shell/TerminalFlags.h"
 #include "state/GlobalStateController.h"
 #include "state/KovraController.h"

@@ -9,7 +9,7 @@
 #include "sales/Totals.h"
 #include "shell/DatePattern.h"
 #include "shell/DialogHost.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 
 namespace TicketHeader {
 

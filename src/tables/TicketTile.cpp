@@ -9,7 +9,8 @@
 #include "platform/Spawn.h"
 #include "shell/DatePattern.h"
 #include "shell/DialogHost.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
+#include "sync/OnlineOrderCalls.h"
 #include "sync/SyncController.h"
 
 namespace TicketTile {
@@ -44,7 +45,7 @@ void markReady(const QString &ticketId)
     DatabaseHelper::databaseEvents().post(UIUPDATEEVENT{});
     if (auto *sync = Get::find<SyncController>())
         spawn([](SyncController *sync, QString id) -> QCoro::Task<void> {
-            const auto answer = co_await sync->markOrderAsTakeOut(id);
+            const auto answer = co_await sync->onlineOrders().markOrderAsTakeOut(id);
             if (!answer) qInfo("markOrderAsTakeOut: %s", qPrintable(answer.error().message));
         }(sync, ticketId),
             QStringLiteral("TicketTile.markReady"));
@@ -71,7 +72,7 @@ QCoro::Task<bool> updateReadyTimeTo(QString ticketId, QTime picked)
     bool answered = false;
     if (sync) {
         const QString when = readyTimeText(picked);
-        const auto answer = co_await sync->updatePickupTime(ticketId, when);
+        const auto answer = co_await sync->onlineOrders().updatePickupTime(ticketId, when);
         // An error status is no update either, whatever its body says.
         answered = answer.ok() && answer.status() >= 200 && answer.status() < 300;
     }

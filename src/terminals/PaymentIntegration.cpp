@@ -9,7 +9,7 @@
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
+#include "shell/UtilDialogAsks.h"
 #include "shell/dialogs.h"
 #include "terminals/PaymentLog.h"
 #include "terminals/PaymentWaitingView.h"

@@ -4,6 +4,7 @@
 #include "platform/Spawn.h"
 #include "platform/Timing.h"
 #include "platform/UrlLauncher.h"
+#include "sync/BackOfficeCalls.h"
 #include "sync/SyncController.h"
 
 #include <QDebug>
@@ -16,7 +17,7 @@ QCoro::Task<QString> orderStatus(QString orderId)
 {
     auto *sync = Get::find<SyncController>();
     if (!sync) co_return QString();
-    const ApiResult<Json> answer = co_await sync->checkPayment(orderId);
+    const ApiResult<Json> answer = co_await sync->backOffice().checkPayment(orderId);
     if (!answer.ok() || !answer->is_object()) co_return QString();
     const auto status = answer->find("status");
     if (status == answer->end() || !status->is_string()) co_return QString();

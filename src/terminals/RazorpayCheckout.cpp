@@ -3,6 +3,7 @@
 #include "platform/Get.h"
 #include "shell/Config.h"
 #include "shell/Pref.h"
+#include "sync/BackOfficeCalls.h"
 #include "sync/SyncController.h"
 
 #include <QDebug>
@@ -24,8 +25,8 @@ QString missingSetting()
 {
     for (const QString &key : RazorpayCheckout::requiredSettings())
         if (Pref::getPref(key, QString()).trimmed().isEmpty()) return key;
-    if (Config::hostSetting(QLatin1String(SyncController::kRazorOrdersHostKey)).isEmpty())
-        return QLatin1String(SyncController::kRazorOrdersHostKey);
+    if (Config::hostSetting(QLatin1String(BackOfficeCalls::kRazorOrdersHostKey)).isEmpty())
+        return QLatin1String(BackOfficeCalls::kRazorOrdersHostKey);
     if (!Config::acceptedHost(Pref::getPref(kLogo, QString()))) return kLogo;
     if (Config::endPoint().isEmpty()) return QStringLiteral("the API host");
     return {};
@@ -94,7 +95,7 @@ QCoro::Task<bool> RazorpayCheckout::initiatePayment(QString orderId, double amou
         co_return false;
     }
     Json body = orderBody(amount, orderId, Pref::getPref(kAccountId, QString()));
-    const ApiResult<Json> reply = co_await sync->razorpayInit(std::move(body));
+    const ApiResult<Json> reply = co_await sync->backOffice().razorpayInit(std::move(body));
     if (!reply.ok()) {
         qWarning().noquote() << "Razorpay: the order request failed:" << reply.error().message;
         co_return false;

@@ -1,7 +1,7 @@
 #include "terminals/SmartPaySettingsController.h"
 
+#include "shell/ChoiceAsks.h"
 #include "shell/DialogHost.h"
-#include "shell/ShellAsks.h"
 #include "terminals/SmartConnectController.h"
 
 namespace {

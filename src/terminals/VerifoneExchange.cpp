@@ -8,7 +8,7 @@
 #include "shell/DialogHost.h"
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
+#include "shell/UtilDialogAsks.h"
 #include "terminals/PaymentStatusText.h"
 #include "terminals/PaymentWaitingView.h"
 #include "terminals/TerminalReceipt.h"

@@ -8,7 +8,7 @@
 #include "platform/Timing.h"
 #include "sales/Totals.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 #include "support/CatalogueFixture.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/SettleEvents.h"

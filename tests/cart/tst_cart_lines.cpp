@@ -1,5 +1,5 @@
 #include "CartTestSupport.h"
-#include "shell/ShellAsks.h"
+#include "shell/AlertBoxAsks.h"
 
 #include "cart/CartAsks.h"
 

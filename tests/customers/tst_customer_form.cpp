@@ -9,7 +9,7 @@
 #include "platform/IdSource.h"
 #include "sales/MembershipModel.h"
 #include "sales/OrderObject.h"
-#include "shell/ShellAsks.h"
+#include "shell/AlertBoxAsks.h"
 #include "support/FakeBackend.h"
 #include "sync/NetworkUtil.h"
 #include "sync/SyncController.h"

@@ -5,7 +5,7 @@
 #include "data/DataTestSupport.h"
 #include "platform/Timing.h"
 #include "shell/DialogLink.h"
-#include "shell/ShellAsks.h"
+#include "shell/UtilDialogAsks.h"
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TestEnv.h"

@@ -4,7 +4,7 @@
 #include "customers/CustomerListController.h"
 #include "customers/CustomerTexts.h"
 #include "data/DataTestSupport.h"
-#include "shell/ShellAsks.h"
+#include "shell/ChoiceAsks.h"
 #include "state/KovraController.h"
 
 #include <QCoro/QCoroSignal>

@@ -11,7 +11,6 @@
 #include "platform/ui/Navigator.h"
 #include "sales/CustomerObject.h"
 #include "sales/PaymentTypeObject.h"
-#include "shell/ShellAsks.h"
 #include "state/KovraController.h"
 #include "support/FakeBackend.h"
 #include "support/ui/DialogWindow.h"

@@ -14,7 +14,6 @@
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
 #include "sales/CustomerObject.h"
-#include "shell/ShellAsks.h"
 #include "state/KovraController.h"
 #include "support/FakeBackend.h"
 #include "support/ui/DialogWindow.h"

@@ -7,8 +7,9 @@
 #include "customers/CustomersAsks.h"
 #include "customers/VoucherListController.h"
 #include "customers/VoucherTexts.h"
+#include "shell/ChoiceAsks.h"
 #include "shell/DialogLink.h"
-#include "shell/ShellAsks.h"
+#include "shell/UtilDialogAsks.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>

@@ -6,7 +6,8 @@
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
 #include "sales/TicketsObject.h"
-#include "shell/ShellAsks.h"
+#include "shell/AlertBoxAsks.h"
+#include "shell/UtilDialogAsks.h"
 #include "store/LoggerModel.h"
 #include "store/TableModelObject.h"
 

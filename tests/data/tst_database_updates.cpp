@@ -7,7 +7,8 @@
 #include "sales/PaymentRecordObject.h"
 #include "sales/PaymentSplitModel.h"
 #include "sales/TicketsObject.h"
-#include "shell/ShellAsks.h"
+#include "shell/AlertBoxAsks.h"
+#include "shell/ToastAsk.h"
 #include "store/LoggerModel.h"
 
 #include "platform/Clock.h"

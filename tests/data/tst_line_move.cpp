@@ -11,6 +11,7 @@
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"
 #include "sync/SyncController.h"
+#include "sync/UpSyncCalls.h"
 
 #include <QTest>
 
@@ -153,7 +154,7 @@ private Q_SLOTS:
         QVERIFY(runTask(gateway->moveLinesToTicket({"S1", "S2", "S3"}, "S", "T")));
         backend.serve(FakeBackend::api("up-sync"), Json{{"status", true}, {"ticket_trans_ids", Json::array()}, {"order_trans_ids", Json::array()}});
         SyncController sync;
-        QVERIFY(runTask(sync.allUpsync()));
+        QVERIFY(runTask(sync.upSyncs().allUpsync()));
 
         const Json data = backend.requestsTo(FakeBackend::api("up-sync")).first().json()["data"];
         QMap<QString, QString> sent;

@@ -1,7 +1,7 @@
 #include "DataTestSupport.h"
 #include "events/EventController.h"
 #include "sales/TicketsObject.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 #include "sync/StoreDataGateway.h"
 
 #include "shell/Pref.h"

@@ -13,6 +13,7 @@
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"
 #include "sync/SyncController.h"
+#include "sync/UpSyncCalls.h"
 
 #include <QTest>
 
@@ -245,7 +246,7 @@ private Q_SLOTS:
         QVERIFY(runTask(gateway->mergeTickets("C", {"A", "B"})));
         backend.serve(FakeBackend::api("up-sync"), Json{{"status", true}, {"ticket_trans_ids", Json::array()}, {"order_trans_ids", Json::array()}});
         SyncController sync;
-        QVERIFY(runTask(sync.allUpsync()));
+        QVERIFY(runTask(sync.upSyncs().allUpsync()));
 
         const Json data = backend.requestsTo(FakeBackend::api("up-sync")).first().json()["data"];
         QMap<QString, QString> sent;

@@ -1,10 +1,15 @@
 #pragma once
 // Seams of the event channels that record what reached them.
-#include "events/EventSeams.h"
+#include "events/CentralState.h"
+#include "events/DataGateway.h"
+#include "events/DeviceTools.h"
+#include "events/EventScreens.h"
+#include "events/SyncService.h"
 
 #include <QCoro/QCoroSignal>
 #include <QElapsedTimer>
 #include <QStringList>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 struct Calls {
@@ -55,12 +60,12 @@ class FakeCentral : public CentralState {
 public:
     Calls calls;
     // Where the theme is read again, when a test has a real one.
-    CentralState *theme = nullptr;
+    std::function<QCoro::Task<void>()> theme;
     QCoro::Task<void> checkUpdate() override { calls.add("checkUpdate"); co_return; }
     QCoro::Task<void> responsiveListner() override { calls.add("responsiveListner"); co_return; }
     QCoro::Task<void> getTheme() override
     {
-        if (theme) co_await theme->getTheme();
+        if (theme) co_await theme();
     }
     void emitSocketDataForSlaves(const QString &event, nlohmann::ordered_json data) override { calls.add(event, std::move(data)); }
     void emitCustomerDisplayLocal(nlohmann::ordered_json message) override { calls.add("emitCustomerDisplayLocal", std::move(message)); }

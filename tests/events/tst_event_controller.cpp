@@ -4,6 +4,8 @@
 #include "platform/Get.h"
 #include "EventFakes.h"
 #include "events/EventController.h"
+#include "events/OnlineOrderIntake.h"
+#include "events/OrderReadyAlert.h"
 #include "events/RemoteCommands.h"
 #include "platform/Timing.h"
 #include "platform/socketio/Client.h"
@@ -182,7 +184,7 @@ private Q_SLOTS:
         auto *state = Get::put<GlobalStateController>(new GlobalStateController());
         // The push asks for the theme again; the state's own second read a
         // second after setTheme() comes too early when the push runs late.
-        m_central->theme = state;
+        m_central->theme = [state] { return state->getTheme(); };
         setText("TOKEN", "secret");
         setText("HOST_API", "https://api.example.test");
         QCoro::waitFor(state->setTheme(true));

@@ -10,7 +10,6 @@
 #include "settings/SettingsHub.h"
 #include "settings/ui/MultiSelectDialog.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
 #include "support/FakeBackend.h"
 #include "support/LogCapture.h"
 #include "support/SettleEvents.h"

@@ -25,6 +25,7 @@
 #include "support/ScriptedDialogHost.h"
 #include "support/TestEnv.h"
 #include "support/ui/DialogWindow.h"
+#include "sync/BackOfficeCalls.h"
 #include "sync/NetworkUtil.h"
 #include "sync/SyncController.h"
 #include "till/TillAsks.h"
@@ -270,12 +271,12 @@ private Q_SLOTS:
         QFETCH(QByteArray, mime);
         QFETCH(int, status);
         backend->serve(path, goodAnswer());
-        QVERIFY(runTask(Get::find<SyncController>()->kioskImages()));
+        QVERIFY(runTask(Get::find<SyncController>()->backOffice().kioskImages()));
         const QString good = Pref::getPref(kImages);
 
         backend->serveRaw(path, body, mime, status);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kiosk images: "));
-        QVERIFY(!runTask(Get::find<SyncController>()->kioskImages()));
+        QVERIFY(!runTask(Get::find<SyncController>()->backOffice().kioskImages()));
         QCOMPARE(Pref::getPref(kImages), good);
         QCOMPARE(ids(runTask(LandingImages::getSelfKioskImages())), (std::vector<qint64>{7, 8}));
 

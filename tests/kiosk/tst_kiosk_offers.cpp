@@ -13,7 +13,6 @@
 #include "platform/Money.h"
 #include "platform/Timing.h"
 #include "sales/MembershipModel.h"
-#include "shell/ShellAsks.h"
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TestEnv.h"

@@ -21,7 +21,7 @@
 #include "settings/SettingsFixture.h"
 #include "settings/ui/SettingsScreen.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
+#include "shell/UtilDialogAsks.h"
 #include "shell/ui/SearchWrapper.h"
 #include "state/GlobalStateController.h"
 #include "sync/NetworkUtil.h"

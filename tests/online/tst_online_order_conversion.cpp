@@ -9,7 +9,7 @@
 #include "platform/Timing.h"
 #include "sales/OrderModel.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/SettleEvents.h"

@@ -16,7 +16,7 @@
 #include "platform/SharedPreferences.h"
 #include "platform/Timing.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 #include "shell/UiSeams.h"
 #include "state/GlobalStateController.h"
 #include "state/KovraController.h"

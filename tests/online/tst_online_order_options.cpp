@@ -7,7 +7,8 @@
 #include "online/OrderScreenFixture.h"
 #include "online/ui/OnlineOrderOptions.h"
 #include "online/ui/OnlineOrderSettings.h"
-#include "shell/ShellAsks.h"
+#include "shell/AlertBoxAsks.h"
+#include "shell/UtilDialogAsks.h"
 #include "support/AskedTexts.h"
 
 #include "shell/ui/SearchWrapper.h"

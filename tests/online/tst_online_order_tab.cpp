@@ -8,7 +8,6 @@
 #include "online/OrderScreenFixture.h"
 #include "online/OnlineOrderAsks.h"
 #include "online/ui/OnlineOrderTab.h"
-#include "shell/ShellAsks.h"
 #include "support/SettleEvents.h"
 
 #include <QRadioButton>

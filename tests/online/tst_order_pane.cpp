@@ -8,7 +8,7 @@
 #include "online/ui/OnlineOrderSelectedTile.h"
 #include "platform/ui/TouchButton.h"
 #include "sales/OrderModel.h"
-#include "shell/ShellAsks.h"
+#include "shell/AlertBoxAsks.h"
 #include "support/CatalogueFixture.h"
 
 #include <QPointer>

@@ -13,8 +13,9 @@
 #include "online/OnlineOrderIntakeService.h"
 #include "online/ui/OnlineOrderAlertDialog.h"
 #include "online/ui/OnlineScreens.h"
+#include "shell/SnackBarAsk.h"
+#include "shell/UtilDialogAsks.h"
 #include "shell/ui/ScreenRegistry.h"
-#include "shell/ShellAsks.h"
 #include "shell/DialogLink.h"
 #include "support/LogCapture.h"
 

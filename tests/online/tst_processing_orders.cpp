@@ -5,7 +5,7 @@
 #include "online/OnlineOrderProcessingController.h"
 #include "online/OrderScreenFixture.h"
 #include "online/ui/OnlineOrderInProcessingListing.h"
-#include "shell/ShellAsks.h"
+#include "shell/UtilDialogAsks.h"
 #include "support/SettleEvents.h"
 
 #include <QRegularExpression>

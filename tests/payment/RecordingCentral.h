@@ -1,7 +1,7 @@
 #pragma once
 // The LAN relay as the event controller reaches it, keeping the customer
 // display frames it was asked to send.
-#include "events/EventSeams.h"
+#include "events/CentralState.h"
 
 #include <vector>
 

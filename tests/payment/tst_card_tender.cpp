@@ -1,7 +1,7 @@
 #include "PaymentFixture.h"
 #include "payment/CardTender.h"
+#include "shell/PaymentAlertAsks.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
 
 Q_DECLARE_METATYPE(PaymentStatus)
 

@@ -2,9 +2,10 @@
 #include "catalogue/ComboObject.h"
 #include "data/DataSeams.h"
 #include "sales/CustomerObject.h"
+#include "shell/AlertBoxAsks.h"
+#include "shell/ChoiceAsks.h"
 #include "shell/LockScreenSeam.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
 #include "support/FakeBackend.h"
 #include "sync/SyncController.h"
 

@@ -4,9 +4,9 @@
 #include "payment/PaymentAsks.h"
 #include "sales/CustomerObject.h"
 #include "sales/MembershipModel.h"
+#include "shell/ChoiceAsks.h"
 #include "shell/LockScreenSeam.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
 
 // Discounts, price changes and voids on the payment screen, and membership
 // discounts, against the real store with scripted dialogs and PIN gate.

@@ -3,8 +3,8 @@
 #include "payment/PaymentAsks.h"
 #include "payment/PaymentFlowController.h"
 #include "sales/CustomerObject.h"
+#include "shell/PaymentAlertAsks.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
 #include "store/PrinterObject.h"
 
 #include <QSet>

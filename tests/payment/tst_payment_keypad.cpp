@@ -5,9 +5,9 @@
 #include "sales/CurrencyRound.h"
 #include "sales/CustomerObject.h"
 #include "sales/Totals.h"
+#include "shell/AlertBoxAsks.h"
 #include "shell/LockScreenSeam.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
 
 // The payment screen's keypad, selection, split key, split parts, tender
 // pane conditions, app-bar action sets and portrait back, over a real store

@@ -3,8 +3,9 @@
 #include "payment/PaymentAsks.h"
 #include "platform/IdSource.h"
 #include "sales/OrderModifierObject.h"
+#include "shell/AlertBoxAsks.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
+#include "shell/ToastAsk.h"
 #include "support/AskedTexts.h"
 
 // Split tender, split bill and split item on the payment screen's controller,

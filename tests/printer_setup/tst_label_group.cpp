@@ -6,7 +6,7 @@
 #include "printer_setup/LabelGroupController.h"
 #include "printer_setup/LabelPrintController.h"
 #include "printer_setup/PickProductsController.h"
-#include "shell/ShellAsks.h"
+#include "shell/UtilDialogAsks.h"
 #include "support/EscPosDecoder.h"
 #include "support/FakePrinter.h"
 

@@ -4,7 +4,7 @@
 #include "PrinterSetupFixture.h"
 #include "printer_setup/PrinterListingController.h"
 #include "printer_setup/PrinterSetupAsks.h"
-#include "shell/ShellAsks.h"
+#include "shell/AlertBoxAsks.h"
 #include "state/GlobalStateController.h"
 #include "support/AskedTexts.h"
 #include "support/FakeBackend.h"

@@ -7,7 +7,7 @@
 #include "events/EventController.h"
 #include "printer_setup/PrintOptionsController.h"
 #include "shell/LetterCase.h"
-#include "shell/ShellAsks.h"
+#include "shell/UtilDialogAsks.h"
 #include "support/AskedTexts.h"
 #include "support/FakePrinter.h"
 #include "support/SocketIoPeer.h"

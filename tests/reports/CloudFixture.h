@@ -4,7 +4,8 @@
 #include "print/BillFixture.h"
 #include "reports/CloudReportController.h"
 #include "shell/DialogLink.h"
-#include "shell/ShellAsks.h"
+#include "shell/ToastAsk.h"
+#include "shell/UtilDialogAsks.h"
 #include "support/FakeBackend.h"
 #include "sync/NetworkUtil.h"
 

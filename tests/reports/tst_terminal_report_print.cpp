@@ -6,7 +6,7 @@
 #include "ReportFixture.h"
 #include "reports/TerminalReportPrint.h"
 #include "reports/ui/ReportsScreens.h"
-#include "shell/ShellAsks.h"
+#include "shell/AlertBoxAsks.h"
 #include "shell/ui/ScreenRegistry.h"
 #include "shifts/ShiftSeams.h"
 

@@ -12,7 +12,9 @@
 #include "support/FakeBackend.h"
 #include "support/LogCapture.h"
 #include "support/TestEnv.h"
+#include "sync/DownSyncCalls.h"
 #include "sync/SyncController.h"
+#include "sync/UpSyncCalls.h"
 
 #include <QTest>
 
@@ -44,10 +46,10 @@ class TestBookingDownSync : public QObject {
                 {"ordermodifier", Json::array()}, {"attendance", Json::array()}, {"printer", Json::array()},
                 {"customer", Json::array()}, {"open_drawer", Json::array()}, {"table_bookings", rows}};
             backend->serve(FakeBackend::api("down-sync"), Json{{"status", true}, {"data", data}, {"lastUpdatedTime", "g1"}});
-            runTask(sync->totalDownSync());
+            runTask(sync->downSyncs().totalDownSync());
         } else {
             backend->serveEnvelope(FakeBackend::api("downsync_table_booking"), rows);
-            QVERIFY(runTask(sync->tableBookingDownSync()));
+            QVERIFY(runTask(sync->downSyncs().tableBookingDownSync()));
         }
     }
 
@@ -99,7 +101,7 @@ private Q_SLOTS:
 
         // The up-sync carries the move; afterwards the cloud's word counts again.
         backend->serve(FakeBackend::api("up-sync"), Json{{"status", true}});
-        QVERIFY(runTask(sync->allUpsync()));
+        QVERIFY(runTask(sync->upSyncs().allUpsync()));
         const Json sent = backend->requestsTo(FakeBackend::api("up-sync")).first().json()["data"]["table_bookings"];
         const auto r7 = std::find_if(sent.begin(), sent.end(), [](const Json &row) { return row["reservation_id"] == "R7"; });
         QVERIFY(r7 != sent.end());
@@ -150,7 +152,7 @@ private Q_SLOTS:
         Json bad = cloudRow(8, "R8", 4);
         bad.erase(drop.toStdString());
         backend->serveEnvelope(FakeBackend::api("downsync_table_booking"), Json::array({cloudRow(7, "R7", 3), bad}), "t2");
-        (void)runTask(sync->tableBookingDownSync());
+        (void)runTask(sync->downSyncs().tableBookingDownSync());
         QCOMPARE(this->stored("R7").tableId, std::optional<qint64>(9));
         const auto r8 = db->tableBookingObjects->query(TableBookingObject_::reservationId.equals("R8")).build().findFirst();
         QCOMPARE(bool(r8), stored);

@@ -13,6 +13,7 @@
 #include "support/EscPosDecoder.h"
 #include "support/FakeBackend.h"
 #include "support/TestEnv.h"
+#include "sync/BackOfficeCalls.h"
 #include "sync/BackendAnswers.h"
 #include "sync/NetworkUtil.h"
 #include "sync/SyncController.h"
@@ -136,12 +137,12 @@ private Q_SLOTS:
         SyncController sync;
         const QString path = FakeBackend::api("get_service_hours_to_pos");
         backend.serve(path, Json::parse(R"({"status":true,"Opening":[{"day":"Mon"}]})"));
-        QVERIFY(!runTask(sync.getOpeningHours()).ok());
+        QVERIFY(!runTask(sync.backOffice().getOpeningHours()).ok());
         backend.serve(path, Json::parse(R"({"status":true,"Opening":[{"day":1,"open_time":"10:00:00"}]})"));
-        const auto good = runTask(sync.getOpeningHours());
+        const auto good = runTask(sync.backOffice().getOpeningHours());
         QVERIFY(good.ok());
         QCOMPARE(good->opening->front().openTime, std::optional<QString>("10:00:00"));
-        QVERIFY(runTask(sync.getOpeningHours()).ok());
+        QVERIFY(runTask(sync.backOffice().getOpeningHours()).ok());
         QCOMPARE(backend.requestsTo(path).size(), 2);
     }
 

@@ -8,7 +8,7 @@
 #include "settings/SettingsFixture.h"
 #include "settings/ui/ScreenConfigure.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
+#include "shell/UtilDialogAsks.h"
 #include "shell/ui/CustomButtons.h"
 #include "support/AskedTexts.h"
 #include "support/ui/DialogWindow.h"

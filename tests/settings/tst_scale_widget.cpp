@@ -9,7 +9,7 @@
 #include "settings/ScaleWidgetState.h"
 #include "settings/ui/ScaleWidget.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
+#include "shell/UtilDialogAsks.h"
 #include "support/RecordingPlatform.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TestEnv.h"

@@ -8,7 +8,7 @@
 #include "settings/TerminalSelectionPrompt.h"
 #include "settings/ui/TerminalScreenOptions.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
+#include "shell/UtilDialogAsks.h"
 #include "state/GlobalStateController.h"
 #include "sales/TicketsObject.h"
 #include "support/AskedTexts.h"

@@ -6,7 +6,7 @@
 #include "platform/ui/Navigator.h"
 #include "settings/SettingsTexts.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
+#include "shell/UtilDialogAsks.h"
 #include "shell/ui/SearchWrapper.h"
 #include "support/AskedTexts.h"
 #include "support/ui/DialogWindow.h"

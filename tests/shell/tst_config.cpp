@@ -3,6 +3,7 @@
 #include "shell/Pref.h"
 #include "support/TestEnv.h"
 #include "sync/SyncController.h"
+#include "sync/UpSyncCalls.h"
 
 #include <QTest>
 
@@ -146,7 +147,7 @@ private Q_SLOTS:
     {
         const QStringList keys = Config::deploymentSettingKeys();
         QVERIFY(keys.contains("local_sync_key"));
-        for (const QString &key : keys) QVERIFY2(SyncController::isPrivateSetting(key), qPrintable(key));
+        for (const QString &key : keys) QVERIFY2(UpSyncCalls::isPrivateSetting(key), qPrintable(key));
     }
 
     void flavourNames()

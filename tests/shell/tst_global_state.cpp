@@ -1,15 +1,15 @@
 // The central state against the fake back-end: the permission poll and its
 // alert, the account configuration, the terminal ping and list, the theme, the
 // update check and the keypad's text target.
-#include "events/EventSeams.h"
+#include "events/CentralState.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "sales/TicketsObject.h"
+#include "shell/ChoiceAsks.h"
 #include "shell/Constants.h"
 #include "shell/GlobalStateControllerSeams.h"
 #include "shell/Pref.h"
 #include "shell/PrintService.h"
-#include "shell/ShellAsks.h"
 #include "shell/TextInputController.h"
 #include "state/GlobalStateController.h"
 #include "store/TerminalObject.h"

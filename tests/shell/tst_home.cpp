@@ -4,7 +4,7 @@
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
-#include "shell/ShellAsks.h"
+#include "shell/PaymentAlertAsks.h"
 #include "state/GlobalStateController.h"
 #include "state/HomeController.h"
 #include "state/KovraController.h"

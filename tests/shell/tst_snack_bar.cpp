@@ -5,7 +5,7 @@
 #include "platform/ui/Navigator.h"
 #include "platform/ui/TouchButton.h"
 #include "shell/DialogHost.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 #include "shell/ui/SnackBar.h"
 #include "state/GlobalStateController.h"
 #include "support/TestEnv.h"

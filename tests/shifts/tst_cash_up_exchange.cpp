@@ -5,7 +5,7 @@
 #include "events/EventController.h"
 #include "platform/Clock.h"
 #include "print/BillFixture.h"
-#include "shell/ShellAsks.h"
+#include "shell/ChoiceAsks.h"
 #include "shifts/CashUpSeams.h"
 #include "shifts/CashUpStartState.h"
 #include "shifts/CashUpState.h"

@@ -1,10 +1,11 @@
 // The end-of-shift questions and the panel's sign-out without their widgets:
 // a real store, the dialogs answered from a script.
-#include "events/EventSeams.h"
+#include "events/SyncService.h"
 #include "platform/Clock.h"
 #include "print/PrintFixture.h"
 #include "sales/TicketsObject.h"
-#include "shell/ShellAsks.h"
+#include "shell/AlertBoxAsks.h"
+#include "shell/ChoiceAsks.h"
 #include "shifts/EndShiftStates.h"
 #include "shifts/ShiftController.h"
 #include "shifts/ShiftTexts.h"

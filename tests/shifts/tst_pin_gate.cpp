@@ -5,7 +5,7 @@
 #include "platform/Timing.h"
 #include "shell/PinGate.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 #include "shifts/LockKey.h"
 #include "shifts/ShiftController.h"
 #include "shifts/ShiftTexts.h"

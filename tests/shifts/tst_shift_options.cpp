@@ -5,7 +5,7 @@
 #include "platform/ui/Navigator.h"
 #include "print/PrintFixture.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
+#include "shell/UtilDialogAsks.h"
 #include "shell/ui/SearchWrapper.h"
 #include "shifts/ShiftOptionsState.h"
 #include "settings/ui/MultiSelectDialog.h"

@@ -1,8 +1,11 @@
 #pragma once
 // What a scripted host was asked, read as the person at the terminal sees it:
 // the title and the message of each typed request.
+#include "shell/AlertBoxAsks.h"
+#include "shell/ChoiceAsks.h"
 #include "shell/DialogHost.h"
-#include "shell/ShellAsks.h"
+#include "shell/PaymentAlertAsks.h"
+#include "shell/SnackBarAsk.h"
 #include "support/ScriptedDialogHost.h"
 
 #include <QStringList>

@@ -1,6 +1,7 @@
 #include "support/FakeRazorpay.h"
 
 #include "shell/Pref.h"
+#include "sync/BackOfficeCalls.h"
 #include "sync/NetworkUtil.h"
 #include "sync/SyncController.h"
 
@@ -14,7 +15,7 @@ FakeRazorpay::FakeRazorpay(QString keyId, QString keySecret) : m_keyId(std::move
 
 QCoro::Task<void> FakeRazorpay::configure() const
 {
-    co_await Pref::setPref(QLatin1String(SyncController::kRazorOrdersHostKey), m_server.baseUrl());
+    co_await Pref::setPref(QLatin1String(BackOfficeCalls::kRazorOrdersHostKey), m_server.baseUrl());
     co_await Pref::setPref(QStringLiteral("RAZORPAY_KEY_ID"), m_keyId);
     co_await Pref::setPref(QLatin1String(NetworkUtil::kRazorSecretKey), m_keySecret);
 }

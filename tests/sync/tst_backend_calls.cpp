@@ -1,15 +1,19 @@
 // Token renewal, the push-token release and the one-off back-end calls,
 // against the fake back-end.
-#include "events/EventSeams.h"
+#include "events/OnlineOrderIntake.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
+#include "shell/AlertBoxAsks.h"
 #include "shell/Config.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
 #include "support/FakeBackend.h"
 #include "support/ScriptedDialogHost.h"
 #include "support/TestEnv.h"
+#include "sync/BackOfficeCalls.h"
+#include "sync/CustomerCalls.h"
+#include "sync/OnlineOrderCalls.h"
 #include "sync/SyncController.h"
+#include "sync/TokenCalls.h"
 
 #include <QTest>
 #include <functional>
@@ -51,29 +55,29 @@ std::map<QString, Call> calls()
 {
     using C = SyncController;
     std::map<QString, Call> m;
-    m["getPendingOrderCount"] = {"GET", "api:get_pending_order_count", {{"type", "type"}}, {}, [](C &c) { return okOf(c.getPendingOrderCount()); }};
+    m["getPendingOrderCount"] = {"GET", "api:get_pending_order_count", {{"type", "type"}}, {}, [](C &c) { return okOf(c.onlineOrders().getPendingOrderCount()); }};
     m["getVoucherViaCode"] = {"GET", "api:vouchers/get/code", {{"voucher_code", "SUMMER+10 &more"}}, {},
-                              [](C &c) { return okOf(c.getVoucherViaCode("SUMMER+10 &more")); }};
-    m["getVouchers"] = {"GET", "api:vouchers/get", {{"cus_id", "77"}}, {}, [](C &c) { return okOf(c.getVouchers("77")); }};
+                              [](C &c) { return okOf(c.customers().getVoucherViaCode("SUMMER+10 &more")); }};
+    m["getVouchers"] = {"GET", "api:vouchers/get", {{"cus_id", "77"}}, {}, [](C &c) { return okOf(c.customers().getVouchers("77")); }};
     m["getCustomerJournal"] = {"GET", "api:get_customer_journals", {{"from_date", "2024-06-01"}, {"to_date", "2024-06-30"}, {"customer_id", "77"}}, {},
-                               [](C &c) { return okOf(c.getCustomerJournal("77", "2024-06-01", "2024-06-30")); }};
+                               [](C &c) { return okOf(c.customers().getCustomerJournal("77", "2024-06-01", "2024-06-30")); }};
     m["onlineOrder"] = {"GET", "api:get_online_list", {{"status", "PENDING"}, {"from_date", "2024-06-01 00:00:00+13:00"}, {"to_date", "x"}}, {},
-                        [](C &c) { return okOf(c.onlineOrder("PENDING", "2024-06-01 00:00:00+13:00", "x")); }};
-    m["getSingleOrder"] = {"GET", "node:customer/get_order_single", {{"order_id", "O-1"}}, {}, [](C &c) { return okOf(c.getSingleOrder("O-1")); }};
-    m["forcePushOrder"] = {"GET", "api:force_push_order", {{"id", "O-1"}}, {}, [](C &c) { return okOf(c.forcePushOrder("O-1")); }};
-    m["getSingleTicket"] = {"GET", "api:ticket_one", {{"ticket_id", "3#17"}}, {}, [](C &c) { return okOf(c.getSingleTicket("3#17")); }};
-    m["getpermissions"] = {"GET", "node:permissionRoute/get", {{"res_id", "42"}}, {}, [](C &c) { return okOf(c.getpermissions()); }};
-    m["getConfigurationData"] = {"GET", "node:superAdmin/get_kiosk_theme", {{"res_id", "9"}}, {}, [](C &c) { return okOf(c.getConfigurationData("9")); }};
-    m["markOrderAsTakeOut"] = {"POST", "api:outfor", {}, R"({"order_id":"O-1"})", [](C &c) { return okOf(c.markOrderAsTakeOut("O-1")); }};
+                        [](C &c) { return okOf(c.onlineOrders().onlineOrder("PENDING", "2024-06-01 00:00:00+13:00", "x")); }};
+    m["getSingleOrder"] = {"GET", "node:customer/get_order_single", {{"order_id", "O-1"}}, {}, [](C &c) { return okOf(c.onlineOrders().getSingleOrder("O-1")); }};
+    m["forcePushOrder"] = {"GET", "api:force_push_order", {{"id", "O-1"}}, {}, [](C &c) { return okOf(c.onlineOrders().forcePushOrder("O-1")); }};
+    m["getSingleTicket"] = {"GET", "api:ticket_one", {{"ticket_id", "3#17"}}, {}, [](C &c) { return okOf(c.backOffice().getSingleTicket("3#17")); }};
+    m["getpermissions"] = {"GET", "node:permissionRoute/get", {{"res_id", "42"}}, {}, [](C &c) { return okOf(c.backOffice().getpermissions()); }};
+    m["getConfigurationData"] = {"GET", "node:superAdmin/get_kiosk_theme", {{"res_id", "9"}}, {}, [](C &c) { return okOf(c.backOffice().getConfigurationData("9")); }};
+    m["markOrderAsTakeOut"] = {"POST", "api:outfor", {}, R"({"order_id":"O-1"})", [](C &c) { return okOf(c.onlineOrders().markOrderAsTakeOut("O-1")); }};
     m["rejectUber"] = {"POST", "node:uber/rejectOrder", {{"orderId", "U 1"}}, R"({"reason":"Reject","details":"closed"})",
-                       [](C &c) { return okOf(c.rejectUber("U 1", "closed")); }};
+                       [](C &c) { return okOf(c.onlineOrders().rejectUber("U 1", "closed")); }};
     m["createVouchers"] = {"POST", "api:vouchers/create", {}, R"({"voucherCode":"V1","value":12.5,"cusId":"77","paymentId":"P9"})",
                            // The generic answer is no creation: it reaches the strict reading, which refuses it.
-                           [](C &c) { return answeredOf(c.createVouchers("V1", QString("77"), "P9", 12.5)); }};
-    m["syncRefresh"] = {"POST", "api:forcepush", {}, R"({"data":"FORCEPUSH"})", [](C &c) { return okOf(c.syncRefresh()); }};
+                           [](C &c) { return answeredOf(c.customers().createVouchers("V1", QString("77"), "P9", 12.5)); }};
+    m["syncRefresh"] = {"POST", "api:forcepush", {}, R"({"data":"FORCEPUSH"})", [](C &c) { return okOf(c.backOffice().syncRefresh()); }};
     m["acceptOrRejectTableBooking"] = {"POST", "api:acceptOrRejectTableBooking", {}, R"({"reservation_id":"R5","status":"ACCEPTED"})",
-                                       [](C &c) { return okOf(c.acceptOrRejectTableBooking("R5", "ACCEPTED")); }};
-    m["getCustomerData"] = {"POST", "api:get_customer_aggargate", {}, R"({"cus_id":"77"})", [](C &c) { return okOf(c.getCustomerData("77")); }};
+                                       [](C &c) { return okOf(c.backOffice().acceptOrRejectTableBooking("R5", "ACCEPTED")); }};
+    m["getCustomerData"] = {"POST", "api:get_customer_aggargate", {}, R"({"cus_id":"77"})", [](C &c) { return okOf(c.customers().getCustomerData("77")); }};
     return m;
 }
 
@@ -84,16 +88,16 @@ std::map<QString, Call> sentOnce()
     using C = SyncController;
     std::map<QString, Call> m;
     m["online-order status"] = {"POST", "api:update_online_status", {}, {}, [](C &c) {
-        return okOf(c.acceptRejectOnlineOrder("ACCEPTED", "O-1", "ready in 20", "#3", QDateTime::currentDateTimeUtc()));
+        return okOf(c.onlineOrders().acceptRejectOnlineOrder("ACCEPTED", "O-1", "ready in 20", "#3", QDateTime::currentDateTimeUtc()));
     }};
-    m["order ready"] = {"POST", "api:mark_as_ready", {}, {}, [](C &c) { return okOf(c.sendOrderReadyPush("O-1")); }};
-    m["order out"] = {"POST", "api:outfor", {}, {}, [](C &c) { return okOf(c.markOrderAsTakeOut("O-1")); }};
-    m["platform rejection"] = {"POST", "node:uber/rejectOrder", {}, {}, [](C &c) { return okOf(c.rejectUber("U-1", "closed")); }};
-    m["platform ready time"] = {"POST", "api:uber_order_ready_time", {}, {}, [](C &c) { return okOf(c.updatePickupTime("U-1", "20")); }};
+    m["order ready"] = {"POST", "api:mark_as_ready", {}, {}, [](C &c) { return okOf(c.onlineOrders().sendOrderReadyPush("O-1")); }};
+    m["order out"] = {"POST", "api:outfor", {}, {}, [](C &c) { return okOf(c.onlineOrders().markOrderAsTakeOut("O-1")); }};
+    m["platform rejection"] = {"POST", "node:uber/rejectOrder", {}, {}, [](C &c) { return okOf(c.onlineOrders().rejectUber("U-1", "closed")); }};
+    m["platform ready time"] = {"POST", "api:uber_order_ready_time", {}, {}, [](C &c) { return okOf(c.onlineOrders().updatePickupTime("U-1", "20")); }};
     m["booking answer"] = {"POST", "api:acceptOrRejectTableBooking", {}, {},
-        [](C &c) { return okOf(c.acceptOrRejectTableBooking("R5", "ACCEPT")); }};
+        [](C &c) { return okOf(c.backOffice().acceptOrRejectTableBooking("R5", "ACCEPT")); }};
     m["account journal entry"] = {"POST", "api:create_customer_journal", {}, {},
-        [](C &c) { return okOf(c.addCreditToCustomer(Json{{"customer_id", "77"}, {"amount", 10}})); }};
+        [](C &c) { return okOf(c.customers().addCreditToCustomer(Json{{"customer_id", "77"}, {"amount", 10}})); }};
     return m;
 }
 
@@ -131,7 +135,7 @@ private slots:
     {
         runTask(Pref::setPref("TOKEN", "tok-old"));
         runTask(Pref::setPref("USER_ID", "42"));
-        const auto answer = runTask(sync->reInintToken());
+        const auto answer = runTask(sync->tokens().reInintToken());
         QVERIFY(answer.ok());
         QCOMPARE(answer.value(), FakeBackend::fixture("backend/store_token.json"));
         QCOMPARE(Pref::getPref("TOKEN"), QString("tok-fresh-2f9c"));
@@ -142,7 +146,7 @@ private slots:
         QCOMPARE(backend->requests()[1].path, FakeBackend::api("verify_token"));
         QCOMPARE(backend->requests()[1].header("Authorization"), QByteArray("Bearer tok-old"));  // still the old one
 
-        runTask(sync->getLastCashups());
+        runTask(sync->backOffice().getLastCashups());
         QCOMPARE(backend->requests().last().header("Authorization"), QByteArray("Bearer tok-fresh-2f9c"));
     }
 
@@ -169,7 +173,7 @@ private slots:
             backend->fail(path, FakeBackend::Failure::NoAnswer);
         } else backend->serve(path, Json::parse(answer.toStdString()));
 
-        const auto result = runTask(sync->reInintToken());
+        const auto result = runTask(sync->tokens().reInintToken());
         QVERIFY(!result.ok());
         QCOMPARE(Pref::getPref("TOKEN"), QString("tok-old"));
         QCOMPARE(backend->requestsTo(FakeBackend::api("verify_token")).size(), 1);  // sent in any case
@@ -177,7 +181,7 @@ private slots:
 
     void renewalAsksForUserZeroWithoutAnAccount()
     {
-        runTask(sync->reInintToken());
+        runTask(sync->tokens().reInintToken());
         QCOMPARE(backend->requestsTo(FakeBackend::api("store_token")).first().queryValue("user_id"), QString("0"));
     }
 
@@ -194,7 +198,7 @@ private slots:
         QFETCH(QString, terminalId);
         QFETCH(int, sent);
         if (terminalId != "-") runTask(Pref::setPref("TERMINAL_ID", terminalId));
-        QVERIFY(runTask(sync->tokenUpdate()).ok());
+        QVERIFY(runTask(sync->tokens().tokenUpdate()).ok());
         const auto requests = backend->requestsTo(FakeBackend::api("token_update"));
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.first().method, QString("POST"));
@@ -250,14 +254,14 @@ private slots:
     {
         const QString path = FakeBackend::api("get_service_hours_to_pos");
         backend->fail(path, FakeBackend::Failure::Status500);
-        QVERIFY(!runTask(sync->getOpeningHours()).ok());
+        QVERIFY(!runTask(sync->backOffice().getOpeningHours()).ok());
         backend->clearFailure(path);
         backend->serve(path, Json::parse(R"({"status":true,"Opening":[{"day":1,"open_time":"09:00:00"}]})"));
-        const auto first = runTask(sync->getOpeningHours());
+        const auto first = runTask(sync->backOffice().getOpeningHours());
         QVERIFY(first.ok());
         QCOMPARE(first->opening->size(), std::size_t(1));
         backend->serve(path, Json::parse(R"({"status":true,"Opening":[]})"));
-        const auto second = runTask(sync->getOpeningHours());
+        const auto second = runTask(sync->backOffice().getOpeningHours());
         QCOMPARE(second->opening->size(), std::size_t(1));
         QCOMPARE(backend->requestsTo(path).size(), 2);  // the failure and the first success
     }
@@ -302,15 +306,15 @@ private slots:
             QCOMPARE(result.ok(), ok);
             if (!ok) QCOMPARE(int(result.error().kind), kind);
         };
-        if (op == "getVouchers") check(runTask(sync->getVouchers("1")));
-        if (op == "getCoupons") check(runTask(sync->getCoupons()));
+        if (op == "getVouchers") check(runTask(sync->customers().getVouchers("1")));
+        if (op == "getCoupons") check(runTask(sync->backOffice().getCoupons()));
         if (op == "onlineOrder") {
-            const auto r = runTask(sync->onlineOrder("PENDING", "a", "b"));
+            const auto r = runTask(sync->onlineOrders().onlineOrder("PENDING", "a", "b"));
             check(r);
             if (ok && body == "fail") QVERIFY(r.value().empty());
         }
-        if (op == "onlineOrderMeta") check(runTask(sync->onlineOrderMeta()));
-        if (op == "getMetaData") check(runTask(sync->getMetaData()));
+        if (op == "onlineOrderMeta") check(runTask(sync->onlineOrders().onlineOrderMeta()));
+        if (op == "getMetaData") check(runTask(sync->backOffice().getMetaData()));
     }
 
     void onlineOrderAnswerUnreachableShowsNothing()
@@ -319,7 +323,7 @@ private slots:
         auto *intake = new CountingIntake;
         Get::put<OnlineOrderIntake>(intake);
         backend.reset();  // the back-end is gone
-        const auto result = runTask(sync->acceptRejectOnlineOrder("ACCEPTED", "O-9", "ok", "#12", QDateTime::currentDateTimeUtc()));
+        const auto result = runTask(sync->onlineOrders().acceptRejectOnlineOrder("ACCEPTED", "O-9", "ok", "#12", QDateTime::currentDateTimeUtc()));
         QVERIFY(!result.ok());
         QCOMPARE(result.error().kind, ApiError::Kind::Transport);
         QTest::qWait(20);  // a dialog would have been asked for by now
@@ -336,7 +340,7 @@ private slots:
         Get::put<DialogHost>(dialogs);
         dialogs->answer<ConfirmAlertAsk>(true);  // confirm once, then close the second offer
         SyncController local;
-        const auto result = runTask(local.acceptRejectOnlineOrder("REJECTED", "O-3", "busy", "#4", QDateTime::currentDateTimeUtc()));
+        const auto result = runTask(local.onlineOrders().acceptRejectOnlineOrder("REJECTED", "O-3", "busy", "#4", QDateTime::currentDateTimeUtc()));
         QCOMPARE(result.error().kind, ApiError::Kind::NotConfigured);
         QTRY_COMPARE(dialogs->asked.size(), std::size_t(2));  // the offer, and again after the failed retry
         QCOMPARE(dialogs->asked[0].message, QString("Order Accepting failed for O-3"));
@@ -348,10 +352,10 @@ private slots:
     {
         runTask(Pref::setPref("RAZORPAY_KEY_ID", "rzp_key"));
         runTask(Pref::setPref("RAZORPAY_KEY_SECRET", "rzp_secret"));
-        QCOMPARE(runTask(sync->checkPayment("order_1")).error().kind, ApiError::Kind::NotConfigured);
-        runTask(Pref::setPref(SyncController::kRazorOrdersHostKey, backend->baseUrl()));
+        QCOMPARE(runTask(sync->backOffice().checkPayment("order_1")).error().kind, ApiError::Kind::NotConfigured);
+        runTask(Pref::setPref(BackOfficeCalls::kRazorOrdersHostKey, backend->baseUrl()));
         backend->serve("/v1/orders/order%2F1", Json{{"id", "order/1"}, {"status", "paid"}});
-        runTask(sync->checkPayment("order/1"));
+        runTask(sync->backOffice().checkPayment("order/1"));
         QCOMPARE(backend->requests().size(), 1);
         QCOMPARE(backend->requests().first().header("Authorization"), "Basic " + QByteArray("rzp_key:rzp_secret").toBase64());
     }

@@ -1,6 +1,7 @@
 // The bulk down-syncs read straight from the bytes: well-formed answers read
 // exactly as the ordinary reading does, and malformed ones store nothing and
 // keep the kind's last-sync time.
+#include "sync/DownSyncCalls.h"
 #include "sync/DownSyncTerminal.h"
 #include "data/DataTestSupport.h"
 #include "catalogue/ModifiersObject.h"
@@ -29,7 +30,7 @@ using Member = QCoro::Task<void> (*)(SyncController *);
 template <auto download>
 QCoro::Task<void> run(SyncController *controller)
 {
-    co_await (controller->*download)();
+    co_await (controller->downSyncs().*download)();
 }
 
 struct Kind {
@@ -57,17 +58,17 @@ std::vector<Kind> kinds()
     p.recordId = "r1";
     p.ticketId = "7-1";
     return {
-        {"products", &run<&SyncController::syncProducts>, "product", "PRODUCT_TIME", "name", FakeBackend::productRows(1)[0]},
-        {"modifiers", &run<&SyncController::modifierDownSync>, "modifiers", "MODIFIER_TIME", "modifiers_name",
+        {"products", &run<&DownSyncCalls::syncProducts>, "product", "PRODUCT_TIME", "name", FakeBackend::productRows(1)[0]},
+        {"modifiers", &run<&DownSyncCalls::modifierDownSync>, "modifiers", "MODIFIER_TIME", "modifiers_name",
             FakeBackend::fixture("catalogue/ModifiersObject.json")[0]},
-        {"orders", &run<&SyncController::orderDownSync>, "orders", "ORDER_TIME", "order_id", o.toJson()},
-        {"order modifiers", &run<&SyncController::orderModifierDownSync>, "ordermodifier", "ORDERMODIFIER_TIME",
+        {"orders", &run<&DownSyncCalls::orderDownSync>, "orders", "ORDER_TIME", "order_id", o.toJson()},
+        {"order modifiers", &run<&DownSyncCalls::orderModifierDownSync>, "ordermodifier", "ORDERMODIFIER_TIME",
             "ordermodifier_id", m.toJson()},
-        {"tickets", &run<&SyncController::ticketDownSync>, "ticket", "TICKET_TIME", "ticket_id", t.toJson()},
-        {"customers", &run<&SyncController::customerDownSync>, "customers", "CUSTOMER_TIME", "customer_id", c.toJson()},
-        {"payment records", &run<&SyncController::paymentRecordDownSync>, "paymentrecord", "PAYMENTRECORD_TIME", "record_id",
+        {"tickets", &run<&DownSyncCalls::ticketDownSync>, "ticket", "TICKET_TIME", "ticket_id", t.toJson()},
+        {"customers", &run<&DownSyncCalls::customerDownSync>, "customers", "CUSTOMER_TIME", "customer_id", c.toJson()},
+        {"payment records", &run<&DownSyncCalls::paymentRecordDownSync>, "paymentrecord", "PAYMENTRECORD_TIME", "record_id",
             p.toJson()},
-        {"grouped", &run<&SyncController::totalDownSync>, "down-sync", "ALL_DOWN_SYNC_TIME", "ticket_id", t.toJson()},
+        {"grouped", &run<&DownSyncCalls::totalDownSync>, "down-sync", "ALL_DOWN_SYNC_TIME", "ticket_id", t.toJson()},
     };
 }
 

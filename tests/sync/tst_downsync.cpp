@@ -1,4 +1,5 @@
 // The per-entity and grouped down-syncs against the fake back-end and a real store.
+#include "sync/DownSyncCalls.h"
 #include "sync/DownSyncTerminal.h"
 #include "data/DataTestSupport.h"
 #include "catalogue/CategoryObject.h"
@@ -26,7 +27,7 @@
 #include <sqlite3.h>
 
 namespace {
-using Member = QCoro::Task<bool> (SyncController::*)();
+using Member = QCoro::Task<bool> (DownSyncCalls::*)();
 struct MemberRow {
     const char *op;
     Member member;
@@ -35,7 +36,7 @@ struct MemberRow {
     bool fromZero;
     const char *terminalKey;
 };
-#define M(op, path, key, zero, terminal) {#op, &SyncController::op, path, key, zero, terminal}
+#define M(op, path, key, zero, terminal) {#op, &DownSyncCalls::op, path, key, zero, terminal}
 const MemberRow kMembers[] = {
     M(walletPointRatioDownSync, "downsync_wallet_points_ratio_redumption", "WALLET_POINT_TIME", true, nullptr),
     M(tableDownSync, "table", "TABLE_TIME", false, nullptr),
@@ -146,7 +147,7 @@ private slots:
         const QString path = FakeBackend::api(QLatin1String(m.path));
         runTask(Pref::setPref(QLatin1String(m.key), "2024-01-01 00:00:00+10"));
         backend->serve(path, envelope(Json::array(), "2024-06-01 10:00:00"));
-        QVERIFY(runTask((controller.get()->*m.member)()));
+        QVERIFY(runTask((controller->downSyncs().*m.member)()));
 
         const auto requests = backend->requestsTo(path);
         QCOMPARE(requests.size(), 1);
@@ -157,13 +158,13 @@ private slots:
         QCOMPARE(Pref::getPref(QLatin1String(m.key)), QString("2024-06-01 10:00:00"));
         // A failed run says so, for the full sync to name it.
         backend->fail(path, FakeBackend::Failure::Status500);
-        QVERIFY(!runTask((controller.get()->*m.member)()));
+        QVERIFY(!runTask((controller->downSyncs().*m.member)()));
     }
 
     void freshTerminalAsksForEverything()
     {
         backend->serveDefaults();
-        runTask(controller->categoryDownSync());
+        runTask(controller->downSyncs().categoryDownSync());
         QCOMPARE(backend->requestsTo(FakeBackend::api("category")).first().queryValue("timestamp"), QString("0"));
         QVERIFY(db->categoryBox->count() > 0);
     }
@@ -196,7 +197,7 @@ private slots:
             backend->serve(path, envelope(bad, "new"));
         }
         if (how == "store") refuseInserts("CategoryObject");
-        QVERIFY(!runTask(controller->categoryDownSync()));
+        QVERIFY(!runTask(controller->downSyncs().categoryDownSync()));
         QCOMPARE(backend->requestsTo(path).size(), 1);
         QCOMPARE(Pref::getPref("CATEGORY_TIME"), QString("old"));
         QCOMPARE(db->categoryBox->count(), qint64(0));
@@ -227,7 +228,7 @@ private slots:
         runTask(Pref::setPref(QLatin1String(m.key), "old"));
         Json body = {{"status", true}, {"data", Json::array()}};
         backend->serve(FakeBackend::api(QLatin1String(m.path)), body);
-        runTask((controller.get()->*m.member)());
+        runTask((controller->downSyncs().*m.member)());
         QCOMPARE(Pref::getPref(QLatin1String(m.key)), expected);
     }
 
@@ -239,12 +240,12 @@ private slots:
         sample.name = QStringLiteral("T4");
         const Json rows = Json::array({sample.toJson()});
         backend->serve(path, envelope(Json::array(), "t1"));
-        QCOMPARE(dataEvents([&] { runTask(controller->tableDownSync()); }), 0);
+        QCOMPARE(dataEvents([&] { runTask(controller->downSyncs().tableDownSync()); }), 0);
         backend->serve(path, envelope(rows, "t2"));
-        QCOMPARE(dataEvents([&] { runTask(controller->tableDownSync()); }), 1);
+        QCOMPARE(dataEvents([&] { runTask(controller->downSyncs().tableDownSync()); }), 1);
         QCOMPARE(db->table->count(), qint64(1));
         backend->serve(path, Json{{"status", true}, {"data", rows}});
-        QCOMPARE(dataEvents([&] { runTask(controller->tableDownSync()); }), 0);  // stored, no time, no event
+        QCOMPARE(dataEvents([&] { runTask(controller->downSyncs().tableDownSync()); }), 0);  // stored, no time, no event
     }
 
     void ticketsAnnounceOnceAndFollowTheGate_data()
@@ -272,7 +273,7 @@ private slots:
         for (int i = 1; i <= tickets; ++i) rows.push_back(ticketRow(100 + i, "7-" + std::to_string(i)));
         const QString path = FakeBackend::api("ticket");
         backend->serve(path, envelope(rows, "t1"));
-        QCOMPARE(dataEvents([&] { runTask(controller->ticketDownSync()); }), events);
+        QCOMPARE(dataEvents([&] { runTask(controller->downSyncs().ticketDownSync()); }), events);
         QCOMPARE(backend->requestsTo(path).size(), requests);
         QCOMPARE(int(db->tickets->count()), requests ? tickets : 0);
     }
@@ -280,7 +281,7 @@ private slots:
     void numericTimeIsKeptAsItsText()
     {
         backend->serve(FakeBackend::api("get_promotion_app"), envelope(Json::array(), 1718000000123));
-        runTask(controller->promosDownSync());
+        runTask(controller->downSyncs().promosDownSync());
         QCOMPARE(Pref::getPref("PROMO_TIME"), QString("1718000000123"));
     }
 
@@ -293,7 +294,7 @@ private slots:
         int commits = 0;
         const quint32 entity = db->products->entityId();
         const auto connection = connect(&db->store(), &objectstore::Store::changed, &context, [&](quint32 id) { commits += id == entity; });
-        runTask(controller->syncProducts());
+        runTask(controller->downSyncs().syncProducts());
         QCOMPARE(db->products->count(), qint64(10'000));
         QCOMPARE(Pref::getPref("PRODUCT_TIME"), QString("p1"));
         QCOMPARE(commits, 1);
@@ -309,7 +310,7 @@ private slots:
         Json staff = {{"id", 5},      {"user_id", 1},     {"name", "Ann"},     {"pin", 4321},
                       {"role", "2"},  {"is_delete", 0},   {"created_at", ""}, {"updated_at", ""}};
         backend->serve(FakeBackend::api("staff"), envelope(Json::array({staff}), "s1"));
-        runTask(controller->staffDownSync());
+        runTask(controller->downSyncs().staffDownSync());
         QCOMPARE(db->staff->count(), qint64(1));
         QVERIFY(db->staff->get(5)->pin != 4321);
         QCOMPARE(Pref::getPref("STAFF_TIME"), QString("s1"));
@@ -320,11 +321,11 @@ private slots:
         const QString path = FakeBackend::api("ticket_unpaid_later");
         backend->serve(path, envelope(Json::array({ticketRow(9, "7-9")}), "x"));
         backend->fail(path, FakeBackend::Failure::Status500);
-        runTask(controller->ticketDownSyncLater());
+        runTask(controller->downSyncs().ticketDownSyncLater());
         QVERIFY(!Pref::getPrefBool("laterSynced", false));  // a failed run tries again
         backend->clearFailure(path);
-        runTask(controller->ticketDownSyncLater());
-        runTask(controller->ticketDownSyncLater());
+        runTask(controller->downSyncs().ticketDownSyncLater());
+        runTask(controller->downSyncs().ticketDownSyncLater());
         QCOMPARE(backend->requestsTo(path).size(), 2);
         QVERIFY(Pref::getPrefBool("laterSynced", false));
         QCOMPARE(db->tickets->count(), qint64(1));
@@ -338,7 +339,7 @@ private slots:
         c.name = QStringLiteral("Mia");
         const QString path = FakeBackend::api("customers_one");
         backend->serve(path, envelope(Json::array({c.toJson()}), "c9"));
-        runTask(controller->customerDownSyncOne("a&b=c"));
+        runTask(controller->downSyncs().customerDownSyncOne("a&b=c"));
         QCOMPARE(backend->requestsTo(path).first().queryValue("customer_id"), QString("a&b=c"));
         QCOMPARE(db->customer->count(), qint64(1));
         QCOMPARE(Pref::getPref("CUSTOMER_TIME"), QString("c0"));
@@ -348,15 +349,15 @@ private slots:
     {
         const Json product = FakeBackend::fixture("catalogue/ProductObject.json").at(0);
         backend->serve(FakeBackend::api("product_one"), Json{{"status", true}, {"data", product}});
-        const auto found = runTask(controller->singleProduct("101"));
+        const auto found = runTask(controller->downSyncs().singleProduct("101"));
         QVERIFY(found);
         QCOMPARE(found->data.id, qint64(101));
         QCOMPARE(db->products->count(), qint64(0));  // the caller stores it
 
         backend->serve(FakeBackend::api("modifiers_one"), Json{{"status", true}, {"data", "none"}});
-        QVERIFY(!runTask(controller->singleModifier("5")));
+        QVERIFY(!runTask(controller->downSyncs().singleModifier("5")));
         backend->fail(FakeBackend::api("product_one"), FakeBackend::Failure::Html);
-        QVERIFY(!runTask(controller->singleProduct("101")));
+        QVERIFY(!runTask(controller->downSyncs().singleProduct("101")));
     }
 
     // The gateway asks the cloud for a product it does not hold, and stores it.
@@ -412,13 +413,13 @@ private slots:
         runTask(Pref::setPref("ALL_DOWN_SYNC_TIME", "g0"));
         const QString path = FakeBackend::api("down-sync");
         backend->serve(path, Json::parse(answer.toStdString()));
-        runTask(controller->totalDownSync());
+        runTask(controller->downSyncs().totalDownSync());
         const auto requests = backend->requestsTo(path);
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests[0].queryValue("timestamp"), QString("g0"));
         QCOMPARE(requests[0].queryValue("terminal_id"), QString("7"));
         QCOMPARE(int(db->tickets->count()), tickets);
-        QCOMPARE(SyncController::getLastSyncTime("ALL_DOWN_SYNC_TIME"), time);
+        QCOMPARE(DownSyncCalls::getLastSyncTime("ALL_DOWN_SYNC_TIME"), time);
     }
 
     void groupedStoreErrorKeepsTheTime()
@@ -430,10 +431,10 @@ private slots:
         data["customer"] = Json::array({c.toJson()});
         refuseInserts("CustomerObject");
         backend->serve(FakeBackend::api("down-sync"), Json{{"status", true}, {"data", data}, {"lastUpdatedTime", "g1"}});
-        runTask(controller->totalDownSync());
+        runTask(controller->downSyncs().totalDownSync());
         QCOMPARE(backend->requestsTo(FakeBackend::api("down-sync")).first().queryValue("timestamp"), QString("0"));
         QCOMPARE(db->tickets->count(), qint64(1));  // stored before the failing kind
-        QCOMPARE(SyncController::getLastSyncTime("ALL_DOWN_SYNC_TIME"), QString("0"));
+        QCOMPARE(DownSyncCalls::getLastSyncTime("ALL_DOWN_SYNC_TIME"), QString("0"));
     }
 };
 

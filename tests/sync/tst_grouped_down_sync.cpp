@@ -20,6 +20,8 @@
 #include "support/FakeBackend.h"
 #include "support/SocketIoPeer.h"
 #include "support/TestEnv.h"
+#include "sync/BackOfficeCalls.h"
+#include "sync/DownSyncCalls.h"
 #include "sync/Sync.h"
 #include "sync/SyncController.h"
 #include "sync/SyncServiceAdapter.h"
@@ -204,7 +206,7 @@ private Q_SLOTS:
         Terminal other(*backend, *cloud, peer.url(), "7", false);
         QTRY_VERIFY_WITH_TIMEOUT(other.connected(), 10'000);
         QVERIFY(control->say(kAccount, Json(announcement.toStdString())));
-        QTRY_VERIFY_WITH_TIMEOUT(SyncController::getLastSyncTime("ALL_DOWN_SYNC_TIME") == kCloudTime, 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(DownSyncCalls::getLastSyncTime("ALL_DOWN_SYNC_TIME") == kCloudTime, 10'000);
 
         const QList<FakeBackend::Request> asked = backend->requestsTo(downSyncPath());
         QCOMPARE(asked.size(), 1);
@@ -239,12 +241,12 @@ private Q_SLOTS:
         {
             Terminal seller(*backend, *cloud, peer.url(), "8", false);
             backend->serve(FakeBackend::api("acceptOrRejectTableBooking"), Json{{"status", true}});
-            runTask(seller.controller->totalDownSync());
+            runTask(seller.controller->downSyncs().totalDownSync());
             QCOMPARE(booking(*seller.db)->isSync, std::optional<qint64>(1));
             QVERIFY(runTask(seller.db->getUnSyncTableBookings()).empty());
 
-            runTask(seller.controller->acceptOrRejectTableBooking("R5", "ACCEPT"));
-            runTask(seller.controller->totalDownSync());  // the cloud has not heard the answer yet
+            runTask(seller.controller->backOffice().acceptOrRejectTableBooking("R5", "ACCEPT"));
+            runTask(seller.controller->downSyncs().totalDownSync());  // the cloud has not heard the answer yet
             QCOMPARE(booking(*seller.db)->reservationStatus, std::optional<QString>("ACCEPT"));
             QCOMPARE(booking(*seller.db)->isSync, std::optional<qint64>(0));
 
@@ -259,7 +261,7 @@ private Q_SLOTS:
         }
 
         Terminal other(*backend, *cloud, peer.url(), "7", false);
-        runTask(other.controller->totalDownSync());
+        runTask(other.controller->downSyncs().totalDownSync());
         const std::optional<TicketsObject> ticket = runTask(other.db->getTicketById(sale.ticketId));
         QVERIFY(ticket);
         QCOMPARE(ticket->isSync, std::optional<qint64>(1));
@@ -299,7 +301,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(backend->requestsTo(FakeBackend::api("orders")).size(), 1, 10'000);
         QTRY_COMPARE_WITH_TIMEOUT(backend->requestsTo(upSyncPath()).size(), asks, 10'000);
         QTRY_COMPARE_WITH_TIMEOUT(backend->requestsTo(downSyncPath()).size(), asks, 10'000);
-        QTRY_COMPARE_WITH_TIMEOUT(SyncController::getLastSyncTime("ALL_DOWN_SYNC_TIME"), asks ? kCloudTime : QString("0"), 10'000);
+        QTRY_COMPARE_WITH_TIMEOUT(DownSyncCalls::getLastSyncTime("ALL_DOWN_SYNC_TIME"), asks ? kCloudTime : QString("0"), 10'000);
     }
 
     // The cluster head runs with local sync on; its timer's down-sync overrides
@@ -309,7 +311,7 @@ private Q_SLOTS:
         Terminal head(*backend, *cloud, peer.url(), "7", true);
         QVERIFY(runTask(head.sync->downSync(true)));
         QCOMPARE(backend->requestsTo(downSyncPath()).size(), 1);
-        QCOMPARE(SyncController::getLastSyncTime("ALL_DOWN_SYNC_TIME"), kCloudTime);
+        QCOMPARE(DownSyncCalls::getLastSyncTime("ALL_DOWN_SYNC_TIME"), kCloudTime);
     }
 };
 

@@ -15,6 +15,7 @@
 #include "support/FakeBackend.h"
 #include "support/TestEnv.h"
 #include "support/ui/Screenshots.h"
+#include "sync/BackendAnswers.h"
 #include "sync/LoopedController.h"
 #include "sync/SyncController.h"
 #include "sync/ui/LoopedApi.h"

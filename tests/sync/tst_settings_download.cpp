@@ -2,6 +2,7 @@
 #include "shell/Pref.h"
 #include "support/FakeBackend.h"
 #include "support/TestEnv.h"
+#include "sync/DownSyncCalls.h"
 #include "sync/SyncController.h"
 
 #include <QTest>
@@ -52,7 +53,7 @@ private slots:
         prefdata["HOST_API"] = "https://elsewhere.example";  // a deployment key stays local
         prefdata["FULL_SYNC_INCOMPLETE"] = true;  // so does this terminal's own sync state
         backend->serve(path(), answer(prefdata));
-        QVERIFY(runTask(controller->prefDownSync()));
+        QVERIFY(runTask(controller->downSyncs().prefDownSync()));
 
         const auto requests = backend->requestsTo(path());
         QCOMPARE(requests.size(), 1);
@@ -90,9 +91,9 @@ private slots:
         else if (kind == "list") backend->serve(path(), answer(Json::array({"a"})));
         else if (kind == "500") backend->fail(path(), FakeBackend::Failure::Status500);
         else backend->fail(path(), FakeBackend::Failure::Html);
-        QVERIFY(!runTask(controller->prefDownSync()));  // the full sync names it
+        QVERIFY(!runTask(controller->downSyncs().prefDownSync()));  // the full sync names it
         QCOMPARE(backend->requestsTo(path()).size(), 1);
-        QCOMPARE(SyncController::getLastSyncTime("PREF_TIME"), QString("0"));
+        QCOMPARE(DownSyncCalls::getLastSyncTime("PREF_TIME"), QString("0"));
         QVERIFY(!Pref::getPrefJson("PREFDOWN"));
     }
 
@@ -109,8 +110,8 @@ private slots:
         QFETCH(QString, time);
         QFETCH(QString, stored);
         backend->serve(path(), answer(Json::object(), Json::parse(time.toStdString())));
-        QVERIFY(runTask(controller->prefDownSync()));
-        QCOMPARE(SyncController::getLastSyncTime("PREF_TIME"), stored);
+        QVERIFY(runTask(controller->downSyncs().prefDownSync()));
+        QCOMPARE(DownSyncCalls::getLastSyncTime("PREF_TIME"), stored);
         QCOMPARE(Pref::getPrefBool("PREFDOWN"), true);
         QCOMPARE(Pref::getPref("untouched"), QString("kept"));
     }

@@ -18,6 +18,7 @@
 #include "sync/NetworkUtil.h"
 #include "sync/Sync.h"
 #include "sync/SyncController.h"
+#include "sync/UpSyncCalls.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -139,7 +140,7 @@ private slots:
 
     void nothingUnsentSendsNothing()
     {
-        QVERIFY(!runTask(controller->allUpsync()));
+        QVERIFY(!runTask(controller->upSyncs().allUpsync()));
         QVERIFY(backend->requestsTo(upSyncPath()).isEmpty());
     }
 
@@ -153,7 +154,7 @@ private slots:
         QFETCH(QString, kind);
         seed(kind);
         backend->serve(upSyncPath(), accepted({"tr-T1"}, {"tr-O1"}));
-        QVERIFY(runTask(controller->allUpsync()));
+        QVERIFY(runTask(controller->upSyncs().allUpsync()));
 
         const auto requests = backend->requestsTo(upSyncPath());
         QCOMPARE(requests.size(), 1);
@@ -169,7 +170,7 @@ private slots:
     {
         for (const QString &k : kinds()) seed(k);
         backend->serve(upSyncPath(), accepted({"tr-T1"}, {"tr-O1"}));
-        QVERIFY(runTask(controller->allUpsync()));
+        QVERIFY(runTask(controller->upSyncs().allUpsync()));
         const Json data = backend->requestsTo(upSyncPath()).first().json()["data"];
         QStringList keys;
         for (const auto &[key, value] : data.items()) keys << QString::fromStdString(key);
@@ -198,7 +199,7 @@ private slots:
             Timing::setScale(0.01);
             backend->fail(upSyncPath(), FakeBackend::Failure::NoAnswer);
         }
-        QVERIFY(!runTask(controller->allUpsync()));
+        QVERIFY(!runTask(controller->upSyncs().allUpsync()));
         for (const QString &k : kinds()) QCOMPARE(unsent(k), qint64(1));
     }
 
@@ -209,7 +210,7 @@ private slots:
         seed("drawer");
         // An answer without order trans ids and with a stale ticket trans id.
         backend->serve(upSyncPath(), Json{{"status", true}, {"ticket_trans_ids", {"tr-old"}}});
-        QVERIFY(runTask(controller->allUpsync()));
+        QVERIFY(runTask(controller->upSyncs().allUpsync()));
         QCOMPARE(unsent("ticket"), qint64(1));
         QCOMPARE(unsent("orders"), qint64(1));
         QCOMPARE(unsent("drawer"), qint64(0));  // the other kinds from the list sent
@@ -248,8 +249,8 @@ private slots:
         seed("printer");
         backend->serve(FakeBackend::api("ticket"), Json{{"status", accept}, {"trans_ids", {"tr-T1"}}});
         backend->serve(FakeBackend::api("printer"), Json{{"status", accept}});
-        runTask(controller->ticketUpSync(runTask(db->getUnSyncTickets())));
-        runTask(controller->printerUpSync(runTask(db->getUnSyncPrinters())));
+        runTask(controller->upSyncs().ticketUpSync(runTask(db->getUnSyncTickets())));
+        runTask(controller->upSyncs().printerUpSync(runTask(db->getUnSyncPrinters())));
         QCOMPARE(backend->requestsTo(FakeBackend::api("ticket")).first().json()["data"].size(), size_t(1));
         QCOMPARE(unsent("ticket"), qint64(accept ? 0 : 1));
         QCOMPARE(unsent("printer"), qint64(accept ? 0 : 1));
@@ -287,7 +288,7 @@ private slots:
             Timing::setScale(0.01);
             backend->fail(path, FakeBackend::Failure::NoAnswer);
         }
-        runTask(controller->prefUpSync());
+        runTask(controller->upSyncs().prefUpSync());
         const auto sent = backend->requestsTo(path);
         QCOMPARE(sent.size(), 1);
         const Json body = sent.first().json();
@@ -297,20 +298,20 @@ private slots:
         QVERIFY(!body["prefdata"].contains("TOKEN"));
         QVERIFY(!body["prefdata"].contains(NetworkUtil::kRazorSecretKey));
         for (const auto &[key, value] : body["prefdata"].items()) QVERIFY2(!QString::fromStdString(key).contains("TIME"), key.c_str());
-        QCOMPARE(!Pref::getPref(SyncController::kPrefCheckSumKey).isEmpty(), kept);
+        QCOMPARE(!Pref::getPref(UpSyncCalls::kPrefCheckSumKey).isEmpty(), kept);
 
         // Unchanged settings go up again only when the last upload was not taken.
         backend->clearFailure(path);
         backend->serve(path, Json{{"status", true}});
         Timing::setScale(1.0);
-        runTask(controller->prefUpSync());
+        runTask(controller->upSyncs().prefUpSync());
         QCOMPARE(backend->requestsTo(path).size(), kept ? 1 : 2);
     }
 
     void settingsWaitForTheFirstDownload()
     {
         runTask(Pref::setPref("shopName", "Harbour Café"));
-        runTask(controller->prefUpSync());
+        runTask(controller->upSyncs().prefUpSync());
         QVERIFY(backend->requestsTo(FakeBackend::api("pref")).isEmpty());
     }
 

@@ -1,5 +1,5 @@
 #include "TicketListFixture.h"
-#include "shell/ShellAsks.h"
+#include "shell/AlertBoxAsks.h"
 #include "support/ui/Screenshots.h"
 #include "tables/OrdersScreenController.h"
 #include "tables/PaidCartController.h"

@@ -1,5 +1,5 @@
 #include "TicketListFixture.h"
-#include "shell/ShellAsks.h"
+#include "shell/AlertBoxAsks.h"
 #include "support/AskedTexts.h"
 #include "tables/PaidCartController.h"
 #include "tables/TicketListTexts.h"

@@ -1,5 +1,5 @@
 #include "TicketListFixture.h"
-#include "shell/ShellAsks.h"
+#include "shell/UtilDialogAsks.h"
 #include "support/FakeBackend.h"
 #include "tables/PaidTabController.h"
 #include "tables/TicketListTexts.h"

@@ -2,7 +2,8 @@
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
 #include "sales/TicketsObject.h"
-#include "shell/ShellAsks.h"
+#include "shell/AlertBoxAsks.h"
+#include "shell/UtilDialogAsks.h"
 #include "store/TableModelObject.h"
 #include "tables/TableDrop.h"
 

@@ -3,7 +3,7 @@
 #include "platform/ui/Navigator.h"
 #include "settings/ui/DineInTableTakeAway.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
+#include "shell/UtilDialogAsks.h"
 #include "shell/ui/SearchWrapper.h"
 #include "state/GlobalStateController.h"
 #include "tables/DineInTableTakeAwayController.h"

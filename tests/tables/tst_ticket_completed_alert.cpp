@@ -1,6 +1,6 @@
 #include "app/Kovra.h"
 #include "app/Route.h"
-#include "events/EventSeams.h"
+#include "events/OrderReadyAlert.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"

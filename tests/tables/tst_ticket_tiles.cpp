@@ -5,7 +5,7 @@
 #include "data/DatabaseController.h"
 #include "data/DatabaseHelper.h"
 #include "sales/TicketsObject.h"
-#include "shell/ShellAsks.h"
+#include "shell/SnackBarAsk.h"
 #include "store/TableModelObject.h"
 #include "tables/TableController.h"
 

@@ -5,9 +5,9 @@
 // record only on a definite answer; so does the payment screen's recheck.
 #include "payment/CardTender.h"
 #include "payment/PaymentFixture.h"
+#include "shell/PaymentAlertAsks.h"
 #include "shell/Pref.h"
 #include "shell/PreferenceControllder.h"
-#include "shell/ShellAsks.h"
 #include "state/HomeController.h"
 #include "support/AskedTexts.h"
 #include "support/FakeCardTerminal.h"

@@ -5,7 +5,7 @@
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
+#include "shell/UtilDialogAsks.h"
 #include "state/GlobalStateController.h"
 #include "support/FakeBackend.h"
 #include "support/FakeCardTerminal.h"

@@ -6,7 +6,7 @@
 
 #include "print/BillFixture.h"
 #include "shell/DialogLink.h"
-#include "shell/ShellAsks.h"
+#include "shell/UtilDialogAsks.h"
 #include "support/FakeCardTerminal.h"
 #include "support/LogCapture.h"
 

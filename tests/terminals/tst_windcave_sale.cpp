@@ -6,7 +6,7 @@
 #include "payment/PaymentFixture.h"
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
-#include "shell/ShellAsks.h"
+#include "shell/UtilDialogAsks.h"
 #include "support/FakeWindcave.h"
 #include "support/LogCapture.h"
 #include "terminals/PaymentIntegration.h"

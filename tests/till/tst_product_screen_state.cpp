@@ -9,9 +9,10 @@
 #include "sales/CustomerObject.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/Totals.h"
+#include "shell/AlertBoxAsks.h"
 #include "shell/Config.h"
+#include "shell/UtilDialogAsks.h"
 #include "till/TillAsks.h"
-#include "shell/ShellAsks.h"
 #include "support/AskedTexts.h"
 #include "till/TillTexts.h"
 

@@ -5,7 +5,7 @@
 #include "TillTestSupport.h"
 
 #include "cart/CartAsks.h"
-#include "shell/ShellAsks.h"
+#include "shell/AlertBoxAsks.h"
 #include "support/ui/DialogWindow.h"
 #include "till/TillAsks.h"
 #include "till/ui/CatalogueGrid.h"

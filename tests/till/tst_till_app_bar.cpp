@@ -6,9 +6,11 @@
 #include "events/EventController.h"
 #include "platform/Clock.h"
 #include "platform/ScaleBridge.h"
+#include "shell/AlertBoxAsks.h"
 #include "shell/Config.h"
+#include "shell/SnackBarAsk.h"
+#include "shell/UtilDialogAsks.h"
 #include "till/TillAsks.h"
-#include "shell/ShellAsks.h"
 #include "till/TillBarTexts.h"
 #include "till/TillTexts.h"
 

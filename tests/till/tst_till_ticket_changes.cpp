@@ -6,9 +6,10 @@
 #include "cart/CartAsks.h"
 #include "cart/LineEditorController.h"
 #include "sales/PaymentRecordObject.h"
+#include "shell/AlertBoxAsks.h"
 #include "shell/Config.h"
+#include "shell/UtilDialogAsks.h"
 #include "tables/TablesAsks.h"
-#include "shell/ShellAsks.h"
 #include "till/OrderTypeChangeState.h"
 #include "till/TillBarTexts.h"
 

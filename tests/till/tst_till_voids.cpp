@@ -6,8 +6,10 @@
 #include "cart/CartAsks.h"
 #include "payment/PaymentAsks.h"
 #include "platform/Money.h"
+#include "shell/AlertBoxAsks.h"
 #include "shell/Config.h"
-#include "shell/ShellAsks.h"
+#include "shell/ToastAsk.h"
+#include "shell/UtilDialogAsks.h"
 #include "support/AskedTexts.h"
 #include "till/TillTexts.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The real event-channel screens, on the window's top-level navigator.
-#include "events/EventSeams.h"
+#include "events/EventScreens.h"
 
 class WidgetEventScreens : public EventScreens {
 public:

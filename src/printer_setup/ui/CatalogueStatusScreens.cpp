@@ -14,6 +14,7 @@
 #include "platform/ui/DisplayText.h"
 #include "shell/ui/UiUtil.h"
 #include "state/GlobalStateController.h"
+#include "sync/BackOfficeCalls.h"
 #include "sync/SyncController.h"
 
 #include <QCheckBox>
@@ -218,7 +219,7 @@ void LabelPrintScreen::syncNow()
     m_cover->raise();
     QPointer<LabelPrintScreen> self(this);
     spawn([](QPointer<LabelPrintScreen> page) -> QCoro::Task<void> {
-        if (auto *sync = Get::find<SyncController>()) (void)co_await sync->syncRefresh();
+        if (auto *sync = Get::find<SyncController>()) (void)co_await sync->backOffice().syncRefresh();
         if (!page || !page->m_cover) co_return;
         page->m_cover->deleteLater();
         page->m_cover = nullptr;
@@ -228,7 +229,7 @@ void LabelPrintScreen::syncNow()
 void LabelPrintScreen::back()
 {
     const std::shared_ptr<DialogLink> dialog = utils::showLoadingDialog(DisplayText(QStringLiteral("Updating Product Status")));
-    if (auto *sync = Get::find<SyncController>()) spawn(sync->syncRefresh(), QStringLiteral("LabelPrintScreen.refresh"));
+    if (auto *sync = Get::find<SyncController>()) spawn(sync->backOffice().syncRefresh(), QStringLiteral("LabelPrintScreen.refresh"));
     QPointer<LabelPrintScreen> self(this);
     spawn([](QPointer<LabelPrintScreen> page, std::shared_ptr<DialogLink> link) -> QCoro::Task<void> {
         co_await Timing::sleep(kUpdatingStatus);

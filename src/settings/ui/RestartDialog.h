@@ -2,7 +2,7 @@
 // The restart dialog (RestartAsk): "The App will be closed in N seconds" and
 // "Cancel"; left alone, the process ends 5 s after it appeared. A tap beside
 // it dismisses it, and the process keeps running.
-#include "events/EventSeams.h"
+#include "events/DeviceTools.h"
 #include "settings/RestartDialogState.h"
 
 class CardDialog;

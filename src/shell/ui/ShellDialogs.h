@@ -1,7 +1,13 @@
 #pragma once
-// The shell's shared dialogs, one builder per request of shell/ShellAsks.h,
+// The shell's shared dialogs, one builder per request of the shell's *Asks.h headers,
 // and the snack bar that goes by itself.
-#include "shell/ShellAsks.h"
+#include "shell/AlertBoxAsks.h"
+#include "shell/BreakAlertAsks.h"
+#include "shell/ChoiceAsks.h"
+#include "shell/PaymentAlertAsks.h"
+#include "shell/SnackBarAsk.h"
+#include "shell/ToastAsk.h"
+#include "shell/UtilDialogAsks.h"
 
 #include <QCoro/QCoroTask>
 #include <QVariant>

@@ -5,7 +5,7 @@
 // closes it too. Names: "ticketCompleted", "ticketCompleted.title",
 // "ticketCompleted.label", "ticketCompleted.circle", "ticketCompleted.type",
 // "ticketCompleted.acknowledge".
-#include "events/EventSeams.h"
+#include "events/OrderReadyAlert.h"
 #include "shell/ui/DialogCard.h"
 #include "tables/TicketCompleted.h"
 

@@ -1,5 +1,5 @@
 // Token renewal and the release of the push token.
-#include "sync/SyncController.h"
+#include "sync/TokenCalls.h"
 
 #include "shell/Constants.h"
 #include "shell/Pref.h"
@@ -20,10 +20,7 @@ const Json *tokenText(const Json &answer)
 }
 }  // namespace
 
-SyncController::SyncController(QObject *parent) : QObject(parent) {}
-SyncController::~SyncController() = default;
-
-QCoro::Task<ApiResult<Json>> SyncController::reInintToken()
+QCoro::Task<ApiResult<Json>> TokenCalls::reInintToken()
 {
     const QString userId = Pref::getPref(QStringLiteral("USER_ID"), QStringLiteral("0"));
     // (Built before the co_await: g++ 12 cannot keep an initializer list across one.)
@@ -41,7 +38,7 @@ QCoro::Task<ApiResult<Json>> SyncController::reInintToken()
     co_return answer;
 }
 
-QCoro::Task<ApiResult<Json>> SyncController::tokenUpdate()
+QCoro::Task<ApiResult<Json>> TokenCalls::tokenUpdate()
 {
     const QString base = Config::endPoint();
     return NetworkUtil::post(base.isEmpty() ? QString() : base + QLatin1String(EndpointPath::TOKEN_UPDATE),

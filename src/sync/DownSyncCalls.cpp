@@ -2,7 +2,7 @@
 // stored, and the store has taken them, before its last-sync time moves on,
 // so a failed write asks again next time instead of losing those rows.
 #include "shell/TerminalFlags.h"
-#include "sync/SyncController.h"
+#include "sync/DownSyncCalls.h"
 
 #include "data/DatabaseController.h"
 #include "data/DatabaseHelper.h"
@@ -31,7 +31,7 @@ QString terminalId() { return Pref::getPref(QStringLiteral("TERMINAL_ID"), QStri
 
 QString kindUrl(const downsync::Kind &kind)
 {
-    const QString since = kind.fromZero ? QStringLiteral("0") : SyncController::getLastSyncTime(QString::fromLatin1(kind.timeKey));
+    const QString since = kind.fromZero ? QStringLiteral("0") : DownSyncCalls::getLastSyncTime(QString::fromLatin1(kind.timeKey));
     QList<QPair<QString, QString>> query{{QStringLiteral("timestamp"), since}};
     if (kind.terminalKey) query.append({QString::fromLatin1(kind.terminalKey), terminalId()});
     return NetworkUtil::apiUrl(Config::endPoint() + QString::fromLatin1(kind.path), query);
@@ -56,11 +56,11 @@ QCoro::Task<Outcome> storeTime(Kind kind, std::optional<QString> time, Outcome o
     const QString key = QString::fromLatin1(kind.timeKey);
     if (time) {
         const Json value(time->toStdString());
-        co_await SyncController::setLastSyncedTime(key, value);
+        co_await DownSyncCalls::setLastSyncedTime(key, value);
         outcome.timeStored = true;
     } else if (kind.absentTimeStoresZero) {
         const Json zero("0");
-        co_await SyncController::setLastSyncedTime(key, zero);
+        co_await DownSyncCalls::setLastSyncedTime(key, zero);
         outcome.timeStored = true;
     }
     co_return outcome;
@@ -96,7 +96,7 @@ KOVRA_DOWNSYNC(downSyncCustomerPromotions, CustomerPromotionsDownSync, &Database
 KOVRA_DOWNSYNC(tableBookingDownSync, TableBookingModel, &DatabaseController::insertTableBookings, EndpointPath::TABLE_BOOKING_DOWN_SYNC_API,
     "TABLE_BOOKING_SYNC_TIME")
 
-QCoro::Task<bool> SyncController::tableDownSync()
+QCoro::Task<bool> DownSyncCalls::tableDownSync()
 {
     static const Kind kind{"tableDownSync", EndpointPath::TABLES_API, "TABLE_TIME"};
     const auto outcome = co_await download<TableModel>(kind, &DatabaseController::insertOrUpdateTable);
@@ -104,7 +104,7 @@ QCoro::Task<bool> SyncController::tableDownSync()
     co_return outcome.has_value();
 }
 
-QCoro::Task<bool> SyncController::tableGroupDownSync()
+QCoro::Task<bool> DownSyncCalls::tableGroupDownSync()
 {
     static const Kind kind{"tableGroupDownSync", EndpointPath::TABLEGROUP_API, "TABLEGROUP_TIME"};
     const auto outcome = co_await download<TableGroupModel>(kind, &DatabaseController::insertOrUpdateTableGroup);
@@ -112,7 +112,7 @@ QCoro::Task<bool> SyncController::tableGroupDownSync()
     co_return outcome.has_value();
 }
 
-QCoro::Task<bool> SyncController::staffDownSync()
+QCoro::Task<bool> DownSyncCalls::staffDownSync()
 {
     static const Kind kind{"staffDownSync", EndpointPath::STAFFS_API, "STAFF_TIME"};
     auto store = [](DatabaseController *db, std::vector<StaffRow> rows) -> QCoro::Task<void> {
@@ -124,7 +124,7 @@ QCoro::Task<bool> SyncController::staffDownSync()
     co_return outcome.has_value();
 }
 
-QCoro::Task<bool> SyncController::syncProducts()
+QCoro::Task<bool> DownSyncCalls::syncProducts()
 {
     // Its progress event names it, with the share of the full sync done before it.
     Sync::syncEventBus().post(ProgressEventSync{QStringLiteral("Products..."), 18, false});
@@ -133,7 +133,7 @@ QCoro::Task<bool> SyncController::syncProducts()
     co_return outcome.has_value();
 }
 
-QCoro::Task<bool> SyncController::ticketDownSync()
+QCoro::Task<bool> DownSyncCalls::ticketDownSync()
 {
     // A LAN member gets its tickets from the cluster head once it has them all.
     if (UiUtil::isLocalSyncEnabled() && getLastSyncTime(QStringLiteral("TICKET_TIME")) != QLatin1String("0")) co_return true;
@@ -143,7 +143,7 @@ QCoro::Task<bool> SyncController::ticketDownSync()
     co_return outcome.has_value();
 }
 
-QCoro::Task<bool> SyncController::comboCategoryGrouping()
+QCoro::Task<bool> DownSyncCalls::comboCategoryGrouping()
 {
     static const Kind kind{"comboCategoryGrouping", EndpointPath::DOWN_SYNC_COMBO_CATEGORY, "COMBO_CATEGORY_GROUPING_TIME", false, nullptr, false, true};
     const auto outcome = co_await download<ComboCategory>(kind, &DatabaseController::insertComboCategoryGrouping);
@@ -153,7 +153,7 @@ QCoro::Task<bool> SyncController::comboCategoryGrouping()
     co_return outcome.has_value();
 }
 
-QCoro::Task<bool> SyncController::printerDownSync()
+QCoro::Task<bool> DownSyncCalls::printerDownSync()
 {
     const QString url = NetworkUtil::apiUrl(Config::endPoint() + QLatin1String(EndpointPath::PRINTER_SYNC),
         {{QStringLiteral("timestamp"), getLastSyncTime(QStringLiteral("PRINTER_TIME"))},
@@ -186,7 +186,7 @@ QCoro::Task<bool> SyncController::printerDownSync()
     co_return true;
 }
 
-QCoro::Task<void> SyncController::ticketDownSyncLater()
+QCoro::Task<void> DownSyncCalls::ticketDownSyncLater()
 {
     const QString laterSynced = QStringLiteral("laterSynced");
     if (Pref::getPrefBool(laterSynced, false)) co_return;
@@ -212,7 +212,7 @@ QCoro::Task<void> SyncController::ticketDownSyncLater()
     co_await Pref::setPrefBool(laterSynced, true);
 }
 
-QCoro::Task<void> SyncController::customerDownSyncOne(QString customerKey)
+QCoro::Task<void> DownSyncCalls::customerDownSyncOne(QString customerKey)
 {
     const QString url = NetworkUtil::apiUrl(Config::endPoint() + QLatin1String(EndpointPath::SINGLE_CUSTOMER), {{QStringLiteral("customer_id"), customerKey}});
     const ApiResult<QByteArray> body = co_await NetworkUtil::getBytes(url);
@@ -246,17 +246,17 @@ QCoro::Task<std::optional<Envelope>> fetchOne(QString path, QString id)
 }
 }  // namespace
 
-QCoro::Task<std::optional<ProductModelN>> SyncController::singleProduct(QString id)
+QCoro::Task<std::optional<ProductModelN>> DownSyncCalls::singleProduct(QString id)
 {
     co_return co_await fetchOne<ProductModelN>(QLatin1String(EndpointPath::SINGLE_PRODUCT), id);
 }
 
-QCoro::Task<std::optional<ModifiersRootOne>> SyncController::singleModifier(QString id)
+QCoro::Task<std::optional<ModifiersRootOne>> DownSyncCalls::singleModifier(QString id)
 {
     co_return co_await fetchOne<ModifiersRootOne>(QLatin1String(EndpointPath::SINGLE_MODIFIER), id);
 }
 
-QCoro::Task<void> SyncController::totalDownSync()
+QCoro::Task<void> DownSyncCalls::totalDownSync()
 {
     const QString timeKey = QStringLiteral("ALL_DOWN_SYNC_TIME");
     const QString since = getLastSyncTime(timeKey);

@@ -1,5 +1,7 @@
 // The settings down-sync and the last-sync times every down-sync keeps.
-#include "sync/SyncController.h"
+#include "sync/DownSyncCalls.h"
+
+#include "sync/UpSyncCalls.h"
 
 #include "shell/Config.h"
 #include "shell/Constants.h"
@@ -18,24 +20,24 @@ const QString kPrefTime = QStringLiteral("PREF_TIME");
 // this machine through the cloud (deployment hosts, secrets).
 bool keptLocal(const QString &key)
 {
-    return key == QLatin1String("MAIN_TERMINAL") || SyncController::isPrivateSetting(key);
+    return key == QLatin1String("MAIN_TERMINAL") || UpSyncCalls::isPrivateSetting(key);
 }
 }  // namespace
 
-QString SyncController::getLastSyncTime(const QString &key)
+QString DownSyncCalls::getLastSyncTime(const QString &key)
 {
     const QString value = Pref::getPref(key, QString());
     return value.isEmpty() ? QStringLiteral("0") : value;
 }
 
-QCoro::Task<void> SyncController::setLastSyncedTime(const QString &key, Json value)
+QCoro::Task<void> DownSyncCalls::setLastSyncedTime(const QString &key, Json value)
 {
     const QString text = value.is_string() ? QString::fromStdString(value.get<std::string>())
                                            : QString::fromStdString(value.dump());
     co_await Pref::setPref(key, text);
 }
 
-QCoro::Task<bool> SyncController::prefDownSync()
+QCoro::Task<bool> DownSyncCalls::prefDownSync()
 {
     const QString base = Config::endPoint();
     if (base.isEmpty()) {

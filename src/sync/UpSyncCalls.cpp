@@ -1,7 +1,7 @@
 // Up-sync: what this terminal created or changed goes to the cloud, and only
 // what the cloud took is marked sent. Nothing here is shown to the user; a
 // failure leaves the rows unsent for the next run.
-#include "sync/SyncController.h"
+#include "sync/UpSyncCalls.h"
 #include "catalogue/CategoryObject.h"
 #include "catalogue/ModifiersObject.h"
 #include "catalogue/ProductObject.h"
@@ -33,7 +33,7 @@
 Q_LOGGING_CATEGORY(lcUpsync, "kovra.sync.upsync")
 
 namespace {
-DatabaseController *gateway() { return Get::find<DatabaseController>(); }
+DatabaseController *upSyncGateway() { return Get::find<DatabaseController>(); }
 
 bool success(int status) { return status >= 200 && status < 300; }
 
@@ -117,7 +117,7 @@ bool skippedByName(const QString &key)
 }
 }  // namespace
 
-bool SyncController::isPrivateSetting(const QString &key)
+bool UpSyncCalls::isPrivateSetting(const QString &key)
 {
     if (privateSettings().contains(key)) return true;
     for (const char *part : {"SECRET", "PASSWORD", "ACCESS_CODE", "API_KEY"})
@@ -127,9 +127,9 @@ bool SyncController::isPrivateSetting(const QString &key)
 
 // --- the batch ------------------------------------------------------------------
 
-QCoro::Task<bool> SyncController::allUpsync()
+QCoro::Task<bool> UpSyncCalls::allUpsync()
 {
-    QPointer<DatabaseController> db(gateway());
+    QPointer<DatabaseController> db(upSyncGateway());
     if (!db) co_return false;
     try {
         const auto tickets = co_await db->getUnSyncTickets();
@@ -183,38 +183,38 @@ QCoro::Task<bool> SyncController::allUpsync()
 
 // --- per-kind and catalogue uploads -------------------------------------------------
 
-QCoro::Task<void> SyncController::ticketUpSync(std::vector<TicketsObject> rows)
+QCoro::Task<void> UpSyncCalls::ticketUpSync(std::vector<TicketsObject> rows)
 {
     return uploadKind(QStringLiteral("ticket"), Constants::TICKET_UP_SYNC(), jsonList(rows), [](const Json &answer) -> QCoro::Task<void> {
         const Json *ids = transIds(answer, "trans_ids");
-        if (ids && gateway()) co_await gateway()->completeTicketSync(*ids);
+        if (ids && upSyncGateway()) co_await upSyncGateway()->completeTicketSync(*ids);
     });
 }
 
-QCoro::Task<void> SyncController::ticketUpSyncOne(TicketsObject row)
+QCoro::Task<void> UpSyncCalls::ticketUpSyncOne(TicketsObject row)
 {
     return uploadKind(QStringLiteral("ticket"), Constants::TICKET_UP_SYNC_SINGLE(), jsonList(std::vector<TicketsObject>{row}),
         [](const Json &answer) -> QCoro::Task<void> {
             const Json *ids = transIds(answer, "trans_ids");
-            if (ids && gateway()) co_await gateway()->completeTicketSync(*ids);
+            if (ids && upSyncGateway()) co_await upSyncGateway()->completeTicketSync(*ids);
         });
 }
 
-QCoro::Task<void> SyncController::orderUpSync(std::vector<OrderObject> rows)
+QCoro::Task<void> UpSyncCalls::orderUpSync(std::vector<OrderObject> rows)
 {
     return uploadKind(QStringLiteral("order line"), Constants::ORDER_UP_SYNC(), jsonList(rows), [](const Json &answer) -> QCoro::Task<void> {
         const Json *ids = transIds(answer, "trans_ids");
-        if (ids && gateway()) co_await gateway()->completeOrderSync(*ids);
+        if (ids && upSyncGateway()) co_await upSyncGateway()->completeOrderSync(*ids);
     });
 }
 
 // The kinds marked from the list sent.
 #define KOVRA_SENT_LIST_UPLOAD(function, Type, label, url, completion) \
-    QCoro::Task<void> SyncController::function(std::vector<Type> rows) \
+    QCoro::Task<void> UpSyncCalls::function(std::vector<Type> rows) \
     { \
         Json list = jsonList(rows); \
         return uploadKind(QStringLiteral(label), url, std::move(list), [rows = std::move(rows)](const Json &) -> QCoro::Task<void> { \
-            if (auto *db = gateway()) return db->completion(rows); \
+            if (auto *db = upSyncGateway()) return db->completion(rows); \
             return []() -> QCoro::Task<void> { co_return; }(); \
         }); \
     }
@@ -230,7 +230,7 @@ KOVRA_SENT_LIST_UPLOAD(ModifiersUpsync, ModifiersObject, "modifier", Constants::
 
 // --- audit log --------------------------------------------------------------------------
 
-QCoro::Task<ApiResult<Json>> SyncController::upsyncLogger(std::vector<LoggerModel> rows)
+QCoro::Task<ApiResult<Json>> UpSyncCalls::upsyncLogger(std::vector<LoggerModel> rows)
 {
     Json list = Json::array();
     int unreadable = 0;
@@ -258,7 +258,7 @@ QCoro::Task<ApiResult<Json>> SyncController::upsyncLogger(std::vector<LoggerMode
 
 // --- settings ---------------------------------------------------------------------------
 
-QCoro::Task<void> SyncController::prefUpSync()
+QCoro::Task<void> UpSyncCalls::prefUpSync()
 {
     if (!Pref::getPreferenceValues().contains(QStringLiteral("PREFDOWN"))) co_return;
     // A slow answer must not let the 5-s job stack up uploads behind it.
@@ -280,7 +280,7 @@ QCoro::Task<void> SyncController::prefUpSync()
     Json body = Json::object();
     body["prefdata"] = std::move(prefdata);
     body["terminal_id"] = Pref::getPrefJson(QStringLiteral("TERMINAL_ID")).value_or(Json("0"));
-    QPointer<SyncController> self(this);
+    QPointer<UpSyncCalls> self(this);
     m_prefUploading = true;
     const ApiResult<Json> answer = co_await NetworkUtil::post(Constants::PREF_UP_SYNC(), std::move(body));
     if (self) self->m_prefUploading = false;

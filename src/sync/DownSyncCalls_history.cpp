@@ -1,5 +1,5 @@
 // One page of the paged history download.
-#include "sync/SyncController.h"
+#include "sync/DownSyncCalls.h"
 
 #include "platform/DateValue.h"
 #include "sync/BackendUrls.h"
@@ -15,7 +15,7 @@ QString historyDate(const QDateTime &date)
 }
 }  // namespace
 
-QCoro::Task<ApiResult<PaginatedClass>> SyncController::paginatedCall(QString address, QDateTime date)
+QCoro::Task<ApiResult<PaginatedClass>> DownSyncCalls::paginatedCall(QString address, QDateTime date)
 {
     Json body = Json::object();
     body["date"] = historyDate(date).toStdString();
