@@ -4,6 +4,7 @@
 // the other terminals can tell versions apart.
 #include "catalogue/ProductObject.h"
 #include "data/DatabaseController.h"
+#include "data/GatewayHelpers.h"
 #include "data/TenderRecord.h"
 #include "sales/OrderModel.h"
 #include "sales/OrderModifierObject.h"
@@ -42,7 +43,7 @@ using auditmeta::method;
 constexpr std::chrono::milliseconds kSplitRelayDelay{500};
 const QString kEndShiftReason = QStringLiteral("end shift trigger");
 
-qint64 thisTerminal(qint64 def = 1) { return Pref::getPrefInt(QStringLiteral("TERMINAL_ID"), def); }
+using gateway::thisTerminal;
 qint64 staffSetting() { return Pref::getPrefInt(QStringLiteral("STAFF_ID"), 1); }
 qint64 accountSetting() { return Pref::getPrefInt(QStringLiteral("USER_ID"), 1); }
 

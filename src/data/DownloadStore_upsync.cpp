@@ -14,6 +14,7 @@
 
 #include "data/AuditMeta.h"
 #include "data/DataSeams.h"
+#include "data/GatewayHelpers.h"
 #include "platform/Timing.h"
 #include "platform/objectstore/Codec.h"
 
@@ -45,15 +46,7 @@ const Json &transIdList(const Json &ids)
     return ids;
 }
 
-// Whether the stored row is still the one that was sent: any other change
-// made since it was read for the upload keeps it unsent.
-template <class T, class Normalise>
-bool unchangedSinceSent(T stored, T sent, Normalise normalise)
-{
-    normalise(stored);
-    normalise(sent);
-    return objectstore::encodeRecord(stored) == objectstore::encodeRecord(sent);
-}
+using gateway::unchangedSinceSent;
 
 template <class T>
 bool unchangedSinceSent(const T &stored, const T &sent)

@@ -366,4 +366,4 @@ QCoro::Task<void> DatabaseController::updateticketSingle(TicketsObject ticket)
     co_return;
 }
 
-#include "DatabaseController_lines.moc"
+#include "TicketStore_lines.moc"

@@ -2,6 +2,7 @@
 // category lists that follow the categories; and the unsent-state bookkeeping
 // of the catalogue edits.
 #include "data/DatabaseController.h"
+#include "data/GatewayHelpers.h"
 #include "catalogue/CategoryAvailability.h"
 #include "catalogue/CategoryObject.h"
 #include "catalogue/ComboCategoryGroupingObject.h"
@@ -69,14 +70,7 @@ QString writeCategoryList(const QList<qint64> &ids)
     return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
-// Whether the stored row is still the one that was sent (its sync mark aside).
-template <class T, class Mark>
-bool unchangedSinceSent(T stored, T sent, Mark mark)
-{
-    mark(stored);
-    mark(sent);
-    return objectstore::encodeRecord(stored) == objectstore::encodeRecord(sent);
-}
+using gateway::unchangedSinceSent;
 }  // namespace
 
 // --- the catalogue ------------------------------------------------------------------
