@@ -4,6 +4,7 @@
 // the same file (its own LIKE, which folds ASCII only) and reading each
 // row's blob: the floor.
 #include "data/DatabaseController.h"
+#include "support/TestBoxes.h"
 #include "sales/CustomerObject.h"
 
 #include "platform/Get.h"
@@ -58,7 +59,7 @@ int main(int argc, char **argv)
         c.isDelete = i % 40 == 0 ? 1 : 0;
         customers.push_back(c);
     }
-    db->customer->putMany(customers);
+    testBoxes(db).customer->putMany(customers);
 
     sqlite3 *raw = nullptr;
     sqlite3_open_v2(QDir(env.dir()).filePath("obj/objects.db").toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);

@@ -14,6 +14,7 @@
 //                 growing send by send as the store's); the CPU time of both
 //                 and the WAL frames each writes per ticket
 #include "catalogue/PriceTagObject.h"
+#include "support/TestBoxes.h"
 #include "catalogue/ProductObject.h"
 #include "data/DatabaseController.h"
 #include "data/NewTicket.h"
@@ -192,13 +193,13 @@ int main(int argc, char **argv)
     PriceTagObject tag;
     tag.id = 1;
     db.store().write([&] {
-        db.products->putMany(products);
-        db.priceTags->put(tag);
+        testBoxes(db).products->putMany(products);
+        testBoxes(db).priceTags->put(tag);
         for (int t = 0; t < kTickets; ++t) {
             TicketsObject ticket;
             ticket.ticketId = QStringLiteral("T%1").arg(t);
             ticket.ticketStatus = QStringLiteral("PAID");
-            db.tickets->put(ticket);
+            testBoxes(db).tickets->put(ticket);
             std::vector<OrderObject> lines;
             std::vector<OrderModifierObject> mods;
             for (int l = 0; l < kLinesPerTicket; ++l) {
@@ -206,8 +207,8 @@ int main(int argc, char **argv)
                 mods.push_back(modifier(lines.back(), 0));
                 mods.push_back(modifier(lines.back(), 1));
             }
-            db.orders->putMany(lines);
-            db.orderModifier->putMany(mods);
+            testBoxes(db).orders->putMany(lines);
+            testBoxes(db).orderModifier->putMany(mods);
         }
     });
 
@@ -275,13 +276,13 @@ int main(int argc, char **argv)
         callerCpu.push_back(threadCpuNs() - cpuBefore);
         sentTo.push_back(maxIds(marks));
         // Anything still written behind the caller (nothing, when the audit rows share the commit).
-        QCoro::waitFor(db.loggerModel->putAsync(LoggerModel{}));
+        QCoro::waitFor(testBoxes(db).loggerModel->putAsync(LoggerModel{}));
         sent.push_back(timer.nsecsElapsed());
 
         VoidReasonObject tiny;
         tiny.id = 0;
         timer.start();
-        db.voidReasons->put(tiny);
+        testBoxes(db).voidReasons->put(tiny);
         commit.push_back(timer.nsecsElapsed());
     }
     CALLGRIND_DUMP_STATS_AT("gateway");

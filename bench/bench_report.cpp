@@ -6,6 +6,7 @@
 // them), and raw SQLite reading the same rows;
 // then the printout's build from those figures.
 #include "catalogue/ProductObject.h"
+#include "support/TestBoxes.h"
 #include "data/DatabaseController.h"
 #include "reports/Report.h"
 #include "reports/TerminalReportPrint.h"
@@ -104,11 +105,11 @@ int main(int argc, char **argv)
         }
     }
     db->store().write([&] {
-        db->products->putMany(products);
-        db->tickets->putMany(tickets);
-        db->orders->putMany(lines);
-        db->paymentRecord->putMany(payments);
-        db->drawer->putMany(drawers);
+        testBoxes(db).products->putMany(products);
+        testBoxes(db).tickets->putMany(tickets);
+        testBoxes(db).orders->putMany(lines);
+        testBoxes(db).paymentRecord->putMany(payments);
+        testBoxes(db).drawer->putMany(drawers);
     });
 
     // This terminal and the three panels from one read, and the summary.

@@ -7,6 +7,7 @@
 //   windows   the report's set of window queries (tickets by status and pay
 //             time, per terminal and for all, drawer openings, payments)
 #include "catalogue/CategoryObject.h"
+#include "support/TestBoxes.h"
 #include "catalogue/ProductObject.h"
 #include "data/AdvancedReportMap.h"
 #include "data/DatabaseController.h"
@@ -125,13 +126,13 @@ int main(int argc, char **argv)
         }
     }
     db->store().write([&] {
-        db->categoryBox->putMany(cats);
-        db->products->putMany(products);
-        db->staff->putMany(staff);
-        db->tickets->putMany(tickets);
-        db->orders->putMany(lines);
-        db->paymentRecord->putMany(payments);
-        db->drawer->putMany(drawers);
+        testBoxes(db).categoryBox->putMany(cats);
+        testBoxes(db).products->putMany(products);
+        testBoxes(db).staff->putMany(staff);
+        testBoxes(db).tickets->putMany(tickets);
+        testBoxes(db).orders->putMany(lines);
+        testBoxes(db).paymentRecord->putMany(payments);
+        testBoxes(db).drawer->putMany(drawers);
     });
 
     std::size_t rows = 0;

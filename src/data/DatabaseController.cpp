@@ -1,4 +1,5 @@
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "data/StaffPinKey.h"
 #include "catalogue/CategoryAvailability.h"
 #include "catalogue/CategoryObject.h"
@@ -64,7 +65,16 @@ StoreNotInitialised::StoreNotInitialised(const char *field)
 {
 }
 
-DatabaseController::DatabaseController() = default;
+#define KOVRA_BOX_BIND(Type, field) , field(m_boxes->field)
+DatabaseController::DatabaseController()
+    : m_boxes(std::make_unique<StoreBoxes>()), objectbox(m_boxes->objectbox),
+      pinHasher(m_boxes->pinHasher) KOVRA_STORE_BOXES(KOVRA_BOX_BIND)
+{
+}
+#undef KOVRA_BOX_BIND
+
+StoreBoxes &StoreBoxes::of(DatabaseController &gateway) { return *gateway.m_boxes; }
+const StoreBoxes &StoreBoxes::of(const DatabaseController &gateway) { return *gateway.m_boxes; }
 DatabaseController::~DatabaseController()
 {
     // Only our own reader: a test may have registered another one since.
@@ -110,26 +120,10 @@ QCoro::Task<void> DatabaseController::initObjectBox()
     objectbox = co_await StoreHolder::create();
 }
 
-template <class F>
-void DatabaseController::forEachBox(F &&f)
-{
-    // Declaration order; printerBox and printerObjects are one box.
-    f(categoryBox), f(surchargeBox), f(printerBox), f(customerPromotionBox), f(products), f(drawer), f(staff),
-        f(role), f(discount), f(files), f(quickNote), f(selfKioskImages), f(customer), f(paymentTypes), f(tickets),
-        f(subCategory), f(table), f(tableGroup), f(voidReasons), f(orders), f(paymentRecord), f(dataExlusionObject),
-        f(attendance), f(orderModifier), f(membership), f(paymentSplitModels), f(walletPoints),
-        f(tableBookingObjects), f(sizes), f(priceTags), f(printerObjects), f(productTagObjects), f(modifiers),
-        f(categoryAvailabilty), f(productPriceTag), f(sizeExcludedModifiers), f(productModifierNew),
-        f(modifierCategory), f(productComboMappingObject), f(productModifier), f(comboCore),
-        f(productModifierDirectMappingObject), f(promotions), f(comboGroupProduct), f(comboCategory),
-        f(promotionRules), f(comboCategoryGroupingObject), f(comboGroup), f(comboProduct), f(_windcaveDataStore),
-        f(loggerModel);
-}
-
 void DatabaseController::setBoxes()
 {
     objectstore::Store &s = store();
-    forEachBox([&s](auto &field) {
+    m_boxes->forEachBox([&s](auto &field) {
         using T = typename std::remove_reference_t<decltype(field)>::RecordType;
         field.set(s.template box<T>());
     });
@@ -140,7 +134,7 @@ QCoro::Task<void> DatabaseController::deleteDb()
 {
     objectstore::Store &s = store();
     // One transaction: a failure part-way must not leave half a venue behind.
-    s.write([this] { forEachBox([](auto &field) { field->removeAll(); }); });
+    s.write([this] { m_boxes->forEachBox([](auto &field) { field->removeAll(); }); });
     co_return;
 }
 

@@ -21,8 +21,8 @@
 //   DatabaseController_applied.cpp   applying records relayed by other terminals
 //   DatabaseController_reports.cpp   sales summary, report windows and the store back-up
 //   DatabaseController_tableplan.cpp the table plan's floor reads
-#include "data/StoreHolder.h"
-#include "store/PinHasher.h"
+#include "data/StoreBoxList.h"
+#include "data/StoreNotInitialised.h"
 
 #include <QCoro/QCoroAsyncGenerator>
 #include <QCoro/QCoroTask>
@@ -104,39 +104,19 @@ enum class loggerAction;
 enum class loggerArea;
 
 class TablePlanReload;
+namespace reportwindow {
+struct Window;
+}
 
-// Using a box or the store before initialiseDbs has set it.
-class StoreNotInitialised : public std::logic_error {
-public:
-    explicit StoreNotInitialised(const char *field);
-};
-
-// A box field of the gateway: unset until the store is open; any use before
-// that fails with StoreNotInitialised instead of opening a second store.
+// The store's boxes, private to the gateway (data/StoreBoxes.h).
 template <class T>
-class BoxField {
-public:
-    using RecordType = T;
-    explicit BoxField(const char *name) : m_name(name) {}
-    objectstore::Box<T> *operator->() const { return &get(); }
-    objectstore::Box<T> &operator*() const { return get(); }
-    objectstore::Box<T> &get() const
-    {
-        if (!m_box) throw StoreNotInitialised(m_name);
-        return *m_box;
-    }
-    bool isSet() const { return m_box != nullptr; }
-    void set(objectstore::Box<T> &box) { m_box = &box; }
-    void unset() { m_box = nullptr; }
-    const char *name() const { return m_name; }
-
-private:
-    objectstore::Box<T> *m_box = nullptr;
-    const char *m_name;
-};
-
-#define KOVRA_BOX(Type, field) \
-    BoxField<Type> field { #field }
+class BoxField;
+struct StoreBoxes;
+class PinHasher;
+class StoreHolder;
+namespace objectstore {
+class Store;
+}
 
 class DatabaseController : public QObject {
     Q_OBJECT
@@ -157,63 +137,6 @@ public:
     // guarded by submission keys, not by this total.
     double lastCreatedTicketTotal = -1;
     bool isDbReady() const { return m_isDbReady; }
-    // The open store; unset until initialiseDbs.
-    std::unique_ptr<StoreHolder> objectbox;
-    // Hashes staff PINs for the staff download and the lock screen; set with the store.
-    std::optional<PinHasher> pinHasher;
-
-    KOVRA_BOX(CategoryObject, categoryBox);
-    KOVRA_BOX(SurchargeObject, surchargeBox);
-    KOVRA_BOX(PrinterObject, printerBox);
-    KOVRA_BOX(CustomerPromotions, customerPromotionBox);
-    KOVRA_BOX(ProductObject, products);
-    KOVRA_BOX(DrawerObject, drawer);
-    KOVRA_BOX(StaffObject, staff);
-    KOVRA_BOX(RolesObject, role);
-    KOVRA_BOX(DiscountObject, discount);
-    KOVRA_BOX(FilesObject, files);
-    KOVRA_BOX(QuickNoteRoot, quickNote);
-    KOVRA_BOX(SelfKioskImage, selfKioskImages);
-    KOVRA_BOX(CustomerObject, customer);
-    KOVRA_BOX(PaymentTypeObject, paymentTypes);
-    KOVRA_BOX(TicketsObject, tickets);
-    KOVRA_BOX(SubCategoryObject, subCategory);
-    KOVRA_BOX(TableModelObject, table);
-    KOVRA_BOX(TableGroupObject, tableGroup);
-    KOVRA_BOX(VoidReasonObject, voidReasons);
-    KOVRA_BOX(OrderObject, orders);
-    KOVRA_BOX(PaymentRecordObject, paymentRecord);
-    KOVRA_BOX(DataExlusionObject, dataExlusionObject);
-    KOVRA_BOX(AttendanceObject, attendance);
-    KOVRA_BOX(OrderModifierObject, orderModifier);
-    KOVRA_BOX(MembershipModel, membership);
-    KOVRA_BOX(PaymentSplitModel, paymentSplitModels);
-    KOVRA_BOX(WalletPoint, walletPoints);
-    KOVRA_BOX(TableBookingObject, tableBookingObjects);
-    KOVRA_BOX(SizesObject, sizes);
-    KOVRA_BOX(PriceTagObject, priceTags);
-    KOVRA_BOX(PrinterObject, printerObjects);
-    KOVRA_BOX(ProductTagObject, productTagObjects);
-    KOVRA_BOX(ModifiersObject, modifiers);
-    KOVRA_BOX(CategoryAvailability, categoryAvailabilty);
-    KOVRA_BOX(ProductPriceTagObject, productPriceTag);
-    KOVRA_BOX(SizeExcludedModifiersObject, sizeExcludedModifiers);
-    KOVRA_BOX(ProModiCatObject, productModifierNew);
-    KOVRA_BOX(ModifierCategoryObject, modifierCategory);
-    KOVRA_BOX(ProductsComboObject, productComboMappingObject);
-    KOVRA_BOX(ProductModifierObject, productModifier);
-    KOVRA_BOX(ComboObject, comboCore);
-    KOVRA_BOX(ProductModifierDirectMappingObject, productModifierDirectMappingObject);
-    KOVRA_BOX(PromotionsObject, promotions);
-    KOVRA_BOX(ComboGroupProductObject, comboGroupProduct);
-    KOVRA_BOX(ComboCategoryObject, comboCategory);
-    KOVRA_BOX(PromotionRulesObject, promotionRules);
-    KOVRA_BOX(ComboCategoryGroupingObject, comboCategoryGroupingObject);
-    KOVRA_BOX(ComboGroupObject, comboGroup);
-    KOVRA_BOX(ComboProductMappingObject, comboProduct);
-    KOVRA_BOX(windcaveDataStore, _windcaveDataStore);
-    KOVRA_BOX(LoggerModel, loggerModel);
-
     // --- opening and wiping ---------------------------------------------------
     // Opens the store in <app-support>/obj and sets every box. Fails with the
     // store's error; the boxes then stay unset.
@@ -309,6 +232,7 @@ public:
     QCoro::Task<std::optional<ProductObject>> getUnloadedOrder(qint64 productId);
     std::vector<OrderObject> getOrdersByTicketIdsync(const QString &ticketId);
     std::vector<OrderObject> getOrdersByTicketId(const QString &ticketId);
+    std::vector<OrderModifierObject> getOrderModifiersByOrderId(const QString &orderId);
     QCoro::Task<std::optional<TicketsObject>> getTicketById(QString ticketId);
     QCoro::Task<std::optional<TicketsObject>> getTicketByIdAsync(QString ticketId);
     std::optional<PriceTagObject> priceTag(qint64 id);
@@ -366,6 +290,7 @@ public:
         std::optional<QString> customerId, SettlementPlanner planner);
     QCoro::Task<qint64> insertPaymentRecord(PaymentRecordObject record);
     QCoro::Task<std::vector<PaymentRecordObject>> getPaymentRecordByTicket(QString ticketId);
+    std::vector<PaymentRecordObject> getPaymentRecordsByTicketSync(const QString &ticketId);
     QCoro::Task<int> updateTicketParams(std::optional<QString> discountReason, QString ticketId, double discount,
         double gratuity, double surcharge, std::optional<double> paid = std::nullopt,
         std::optional<double> subtotal = std::nullopt);
@@ -474,6 +399,8 @@ public:
     std::vector<ProductObject> getAllProductsSortedByCategroy();
     // Exact code; deleted, hidden and excluded products too.
     std::optional<ProductObject> findProductByCode(const QString &code);
+    // The stored products among the ids, deleted ones too, in store order.
+    std::vector<ProductObject> productsByIds(const std::vector<qint64> &ids);
     // Fails when no product has the id.
     QCoro::Task<ProductObject> productById(qint64 id);
     std::vector<ProductTagObject> getTags(qint64 productId);
@@ -597,6 +524,7 @@ public:
     QCoro::Task<std::optional<RolesObject>> getCurrentUserRole(qint64 roleId);
     QCoro::Task<std::vector<StaffObject>> getAllStaffs();
     QCoro::Task<std::optional<StaffObject>> getStaffByIdAsync(qint64 staffId);
+    std::optional<StaffObject> getStaffByIdSync(qint64 staffId);
 
     // Printers.
     QCoro::Task<std::vector<PrinterObject>> loadAllPrinter();
@@ -720,6 +648,11 @@ public:
     QCoro::Task<std::vector<PriceTagObject>> getPriceTags();
     std::optional<PriceTagObject> getSinglePriceTag(qint64 id);
     QCoro::Task<std::vector<ProductPriceTagObject>> getProductPriceTagByTagId(qint64 priceTagId);
+    std::vector<ProductPriceTagObject> getProductPriceTagByTagIdSync(qint64 priceTagId);
+    // The store's ids of the boxes whose changes move a till tile's figures
+    // (objectstore::Store::changed names them).
+    quint32 productPriceTagEntityId() const;
+    quint32 sizesEntityId() const;
     QCoro::Task<std::optional<ProductPriceTagObject>> getProductPriceTagByTagIdAndProductId(qint64 priceTagId,
         qint64 productId);
     std::optional<ProductPriceTagObject> getProductPriceTagByTagIdSingle(qint64 priceTagId, qint64 productId);
@@ -747,6 +680,8 @@ public:
     qint64 getallpaymentRecordsCount();
     // The newest 100 open tickets, newest first.
     std::vector<TicketsObject> getAllUnpaidTickets();
+    // Every open ticket, on any terminal.
+    qint64 countOpenTickets();
     // The 100 open tickets of the type paid (or parked) last, oldest first.
     std::vector<TicketsObject> getAllUnpaidTicketsType(const QString &ticketType);
     QCoro::Task<std::vector<TicketsObject>> getAllUnpaidOnlineTickets();
@@ -800,6 +735,9 @@ public:
         QStringList statuses);
     QCoro::Task<std::vector<DrawerObject>> getDrawerRecord(QDateTime end, QDateTime start);
     QCoro::Task<std::vector<PaymentRecordObject>> filterPaymentsByDate(QDateTime end, QDateTime start);
+    // The terminal report's period (data/ReportWindow.h): the tickets paid in
+    // it, their void and discounted lines, its drawers and payment records.
+    QCoro::Task<reportwindow::Window> reportWindow(QDateTime from, QDateTime to);
     // The back-up to upload: a consistent copy of the open store, written as
     // one SQLite database file at path; fails with the store's error.
     void backupStore(const QString &path);
@@ -992,8 +930,16 @@ signals:
 
 private:
     void setBoxes();
-    template <class F>
-    void forEachBox(F &&f);
+
+    // The boxes, reached by their own names in the gateway's files; the rest
+    // of the terminal has only the operations above.
+    friend struct StoreBoxes;
+    std::unique_ptr<StoreBoxes> m_boxes;
+    std::unique_ptr<StoreHolder> &objectbox;
+    std::optional<PinHasher> &pinHasher;
+#define KOVRA_BOX_REF(Type, field) BoxField<Type> &field;
+    KOVRA_STORE_BOXES(KOVRA_BOX_REF)
+#undef KOVRA_BOX_REF
 
     void startProductDownload(qint64 productId);
 
@@ -1074,4 +1020,3 @@ private:
     QSet<qint64> m_productDownloads;  // one download per missing product at a time
 };
 
-#undef KOVRA_BOX

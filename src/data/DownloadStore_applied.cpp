@@ -1,6 +1,7 @@
 // Storing the records that the other terminals of the venue relay over the
 // LAN. Nothing here relays again, so there is no echo between terminals.
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "sales/CustomerObject.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
@@ -35,10 +36,10 @@ namespace {
 QCoro::Task<bool> storeRelayedTicket(DatabaseController &db, TicketsObject ticket)
 {
     const std::optional<TicketsObject> stored =
-        co_await db.tickets->query(TicketsObject_::ticketId.equals(ticket.ticketId)).build().findFirstAsync();
+        co_await StoreBoxes::of(db).tickets->query(TicketsObject_::ticketId.equals(ticket.ticketId)).build().findFirstAsync();
     if (stored && WakeUpStore::keepsStoredTicket(*stored, ticket)) co_return false;
     ticket.id = 0;  // the unique ticketId replaces the stored row
-    co_await db.tickets->putAsync(ticket);
+    co_await StoreBoxes::of(db).tickets->putAsync(ticket);
     db.insertLog(loggerAction::Update, loggerArea::Tickets, method("updateTicketFromLocalSync", kLocalSync), ticket.toJson());
     if (!stored && Config::flavor() == Flavor::KDS) {
         if (auto *kds = Get::find<KitchenOrderAnnouncer>()) co_await kds->emitOrderRelay(ticket);

@@ -2,6 +2,7 @@
 // category lists that follow the categories; and the unsent-state bookkeeping
 // of the catalogue edits.
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "data/GatewayHelpers.h"
 #include "catalogue/CategoryAvailability.h"
 #include "catalogue/CategoryObject.h"

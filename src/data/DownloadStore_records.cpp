@@ -3,6 +3,7 @@
 // what the per-kind down-syncs bring for the sales settings and the venue; and
 // the unsent-state bookkeeping of the audit log.
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "sales/CustomerObject.h"
 #include "sales/CustomerPromotions.h"
 #include "sales/MembershipModel.h"

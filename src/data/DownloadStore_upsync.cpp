@@ -1,6 +1,7 @@
 // Up-sync bookkeeping: which records go up, and marking them once the
 // back-end has taken them.
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "sales/CustomerObject.h"
 #include "sales/DrawerObject.h"
 #include "sales/OrderModifierObject.h"

@@ -13,6 +13,7 @@
 #include "catalogue/SizeExcludedModifiersObject.h"
 #include "catalogue/SizesObject.h"
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "sales/OrderModel.h"
 #include "store/FilesObject.h"
 #include "store/LoggerModel.h"
@@ -329,4 +330,9 @@ void DatabaseController::setCategory(CategoryObject category)
     category.is_sync = 0;
     categoryBox->put(category);
     insertLog(loggerAction::Update, loggerArea::Category, auditmeta::method("setCategory"), category.toJson());
+}
+
+std::vector<ProductObject> DatabaseController::productsByIds(const std::vector<qint64> &ids)
+{
+    return products->query(ProductObject_::id.oneOf(ids)).build().find();
 }

@@ -6,6 +6,7 @@
 #include "catalogue/ProductObject.h"
 #include "catalogue/SurchargeObject.h"
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "data/TableDataModel.h"
 #include "sales/PaymentTypeObject.h"
 #include "sales/TicketsObject.h"

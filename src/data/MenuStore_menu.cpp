@@ -1,6 +1,7 @@
 // The menus of the till and the kiosk: categories, sub-categories, products,
 // the category restriction per order type and the back office's exclusions.
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "catalogue/CategoryAvailability.h"
 #include "catalogue/CategoryObject.h"
 #include "catalogue/DataExlusionObject.h"

@@ -1,6 +1,7 @@
 // Read-only queries of order entry: combos, promotions, price tags and the
 // dialogs' short lists.
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "catalogue/ComboCategoryGroupingObject.h"
 #include "catalogue/ComboGroupObject.h"
 #include "catalogue/ComboGroupProductObject.h"
@@ -182,7 +183,7 @@ std::optional<PriceTagObject> DatabaseController::getSinglePriceTag(qint64 id) {
 
 QCoro::Task<std::vector<ProductPriceTagObject>> DatabaseController::getProductPriceTagByTagId(qint64 priceTagId)
 {
-    co_return productPriceTag->query(ProductPriceTagObject_::pricetagsId.equals(priceTagId)).build().find();
+    co_return getProductPriceTagByTagIdSync(priceTagId);
 }
 
 QCoro::Task<std::optional<ProductPriceTagObject>>
@@ -225,3 +226,11 @@ std::vector<QuickNoteRoot> DatabaseController::getquickNote()
 }
 
 std::vector<MembershipModel> DatabaseController::getAllMembership() { return membership->getAll(); }
+
+std::vector<ProductPriceTagObject> DatabaseController::getProductPriceTagByTagIdSync(qint64 priceTagId)
+{
+    return productPriceTag->query(ProductPriceTagObject_::pricetagsId.equals(priceTagId)).build().find();
+}
+
+quint32 DatabaseController::productPriceTagEntityId() const { return productPriceTag->entityId(); }
+quint32 DatabaseController::sizesEntityId() const { return sizes->entityId(); }

@@ -1,6 +1,7 @@
 // The shop floor's records: staff attendance, customers, staff and roles,
 // printers, reservations, tables and floors, and the kiosk images.
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "data/GatewayHelpers.h"
 #include "sales/CustomerObject.h"
 #include "sales/TableBookingObject.h"
@@ -425,3 +426,5 @@ QCoro::Task<void> DatabaseController::deleteSelfKioskImage(qint64 id)
     selfKioskImages->remove(id);
     co_return;
 }
+
+std::optional<StaffObject> DatabaseController::getStaffByIdSync(qint64 staffId) { return staff->get(staffId); }

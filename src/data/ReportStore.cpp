@@ -4,6 +4,7 @@
 #include "catalogue/ProductObject.h"
 #include "data/AdvancedReportMap.h"
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "data/GatewayHelpers.h"
 #include "sales/DrawerObject.h"
 #include "sales/OrderObject.h"

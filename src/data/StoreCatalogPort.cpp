@@ -4,6 +4,7 @@
 #include "catalogue/PromotionRulesObject.h"
 #include "catalogue/PromotionsObject.h"
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 
 #include <algorithm>
 
@@ -16,8 +17,8 @@ const StoreCatalogPort::LivePromotions &StoreCatalogPort::livePromotions()
         // A store opened again starts with nothing kept.
         QObject::disconnect(m_watch);
         m_live.reset();
-        const quint32 promotionBox = m_db.promotions->entityId();
-        const quint32 ruleBox = m_db.promotionRules->entityId();
+        const quint32 promotionBox = StoreBoxes::of(m_db).promotions->entityId();
+        const quint32 ruleBox = StoreBoxes::of(m_db).promotionRules->entityId();
         // The signal comes synchronously after each commit, so no match can
         // see a list older than the store.
         m_watch = QObject::connect(&store, &objectstore::Store::changed, &store, [this, promotionBox, ruleBox](quint32 box) {
@@ -29,7 +30,7 @@ const StoreCatalogPort::LivePromotions &StoreCatalogPort::livePromotions()
         using P = PromotionsObject_;
         LivePromotions live;
         live.rules = m_db.getPromoForTheProduct();
-        live.promotions = m_db.promotions->query(P::isInactive.equals(0) & P::isDelete.equals(0)).build().find();
+        live.promotions = StoreBoxes::of(m_db).promotions->query(P::isInactive.equals(0) & P::isDelete.equals(0)).build().find();
         for (const PromotionRulesObject &rule : live.rules) live.rulesOf[rule.promoId].push_back(rule);
         m_live = std::move(live);
     }
@@ -141,7 +142,7 @@ std::vector<ComboGroupProductObject> StoreCatalogPort::groupProductCategoryObjec
 std::optional<ComboGroupProductObject> StoreCatalogPort::getComboGroupProduct(qint64 productId, qint64 groupId)
 {
     using P = ComboGroupProductObject_;
-    return m_db.comboGroupProduct->query(P::productId.equals(productId) & P::groupId.equals(groupId)).build().findFirst();
+    return StoreBoxes::of(m_db).comboGroupProduct->query(P::productId.equals(productId) & P::groupId.equals(groupId)).build().findFirst();
 }
 
 std::vector<qint64> StoreCatalogPort::getExcludedProducts() { return m_db.getExclusions(exclusionKeys::PRODUCT); }

@@ -1,6 +1,7 @@
 #include "data/StoreSalesReads.h"
 
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "sales/OrderModel.h"
 #include "sales/OrderObject.h"
 

@@ -2,6 +2,7 @@
 // write it describes.
 #include "data/AuditRows.h"
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "store/LoggerModel.h"
 
 #include "platform/Clock.h"

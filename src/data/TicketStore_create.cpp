@@ -6,6 +6,7 @@
 // and kept once it made a ticket. Two different carts with equal totals are two
 // orders and both are stored.
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "data/NewTicket.h"
 #include "data/TicketRefusal.h"
 #include "sales/CustomerObject.h"

@@ -2,6 +2,7 @@
 // per-terminal marks, and the done flags of its lines.
 #include "data/AuditMeta.h"
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "sales/OrderObject.h"
 #include "sales/TicketsObject.h"
 #include "shell/Pref.h"

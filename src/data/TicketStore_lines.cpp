@@ -2,6 +2,7 @@
 // print engine: dividing and moving lines, kitchen-printed marks, and the
 // short order numbers of new tickets.
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "data/GatewayHelpers.h"
 #include "sales/OrderModel.h"
 #include "sales/OrderModifierObject.h"

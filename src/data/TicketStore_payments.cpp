@@ -1,5 +1,6 @@
 // Tenders, the ticket's money fields, the settle pass and the drawer log.
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "data/GatewayHelpers.h"
 #include "data/TenderRecord.h"
 #include "sales/CustomerObject.h"
@@ -62,7 +63,7 @@ QCoro::Task<qint64> DatabaseController::insertPaymentRecord(PaymentRecordObject 
 
 QCoro::Task<std::vector<PaymentRecordObject>> DatabaseController::getPaymentRecordByTicket(QString ticketId)
 {
-    co_return paymentRecord->query(PaymentRecordObject_::ticketId.equals(ticketId)).build().find();
+    co_return getPaymentRecordsByTicketSync(ticketId);
 }
 
 void DatabaseController::setAfterTenderCommit(std::function<void()> hook) { afterTenderCommit() = std::move(hook); }
@@ -375,4 +376,9 @@ QCoro::Task<void> DatabaseController::openDrawer()
 std::vector<PaymentSplitModel> DatabaseController::getSplitPaymentRecords(const QString &ticketId)
 {
     return paymentSplitModels->query(PaymentSplitModel_::ticket_id.equals(ticketId)).build().find();
+}
+
+std::vector<PaymentRecordObject> DatabaseController::getPaymentRecordsByTicketSync(const QString &ticketId)
+{
+    return paymentRecord->query(PaymentRecordObject_::ticketId.equals(ticketId)).build().find();
 }

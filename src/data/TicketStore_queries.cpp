@@ -1,6 +1,7 @@
 // Read-only queries of the ticket lists: tickets, lines and payments, and the
 // sales records the re-upload tool sends.
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "data/GatewayHelpers.h"
 #include "sales/CustomerObject.h"
 #include "sales/OrderModifierObject.h"
@@ -237,4 +238,9 @@ DatabaseController::AllSalesData DatabaseController::getAllData(std::optional<qi
         d.allOrderObects = orders->query(OrderObject_::updateAt.greaterOrEqual(t)).build().find();
         return d;
     });
+}
+
+qint64 DatabaseController::countOpenTickets()
+{
+    return tickets->query(TicketsObject_::ticketStatus.oneOf(QStringList{"UNPAID", "HOLD"})).build().count();
 }

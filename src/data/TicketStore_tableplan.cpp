@@ -1,6 +1,7 @@
 // The table plan's floor reads: one query each per rebuild of a floor, so a
 // button never asks the store on its own.
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "sales/OrderObject.h"
 #include "sales/TableBookingObject.h"
 

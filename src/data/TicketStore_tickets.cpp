@@ -2,6 +2,7 @@
 #include "catalogue/PriceTagObject.h"
 #include "catalogue/ProductObject.h"
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "sales/OrderModel.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
@@ -193,4 +194,9 @@ QCoro::Task<std::optional<TicketsObject>> DatabaseController::getTicketByIdSync(
 QCoro::Task<std::optional<TicketsObject>> DatabaseController::getTicketByIdAsync(QString ticketId)
 {
     co_return co_await tickets->query(TicketsObject_::ticketId.equals(ticketId)).build().findFirstAsync();
+}
+
+std::vector<OrderModifierObject> DatabaseController::getOrderModifiersByOrderId(const QString &orderId)
+{
+    return orderModifier->query(OrderModifierObject_::orderId.equals(orderId)).build().find();
 }

@@ -1,6 +1,7 @@
 // How much the cloud has not taken yet: asked before anything that would wipe
 // the store (logout, a full sync that drops the tables).
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "sales/CustomerObject.h"
 #include "sales/DrawerObject.h"
 #include "sales/OrderModifierObject.h"

@@ -4,6 +4,7 @@
 // the other terminals can tell versions apart.
 #include "catalogue/ProductObject.h"
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "data/GatewayHelpers.h"
 #include "data/TenderRecord.h"
 #include "sales/OrderModel.h"

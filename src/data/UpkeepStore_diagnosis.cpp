@@ -3,6 +3,7 @@
 // before anything is written: it may only touch the ticket it names, its own
 // lines, their modifiers, its customer and its payment records.
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "data/GatewayHelpers.h"
 #include "sales/CustomerObject.h"
 #include "sales/OrderModel.h"
@@ -58,7 +59,7 @@ void checkModifiersBelong(DatabaseController &db, const QString &orderId, const 
 {
     for (const ModifierModel &m : received) {
         if (!m.ordermodifierId) continue;
-        const auto row = db.orderModifier->query(OrderModifierObject_::ordermodifierId.equals(*m.ordermodifierId))
+        const auto row = StoreBoxes::of(db).orderModifier->query(OrderModifierObject_::ordermodifierId.equals(*m.ordermodifierId))
                              .build()
                              .findFirst();
         if (row && row->orderId != orderId) refuse("modifier " + *m.ordermodifierId + " is not on line " + orderId);
@@ -70,7 +71,7 @@ void planModifiers(DatabaseController &db, Repair &repair, const QString &orderI
 {
     checkModifiersBelong(db, orderId, received);
     const std::vector<OrderModifierObject> rows =
-        db.orderModifier->query(OrderModifierObject_::orderId.equals(orderId)).build().find();
+        StoreBoxes::of(db).orderModifier->query(OrderModifierObject_::orderId.equals(orderId)).build().find();
     std::vector<bool> matched(rows.size(), false);
     const auto repaired = [&](std::size_t i, const ModifierModel &m) {
         matched[i] = true;
@@ -133,7 +134,7 @@ void planLines(DatabaseController &db, Repair &repair, const QString &ticketId, 
 {
     for (const OrderModel &r : received) {
         if (!r.id) continue;
-        const auto stored = db.orders->query(OrderObject_::orderId.equals(*r.id)).build().findFirst();
+        const auto stored = StoreBoxes::of(db).orders->query(OrderObject_::orderId.equals(*r.id)).build().findFirst();
         if (stored && stored->ticketId != ticketId) refuse("line " + *r.id + " is not on ticket " + ticketId);
         checkModifiersBelong(db, *r.id, r.modifiers);
     }
@@ -149,7 +150,7 @@ void planLines(DatabaseController &db, Repair &repair, const QString &ticketId, 
 void planCustomer(DatabaseController &db, Repair &repair, const QString &customerId, const CustomerObject &received)
 {
     if (received.customerId != customerId) refuse("the customer is not " + customerId);
-    const auto stored = db.customer->query(CustomerObject_::customerId.equals(customerId)).build().findFirst();
+    const auto stored = StoreBoxes::of(db).customer->query(CustomerObject_::customerId.equals(customerId)).build().findFirst();
     if (!stored) return;  // a customer the terminal does not hold is not added
     CustomerObject c = received;
     c.id = stored->id;
@@ -165,7 +166,7 @@ void planPayments(DatabaseController &db, Repair &repair, std::optional<QString>
     for (PaymentRecordObject r : received) {
         if (!ticketId || r.ticketId != ticketId) refuse("payment record " + r.recordId + " is not of the ticket");
         const auto stored =
-            db.paymentRecord->query(PaymentRecordObject_::recordId.equals(r.recordId)).build().findFirst();
+            StoreBoxes::of(db).paymentRecord->query(PaymentRecordObject_::recordId.equals(r.recordId)).build().findFirst();
         if (stored && stored->ticketId != ticketId)
             refuse("payment record " + r.recordId + " belongs to another ticket");
         // Matched by key: an object id in the message names a row here only by chance.
@@ -178,11 +179,11 @@ void planPayments(DatabaseController &db, Repair &repair, std::optional<QString>
 void apply(DatabaseController &db, Repair &repair)
 {
     db.store().write([&] {
-        if (repair.ticket) db.tickets->put(*repair.ticket);
-        for (const OrderObject &l : repair.lines) db.orders->put(l);
-        for (const OrderModifierObject &m : repair.modifiers) db.orderModifier->put(m);
-        if (repair.customer) db.customer->put(*repair.customer);
-        if (!repair.payments.empty()) db.paymentRecord->putMany(repair.payments);
+        if (repair.ticket) StoreBoxes::of(db).tickets->put(*repair.ticket);
+        for (const OrderObject &l : repair.lines) StoreBoxes::of(db).orders->put(l);
+        for (const OrderModifierObject &m : repair.modifiers) StoreBoxes::of(db).orderModifier->put(m);
+        if (repair.customer) StoreBoxes::of(db).customer->put(*repair.customer);
+        if (!repair.payments.empty()) StoreBoxes::of(db).paymentRecord->putMany(repair.payments);
     });
 
     if (repair.ticket) {

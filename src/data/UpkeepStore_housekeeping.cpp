@@ -2,6 +2,7 @@
 // training data, kitchen-print retries, cash in and out of the drawer, and
 // the one-shot watch streams.
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"

@@ -2,6 +2,7 @@
 
 #include "cart/CartRows.h"
 #include "data/DatabaseController.h"
+#include "platform/objectstore/Store.h"
 #include "events/EventController.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"

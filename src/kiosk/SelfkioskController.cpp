@@ -56,7 +56,7 @@ QCoro::Task<std::vector<ProductObject>> SelfkioskController::getAllSuggestedProd
     }
     if (!m_db || ids.empty()) co_return std::vector<ProductObject>{};
     QHash<qint64, ProductObject> found;
-    for (ProductObject &p : m_db->products->query(ProductObject_::id.oneOf(ids)).build().find()) {
+    for (ProductObject &p : m_db->productsByIds(ids)) {
         const qint64 id = p.id;
         found.insert(id, std::move(p));
     }

@@ -135,7 +135,7 @@ bool CardTender::alreadyBooked(DatabaseController &db, const QString &ticketId, 
     const qint64 since = Pref::getPref(startedAtKey).toLongLong(&ok);
     if (!ok) return false;
     const std::vector<PaymentRecordObject> records =
-        db.paymentRecord->query(PaymentRecordObject_::ticketId.equals(ticketId)).build().find();
+        db.getPaymentRecordsByTicketSync(ticketId);
     for (const PaymentRecordObject &r : records)
         if (r.date && *r.date >= since && Money::equal(r.amount, amount)) return true;
     return false;

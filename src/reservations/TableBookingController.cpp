@@ -15,7 +15,7 @@ void TableBookingController::printTableBooking(std::vector<TableBookingObject> b
     // A deleted table still names its reservations.
     const auto tableName = [db](std::optional<qint64> id) -> QString {
         if (!db || !id) return QString();
-        const auto table = db->table->get(*id);
+        const auto table = db->getTableByIdSync(id);
         return table ? table->name : QString();
     };
     const QDate today = QDateTime::fromMSecsSinceEpoch(Clock::nowMs()).date();

@@ -29,7 +29,7 @@ std::vector<StaffForceClockoutState::Row> StaffForceClockoutState::rows() const
         Row r;
         r.attendanceId = a.attendanceId;
         if (db)
-            if (const auto staff = db->staff->get(a.staffId)) r.name = staff->name;
+            if (const auto staff = db->getStaffByIdSync(a.staffId)) r.name = staff->name;
         r.clockIn = timeText(a.checkInTime);
         const auto now = db ? db->attendanceController(a.attendanceId, m_day) : std::nullopt;
         if (now && now->checkOutTime) r.clockOut = timeText(*now->checkOutTime);

@@ -165,7 +165,7 @@ QCoro::Task<bool> ShiftController::validateUnpaidTickets()
 {
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return false;
-    co_return db->tickets->query(TicketsObject_::ticketStatus.oneOf(QStringList{"UNPAID", "HOLD"})).build().count() > 0;
+    co_return db->countOpenTickets() > 0;
 }
 
 QCoro::Task<void> ShiftController::checkCheckIn()

@@ -72,7 +72,7 @@ QCoro::Task<void> share(TicketsObject ticket)
     for (const PaymentRecordObject &record : records) spawn(db->relayPaymentRecordToOtherPos(record.recordId), place);
     for (const OrderObject &line : db->getOrdersByTicketId(ticket.ticketId)) {
         spawn(db->relayOrderToOtherPos(line.orderId), place);
-        const auto modifiers = db->orderModifier->query(OrderModifierObject_::orderId.equals(line.orderId)).build().find();
+        const auto modifiers = db->getOrderModifiersByOrderId(line.orderId);
         for (const OrderModifierObject &m : modifiers) spawn(db->relayOrderModifiersToOtherPos(m.ordermodifierId), place);
     }
 }

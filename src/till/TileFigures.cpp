@@ -2,6 +2,7 @@
 
 #include "cart/CartController.h"
 #include "data/DatabaseController.h"
+#include "platform/objectstore/Store.h"
 #include "platform/Spawn.h"
 #include "sales/Totals.h"
 #include "shell/Config.h"
@@ -22,8 +23,8 @@ TileFigures::TileFigures(DatabaseController &db, ProductScreenState &till, QObje
             spawn(refreshSizes(), QStringLiteral("TileFigures.refreshSizes"));
         Q_EMIT changed();
     });
-    const quint32 tagBox = db.productPriceTag->entityId();
-    const quint32 sizeBox = db.sizes->entityId();
+    const quint32 tagBox = db.productPriceTagEntityId();
+    const quint32 sizeBox = db.sizesEntityId();
     m_storeWatch = connect(&db.store(), &objectstore::Store::changed, this, [this, tagBox, sizeBox](quint32 box) {
         if (box == tagBox) {
             refreshTagPrices();
@@ -57,10 +58,9 @@ void TileFigures::refreshTagPrices()
     m_tagPrices.clear();
     m_tagId = m_cart.priceTagId;
     if (!m_tagId) return;
-    using T = ProductPriceTagObject_;
     try {
         // The first row of each product counts, as a single lookup would find it.
-        for (const ProductPriceTagObject &row : m_db.productPriceTag->query(T::pricetagsId.equals(*m_tagId)).build().find())
+        for (const ProductPriceTagObject &row : m_db.getProductPriceTagByTagIdSync(*m_tagId))
             if (!m_tagPrices.contains(row.productId)) m_tagPrices.emplace(row.productId, row.price);
     } catch (const std::exception &e) {
         qWarning().noquote() << "price tag" << *m_tagId << "not readable; sale prices shown:" << e.what();

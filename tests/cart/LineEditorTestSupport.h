@@ -2,6 +2,7 @@
 // A cart on a real store with its line editor, the PIN gate's lock screen
 // scripted, and helpers for a stored ticket whose lines the editor confirms.
 #include "CartTestSupport.h"
+#include "support/TestBoxes.h"
 
 #include "cart/LineEditorController.h"
 #include "sales/OrderModifierObject.h"
@@ -53,7 +54,7 @@ struct EditorWorld : CartWorld {
         t.ticketId = ticketId;
         t.ticketStatus = QStringLiteral("UNPAID");
         t.ticketType = QStringLiteral("dining");
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
     }
     void storedLine(const QString &ticketId, const QString &orderId, qint64 productId, double rate, double count)
     {
@@ -64,10 +65,10 @@ struct EditorWorld : CartWorld {
         o.tempRate = rate;
         o.productCount = count;
         o.batch = QStringLiteral("1700000000000000");
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
     }
     std::vector<OrderModifierObject> modifiersOf(const QString &orderId) const
     {
-        return db->orderModifier->query(OrderModifierObject_::orderId.equals(orderId)).build().find();
+        return testBoxes(db).orderModifier->query(OrderModifierObject_::orderId.equals(orderId)).build().find();
     }
 };

@@ -1,4 +1,5 @@
 #include "CartTestSupport.h"
+#include "support/TestBoxes.h"
 
 #include "cart/CartRows.h"
 #include "cart/ui/CartLists.h"
@@ -248,7 +249,7 @@ private Q_SLOTS:
         StaffObject staff;
         staff.id = 4;
         staff.name = "Mia";
-        Get::find<DatabaseController>()->staff->put(staff);
+        testBoxes(Get::find<DatabaseController>()).staff->put(staff);
         auto cart = w->cart();
         const Line first = line("1", "Soup", 1, 5);
         first->batch = "1700000000000000";  // 2023-11-14 22:13:20 UTC
@@ -380,7 +381,7 @@ private Q_SLOTS:
         StaffObject staff;
         staff.id = 4;
         staff.name = "Mia";
-        Get::find<DatabaseController>()->staff->put(staff);
+        testBoxes(Get::find<DatabaseController>()).staff->put(staff);
         auto cart = w->cart();
         const Line tea = line("1", "Flat white", 2, 4.5);
         tea->modifiers = {ModifierModel{5, 1, {}, "Oat milk", 0.6, {}}};

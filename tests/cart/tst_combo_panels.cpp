@@ -1,4 +1,5 @@
 #include "CartTestSupport.h"
+#include "support/TestBoxes.h"
 
 #include "cart/ui/ComboCustomisation.h"
 #include "cart/ui/ComboSelectionDialog.h"
@@ -91,7 +92,7 @@ class TestComboPanels : public QObject {
         w->catalogue->comboGrouping(1, "Lunch");
         ComboCategoryGroupingObject breakfast = w->catalogue->comboGrouping(2, "Breakfast");
         breakfast.availabilitys = kNever;
-        w->db->comboCategoryGroupingObject->put(breakfast);
+        testBoxes(w->db).comboCategoryGroupingObject->put(breakfast);
         w->catalogue->combo(30, 10.0, 1, QStringLiteral("Lunch box"));
         w->catalogue->combo(31, 12.0, 1, QStringLiteral("Burger box"));
         w->catalogue->combo(32, 7.0, 2, QStringLiteral("Egg box"));
@@ -167,7 +168,7 @@ private Q_SLOTS:
             ComboObject c = *w->db->comboCoreSingle(QString::number(id));
             if (id == 32) c.availabilitys = kNever;
             c.combo_cat_id = 1;
-            w->db->comboCore->put(c);
+            testBoxes(w->db).comboCore->put(c);
         }
         showList();
         const QString tile = QStringLiteral("combo.tile.%1").arg(comboId);
@@ -236,7 +237,7 @@ private Q_SLOTS:
             ComboObject c = *w->db->comboCoreSingle(QString::number(id));
             c.image = image;
             c.combo_cat_id = 1;
-            w->db->comboCore->put(c);
+            testBoxes(w->db).comboCore->put(c);
         }
         runTask(Pref::setPrefBool("SHOW_IMAGES", true));
         showList();

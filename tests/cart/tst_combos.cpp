@@ -1,4 +1,5 @@
 #include "CartTestSupport.h"
+#include "support/TestBoxes.h"
 
 #include "cart/combo_helper.h"
 #include "platform/Clock.h"
@@ -192,7 +193,7 @@ private Q_SLOTS:
         builder.loadData();
         if (!mains.isEmpty()) builder.selection.insert(40, ProductQuantities::of(mains));
         if (!drinks.isEmpty()) builder.selection.insert(41, ProductQuantities::of(drinks));
-        if (dropDrinksRecord) w->db->comboGroup->remove(41);
+        if (dropDrinksRecord) testBoxes(w->db).comboGroup->remove(41);
         runTask(builder.productValidation());
         QCOMPARE(snackBars(), snackBar.isEmpty() ? QStringList() : QStringList{snackBar});
         QCOMPARE(called, extra >= 0);

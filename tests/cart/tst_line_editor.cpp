@@ -1,4 +1,5 @@
 #include "LineEditorTestSupport.h"
+#include "support/TestBoxes.h"
 
 #include "cart/CartAsks.h"
 #include "platform/Clock.h"
@@ -449,13 +450,13 @@ private Q_SLOTS:
         cart().selectedOrder = line;
         runTask(cart().loadModifier());
         editor().addModifier(oat);
-        w->db->orders->query(OrderObject_::orderId.equals("71")).build().remove();
+        testBoxes(w->db).orders->query(OrderObject_::orderId.equals("71")).build().remove();
 
         runTask(editor()._confirmClick());
         QTest::qWait(5);
         QCOMPARE(cart().selectedOrder, nullptr);
-        QCOMPARE(w->db->orderModifier->count(), qint64(0));
-        QCOMPARE(w->db->orders->count(), qint64(0));
+        QCOMPARE(testBoxes(w->db).orderModifier->count(), qint64(0));
+        QCOMPARE(testBoxes(w->db).orders->count(), qint64(0));
         QVERIFY(cart().orderedList.isEmpty());
     }
 };

@@ -3,6 +3,7 @@
 // "Customer" records, the credit, the card outcomes with scripted providers,
 // and the settlement's single write.
 #include "customers/AccountCardPayment.h"
+#include "support/TestBoxes.h"
 #include "customers/AccountTexts.h"
 #include "customers/PayAllController.h"
 #include "payment/AccountCardCharge.h"
@@ -45,11 +46,11 @@ class TestAccountSettlement : public QObject {
                 r.name = QStringLiteral("Cash");
                 r.amount = t.paid;
                 r.ticketId = t.ticketId;
-                f.db->paymentRecord->put(r);
+                testBoxes(f.db).paymentRecord->put(r);
             }
             t.customerId = kCustomer;
             t.createAt = 1000 - i;
-            f.db->tickets->put(t);
+            testBoxes(f.db).tickets->put(t);
             out.push_back(t);
         }
         return out;
@@ -60,20 +61,20 @@ class TestAccountSettlement : public QObject {
         c.customerId = kCustomer;
         c.name = QStringLiteral("Ann");
         c.credit = credit;
-        f.db->customer->put(c);
+        testBoxes(f.db).customer->put(c);
     }
     double credit() const { return f.db->getCustomerByIdSync(kCustomer)->credit; }
     std::vector<PaymentRecordObject> accountRecords() const
     {
         std::vector<PaymentRecordObject> out;
-        for (const PaymentRecordObject &r : f.db->paymentRecord->getAll())
+        for (const PaymentRecordObject &r : testBoxes(f.db).paymentRecord->getAll())
             if (!r.ticketId && r.name != u"Customer") out.push_back(r);
         return out;
     }
     int customerRecords() const
     {
         int n = 0;
-        for (const PaymentRecordObject &r : f.db->paymentRecord->getAll()) n += r.name == u"Customer";
+        for (const PaymentRecordObject &r : testBoxes(f.db).paymentRecord->getAll()) n += r.name == u"Customer";
         return n;
     }
 
@@ -187,7 +188,7 @@ private Q_SLOTS:
         storeCustomer(0);
         pay(storeTickets({12.5}), "12.5", at::cash);
         std::vector<double> amounts;
-        for (const PaymentRecordObject &r : f.db->paymentRecord->getAll())
+        for (const PaymentRecordObject &r : testBoxes(f.db).paymentRecord->getAll())
             if (r.name == u"Customer") {
                 QCOMPARE(r.customerId, std::optional<QString>(kCustomer));
                 QCOMPARE(r.ticketId.has_value(), r.amount > 0);
@@ -219,7 +220,7 @@ private Q_SLOTS:
         const Paid result = pay(storeTickets({10}), amount, at::eftpos, card);
         QVERIFY(!result.result);
         QCOMPARE(f.dialogTexts(), QStringList{at::validAmount});
-        QVERIFY(f.db->paymentRecord->getAll().empty());
+        QVERIFY(testBoxes(f.db).paymentRecord->getAll().empty());
         QVERIFY(f.providers->calls.isEmpty());
         QCOMPARE(f.ticketNow("T1").ticketStatus, QStringLiteral("LATER"));
     }
@@ -234,7 +235,7 @@ private Q_SLOTS:
         QVERIFY(refuseWrites(*f.env, {"CustomerObject"}));
         const Paid result = pay(tickets, "50", at::eftpos, true);
         QCOMPARE(f.providers->calls, QStringList{"verifone 5000"});
-        const std::vector<PaymentRecordObject> all = f.db->paymentRecord->getAll();
+        const std::vector<PaymentRecordObject> all = testBoxes(f.db).paymentRecord->getAll();
         QCOMPARE(all.size(), std::size_t(1));
         QCOMPARE(all[0].amount, 50.0);
         QCOMPARE(all[0].name, at::eftpos);
@@ -434,7 +435,7 @@ private Q_SLOTS:
         remote.subtotal = 8;
         pay({remote}, "8", at::cash);
         QVERIFY(!runTask(f.db->getTicketById("B1")));
-        QVERIFY(f.db->orders->getAll().empty());
+        QVERIFY(testBoxes(f.db).orders->getAll().empty());
         QCOMPARE(credit(), 8.0);
     }
 };

@@ -3,6 +3,7 @@
 // payment screen's picker, the list page, the picker dialog, the details
 // dialog of an e-mailed receipt and the support page; pictures of each.
 #include "customers/CustomerFormPicker.h"
+#include "support/TestBoxes.h"
 #include "customers/CustomerTexts.h"
 #include "customers/CustomersAsks.h"
 #include "customers/ui/AddEditCustomer.h"
@@ -41,7 +42,7 @@ class TestCustomerFormScreens : public QObject {
         c.email = email;
         c.addressLine1 = QString("12 Harbour Rd");
         c.customerWalletPoints = 120;
-        db->customer->put(c);
+        testBoxes(db).customer->put(c);
     }
     template <class T = QWidget>
     T *visible(const QString &name) const

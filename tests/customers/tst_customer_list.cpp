@@ -2,6 +2,7 @@
 // filter after every change, overlapping loads, the delete and its question,
 // the form opened from a line or "+", and the picker's choice.
 #include "customers/CustomerListController.h"
+#include "support/TestBoxes.h"
 #include "customers/CustomerTexts.h"
 #include "data/DataTestSupport.h"
 #include "shell/ShellAsks.h"
@@ -61,7 +62,7 @@ class TestCustomerList : public QObject {
         c.email = email;
         c.isDelete = deleted;
         c.addressLine1 = QString("1 Main St");
-        db->customer->put(c);
+        testBoxes(db).customer->put(c);
     }
     std::unique_ptr<CustomerListController> loaded()
     {
@@ -167,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(now.terminalId, qint64(4));
         QCOMPARE(now.credit, 5.0);
         QCOMPARE(names(list->customers()), (QStringList{"Joanne", "Cy"}));
-        QCOMPARE(int(db->customer->count()), 4);  // a soft delete
+        QCOMPARE(int(testBoxes(db).customer->count()), 4);  // a soft delete
     }
 
     // After the form closes the list shows everyone, the old search text still in the field.

@@ -2,6 +2,7 @@
 // statement offscreen: opened from the customer form, tapped by object name,
 // against a fake back-end and a real store; pictures of each in both themes.
 #include "customers/AccountTexts.h"
+#include "support/TestBoxes.h"
 #include "customers/CustomerTexts.h"
 #include "customers/RecordingNavigation.h"
 #include "customers/TransactionController.h"
@@ -95,16 +96,16 @@ private Q_SLOTS:
         c.customerId = "C1";
         c.name = "Ana Lima";
         c.credit = 12.5;
-        db->customer->put(c);
+        testBoxes(db).customer->put(c);
         PaymentTypeObject voucher;
         voucher.name = "Voucher";
         voucher.isPos = 1;
-        db->paymentTypes->put(voucher);
+        testBoxes(db).paymentTypes->put(voucher);
         const std::vector<TicketsObject> tickets{ticketOf("T1", "LATER", 30, 0, 1714000000000), ticketOf("T2", "UNPAID", 50, 20, 1713000000000),
             ticketOf("T3", "HOLD", 18.4, 0, 1712000000000)};
         Json list = Json::array();
         for (const TicketsObject &t : tickets) {
-            db->tickets->put(t);
+            testBoxes(db).tickets->put(t);
             list.push_back(t.toJson());
         }
         PaymentRecordObject deposit;

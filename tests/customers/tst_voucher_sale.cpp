@@ -4,6 +4,7 @@
 // the creation fails after the payment, the voucher list, and the voucher
 // dialog's search by customer.
 #include "VoucherFixture.h"
+#include "support/TestBoxes.h"
 #include "customers/CustomersAsks.h"
 #include "customers/VoucherListController.h"
 #include "customers/VoucherTexts.h"
@@ -21,7 +22,7 @@ class TestVoucherSale : public QObject {
     VoucherFixture f;
     ScriptedNavigation *nav = nullptr;
 
-    std::vector<PaymentRecordObject> records() const { return f.db->paymentRecord->getAll(); }
+    std::vector<PaymentRecordObject> records() const { return testBoxes(f.db).paymentRecord->getAll(); }
     QList<FakeBackend::Request> creations() const { return f.backend->requestsTo(createPath()); }
     // Creations answered as made, each with the payment id it was sent.
     void answerCreations()

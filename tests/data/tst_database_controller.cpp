@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "sales/TicketsObject.h"
 #include "sales/windcaveDataStore.h"
 #include "store/LoggerModel.h"
@@ -19,7 +20,7 @@ class TestDatabaseController : public QObject {
 
     QString objDir() const { return QDir(env->dir()).filePath("obj"); }
 
-    static std::vector<LoggerModel> rows(DatabaseController &db) { return db.loggerModel->getAll(); }
+    static std::vector<LoggerModel> rows(DatabaseController &db) { return testBoxes(db).loggerModel->getAll(); }
 
 private Q_SLOTS:
     void init() { env = std::make_unique<TestEnv>(); }
@@ -31,7 +32,7 @@ private Q_SLOTS:
         QVERIFY(!db.isDbReady());
         bool boxesSetWhenTold = false;
         connect(&db, &DatabaseController::isDbReadyChanged, this,
-                [&] { boxesSetWhenTold = db.loggerModel.isSet() && db.categoryBox.isSet(); });
+                [&] { boxesSetWhenTold = testBoxes(db).loggerModel.isSet() && testBoxes(db).categoryBox.isSet(); });
         runTask(db.initialiseDbsIn(objDir()));
         QVERIFY(db.isDbReady());
         QVERIFY(boxesSetWhenTold);
@@ -41,7 +42,7 @@ private Q_SLOTS:
     void aBoxUsedBeforeOpeningFailsInsteadOfOpeningAStore()
     {
         DatabaseController db;
-        QVERIFY_THROWS_EXCEPTION(StoreNotInitialised, db.tickets->count());
+        QVERIFY_THROWS_EXCEPTION(StoreNotInitialised, testBoxes(db).tickets->count());
         QVERIFY_THROWS_EXCEPTION(StoreNotInitialised, db.store());
         // The audit writer swallows it: nothing stored, nothing raised.
         db.insertLog(loggerAction::Insert, loggerArea::Tickets, Json{{"method", "x"}}, Json::object());
@@ -53,9 +54,9 @@ private Q_SLOTS:
         auto db = openGateway(*env);
         PrinterObject p;
         p.printerId = 7;
-        db->printerObjects->put(p);
-        QCOMPARE(db->printerBox->count(), qint64(1));
-        QCOMPARE(&db->printerBox.get(), &db->printerObjects.get());
+        testBoxes(db).printerObjects->put(p);
+        QCOMPARE(testBoxes(db).printerBox->count(), qint64(1));
+        QCOMPARE(&testBoxes(db).printerBox.get(), &testBoxes(db).printerObjects.get());
     }
 
     void deleteDbEmptiesEveryBoxAndStaysUsable()
@@ -64,21 +65,21 @@ private Q_SLOTS:
         runTask(db->deleteDb());  // already empty
         TicketsObject t;
         t.ticketId = "T1";
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         PrinterObject p;
-        db->printerObjects->put(p);
+        testBoxes(db).printerObjects->put(p);
         LoggerModel row;
-        db->loggerModel->put(row);
+        testBoxes(db).loggerModel->put(row);
         windcaveDataStore w;
-        db->_windcaveDataStore->put(w);
+        testBoxes(db)._windcaveDataStore->put(w);
         runTask(db->deleteDb());
-        QCOMPARE(db->tickets->count(), qint64(0));
-        QCOMPARE(db->printerBox->count(), qint64(0));
-        QCOMPARE(db->loggerModel->count(), qint64(0));
-        QCOMPARE(db->_windcaveDataStore->count(), qint64(0));
+        QCOMPARE(testBoxes(db).tickets->count(), qint64(0));
+        QCOMPARE(testBoxes(db).printerBox->count(), qint64(0));
+        QCOMPARE(testBoxes(db).loggerModel->count(), qint64(0));
+        QCOMPARE(testBoxes(db)._windcaveDataStore->count(), qint64(0));
         QVERIFY(db->isDbReady());
-        db->tickets->put(t);
-        QCOMPARE(db->tickets->count(), qint64(1));
+        testBoxes(db).tickets->put(t);
+        QCOMPARE(testBoxes(db).tickets->count(), qint64(1));
     }
 
     void toDouble_data()
@@ -123,7 +124,7 @@ private Q_SLOTS:
         auto db = openGateway(*env);
         db->insertLog(loggerAction::Update, loggerArea::ModifierCateGory, Json{{"method", "m"}, {"name", "Down Sync"}},
                       Json::object());
-        QTRY_COMPARE(db->loggerModel->count(), qint64(1));
+        QTRY_COMPARE(testBoxes(db).loggerModel->count(), qint64(1));
         const LoggerModel row = rows(*db).front();
         QCOMPARE(row.staffId, std::optional<qint64>(staff));
         QCOMPARE(row.terminalId, std::optional<qint64>(terminal));
@@ -146,7 +147,7 @@ private Q_SLOTS:
         Config::appFlavor = Flavor::KDS;
         db->insertLog(loggerAction::Insert, loggerArea::Tickets, Json{{"method", "m"}}, Json::object());
         Config::appFlavor = saved;
-        QTRY_COMPARE(db->loggerModel->count(), qint64(1));
+        QTRY_COMPARE(testBoxes(db).loggerModel->count(), qint64(1));
         QCOMPARE(rows(*db).front().domain, QString("KDS"));
     }
 
@@ -155,7 +156,7 @@ private Q_SLOTS:
         auto db = openGateway(*env);
         db->insertLog(loggerAction::Update, loggerArea::Staff, Json{{"method", "insertOrUpdateStaff"}},
                       Json{{"id", 3}, {"name", "Ann"}, {"pin", 1234}});
-        QTRY_COMPARE(db->loggerModel->count(), qint64(1));
+        QTRY_COMPARE(testBoxes(db).loggerModel->count(), qint64(1));
         const Json raw = Json::parse(rows(*db).front().rawData.toStdString());
         QVERIFY(!raw.contains("pin"));
         QCOMPARE(raw.value("name", ""), "Ann");

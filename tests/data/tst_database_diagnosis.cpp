@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "catalogue/ProductObject.h"
 #include "sales/CustomerObject.h"
 #include "sales/OrderModel.h"
@@ -32,7 +33,7 @@ class TestDatabaseDiagnosis : public QObject {
         t.customerId = customer;
         t.isSync = 1;
         t.transId = "t-old";
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
     }
     void storeLine(const QString &ticket, const QString &id)
     {
@@ -47,7 +48,7 @@ class TestDatabaseDiagnosis : public QObject {
         o.isSync = 1;
         o.transId = "old";
         o.editedTerminal = 2;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
     }
     void storeModifier(const QString &orderId, const QString &key, qint64 modifierId)
     {
@@ -59,7 +60,7 @@ class TestDatabaseDiagnosis : public QObject {
         m.price = 0.5;
         m.modifier = "old";
         m.isSync = 1;
-        db->orderModifier->put(m);
+        testBoxes(db).orderModifier->put(m);
     }
     void storeCustomer(const QString &id)
     {
@@ -67,7 +68,7 @@ class TestDatabaseDiagnosis : public QObject {
         c.customerId = id;
         c.name = "Ann";
         c.isSync = 1;
-        db->customer->put(c);
+        testBoxes(db).customer->put(c);
     }
     void storePayment(const QString &id, const QString &ticket, double amount)
     {
@@ -76,23 +77,23 @@ class TestDatabaseDiagnosis : public QObject {
         r.ticketId = ticket;
         r.amount = amount;
         r.isSync = 1;
-        db->paymentRecord->put(r);
+        testBoxes(db).paymentRecord->put(r);
     }
     TicketsObject ticket(const QString &id)
     {
-        return *db->tickets->query(TicketsObject_::ticketId.equals(id)).build().findFirst();
+        return *testBoxes(db).tickets->query(TicketsObject_::ticketId.equals(id)).build().findFirst();
     }
     OrderObject line(const QString &id)
     {
-        return *db->orders->query(OrderObject_::orderId.equals(id)).build().findFirst();
+        return *testBoxes(db).orders->query(OrderObject_::orderId.equals(id)).build().findFirst();
     }
     PaymentRecordObject payment(const QString &id)
     {
-        return *db->paymentRecord->query(PaymentRecordObject_::recordId.equals(id)).build().findFirst();
+        return *testBoxes(db).paymentRecord->query(PaymentRecordObject_::recordId.equals(id)).build().findFirst();
     }
     CustomerObject customer(const QString &id)
     {
-        return *db->customer->query(CustomerObject_::customerId.equals(id)).build().findFirst();
+        return *testBoxes(db).customer->query(CustomerObject_::customerId.equals(id)).build().findFirst();
     }
     Json cartLines(const QString &ticketId)
     {
@@ -113,11 +114,11 @@ class TestDatabaseDiagnosis : public QObject {
     Json snapshot()
     {
         Json s = Json::array();
-        for (const auto &r : db->tickets->getAll()) s.push_back(r.toJson());
-        for (const auto &r : db->orders->getAll()) s.push_back(r.toJson());
-        for (const auto &r : db->orderModifier->getAll()) s.push_back(r.toJson());
-        for (const auto &r : db->customer->getAll()) s.push_back(r.toJson());
-        for (const auto &r : db->paymentRecord->getAll()) s.push_back(r.toJson());
+        for (const auto &r : testBoxes(db).tickets->getAll()) s.push_back(r.toJson());
+        for (const auto &r : testBoxes(db).orders->getAll()) s.push_back(r.toJson());
+        for (const auto &r : testBoxes(db).orderModifier->getAll()) s.push_back(r.toJson());
+        for (const auto &r : testBoxes(db).customer->getAll()) s.push_back(r.toJson());
+        for (const auto &r : testBoxes(db).paymentRecord->getAll()) s.push_back(r.toJson());
         return s;
     }
     // The error a task ended with, empty when it succeeded.
@@ -152,7 +153,7 @@ class TestDatabaseDiagnosis : public QObject {
     QString quantitiesOfA1()
     {
         QStringList out;
-        for (const auto &m : db->orderModifier->query(OrderModifierObject_::orderId.equals("a1")).build().find())
+        for (const auto &m : testBoxes(db).orderModifier->query(OrderModifierObject_::orderId.equals("a1")).build().find())
             out << m.ordermodifierId + "=" + QString::number(m.modifierCount);
         return out.join(',');
     }
@@ -170,7 +171,7 @@ private Q_SLOTS:
         p.name = "Tea";
         p.cost = 0.0;  // as downloaded, so that its JSON form reads back
         p.createdAt = p.updatedAt = DateValue::fromEpochMs(kNow);
-        db->products->put(p);
+        testBoxes(db).products->put(p);
         storeTicket("T1", QString("c1"));
         storeTicket("T2", std::nullopt);
         storeLine("T1", "a1");
@@ -236,7 +237,7 @@ private Q_SLOTS:
         QVERIFY2(error.contains(why), qPrintable(error));
         QCOMPARE(QString::fromStdString(snapshot().dump()), QString::fromStdString(before.dump()));
         QTest::qWait(20);  // an audit row or relay behind the caller would be there by now
-        QCOMPARE(db->loggerModel->count(), qint64(0));
+        QCOMPARE(testBoxes(db).loggerModel->count(), qint64(0));
         QVERIFY(relay->frames.isEmpty());
     }
 
@@ -264,8 +265,8 @@ private Q_SLOTS:
         QMap<quint32, int> commits;
         connect(&db->store(), &objectstore::Store::changed, this, [&](quint32 entity) { ++commits[entity]; });
         QCOMPARE(errorOf(db->applyDiagnosisPatch(message)), QString());
-        for (quint32 entity : {db->tickets->entityId(), db->orders->entityId(), db->orderModifier->entityId(),
-                               db->customer->entityId(), db->paymentRecord->entityId()})
+        for (quint32 entity : {testBoxes(db).tickets->entityId(), testBoxes(db).orders->entityId(), testBoxes(db).orderModifier->entityId(),
+                               testBoxes(db).customer->entityId(), testBoxes(db).paymentRecord->entityId()})
             QCOMPARE(commits.value(entity), 1);
 
         const TicketsObject t = ticket("T1");
@@ -288,9 +289,9 @@ private Q_SLOTS:
         }
         QVERIFY(line("a1").transId != line("a2").transId);
         QCOMPARE(line("a1").productCount, 3.0);
-        QCOMPARE(db->orders->count(), qint64(3));  // "zz" is not added
+        QCOMPARE(testBoxes(db).orders->count(), qint64(3));  // "zz" is not added
         QCOMPARE(quantitiesOfA1(), QString("m1=4,m2=1,m3=1"));
-        for (const auto &m : db->orderModifier->query(OrderModifierObject_::orderId.equals("a1")).build().find())
+        for (const auto &m : testBoxes(db).orderModifier->query(OrderModifierObject_::orderId.equals("a1")).build().find())
             QCOMPARE(m.isSync, qint64(0));
         QCOMPARE(line("b1").isSync, qint64(1));
 
@@ -304,7 +305,7 @@ private Q_SLOTS:
         QCOMPARE(payment("r2").amount, 5.0);
 
         QTRY_COMPARE(relay->frames.size(), 4);  // ticket, two lines, customer
-        QTRY_COMPARE(db->loggerModel->count(), qint64(8));  // 1 + 2 + 3 + 1 + 1
+        QTRY_COMPARE(testBoxes(db).loggerModel->count(), qint64(8));  // 1 + 2 + 3 + 1 + 1
     }
 
     void patchOfATicketNotStoredAddsIt()
@@ -319,8 +320,8 @@ private Q_SLOTS:
         const Json message{{"tickets", t9.toJson()}, {"getOrders", lines}, {"paymentRecord", Json::array()}};
         QCOMPARE(errorOf(db->applyDiagnosisPatch(message)), QString());
         QCOMPARE(ticket("T9").isSync, std::optional<qint64>(0));
-        QCOMPARE(db->orders->count(), qint64(3));
-        QTRY_COMPARE(db->loggerModel->count(), qint64(2));  // the ticket, and the (empty) payment records
+        QCOMPARE(testBoxes(db).orders->count(), qint64(3));
+        QTRY_COMPARE(testBoxes(db).loggerModel->count(), qint64(2));  // the ticket, and the (empty) payment records
     }
 
     void eachRepairChecksItsOwnPart()
@@ -339,7 +340,7 @@ private Q_SLOTS:
         CustomerObject unknown;
         unknown.customerId = "c9";
         QCOMPARE(errorOf(db->updateCustomerFromDiagnosis("c9", unknown)), QString());  // not held here: not added
-        QCOMPARE(db->customer->count(), qint64(2));
+        QCOMPARE(testBoxes(db).customer->count(), qint64(2));
     }
 
     void modifierMatching_data()
@@ -362,7 +363,7 @@ private Q_SLOTS:
         const bool refused = fails(db->updateOrderModifiersFromDiagnosis("a1", modifiers(received)));
         QCOMPARE(refused, expected == "refused");
         QCOMPARE(quantitiesOfA1(), refused ? before : expected);
-        for (const auto &m : db->orderModifier->getAll()) {
+        for (const auto &m : testBoxes(db).orderModifier->getAll()) {
             const bool changed = m.modifier == "new";
             QCOMPARE(m.isSync, changed ? qint64(0) : qint64(1));
             if (changed) QCOMPARE(m.price, 0.75);

@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "catalogue/ProductObject.h"
 #include "sales/OrderModel.h"
 #include "sales/OrderModifierObject.h"
@@ -62,7 +63,7 @@ class TestDatabaseLines : public QObject {
         o.isSync = 1;
         o.transId = "old";
         o.batch = "b";
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
         return o;
     }
     void storeModifier(const QString &orderId, const QString &key, qint64 modifierId, qint64 quantity, double price)
@@ -76,15 +77,15 @@ class TestDatabaseLines : public QObject {
         m.price = price;
         m.modifier = "mod" + QString::number(modifierId);
         m.isSync = 1;
-        db->orderModifier->put(m);
+        testBoxes(db).orderModifier->put(m);
     }
     OrderObject line(const QString &id)
     {
-        return *db->orders->query(OrderObject_::orderId.equals(id)).build().findFirst();
+        return *testBoxes(db).orders->query(OrderObject_::orderId.equals(id)).build().findFirst();
     }
     std::vector<OrderModifierObject> modifiersOf(const QString &orderId)
     {
-        return db->orderModifier->query(OrderModifierObject_::orderId.equals(orderId)).build().find();
+        return testBoxes(db).orderModifier->query(OrderModifierObject_::orderId.equals(orderId)).build().find();
     }
     static QList<qint64> parseInts(const QString &text)
     {
@@ -111,7 +112,7 @@ private Q_SLOTS:
         ProductObject p;
         p.id = 1;
         p.name = "Tea";
-        db->products->put(p);
+        testBoxes(db).products->put(p);
         runTask(Pref::setPref("TERMINAL_ID", "7"));
     }
     void cleanup()
@@ -234,8 +235,8 @@ private Q_SLOTS:
         QVERIFY(!runTask(db->createNewOrder(cart, 1)));  // a null id looks for "0"
         cart.id = "nope";
         runTask(db->createNewOrderUpdate(cart, 1));
-        QCOMPARE(db->orders->count(), qint64(0));
-        QCOMPARE(db->orderModifier->count(), qint64(0));
+        QCOMPARE(testBoxes(db).orders->count(), qint64(0));
+        QCOMPARE(testBoxes(db).orderModifier->count(), qint64(0));
     }
 
     void kitchenMarksSkipLinesNotStored()
@@ -245,7 +246,7 @@ private Q_SLOTS:
         for (const char *id : {"a", "c"}) {
             OrderObject o = line(id);
             o.kotPrint = 0;
-            db->orders->put(o);
+            testBoxes(db).orders->put(o);
         }
         OrderModel a, b, c;
         a.id = "a";
@@ -262,9 +263,9 @@ private Q_SLOTS:
             QCOMPARE(o.updateAt, qint64(1'800'000'000'000));
             QCOMPARE(o.productCount, 1.0);
         }
-        QCOMPARE(db->orders->count(), qint64(2));
-        QTRY_COMPARE(db->loggerModel->count(), qint64(2));
-        for (const LoggerModel &row : db->loggerModel->getAll()) {
+        QCOMPARE(testBoxes(db).orders->count(), qint64(2));
+        QTRY_COMPARE(testBoxes(db).loggerModel->count(), qint64(2));
+        for (const LoggerModel &row : testBoxes(db).loggerModel->getAll()) {
             QCOMPARE(row.associatedArea, QString("OrderModel"));
             QCOMPARE(row.metaData, QString("{\"method\":\"setOrderPrinted\"}"));
         }
@@ -283,7 +284,7 @@ private Q_SLOTS:
         QCOMPARE(moved.isSync, qint64(0));
         QCOMPARE(moved.productCount, 2.0);
         QCOMPARE(modifiersOf("a").size(), size_t(1));
-        QCOMPARE(db->orders->count(), qint64(1));
+        QCOMPARE(testBoxes(db).orders->count(), qint64(1));
         QTRY_COMPARE(relay->frames.size(), 1);
     }
 
@@ -295,12 +296,12 @@ private Q_SLOTS:
         t.shortId = "#4";
         runTask(db->addTicket(t));
         QCOMPARE(reloads->tables, 1);
-        auto stored = *db->tickets->query(TicketsObject_::ticketId.equals("T5")).build().findFirst();
+        auto stored = *testBoxes(db).tickets->query(TicketsObject_::ticketId.equals("T5")).build().findFirst();
         QCOMPARE(stored.shortId, std::optional<QString>("#4"));
         QVERIFY(fails(db->addTicket(stored)));  // insert only: its object id is taken
         stored.tableId = 3;
         runTask(db->updateticketSingle(stored));
-        stored = *db->tickets->query(TicketsObject_::ticketId.equals("T5")).build().findFirst();
+        stored = *testBoxes(db).tickets->query(TicketsObject_::ticketId.equals("T5")).build().findFirst();
         QCOMPARE(stored.tableId, std::optional<qint64>(3));
         QCOMPARE(stored.isSync, std::optional<qint64>(1));  // no marks of its own
         QCOMPARE(reloads->tables, 1);
@@ -338,7 +339,7 @@ private Q_SLOTS:
             t.terminalId = terminal;
             t.createAt = at;
             t.shortId = QString(shortId);
-            db->tickets->put(t);
+            testBoxes(db).tickets->put(t);
         };
         ticket("a", 7, noon - 3600'000, "#K5");
         ticket("b", 7, noon - 13 * 3600'000, "#K9");  // yesterday

@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "catalogue/ComboObject.h"
 #include "catalogue/DataExlusionObject.h"
 #include "catalogue/ProductObject.h"
@@ -36,7 +37,7 @@ class TestDatabaseLookups : public QObject {
         t.position = position;
         t.isDelete = deleted;
         t.name = "T" + QString::number(id);
-        db->table->put(t);
+        testBoxes(db).table->put(t);
     }
     void ticket(const QString &id, std::optional<qint64> tableId, const QString &status)
     {
@@ -44,7 +45,7 @@ class TestDatabaseLookups : public QObject {
         t.ticketId = id;
         t.tableId = tableId;
         t.ticketStatus = status;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
     }
     void surcharge(qint64 id, qint64 automatic, qint64 deleted, qint64 value = 5, const QString &days = "1,2,3,4,5,6,7")
     {
@@ -54,7 +55,7 @@ class TestDatabaseLookups : public QObject {
         s.isDelete = deleted;
         s.value = value;
         s.activeDays = days;
-        db->surchargeBox->put(s);
+        testBoxes(db).surchargeBox->put(s);
     }
 
 private Q_SLOTS:
@@ -65,22 +66,22 @@ private Q_SLOTS:
         ComboObject combo;
         combo.comboId = 7;
         combo.comboName = "Lunch";
-        db->comboCore->put(combo);
+        testBoxes(db).comboCore->put(combo);
         CustomerObject c;
         c.customerId = "C1";
-        db->customer->put(c);
+        testBoxes(db).customer->put(c);
         ProductObject p;
         p.id = 3;
         p.name = "Tea";
         p.isDelete = 1;  // lookups do not test the deleted mark
-        db->products->put(p);
+        testBoxes(db).products->put(p);
         StaffObject s;
         s.id = 4;
-        db->staff->put(s);
+        testBoxes(db).staff->put(s);
         table(5, 1);
         WalletPoint w;
         w.orderType = "dining";
-        db->walletPoints->put(w);
+        testBoxes(db).walletPoints->put(w);
     }
     void cleanup()
     {
@@ -186,7 +187,7 @@ private Q_SLOTS:
         DataExlusionObject x;
         x.type = "SURCHARGE";
         x.excludedId = 4;
-        db->dataExlusionObject->put(x);
+        testBoxes(db).dataExlusionObject->put(x);
         QList<qint64> ids;
         for (const SurchargeObject &s : db->getSurcharges()) ids << s.id;
         QCOMPARE(ids, (QList<qint64>{1, 5}));
@@ -213,12 +214,12 @@ private Q_SLOTS:
             cash.id = 10;
             cash.name = "Cash";
             cash.isPos = 1;
-            db->paymentTypes->put(cash);
+            testBoxes(db).paymentTypes->put(cash);
             PaymentTypeObject online = cash;
             online.id = 11;
             online.name = "Online";
             online.isPos = 0;  // not offered on the till
-            db->paymentTypes->put(online);
+            testBoxes(db).paymentTypes->put(online);
         }
         const std::vector<PaymentTypeObject> types = runTask(db->getAllPaymentType());
         QStringList got;
@@ -228,7 +229,7 @@ private Q_SLOTS:
             QCOMPARE(types.back().userId, qint64(42));
             QCOMPARE(types.back().color, QString("RED"));
         }
-        QVERIFY(!db->paymentTypes->get(1));  // never stored
+        QVERIFY(!testBoxes(db).paymentTypes->get(1));  // never stored
     }
 
     void printers()
@@ -239,7 +240,7 @@ private Q_SLOTS:
             p.printerId = id;
             p.printerType = type;
             p.isDelete = deleted;
-            db->printerBox->put(p);
+            testBoxes(db).printerBox->put(p);
         }
         QCOMPARE(db->loadAllPrinterSync().size(), std::size_t(2));
         QCOMPARE(runTask(db->loadPrinterByType("KITCHEN")).size(), std::size_t(1));
@@ -263,7 +264,7 @@ private Q_SLOTS:
         line.productId = 3;
         line.tempRate = 2.5;
         line.productCount = 2;
-        db->orders->put(line);
+        testBoxes(db).orders->put(line);
         TicketsObject t;
         t.ticketId = "T1";
         QCOMPARE(utils::ticketPrice(t), 5.0);
@@ -275,7 +276,7 @@ private Q_SLOTS:
         price.pricetagsId = 2;
         price.productId = 3;
         price.price = 1.75;
-        db->productPriceTag->put(price);
+        testBoxes(db).productPriceTag->put(price);
         ProductObject tea;
         tea.id = 3;
         tea.salePrice = 2.5;

@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "catalogue/CategoryAvailability.h"
 #include "catalogue/CategoryObject.h"
 #include "catalogue/DataExlusionObject.h"
@@ -40,7 +41,7 @@ class TestDatabaseMenu : public QObject {
         c.catName = name;
         c.position = position;
         c.hideFromMenu = hidden;
-        db->categoryBox->put(c);
+        testBoxes(db).categoryBox->put(c);
     }
     void window(qint64 catId, qint64 day, const QString &start, const QString &end, qint64 active = 1)
     {
@@ -50,7 +51,7 @@ class TestDatabaseMenu : public QObject {
         a.start = start;
         a.end = end;
         a.isActive = active;
-        db->categoryAvailabilty->put(a);
+        testBoxes(db).categoryAvailabilty->put(a);
     }
     void exclude(exclusionKeys kind, qint64 id, qint64 deleted = 0)
     {
@@ -58,7 +59,7 @@ class TestDatabaseMenu : public QObject {
         x.type = exclusionKeyName(kind);
         x.excludedId = id;
         x.isDelete = deleted;
-        db->dataExlusionObject->put(x);
+        testBoxes(db).dataExlusionObject->put(x);
     }
     ProductObject product(qint64 id, std::optional<qint64> categoryId, const QString &name = "Tea",
                           qint64 position = 0)
@@ -70,7 +71,7 @@ class TestDatabaseMenu : public QObject {
         p.position = position;
         p.isDelete = 0;
         p.isHidden = 0;
-        db->products->put(p);
+        testBoxes(db).products->put(p);
         return p;
     }
     ModifiersObject modifier(qint64 id, qint64 modicatId, const QString &position = "0", qint64 hideOnline = 0)
@@ -82,7 +83,7 @@ class TestDatabaseMenu : public QObject {
         m.hideOnline = hideOnline;
         m.isDelete = 0;
         m.modifiersName = "m" + QString::number(id);
-        db->modifiers->put(m);
+        testBoxes(db).modifiers->put(m);
         return m;
     }
     void modifierCategory(qint64 id, qint64 position = 0, qint64 hideOnline = 0)
@@ -92,7 +93,7 @@ class TestDatabaseMenu : public QObject {
         c.modicatId = id;
         c.position = position;
         c.hideOnline = hideOnline;
-        db->modifierCategory->put(c);
+        testBoxes(db).modifierCategory->put(c);
     }
     template <class T, class F>
     static QList<qint64> idsOf(const T &list, F id)
@@ -153,7 +154,7 @@ private Q_SLOTS:
             SubCategoryObject s;
             s.subId = id;
             s.categoryId = 1;
-            db->subCategory->put(s);
+            testBoxes(db).subCategory->put(s);
             product(id, 1, "Tea " + QString::number(id));
             modifier(id, 1);
         }
@@ -293,7 +294,7 @@ private Q_SLOTS:
         product(2, 1, "Coffee", 1);
         ProductObject other = product(3, 9, "Scone", 0);
         other.subcategoryId = 7;
-        db->products->put(other);
+        testBoxes(db).products->put(other);
         const auto ids = [](const std::vector<ProductObject> &l) {
             return idsOf(l, [](const ProductObject &p) { return p.id; });
         };
@@ -326,13 +327,13 @@ private Q_SLOTS:
         ProModiCatObject own;
         own.productId = 1;
         own.modfiercatId = 20;
-        db->productModifierNew->put(own);
+        testBoxes(db).productModifierNew->put(own);
         for (qint64 cat : {20, 21, 22}) {
             ProductModifierObject byCategory;
             byCategory.productId = 50;
             byCategory.modifierscategoriesId = cat;
             byCategory.forcedCount = 2;
-            db->productModifier->put(byCategory);
+            testBoxes(db).productModifier->put(byCategory);
         }
         const auto mods = [](const ModifierGroup &g) {
             return idsOf(g.modifier, [](const ModifiersObject &m) { return m.id; });
@@ -358,7 +359,7 @@ private Q_SLOTS:
             SizeExcludedModifiersObject x;
             x.sizeId = 9;
             x.modfierId = m;
-            db->sizeExcludedModifiers->put(x);
+            testBoxes(db).sizeExcludedModifiers->put(x);
         }
         QCOMPARE(db->getModifierGroups(50, 1, 9).size(), std::size_t(2));
 
@@ -368,7 +369,7 @@ private Q_SLOTS:
             d.productId = 1;
             d.modfierId = m;
             d.modCatId = 22;
-            db->productModifierDirectMappingObject->put(d);
+            testBoxes(db).productModifierDirectMappingObject->put(d);
         }
         const std::vector<ModifierGroup> withDirect = db->getModifierGroups(50, 1, std::nullopt, true);
         QCOMPARE(withDirect.size(), std::size_t(3));
@@ -394,7 +395,7 @@ private Q_SLOTS:
             s.productId = 1;
             s.sizeName = name;
             s.is_delete = name == "Gone";
-            db->sizes->put(s);
+            testBoxes(db).sizes->put(s);
         }
         QStringList got;
         for (const SizesObject &s : runTask(db->getSizeByProduct(1))) got << s.sizeName;
@@ -406,7 +407,7 @@ private Q_SLOTS:
         ProductObject gone = product(1, 1, "Tea");
         gone.code = "4711";
         gone.isDelete = 1;
-        db->products->put(gone);
+        testBoxes(db).products->put(gone);
         ProductObject pct = product(2, 1, "100% juice");
         product(3, 1, "1000 island");
         QCOMPARE(db->findProductByCode("4711")->id, qint64(1));
@@ -419,7 +420,7 @@ private Q_SLOTS:
 
         ProductTagObject tag;
         tag.productId = "42";
-        db->productTagObjects->put(tag);
+        testBoxes(db).productTagObjects->put(tag);
         QCOMPARE(db->getTags(42).size(), std::size_t(1));
         QVERIFY(db->getTags(4).empty());
     }
@@ -434,7 +435,7 @@ private Q_SLOTS:
         product(11, 1, "Iced tea");
         ProductObject hidden = product(12, 1, "Tea hidden");
         hidden.isHidden = 1;
-        db->products->put(hidden);
+        testBoxes(db).products->put(hidden);
         QCOMPARE(idsOf(db->productSearch("TEA"), [](const ProductObject &p) { return p.id; }), (QList<qint64>{11}));
     }
 
@@ -456,8 +457,8 @@ private Q_SLOTS:
         }
         const std::optional<ProductObject> got = runTask(db->getFoodByIdSync(77));
         QCOMPARE(got.has_value(), backOfficeKnowsIt);
-        QCOMPARE(db->products->get(77).has_value(), backOfficeKnowsIt);
-        QTRY_COMPARE(db->loggerModel->count(), qint64(backOfficeKnowsIt ? 1 : 0));
+        QCOMPARE(testBoxes(db).products->get(77).has_value(), backOfficeKnowsIt);
+        QTRY_COMPARE(testBoxes(db).loggerModel->count(), qint64(backOfficeKnowsIt ? 1 : 0));
     }
 };
 

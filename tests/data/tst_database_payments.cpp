@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "catalogue/ProductObject.h"
 #include "sales/DrawerObject.h"
 #include "sales/OrderModel.h"
@@ -40,7 +41,7 @@ class TestDatabasePayments : public QObject {
         t.ticketStatus = "UNPAID";
         t.discount = discount;
         t.surcharge = surcharge;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         return t;
     }
     void storeLine(const QString &ticket, const QString &id, double rate, double count, qint64 voided = 0,
@@ -53,7 +54,7 @@ class TestDatabasePayments : public QObject {
         o.productCount = count;
         o.voidItem = voided;
         o.productId = productId;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
     }
     void storePayment(const QString &ticket, double amount) { storePaymentRecord(*db, ticket, amount); }
     TicketsObject ticketNow(const QString &id) { return storedTicket(*db, id); }
@@ -67,7 +68,7 @@ private Q_SLOTS:
         ProductObject p;
         p.id = 1;
         p.name = "Tea";
-        db->products->put(p);
+        testBoxes(db).products->put(p);
     }
     void cleanup()
     {
@@ -106,7 +107,7 @@ private Q_SLOTS:
             QCOMPARE(t.discount, discount);
             QCOMPARE(t.isSync, std::optional<qint64>(0));
         }
-        QCOMPARE(db->paymentRecord->count(), qint64(1));  // a force close records no tender
+        QCOMPARE(testBoxes(db).paymentRecord->count(), qint64(1));  // a force close records no tender
     }
 
     void settlePassClosesAnEmptyTicketUnlessSwitchedOff()
@@ -133,7 +134,7 @@ private Q_SLOTS:
             .credit = 0,
             .customerId = QString("c7")}));
         QCOMPARE(r, 1);
-        const auto records = db->paymentRecord->getAll();
+        const auto records = testBoxes(db).paymentRecord->getAll();
         QCOMPARE(records.size(), size_t(3));
         QCOMPARE(records[1].amount, -25.0);
         QCOMPARE(records[1].ticketId, std::nullopt);
@@ -156,8 +157,8 @@ private Q_SLOTS:
         const int r = runTask(db->updateTicketPayment(
             {.tenderName = "Cash", .ticketId = "nope", .status = "PAID", .amount = 10, .subtotal = 10}));
         QCOMPARE(r, 0);
-        QCOMPARE(db->paymentRecord->count(), qint64(1));
-        QCOMPARE(db->tickets->count(), qint64(0));
+        QCOMPARE(testBoxes(db).paymentRecord->count(), qint64(1));
+        QCOMPARE(testBoxes(db).tickets->count(), qint64(0));
     }
 
     void lineTotals()
@@ -190,7 +191,7 @@ private Q_SLOTS:
             o.tempRate = 3;
             o.productCount = 1;
             o.tagId = 42;  // not stored
-            db->orders->put(o);
+            testBoxes(db).orders->put(o);
         };
         line("b2", QString("B2"), 1);
         line("n1", std::nullopt, 9);
@@ -202,7 +203,7 @@ private Q_SLOTS:
         mod.modifierId = 5;
         mod.modifierCount = 2;
         mod.price = 0.25;
-        db->orderModifier->put(mod);
+        testBoxes(db).orderModifier->put(mod);
 
         auto lines = db->getTickets("T1");
         QStringList order;
@@ -214,8 +215,8 @@ private Q_SLOTS:
         QCOMPARE(lines[0].modifiers[0].quantity, qint64(2));
         QCOMPARE(lines[0].refund, std::optional<qint64>(0));
         QVERIFY(!lines[0].tag.has_value());
-        QVERIFY(!db->products->get(9).has_value() || db->products->get(9)->name == "Soup");
-        QTRY_VERIFY(db->products->get(9).has_value());
+        QVERIFY(!testBoxes(db).products->get(9).has_value() || testBoxes(db).products->get(9)->name == "Soup");
+        QTRY_VERIFY(testBoxes(db).products->get(9).has_value());
         QCOMPARE(download->calls, 1);  // two lines, one download
         lines = db->getTickets("T1");
         QCOMPARE(lines[2].menu.name, QString("Soup"));
@@ -229,7 +230,7 @@ private Q_SLOTS:
             r.recordId = key;
             r.name = name;
             r.date = at;
-            db->paymentRecord->put(r);
+            testBoxes(db).paymentRecord->put(r);
         };
         record("3234100", "CashInRecord", 1000);
         record("3234101", "CashInRecord", 1001);
@@ -270,12 +271,12 @@ private Q_SLOTS:
         QCOMPARE(relay->frames.size(), refused ? 1 : 2);
         QCOMPARE(relay->frames.back().first, QString("TICKET"));
         // Audit rows land behind the caller, in write order: a marker put after them.
-        const qint64 marker = runTask(db->loggerModel->putAsync(LoggerModel{}));
-        db->loggerModel->remove(marker);
-        const std::vector<LoggerModel> rows = db->loggerModel->getAll();
+        const qint64 marker = runTask(testBoxes(db).loggerModel->putAsync(LoggerModel{}));
+        testBoxes(db).loggerModel->remove(marker);
+        const std::vector<LoggerModel> rows = testBoxes(db).loggerModel->getAll();
         if (refused) {
             QVERIFY(rows.empty());
-            QCOMPARE(db->paymentRecord->count(), qint64(0));
+            QCOMPARE(testBoxes(db).paymentRecord->count(), qint64(0));
             return;
         }
         QVERIFY(id > 0);
@@ -295,7 +296,7 @@ private Q_SLOTS:
         Clock::setFixedMs(5000);
         runTask(db->openDrawer());
         runTask(db->openDrawer());
-        const auto rows = db->drawer->getAll();
+        const auto rows = testBoxes(db).drawer->getAll();
         QCOMPARE(rows.size(), size_t(2));
         QVERIFY(rows[0].drawerId != rows[1].drawerId);  // same millisecond, two keys
         QVERIFY(rows[0].drawerId.startsWith("4"));

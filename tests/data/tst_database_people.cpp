@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "sales/CustomerObject.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
@@ -58,33 +59,33 @@ class TestDatabasePeople : public QObject {
         t.updateAt = updateAt;
         t.isSync = ticketSync;
         t.trainingMode = training;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         OrderObject o;
         o.orderId = id + "-1";
         o.ticketId = id;
         o.updateAt = partsAt;
         o.isSync = partSync;
         o.trainingMode = training;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
         OrderModifierObject m;
         m.ordermodifierId = id + "-m";
         m.orderId = o.orderId;
         m.createAt = partsAt;
         m.isSync = partSync;
         m.trainingMode = training;
-        db->orderModifier->put(m);
+        testBoxes(db).orderModifier->put(m);
         PaymentRecordObject p;
         p.recordId = id + "-p";
         p.ticketId = id;
         p.date = partsAt;
         p.isSync = partSync;
         p.trainingMode = training;
-        db->paymentRecord->put(p);
+        testBoxes(db).paymentRecord->put(p);
     }
 
     AttendanceObject stored(const QString &attendanceId)
     {
-        return *db->attendance->query(AttendanceObject_::attendanceId.equals(attendanceId)).build().findFirst();
+        return *testBoxes(db).attendance->query(AttendanceObject_::attendanceId.equals(attendanceId)).build().findFirst();
     }
     int framesOf(const QString &event)
     {
@@ -101,13 +102,13 @@ class TestDatabasePeople : public QObject {
         c.email = email;
         c.isDelete = deleted;
         c.isSync = 1;
-        db->customer->put(c);
+        testBoxes(db).customer->put(c);
         return c;
     }
     qint64 auditRows(const QString &method)
     {
         qint64 n = 0;
-        for (const LoggerModel &row : db->loggerModel->getAll())
+        for (const LoggerModel &row : testBoxes(db).loggerModel->getAll())
             n += Json::parse(row.metaData.value_or("{}").toStdString()).value("method", "") == method.toStdString();
         return n;
     }
@@ -163,10 +164,10 @@ private Q_SLOTS:
         storeSale("T1", t0 - ageDays * kDay - 1000, ticketSync, partSync, training);
         const auto purged = runTask(db->purgeOldSales(7));
         const qint64 left = removed ? 0 : 1;
-        QCOMPARE(db->tickets->count(), left);
-        QCOMPARE(db->orders->count(), left);  // the parts go with their ticket, not by their own time
-        QCOMPARE(db->orderModifier->count(), left);
-        QCOMPARE(db->paymentRecord->count(), left);
+        QCOMPARE(testBoxes(db).tickets->count(), left);
+        QCOMPARE(testBoxes(db).orders->count(), left);  // the parts go with their ticket, not by their own time
+        QCOMPARE(testBoxes(db).orderModifier->count(), left);
+        QCOMPARE(testBoxes(db).paymentRecord->count(), left);
         QCOMPARE(purged.neverUploaded, qint64(neverUploaded));
     }
 
@@ -203,24 +204,24 @@ private Q_SLOTS:
             p.name = "CashInRecord";
             p.date = at;
             p.isSync = sync;
-            db->paymentRecord->put(p);
-            count = [&] { return db->paymentRecord->count(); };
+            testBoxes(db).paymentRecord->put(p);
+            count = [&] { return testBoxes(db).paymentRecord->count(); };
         } else if (kind == "line") {
             OrderObject o;
             o.orderId = "L1";
             o.ticketId = "gone";
             o.updateAt = at;
             o.isSync = sync;
-            db->orders->put(o);
-            count = [&] { return db->orders->count(); };
+            testBoxes(db).orders->put(o);
+            count = [&] { return testBoxes(db).orders->count(); };
         } else {
             OrderModifierObject m;
             m.ordermodifierId = "M1";
             m.orderId = "gone";
             m.createAt = at;
             m.isSync = sync;
-            db->orderModifier->put(m);
-            count = [&] { return db->orderModifier->count(); };
+            testBoxes(db).orderModifier->put(m);
+            count = [&] { return testBoxes(db).orderModifier->count(); };
         }
         before = count();
         runTask(db->purgeOldSales(7));
@@ -234,9 +235,9 @@ private Q_SLOTS:
         const auto purged = runTask(db->purgeOldSales(7));
         QCOMPARE(purged.tickets, qint64(1));
         QCOMPARE(purged.orders, qint64(1));
-        QVERIFY(db->orders->query(OrderObject_::ticketId.equals("new")).build().findFirst());
-        QVERIFY(!db->orders->query(OrderObject_::ticketId.equals("old")).build().findFirst());
-        QVERIFY(db->orderModifier->query(OrderModifierObject_::orderId.equals("new-1")).build().findFirst());
+        QVERIFY(testBoxes(db).orders->query(OrderObject_::ticketId.equals("new")).build().findFirst());
+        QVERIFY(!testBoxes(db).orders->query(OrderObject_::ticketId.equals("old")).build().findFirst());
+        QVERIFY(testBoxes(db).orderModifier->query(OrderModifierObject_::orderId.equals("new-1")).build().findFirst());
     }
 
     void dailyPurgeReadsKeepDuration_data()
@@ -257,16 +258,16 @@ private Q_SLOTS:
         LoggerModel uploaded;
         uploaded.isSync = 1;
         uploaded.time = t0 - 49LL * 3600 * 1000;
-        db->loggerModel->put(uploaded);
+        testBoxes(db).loggerModel->put(uploaded);
         LoggerModel recent = uploaded;
         recent.id = 0;
         recent.time = t0 - 47LL * 3600 * 1000;
-        db->loggerModel->put(recent);
+        testBoxes(db).loggerModel->put(recent);
         db->startHousekeeping();
         // The audit log goes in any case: the 49 h row, not the 47 h one.
-        QTRY_COMPARE(db->loggerModel->count(), qint64(1));
-        QTRY_COMPARE(db->tickets->count(), ticketsLeft);
-        QCOMPARE(db->loggerModel->getAll().front().time, recent.time);
+        QTRY_COMPARE(testBoxes(db).loggerModel->count(), qint64(1));
+        QTRY_COMPARE(testBoxes(db).tickets->count(), ticketsLeft);
+        QCOMPARE(testBoxes(db).loggerModel->getAll().front().time, recent.time);
     }
 
     void trainingDataIsDeleted()
@@ -274,11 +275,11 @@ private Q_SLOTS:
         storeSale("train", t0, 0, 0, true);
         storeSale("real", t0, 0, 0, false);
         runTask(db->deleteTrainingData());
-        QCOMPARE(db->tickets->count(), qint64(1));
-        QCOMPARE(db->orders->count(), qint64(1));
-        QCOMPARE(db->orderModifier->count(), qint64(1));
-        QCOMPARE(db->paymentRecord->count(), qint64(1));
-        QCOMPARE(db->tickets->getAll().front().ticketId, QString("real"));
+        QCOMPARE(testBoxes(db).tickets->count(), qint64(1));
+        QCOMPARE(testBoxes(db).orders->count(), qint64(1));
+        QCOMPARE(testBoxes(db).orderModifier->count(), qint64(1));
+        QCOMPARE(testBoxes(db).paymentRecord->count(), qint64(1));
+        QCOMPARE(testBoxes(db).tickets->getAll().front().ticketId, QString("real"));
     }
 
     // --- kitchen retry and cash ---------------------------------------------------
@@ -300,7 +301,7 @@ private Q_SLOTS:
         o.orderId = "L1";
         o.ticketId = "T1";
         o.updateAt = t0 - ageSeconds * 1000;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
         QCOMPARE(runTask(db->getUnPrintedOrders()).size(), std::size_t(reported ? 1 : 0));
     }
 
@@ -310,20 +311,20 @@ private Q_SLOTS:
         auto *kitchen = static_cast<FakeKitchen *>(Get::put<KitchenPrint>(new FakeKitchen));
         TicketsObject t;
         t.ticketId = "T1";
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         for (const char *id : {"a", "b"}) {
             OrderObject o;
             o.orderId = id;
             o.ticketId = "T1";
             o.updateAt = t0 - 600 * 1000;
-            db->orders->put(o);
+            testBoxes(db).orders->put(o);
         }
         OrderObject printed;
         printed.orderId = "c";
         printed.ticketId = "T2";
         printed.kotPrint = 1;
         printed.updateAt = t0 - 600 * 1000;
-        db->orders->put(printed);
+        testBoxes(db).orders->put(printed);
         const auto found = runTask(db->getUnPrintedOrders());
         QCOMPARE(found.size(), std::size_t(1));
         QCOMPARE(found.front()->ticketId, QString("T1"));
@@ -334,7 +335,7 @@ private Q_SLOTS:
     {
         runTask(Pref::setPref("TERMINAL_ID", "7"));
         runTask(db->withdrawCash("float", -20));
-        const PaymentRecordObject r = db->paymentRecord->getAll().front();
+        const PaymentRecordObject r = testBoxes(db).paymentRecord->getAll().front();
         QCOMPARE(r.amount, -20.0);
         QCOMPARE(r.name, QString("CashInRecord"));
         QVERIFY(r.recordId.startsWith("32347"));
@@ -350,7 +351,7 @@ private Q_SLOTS:
             OrderObject o;
             o.orderId = QString::number(at);
             o.updateAt = at;
-            db->orders->put(o);
+            testBoxes(db).orders->put(o);
         }
         QStringList seen;
         runTask([&]() -> QCoro::Task<void> {
@@ -429,7 +430,7 @@ private Q_SLOTS:
         QTRY_COMPARE(framesOf("ATTENDANCE"), 2);
         runTask(db->checkout("nobody"));
         runTask(db->logBreakIn("nobody", "paid"));
-        QCOMPARE(db->attendance->count(), qint64(1));
+        QCOMPARE(testBoxes(db).attendance->count(), qint64(1));
         QTest::qWait(50);  // a relay for the unknown ids would have gone by now
         QCOMPARE(framesOf("ATTENDANCE"), 2);
     }
@@ -493,7 +494,7 @@ private Q_SLOTS:
         const CustomerObject c = *db->getCustomerByIdSync(QString("c1"));
         QCOMPARE(c.credit, 6.0);
         QCOMPARE(c.isSync, qint64(0));
-        QCOMPARE(db->customer->count(), qint64(1));
+        QCOMPARE(testBoxes(db).customer->count(), qint64(1));
         QTRY_COMPARE(framesOf("CUSTOMER"), 2);
     }
 
@@ -504,7 +505,7 @@ private Q_SLOTS:
         c.id = 5;
         runTask(db->updateCustomer("c1", c));
         runTask(db->updateCustomer("c1", std::nullopt));
-        QCOMPARE(db->customer->count(), qint64(1));
+        QCOMPARE(testBoxes(db).customer->count(), qint64(1));
         QCOMPARE(db->getCustomerByIdSync(QString("c1"))->name, QString("Anna"));
     }
 
@@ -514,13 +515,13 @@ private Q_SLOTS:
     {
         StaffObject live;
         live.id = 1;
-        live.pin = db->pinHasher->hash(1234);
-        db->staff->put(live);
+        live.pin = testBoxes(db).pinHasher->hash(1234);
+        testBoxes(db).staff->put(live);
         StaffObject gone;
         gone.id = 2;
-        gone.pin = db->pinHasher->hash(4321);
+        gone.pin = testBoxes(db).pinHasher->hash(4321);
         gone.isDelete = 1;
-        db->staff->put(gone);
+        testBoxes(db).staff->put(gone);
         QCOMPARE(runTask(db->getCurrentUser(1234))->id, qint64(1));
         QVERIFY(!runTask(db->getCurrentUser(4321)));
         QCOMPARE(runTask(db->getAllStaffs()).size(), std::size_t(1));
@@ -532,7 +533,7 @@ private Q_SLOTS:
         p.printerId = 3;
         p.printerType = "PRINTER_ORDER";
         p.isSync = 1;
-        db->printerObjects->put(p);
+        testBoxes(db).printerObjects->put(p);
         runTask(db->deletePrinter(99));
         QCOMPARE(runTask(db->loadAllPrinter()).size(), std::size_t(1));
         runTask(db->deletePrinter(3));
@@ -550,7 +551,7 @@ private Q_SLOTS:
             TableBookingObject b;
             b.reservationId = QString::number(at);
             b.reservationFrom = at;
-            db->tableBookingObjects->put(b);
+            testBoxes(db).tableBookingObjects->put(b);
         }
         const auto found = db->getallTableBookingsAfterTodays();
         QCOMPARE(found.size(), std::size_t(1));
@@ -569,7 +570,7 @@ private Q_SLOTS:
         t.id = 8;
         t.tablesgroupId = 2;
         t.isDelete = 1;
-        db->table->put(t);
+        testBoxes(db).table->put(t);
         const auto tables = db->getAllTablesForBookinh(floor);
         QCOMPARE(tables.size(), std::size_t(2));
         QCOMPARE(tables[0].name, QString("UN"));
@@ -583,7 +584,7 @@ private Q_SLOTS:
         image.imagePath = "/a.png";
         QVERIFY_THROWS_EXCEPTION(std::exception, db->updateSelfKiosk(image));
         image.id = 0;
-        db->selfKioskImages->put(image);
+        testBoxes(db).selfKioskImages->put(image);
         image.label = "Hi";
         QCOMPARE(db->updateSelfKiosk(image), image.id);
         QTRY_COMPARE(auditRows("updateSelfKiosk"), qint64(1));

@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "catalogue/CategoryObject.h"
 #include "catalogue/ProductObject.h"
 #include "data/AdvancedReportMap.h"
@@ -39,7 +40,7 @@ class TestDatabaseReports : public QObject {
             o.voidReason = reason;
         else
             o.discount_reason = reason;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
     }
     void product(qint64 id, const QString &name, std::optional<qint64> category)
     {
@@ -47,14 +48,14 @@ class TestDatabaseReports : public QObject {
         p.id = id;
         p.name = name;
         p.categoryId = category;
-        db->products->put(p);
+        testBoxes(db).products->put(p);
     }
     void category(qint64 id, const QString &name)
     {
         CategoryObject c;
         c.catId = id;
         c.catName = name;
-        db->categoryBox->put(c);
+        testBoxes(db).categoryBox->put(c);
     }
     // A row as "name|note|amount|count|percentage"; an amount that is not whole cents fails.
     static QStringList rowsText(const std::vector<AdvancedReportMap> &rows)
@@ -120,7 +121,7 @@ private Q_SLOTS:
         StaffObject ann;
         ann.id = 7;
         ann.name = "Ann";
-        db->staff->put(ann);
+        testBoxes(db).staff->put(ann);
 
         line(1, 3, 10.00, 10, at(3, 12, 30), 0, QString("Staff, manager"));  // 27.00
         line(1, 1, 10.00, 10, at(3, 0, 30), 0, QString("Staff, manager"));   // 9.00
@@ -249,7 +250,7 @@ private Q_SLOTS:
             if (r.status) t.ticketStatus = QString(r.status);
             t.terminalId = r.terminal;
             t.payAt = r.payAt;
-            db->tickets->put(t);
+            testBoxes(db).tickets->put(t);
         }
         const QDateTime end = QDateTime::fromMSecsSinceEpoch(200), start = QDateTime::fromMSecsSinceEpoch(100);
         const auto found = runTask(
@@ -266,7 +267,7 @@ private Q_SLOTS:
         t.ticketId = "T1";
         t.ticketStatus = QString("PAID");
         t.paid = 12.3;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         const QString copyDir = QDir(env->dir()).filePath("copy");
         QVERIFY(QDir().mkpath(copyDir));
         db->backupStore(copyDir + "/objects.db");
@@ -275,7 +276,7 @@ private Q_SLOTS:
 
         DatabaseController copy;
         runTask(copy.initialiseDbsIn(copyDir));
-        const auto stored = copy.tickets->query(TicketsObject_::ticketId.equals("T1")).build().findFirst();
+        const auto stored = testBoxes(copy).tickets->query(TicketsObject_::ticketId.equals("T1")).build().findFirst();
         QVERIFY(stored);
         QCOMPARE(stored->paid, 12.3);
     }

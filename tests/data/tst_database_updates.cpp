@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "catalogue/ProductObject.h"
 #include "sales/OrderModel.h"
 #include "sales/OrderModifierObject.h"
@@ -42,7 +43,7 @@ class TestDatabaseUpdates : public QObject {
         t.transId = QStringLiteral("old");
         t.editedTerminal = 99;
         t.createAt = createAt;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         return t;
     }
     OrderObject storeLine(const QString &ticket, const QString &id, double count = 1, qint64 voided = 0,
@@ -62,16 +63,16 @@ class TestDatabaseUpdates : public QObject {
         o.editedTerminal = 99;
         o.terminalId = 3;
         o.batch = QStringLiteral("b1");
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
         return o;
     }
     TicketsObject ticketNow(const QString &id)
     {
-        return *db->tickets->query(TicketsObject_::ticketId.equals(id)).build().findFirst();
+        return *testBoxes(db).tickets->query(TicketsObject_::ticketId.equals(id)).build().findFirst();
     }
     OrderObject lineNow(const QString &id)
     {
-        return *db->orders->query(OrderObject_::orderId.equals(id)).build().findFirst();
+        return *testBoxes(db).orders->query(OrderObject_::orderId.equals(id)).build().findFirst();
     }
     OrderModel cartLine(const QString &id, double count = 1, qint64 paidCount = 0)
     {
@@ -106,7 +107,7 @@ class TestDatabaseUpdates : public QObject {
     }
     bool audited(const QString &methodName) const
     {
-        for (const LoggerModel &row : db->loggerModel->getAll())
+        for (const LoggerModel &row : testBoxes(db).loggerModel->getAll())
             if (Json::parse(row.metaData.value_or("{}").toStdString()).value("method", std::string()) == methodName.toStdString())
                 return true;
         return false;
@@ -127,7 +128,7 @@ private Q_SLOTS:
         ProductObject p;
         p.id = 1;
         p.name = "Tea";
-        db->products->put(p);
+        testBoxes(db).products->put(p);
     }
     void cleanup()
     {
@@ -187,7 +188,7 @@ private Q_SLOTS:
         const auto id = withId ? std::optional<QString>("nope") : std::nullopt;
         runTask(db->voidOrder(id, "x"));
         runTask(db->UnvoidOrder(id));
-        QCOMPARE(db->orders->count(), qint64(1));
+        QCOMPARE(testBoxes(db).orders->count(), qint64(1));
         QCOMPARE(lineNow("L1").voidItem, qint64(0));
         QCOMPARE(lineNow("L1").transId, QString("old"));
     }
@@ -216,7 +217,7 @@ private Q_SLOTS:
         QCOMPARE(n.kotPrint, qint64(0));
         QCOMPARE(n.batch, QString("b1"));
         QCOMPARE(n.isSync, qint64(0));
-        const auto mods = db->orderModifier->query(OrderModifierObject_::orderId.equals(n.orderId)).build().find();
+        const auto mods = testBoxes(db).orderModifier->query(OrderModifierObject_::orderId.equals(n.orderId)).build().find();
         QCOMPARE(mods.size(), size_t(2));
         QVERIFY(mods[0].ordermodifierId != mods[1].ordermodifierId);
         QCOMPARE(made->modifiers[0].ordermodifierId, std::optional<QString>(mods[0].ordermodifierId));
@@ -245,7 +246,7 @@ private Q_SLOTS:
             t.createAt = i;
             many.push_back(t);
         }
-        db->tickets->putMany(many);
+        testBoxes(db).tickets->putMany(many);
         storeTicket("P", "PAID", 5);
         storeLine("T5", "L5");  // voided in the second round
         if (answer) dialogs->answer<ConfirmAlertAsk>(*answer);
@@ -254,7 +255,7 @@ private Q_SLOTS:
         QVERIFY(dialogs->asked.front().is<ConfirmAlertAsk>());
         QCOMPARE(dialogs->asked.front().message,
                  QString("Would you like to confirm void all unapid tickets?"));
-        const auto open = db->tickets->query(TicketsObject_::ticketStatus.oneOf(QStringList{"UNPAID", "HOLD"}))
+        const auto open = testBoxes(db).tickets->query(TicketsObject_::ticketStatus.oneOf(QStringList{"UNPAID", "HOLD"}))
                               .build()
                               .count();
         QCOMPARE(open, voids ? qint64(0) : qint64(130));
@@ -319,7 +320,7 @@ private Q_SLOTS:
         // Every stored line refunded with its whole count.
         QCOMPARE(lineNow("L1").refund, std::optional<qint64>(2));
         QCOMPARE(lineNow("L2").refund, std::optional<qint64>(3));
-        const auto records = db->paymentRecord->getAll();
+        const auto records = testBoxes(db).paymentRecord->getAll();
         QCOMPARE(records.size(), size_t(1));
         QCOMPARE(records[0].amount, -amount);
         QCOMPARE(records[0].refund, qint64(1));
@@ -333,14 +334,14 @@ private Q_SLOTS:
         const TicketsObject t = storeTicket("T1", "PAID", 10);
         OrderObject l = storeLine("T1", "L1", 4);
         l.refund = 1;
-        db->orders->put(l);
+        testBoxes(db).orders->put(l);
         storeLine("T1", "L2", 2);
         DatabaseController::RefundCounts counts{{cartLine("L1"), 2}};
         QCOMPARE(runTask(db->refundTickets(t, counts, {}, "Cash", 2.5)), std::optional<int>(1));
         QCOMPARE(lineNow("L1").refund, std::optional<qint64>(3));
         QVERIFY(!lineNow("L2").refund);  // not named in the counts
         QVERIFY(!runTask(db->refundTickets(cartTicket("nope"), {}, {}, "Cash", 1)));
-        QCOMPARE(db->paymentRecord->count(), qint64(1));
+        QCOMPARE(testBoxes(db).paymentRecord->count(), qint64(1));
     }
 
     void statusChanges()
@@ -374,7 +375,7 @@ private Q_SLOTS:
         db->changeTicketStatus("nope", "ready");
         QCOMPARE(dialogs->asked.size(), shown + 1);
         QCOMPARE(dialogs->asked.back().message, QString("Ticket not found"));
-        QCOMPARE(db->tickets->count(), qint64(1));
+        QCOMPARE(testBoxes(db).tickets->count(), qint64(1));
     }
 
     void updateTicketStoresOnlyRealChanges_data()
@@ -395,7 +396,7 @@ private Q_SLOTS:
         stored.marked_as_complete_by_kds = true;
         stored.writeKds = QStringList{"4"};
         stored.tableId = 2;
-        db->tickets->put(stored);
+        testBoxes(db).tickets->put(stored);
         std::vector<OrderModel> added;
         if (withLines) added.push_back(cartLine("new"));
         runTask(db->updateTicket(std::nullopt, 1, QString("c1"), 6, added, 2, 7, "T1", total, 1));
@@ -406,7 +407,7 @@ private Q_SLOTS:
         QCOMPARE(t.marked_as_complete_by_kds, std::optional<bool>(!(written && withLines)));
         QVERIFY(reloads->tables >= 1);
         // The added lines are stored whether the header changed or not.
-        const auto lines = db->orders->query(OrderObject_::ticketId.equals("T1")).build().find();
+        const auto lines = testBoxes(db).orders->query(OrderObject_::ticketId.equals("T1")).build().find();
         QCOMPARE(lines.size(), size_t(withLines ? 1 : 0));
         if (withLines) {
             QCOMPARE(lines[0].kotPrint, qint64(0));
@@ -417,11 +418,11 @@ private Q_SLOTS:
     void failedCardPaymentIsRecordedWithoutTicket()
     {
         QCOMPARE(runTask(db->updateFailedTicketPayment("nope", "PAID", 10, 10)), 1);
-        const auto records = db->paymentRecord->getAll();
+        const auto records = testBoxes(db).paymentRecord->getAll();
         QCOMPARE(records.size(), size_t(1));
         QCOMPARE(records[0].name, QString("EFTPOS"));
         QCOMPARE(records[0].amount, 10.0);
-        QCOMPARE(db->tickets->count(), qint64(0));
+        QCOMPARE(testBoxes(db).tickets->count(), qint64(0));
     }
 
     void lineEdits_data()
@@ -465,19 +466,19 @@ private Q_SLOTS:
         QCOMPARE(l.paidcount, qint64(2));
         QCOMPARE(l.voidItem, qint64(0));
         QCOMPARE(l.isSync, qint64(0));
-        QCOMPARE(db->orders->count(), qint64(1));
+        QCOMPARE(testBoxes(db).orders->count(), qint64(1));
     }
 
     void rewrittenLineDropsItsRefund()
     {
         OrderObject l = storeLine("T1", "L1", 2);
         l.refund = 2;
-        db->orders->put(l);
+        testBoxes(db).orders->put(l);
         OrderModel c = cartLine("L1", 5);
         c.tempRate = 3;
         runTask(db->UpdateOrders(8, 1, {c}, 7, "T1", 1));
         const OrderObject after = lineNow("L1");
-        QCOMPARE(db->orders->count(), qint64(1));
+        QCOMPARE(testBoxes(db).orders->count(), qint64(1));
         QCOMPARE(after.productCount, 5.0);
         QCOMPARE(after.tempRate, 3.0);
         QVERIFY(!after.refund);
@@ -493,9 +494,9 @@ private Q_SLOTS:
         m.orderId = "L1";
         m.price = 3;
         m.isSync = 1;
-        db->orderModifier->put(m);
+        testBoxes(db).orderModifier->put(m);
         runTask(db->updateOrderModifier("M1", 1.5));
-        const auto after = db->orderModifier->query(OrderModifierObject_::ordermodifierId.equals("M1")).build().findFirst();
+        const auto after = testBoxes(db).orderModifier->query(OrderModifierObject_::ordermodifierId.equals("M1")).build().findFirst();
         QCOMPARE(after->price, 1.5);
         QCOMPARE(after->isSync, qint64(0));
         QTRY_COMPARE(framesOf("ORDER_MODIFIER", "ordermodifier_id", "M1"), 1);
@@ -526,12 +527,12 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(audited("updatePaymentSplitIntoDb"));
 
-        const qint64 rows = db->loggerModel->count();
+        const qint64 rows = testBoxes(db).loggerModel->count();
         relay->frames.clear();
         runTask(db->updatepaymentSplitIntoDb({}));
         QTest::qWait(Timing::scaled(600));  // past the relay delay
         QVERIFY(relay->frames.isEmpty());
-        QCOMPARE(db->loggerModel->count(), rows);
+        QCOMPARE(testBoxes(db).loggerModel->count(), rows);
     }
 
     void kitchenLineMark()

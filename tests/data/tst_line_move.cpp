@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "sales/OrderObject.h"
 #include "sales/TicketsObject.h"
 #include "store/LoggerModel.h"
@@ -30,7 +31,7 @@ class TestLineMove : public QObject, TicketWriteFixture {
         t.isSync = 1;
         t.transId = QStringLiteral("old");
         t.editedTerminal = 99;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
     }
     void storeLine(const QString &ticket, const QString &id, double rate, double count = 1, qint64 voided = 0)
     {
@@ -44,10 +45,10 @@ class TestLineMove : public QObject, TicketWriteFixture {
         o.isSync = 1;
         o.transId = QStringLiteral("old");
         o.editedTerminal = 99;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
     }
     TicketsObject ticketNow(const QString &id) { return storedTicket(*db, id); }
-    OrderObject lineNow(const QString &id) { return *db->orders->query(OrderObject_::orderId.equals(id)).build().findFirst(); }
+    OrderObject lineNow(const QString &id) { return *testBoxes(db).orders->query(OrderObject_::orderId.equals(id)).build().findFirst(); }
 
 private Q_SLOTS:
     void init()
@@ -129,7 +130,7 @@ private Q_SLOTS:
             target = "P";
         }
         if (cause == "gone") target = "gone";
-        const qint64 auditBefore = db->loggerModel->count();
+        const qint64 auditBefore = testBoxes(db).loggerModel->count();
         QVERIFY(!runTask(db->moveLinesToTicket({"S1", "S3"}, "S", target)));
 
         QCOMPARE(ticketNow("S").transId, std::optional<QString>("old"));
@@ -140,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(reloads->tables, 0);
         QTest::qWait(20);
         QVERIFY(relay->frames.isEmpty());
-        QCOMPARE(db->loggerModel->count(), auditBefore);
+        QCOMPARE(testBoxes(db).loggerModel->count(), auditBefore);
     }
 
     void theMoveGoesUp()

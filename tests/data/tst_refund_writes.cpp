@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "sales/OrderModel.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
@@ -22,7 +23,7 @@ class TestRefundWrites : public QObject {
         t.ticketId = id;
         t.ticketStatus = status;
         t.paid = paid;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         return t;
     }
     void storeLine(const QString &ticket, const QString &id, double count, qint64 voided = 0)
@@ -34,13 +35,13 @@ class TestRefundWrites : public QObject {
         o.productCount = count;
         o.productId = 1;
         o.voidItem = voided;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
     }
-    OrderObject lineNow(const QString &id) { return *db->orders->query(OrderObject_::orderId.equals(id)).build().findFirst(); }
+    OrderObject lineNow(const QString &id) { return *testBoxes(db).orders->query(OrderObject_::orderId.equals(id)).build().findFirst(); }
     qint64 recordCents(const QString &ticket)
     {
         qint64 cents = 0;
-        for (const PaymentRecordObject &r : db->paymentRecord->query(PaymentRecordObject_::ticketId.equals(ticket)).build().find())
+        for (const PaymentRecordObject &r : testBoxes(db).paymentRecord->query(PaymentRecordObject_::ticketId.equals(ticket)).build().find())
             cents += Money::toCents(r.amount);
         return cents;
     }

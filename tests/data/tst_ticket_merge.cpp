@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
 #include "sales/TicketsObject.h"
@@ -38,7 +39,7 @@ class TestTicketMerge : public QObject, TicketWriteFixture {
         t.isSync = 1;
         t.transId = QStringLiteral("old");
         t.editedTerminal = 99;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
     }
     void storeLine(const QString &ticket, const QString &id, qint64 product = 1, double rate = 2.5)
     {
@@ -51,7 +52,7 @@ class TestTicketMerge : public QObject, TicketWriteFixture {
         o.isSync = 1;
         o.transId = QStringLiteral("old");
         o.editedTerminal = 99;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
     }
     void storeRecord(const QString &ticket, const QString &id, double amount)
     {
@@ -60,7 +61,7 @@ class TestTicketMerge : public QObject, TicketWriteFixture {
         r.ticketId = ticket;
         r.amount = amount;
         r.isSync = 1;
-        db->paymentRecord->put(r);
+        testBoxes(db).paymentRecord->put(r);
     }
     void storeFloor()
     {
@@ -77,16 +78,16 @@ class TestTicketMerge : public QObject, TicketWriteFixture {
     TicketsObject ticketNow(const QString &id) { return storedTicket(*db, id); }
     QString lineTicket(const QString &id)
     {
-        return db->orders->query(OrderObject_::orderId.equals(id)).build().findFirst()->ticketId;
+        return testBoxes(db).orders->query(OrderObject_::orderId.equals(id)).build().findFirst()->ticketId;
     }
     PaymentRecordObject recordNow(const QString &id)
     {
-        return *db->paymentRecord->query(PaymentRecordObject_::recordId.equals(id)).build().findFirst();
+        return *testBoxes(db).paymentRecord->query(PaymentRecordObject_::recordId.equals(id)).build().findFirst();
     }
     double recordsOf(const QString &ticket)
     {
         qint64 cents = 0;
-        for (const PaymentRecordObject &r : db->paymentRecord->query(PaymentRecordObject_::ticketId.equals(ticket)).build().find())
+        for (const PaymentRecordObject &r : testBoxes(db).paymentRecord->query(PaymentRecordObject_::ticketId.equals(ticket)).build().find())
             cents += Money::toCents(r.amount);
         return Money::fromCents(cents);
     }
@@ -149,7 +150,7 @@ private Q_SLOTS:
         for (auto it = home.begin(); it != home.end(); ++it) {
             const bool moves = merged.contains(it.value());
             QCOMPARE(lineTicket(it.key()), moves ? target : it.value());
-            const OrderObject line = *db->orders->query(OrderObject_::orderId.equals(it.key())).build().findFirst();
+            const OrderObject line = *testBoxes(db).orders->query(OrderObject_::orderId.equals(it.key())).build().findFirst();
             QCOMPARE(line.isSync, moves ? qint64(0) : qint64(1));
             if (moves) QVERIFY(line.transId != "old" && line.editedTerminal == 7);
         }
@@ -198,7 +199,7 @@ private Q_SLOTS:
             target = "P";
         }
         if (cause == "gone") target = "gone";
-        const qint64 auditBefore = db->loggerModel->count();
+        const qint64 auditBefore = testBoxes(db).loggerModel->count();
         QVERIFY(!runTask(db->mergeTickets(target, {"A", "B"})));
 
         for (const QString &id : QStringList{"A", "B", "C"}) {
@@ -214,7 +215,7 @@ private Q_SLOTS:
         QCOMPARE(reloads->tables, 0);
         QTest::qWait(20);
         QVERIFY(relay->frames.isEmpty());
-        QCOMPARE(db->loggerModel->count(), auditBefore);
+        QCOMPARE(testBoxes(db).loggerModel->count(), auditBefore);
     }
 
     void settlePassClosesACoveredTarget()

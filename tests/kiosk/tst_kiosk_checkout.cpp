@@ -2,6 +2,7 @@
 // dialogs, a recording print service and scripted providers: what each path
 // stores, books and prints, and what it refuses to do.
 #include "events/EventController.h"
+#include "support/TestBoxes.h"
 #include "kiosk/KioskCheckout.h"
 #include "kiosk/KioskTexts.h"
 #include "kiosk/PaymentController.h"
@@ -35,7 +36,7 @@ class TestKioskCheckout : public QObject {
             .subtotal = 20.0,
             .amountDue = 19.0};
     }
-    std::vector<TicketsObject> tickets() const { return f.db->tickets->getAll(); }
+    std::vector<TicketsObject> tickets() const { return testBoxes(f.db).tickets->getAll(); }
     std::vector<PaymentRecordObject> records(const QString &ticketId) const
     {
         return runTask(f.db->getPaymentRecordByTicket(ticketId));

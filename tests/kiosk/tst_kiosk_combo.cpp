@@ -3,6 +3,7 @@
 // tab gating, categories and the shown price; a combo's cart lines with the
 // price split, its batch and ids; the combo upgrade dialog on the window.
 #include "catalogue/CategoryObject.h"
+#include "support/TestBoxes.h"
 #include "catalogue/DataExlusionObject.h"
 #include "data/DatabaseController.h"
 #include "kiosk/KioskAsks.h"
@@ -82,14 +83,14 @@ class TestKioskCombo : public QObject {
         c.catId = catId;
         c.catName = name;
         c.position = position;
-        db->categoryBox->put(c);
+        testBoxes(db).categoryBox->put(c);
     }
     ProductObject product(qint64 id, const QString &name, double price, qint64 catId, qint64 inactive = 0)
     {
         ProductObject p = CatalogueFixture(*db).product(id, price, {}, catId);
         p.name = name;
         p.is_inactive = inactive;
-        db->products->put(p);
+        testBoxes(db).products->put(p);
         return p;
     }
     // Burgers and drinks, a wrap with a sauce to choose, a sold-out soup and
@@ -342,11 +343,11 @@ private Q_SLOTS:
         ComboObject c = combo("1-1:101");
         ComboGroupProductObject row = db->groupProductCategoryObjects(10).front();
         row.extraPricee = 1.5;
-        db->comboGroupProduct->put(row);
+        testBoxes(db).comboGroupProduct->put(row);
         DataExlusionObject exclusion;
         exclusion.type = exclusionKeyName(exclusionKeys::PRODUCT);
         exclusion.excludedId = 101;
-        db->dataExlusionObject->put(exclusion);
+        testBoxes(db).dataExlusionObject->put(exclusion);
         auto builder = open(c);
         QCOMPARE(stateOf(builder->groups()), QString("101x1"));
         QVERIFY(builder->tilesOf(0).empty());
@@ -538,7 +539,7 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         ComboObject c = combo("1-2:101,401,201,202;0-1:102,202");
         c.description = "A burger or soup with a drink, and a side when you like.";
-        db->comboCore->put(c);
+        testBoxes(db).comboCore->put(c);
         DialogWindow ui;
         ui.setDark(dark);
         const ComboBuilderAsk ask{.combo = c, .update = false, .orderType = "kiosk_takeout", .customer = std::nullopt};
@@ -611,7 +612,7 @@ private Q_SLOTS:
         CatalogueFixture(*db).comboGrouping(30, "MEAL DEALS");
         ComboObject c = combo("0-1:201,202;1-1:101,102");
         c.combo_cat_id = 30;
-        db->comboCore->put(c);
+        testBoxes(db).comboCore->put(c);
         DialogWindow ui;
         ui.nav()->push(new QWidget(), RouteOptions{.name = "/LandingScreen"});
         spawn(ui.nav()->pushNamed("/KioskHome", QJsonObject{{"orderType", "kiosk_takeout"}}), "test");
@@ -651,7 +652,7 @@ private Q_SLOTS:
         CatalogueFixture(*db).comboGrouping(30, "MEAL DEALS");
         ComboObject c = combo("1-1:101,102");
         c.combo_cat_id = 30;
-        db->comboCore->put(c);
+        testBoxes(db).comboCore->put(c);
         runTask(Pref::setPrefBool("AUTO_BACK_NAV_SELFKIOSK", true));
         runTask(Pref::setPref("AUTO_BACK_NAV_SELFKIOSK_DURATION", "20"));
         DialogWindow ui;

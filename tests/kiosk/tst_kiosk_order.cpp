@@ -7,6 +7,7 @@
 // cart sent away mid-payment leave behind, an order paid at the counter, and
 // one left idle.
 #include "catalogue/ComboCategoryGroupingObject.h"
+#include "support/TestBoxes.h"
 #include "catalogue/ComboGroupObject.h"
 #include "catalogue/ComboGroupProductObject.h"
 #include "catalogue/ComboObject.h"
@@ -353,7 +354,7 @@ class TestKioskOrder : public QObject {
     // Every paid ticket has its payment: the records under its id add up to what it was paid.
     static void noPaidTicketWithoutItsPayment(DatabaseController *db)
     {
-        for (const TicketsObject &t : db->tickets->getAll()) {
+        for (const TicketsObject &t : testBoxes(db).tickets->getAll()) {
             qint64 booked = 0;
             for (const PaymentRecordObject &r : runTask(db->getPaymentRecordByTicket(t.ticketId))) booked += Money::toCents(r.amount);
             if (t.ticketStatus == std::optional<QString>("PAID"))
@@ -369,7 +370,7 @@ class TestKioskOrder : public QObject {
         [&] {
             if (QTest::currentTestFailed()) return;
             QTRY_COMPARE_WITH_TIMEOUT(placed.shown, 1, 20'000);
-            const std::vector<TicketsObject> tickets = Get::find<DatabaseController>()->tickets->getAll();
+            const std::vector<TicketsObject> tickets = testBoxes(Get::find<DatabaseController>()).tickets->getAll();
             QCOMPARE(tickets.size(), size_t(1));
             one = tickets[0];
         }();
@@ -470,7 +471,7 @@ private Q_SLOTS:
         const QString channel = QStringLiteral("%1_%2KIOSK_ORDER").arg(kUser).arg(kMainTill);
         QStringList heard;  // what came, and whether the ticket was stored by then
         till.client.on(channel, [&heard](const nlohmann::ordered_json &args) {
-            const bool stored = !Get::find<DatabaseController>()->tickets->getAll().empty();
+            const bool stored = !testBoxes(Get::find<DatabaseController>()).tickets->getAll().empty();
             heard << QString::fromStdString(socketio::firstArg(args).dump()) + (stored ? " stored" : " before");
         });
         card->script("RS?", {Reply::code("00")});
@@ -583,16 +584,16 @@ private Q_SLOTS:
         auto *db = Get::find<DatabaseController>();
         if (paid) {
             QTRY_COMPARE_WITH_TIMEOUT(placed.shown, 1, 20'000);
-            QCOMPARE(db->tickets->getAll().size(), size_t(1));
-            QCOMPARE(db->tickets->getAll()[0].ticketStatus, std::optional<QString>("PAID"));
+            QCOMPARE(testBoxes(db).tickets->getAll().size(), size_t(1));
+            QCOMPARE(testBoxes(db).tickets->getAll()[0].ticketStatus, std::optional<QString>("PAID"));
         } else {
             // The terminal flow's own message first ("Can't get response from Eftpos"), then the kiosk's.
             QTRY_VERIFY_WITH_TIMEOUT(shown("dlg.paymentStatus.ok"), 20'000);
-            QCOMPARE(db->tickets->getAll().size(), size_t(0));
+            QCOMPARE(testBoxes(db).tickets->getAll().size(), size_t(0));
             QVERIFY(tap("dlg.paymentStatus.ok"));
             QTRY_VERIFY_WITH_TIMEOUT(find<QLabel>("dlg.alert.message")
                     && find<QLabel>("dlg.alert.message")->text() == QString("Payment Failed"), 10'000);
-            QCOMPARE(db->tickets->getAll().size(), size_t(0));
+            QCOMPARE(testBoxes(db).tickets->getAll().size(), size_t(0));
             QVERIFY(nav()->routeNames().contains("/KioskCart"));  // under the message
             QVERIFY(!nav()->routeNames().contains("/OrderPlaced"));
             QCOMPARE(kioskCart->controller()->rows().size(), size_t(2));
@@ -616,9 +617,9 @@ private Q_SLOTS:
         card->script("RS?", {Reply::code("00")});
         QTRY_COMPARE_WITH_TIMEOUT(placed.shown, 1, 20'000);
         auto *db = Get::find<DatabaseController>();
-        QCOMPARE(db->tickets->getAll().size(), size_t(1));
-        QCOMPARE(db->tickets->getAll()[0].ticketStatus, std::optional<QString>("PAID"));
-        QCOMPARE(Money::toCents(db->tickets->getAll()[0].paid), 1935);
+        QCOMPARE(testBoxes(db).tickets->getAll().size(), size_t(1));
+        QCOMPARE(testBoxes(db).tickets->getAll()[0].ticketStatus, std::optional<QString>("PAID"));
+        QCOMPARE(Money::toCents(testBoxes(db).tickets->getAll()[0].paid), 1935);
         noPaidTicketWithoutItsPayment(db);
         QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/LandingScreen"), 10'000);
     }
@@ -684,7 +685,7 @@ private Q_SLOTS:
         QVERIFY(!shown("dlg.cartWait"));
         QCOMPARE(nav()->routeNames().filter("/Kiosk").size(), 0);
         auto *db = Get::find<DatabaseController>();
-        QCOMPARE(db->tickets->getAll().size(), size_t(0));
+        QCOMPARE(testBoxes(db).tickets->getAll().size(), size_t(0));
         QCOMPARE(receipts->connections().size(), 0);
         QCOMPARE(kitchen->connections().size(), 0);
 

@@ -3,6 +3,7 @@
 // texts, the points offer and its bounds, edit mode, the suggestions read
 // from the fake back-end, and the page itself on the window in both themes.
 #include "customers/LoyaltyController.h"
+#include "support/TestBoxes.h"
 #include "data/DatabaseController.h"
 #include "kiosk/KioskAsks.h"
 #include "kiosk/KioskProductDetailController.h"
@@ -78,9 +79,9 @@ class TestKioskProduct : public QObject {
     }
     void setAllowSame(qint64 modicatId, qint64 allowSame)
     {
-        ModifierCategoryObject c = *db->modifierCategory->get(modicatId);
+        ModifierCategoryObject c = *testBoxes(db).modifierCategory->get(modicatId);
         c.allowSame = allowSame;
-        db->modifierCategory->put(c);
+        testBoxes(db).modifierCategory->put(c);
     }
     const ModifierGroup &group(qint64 modicatId)
     {
@@ -109,7 +110,7 @@ class TestKioskProduct : public QObject {
         w.maximumConsumablePoints = max;
         w.ratioPoints = ratio;
         w.isDelete = 0;
-        db->walletPoints->put(w);
+        testBoxes(db).walletPoints->put(w);
         return w;
     }
 
@@ -358,7 +359,7 @@ private Q_SLOTS:
         QFETCH(qint64, needed);
         ProductObject p = CatalogueFixture(*db).product(1, price);
         p.isLoyaltyProduct = 1;
-        db->products->put(p);
+        testBoxes(db).products->put(p);
         rule(opt(min), opt(max), opt(ratio));
         Get::find<LoyaltyController>()->loyaltyConsumed(consumed);
         CustomerObject customer;
@@ -390,7 +391,7 @@ private Q_SLOTS:
         QFETCH(bool, cancel);
         ProductObject p = CatalogueFixture(*db).product(1, 2.0);
         p.isLoyaltyProduct = 1;
-        db->products->put(p);
+        testBoxes(db).products->put(p);
         rule(0, 500, 50);
         CustomerObject customer;
         customer.customerWalletPoints = 800;
@@ -432,7 +433,7 @@ private Q_SLOTS:
         if (sizeGone) {
             SizesObject large = *db->getSizeBySizeId(6);
             large.is_delete = 1;
-            db->sizes->put(large);
+            testBoxes(db).sizes->put(large);
         }
         open(line, true);
         QCOMPARE(page->product().selectedSize->id, qint64(sizeGone ? 5 : 6));
@@ -566,7 +567,7 @@ private Q_SLOTS:
         p.name = "Smoky Burger";
         p.description = "Flame-grilled beef, smoked cheddar, onion rings and our own barbecue sauce on a toasted bun.";
         p.banner = "NEW";
-        db->products->put(p);
+        testBoxes(db).products->put(p);
         f.size(5, 1, "Regular", 8.5);
         f.size(6, 1, "Large", 10.5);
         f.modifierGroup(10, 1, "SAUCES", 1, 2, true, 1);
@@ -601,7 +602,7 @@ private Q_SLOTS:
         CatalogueFixture f(*db);
         ProductObject p = f.product(1, 4.5);
         p.name = "Flat White";
-        db->products->put(p);
+        testBoxes(db).products->put(p);
         f.modifierGroup(10, 1, "Milk", std::nullopt, 1, false, 1);
         f.modifier(101, 10, "Oat", 0.6);
         DialogWindow ui;

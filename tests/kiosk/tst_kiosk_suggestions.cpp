@@ -3,6 +3,7 @@
 // them before the coupons and the rules, bad answers that leave the rest of
 // the cart's offers, and the venue's product suggestions at checkout.
 #include "customers/LoyaltyController.h"
+#include "support/TestBoxes.h"
 #include "data/DatabaseController.h"
 #include "kiosk/KioskAsks.h"
 #include "kiosk/KioskCartController.h"
@@ -254,7 +255,7 @@ private Q_SLOTS:
         rule.id = 1;
         rule.orderType = "kiosk_dine_in";
         rule.ratioPoints = 10;
-        db->walletPoints->put(rule);
+        testBoxes(db).walletPoints->put(rule);
         CustomerObject who;
         who.customerId = "c1";
         KioskCartController c(cart, "kiosk_dine_in", who);

@@ -1,4 +1,5 @@
 #include "PaymentFixture.h"
+#include "support/TestBoxes.h"
 #include "data/DataSeams.h"
 #include "payment/PaymentAsks.h"
 #include "platform/IdSource.h"
@@ -32,7 +33,7 @@ class TestPaymentSplit : public QObject {
         }
         TicketsObject t = f.ticketNow("T1");
         t.subtotal = subtotal;
-        f.db->tickets->put(t);
+        testBoxes(f.db).tickets->put(t);
     }
     std::unique_ptr<PaymentScreenState> screen(const QString &id = "T1", bool nested = false)
     {
@@ -42,7 +43,7 @@ class TestPaymentSplit : public QObject {
     }
     std::vector<OrderObject> linesOf(const QString &id) const
     {
-        return f.db->orders->query(OrderObject_::ticketId.equals(id)).build().find();
+        return testBoxes(f.db).orders->query(OrderObject_::ticketId.equals(id)).build().find();
     }
     QList<double> partValues(const QString &id) const
     {
@@ -168,7 +169,7 @@ private Q_SLOTS:
         runTask(s->splitBillClicked());
         runTask(s->splitOrder());
         QVERIFY(f.dialogs->asked.empty());
-        QCOMPARE(f.db->tickets->count(), quint64(1));
+        QCOMPARE(testBoxes(f.db).tickets->count(), quint64(1));
         QCOMPARE(linesOf("T1").size(), size_t(2));
         QVERIFY(partValues("T1").isEmpty());
         f.providers->hold = false;
@@ -251,7 +252,7 @@ private Q_SLOTS:
         QCOMPARE(askedTitle(f.dialogs->asked.back()), title);
         QCOMPARE(f.dialogs->asked.back().message, message);
         QVERIFY(!opened);
-        QCOMPARE(f.db->tickets->count(), quint64(1));
+        QCOMPARE(testBoxes(f.db).tickets->count(), quint64(1));
         QCOMPARE(linesOf("T1").size(), size_t(2));
         QCOMPARE(f.ticketNow("T1").subtotal, 14.5);
         QVERIFY(!s->busy);
@@ -304,14 +305,14 @@ private Q_SLOTS:
         o.notePrice = notePrice;
         o.kitchenNote = "no onion";
         o.kotPrint = kitchenMark;
-        f.db->orders->put(o);
+        testBoxes(f.db).orders->put(o);
         OrderModifierObject m;
         m.ordermodifierId = "M1";
         m.orderId = o.orderId;
         m.modifierId = 9;
         m.modifierCount = 2;
         m.price = 0.6;
-        f.db->orderModifier->put(m);
+        testBoxes(f.db).orderModifier->put(m);
         auto s = screen();
         const double totalBefore = s->getTotal();
         s->selectOrder(s->lines.front());

@@ -1,6 +1,7 @@
 // The three kitchen layouts read back from their bytes: the blocks each
 // prints, in order, for the cases that tell them apart.
 #include "KitchenFixture.h"
+#include "support/TestBoxes.h"
 #include "SlipChecks.h"
 #include "catalogue/ComboObject.h"
 #include "print/KitchenReceipt.h"
@@ -47,7 +48,7 @@ class TestKitchenLayouts : public QObject {
                 ComboObject c;
                 c.comboId = id;
                 c.comboName = n;
-                f->db->comboCore->put(c);
+                testBoxes(f->db).comboCore->put(c);
             }
             OrderModel a1 = line(10, "Burger", 1), a2 = line(20, "Beer", 2), b1 = line(11, "Steak", 1);
             a1.comboId = a2.comboId = "1";
@@ -79,7 +80,7 @@ class TestKitchenLayouts : public QObject {
             p.name = "Cash";
             p.amount = 20;
             p.ticketId = "K1";
-            f->db->paymentRecord->put(p);
+            testBoxes(f->db).paymentRecord->put(p);
         }
     }
 

@@ -2,6 +2,7 @@
 // layout each gets, overlapping prints of one ticket, the reprint's kitchen
 // display reset, the whole road to a capture printer, and the relayed order.
 #include "KitchenFixture.h"
+#include "support/TestBoxes.h"
 #include "events/EventController.h"
 #include "print/transports/SocketConnector.h"
 #include "shell/Pref.h"
@@ -110,7 +111,7 @@ private Q_SLOTS:
         }
         TicketsObject t = *runTask(f->db->getTicketById("K1"));
         t.ticketStatus = status;
-        f->db->tickets->put(t);
+        testBoxes(f->db).tickets->put(t);
         KitchenPrintOptions options;
         options.reprintKot = reprint;
         options.fromOnlineOrder = online;
@@ -124,7 +125,7 @@ private Q_SLOTS:
         TicketsObject t = *runTask(f->db->getTicketById("K1"));
         t.marked_as_complete_by_kds = true;
         t.writeKds = QStringList{"kds1"};
-        f->db->tickets->put(t);
+        testBoxes(f->db).tickets->put(t);
         KitchenPrintOptions options;
         options.reprintKot = true;
         runTask(f->print->printToKitchen(QString("K1"), options));
@@ -226,11 +227,11 @@ private Q_SLOTS:
         PrinterObject a = f->addKitchenPrinter("Grill;[1];K", 1);
         a.ipAddress = FakePrinter::host();
         a.portNum = QString::number(grill.port());
-        f->db->printerBox->put(a);
+        testBoxes(f->db).printerBox->put(a);
         PrinterObject b = f->addKitchenPrinter("Bar;[2];K;S", 2);
         b.ipAddress = FakePrinter::host();
         b.portNum = QString::number(bar.port());
-        f->db->printerBox->put(b);
+        testBoxes(f->db).printerBox->put(b);
         f->addLine("1", 10, 2);
         f->addLine("2", 20);
         f->addLine("3", 20, 1.5);
@@ -289,7 +290,7 @@ private Q_SLOTS:
         if (malformed) ticket["subtotal"] = "lots";
         json frame{{"data", ticket}};
         if (type != "-") frame["type"] = type.toStdString();
-        const qsizetype ticketsBefore = f->db->tickets->count();
+        const qsizetype ticketsBefore = testBoxes(f->db).tickets->count();
         if (malformed) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("relayed order dropped"));
         QVERIFY(control.say("12RO3", frame));
         QTest::qWait(300);
@@ -299,7 +300,7 @@ private Q_SLOTS:
             QCOMPARE(jobs(f->fakes.tcp, names), QStringList{"A:Burger"});
             QVERIFY(decodeEscPos(f->fakes.tcp.first().bytes).grids().join('\n').contains("Notes :from the frame"));
         }
-        QCOMPARE(f->db->tickets->count(), ticketsBefore);
+        QCOMPARE(testBoxes(f->db).tickets->count(), ticketsBefore);
         QVERIFY(!runTask(f->db->getTicketById("K1"))->co_ref_note);  // nothing stored
     }
 };

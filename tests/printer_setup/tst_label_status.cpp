@@ -3,6 +3,7 @@
 // it, a refused store write, the controllers' lifetime, and the printer
 // product picker's query.
 #include "LabelFixture.h"
+#include "support/TestBoxes.h"
 #include "printer_setup/CatalogueListingControllers.h"
 #include "printer_setup/LabelPrintController.h"
 #include "printer_setup/ListingLease.h"
@@ -149,7 +150,7 @@ private Q_SLOTS:
         } else {
             auto *c = Get::find<ModifierListingController>();
             QVERIFY(c->setVisible(id, on));
-            QTRY_COMPARE(f->db->modifiers->get(id)->hideOnline, on ? 0 : 1);
+            QTRY_COMPARE(testBoxes(f->db).modifiers->get(id)->hideOnline, on ? 0 : 1);
         }
         QTRY_COMPARE(shown(kind, id).inactive, inactiveTab);
     }
@@ -211,7 +212,7 @@ private Q_SLOTS:
     {
         // One registered is taken as it is, with the lists it holds.
         auto *held = Get::find<LabelPrintController>();
-        f->db->products->remove(4);
+        testBoxes(f->db).products->remove(4);
         {
             ListingLease<LabelPrintController> lease;
             QVERIFY(!lease.created());

@@ -4,6 +4,7 @@
 // that carried the row clears the mark, and the next download replaces it.
 // A reservation only downloaded takes each download. Real store, fake back-end.
 #include "data/DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
@@ -34,7 +35,7 @@ class TestBookingDownSync : public QObject {
 
     TableBookingObject stored(const QString &reservation) const
     {
-        return *db->tableBookingObjects->query(TableBookingObject_::reservationId.equals(reservation)).build().findFirst();
+        return *testBoxes(db).tableBookingObjects->query(TableBookingObject_::reservationId.equals(reservation)).build().findFirst();
     }
     // The cloud's list, through the per-kind or the grouped down-sync.
     void download(bool grouped, const Json &rows)
@@ -152,7 +153,7 @@ private Q_SLOTS:
         backend->serveEnvelope(FakeBackend::api("downsync_table_booking"), Json::array({cloudRow(7, "R7", 3), bad}), "t2");
         (void)runTask(sync->tableBookingDownSync());
         QCOMPARE(this->stored("R7").tableId, std::optional<qint64>(9));
-        const auto r8 = db->tableBookingObjects->query(TableBookingObject_::reservationId.equals("R8")).build().findFirst();
+        const auto r8 = testBoxes(db).tableBookingObjects->query(TableBookingObject_::reservationId.equals("R8")).build().findFirst();
         QCOMPARE(bool(r8), stored);
         if (r8) {
             QVERIFY(!r8->tableId);

@@ -6,6 +6,7 @@
 // progress indicator while the hours are missing, and plus and minus;
 // pictures in both themes.
 #include "data/DatabaseController.h"
+#include "support/TestBoxes.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
@@ -372,7 +373,7 @@ private Q_SLOTS:
         QTest::mouseClick(w->find("tableTile.14"), Qt::LeftButton, {}, w->find("tableTile.14")->rect().center());
         QTRY_COMPARE(page->findChild<QAbstractButton *>("bookingTimeline.bar.R1")->property("row").toInt(), 3);
         QCOMPARE(page->controller()->bookings().front().tableId, std::optional<qint64>(14));
-        QCOMPARE(db->tableBookingObjects->get(1)->tableId, std::optional<qint64>(14));
+        QCOMPARE(testBoxes(db).tableBookingObjects->get(1)->tableId, std::optional<qint64>(14));
         QCOMPARE(w->nav()->topRoute(), page);
     }
 };

@@ -3,6 +3,7 @@
 // a cancel, a delete, and what the till reads from it. PNGs of the picker and
 // the price tag page in both themes.
 #include "catalogue/CategoryObject.h"
+#include "support/TestBoxes.h"
 #include "catalogue/PriceTagObject.h"
 #include "settings/CategoryGroupingController.h"
 #include "settings/DefaultPriceTagController.h"
@@ -36,7 +37,7 @@ class TestSettingsGrouping : public QObject {
         c.catName = name;
         c.position = id;
         c.isDelete = isDelete;
-        f->db->categoryBox->put(c);
+        testBoxes(f->db).categoryBox->put(c);
     }
 
 private Q_SLOTS:
@@ -123,7 +124,7 @@ private Q_SLOTS:
             t.id = id;
             t.tagName = name;
             t.isDelete = gone;
-            f->db->priceTags->put(t);
+            testBoxes(f->db).priceTags->put(t);
         }
         runTask(Pref::setPref("PRICETAG_DEFAULTDELIVERY_CATEGORY", "8"));  // not among the offered tags
         runTask(Pref::setPref("PRICETAG_DEFAULTTAKEOUT_CATEGORY", "4"));

@@ -1,6 +1,7 @@
 // The end-of-shift questions and the panel's sign-out without their widgets:
 // a real store, the dialogs answered from a script.
 #include "events/EventSeams.h"
+#include "support/TestBoxes.h"
 #include "platform/Clock.h"
 #include "print/PrintFixture.h"
 #include "sales/TicketsObject.h"
@@ -57,7 +58,7 @@ class TestEndShiftStates : public QObject {
         StaffObject s;
         s.id = staff;
         s.name = name;
-        f->db->staff->put(s);
+        testBoxes(f->db).staff->put(s);
         Clock::setFixedMs(ms);
         return runTask(f->db->checkinStaff(staff, kDay));
     }
@@ -142,14 +143,14 @@ private Q_SLOTS:
         TicketsObject t;
         t.ticketId = "T9";
         t.ticketStatus = "HOLD";
-        f->db->tickets->put(t);
+        testBoxes(f->db).tickets->put(t);
         VoidUnpaidOnEndShiftState state;
         QCOMPARE(state.buttons(), QStringList({"Yes", "No"}));
         // "Yes" asks once more; confirmed, the ticket is voided and the end still stops.
         f->dialogs->answer<ConfirmAlertAsk>(true);
         QVERIFY(runTask(state.press(0)));
         QCOMPARE(f->dialogs->asked[0].message, QString("Would you like to confirm void all unapid tickets?"));
-        QCOMPARE(f->db->tickets->query(TicketsObject_::ticketId.equals(QString("T9"))).build().findFirst()->ticketStatus,
+        QCOMPARE(testBoxes(f->db).tickets->query(TicketsObject_::ticketId.equals(QString("T9"))).build().findFirst()->ticketStatus,
             QString("VOID"));
         QVERIFY(runTask(state.press(1)));
         state.setEndWithUnpaid(true);

@@ -2,6 +2,7 @@
 // socket.io server, with a control client speaking as the other terminal.
 // The screens are scripted; the drawer is seen in the store's drawer log.
 #include "events/EventController.h"
+#include "support/TestBoxes.h"
 #include "platform/Clock.h"
 #include "print/BillFixture.h"
 #include "shell/ShellAsks.h"
@@ -113,7 +114,7 @@ class TestShiftLifecycle : public QObject {
             return FakeBackend::Reply{Json{{"status", true}, {"data", {{"id", 17}}}}};
         });
     }
-    qint64 drawerOpenings() { return f->db->drawer->count(); }
+    qint64 drawerOpenings() { return testBoxes(f->db).drawer->count(); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -341,7 +342,7 @@ private Q_SLOTS:
         TicketsObject t;
         t.ticketId = "T9";
         t.ticketStatus = "UNPAID";
-        f->db->tickets->put(t);
+        testBoxes(f->db).tickets->put(t);
         screens->voidAnswers = {true};
         runTask(shift->checkCheckIn());
         QCOMPARE(screens->voidAsked, 1);

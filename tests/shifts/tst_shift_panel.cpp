@@ -3,6 +3,7 @@
 // terminal's start, the keys it ignores, and the two dialogs with their
 // buttons. PNGs of each state when KOVRA_SCREENSHOTS is set.
 #include "app/WidgetDialogHost.h"
+#include "support/TestBoxes.h"
 #include "platform/Clock.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
@@ -59,7 +60,7 @@ class TestShiftPanel : public QObject {
         StaffObject s;
         s.id = staff;
         s.name = name;
-        f->db->staff->put(s);
+        testBoxes(f->db).staff->put(s);
         Clock::setFixedMs(ms);
         return runTask(f->db->checkinStaff(staff, kDay));
     }

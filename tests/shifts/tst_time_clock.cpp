@@ -4,6 +4,7 @@
 // tiles in, on each break kind and out, and locked (PNGs when
 // KOVRA_SCREENSHOTS is set).
 #include "platform/Clock.h"
+#include "support/TestBoxes.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
 #include "print/PrintFixture.h"
@@ -55,7 +56,7 @@ class TestTimeClock : public QObject {
         s.id = id;
         s.name = name;
         s.pin = 1000 + int(id);
-        f->db->staff->put(s);
+        testBoxes(f->db).staff->put(s);
         return s;
     }
     std::vector<AttendanceObject> records(qint64 staff, int dayOffset = 0)

@@ -4,6 +4,7 @@
 // first and the server then says its announcement to the other terminal, as
 // it forwards it between two machines.
 #include "sales/OrderModel.h"
+#include "support/TestBoxes.h"
 #include "data/NewTicket.h"
 #include "data/DataTestSupport.h"
 #include "data/DatabaseController.h"
@@ -233,7 +234,7 @@ private Q_SLOTS:
         cloud->hold("table_bookings", Json{{"id", 5}, {"reservation_id", "R5"}, {"reservation_status", "PENDING"},
             {"reservation_date", "2026-12-24"}, {"reservation_time", "19:30:00"}, {"customer_name", "Ann"}, {"table_id", 3}});
         const auto booking = [](DatabaseController &db) {
-            return db.tableBookingObjects->query(TableBookingObject_::reservationId.equals("R5")).build().findFirst();
+            return testBoxes(db).tableBookingObjects->query(TableBookingObject_::reservationId.equals("R5")).build().findFirst();
         };
         Sale sale;
         {
@@ -291,7 +292,7 @@ private Q_SLOTS:
         Terminal terminal(*backend, *cloud, peer.url(), "7", localSync);
         DrawerObject unsent;
         unsent.drawerId = QStringLiteral("D1");
-        terminal.db->drawer->put(unsent);
+        testBoxes(terminal.db).drawer->put(unsent);
         QTRY_VERIFY_WITH_TIMEOUT(terminal.connected(), 10'000);
 
         QVERIFY(control->say(kAccount, Json((from + "PREFIX2024-06-01 09:59:00.000").toStdString())));

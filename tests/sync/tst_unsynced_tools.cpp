@@ -2,6 +2,7 @@
 // counts, the managed uploads with their dialogs, the re-upload in slices and
 // the "offline Sync" switch.
 #include "app/MainWindow.h"
+#include "support/TestBoxes.h"
 #include "app/WidgetDialogHost.h"
 #include "data/DataTestSupport.h"
 #include "data/DatabaseController.h"
@@ -88,7 +89,7 @@ class UnsyncedToolsTest : public QObject {
         t.ticketId = id;
         t.transId = "tr-" + id;
         t.isSync = synced ? 1 : 0;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
     }
     void seedOrder(const QString &id, const QString &ticketId, bool synced = false)
     {
@@ -97,7 +98,7 @@ class UnsyncedToolsTest : public QObject {
         o.ticketId = ticketId;
         o.transId = "tr-" + id;
         o.isSync = synced ? 1 : 0;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
     }
     void seedPayment(const QString &id, bool synced = false)
     {
@@ -105,14 +106,14 @@ class UnsyncedToolsTest : public QObject {
         p.recordId = id;
         p.ticketId = QStringLiteral("T9");
         p.isSync = synced ? 1 : 0;
-        db->paymentRecord->put(p);
+        testBoxes(db).paymentRecord->put(p);
     }
     void seedCustomer(const QString &id, qint64 updateAt = 0)
     {
         CustomerObject c;
         c.customerId = id;
         c.updateAt = updateAt;
-        db->customer->put(c);
+        testBoxes(db).customer->put(c);
     }
 
     // The three records of a kind, all unsynced, and one synced one.
@@ -417,7 +418,7 @@ private Q_SLOTS:
             seedPayment("P1");
             OrderModifierObject m;
             m.ordermodifierId = "M1";
-            db->orderModifier->put(m);
+            testBoxes(db).orderModifier->put(m);
             seedOrder("O1", "T1");
         }
         for (const char *p : {"customers", "ticket", "paymentrecord", "ordermodifier", "orders"}) backend->serve(FakeBackend::api(p), Json{{"status", true}});

@@ -1,5 +1,6 @@
 // Up-sync and its scheduler against the fake back-end and a real store.
 #include "data/DatabaseController.h"
+#include "support/TestBoxes.h"
 #include "data/DataTestSupport.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
@@ -64,38 +65,38 @@ class UpsyncTest : public QObject {
             t.ticketId = "T1";
             t.transId = QString("tr-T1");
             t.isSync = 0;
-            db->tickets->put(t);
+            testBoxes(db).tickets->put(t);
         } else if (kind == "payment_records") {
             PaymentRecordObject p;
             p.recordId = "P1";
-            db->paymentRecord->put(p);
+            testBoxes(db).paymentRecord->put(p);
         } else if (kind == "orders") {
             OrderObject o;
             o.orderId = "O1";
             o.ticketId = "T1";
             o.transId = "tr-O1";
-            db->orders->put(o);
+            testBoxes(db).orders->put(o);
         } else if (kind == "order_modifier") {
             OrderModifierObject m;
             m.ordermodifierId = "M1";
-            db->orderModifier->put(m);
+            testBoxes(db).orderModifier->put(m);
         } else if (kind == "attendance") {
             AttendanceObject a;
             a.attendanceId = "A1";
             a.currentDate = "2024-06-01";
-            db->attendance->put(a);
+            testBoxes(db).attendance->put(a);
         } else if (kind == "drawer") {
             DrawerObject d;
             d.drawerId = "D1";
-            db->drawer->put(d);
+            testBoxes(db).drawer->put(d);
         } else if (kind == "printer") {
             PrinterObject p;
             p.printerId = 5;
-            db->printerObjects->put(p);
+            testBoxes(db).printerObjects->put(p);
         } else if (kind == "customers") {
             CustomerObject c;
             c.customerId = "C1";
-            db->customer->put(c);
+            testBoxes(db).customer->put(c);
         }
     }
 
@@ -223,10 +224,10 @@ private slots:
         const auto attendance = runTask(db->getUnSyncAttendance());
         auto d = drawers.front();
         d.time = 99;
-        db->drawer->put(d);
+        testBoxes(db).drawer->put(d);
         auto a = attendance.front();
         a.checkInTime = 99;
-        db->attendance->put(a);
+        testBoxes(db).attendance->put(a);
         runTask(db->completeDrawerSync(drawers));
         runTask(db->completeAttendanceSync(attendance));
         QCOMPARE(unsent("drawer"), qint64(1));
@@ -329,8 +330,8 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(bool, marked);
-        const qint64 before = db->loggerModel->count();
-        for (int i = 0; i < 620; ++i) db->loggerModel->put(auditRow(i));
+        const qint64 before = testBoxes(db).loggerModel->count();
+        for (int i = 0; i < 620; ++i) testBoxes(db).loggerModel->put(auditRow(i));
         const qint64 pending = runTask(db->unsyncLogger()).size();
         QCOMPARE(pending, qint64(LoggerModel::kUploadBatch));
         const QString path = FakeBackend::api("upsync_loggers");
@@ -347,11 +348,11 @@ private slots:
         QTRY_COMPARE(backend->requestsTo(path).size(), 1);
         QCOMPARE(backend->requestsTo(path).first().json()["data"].size(), size_t(LoggerModel::kUploadBatch));
         const qint64 expectedUnsent = marked ? 620 + before - LoggerModel::kUploadBatch : 620 + before;
-        QTRY_COMPARE_WITH_TIMEOUT(qint64(db->loggerModel->query(LoggerModel_::isSync.equals(0)).build().count()), expectedUnsent, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(qint64(testBoxes(db).loggerModel->query(LoggerModel_::isSync.equals(0)).build().count()), expectedUnsent, 20000);
         // The batch is marked in one commit, not in one commit a row (seconds on a busy disk).
         qsizetype auditCommits = 0;
         for (const QList<QVariant> &change : changes)
-            if (change.first().toUInt() == db->loggerModel->entityId()) ++auditCommits;
+            if (change.first().toUInt() == testBoxes(db).loggerModel->entityId()) ++auditCommits;
         QCOMPARE(auditCommits, marked ? 1 : 0);
     }
 

@@ -1,4 +1,5 @@
 #include "data/DataSeams.h"
+#include "support/TestBoxes.h"
 #include "data/DatabaseController.h"
 #include "data/NewTicket.h"
 #include "sales/OrderModel.h"
@@ -46,7 +47,7 @@ class TestTableController : public QObject {
         t.tablesgroupId = floor;
         t.isDelete = isDelete;
         t.totalSeatCount = 4;
-        return db->table->put(t);
+        return testBoxes(db).table->put(t);
     }
     QString addTicket(qint64 tableId, const QString &status = "UNPAID")
     {
@@ -56,7 +57,7 @@ class TestTableController : public QObject {
         t.tableId = tableId;
         t.ticketStatus = status;
         t.ticketType = "dining";
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         return t.ticketId;
     }
     static QStringList names(const TableController &c)
@@ -194,7 +195,7 @@ private Q_SLOTS:
         QTRY_COMPARE(names(*plan), QStringList({"A1:1"}));
         QCOMPARE(plan->tables().first().tickets.first().ticketId, *created.ticketId);
 
-        const auto stored = db->tickets->query(TicketsObject_::ticketId.equals(*created.ticketId)).build().findFirst();
+        const auto stored = testBoxes(db).tickets->query(TicketsObject_::ticketId.equals(*created.ticketId)).build().findFirst();
         QVERIFY(stored);
         runTask(db->updateTicketStatus(std::nullopt, "PAID", *stored));
         QTRY_COMPARE(names(*plan), QStringList({"A1:0"}));
@@ -232,7 +233,7 @@ private Q_SLOTS:
         auto *plan = TableController::registerIn();
         runTask(plan->loadTableData(1));
         QCOMPARE(names(*plan), QStringList({"A1:1"}));
-        const auto stored = db->tickets->query(TicketsObject_::ticketId.equals(ticket)).build().findFirst();
+        const auto stored = testBoxes(db).tickets->query(TicketsObject_::ticketId.equals(ticket)).build().findFirst();
         runTask(db->updateTicketStatus(std::nullopt, "PAID", *stored));
         QTRY_COMPARE(names(*plan), QStringList({"A1:0"}));
     }

@@ -1,4 +1,5 @@
 #include "data/DatabaseController.h"
+#include "support/TestBoxes.h"
 #include "sales/TicketsObject.h"
 #include "store/TableGroupObject.h"
 #include "store/TableModelObject.h"
@@ -24,7 +25,7 @@ class TestTableDialogs : public QObject {
     {
         TableGroupObject f;
         f.floorname = name;
-        return db->tableGroup->put(f);
+        return testBoxes(db).tableGroup->put(f);
     }
     qint64 addTable(qint64 floor, const QString &name, qint64 seats = 4, bool busy = false)
     {
@@ -32,13 +33,13 @@ class TestTableDialogs : public QObject {
         t.name = name;
         t.tablesgroupId = floor;
         t.totalSeatCount = seats;
-        const qint64 id = db->table->put(t);
+        const qint64 id = testBoxes(db).table->put(t);
         if (busy) {
             TicketsObject ticket;
             ticket.ticketId = "T" + name;
             ticket.tableId = id;
             ticket.ticketStatus = "UNPAID";
-            db->tickets->put(ticket);
+            testBoxes(db).tickets->put(ticket);
         }
         return id;
     }

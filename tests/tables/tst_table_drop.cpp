@@ -1,4 +1,5 @@
 #include "data/DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
 #include "sales/TicketsObject.h"
@@ -36,7 +37,7 @@ class TestTableDrop : public QObject {
         TableModelObject t;
         t.name = name;
         if (!status.isNull()) t.status = status;
-        return tableIds[name] = db->table->put(t);
+        return tableIds[name] = testBoxes(db).table->put(t);
     }
     void addTicket(const QString &id, const QString &table, double subtotal, double paid, const QString &line)
     {
@@ -50,26 +51,26 @@ class TestTableDrop : public QObject {
         t.paid = paid;
         t.isSync = 1;
         t.transId = QStringLiteral("old");
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         OrderObject o;
         o.orderId = line;
         o.ticketId = id;
         o.productId = 1;
         o.productCount = 1;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
     }
     TableDataModel model(const QString &table)
     {
         TableDataModel m;
-        m.table = *db->table->get(tableIds.value(table));
-        for (const TicketsObject &t : db->tickets->getAll())
+        m.table = *testBoxes(db).table->get(tableIds.value(table));
+        for (const TicketsObject &t : testBoxes(db).tickets->getAll())
             if (t.tableId == m.table.id && t.ticketStatus == u"UNPAID") m.tickets << t;
         return m;
     }
     TicketsObject ticketNow(const QString &id) { return storedTicket(*db, id); }
     QString lineTicket(const QString &id)
     {
-        return db->orders->query(OrderObject_::orderId.equals(id)).build().findFirst()->ticketId;
+        return testBoxes(db).orders->query(OrderObject_::orderId.equals(id)).build().findFirst()->ticketId;
     }
     int ticketFrames(const QString &id) const
     {
@@ -230,10 +231,10 @@ private Q_SLOTS:
         } else {
             backend.serve(path, Json::parse(reply.toStdString()));
         }
-        TableModelObject t = *db->table->get(tableIds["T1"]);
+        TableModelObject t = *testBoxes(db).table->get(tableIds["T1"]);
         if (status == "-") t.status.reset();
         else t.status = status;
-        db->table->put(t);
+        testBoxes(db).table->put(t);
         TableDataModel m = model("T1");
         m.table.status = t.status;
         dialogs->answer<ConfirmAlertAsk>(answer);
@@ -252,7 +253,7 @@ private Q_SLOTS:
             QVERIFY(loading.is<LoadingDialogAsk>());
             QVERIFY(loading.place.link && loading.place.link->isCloseRequested() && !loading.place.link->isOpen());
         }
-        const TableModelObject now = *db->table->get(tableIds["T1"]);
+        const TableModelObject now = *testBoxes(db).table->get(tableIds["T1"]);
         QCOMPARE(now.status, stores ? std::optional<QString>(sent) : t.status);
         QCOMPARE(reloads->tables, stores ? 1 : 0);
     }

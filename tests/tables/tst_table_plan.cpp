@@ -1,4 +1,5 @@
 #include "app/Kovra.h"
+#include "support/TestBoxes.h"
 #include "app/Route.h"
 #include "data/DataSeams.h"
 #include "data/DatabaseController.h"
@@ -125,14 +126,14 @@ class TestTablePlan : public QObject {
         TableGroupObject f;
         f.floorname = name;
         f.image_background = background;
-        return db->tableGroup->put(f);
+        return testBoxes(db).tableGroup->put(f);
     }
     qint64 addTable(qint64 floor, const QString &name)
     {
         TableModelObject t;
         t.name = name;
         t.tablesgroupId = floor;
-        return db->table->put(t);
+        return testBoxes(db).table->put(t);
     }
     MissingRoute opened() const { return root->navigator()->lastMissingRoute(); }
     std::unique_ptr<TableScreenController> makePlan()
@@ -310,13 +311,13 @@ private Q_SLOTS:
             TicketsObject t = ticket(id, guest++);
             t.tableId = table.id;
             t.subtotal = subtotal;
-            db->tickets->put(t);
+            testBoxes(db).tickets->put(t);
             tickets << t;
         }
         if (QByteArray(QTest::currentDataTag()).contains("closed meanwhile")) {
             TicketsObject b = *runTask(db->getTicketById("B"));
             b.ticketStatus = "PAID";
-            db->tickets->put(b);
+            testBoxes(db).tickets->put(b);
         }
         QList<TicketsObject> tickedTickets;
         for (const QString &id : ticked)
@@ -376,7 +377,7 @@ private Q_SLOTS:
         {
             auto plan = makePlan();
             runTask(plan->loadData());
-            plan->groupChosen(db->tableGroup->get(terrace));
+            plan->groupChosen(testBoxes(db).tableGroup->get(terrace));
             QCOMPARE(plan->floorLabel(), QString("Terrace"));
             QTRY_COMPARE(Get::find<TableController>()->groupId(), std::optional<qint64>(terrace));
             plan->groupChosen(std::nullopt);  // the chooser dismissed
@@ -391,9 +392,9 @@ private Q_SLOTS:
             QTRY_COMPARE(Get::find<TableController>()->groupId(), std::optional<qint64>(roof));
         }
         QCOMPARE(shownAfterRestart(), terrace);  // the chip is not remembered
-        TableGroupObject gone = *db->tableGroup->get(terrace);
+        TableGroupObject gone = *testBoxes(db).tableGroup->get(terrace);
         gone.isDelete = 1;
-        db->tableGroup->put(gone);
+        testBoxes(db).tableGroup->put(gone);
         QCOMPARE(shownAfterRestart(), ground);
     }
 

@@ -1,4 +1,5 @@
 #include "tables/TicketTile.h"
+#include "support/TestBoxes.h"
 #include "tables/ui/Selector.h"
 #include "tables/ui/SelectorScreen.h"
 
@@ -57,7 +58,7 @@ class TestTicketTiles : public QObject {
         t.createAt = kNow;
         t.shortId = "#" + id;
         t.subtotal = 12.5;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         return t;
     }
     TicketsObject stored(const QString &id)
@@ -151,7 +152,7 @@ private Q_SLOTS:
         QFETCH(QString, mark);
         TableModelObject table;
         table.name = "T4";
-        const qint64 tableId = db->table->put(table);
+        const qint64 tableId = testBoxes(db).table->put(table);
         TicketsObject t = ticket("A1", type, withTable ? std::optional<qint64>(tableId) : std::nullopt, status);
         t.co_ref_note = "<b>no onion</b>";
         t.order_state = "ready";

@@ -4,6 +4,7 @@
 // asks only for the stored reference, books an approval once and closes the
 // record only on a definite answer; so does the payment screen's recheck.
 #include "payment/CardTender.h"
+#include "support/TestBoxes.h"
 #include "payment/PaymentFixture.h"
 #include "shell/Pref.h"
 #include "shell/PreferenceControllder.h"
@@ -204,7 +205,7 @@ private Q_SLOTS:
         if (paidBefore > 0) {
             TicketsObject t = f.ticketNow("T1");
             t.paid = paidBefore;
-            f.db->tickets->put(t);
+            testBoxes(f.db).tickets->put(t);
         }
         writeRecord(paying, paidBefore + paying, balance);
         terminal->setOutcome(kRef, repliesOf("00"));

@@ -4,6 +4,7 @@
 // till's navigation recorded beside them in one log, so a test sees whether
 // the print came after the till closed.
 #include "catalogue/CategoryObject.h"
+#include "support/TestBoxes.h"
 #include "catalogue/SubCategoryObject.h"
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
@@ -97,6 +98,6 @@ struct TillWorld {
         a.type = type;
         return a;
     }
-    std::vector<TicketsObject> tickets() const { return db->tickets->getAll(); }
-    std::vector<OrderObject> orders() const { return db->orders->getAll(); }
+    std::vector<TicketsObject> tickets() const { return testBoxes(db).tickets->getAll(); }
+    std::vector<OrderObject> orders() const { return testBoxes(db).orders->getAll(); }
 };

@@ -3,6 +3,7 @@
 // how a tile looks, the cart panel's rows, and the grid and panel offscreen,
 // tapped by name.
 #include "CatalogueTestSupport.h"
+#include "support/TestBoxes.h"
 
 #include "cart/ui/OrderList.h"
 #include "platform/ui/TouchButton.h"
@@ -505,7 +506,7 @@ private Q_SLOTS:
         menu();
         ProductObject closed = *w->gw->getFoodById(13);
         closed.availabilitys = kNeverOpen;
-        w->gw->products->put(closed);
+        testBoxes(w->gw).products->put(closed);
         w->open();
         show(false);
         pressTile("grid.tile.13");
@@ -544,10 +545,10 @@ private Q_SLOTS:
         w->category(1, "Burgers", 1);
         ProductObject burger = w->product(11, 9.5, 1, std::nullopt, 1);
         burger.photo = QStringLiteral("http://127.0.0.1:%1/burger.png").arg(port);
-        w->gw->products->put(burger);
+        testBoxes(w->gw).products->put(burger);
         ProductObject missing = w->product(12, 8, 1, std::nullopt, 2);
         missing.photo = QStringLiteral("http://127.0.0.1:%1/missing.png").arg(port);
-        w->gw->products->put(missing);
+        testBoxes(w->gw).products->put(missing);
         runTask(Pref::setPrefBool("SHOW_IMAGES", showImages));
         w->open();
         show(false);
@@ -744,13 +745,13 @@ private Q_SLOTS:
         ProductObject red = *w->gw->getFoodById(13);
         red.color = QStringLiteral("#E53935");
         red.name = QStringLiteral("Double bacon cheese burger with extra pickles and a long name");
-        w->gw->products->put(red);
+        testBoxes(w->gw).products->put(red);
         ProductObject grey = *w->gw->getFoodById(12);
         grey.color = QStringLiteral("#303030");
-        w->gw->products->put(grey);
+        testBoxes(w->gw).products->put(grey);
         ProductObject closed = *w->gw->getFoodById(11);
         closed.availabilitys = kNeverOpen;
-        w->gw->products->put(closed);
+        testBoxes(w->gw).products->put(closed);
         for (int i = 40; i < 52; ++i) w->product(i, 1.25 * i, 1, std::nullopt, 10 + i);
         w->open();
         show(portrait);

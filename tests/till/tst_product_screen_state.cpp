@@ -2,6 +2,7 @@
 // the first tap to the kitchen print, double taps, storing by order type,
 // leaving the till, the pager, the hand-held lock, the loads and key input.
 #include "TillTestSupport.h"
+#include "support/TestBoxes.h"
 
 #include "cart/CartAsks.h"
 #include "cart/LineEditorController.h"
@@ -137,7 +138,7 @@ private Q_SLOTS:
             QCOMPARE(o.ticketId, ticket.ticketId);
             QCOMPARE(o.batch, orders.front().batch);
         }
-        const auto modifiers = w->db->orderModifier->getAll();
+        const auto modifiers = testBoxes(w->db).orderModifier->getAll();
         QCOMPARE(int(modifiers.size()), 1);
         // The till closed first, then the kitchen print was asked for that ticket.
         QCOMPARE(w->log, QStringList{"close 0"});
@@ -317,7 +318,7 @@ private Q_SLOTS:
         if (printed)
             for (OrderObject o : w->orders()) {
                 o.kotPrint = 1;
-                w->db->orders->put(o);
+                testBoxes(w->db).orders->put(o);
             }
         auto t = w->till(TillWorld::dining(3, 2, id));
         w->dialogs->asked.clear();
@@ -582,7 +583,7 @@ private Q_SLOTS:
         const QString id = storedTicket();
         TicketsObject ticket = w->tickets().front();
         ticket.customerId = "C1";
-        w->db->tickets->put(ticket);
+        testBoxes(w->db).tickets->put(ticket);
         auto t = w->till(TillWorld::dining(3, 2, id));
         runTask(t->loadData(false));
         QCOMPARE(t->cart().customerPurchaseMap.toText(), QString("{\"1\":2}"));

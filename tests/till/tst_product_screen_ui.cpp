@@ -2,6 +2,7 @@
 // bar, the back guard, and the keys a scanner types reaching the state only
 // while the till is the top page.
 #include "TillScreenTestSupport.h"
+#include "support/TestBoxes.h"
 #include "TillTestSupport.h"
 
 #include "cart/CartAsks.h"
@@ -99,7 +100,7 @@ private Q_SLOTS:
         QCOMPARE(tickets.front().tableId, std::optional<qint64>(3));
         QCOMPARE(tickets.front().subtotal, 22.0);
         QCOMPARE(int(w->orders().size()), 3);
-        QCOMPARE(int(w->db->orderModifier->getAll().size()), 1);
+        QCOMPARE(int(testBoxes(w->db).orderModifier->getAll().size()), 1);
         QTRY_COMPARE(w->prints->kitchen, QStringList{tickets.front().ticketId});
 
         // The stored ticket reopened shows its lines as submitted.
@@ -181,7 +182,7 @@ private Q_SLOTS:
         club.enabled = true;
         club.is_delete = false;
         club.name = "Coffee Club";
-        w->db->customerPromotionBox->put(club);
+        testBoxes(w->db).customerPromotionBox->put(club);
         CustomerObject customer = w->catalogue->customer("C1", std::nullopt);
         customer.name = "Ana";
         customer.tel = "021 555";

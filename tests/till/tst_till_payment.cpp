@@ -3,6 +3,7 @@
 // Verifone-type terminal on loopback, with the in-flight record each
 // outcome leaves.
 #include "TillTestSupport.h"
+#include "support/TestBoxes.h"
 
 #include "payment/CardTender.h"
 #include "payment/PaymentAsks.h"
@@ -81,7 +82,7 @@ class TestTillPayment : public QObject {
         w->set("IP", FakeCardTerminal::host());
         w->set("PORT", QString::number(terminal.port()));
     }
-    std::vector<PaymentRecordObject> records() const { return w->db->paymentRecord->getAll(); }
+    std::vector<PaymentRecordObject> records() const { return testBoxes(w->db).paymentRecord->getAll(); }
 
 private Q_SLOTS:
     void init()
@@ -190,7 +191,7 @@ private Q_SLOTS:
         // Already "HOLD": not written again.
         const auto holds = [&] {
             int n = 0;
-            for (const LoggerModel &row : w->db->loggerModel->getAll())
+            for (const LoggerModel &row : testBoxes(w->db).loggerModel->getAll())
                 if (row.metaData && row.metaData->contains("updateTicketStatus")) ++n;
             return n;
         };

@@ -3,6 +3,7 @@
 // balance dialog, "Pay" opening the payment screen, the portrait "Fast
 // EFTPOS" lock, and a submitted line's options voiding it.
 #include "TillScreenTestSupport.h"
+#include "support/TestBoxes.h"
 #include "TillTestSupport.h"
 
 #include "platform/Money.h"
@@ -107,7 +108,7 @@ private Q_SLOTS:
         QCOMPARE(int(tickets.size()), 1);
         QCOMPARE(tickets.front().ticketStatus, std::optional<QString>("PAID"));
         QCOMPARE(Money::toCents(tickets.front().paid), 1230);
-        QCOMPARE(int(w->db->paymentRecord->getAll().size()), 1);
+        QCOMPARE(int(testBoxes(w->db).paymentRecord->getAll().size()), 1);
         tap("dlg.printAlert.close");
         // Then to the table plan, every screen closed.
         QTRY_VERIFY(!visible("till"));

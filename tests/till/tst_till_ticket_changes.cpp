@@ -2,6 +2,7 @@
 // wallet discounts, the table move and merge, moving and repeating submitted
 // lines, the order type and the ticket note.
 #include "TillScreensRecorder.h"
+#include "support/TestBoxes.h"
 
 #include "cart/CartAsks.h"
 #include "cart/LineEditorController.h"
@@ -59,14 +60,14 @@ class TestTillTicketChanges : public QObject {
     {
         TicketsObject t = ticket(id);
         change(t);
-        w->db->tickets->put(t);
+        testBoxes(w->db).tickets->put(t);
     }
     void changeLines(const QString &ticketId, const std::function<void(OrderObject &)> &change)
     {
         for (OrderObject o : w->orders())
             if (o.ticketId == ticketId) {
                 change(o);
-                w->db->orders->put(o);
+                testBoxes(w->db).orders->put(o);
             }
     }
     std::vector<OrderObject> linesOf(const QString &ticketId) const
@@ -82,7 +83,7 @@ class TestTillTicketChanges : public QObject {
         t.name = QStringLiteral("T%1").arg(seats);
         t.tablesgroupId = 1;
         t.totalSeatCount = seats;
-        return w->db->table->put(t);
+        return testBoxes(w->db).table->put(t);
     }
 
 private Q_SLOTS:
@@ -311,7 +312,7 @@ private Q_SLOTS:
         r.recordId = "R1";
         r.ticketId = a;
         r.amount = 5;
-        w->db->paymentRecord->put(r);
+        testBoxes(w->db).paymentRecord->put(r);
         auto t = till(TillWorld::dining(3, 2, a));
         add(*t, 1);
         w->dialogs->answer<SelectTicketAsk>(0);

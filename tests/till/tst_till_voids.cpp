@@ -2,6 +2,7 @@
 // scripted dialogs and lock screen: the whole ticket or the lines selected,
 // the selection by taps, the options of a long press, discounts and prices.
 #include "TillTestSupport.h"
+#include "support/TestBoxes.h"
 
 #include "cart/CartAsks.h"
 #include "payment/PaymentAsks.h"
@@ -179,7 +180,7 @@ private Q_SLOTS:
         const QString id = storedTicket();
         for (OrderObject o : w->orders()) {
             o.comboBatchId = QString("1700000000000000");
-            w->db->orders->put(o);
+            testBoxes(w->db).orders->put(o);
         }
         auto t = reopen(id);
         // A tap on a combo line takes the whole combo; one line of it taken back leaves half.
@@ -218,7 +219,7 @@ private Q_SLOTS:
         const QString id = storedTicket(2);
         for (OrderObject o : w->orders()) {
             o.comboBatchId = QString("1700000000000000");
-            w->db->orders->put(o);
+            testBoxes(w->db).orders->put(o);
         }
         auto t = reopen(id);
         t->moreOptions(line(*t, 2));
