@@ -7,6 +7,7 @@
 #include "catalogue/ComboObject.h"
 #include "support/TestBoxes.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "platform/Get.h"
 #include "print/BillReceipt.h"
 #include "print/KitchenBlocks.h"
@@ -145,7 +146,7 @@ int main(int argc, char **argv)
     auto *db = Get::put(new DatabaseController());
     QCoro::waitFor(db->initialiseDbsIn(QDir(env.dir()).filePath("obj")));
     const TicketsObject ticket = fill(*db);
-    OrderLines lines = db->getTickets(ticket.ticketId);
+    OrderLines lines = db->tickets().getTickets(ticket.ticketId);
     PrinterObject printer;
     printer.font = QStringLiteral("5");
     printer.header = QStringLiteral("Kovra Cafe");

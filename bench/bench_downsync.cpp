@@ -3,6 +3,7 @@
 // reader) and the one-transaction store, beside the bare JSON parse of the
 // same bytes (both the ordered tree the readers use and the plain one).
 #include "data/DatabaseController.h"
+#include "data/DownloadStore.h"
 #include "support/TestBoxes.h"
 #include "support/FakeBackend.h"
 #include "support/TestEnv.h"
@@ -56,7 +57,7 @@ int main(int argc, char **argv)
         timer.start();
         ProductModel envelope = productModelFromJson(bytes);
         const qint64 decoded = timer.nsecsElapsed();
-        QCoro::waitFor(db.insertProducts(std::move(*envelope.data)));
+        QCoro::waitFor(db.downloads().insertProducts(std::move(*envelope.data)));
         const qint64 all = timer.nsecsElapsed();
         decode.push_back(decoded);
         stored.push_back(all - decoded);

@@ -17,6 +17,7 @@
 #include "support/TestBoxes.h"
 #include "catalogue/ProductObject.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "data/NewTicket.h"
 #include "sales/OrderModel.h"
 #include "sales/OrderModifierObject.h"
@@ -219,10 +220,10 @@ int main(int argc, char **argv)
     for (int i = 0; i < kRuns; ++i) {
         const QString id = QStringLiteral("T%1").arg((i * 7) % kTickets);
         timer.start();
-        sink += db.getTickets(id).size();
+        sink += db.tickets().getTickets(id).size();
         read.push_back(timer.nsecsElapsed());
         timer.start();
-        sink += db.getOrdersByTicketIdsync(id).size();
+        sink += db.tickets().getOrdersByTicketIdsync(id).size();
         floorRead.push_back(timer.nsecsElapsed());
     }
     std::printf("ticket read (30 lines)        gateway %8.3f ms   line records alone %8.3f ms   ratio %.2f\n",
@@ -260,7 +261,7 @@ int main(int argc, char **argv)
         const qint64 cpuBefore = threadCpuNs();
         timer.start();
         CALLGRIND_TOGGLE_COLLECT;
-        const auto created = QCoro::waitFor(db.createTicket({.createBy = 1,
+        const auto created = QCoro::waitFor(db.tickets().createTicket({.createBy = 1,
             .guest = 1,
             .lines = cart,
             .tableId = 3,
@@ -294,7 +295,7 @@ int main(int argc, char **argv)
     const auto sendOne = [&](const QString &token) {
         CreateTicketOptions options;
         options.cartToken = token;
-        const auto created = QCoro::waitFor(db.createTicket({.createBy = 1,
+        const auto created = QCoro::waitFor(db.tickets().createTicket({.createBy = 1,
             .guest = 1,
             .lines = cart,
             .tableId = 3,

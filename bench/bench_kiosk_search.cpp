@@ -9,6 +9,7 @@
 #include "catalogue/ComboObject.h"
 #include "catalogue/ProductObject.h"
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "kiosk/KioskMenuSearch.h"
 #include "kiosk/SelfkioskController.h"
 
@@ -96,7 +97,7 @@ int main(int argc, char **argv)
     SelfkioskController kiosk(db);
     const std::vector<CategoryObject> kioskCategories = kiosk.getCategory();
     const std::vector<ProductObject> kioskProducts = kiosk.getProducts();
-    const std::vector<ComboObject> activeCombos = db->getComboCoreFilteredWithCategory(QString(), std::nullopt, true);
+    const std::vector<ComboObject> activeCombos = db->menu().getComboCoreFilteredWithCategory(QString(), std::nullopt, true);
     const KioskMenuSearch search(kioskProducts, kioskCategories, activeCombos);
 
     sqlite3 *raw = nullptr;

@@ -2,6 +2,7 @@
 // modifier each and one payment per ticket), keeping 7 days, against raw
 // SQLite deleting the same rows by id in one transaction on an identical copy.
 #include "data/DataTestSupport.h"
+#include "data/UpkeepStore.h"
 #include "support/TestBoxes.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
@@ -129,7 +130,7 @@ int main(int argc, char **argv)
     fill(db, now);
     QElapsedTimer timer;
     timer.start();
-    const DatabaseController::SalesPurge purged = runTask(db.purgeOldSales(7));
+    const UpkeepStore::SalesPurge purged = runTask(db.upkeep().purgeOldSales(7));
     const double ms = timer.nsecsElapsed() / 1e6;
 
     std::printf("sales purge, %d days of %d tickets, keep 7: %lld tickets, %lld lines, %lld modifiers, %lld payments\n",

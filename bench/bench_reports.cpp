@@ -11,6 +11,7 @@
 #include "catalogue/ProductObject.h"
 #include "data/AdvancedReportMap.h"
 #include "data/DatabaseController.h"
+#include "data/ReportStore.h"
 #include "sales/DrawerObject.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
@@ -141,14 +142,14 @@ int main(int argc, char **argv)
         std::size_t n = 0;
         for (const QStringList &st : {QStringList{"UNPAID", "PAID", "LATER", "HOLD"}, QStringList{"UNPAID", "HOLD"},
                  QStringList{"VOID"}, QStringList{"LATER"}})
-            n += QCoro::waitFor(db->filterTicketsByDate(e, s, st, 1)).size();
+            n += QCoro::waitFor(db->reports().filterTicketsByDate(e, s, st, 1)).size();
         const QStringList all{"UNPAID", "PAID", "LATER", "REFUND", "HOLD"};
-        n += QCoro::waitFor(db->filterTicketsByDateAllTickets(e, s, all)).size();
-        n += QCoro::waitFor(db->filterTicketsByDateAllTicketsDeffered(e, s, all)).size();
+        n += QCoro::waitFor(db->reports().filterTicketsByDateAllTickets(e, s, all)).size();
+        n += QCoro::waitFor(db->reports().filterTicketsByDateAllTicketsDeffered(e, s, all)).size();
         for (const QStringList &st : {QStringList{"UNPAID", "HOLD"}, QStringList{"LATER"}, QStringList{"VOID"}})
-            n += QCoro::waitFor(db->filterTicketsByDateAllTickets(e, s, st)).size();
-        n += QCoro::waitFor(db->getDrawerRecord(e, s)).size();
-        n += QCoro::waitFor(db->filterPaymentsByDate(e, s)).size();
+            n += QCoro::waitFor(db->reports().filterTicketsByDateAllTickets(e, s, st)).size();
+        n += QCoro::waitFor(db->reports().getDrawerRecord(e, s)).size();
+        n += QCoro::waitFor(db->reports().filterPaymentsByDate(e, s)).size();
         return n;
     };
     std::size_t windowRows = 0;
@@ -162,7 +163,7 @@ int main(int argc, char **argv)
     const auto [summary, summaryFloor] = bestInTurns(
         kTurns,
         [&] {
-            const auto s = db->salesSummary(dayStart, dayEnd);
+            const auto s = db->reports().salesSummary(dayStart, dayEnd);
             rows = s.value("productGrouped").size();
         },
         [&] { rawBlobs(raw, "SELECT data FROM \"OrderObject\" WHERE \"p28\" BETWEEN ?1 AND ?2", lo, hi); });

@@ -4,6 +4,8 @@
 #include "customers/CustomersAsks.h"
 #include "customers/VoucherTexts.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/PeopleStore.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/PaymentIds.h"
@@ -217,7 +219,7 @@ QCoro::Task<void> VoucherController::addVoucher(std::optional<CustomerObject> cu
     // The screen's customer at its close is the voucher's owner.
     if (paid.customerId) {
         customer.reset();
-        if (auto *db = Get::find<DatabaseController>()) customer = co_await db->getCustomerById(paid.customerId);
+        if (auto *db = Get::find<DatabaseController>()) customer = co_await db->people().getCustomerById(paid.customerId);
     }
     std::optional<QString> owner;
     if (customer) owner = customer->customerId;
@@ -248,7 +250,7 @@ QCoro::Task<std::optional<CreateVouchers>> VoucherController::addVoucherIntoDB(
     record.trainingMode = UiUtil::trainingMode();
     bool stored = false;
     try {
-        co_await db->insertPaymentRecord(record);
+        co_await db->tickets().insertPaymentRecord(record);
         stored = true;
     } catch (const std::exception &e) {
         qWarning().noquote() << "voucher sale: the payment record was not stored:" << e.what();
@@ -289,7 +291,7 @@ QCoro::Task<std::optional<CreateVouchers>> VoucherController::addVoucherIntoDB(
 QCoro::Task<std::optional<QString>> VoucherController::searchByCustomer(QString text)
 {
     VoucherCustomerAsk ask;
-    if (auto *db = Get::find<DatabaseController>()) ask.customers = db->getCustomersForVoucher(text);
+    if (auto *db = Get::find<DatabaseController>()) ask.customers = db->people().getCustomersForVoucher(text);
     const std::optional<QString> customerId = co_await DialogHost::current().ask(ask);
     if (!customerId) co_return std::nullopt;
     auto *nav = Get::find<RootNavigation>();

@@ -1,4 +1,10 @@
 #include "data/DatabaseController.h"
+#include "data/DownloadStore.h"
+#include "data/MenuStore.h"
+#include "data/PeopleStore.h"
+#include "data/ReportStore.h"
+#include "data/TicketStore.h"
+#include "data/UpkeepStore.h"
 #include "data/StoreBoxes.h"
 #include "data/StaffPinKey.h"
 #include "catalogue/CategoryAvailability.h"
@@ -65,13 +71,14 @@ StoreNotInitialised::StoreNotInitialised(const char *field)
 {
 }
 
-#define KOVRA_BOX_BIND(Type, field) , field(m_boxes->field)
 DatabaseController::DatabaseController()
-    : m_boxes(std::make_unique<StoreBoxes>()), objectbox(m_boxes->objectbox),
-      pinHasher(m_boxes->pinHasher) KOVRA_STORE_BOXES(KOVRA_BOX_BIND)
+    : m_boxes(std::make_unique<StoreBoxes>()), m_tickets(std::make_unique<TicketStore>(*this, *m_boxes)),
+      m_menu(std::make_unique<MenuStore>(*this, *m_boxes)), m_people(std::make_unique<PeopleStore>(*this, *m_boxes)),
+      m_reports(std::make_unique<ReportStore>(*this, *m_boxes)),
+      m_downloads(std::make_unique<DownloadStore>(*this, *m_boxes)),
+      m_upkeep(std::make_unique<UpkeepStore>(*this, *m_boxes))
 {
 }
-#undef KOVRA_BOX_BIND
 
 StoreBoxes &StoreBoxes::of(DatabaseController &gateway) { return *gateway.m_boxes; }
 const StoreBoxes &StoreBoxes::of(const DatabaseController &gateway) { return *gateway.m_boxes; }
@@ -89,6 +96,7 @@ void DatabaseController::registerSalesReads()
 
 objectstore::Store &DatabaseController::store() const
 {
+    const std::unique_ptr<StoreHolder> &objectbox = m_boxes->objectbox;
     if (!objectbox || !objectbox->store) throw StoreNotInitialised("objectbox");
     return *objectbox->store;
 }
@@ -98,7 +106,7 @@ QCoro::Task<void> DatabaseController::initialiseDbs()
     co_await initObjectBox();
     setBoxes();
     registerSalesReads();
-    co_await recoverDayCount();
+    co_await m_tickets->recoverDayCount();
     // Ready only once every box is set: a listener that reacts at once must
     // find an open store.
     m_isDbReady = true;
@@ -107,17 +115,17 @@ QCoro::Task<void> DatabaseController::initialiseDbs()
 
 QCoro::Task<void> DatabaseController::initialiseDbsIn(QString directory)
 {
-    objectbox = std::make_unique<StoreHolder>(co_await openStore(directory));
+    m_boxes->objectbox = std::make_unique<StoreHolder>(co_await openStore(directory));
     setBoxes();
     registerSalesReads();
-    co_await recoverDayCount();
+    co_await m_tickets->recoverDayCount();
     m_isDbReady = true;
     emit isDbReadyChanged(true);
 }
 
 QCoro::Task<void> DatabaseController::initObjectBox()
 {
-    objectbox = co_await StoreHolder::create();
+    m_boxes->objectbox = co_await StoreHolder::create();
 }
 
 void DatabaseController::setBoxes()
@@ -127,7 +135,7 @@ void DatabaseController::setBoxes()
         using T = typename std::remove_reference_t<decltype(field)>::RecordType;
         field.set(s.template box<T>());
     });
-    pinHasher = StaffPinKey::openForStore(s);
+    m_boxes->pinHasher = StaffPinKey::openForStore(s);
 }
 
 QCoro::Task<void> DatabaseController::deleteDb()

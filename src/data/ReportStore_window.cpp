@@ -1,5 +1,6 @@
 // Reads the terminal report's period from the store: tickets, their void and
 // discounted lines, drawers and payments, each in one pass over its rows.
+#include "data/ReportStore.h"
 #include "data/DatabaseController.h"
 #include "data/StoreBoxes.h"
 #include "data/ReportWindow.h"
@@ -217,9 +218,9 @@ void readLines(StoreBoxes &db, const QStringList &ticketIds, Window &w)
 
 }  // namespace
 
-QCoro::Task<reportwindow::Window> DatabaseController::reportWindow(QDateTime from, QDateTime to)
+QCoro::Task<reportwindow::Window> ReportStore::reportWindow(QDateTime from, QDateTime to)
 {
-    StoreBoxes &boxes = *m_boxes;
+    StoreBoxes &boxes = StoreBoxes::of(m_db);
     reportwindow::Window w;
     const QStringList ids = readTickets(boxes, from, to, w);
     readLines(boxes, ids, w);

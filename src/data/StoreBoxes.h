@@ -3,6 +3,7 @@
 // Only the gateway's own files (and the tests' support) include it; the rest
 // of the terminal reads and writes through DatabaseController and its stores.
 #include "data/StoreBoxList.h"
+#include "data/StoreKind.h"
 #include "data/StoreHolder.h"
 #include "data/StoreNotInitialised.h"
 #include "store/PinHasher.h"

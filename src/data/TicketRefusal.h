@@ -2,13 +2,14 @@
 // The rules createTicket refuses a cart by without asking anyone, so that a
 // caller taking money first (the kiosk) can ask before the payment.
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "data/NewTicket.h"
 
 #include <QString>
 #include <optional>
 
 struct TicketRefusal {
-    DatabaseController::TicketCreation why;
+    TicketStore::TicketCreation why;
     QString message;
     QString title;
 };

@@ -5,6 +5,7 @@
 // cart token (or an online order's own id) is taken while its submission runs
 // and kept once it made a ticket. Two different carts with equal totals are two
 // orders and both are stored.
+#include "data/TicketStore.h"
 #include "data/DatabaseController.h"
 #include "data/StoreBoxes.h"
 #include "data/NewTicket.h"
@@ -80,16 +81,16 @@ void relayOrders(DatabaseController &db, const Rows &rows)
 {
     if (UiUtil::trainingMode() || !Get::find<SlaveRelay>()) return;
     for (const OrderObject &line : rows.lines)
-        spawn(db.relayOrderToOtherPos(line.orderId), QStringLiteral("order relay"));
+        spawn(db.tickets().relayOrderToOtherPos(line.orderId), QStringLiteral("order relay"));
     for (const OrderModifierObject &m : rows.modifiers)
-        spawn(db.relayOrderModifiersToOtherPos(m.ordermodifierId), QStringLiteral("order modifier relay"));
+        spawn(db.tickets().relayOrderModifiersToOtherPos(m.ordermodifierId), QStringLiteral("order modifier relay"));
 }
 
 // Holds a submission key while its createTicket runs; the key is given back
 // however the call ends (refusal, store error, or the gateway going away).
 class SubmissionHold {
 public:
-    SubmissionHold(QSet<QString> &inFlight, QPointer<DatabaseController> owner, QStringList keys)
+    SubmissionHold(QSet<QString> &inFlight, QPointer<TicketStore> owner, QStringList keys)
         : m_inFlight(inFlight), m_owner(std::move(owner)), m_keys(std::move(keys))
     {
         for (const QString &k : m_keys) m_inFlight.insert(k);
@@ -105,18 +106,18 @@ public:
 
 private:
     QSet<QString> &m_inFlight;
-    QPointer<DatabaseController> m_owner;
+    QPointer<TicketStore> m_owner;
     QStringList m_keys;
 };
 
-QCoro::Task<DatabaseController::CreatedTicket> refuse(DatabaseController::TicketCreation why, QString message,
+QCoro::Task<TicketStore::CreatedTicket> refuse(TicketStore::TicketCreation why, QString message,
     std::optional<QString> title)
 {
     if (title)
         co_await AlertBox::showAlert(DisplayText(message), DisplayText(*title));
     else
         co_await utils::alertAlert(message);
-    co_return DatabaseController::CreatedTicket{why, std::nullopt};
+    co_return TicketStore::CreatedTicket{why, std::nullopt};
 }
 }  // namespace
 
@@ -133,9 +134,9 @@ std::optional<TicketRefusal> zeroValueRefusal(const NewTicket &in)
     if (isOnlineOrderTicket(in) || in.orderType.toLower().contains(QStringLiteral("online"))
         || Pref::getPrefBool(QStringLiteral("CAN_PROCESS_ZERO_ORDER"), true))
         return std::nullopt;
-    if (Money::isZero(in.total)) return TicketRefusal{DatabaseController::TicketCreation::ZeroValueOrder, texts::zeroOrder, texts::zeroTitle};
+    if (Money::isZero(in.total)) return TicketRefusal{TicketStore::TicketCreation::ZeroValueOrder, texts::zeroOrder, texts::zeroTitle};
     for (const OrderModel &line : in.lines)
-        if (Money::isZero(line.tempRate)) return TicketRefusal{DatabaseController::TicketCreation::ZeroValueItem, texts::zeroItem, texts::zeroTitle};
+        if (Money::isZero(line.tempRate)) return TicketRefusal{TicketStore::TicketCreation::ZeroValueItem, texts::zeroItem, texts::zeroTitle};
     return std::nullopt;
 }
 
@@ -143,16 +144,16 @@ std::optional<TicketRefusal> ticketRefusal(const NewTicket &in)
 {
     const QString mandatory = in.orderType + QStringLiteral("_CUSTOMER_INFO_MANDATORY");
     if (!isOnlineOrderTicket(in) && Pref::getPrefBool(mandatory, false) && !in.customerId)
-        return TicketRefusal{DatabaseController::TicketCreation::CustomerMissing, texts::selectCustomer, texts::alertTitle};
+        return TicketRefusal{TicketStore::TicketCreation::CustomerMissing, texts::selectCustomer, texts::alertTitle};
     return zeroValueRefusal(in);
 }
 
-bool DatabaseController::isSubmissionBusy(const QString &key) const
+bool TicketStore::isSubmissionBusy(const QString &key) const
 {
     return m_submissionsInFlight.contains(key) || m_spentSubmissions.contains(key);
 }
 
-void DatabaseController::spendSubmission(const QString &key)
+void TicketStore::spendSubmission(const QString &key)
 {
     if (m_spentSubmissions.contains(key)) return;
     m_spentSubmissions.insert(key);
@@ -160,7 +161,7 @@ void DatabaseController::spendSubmission(const QString &key)
     while (m_spentOrder.size() > kSpentSubmissionsKept) m_spentSubmissions.remove(m_spentOrder.takeFirst());
 }
 
-QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicket(NewTicket in)
+QCoro::Task<TicketStore::CreatedTicket> TicketStore::createTicket(NewTicket in)
 {
     QStringList keys;
     if (in.options.cartToken && !in.options.cartToken->isEmpty()) keys << QStringLiteral("cart:") + *in.options.cartToken;
@@ -182,7 +183,7 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicket(
         }
     }
 
-    const QPointer<DatabaseController> self(this);
+    const QPointer<TicketStore> self(this);
     SubmissionHold hold(m_submissionsInFlight, self, keys);
     CreatedTicket result = co_await createTicketGuarded(std::move(in));
     if (self && result.created())
@@ -190,9 +191,9 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicket(
     co_return result;
 }
 
-QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketGuarded(NewTicket in)
+QCoro::Task<TicketStore::CreatedTicket> TicketStore::createTicketGuarded(NewTicket in)
 {
-    const QPointer<DatabaseController> self(this);
+    const QPointer<TicketStore> self(this);
     const CreatedTicket gone{TicketCreation::DoubleSubmission, std::nullopt};
 
     // 1. A customer the order type requires, on a ticket made at the till.
@@ -327,7 +328,7 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
             qWarning().noquote() << "audit rows not stored:" << e.what();
         }
     });
-    relayOrders(*this, rows);
+    relayOrders(m_db, rows);
 
     lastCreatedTicketTotal = in.total;
 
@@ -337,7 +338,7 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
     co_return CreatedTicket{TicketCreation::Created, ticket.ticketId};
 }
 
-DatabaseController::NewLines DatabaseController::buildOrders(qint64 createBy, qint64 kotPrint,
+TicketStore::NewLines TicketStore::buildOrders(qint64 createBy, qint64 kotPrint,
     const std::vector<OrderModel> &lines,
     qint64 terminalId, const QString &ticketId,
     qint64 userId) const
@@ -377,7 +378,7 @@ DatabaseController::NewLines DatabaseController::buildOrders(qint64 createBy, qi
     return rows;
 }
 
-OrderObject DatabaseController::sentLine(const OrderModel &line, const QString &ticketId, qint64 accountId,
+OrderObject TicketStore::sentLine(const OrderModel &line, const QString &ticketId, qint64 accountId,
     qint64 terminalId, qint64 staffId, qint64 kotPrint, bool training)
 {
     OrderObject o;
@@ -410,21 +411,21 @@ OrderObject DatabaseController::sentLine(const OrderModel &line, const QString &
     return o;
 }
 
-void DatabaseController::putOrders(const NewLines &rows)
+void TicketStore::putOrders(const NewLines &rows)
 {
     orders->putMany(rows.lines);
     orderModifier->putMany(rows.modifiers);
 }
 
-void DatabaseController::announceOrders(const NewLines &rows)
+void TicketStore::announceOrders(const NewLines &rows)
 {
-    relayOrders(*this, rows);
+    relayOrders(m_db, rows);
     forEachOrderAudit(rows, [this](loggerAction action, loggerArea area, const Json &description, const auto &record) {
         insertLog(action, area, description, record.toJson());
     });
 }
 
-QCoro::Task<void> DatabaseController::createOrders(qint64 createBy, qint64 kotPrint, std::vector<OrderModel> lines,
+QCoro::Task<void> TicketStore::createOrders(qint64 createBy, qint64 kotPrint, std::vector<OrderModel> lines,
     qint64 terminalId, QString ticketId, qint64 userId)
 {
     const NewLines rows = buildOrders(createBy, kotPrint, lines, terminalId, ticketId, userId);

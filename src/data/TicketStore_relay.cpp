@@ -1,5 +1,6 @@
 // Relays a record just written to the other terminals of the venue. The record
 // is read back after a short pause, so the frame carries what is stored then.
+#include "data/TicketStore.h"
 #include "data/DatabaseController.h"
 #include "data/StoreBoxes.h"
 #include "data/GatewayHelpers.h"
@@ -22,7 +23,7 @@ using gateway::kRelayReadBack;
 // Holds the gateway weakly: a relay still waiting when the gateway goes (a
 // test's teardown) just ends.
 template <class T>
-QCoro::Task<void> relay(QPointer<DatabaseController> db, BoxField<T> &box,
+QCoro::Task<void> relay(QPointer<TicketStore> db, BoxField<T> &box,
     const objectstore::StringProperty<T> &key, QString value, QString event)
 {
     // No relay on this terminal: no timer and no read for every line written.
@@ -35,33 +36,33 @@ QCoro::Task<void> relay(QPointer<DatabaseController> db, BoxField<T> &box,
 }
 }  // namespace
 
-QCoro::Task<void> DatabaseController::relayTicketToOtherPos(QString ticketId)
+QCoro::Task<void> TicketStore::relayTicketToOtherPos(QString ticketId)
 {
     if (UiUtil::trainingMode()) co_return;
-    co_await relay(QPointer<DatabaseController>(this), tickets, TicketsObject_::ticketId, ticketId, QStringLiteral("TICKET"));
+    co_await relay(QPointer<TicketStore>(this), tickets, TicketsObject_::ticketId, ticketId, QStringLiteral("TICKET"));
 }
 
-QCoro::Task<void> DatabaseController::relayOrderToOtherPos(QString orderId)
+QCoro::Task<void> TicketStore::relayOrderToOtherPos(QString orderId)
 {
     if (UiUtil::trainingMode()) co_return;
-    co_await relay(QPointer<DatabaseController>(this), orders, OrderObject_::orderId, orderId, QStringLiteral("ORDER"));
+    co_await relay(QPointer<TicketStore>(this), orders, OrderObject_::orderId, orderId, QStringLiteral("ORDER"));
 }
 
-QCoro::Task<void> DatabaseController::relayOrderModifiersToOtherPos(QString ordermodifierId)
+QCoro::Task<void> TicketStore::relayOrderModifiersToOtherPos(QString ordermodifierId)
 {
     if (UiUtil::trainingMode()) co_return;
-    co_await relay(QPointer<DatabaseController>(this), orderModifier, OrderModifierObject_::ordermodifierId, ordermodifierId,
+    co_await relay(QPointer<TicketStore>(this), orderModifier, OrderModifierObject_::ordermodifierId, ordermodifierId,
         QStringLiteral("ORDER_MODIFIER"));
 }
 
-QCoro::Task<void> DatabaseController::relayPaymentRecordToOtherPos(QString recordId)
+QCoro::Task<void> TicketStore::relayPaymentRecordToOtherPos(QString recordId)
 {
     if (UiUtil::trainingMode()) co_return;
-    co_await relay(QPointer<DatabaseController>(this), paymentRecord, PaymentRecordObject_::recordId, recordId, QStringLiteral("PAYMENT_RECORD"));
+    co_await relay(QPointer<TicketStore>(this), paymentRecord, PaymentRecordObject_::recordId, recordId, QStringLiteral("PAYMENT_RECORD"));
 }
 
-QCoro::Task<void> DatabaseController::relayCustomerToOtherPos(QString customerId)
+QCoro::Task<void> TicketStore::relayCustomerToOtherPos(QString customerId)
 {
     // Customers are shared even in training mode.
-    co_await relay(QPointer<DatabaseController>(this), customer, CustomerObject_::customerId, customerId, QStringLiteral("CUSTOMER"));
+    co_await relay(QPointer<TicketStore>(this), customer, CustomerObject_::customerId, customerId, QStringLiteral("CUSTOMER"));
 }

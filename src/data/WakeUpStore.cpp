@@ -4,6 +4,7 @@
 // inside one read so that the answer is one consistent picture of the store;
 // what arrives is stored a few hundred records to a commit.
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "data/StoreBoxes.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
@@ -205,7 +206,7 @@ QCoro::Task<void> WakeUpStore::storeCatchUp(DatabaseController &db, CatchUp reco
     // The kitchen display announces the tickets it did not know, once they are stored.
     if (auto *kds = announces ? Get::find<KitchenOrderAnnouncer>() : nullptr)
         for (TicketsObject &ticket : announced) co_await kds->emitOrderRelay(std::move(ticket));
-    if (anyTicket) co_await db.reloadTablePlanAwaited();
+    if (anyTicket) co_await db.tickets().reloadTablePlanAwaited();
 
     if (records.linesBeforePayments) {
         co_await storeLines(db, records.lines);

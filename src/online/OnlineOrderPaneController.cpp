@@ -2,6 +2,8 @@
 
 #include "catalogue/ComboObject.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/MenuStore.h"
 #include "online/OnlineOrderAsks.h"
 #include "online/OnlineOrderController.h"
 #include "online/OnlineOrderHelper.h"
@@ -94,7 +96,7 @@ QString OnlineOrderPaneController::comboName(const OrderModel &line)
 {
     auto *db = Get::find<DatabaseController>();
     if (!db || !line.comboId) return {};
-    const std::optional<ComboObject> combo = db->comboCoreSingle(line.comboId);
+    const std::optional<ComboObject> combo = db->menu().comboCoreSingle(line.comboId);
     return combo ? combo->comboName : QString();
 }
 
@@ -148,7 +150,7 @@ QCoro::Task<void> OnlineOrderPaneController::markReady()
 {
     const auto alive = this->alive();
     const QString id = m_ticket.ticketId;
-    if (auto *db = Get::find<DatabaseController>()) db->changeTicketStatus(id, QStringLiteral("ready"));
+    if (auto *db = Get::find<DatabaseController>()) db->tickets().changeTicketStatus(id, QStringLiteral("ready"));
     if (auto *sync = Get::find<SyncController>()) {
         co_await sync->sendOrderReadyPush(id);
         if (auto *again = Get::find<SyncController>()) spawn(again->markOrderAsTakeOut(id), QStringLiteral("OnlineOrderPane.takeOut"));
@@ -159,7 +161,7 @@ QCoro::Task<void> OnlineOrderPaneController::markReady()
 
 void OnlineOrderPaneController::markCompleted()
 {
-    if (auto *db = Get::find<DatabaseController>()) db->changeTicketStatus(m_ticket.ticketId, QStringLiteral("completed"));
+    if (auto *db = Get::find<DatabaseController>()) db->tickets().changeTicketStatus(m_ticket.ticketId, QStringLiteral("completed"));
     paneReload();
     close();
 }

@@ -2,6 +2,7 @@
 
 #include "catalogue/ProductObject.h"
 #include "data/DatabaseController.h"
+#include "data/ReportStore.h"
 #include "data/ReportWindow.h"
 #include "platform/Get.h"
 #include "platform/objectstore/FieldSubset.h"
@@ -221,7 +222,7 @@ QCoro::Task<ReportSet> Report::getRecordsFor(QDateTime from, QDateTime to, std::
     }
     DatabaseController &db = *m_db;
     try {
-        const Window w = co_await db.reportWindow(from, to);
+        const Window w = co_await db.reports().reportWindow(from, to);
 
         const ReportFigures shared = allTerminals(w);
         result.figures.reserve(terminals.size());

@@ -1,6 +1,7 @@
 #include "tables/OrderMoveController.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "shell/AlertBox.h"
@@ -25,7 +26,7 @@ void OrderMoveController::load()
 {
     m_targets.clear();
     if (auto *db = Get::find<DatabaseController>())
-        for (TicketsObject &t : db->getAllUnpaidTickets())
+        for (TicketsObject &t : db->tickets().getAllUnpaidTickets())
             if (t.ticketId != m_current.ticketId) m_targets.append(std::move(t));
     notifyChanged();
 }
@@ -50,7 +51,7 @@ QCoro::Task<bool> OrderMoveController::move()
     for (const OrderModel &line : m_lines)
         if (line.id) ids << *line.id;
     const auto alive = this->alive();
-    const bool moved = co_await db->moveLinesToTicket(ids, m_current.ticketId, *m_chosen);
+    const bool moved = co_await db->tickets().moveLinesToTicket(ids, m_current.ticketId, *m_chosen);
     if (alive) m_moving = false;
     if (moved) ::spawn(announceMoved(), QStringLiteral("OrderMoveController.announceMoved"));
     co_return moved;

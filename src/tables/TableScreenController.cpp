@@ -2,6 +2,9 @@
 
 #include "data/DataSeams.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/PeopleStore.h"
+#include "data/MenuStore.h"
 #include "events/EventController.h"
 #include "platform/AppExit.h"
 #include "platform/AppRestart.h"
@@ -92,7 +95,7 @@ QCoro::Task<void> TableScreenController::afterFirstFrame()
 QCoro::Task<void> TableScreenController::loadData()
 {
     auto *db = Get::find<DatabaseController>();
-    if (db) m_tableGroups = db->getAllTableGroups();
+    if (db) m_tableGroups = db->people().getAllTableGroups();
     if (const auto floor = TableFloors::lastSelectedFloor(m_tableGroups)) showFloor(*floor);
     refreshData();
     co_return;
@@ -138,7 +141,7 @@ QCoro::Task<void> TableScreenController::loadStaffName()
     if (!state || !db) co_return;
     const auto alive = this->alive();
     const std::optional<qint64> id = state->staffId();
-    const std::optional<StaffObject> staff = co_await db->getStaffById(id);
+    const std::optional<StaffObject> staff = co_await db->menu().getStaffById(id);
     if (!alive) co_return;
     m_staffName = staff ? staff->name : QString();
     notifyChanged();
@@ -214,7 +217,7 @@ QList<TicketsObject> TableScreenController::unprintedTickets() const
 int TableScreenController::openTicketCount() const
 {
     auto *db = Get::find<DatabaseController>();
-    return db ? static_cast<int>(db->getAllUnpaidTickets().size()) : 0;
+    return db ? static_cast<int>(db->tickets().getAllUnpaidTickets().size()) : 0;
 }
 
 bool TableScreenController::showsDineInTile() const
@@ -326,7 +329,7 @@ QCoro::Task<void> TableScreenController::seatClicked(TableModelObject table, QLi
         QStringList sources;
         for (const TicketsObject &t : ticked) sources << t.ticketId;
         // The till opens only on a stored merge; a failure has been shown and changed nothing.
-        const bool merged = co_await db->mergeTickets(target.ticketId, sources);
+        const bool merged = co_await db->tickets().mergeTickets(target.ticketId, sources);
         if (!merged || !alive) co_return;
         co_await openTicket(table, target);
         co_return;

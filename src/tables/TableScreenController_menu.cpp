@@ -4,6 +4,7 @@
 #include "tables/TableScreenController.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "payment/PaymentDialogs.h"
 #include "payment/PaymentProviders.h"
 #include "platform/Clock.h"
@@ -264,5 +265,5 @@ QCoro::Task<void> TableScreenController::confirmSuccess(double amount)
     record.reason = QString();
     record.trainingMode = UiUtil::trainingMode();
     record.cashOut = amount;
-    (void)co_await db->insertPaymentRecord(std::move(record));
+    (void)co_await db->tickets().insertPaymentRecord(std::move(record));
 }

@@ -1,6 +1,7 @@
 #include "tables/TicketTile.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "data/DatabaseHelper.h"
 #include "platform/Clock.h"
 #include "platform/DateValue.h"
@@ -39,7 +40,7 @@ void markReady(const QString &ticketId)
 {
     auto *db = Get::find<DatabaseController>();
     if (!db) return;
-    db->changeTicketStatus(ticketId, QStringLiteral("ready"));
+    db->tickets().changeTicketStatus(ticketId, QStringLiteral("ready"));
     DatabaseHelper::databaseEvents().post(UIUPDATEEVENT{});
     if (auto *sync = Get::find<SyncController>())
         spawn([](SyncController *sync, QString id) -> QCoro::Task<void> {
@@ -53,7 +54,7 @@ void markCompleted(const QString &ticketId)
 {
     auto *db = Get::find<DatabaseController>();
     if (!db) return;
-    db->changeTicketStatus(ticketId, QStringLiteral("completed"));
+    db->tickets().changeTicketStatus(ticketId, QStringLiteral("completed"));
     DatabaseHelper::databaseEvents().post(UIUPDATEEVENT{});
 }
 

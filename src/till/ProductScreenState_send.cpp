@@ -4,6 +4,7 @@
 
 #include "cart/LineEditorController.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "data/NewTicket.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
@@ -247,7 +248,7 @@ QCoro::Task<std::optional<QString>> ProductScreenState::createTick(double sum)
         m_cart->customer ? std::optional<QString>(m_cart->customer->customerId) : std::nullopt;
     // The call is made before it is awaited: its many temporaries stay out
     // of the co_await expression.
-    QCoro::Task<DatabaseController::CreatedTicket> storing = m_db->createTicket({.agreedDeliveryTime = Clock::nowMs(),
+    QCoro::Task<TicketStore::CreatedTicket> storing = m_db->tickets().createTicket({.agreedDeliveryTime = Clock::nowMs(),
         .note = m_cart->note,
         .createBy = Pref::getPrefInt(TillSettings::staffId, 0),
         .customerId = customerId,
@@ -260,7 +261,7 @@ QCoro::Task<std::optional<QString>> ProductScreenState::createTick(double sum)
         .total = sum,
         .userId = Pref::getPrefInt(TillSettings::userId, 0),
         .options = options});
-    const DatabaseController::CreatedTicket created = co_await std::move(storing);
+    const TicketStore::CreatedTicket created = co_await std::move(storing);
     if (!live) co_return std::nullopt;
     // A double submission is the first tap's ticket: that one goes on.
     if (!created.created() || !created.ticketId) co_return std::nullopt;
@@ -283,7 +284,7 @@ QCoro::Task<void> ProductScreenState::updateTick(double sum)
     const std::optional<QString> customerId =
         m_cart->customer ? std::optional<QString>(m_cart->customer->customerId) : std::nullopt;
     const QList<CartController::Line> sent = m_cart->unorderedList;
-    QCoro::Task<void> storing = m_db->updateTicket(m_cart->note, Pref::getPrefInt(TillSettings::staffId, 0), customerId,
+    QCoro::Task<void> storing = m_db->tickets().updateTicket(m_cart->note, Pref::getPrefInt(TillSettings::staffId, 0), customerId,
         m_cart->guest, linesToStore(sent), tableId, Pref::getPrefInt(TillSettings::terminalId, 0), *m_cart->ticketId, sum,
         Pref::getPrefInt(TillSettings::userId, 0));
     co_await std::move(storing);

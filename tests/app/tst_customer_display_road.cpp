@@ -8,6 +8,7 @@
 // footer once the till is done. What the display shows is read from its log
 // of each face it builds.
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "support/TestBoxes.h"
 #include "events/EventController.h"
 #include "platform/Get.h"
@@ -193,7 +194,7 @@ private Q_SLOTS:
             qPrintable(faces(log).join('\n')), 20'000);
         QTRY_VERIFY(TerminalRoad::labelWithText("Transaction declined"));
         shoot(TerminalRoad::window(), "display-road-declined");
-        QVERIFY(runTask(Get::find<DatabaseController>()->getPaymentRecordByTicket(
+        QVERIFY(runTask(Get::find<DatabaseController>()->tickets().getPaymentRecordByTicket(
                             testBoxes(Get::find<DatabaseController>()).tickets->getAll().at(0).ticketId))
                     .empty());
 
@@ -212,7 +213,7 @@ private Q_SLOTS:
         auto *db = Get::find<DatabaseController>();
         QTRY_VERIFY_WITH_TIMEOUT(!testBoxes(db).tickets->getAll().empty() && testBoxes(db).tickets->getAll()[0].ticketStatus == std::optional<QString>("PAID"), 10'000);
         const TicketsObject ticket = testBoxes(db).tickets->getAll()[0];
-        const std::vector<PaymentRecordObject> payments = runTask(db->getPaymentRecordByTicket(ticket.ticketId));
+        const std::vector<PaymentRecordObject> payments = runTask(db->tickets().getPaymentRecordByTicket(ticket.ticketId));
         QCOMPARE(payments.size(), size_t(1));
         QCOMPARE(Money::toCents(payments[0].amount), 1275);
 

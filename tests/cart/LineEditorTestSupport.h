@@ -2,6 +2,7 @@
 // A cart on a real store with its line editor, the PIN gate's lock screen
 // scripted, and helpers for a stored ticket whose lines the editor confirms.
 #include "CartTestSupport.h"
+#include "data/MenuStore.h"
 #include "support/TestBoxes.h"
 
 #include "cart/LineEditorController.h"
@@ -37,7 +38,7 @@ struct EditorWorld : CartWorld {
     CartController::Line select(qint64 productId, double count = 1)
     {
         auto line = std::make_shared<OrderModel>();
-        line->menu = db->getFoodById(productId).value_or(ProductObject{});
+        line->menu = db->menu().getFoodById(productId).value_or(ProductObject{});
         line->count = count;
         line->tempRate = line->menu.salePrice;
         line->rateOfDiscount = 0.0;

@@ -1,4 +1,5 @@
 #include "CartTestSupport.h"
+#include "data/MenuStore.h"
 #include "support/TestBoxes.h"
 
 #include "cart/CartRows.h"
@@ -160,7 +161,7 @@ private Q_SLOTS:
         w->catalogue->product(1, 4.0);
         auto cart = w->cart();
         Line tea = line("1", "Tea", 1, 4);
-        tea->menu = *Get::find<DatabaseController>()->productByIdSync(1);
+        tea->menu = *Get::find<DatabaseController>()->menu().productByIdSync(1);
         if (modifiers) tea->modifiers = {ModifierModel{5, 1, {}, "Honey", 0.5, {}}};
         cart->unorderedList = {tea};
         cart->inhibitModifierAdded = inhibit;

@@ -1,4 +1,5 @@
 #include "CartTestSupport.h"
+#include "data/MenuStore.h"
 #include "support/TestBoxes.h"
 
 #include "cart/ui/ComboCustomisation.h"
@@ -165,7 +166,7 @@ private Q_SLOTS:
         QFETCH(int, lines);
         QFETCH(QVariant, editing);
         for (qint64 id : {30, 31, 32}) {
-            ComboObject c = *w->db->comboCoreSingle(QString::number(id));
+            ComboObject c = *w->db->menu().comboCoreSingle(QString::number(id));
             if (id == 32) c.availabilitys = kNever;
             c.combo_cat_id = 1;
             testBoxes(w->db).comboCore->put(c);
@@ -185,7 +186,7 @@ private Q_SLOTS:
     // minimum, a tile tap adding one, and "Add" refusing a group below its minimum.
     void builderChoicesAndCheck()
     {
-        cart->chooseComboToEdit(*w->db->comboCoreSingle("30"));
+        cart->chooseComboToEdit(*w->db->menu().comboCoreSingle("30"));
         showBuilder();
         auto *tabs = find<QTabBar>("combo.builder.tabs");
         QCOMPARE(tabs->count(), 2);
@@ -234,7 +235,7 @@ private Q_SLOTS:
             {30, QStringLiteral("http://127.0.0.1:%1/lunch.png").arg(port)}, {31, std::nullopt},
             {32, QStringLiteral("file:///etc/hostname")}};
         for (const auto &[id, image] : images) {
-            ComboObject c = *w->db->comboCoreSingle(QString::number(id));
+            ComboObject c = *w->db->menu().comboCoreSingle(QString::number(id));
             c.image = image;
             c.combo_cat_id = 1;
             testBoxes(w->db).comboCore->put(c);
@@ -249,7 +250,7 @@ private Q_SLOTS:
 
     void closeLeavesTheCart()
     {
-        cart->chooseComboToEdit(*w->db->comboCoreSingle("30"));
+        cart->chooseComboToEdit(*w->db->menu().comboCoreSingle("30"));
         showBuilder();
         tap("combo.builder.close");
         QVERIFY(!cart->selectedCombo);
@@ -267,7 +268,7 @@ private Q_SLOTS:
         tap("combo.chip.1");
         QTest::qWait(20);
         shoot(host.get(), "combo-list-" + theme);
-        cart->chooseComboToEdit(*w->db->comboCoreSingle("30"));
+        cart->chooseComboToEdit(*w->db->menu().comboCoreSingle("30"));
         showBuilder();
         tap("combo.product.2");
         QTest::qWait(20);

@@ -1,4 +1,5 @@
 #include "CartTestSupport.h"
+#include "data/MenuStore.h"
 #include "support/TestBoxes.h"
 
 #include "cart/combo_helper.h"
@@ -284,7 +285,7 @@ private Q_SLOTS:
         w->catalogue->groupProduct(40, 2, true);
         w->catalogue->groupProduct(40, 3);
         auto cart = w->cart();
-        const ProductObject plain = *w->db->getFoodById(3);
+        const ProductObject plain = *w->db->menu().getFoodById(3);
         const auto plainLine = runTask(cart->addNewOrder(plain));
 
         // A new combo from the list, set up and added.

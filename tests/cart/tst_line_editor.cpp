@@ -1,4 +1,5 @@
 #include "LineEditorTestSupport.h"
+#include "data/TicketStore.h"
 #include "support/TestBoxes.h"
 
 #include "cart/CartAsks.h"
@@ -391,13 +392,13 @@ private Q_SLOTS:
 
         QCOMPARE(cart().selectedOrder, nullptr);
         QCOMPARE(line->id.value_or(""), QString("edit71"));
-        const std::optional<OrderObject> stored = runTask(w->db->getOrderByIdOrder("edit71"));
+        const std::optional<OrderObject> stored = runTask(w->db->tickets().getOrderByIdOrder("edit71"));
         QVERIFY(stored);
         QCOMPARE(stored->productCount, 3.0);
         QCOMPARE(stored->tempRate, 4.5);
         QCOMPARE(stored->rateOfDiscount, 10.0);
         QCOMPARE(stored->discount_reason.value_or(""), QString("Regular"));
-        QVERIFY(!runTask(w->db->getOrderByIdOrder("71")));
+        QVERIFY(!runTask(w->db->tickets().getOrderByIdOrder("71")));
         QStringList rows;
         for (const OrderModifierObject &m : w->modifiersOf("edit71"))
             rows << QStringLiteral("%1 %2 %3x%4 @%5 p%6 u%7 s%8")

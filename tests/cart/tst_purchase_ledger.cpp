@@ -1,4 +1,5 @@
 #include "CartTestSupport.h"
+#include "data/PeopleStore.h"
 #include "support/TestBoxes.h"
 
 #include "sales/TicketsObject.h"
@@ -92,7 +93,7 @@ private Q_SLOTS:
         runTask(cart->updateCustomerPromotion());
         QTest::qWait(20);
 
-        const auto stored = w->db->getCustomerByIdSync(QStringLiteral("C1"));
+        const auto stored = w->db->people().getCustomerByIdSync(QStringLiteral("C1"));
         QVERIFY(stored);
         QCOMPARE(*stored->cussstomerMapp, QString(R"({"40":2,"12":4})"));
         QCOMPARE(stored->isSync, isSync);

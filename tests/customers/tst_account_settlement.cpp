@@ -3,6 +3,8 @@
 // "Customer" records, the credit, the card outcomes with scripted providers,
 // and the settlement's single write.
 #include "customers/AccountCardPayment.h"
+#include "data/TicketStore.h"
+#include "data/PeopleStore.h"
 #include "support/TestBoxes.h"
 #include "customers/AccountTexts.h"
 #include "customers/PayAllController.h"
@@ -63,7 +65,7 @@ class TestAccountSettlement : public QObject {
         c.credit = credit;
         testBoxes(f.db).customer->put(c);
     }
-    double credit() const { return f.db->getCustomerByIdSync(kCustomer)->credit; }
+    double credit() const { return f.db->people().getCustomerByIdSync(kCustomer)->credit; }
     std::vector<PaymentRecordObject> accountRecords() const
     {
         std::vector<PaymentRecordObject> out;
@@ -387,12 +389,12 @@ private Q_SLOTS:
         remote.customerId = kCustomer;
         tickets.insert(tickets.begin(), remote);
         pay(tickets, "18", at::cash);
-        const std::optional<TicketsObject> fetched = runTask(f.db->getTicketById("B1"));
+        const std::optional<TicketsObject> fetched = runTask(f.db->tickets().getTicketById("B1"));
         QCOMPARE(fetched.has_value(), answers);
         if (answers) {
             QCOMPARE(fetched->ticketStatus, QStringLiteral("PAID"));
             QCOMPARE(fetched->paid, 8.0);
-            QCOMPARE(f.db->getOrdersByTicketIdSync("B1").size(), std::size_t(1));
+            QCOMPARE(f.db->tickets().getOrdersByTicketIdSync("B1").size(), std::size_t(1));
         }
         QCOMPARE(f.ticketNow("T1").ticketStatus, QStringLiteral("PAID"));
         QCOMPARE(credit(), answers ? 0.0 : 8.0);
@@ -434,7 +436,7 @@ private Q_SLOTS:
         remote.ticketStatus = "LATER";
         remote.subtotal = 8;
         pay({remote}, "8", at::cash);
-        QVERIFY(!runTask(f.db->getTicketById("B1")));
+        QVERIFY(!runTask(f.db->tickets().getTicketById("B1")));
         QVERIFY(testBoxes(f.db).orders->getAll().empty());
         QCOMPARE(credit(), 8.0);
     }

@@ -2,6 +2,7 @@
 // and closing it gives, the mandatory fields, the adds and codes it refuses,
 // switching customers, and the journal balance against the fake back-end.
 #include "customers/AddEditCustomerController.h"
+#include "data/PeopleStore.h"
 #include "support/TestBoxes.h"
 #include "customers/CustomerTexts.h"
 #include "customers/EmailGrammar.h"
@@ -68,7 +69,7 @@ class TestCustomerForm : public QObject {
         testBoxes(db).customer->put(c);
         return c;
     }
-    std::optional<CustomerObject> stored(const QString &id) { return db->getCustomerByIdSync(id); }
+    std::optional<CustomerObject> stored(const QString &id) { return db->people().getCustomerByIdSync(id); }
     QStringList alerts() const
     {
         QStringList out;
@@ -313,7 +314,7 @@ private Q_SLOTS:
         c.membershipType = 4;
         testBoxes(db).customer->put(c);
         Open o = open({{"customerId", "C1"}});
-        runTask(db->addCreditToCustomer("C1", 20));
+        runTask(db->people().addCreditToCustomer("C1", 20));
         CustomerObject later = *stored("C1");
         later.customerWalletPoints = 15;
         later.loyalitys = 2.5;

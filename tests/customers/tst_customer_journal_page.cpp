@@ -5,6 +5,7 @@
 // posting the same bytes, bad answers keeping what is shown, the statement's
 // rows, and the entry's ticket opened only when stored with its lines.
 #include "customers/CustomerTabsController.h"
+#include "data/TicketStore.h"
 #include "support/TestBoxes.h"
 #include "customers/JournalTexts.h"
 #include "sales/OrderObject.h"
@@ -359,7 +360,7 @@ private Q_SLOTS:
         QCOMPARE(opened.has_value(), opens);
         if (opens) QCOMPARE(opened->ticketId, ticket);
         QCOMPARE(to(reload).size(), reloads);
-        if (reloads) QCOMPARE(f.db->getOrdersByTicketIdSync("T3").size(), std::size_t(1));
+        if (reloads) QCOMPARE(f.db->tickets().getOrdersByTicketIdSync("T3").size(), std::size_t(1));
     }
 };
 

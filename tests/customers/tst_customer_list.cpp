@@ -2,6 +2,7 @@
 // filter after every change, overlapping loads, the delete and its question,
 // the form opened from a line or "+", and the picker's choice.
 #include "customers/CustomerListController.h"
+#include "data/PeopleStore.h"
 #include "support/TestBoxes.h"
 #include "customers/CustomerTexts.h"
 #include "data/DataTestSupport.h"
@@ -120,7 +121,7 @@ private Q_SLOTS:
         DatabaseController *gateway = db.get();
         CustomerListController list(db.get(), [gateway, &gate](QString text) -> QCoro::Task<std::vector<CustomerObject>> {
             if (text == "jo") co_await qCoro(&gate, &Gate::opened);
-            co_return co_await gateway->filterCustomer(text);
+            co_return co_await gateway->people().filterCustomer(text);
         });
         bool slowDone = false;
         auto slow = [](CustomerListController &l, bool &done) -> QCoro::Task<void> {
@@ -148,7 +149,7 @@ private Q_SLOTS:
         QFETCH(int, answer);
         auto list = loaded();
         const CustomerObject shown = list->customers()[1];
-        runTask(db->addCreditToCustomer("C2", 5));  // stored after the list was read
+        runTask(db->people().addCreditToCustomer("C2", 5));  // stored after the list was read
         if (answer < 0) dialogs->dismiss<ChoiceAsk>();
         else dialogs->answer<ChoiceAsk>(answer);
         const bool deleted = runTask(list->deleteCustomer(shown));
@@ -156,7 +157,7 @@ private Q_SLOTS:
         QCOMPARE(asked.title.text, texts::alertTitle);
         QCOMPARE(asked.message.text, texts::deleteQuestion);
         QCOMPARE(asked.buttons, (QStringList{texts::cancel, texts::ok}));
-        const CustomerObject now = *db->getCustomerByIdSync("C2");
+        const CustomerObject now = *db->people().getCustomerByIdSync("C2");
         QCOMPARE(deleted, answer == 1);
         if (answer != 1) {
             QCOMPARE(now.isDelete, qint64(0));

@@ -3,6 +3,7 @@
 // settling with the credit, a missing or garbled summary), and the account
 // statement: its classification and its printout.
 #include "customers/AccountStatement.h"
+#include "data/PeopleStore.h"
 #include "support/TestBoxes.h"
 #include "customers/AccountTexts.h"
 #include "customers/TransactionController.h"
@@ -334,7 +335,7 @@ private Q_SLOTS:
             QCOMPARE(t.ticketStatus, statuses[i]);
             QCOMPARE(Money::toCents(t.paid), Money::toCents(paid[i]));
         }
-        QCOMPARE(Money::toCents(f.db->getCustomerByIdSync(kCustomer)->credit), Money::toCents(creditAfter));
+        QCOMPARE(Money::toCents(f.db->people().getCustomerByIdSync(kCustomer)->credit), Money::toCents(creditAfter));
         QCOMPARE(f.dialogs->lastOf<AlertAlertAsk>()->message.text, told);
         const bool changed = told.startsWith("Settled");
         QCOMPARE(requestsTo(FakeBackend::api("customers")), changed ? 1 : 0);

@@ -2,6 +2,8 @@
 // statement offscreen: opened from the customer form, tapped by object name,
 // against a fake back-end and a real store; pictures of each in both themes.
 #include "customers/AccountTexts.h"
+#include "data/TicketStore.h"
+#include "data/PeopleStore.h"
 #include "support/TestBoxes.h"
 #include "customers/CustomerTexts.h"
 #include "customers/RecordingNavigation.h"
@@ -213,8 +215,8 @@ private Q_SLOTS:
         QTest::keyClicks(amount, "40");
         QVERIFY(w->tap("dlg.payAll.cash"));
         QTRY_VERIFY(!w->find<QWidget>("dlg.payAll"));
-        QTRY_COMPARE(db->getCustomerByIdSync(QString("C1"))->credit, 22.5);
-        QCOMPARE(runTask(db->getTicketById("T1"))->ticketStatus, QString("PAID"));
+        QTRY_COMPARE(db->people().getCustomerByIdSync(QString("C1"))->credit, 22.5);
+        QCOMPARE(runTask(db->tickets().getTicketById("T1"))->ticketStatus, QString("PAID"));
     }
 
     // "Payment Records" opens the statement; its print without a receipt printer says so.

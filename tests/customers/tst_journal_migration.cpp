@@ -6,6 +6,7 @@
 // a refused post or store write changing nothing, and a second tap posting
 // nothing.
 #include "customers/AccountTexts.h"
+#include "data/PeopleStore.h"
 #include "support/TestBoxes.h"
 #include "customers/JournalMigration.h"
 #include "customers/MigrationTexts.h"
@@ -96,7 +97,7 @@ class TestJournalMigration : public QObject {
         return n;
     }
     TicketsObject stored(const QString &id) const { return storedTicket(*db, id); }
-    double storedCredit(const QString &id) const { return db->getCustomerByIdSync(id)->credit; }
+    double storedCredit(const QString &id) const { return db->people().getCustomerByIdSync(id)->credit; }
     // The journal answers `bodies` in turn, the last one again after them.
     void answerJournal(QList<QByteArray> bodies)
     {

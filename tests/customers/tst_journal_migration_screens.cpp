@@ -4,6 +4,7 @@
 // "Transactions" and "Migrate" with its confirmation. Pictures of each in
 // both themes and orientations.
 #include "customers/CustomerTexts.h"
+#include "data/PeopleStore.h"
 #include "support/TestBoxes.h"
 #include "customers/MigrationTexts.h"
 #include "customers/RecordingNavigation.h"
@@ -206,7 +207,7 @@ private Q_SLOTS:
         QTRY_COMPARE(backend->requestsTo(FakeBackend::api("get_customer_aggargate")).size(), 2);
         QTRY_VERIFY(!page->controller()->migrating());
         QCOMPARE(storedTicket(*db, "T1").ticketStatus, QString("PAID"));
-        QCOMPARE(db->getCustomerByIdSync(QString("C1"))->credit, 0.0);
+        QCOMPARE(db->people().getCustomerByIdSync(QString("C1"))->credit, 0.0);
         QVERIFY(w->find<QAbstractButton>("transactions.migrate")->isEnabled());
         QCOMPARE(posts(), 1);
     }

@@ -1,4 +1,5 @@
 #include "CountingAnnouncer.h"
+#include "data/DownloadStore.h"
 #include "support/TestBoxes.h"
 #include "DataTestSupport.h"
 #include "sales/PaymentRecordObject.h"
@@ -88,7 +89,7 @@ private Q_SLOTS:
         QFETCH(QString, after);
         if (!stored.isEmpty()) testBoxes(db).tickets->put(ticket("T1", stored));
         const qint64 rowsBefore = auditRows();
-        runTask(db->updateTicketFromLocalSync(ticket("T1", received)));
+        runTask(db->downloads().updateTicketFromLocalSync(ticket("T1", received)));
         QCOMPARE(storedStatus("T1"), after);
         QCOMPARE(testBoxes(db).tickets->count(), qint64(1));
         const bool refused = stored == "PAID" && (received == "HOLD" || received == "UNPAID");
@@ -100,8 +101,8 @@ private Q_SLOTS:
     {
         Config::appFlavor = Flavor::KDS;
         auto *kds = static_cast<CountingAnnouncer *>(Get::put<KitchenOrderAnnouncer>(new CountingAnnouncer));
-        runTask(db->updateTicketFromLocalSync(ticket("T1", "UNPAID")));
-        runTask(db->updateTicketFromLocalSync(ticket("T1", "PAID")));
+        runTask(db->downloads().updateTicketFromLocalSync(ticket("T1", "UNPAID")));
+        runTask(db->downloads().updateTicketFromLocalSync(ticket("T1", "PAID")));
         QCOMPARE(kds->announced, QStringList{"T1"});
         QCOMPARE(reloads->tables, 2);
     }
@@ -110,13 +111,13 @@ private Q_SLOTS:
     {
         std::vector<PaymentSplitModel> stored{split("T1", 1), split("T1", 2), split("T1", 3), split("T2", 9)};
         testBoxes(db).paymentSplitModels->putMany(stored);
-        runTask(db->updatepaymentSplitIntoDbFromLocalSync({split("T1", 4), split("T1", 2)}));
+        runTask(db->downloads().updatepaymentSplitIntoDbFromLocalSync({split("T1", 4), split("T1", 2)}));
         const auto t1 = testBoxes(db).paymentSplitModels->query(PaymentSplitModel_::ticket_id.equals("T1")).build().find();
         QCOMPARE(t1.size(), std::size_t(2));
         QCOMPARE(t1[0].splitted_value + t1[1].splitted_value, 6.0);
         QCOMPARE(testBoxes(db).paymentSplitModels->count(), qint64(3));
         // An empty plan changes nothing.
-        runTask(db->updatepaymentSplitIntoDbFromLocalSync({}));
+        runTask(db->downloads().updatepaymentSplitIntoDbFromLocalSync({}));
         QCOMPARE(testBoxes(db).paymentSplitModels->count(), qint64(3));
     }
 
@@ -135,11 +136,11 @@ private Q_SLOTS:
         QFETCH(QString, event);
         QFETCH(QString, data);
         testBoxes(db).paymentSplitModels->put(split("T1", 5));
-        QVERIFY(!runTask(db->applyRelayedRecord(event, Json::parse(data.toStdString()))));
+        QVERIFY(!runTask(db->downloads().applyRelayedRecord(event, Json::parse(data.toStdString()))));
         QCOMPARE(testBoxes(db).orders->count(), qint64(0));
         QCOMPARE(testBoxes(db).tickets->count(), qint64(0));
         QCOMPARE(testBoxes(db).paymentSplitModels->count(), qint64(1));
-        QVERIFY(runTask(db->applyRelayedRecord("TICKET", ticket("T9", "UNPAID").toJson())));
+        QVERIFY(runTask(db->downloads().applyRelayedRecord("TICKET", ticket("T9", "UNPAID").toJson())));
         QCOMPARE(storedStatus("T9"), QString("UNPAID"));
     }
 
@@ -151,10 +152,10 @@ private Q_SLOTS:
         testBoxes(db).tickets->put(ticket("edited-on-3", "PAID", 3, 500));
         testBoxes(db).tickets->put(ticket("old-on-3", "PAID", 3, 50));
         QStringList ids;
-        for (const auto &t : runTask(db->getTicketsForHim(0))) ids << t.ticketId;
+        for (const auto &t : runTask(db->downloads().getTicketsForHim(0))) ids << t.ticketId;
         QCOMPARE(ids, (QStringList{"edited-on-2", "edited-on-3", "old-on-3"}));
         ids.clear();
-        for (const auto &t : runTask(db->getTicketsForHim(500))) ids << t.ticketId;
+        for (const auto &t : runTask(db->downloads().getTicketsForHim(500))) ids << t.ticketId;
         QCOMPARE(ids, (QStringList{"edited-on-2", "edited-on-3"}));
 
         auto record = [](const QString &id, const QString &reason, qint64 date) {
@@ -169,17 +170,17 @@ private Q_SLOTS:
         testBoxes(db).paymentRecord->put(record("9002", "", 100));
         testBoxes(db).paymentRecord->put(record("32342170000000002", "", 10));
         ids.clear();
-        for (const auto &r : runTask(db->otherPaymentRecordsawakeAt(100))) ids << r.recordId;
+        for (const auto &r : runTask(db->downloads().otherPaymentRecordsawakeAt(100))) ids << r.recordId;
         QCOMPARE(ids, (QStringList{"32342170000000001", "9001"}));
     }
 
     void wakeUpDataIsSentOutsideTrainingModeOnly()
     {
         runTask(Pref::setPrefBool("TRAINING_MODE", true));
-        runTask(db->relayWakeupDataToSlave(Json{{"tickets", Json::array()}}));
+        runTask(db->downloads().relayWakeupDataToSlave(Json{{"tickets", Json::array()}}));
         QVERIFY(relay->frames.isEmpty());
         runTask(Pref::setPrefBool("TRAINING_MODE", false));
-        runTask(db->relayWakeupDataToSlave(Json{{"tickets", Json::array()}}));
+        runTask(db->downloads().relayWakeupDataToSlave(Json{{"tickets", Json::array()}}));
         QCOMPARE(relay->frames.size(), 1);
         QCOMPARE(relay->frames[0].first, QString("WAKE_UP_DATA"));
     }

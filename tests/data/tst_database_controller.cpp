@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "data/TicketStore.h"
 #include "support/TestBoxes.h"
 #include "sales/TicketsObject.h"
 #include "sales/windcaveDataStore.h"
@@ -36,7 +37,7 @@ private Q_SLOTS:
         runTask(db.initialiseDbsIn(objDir()));
         QVERIFY(db.isDbReady());
         QVERIFY(boxesSetWhenTold);
-        QCOMPARE(db.lastCreatedTicketTotal, -1.0);
+        QCOMPARE(db.tickets().lastCreatedTicketTotal, -1.0);
     }
 
     void aBoxUsedBeforeOpeningFailsInsteadOfOpeningAStore()
@@ -45,7 +46,7 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(StoreNotInitialised, testBoxes(db).tickets->count());
         QVERIFY_THROWS_EXCEPTION(StoreNotInitialised, db.store());
         // The audit writer swallows it: nothing stored, nothing raised.
-        db.insertLog(loggerAction::Insert, loggerArea::Tickets, Json{{"method", "x"}}, Json::object());
+        db.tickets().insertLog(loggerAction::Insert, loggerArea::Tickets, Json{{"method", "x"}}, Json::object());
         QVERIFY(!QDir(objDir()).exists());
     }
 
@@ -122,7 +123,7 @@ private Q_SLOTS:
         for (auto it = settings.cbegin(); it != settings.cend(); ++it) runTask(Pref::setPref(it.key(), it->toString()));
         Clock::setFixedMs(1'700'000'000'123);
         auto db = openGateway(*env);
-        db->insertLog(loggerAction::Update, loggerArea::ModifierCateGory, Json{{"method", "m"}, {"name", "Down Sync"}},
+        db->tickets().insertLog(loggerAction::Update, loggerArea::ModifierCateGory, Json{{"method", "m"}, {"name", "Down Sync"}},
                       Json::object());
         QTRY_COMPARE(testBoxes(db).loggerModel->count(), qint64(1));
         const LoggerModel row = rows(*db).front();
@@ -145,7 +146,7 @@ private Q_SLOTS:
         auto db = openGateway(*env);
         const auto saved = Config::appFlavor;
         Config::appFlavor = Flavor::KDS;
-        db->insertLog(loggerAction::Insert, loggerArea::Tickets, Json{{"method", "m"}}, Json::object());
+        db->tickets().insertLog(loggerAction::Insert, loggerArea::Tickets, Json{{"method", "m"}}, Json::object());
         Config::appFlavor = saved;
         QTRY_COMPARE(testBoxes(db).loggerModel->count(), qint64(1));
         QCOMPARE(rows(*db).front().domain, QString("KDS"));
@@ -154,7 +155,7 @@ private Q_SLOTS:
     void auditRowNeverHoldsAStaffPin()
     {
         auto db = openGateway(*env);
-        db->insertLog(loggerAction::Update, loggerArea::Staff, Json{{"method", "insertOrUpdateStaff"}},
+        db->tickets().insertLog(loggerAction::Update, loggerArea::Staff, Json{{"method", "insertOrUpdateStaff"}},
                       Json{{"id", 3}, {"name", "Ann"}, {"pin", 1234}});
         QTRY_COMPARE(testBoxes(db).loggerModel->count(), qint64(1));
         const Json raw = Json::parse(rows(*db).front().rawData.toStdString());

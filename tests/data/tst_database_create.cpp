@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "data/TicketStore.h"
 #include "support/TestBoxes.h"
 #include "data/NewTicket.h"
 #include "sales/CustomerObject.h"
@@ -22,7 +23,7 @@
 // modifiers, audit rows, relays, the submission guard and the dialogs.
 class TestDatabaseCreate : public QObject {
     Q_OBJECT
-    using Creation = DatabaseController::TicketCreation;
+    using Creation = TicketStore::TicketCreation;
     std::unique_ptr<TestEnv> env;
     std::unique_ptr<DatabaseController> db;
     RecordingRelay *relay = nullptr;
@@ -75,13 +76,13 @@ class TestDatabaseCreate : public QObject {
         return l;
     }
 
-    QCoro::Task<DatabaseController::CreatedTicket> send(double total, CreateTicketOptions opts = {},
+    QCoro::Task<TicketStore::CreatedTicket> send(double total, CreateTicketOptions opts = {},
                                                         QString orderType = "takeaway",
                                                         std::optional<qint64> tableId = std::nullopt,
                                                         std::vector<OrderModel> lines = {})
     {
         if (lines.empty()) lines = {cartLine(1, total, 1)};
-        return db->createTicket({.agreedDeliveryTime = 1234,
+        return db->tickets().createTicket({.agreedDeliveryTime = 1234,
             .note = "note",
             .createBy = 5,
             .guest = 2,
@@ -149,7 +150,7 @@ private Q_SLOTS:
         QCOMPARE(t.ticketStatus, std::optional<QString>("UNPAID"));
         QCOMPARE(t.shortId, std::optional<QString>("#K1"));
         QCOMPARE(t.subtotal, 12.5);
-        QCOMPARE(db->lastCreatedTicketTotal, 12.5);
+        QCOMPARE(db->tickets().lastCreatedTicketTotal, 12.5);
         QCOMPARE(t.guest, std::optional<qint64>(2));
         QCOMPARE(t.userId, std::optional<qint64>(77));
         QCOMPARE(t.isSync, std::optional<qint64>(0));
@@ -209,8 +210,8 @@ private Q_SLOTS:
 
     void createOrdersSharesOneBatchPerCall()
     {
-        runTask(db->createOrders(5, 1, {cartLine(1, 2, 1), cartLine(2, 3, 1)}, 3, "T1", 77));
-        runTask(db->createOrders(5, 0, {cartLine(3, 4, 1)}, 3, "T1", 77));
+        runTask(db->tickets().createOrders(5, 1, {cartLine(1, 2, 1), cartLine(2, 3, 1)}, 3, "T1", 77));
+        runTask(db->tickets().createOrders(5, 0, {cartLine(3, 4, 1)}, 3, "T1", 77));
         const auto lines = testBoxes(db).orders->getAll();
         QCOMPARE(lines.size(), size_t(3));
         QCOMPARE(lines[0].batch, lines[1].batch);

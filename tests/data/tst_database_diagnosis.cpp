@@ -1,4 +1,6 @@
 #include "DataTestSupport.h"
+#include "data/UpkeepStore.h"
+#include "data/TicketStore.h"
 #include "support/TestBoxes.h"
 #include "catalogue/ProductObject.h"
 #include "sales/CustomerObject.h"
@@ -98,7 +100,7 @@ class TestDatabaseDiagnosis : public QObject {
     Json cartLines(const QString &ticketId)
     {
         Json out = Json::array();
-        for (const OrderModel &m : db->getTickets(ticketId)) out.push_back(m.toJson());
+        for (const OrderModel &m : db->tickets().getTickets(ticketId)) out.push_back(m.toJson());
         return out;
     }
     // What the terminal would have answered to "WHOLE_TICKET" for T1.
@@ -233,7 +235,7 @@ private Q_SLOTS:
             message["getOrders"] = Json::object();
         }
         const Json before = snapshot();
-        const QString error = errorOf(db->applyDiagnosisPatch(message));
+        const QString error = errorOf(db->upkeep().applyDiagnosisPatch(message));
         QVERIFY2(error.contains(why), qPrintable(error));
         QCOMPARE(QString::fromStdString(snapshot().dump()), QString::fromStdString(before.dump()));
         QTest::qWait(20);  // an audit row or relay behind the caller would be there by now
@@ -264,7 +266,7 @@ private Q_SLOTS:
 
         QMap<quint32, int> commits;
         connect(&db->store(), &objectstore::Store::changed, this, [&](quint32 entity) { ++commits[entity]; });
-        QCOMPARE(errorOf(db->applyDiagnosisPatch(message)), QString());
+        QCOMPARE(errorOf(db->upkeep().applyDiagnosisPatch(message)), QString());
         for (quint32 entity : {testBoxes(db).tickets->entityId(), testBoxes(db).orders->entityId(), testBoxes(db).orderModifier->entityId(),
                                testBoxes(db).customer->entityId(), testBoxes(db).paymentRecord->entityId()})
             QCOMPARE(commits.value(entity), 1);
@@ -318,7 +320,7 @@ private Q_SLOTS:
         lines[0]["id"] = "new1";
         lines.erase(1);
         const Json message{{"tickets", t9.toJson()}, {"getOrders", lines}, {"paymentRecord", Json::array()}};
-        QCOMPARE(errorOf(db->applyDiagnosisPatch(message)), QString());
+        QCOMPARE(errorOf(db->upkeep().applyDiagnosisPatch(message)), QString());
         QCOMPARE(ticket("T9").isSync, std::optional<qint64>(0));
         QCOMPARE(testBoxes(db).orders->count(), qint64(3));
         QTRY_COMPARE(testBoxes(db).loggerModel->count(), qint64(2));  // the ticket, and the (empty) payment records
@@ -327,19 +329,19 @@ private Q_SLOTS:
     void eachRepairChecksItsOwnPart()
     {
         const Json before = snapshot();
-        QVERIFY(fails(db->updateTicketFromDiagnosis("T2", ticket("T1"))));
+        QVERIFY(fails(db->upkeep().updateTicketFromDiagnosis("T2", ticket("T1"))));
         PaymentRecordObject moved = payment("r2");
         moved.ticketId = "T1";
-        QVERIFY(fails(db->updatePaymentRecordsFromDiagnosis({payment("r1"), moved})));
-        QVERIFY(fails(db->updateCustomerFromDiagnosis("c1", customer("c2"))));
+        QVERIFY(fails(db->upkeep().updatePaymentRecordsFromDiagnosis({payment("r1"), moved})));
+        QVERIFY(fails(db->upkeep().updateCustomerFromDiagnosis("c1", customer("c2"))));
         OrderModel foreign;
         foreign.id = "b1";
-        QVERIFY(fails(db->updateOrderObjectsFromDiagnosis("T1", {foreign})));
+        QVERIFY(fails(db->upkeep().updateOrderObjectsFromDiagnosis("T1", {foreign})));
         QCOMPARE(QString::fromStdString(snapshot().dump()), QString::fromStdString(before.dump()));
 
         CustomerObject unknown;
         unknown.customerId = "c9";
-        QCOMPARE(errorOf(db->updateCustomerFromDiagnosis("c9", unknown)), QString());  // not held here: not added
+        QCOMPARE(errorOf(db->upkeep().updateCustomerFromDiagnosis("c9", unknown)), QString());  // not held here: not added
         QCOMPARE(testBoxes(db).customer->count(), qint64(2));
     }
 
@@ -360,7 +362,7 @@ private Q_SLOTS:
         QFETCH(QString, received);
         QFETCH(QString, expected);
         const QString before = quantitiesOfA1();
-        const bool refused = fails(db->updateOrderModifiersFromDiagnosis("a1", modifiers(received)));
+        const bool refused = fails(db->upkeep().updateOrderModifiersFromDiagnosis("a1", modifiers(received)));
         QCOMPARE(refused, expected == "refused");
         QCOMPARE(quantitiesOfA1(), refused ? before : expected);
         for (const auto &m : testBoxes(db).orderModifier->getAll()) {

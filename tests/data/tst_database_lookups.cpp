@@ -1,4 +1,7 @@
 #include "DataTestSupport.h"
+#include "data/TicketStore.h"
+#include "data/PeopleStore.h"
+#include "data/MenuStore.h"
 #include "support/TestBoxes.h"
 #include "catalogue/ComboObject.h"
 #include "catalogue/DataExlusionObject.h"
@@ -125,20 +128,20 @@ private Q_SLOTS:
         const std::optional<QString> text = key.isNull() ? std::nullopt : std::optional<QString>(key);
         const std::optional<qint64> id = key.isNull() ? std::nullopt : std::optional<qint64>(key.toLongLong());
         bool got = false;
-        if (lookup == "combo") got = db->comboCoreSingle(text).has_value();
-        if (lookup == "customer") got = runTask(db->getCustomerById(text)).has_value();
-        if (lookup == "product") got = db->getFoodById(*id).has_value();
-        if (lookup == "productSync") got = db->productByIdSync(*id).has_value();
-        if (lookup == "staff") got = runTask(db->getStaffById(id)).has_value();
-        if (lookup == "table") got = runTask(db->getTableById(id)).has_value();
-        if (lookup == "wallet") got = db->getWalletPoints(key).has_value();
-        if (lookup == "priceTag") got = db->priceTag(*id).has_value();
+        if (lookup == "combo") got = db->menu().comboCoreSingle(text).has_value();
+        if (lookup == "customer") got = runTask(db->people().getCustomerById(text)).has_value();
+        if (lookup == "product") got = db->menu().getFoodById(*id).has_value();
+        if (lookup == "productSync") got = db->menu().productByIdSync(*id).has_value();
+        if (lookup == "staff") got = runTask(db->menu().getStaffById(id)).has_value();
+        if (lookup == "table") got = runTask(db->menu().getTableById(id)).has_value();
+        if (lookup == "wallet") got = db->menu().getWalletPoints(key).has_value();
+        if (lookup == "priceTag") got = db->tickets().priceTag(*id).has_value();
         QCOMPARE(got, found);
     }
 
     void comboIdThatIsNoNumberFails()
     {
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, db->comboCoreSingle(QString("7a")));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, db->menu().comboCoreSingle(QString("7a")));
     }
 
     void tablesOfAFloor_data()
@@ -163,7 +166,7 @@ private Q_SLOTS:
         ticket("elsewhere", 9, "UNPAID");
         ticket("no table", std::nullopt, "UNPAID");
 
-        const std::vector<TableDataModel> entries = runTask(db->getTableDataModelByGroup(1));
+        const std::vector<TableDataModel> entries = runTask(db->menu().getTableDataModelByGroup(1));
         QList<qint64> tables;
         for (const TableDataModel &e : entries) {
             tables << e.table.id;
@@ -174,7 +177,7 @@ private Q_SLOTS:
             QCOMPARE(open, (e.table.id == 6 ? QStringList{"hold", "unpaid"} : QStringList{}));
         }
         QCOMPARE(tables, order);
-        QVERIFY(runTask(db->getTableDataModelByGroup(3)).empty());
+        QVERIFY(runTask(db->menu().getTableDataModelByGroup(3)).empty());
     }
 
     void automaticSurcharges()
@@ -189,7 +192,7 @@ private Q_SLOTS:
         x.excludedId = 4;
         testBoxes(db).dataExlusionObject->put(x);
         QList<qint64> ids;
-        for (const SurchargeObject &s : db->getSurcharges()) ids << s.id;
+        for (const SurchargeObject &s : db->menu().getSurcharges()) ids << s.id;
         QCOMPARE(ids, (QList<qint64>{1, 5}));
     }
 
@@ -221,7 +224,7 @@ private Q_SLOTS:
             online.isPos = 0;  // not offered on the till
             testBoxes(db).paymentTypes->put(online);
         }
-        const std::vector<PaymentTypeObject> types = runTask(db->getAllPaymentType());
+        const std::vector<PaymentTypeObject> types = runTask(db->menu().getAllPaymentType());
         QStringList got;
         for (const PaymentTypeObject &t : types) got << t.name;
         QCOMPARE(got, names);
@@ -242,9 +245,9 @@ private Q_SLOTS:
             p.isDelete = deleted;
             testBoxes(db).printerBox->put(p);
         }
-        QCOMPARE(db->loadAllPrinterSync().size(), std::size_t(2));
-        QCOMPARE(runTask(db->loadPrinterByType("KITCHEN")).size(), std::size_t(1));
-        QVERIFY(runTask(db->loadPrinterByType("RECEIPT")).empty());
+        QCOMPARE(db->menu().loadAllPrinterSync().size(), std::size_t(2));
+        QCOMPARE(runTask(db->menu().loadPrinterByType("KITCHEN")).size(), std::size_t(1));
+        QVERIFY(runTask(db->menu().loadPrinterByType("RECEIPT")).empty());
     }
 
     // The helpers of the records find the store through the locator once it

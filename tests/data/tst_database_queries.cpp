@@ -1,4 +1,6 @@
 #include "DataTestSupport.h"
+#include "data/TicketStore.h"
+#include "data/MenuStore.h"
 #include "support/TestBoxes.h"
 #include "catalogue/ComboGroupObject.h"
 #include "catalogue/ComboGroupProductObject.h"
@@ -133,7 +135,7 @@ private Q_SLOTS:
         combo(6, "Burger Meal excluded", 5, 1);
         exclude(exclusionKeys::COMBOS, 6);
         exclude(exclusionKeys::COMBOS, 2, 1);  // a deleted exclusion excludes nothing
-        const auto found = db->getComboCoreFilteredWithCategory(
+        const auto found = db->menu().getComboCoreFilteredWithCategory(
             text, category ? std::optional<qint64>(category) : std::nullopt, isHidden);
         QCOMPARE(idsOf(found, [](const ComboObject &c) { return c.comboId; }), expected);
     }
@@ -173,22 +175,22 @@ private Q_SLOTS:
         other.isDelete = 1;
         testBoxes(db).comboGroupProduct->put(other);
         const auto productOf = [](const ComboGroupProductObject &g) { return g.productId; };
-        QCOMPARE(idsOf(db->groupProductCategoryObjects(7), productOf), all);
-        QCOMPARE(idsOf(db->groupProductCategoryObjectsExcludeHidden(7), productOf), excludeHidden);
+        QCOMPARE(idsOf(db->menu().groupProductCategoryObjects(7), productOf), all);
+        QCOMPARE(idsOf(db->menu().groupProductCategoryObjectsExcludeHidden(7), productOf), excludeHidden);
     }
 
     void lookupsWithMissingRows()
     {
         combo(1, "Gone", 5, 1, 1);
-        QVERIFY(!db->getcomboById(1));
-        QVERIFY(!db->getcomboById(2));
+        QVERIFY(!db->menu().getcomboById(1));
+        QVERIFY(!db->menu().getcomboById(2));
         ComboGroupObject group;
         group.id = 3;
         group.comboId = 1;
         // The kiosk's choice still finds its combo when it was deleted meanwhile.
-        QCOMPARE(db->findFirstComboCore({group})->comboId, qint64(1));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, db->findFirstComboCore({}));
-        QVERIFY(!runTask(db->getComboCategorybyCategoryId(3)));
+        QCOMPARE(db->menu().findFirstComboCore({group})->comboId, qint64(1));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, db->menu().findFirstComboCore({}));
+        QVERIFY(!runTask(db->menu().getComboCategorybyCategoryId(3)));
 
         PromotionsObject live, inactive, gone;
         live.id = 1;
@@ -197,23 +199,23 @@ private Q_SLOTS:
         gone.id = 3;
         gone.isDelete = 1;
         testBoxes(db).promotions->putMany(std::vector<PromotionsObject>{live, inactive, gone});
-        QCOMPARE(idsOf(db->promoCore({1, 2, 3, 4}), [](const PromotionsObject &p) { return p.id; }),
+        QCOMPARE(idsOf(db->menu().promoCore({1, 2, 3, 4}), [](const PromotionsObject &p) { return p.id; }),
                  QList<qint64>{1});
-        QVERIFY(!db->promoCoreSingle(std::nullopt));
-        QCOMPARE(db->promoCoreSingle(QString("3"))->id, qint64(3));  // no live test for a single one
-        QVERIFY(!db->promoCoreSingle(QString("9")));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, db->promoCoreSingle(QString("3a")));
+        QVERIFY(!db->menu().promoCoreSingle(std::nullopt));
+        QCOMPARE(db->menu().promoCoreSingle(QString("3"))->id, qint64(3));  // no live test for a single one
+        QVERIFY(!db->menu().promoCoreSingle(QString("9")));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, db->menu().promoCoreSingle(QString("3a")));
 
         ProductPriceTagObject price;
         price.pricetagsId = 4;
         price.productId = 10;
         price.price = 2.5;
         testBoxes(db).productPriceTag->put(price);
-        QCOMPARE(db->getProductPriceTagByTagIdSingle(4, 10)->price, 2.5);
-        QVERIFY(!db->getProductPriceTagByTagIdSingle(4, 11));
-        QVERIFY(!runTask(db->getProductPriceTagByTagIdAndProductId(5, 10)));
-        QCOMPARE(runTask(db->getProductPriceTagByTagId(4)).size(), size_t(1));
-        QVERIFY(!db->getSinglePriceTag(4));
+        QCOMPARE(db->menu().getProductPriceTagByTagIdSingle(4, 10)->price, 2.5);
+        QVERIFY(!db->menu().getProductPriceTagByTagIdSingle(4, 11));
+        QVERIFY(!runTask(db->menu().getProductPriceTagByTagIdAndProductId(5, 10)));
+        QCOMPARE(runTask(db->menu().getProductPriceTagByTagId(4)).size(), size_t(1));
+        QVERIFY(!db->menu().getSinglePriceTag(4));
 
         SurchargeObject manual, automatic, excluded;
         manual.id = 1;
@@ -226,13 +228,13 @@ private Q_SLOTS:
         excluded.id = 3;
         testBoxes(db).surchargeBox->putMany(std::vector<SurchargeObject>{manual, automatic, excluded});
         exclude(exclusionKeys::SURCHARGE, 3);
-        QCOMPARE(idsOf(db->getSurchargesOther(), [](const SurchargeObject &s) { return s.id; }), QList<qint64>{1});
+        QCOMPARE(idsOf(db->menu().getSurchargesOther(), [](const SurchargeObject &s) { return s.id; }), QList<qint64>{1});
 
         MembershipModel m;
         m.id = 5;
         m.isDelete = 1;
         testBoxes(db).membership->put(m);
-        QCOMPARE(db->getAllMembership().size(), size_t(1));
+        QCOMPARE(db->menu().getAllMembership().size(), size_t(1));
     }
 
     void openTicketsNewestKept()
@@ -242,7 +244,7 @@ private Q_SLOTS:
         for (int i = 0; i < 101; ++i) ts.push_back(ticket("T" + QString::number(i), i % 2 ? "HOLD" : "UNPAID", 1000 + i));
         ts.push_back(ticket("PAID1", "PAID", 5000));
         testBoxes(db).tickets->putMany(ts);
-        const auto open = db->getAllUnpaidTickets();
+        const auto open = db->tickets().getAllUnpaidTickets();
         QCOMPARE(open.size(), size_t(100));
         QCOMPARE(open.front().ticketId, QString("T100"));
         QCOMPARE(open.back().ticketId, QString("T1"));
@@ -256,7 +258,7 @@ private Q_SLOTS:
             ts.push_back(ticket("K" + QString::number(i), "UNPAID", 0, 2000 + i, "KIOSK"));
         ts.push_back(ticket("D1", "UNPAID", 0, 9000, "DINE_IN"));
         testBoxes(db).tickets->putMany(ts);
-        const auto open = db->getAllUnpaidTicketsType("KIOSK");
+        const auto open = db->tickets().getAllUnpaidTicketsType("KIOSK");
         QCOMPARE(open.size(), size_t(100));
         QCOMPARE(open.front().ticketId, QString("K1"));
         QCOMPARE(open.back().ticketId, QString("K100"));
@@ -278,7 +280,7 @@ private Q_SLOTS:
         ts[3].order_state = QString("ready");
         testBoxes(db).tickets->putMany(ts);
         const QStringList types{"dining", "COUNTER"};
-        const auto found = runTask(db->getAcceptedTicketsByStatusNull(end, start, types));
+        const auto found = runTask(db->tickets().getAcceptedTicketsByStatusNull(end, start, types));
         QCOMPARE(ticketIds(found), (QStringList{"A", "C", "F"}));
         QCOMPARE(types, (QStringList{"dining", "COUNTER"}));
     }
@@ -317,7 +319,7 @@ private Q_SLOTS:
         ts[1].customerId = QString("c2");
         ts[3].customerId = QString("c3");
         testBoxes(db).tickets->putMany(ts);
-        const auto found = runTask(db->getAllPaidTickets(QDateTime::fromMSecsSinceEpoch(100),
+        const auto found = runTask(db->tickets().getAllPaidTickets(QDateTime::fromMSecsSinceEpoch(100),
                                                          QDateTime::fromMSecsSinceEpoch(300), customerText, ticketText,
                                                          voided, refunded, paid));
         QCOMPARE(ticketIds(found), expected);
@@ -331,11 +333,11 @@ private Q_SLOTS:
         ts[0].customerId = ts[1].customerId = ts[2].customerId = QString("c1");
         ts[3].customerId = QString("c2");
         testBoxes(db).tickets->putMany(ts);
-        QCOMPARE(ticketIds(runTask(db->getLaterTicketsByCustomers("EMILE"))), (QStringList{"L1", "L2"}));
-        QCOMPARE(ticketIds(runTask(db->getLaterTickets(QDateTime::fromMSecsSinceEpoch(100),
+        QCOMPARE(ticketIds(runTask(db->tickets().getLaterTicketsByCustomers("EMILE"))), (QStringList{"L1", "L2"}));
+        QCOMPARE(ticketIds(runTask(db->tickets().getLaterTickets(QDateTime::fromMSecsSinceEpoch(100),
                                                        QDateTime::fromMSecsSinceEpoch(250), "émile"))),
                  QStringList{"L1"});
-        QVERIFY(runTask(db->getLaterTicketsByCustomers("nobody")).empty());
+        QVERIFY(runTask(db->tickets().getLaterTicketsByCustomers("nobody")).empty());
     }
 
     void reuploadSourceAtOrAfterTheTime()
@@ -363,7 +365,7 @@ private Q_SLOTS:
             c.updateAt = at;
             testBoxes(db).customer->put(c);
         }
-        const auto since = db->getAllData(t);
+        const auto since = db->tickets().getAllData(t);
         QCOMPARE(since.alltickets.size(), size_t(2));
         QCOMPARE(since.alltickets.front().ticketId, QString("T5000"));
         QCOMPARE(since.allOrderObects.size(), size_t(2));
@@ -371,7 +373,7 @@ private Q_SLOTS:
         QCOMPARE(since.allOrderModifier.size(), size_t(2));
         QCOMPARE(since.allPaymentRecords.size(), size_t(2));
         QCOMPARE(since.allCustomers.size(), size_t(2));
-        const auto all = db->getAllData(std::nullopt);
+        const auto all = db->tickets().getAllData(std::nullopt);
         QCOMPARE(all.alltickets.size(), size_t(3));
         QCOMPARE(all.allOrderObects.size(), size_t(3));
         QCOMPARE(all.allCustomers.size(), size_t(3));
@@ -386,7 +388,7 @@ private Q_SLOTS:
             testBoxes(db).paymentRecord->put(r);
         }
         const auto found = runTask(
-            db->getPaymentRecords(QDateTime::fromMSecsSinceEpoch(200), QDateTime::fromMSecsSinceEpoch(100)));
+            db->tickets().getPaymentRecords(QDateTime::fromMSecsSinceEpoch(200), QDateTime::fromMSecsSinceEpoch(100)));
         QCOMPARE(idsOf(found, [](const PaymentRecordObject &r) { return *r.date; }), (QList<qint64>{100, 200}));
     }
 
@@ -407,14 +409,14 @@ private Q_SLOTS:
                                       ticket("5TAB4", "UNPAID"), ticket("1TAB5", "UNPAID")};
         for (auto &t : ts) t.terminalId = t.ticketId.left(1).toLongLong();
         testBoxes(db).tickets->putMany(ts);
-        QCOMPARE(ticketIds(runTask(db->getTableSideTickets())), expected);
+        QCOMPARE(ticketIds(runTask(db->tickets().getTableSideTickets())), expected);
     }
 
     void lastTicketIsTheHighestId()
     {
-        QVERIFY(!db->getlastTicket());
+        QVERIFY(!db->tickets().getlastTicket());
         testBoxes(db).tickets->putMany(std::vector<TicketsObject>{ticket("A", "PAID", 9), ticket("B", "VOID", 1)});
-        QCOMPARE(db->getlastTicket()->ticketId, QString("B"));
+        QCOMPARE(db->tickets().getlastTicket()->ticketId, QString("B"));
     }
 };
 

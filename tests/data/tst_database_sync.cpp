@@ -1,4 +1,6 @@
 #include "DataTestSupport.h"
+#include "data/TicketStore.h"
+#include "data/DownloadStore.h"
 #include "support/TestBoxes.h"
 #include "sales/CustomerObject.h"
 #include "sales/OrderModifierObject.h"
@@ -95,7 +97,7 @@ private Q_SLOTS:
         testBoxes(db).tickets->put(stored);
         TicketsObject down = ticket("T1", downloadedStatus, downloadedAt, 0);
         down.id = 77;  // whatever the cloud sent
-        runTask(db->insetAllTickets({down}));
+        runTask(db->downloads().insetAllTickets({down}));
         const auto all = testBoxes(db).tickets->getAll();
         QCOMPARE(all.size(), size_t(1));
         const TicketsObject &now = all.front();
@@ -110,10 +112,10 @@ private Q_SLOTS:
     // kept as it came, this terminal would upload it again.
     void newTicketIsStoredAsSyncedAndEmptyListStillLogs()
     {
-        runTask(db->insetAllTickets({}));
+        runTask(db->downloads().insetAllTickets({}));
         QCOMPARE(reloads->tables, 1);
         QTRY_COMPARE(testBoxes(db).loggerModel->count(), qint64(1));
-        runTask(db->insetAllTickets({ticket("T9", "UNPAID", 5, 0)}));
+        runTask(db->downloads().insetAllTickets({ticket("T9", "UNPAID", 5, 0)}));
         QCOMPARE(testBoxes(db).tickets->getAll().front().isSync, std::optional<qint64>(1));
     }
 
@@ -128,7 +130,7 @@ private Q_SLOTS:
         down.productCount = 3;
         OrderObject fresh = line("fresh", 1);
         fresh.id = 1;  // the cloud's id, taken locally by "same"
-        runTask(db->insetAllOrders({line("same", 100), down, fresh}));
+        runTask(db->downloads().insetAllOrders({line("same", 100), down, fresh}));
         QCOMPARE(testBoxes(db).orders->count(), qint64(3));
         const auto byId = [&](const QString &id) {
             return *testBoxes(db).orders->query(OrderObject_::orderId.equals(id)).build().findFirst();
@@ -157,7 +159,7 @@ private Q_SLOTS:
         again.id = 999;
         again.recordId = "r1";
         again.amount = 6;
-        runTask(db->insertOrUpdatePaymentRecord({other, again}));
+        runTask(db->downloads().insertOrUpdatePaymentRecord({other, again}));
         QCOMPARE(testBoxes(db).paymentRecord->count(), qint64(2));
         const auto r1 = testBoxes(db).paymentRecord->get(local.id);
         QVERIFY(r1.has_value());
@@ -178,7 +180,7 @@ private Q_SLOTS:
         AttendanceObject fresh;
         fresh.id = 600;
         fresh.attendanceId = "a2";
-        runTask(db->insertOrUpdateAttendance({down, fresh}));
+        runTask(db->downloads().insertOrUpdateAttendance({down, fresh}));
         QCOMPARE(testBoxes(db).attendance->count(), qint64(2));
         QCOMPARE(testBoxes(db).attendance->get(stored.id)->isSync, qint64(1));
         QVERIFY(!testBoxes(db).attendance->get(600).has_value());
@@ -189,7 +191,7 @@ private Q_SLOTS:
         PrinterObject p;
         p.printerId = 3;
         p.isSync = 0;
-        runTask(db->insetAllPrinter({p}));
+        runTask(db->downloads().insetAllPrinter({p}));
         QCOMPARE(testBoxes(db).printerObjects->getAll().front().isSync, qint64(1));
     }
 
@@ -198,15 +200,15 @@ private Q_SLOTS:
         TicketsObject t = ticket("T1", "UNPAID", 1, 0);
         t.transId = "a";
         testBoxes(db).tickets->put(t);
-        const auto sent = runTask(db->getUnSyncTickets());
+        const auto sent = runTask(db->downloads().getUnSyncTickets());
         QCOMPARE(sent.size(), size_t(1));
         t.transId = "b";  // edited while the upload was on its way
         t.paid = 4;
         testBoxes(db).tickets->put(t);
-        runTask(db->completeTicketSync(Json::array({"a"})));
+        runTask(db->downloads().completeTicketSync(Json::array({"a"})));
         QCOMPARE(testBoxes(db).tickets->get(t.id)->isSync, std::optional<qint64>(0));
-        QCOMPARE(runTask(db->getUnSyncTickets()).size(), size_t(1));
-        runTask(db->completeTicketSync(Json::array({"b"})));
+        QCOMPARE(runTask(db->downloads().getUnSyncTickets()).size(), size_t(1));
+        runTask(db->downloads().completeTicketSync(Json::array({"b"})));
         QCOMPARE(testBoxes(db).tickets->get(t.id)->isSync, std::optional<qint64>(1));
         QCOMPARE(testBoxes(db).tickets->get(t.id)->paid, 4.0);
         QCOMPARE(reloads->tables, 2);
@@ -219,11 +221,11 @@ private Q_SLOTS:
         testBoxes(db).tickets->put(t);
         testBoxes(db).orders->put(line("o1", 1, "55"));
         testBoxes(db).orders->put(line("o2", 1, "55"));
-        runTask(db->completeTicketSync(Json::array({123})));
-        runTask(db->completeOrderSync(Json::array({55})));
+        runTask(db->downloads().completeTicketSync(Json::array({123})));
+        runTask(db->downloads().completeOrderSync(Json::array({55})));
         QCOMPARE(testBoxes(db).tickets->get(t.id)->isSync, std::optional<qint64>(1));
         QCOMPARE(testBoxes(db).orders->query(OrderObject_::isSync.equals(1)).build().count(), qint64(2));
-        QVERIFY(fails(db->completeTicketSync(Json::array({Json::object()}))));
+        QVERIFY(fails(db->downloads().completeTicketSync(Json::array({Json::object()}))));
     }
 
     void writtenBackKindsMarkOnlyUnchangedRows()
@@ -233,10 +235,10 @@ private Q_SLOTS:
         b.ordermodifierId = "m2";
         testBoxes(db).orderModifier->put(a);
         testBoxes(db).orderModifier->put(b);
-        const auto sent = runTask(db->getUnSyncOrderModifiers());
+        const auto sent = runTask(db->downloads().getUnSyncOrderModifiers());
         b.price = 2.5;  // changed after it was read for the upload
         testBoxes(db).orderModifier->put(b);
-        runTask(db->completeOrderModifierSync(sent));
+        runTask(db->downloads().completeOrderModifierSync(sent));
         QCOMPARE(testBoxes(db).orderModifier->get(a.id)->isSync, qint64(1));
         QCOMPARE(testBoxes(db).orderModifier->get(b.id)->isSync, qint64(0));
         QCOMPARE(testBoxes(db).orderModifier->get(b.id)->price, 2.5);
@@ -250,9 +252,9 @@ private Q_SLOTS:
         kept.selected = true;
         testBoxes(db).customer->put(gone);
         testBoxes(db).customer->put(kept);
-        const auto sent = runTask(db->getUnSyncCustomers());
+        const auto sent = runTask(db->downloads().getUnSyncCustomers());
         testBoxes(db).customer->remove(gone.id);
-        runTask(db->completeCustomerSync(sent));
+        runTask(db->downloads().completeCustomerSync(sent));
         QCOMPARE(testBoxes(db).customer->count(), qint64(1));
         const auto now = testBoxes(db).customer->get(kept.id);
         QCOMPARE(now->isSync, qint64(1));
@@ -262,7 +264,7 @@ private Q_SLOTS:
     void relaySendsWhatIsStoredAfterThePause()
     {
         testBoxes(db).tickets->put(ticket("T1", "UNPAID", 1, 0));
-        auto pending = db->relayTicketToOtherPos("T1");
+        auto pending = db->tickets().relayTicketToOtherPos("T1");
         auto t = *testBoxes(db).tickets->query(TicketsObject_::ticketId.equals("T1")).build().findFirst();
         t.paid = 9;
         testBoxes(db).tickets->put(t);
@@ -270,7 +272,7 @@ private Q_SLOTS:
         QCOMPARE(relay->frames.size(), 1);
         QCOMPARE(relay->frames[0].first, QString("TICKET"));
         QCOMPARE(relay->frames[0].second.value("paid", 0.0), 9.0);
-        runTask(db->relayTicketToOtherPos("nope"));
+        runTask(db->tickets().relayTicketToOtherPos("nope"));
         QCOMPARE(relay->frames.size(), 1);
     }
 
@@ -279,7 +281,7 @@ private Q_SLOTS:
     void aGatewayClosedInThePauseEndsItsRelay()
     {
         testBoxes(db).tickets->put(ticket("T1", "UNPAID", 1, 0));
-        auto pending = db->relayTicketToOtherPos("T1");
+        auto pending = db->tickets().relayTicketToOtherPos("T1");
         QVERIFY(!pending.isReady());
         db.reset();
         QVERIFY(pending.isReady());
@@ -293,8 +295,8 @@ private Q_SLOTS:
         CustomerObject c;
         c.customerId = "c1";
         testBoxes(db).customer->put(c);
-        runTask(db->relayTicketToOtherPos("T1"));
-        runTask(db->relayCustomerToOtherPos("c1"));
+        runTask(db->tickets().relayTicketToOtherPos("T1"));
+        runTask(db->tickets().relayCustomerToOtherPos("c1"));
         QCOMPARE(relay->frames.size(), 1);
         QCOMPARE(relay->frames[0].first, QString("CUSTOMER"));
     }

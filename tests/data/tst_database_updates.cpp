@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "data/TicketStore.h"
 #include "support/TestBoxes.h"
 #include "catalogue/ProductObject.h"
 #include "sales/OrderModel.h"
@@ -144,7 +145,7 @@ private Q_SLOTS:
         storeLine("T2", "other");
         const qint64 before = Clock::nowMs();
 
-        runTask(db->voidTicket("T1", "spill"));
+        runTask(db->tickets().voidTicket("T1", "spill"));
         TicketsObject t = ticketNow("T1");
         QCOMPARE(t.ticketStatus, std::optional<QString>("VOID"));
         QCOMPARE(t.voidReason, std::optional<QString>("spill"));
@@ -161,7 +162,7 @@ private Q_SLOTS:
         QTRY_COMPARE(framesOf("ORDER", "order_id", "L1"), 1);
         QTRY_VERIFY(audited("voidTicket"));
 
-        runTask(db->UnvoidTicket("T1"));
+        runTask(db->tickets().UnvoidTicket("T1"));
         t = ticketNow("T1");
         QCOMPARE(t.ticketStatus, std::optional<QString>("UNPAID"));
         QVERIFY(!t.voidReason);
@@ -186,8 +187,8 @@ private Q_SLOTS:
         QFETCH(bool, withId);
         storeLine("T1", "L1");
         const auto id = withId ? std::optional<QString>("nope") : std::nullopt;
-        runTask(db->voidOrder(id, "x"));
-        runTask(db->UnvoidOrder(id));
+        runTask(db->tickets().voidOrder(id, "x"));
+        runTask(db->tickets().UnvoidOrder(id));
         QCOMPARE(testBoxes(db).orders->count(), qint64(1));
         QCOMPARE(lineNow("L1").voidItem, qint64(0));
         QCOMPARE(lineNow("L1").transId, QString("old"));
@@ -207,7 +208,7 @@ private Q_SLOTS:
             m.ordermodifierId = QString("src%1").arg(i);
             c.modifiers.append(m);
         }
-        const std::optional<OrderModel> made = runTask(db->createNewVoidOrder(c, 1));
+        const std::optional<OrderModel> made = runTask(db->tickets().createNewVoidOrder(c, 1));
         QVERIFY(made && made->id && *made->id != "L1");
         QCOMPARE(made->count, 1.0);
         QVERIFY(!made->comboId);
@@ -222,7 +223,7 @@ private Q_SLOTS:
         QVERIFY(mods[0].ordermodifierId != mods[1].ordermodifierId);
         QCOMPARE(made->modifiers[0].ordermodifierId, std::optional<QString>(mods[0].ordermodifierId));
         QCOMPARE(lineNow("L1").productCount, 2.0);  // the caller lowers its own line
-        QVERIFY(!runTask(db->createNewVoidOrder(cartLine("nope"), 1)));
+        QVERIFY(!runTask(db->tickets().createNewVoidOrder(cartLine("nope"), 1)));
     }
 
     void voidAll_data()
@@ -251,7 +252,7 @@ private Q_SLOTS:
         storeLine("T5", "L5");  // voided in the second round
         if (answer) dialogs->answer<ConfirmAlertAsk>(*answer);
 
-        QVERIFY(runTask(db->voidAllUnpaidTickets()));
+        QVERIFY(runTask(db->tickets().voidAllUnpaidTickets()));
         QVERIFY(dialogs->asked.front().is<ConfirmAlertAsk>());
         QCOMPARE(dialogs->asked.front().message,
                  QString("Would you like to confirm void all unapid tickets?"));
@@ -276,7 +277,7 @@ private Q_SLOTS:
         storeTicket("DST");
         storeLine("SRC", "L1");
         const qint64 before = Clock::nowMs();
-        runTask(db->mergedTicket("SRC"));
+        runTask(db->tickets().mergedTicket("SRC"));
         const TicketsObject t = ticketNow("SRC");
         QCOMPARE(t.ticketStatus, std::optional<QString>("MERGED"));
         QVERIFY(t.payAt.value_or(0) >= before);
@@ -284,7 +285,7 @@ private Q_SLOTS:
         QCOMPARE(ticketNow("DST").transId, std::optional<QString>("old"));
         QCOMPARE(lineNow("L1").ticketId, QString("SRC"));  // moving lines is the caller's
         QTRY_COMPARE(framesOf("TICKET", "ticket_id", "SRC"), 1);
-        runTask(db->mergedTicket("nope"));  // nothing stored: still no error
+        runTask(db->tickets().mergedTicket("nope"));  // nothing stored: still no error
     }
 
     void refund_data()
@@ -312,7 +313,7 @@ private Q_SLOTS:
         if (overRefund) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("exceeds its paid"));
         const qint64 before = Clock::nowMs();
 
-        QCOMPARE(runTask(db->refundTickets(t, {}, {}, "Cash", amount)), std::optional<int>(1));
+        QCOMPARE(runTask(db->tickets().refundTickets(t, {}, {}, "Cash", amount)), std::optional<int>(1));
         const TicketsObject after = ticketNow("T1");
         QCOMPARE(after.ticketStatus, std::optional<QString>(status));
         QVERIFY(qAbs(after.paid - paidAfter) < 1e-9);
@@ -336,11 +337,11 @@ private Q_SLOTS:
         l.refund = 1;
         testBoxes(db).orders->put(l);
         storeLine("T1", "L2", 2);
-        DatabaseController::RefundCounts counts{{cartLine("L1"), 2}};
-        QCOMPARE(runTask(db->refundTickets(t, counts, {}, "Cash", 2.5)), std::optional<int>(1));
+        TicketStore::RefundCounts counts{{cartLine("L1"), 2}};
+        QCOMPARE(runTask(db->tickets().refundTickets(t, counts, {}, "Cash", 2.5)), std::optional<int>(1));
         QCOMPARE(lineNow("L1").refund, std::optional<qint64>(3));
         QVERIFY(!lineNow("L2").refund);  // not named in the counts
-        QVERIFY(!runTask(db->refundTickets(cartTicket("nope"), {}, {}, "Cash", 1)));
+        QVERIFY(!runTask(db->tickets().refundTickets(cartTicket("nope"), {}, {}, "Cash", 1)));
         QCOMPARE(testBoxes(db).paymentRecord->count(), qint64(1));
     }
 
@@ -350,29 +351,29 @@ private Q_SLOTS:
         const qint64 before = Clock::nowMs();
         TicketsObject arg;
         arg.ticketId = "T1";
-        runTask(db->updateTicketStatus(std::nullopt, "HOLD", arg));
+        runTask(db->tickets().updateTicketStatus(std::nullopt, "HOLD", arg));
         TicketsObject t = ticketNow("T1");
         QCOMPARE(t.ticketStatus, std::optional<QString>("HOLD"));
         QCOMPARE(t.customerId, std::optional<QString>("c1"));  // none keeps it
         verifyStamped(t, before);
         QVERIFY(t.payAt.value_or(0) >= before);
 
-        runTask(db->updateTicketStatus(QString("c2"), "PAID", arg, 1));
+        runTask(db->tickets().updateTicketStatus(QString("c2"), "PAID", arg, 1));
         t = ticketNow("T1");
         QCOMPARE(t.customerId, std::optional<QString>("c2"));
         QCOMPARE(t.paid_from_customer_account, std::optional<qint64>(1));
 
-        QCOMPARE(runTask(db->updateTicketCustomer(std::nullopt, "T1")), 1);
+        QCOMPARE(runTask(db->tickets().updateTicketCustomer(std::nullopt, "T1")), 1);
         QVERIFY(!ticketNow("T1").customerId);  // none clears it
 
-        db->changeTicketStatus("T1", "ready");
+        db->tickets().changeTicketStatus("T1", "ready");
         t = ticketNow("T1");
         QCOMPARE(t.order_state, std::optional<QString>("ready"));
         QCOMPARE(t.ticketStatus, std::optional<QString>("PAID"));
         QTRY_VERIFY(audited("changeTicketStatus"));
 
         const size_t shown = dialogs->asked.size();
-        db->changeTicketStatus("nope", "ready");
+        db->tickets().changeTicketStatus("nope", "ready");
         QCOMPARE(dialogs->asked.size(), shown + 1);
         QCOMPARE(dialogs->asked.back().message, QString("Ticket not found"));
         QCOMPARE(testBoxes(db).tickets->count(), qint64(1));
@@ -399,7 +400,7 @@ private Q_SLOTS:
         testBoxes(db).tickets->put(stored);
         std::vector<OrderModel> added;
         if (withLines) added.push_back(cartLine("new"));
-        runTask(db->updateTicket(std::nullopt, 1, QString("c1"), 6, added, 2, 7, "T1", total, 1));
+        runTask(db->tickets().updateTicket(std::nullopt, 1, QString("c1"), 6, added, 2, 7, "T1", total, 1));
         const TicketsObject t = ticketNow("T1");
         QCOMPARE(t.transId != std::optional<QString>("old"), written);
         QCOMPARE(t.guest, written ? std::optional<qint64>(6) : std::nullopt);
@@ -417,7 +418,7 @@ private Q_SLOTS:
 
     void failedCardPaymentIsRecordedWithoutTicket()
     {
-        QCOMPARE(runTask(db->updateFailedTicketPayment("nope", "PAID", 10, 10)), 1);
+        QCOMPARE(runTask(db->tickets().updateFailedTicketPayment("nope", "PAID", 10, 10)), 1);
         const auto records = testBoxes(db).paymentRecord->getAll();
         QCOMPARE(records.size(), size_t(1));
         QCOMPARE(records[0].name, QString("EFTPOS"));
@@ -440,13 +441,13 @@ private Q_SLOTS:
         storeLine("T1", "L1");
         const qint64 before = Clock::nowMs();
         if (edit == "price") {
-            runTask(db->changePrice(QString("L1"), 4.2));
+            runTask(db->tickets().changePrice(QString("L1"), 4.2));
         } else if (edit == "discount") {
-            runTask(db->discountOrder("L1", "staff", 15));
+            runTask(db->tickets().discountOrder("L1", "staff", 15));
         } else {
             OrderModel c = cartLine("L1");
             c.rateOfDiscount = 15;
-            runTask(db->orderUpdateDiscount(c));
+            runTask(db->tickets().orderUpdateDiscount(c));
         }
         const OrderObject l = lineNow("L1");
         QCOMPARE(l.tempRate, edit == "price" ? 4.2 : 2.5);
@@ -460,8 +461,8 @@ private Q_SLOTS:
     void splitRaisesPaidCounts()
     {
         storeLine("T1", "L1", 3, 1, "x");
-        DatabaseController::PaidCounts paid{{cartLine("L1", 3, 1), 0.5}, {cartLine("nope"), 1}};
-        runTask(db->updateToSplit(paid));
+        TicketStore::PaidCounts paid{{cartLine("L1", 3, 1), 0.5}, {cartLine("nope"), 1}};
+        runTask(db->tickets().updateToSplit(paid));
         const OrderObject l = lineNow("L1");
         QCOMPARE(l.paidcount, qint64(2));
         QCOMPARE(l.voidItem, qint64(0));
@@ -476,7 +477,7 @@ private Q_SLOTS:
         testBoxes(db).orders->put(l);
         OrderModel c = cartLine("L1", 5);
         c.tempRate = 3;
-        runTask(db->UpdateOrders(8, 1, {c}, 7, "T1", 1));
+        runTask(db->tickets().UpdateOrders(8, 1, {c}, 7, "T1", 1));
         const OrderObject after = lineNow("L1");
         QCOMPARE(testBoxes(db).orders->count(), qint64(1));
         QCOMPARE(after.productCount, 5.0);
@@ -495,7 +496,7 @@ private Q_SLOTS:
         m.price = 3;
         m.isSync = 1;
         testBoxes(db).orderModifier->put(m);
-        runTask(db->updateOrderModifier("M1", 1.5));
+        runTask(db->tickets().updateOrderModifier("M1", 1.5));
         const auto after = testBoxes(db).orderModifier->query(OrderModifierObject_::ordermodifierId.equals("M1")).build().findFirst();
         QCOMPARE(after->price, 1.5);
         QCOMPARE(after->isSync, qint64(0));
@@ -512,11 +513,11 @@ private Q_SLOTS:
             p.split_count = 3;
             return p;
         };
-        runTask(db->updatepaymentSplitIntoDb({part("T1", 15), part("T1", 15), part("T2", 5)}));
-        QCOMPARE(runTask(db->deleteAllPaymentSplitFromDB("T1")), 2);
+        runTask(db->tickets().updatepaymentSplitIntoDb({part("T1", 15), part("T1", 15), part("T2", 5)}));
+        QCOMPARE(runTask(db->tickets().deleteAllPaymentSplitFromDB("T1")), 2);
         relay->frames.clear();
-        runTask(db->updatepaymentSplitIntoDb({part("T1", 10), part("T1", 10), part("T1", 10)}));
-        QCOMPARE(db->getSplitPaymentRecords("T1").size(), size_t(3));
+        runTask(db->tickets().updatepaymentSplitIntoDb({part("T1", 10), part("T1", 10), part("T1", 10)}));
+        QCOMPARE(db->tickets().getSplitPaymentRecords("T1").size(), size_t(3));
         QTRY_VERIFY(!relay->frames.isEmpty());
         QTest::qWait(Timing::scaled(600));  // past the relay delay: every pending relay has gone
         // Both writes of T1's plan relay what is stored then: the 3 new parts.
@@ -529,7 +530,7 @@ private Q_SLOTS:
 
         const qint64 rows = testBoxes(db).loggerModel->count();
         relay->frames.clear();
-        runTask(db->updatepaymentSplitIntoDb({}));
+        runTask(db->tickets().updatepaymentSplitIntoDb({}));
         QTest::qWait(Timing::scaled(600));  // past the relay delay
         QVERIFY(relay->frames.isEmpty());
         QCOMPARE(testBoxes(db).loggerModel->count(), rows);
@@ -537,7 +538,7 @@ private Q_SLOTS:
 
     void kitchenLineMark()
     {
-        db->markOrderAsCompleted(true, "42");
+        db->tickets().markOrderAsCompleted(true, "42");
         QTRY_VERIFY(Pref::getPrefBool("42ORDER_ID", false));
     }
 

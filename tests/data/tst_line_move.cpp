@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "data/TicketStore.h"
 #include "support/TestBoxes.h"
 #include "sales/OrderObject.h"
 #include "sales/TicketsObject.h"
@@ -85,7 +86,7 @@ private Q_SLOTS:
         QFETCH(QString, sourceStatus);
         QFETCH(QStringList, moved);
         const qint64 before = Clock::nowMs();
-        QVERIFY(runTask(db->moveLinesToTicket(chosen, "S", "T")));
+        QVERIFY(runTask(db->tickets().moveLinesToTicket(chosen, "S", "T")));
 
         const TicketsObject s = ticketNow("S");
         const TicketsObject t = ticketNow("T");
@@ -131,7 +132,7 @@ private Q_SLOTS:
         }
         if (cause == "gone") target = "gone";
         const qint64 auditBefore = testBoxes(db).loggerModel->count();
-        QVERIFY(!runTask(db->moveLinesToTicket({"S1", "S3"}, "S", target)));
+        QVERIFY(!runTask(db->tickets().moveLinesToTicket({"S1", "S3"}, "S", target)));
 
         QCOMPARE(ticketNow("S").transId, std::optional<QString>("old"));
         QCOMPARE(lineNow("S1").ticketId, QString("S"));
@@ -150,7 +151,7 @@ private Q_SLOTS:
         FakeBackend backend;
         runTask(backend.configureTerminal());
         DatabaseController *gateway = Get::putReplaceable<DatabaseController>(db.release());
-        QVERIFY(runTask(gateway->moveLinesToTicket({"S1", "S2", "S3"}, "S", "T")));
+        QVERIFY(runTask(gateway->tickets().moveLinesToTicket({"S1", "S2", "S3"}, "S", "T")));
         backend.serve(FakeBackend::api("up-sync"), Json{{"status", true}, {"ticket_trans_ids", Json::array()}, {"order_trans_ids", Json::array()}});
         SyncController sync;
         QVERIFY(runTask(sync.allUpsync()));

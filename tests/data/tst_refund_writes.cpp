@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "data/TicketStore.h"
 #include "support/TestBoxes.h"
 #include "sales/OrderModel.h"
 #include "sales/OrderObject.h"
@@ -66,7 +67,7 @@ private Q_SLOTS:
         storeLine("T1", "L1", 2);
         QVERIFY(refuseTicketUpdates(*env));
 
-        QVERIFY(!runTask(db->refundTickets(t, {}, {}, "Cash", 10)));
+        QVERIFY(!runTask(db->tickets().refundTickets(t, {}, {}, "Cash", 10)));
         // The payout stands on its record; the ticket is as it was.
         QCOMPARE(recordCents("T1"), qint64(0));
         const TicketsObject after = storedTicket(*db, "T1");
@@ -101,7 +102,7 @@ private Q_SLOTS:
         for (double r : records) storePaymentRecord(*db, "T1", r);
         storeLine("T1", "L1", 2);
 
-        QCOMPARE(runTask(db->refundTickets(t, {}, {}, "Cash", amount)), std::optional<int>(1));
+        QCOMPARE(runTask(db->tickets().refundTickets(t, {}, {}, "Cash", amount)), std::optional<int>(1));
         const TicketsObject after = storedTicket(*db, "T1");
         QCOMPARE(after.ticketStatus, std::optional<QString>(status));
         QCOMPARE(Money::toCents(after.paid), Money::toCents(paidAfter));
@@ -121,10 +122,10 @@ private Q_SLOTS:
         storeLine("T1", "L1", 1, 1);
         if (refuse) QVERIFY(refuseTicketUpdates(*env));
 
-        QCOMPARE(runTask(db->UnvoidTicket("T1")), !refuse);
+        QCOMPARE(runTask(db->tickets().UnvoidTicket("T1")), !refuse);
         QCOMPARE(storedTicket(*db, "T1").ticketStatus, std::optional<QString>(refuse ? "VOID" : "UNPAID"));
         QCOMPARE(lineNow("L1").voidItem, qint64(refuse ? 1 : 0));
-        QVERIFY(!runTask(db->UnvoidTicket("nope")));
+        QVERIFY(!runTask(db->tickets().UnvoidTicket("nope")));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "data/TicketStore.h"
 #include "support/TestBoxes.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
@@ -62,8 +63,8 @@ private Q_SLOTS:
         QFETCH(bool, card);
         storeTicket("T1", "UNPAID");
         refuseTicketWrites();
-        const int r = card ? runTask(db->updateFailedTicketPayment("T1", "PAID", 12.5, 12.5))
-                           : runTask(db->updateTicketPayment(
+        const int r = card ? runTask(db->tickets().updateFailedTicketPayment("T1", "PAID", 12.5, 12.5))
+                           : runTask(db->tickets().updateTicketPayment(
                                {.tenderName = "Cash", .ticketId = "T1", .status = "PAID", .amount = 12.5, .subtotal = 12.5}));
         if (!card) QCOMPARE(r, 0);
         const auto records = testBoxes(db).paymentRecord->getAll();
@@ -101,9 +102,9 @@ private Q_SLOTS:
         storeTicket("T1", "UNPAID", storedPaid);
         if (recordedBefore > 0) storeRecord("T1", recordedBefore);
         if (card)
-            runTask(db->updateFailedTicketPayment("T1", "UNPAID", passedPaid, tender));
+            runTask(db->tickets().updateFailedTicketPayment("T1", "UNPAID", passedPaid, tender));
         else
-            runTask(db->updateTicketPayment(
+            runTask(db->tickets().updateTicketPayment(
                 {.tenderName = "Cash", .ticketId = "T1", .status = "UNPAID", .amount = tender, .subtotal = 100}));
         QCOMPARE(Money::toCents(ticketNow("T1").paid), Money::toCents(expected));
     }
@@ -125,7 +126,7 @@ private Q_SLOTS:
         storeTicket("closed", "PAID", 0);
         storeRecord("closed", 3);
 
-        runTask(db->repairTicketPayments());
+        runTask(db->tickets().repairTicketPayments());
 
         QCOMPARE(ticketNow("part").paid, 10.0);
         QCOMPARE(ticketNow("part").ticketStatus, std::optional<QString>("UNPAID"));

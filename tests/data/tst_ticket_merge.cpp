@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "data/TicketStore.h"
 #include "support/TestBoxes.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
@@ -119,7 +120,7 @@ private Q_SLOTS:
         QFETCH(double, paid);
         QFETCH(QStringList, merged);
         const qint64 before = Clock::nowMs();
-        QVERIFY(runTask(db->mergeTickets(target, sources)));
+        QVERIFY(runTask(db->tickets().mergeTickets(target, sources)));
 
         const TicketsObject t = ticketNow(target);
         QCOMPARE(t.ticketStatus, std::optional<QString>("UNPAID"));
@@ -173,7 +174,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, sources);
         storeTicket("P", 4, 4, "PAID");
-        QVERIFY(runTask(db->mergeTickets("C", sources)));
+        QVERIFY(runTask(db->tickets().mergeTickets("C", sources)));
         for (const QString &id : QStringList{"A", "B", "C", "P"}) QCOMPARE(ticketNow(id).transId, std::optional<QString>("old"));
         QCOMPARE(lineTicket("C1"), QString("C"));
         QCOMPARE(reloads->tables, 0);
@@ -200,7 +201,7 @@ private Q_SLOTS:
         }
         if (cause == "gone") target = "gone";
         const qint64 auditBefore = testBoxes(db).loggerModel->count();
-        QVERIFY(!runTask(db->mergeTickets(target, {"A", "B"})));
+        QVERIFY(!runTask(db->tickets().mergeTickets(target, {"A", "B"})));
 
         for (const QString &id : QStringList{"A", "B", "C"}) {
             QCOMPARE(ticketNow(id).ticketStatus, std::optional<QString>("UNPAID"));
@@ -228,9 +229,9 @@ private Q_SLOTS:
         storeLine("E", "E1", 1, 3.0);
         storeRecord("E", "RE", 3);
         runTask(Pref::setPrefBool("AutoClosePaid", true));
-        QVERIFY(runTask(db->mergeTickets("E", {"E", "D"})));
+        QVERIFY(runTask(db->tickets().mergeTickets("E", {"E", "D"})));
         QCOMPARE(recordsOf("E"), ticketNow("E").paid);
-        runTask(db->settleTickets());
+        runTask(db->tickets().settleTickets());
         QCOMPARE(ticketNow("E").ticketStatus, std::optional<QString>("PAID"));
         QCOMPARE(ticketNow("D").ticketStatus, std::optional<QString>("MERGED"));
     }
@@ -242,7 +243,7 @@ private Q_SLOTS:
         runTask(backend.configureTerminal());
         // The up-sync finds the gateway in the locator, which owns it from here.
         DatabaseController *gateway = Get::putReplaceable<DatabaseController>(db.release());
-        QVERIFY(runTask(gateway->mergeTickets("C", {"A", "B"})));
+        QVERIFY(runTask(gateway->tickets().mergeTickets("C", {"A", "B"})));
         backend.serve(FakeBackend::api("up-sync"), Json{{"status", true}, {"ticket_trans_ids", Json::array()}, {"order_trans_ids", Json::array()}});
         SyncController sync;
         QVERIFY(runTask(sync.allUpsync()));

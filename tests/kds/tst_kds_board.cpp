@@ -2,6 +2,7 @@
 // its keys (main and keypad "5", F1), the selection across reloads, the late
 // colour, the line tick, "Clear All", and what the cook sees in both themes.
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "support/TestBoxes.h"
 #include "kds/KdsController.h"
 #include "kds/KdsStore.h"
@@ -274,7 +275,7 @@ private slots:
         testBoxes(db).tickets->put(s);
         TicketsObject c = ticket("COMBO", {3, 4, 5}, 4);
         testBoxes(db).tickets->put(c);
-        for (OrderObject o : db->getOrdersByTicketIdsync("COMBO")) {
+        for (OrderObject o : db->tickets().getOrdersByTicketIdsync("COMBO")) {
             if (o.orderId == "L" + QString::number(lines)) continue;  // the last stays outside the combo
             o.comboId = QString("7");
             o.comboBatchId = QString("CB1");

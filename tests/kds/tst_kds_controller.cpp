@@ -2,6 +2,7 @@
 // category filter, the per-terminal marks, "Clear All", overlapping reloads,
 // the kitchen sound and the order-relay records on both transports.
 #include "data/DataTestSupport.h"
+#include "data/TicketStore.h"
 #include "support/TestBoxes.h"
 #include "events/EventController.h"
 #include "kds/KdsController.h"
@@ -353,14 +354,14 @@ private slots:
     void doneFlagsDoNotGrow()
     {
         ticket("T1", {3});
-        db->markOrderAsCompleted(true, "L1");
-        db->markOrderAsCompleted(true, "gone");
+        db->tickets().markOrderAsCompleted(true, "L1");
+        db->tickets().markOrderAsCompleted(true, "gone");
         settleEvents(20);
         QVERIFY(Pref::getPrefBool("L1ORDER_ID"));
-        runTask(db->dropStaleDoneFlags());
+        runTask(db->tickets().dropStaleDoneFlags());
         QVERIFY(Pref::getPreferenceValues().contains("L1ORDER_ID"));
         QVERIFY(!Pref::getPreferenceValues().contains("goneORDER_ID"));
-        db->markOrderAsCompleted(false, "L1");
+        db->tickets().markOrderAsCompleted(false, "L1");
         settleEvents(20);
         QVERIFY(!Pref::getPreferenceValues().contains("L1ORDER_ID"));
     }

@@ -2,6 +2,7 @@
 // dialogs, a recording print service and scripted providers: what each path
 // stores, books and prints, and what it refuses to do.
 #include "events/EventController.h"
+#include "data/TicketStore.h"
 #include "support/TestBoxes.h"
 #include "kiosk/KioskCheckout.h"
 #include "kiosk/KioskTexts.h"
@@ -39,7 +40,7 @@ class TestKioskCheckout : public QObject {
     std::vector<TicketsObject> tickets() const { return testBoxes(f.db).tickets->getAll(); }
     std::vector<PaymentRecordObject> records(const QString &ticketId) const
     {
-        return runTask(f.db->getPaymentRecordByTicket(ticketId));
+        return runTask(f.db->tickets().getPaymentRecordByTicket(ticketId));
     }
     // A checkout started without waiting; its outcome once it ends.
     static std::shared_ptr<std::optional<Outcome>> startPay(DialogPlace place = DialogPlace())

@@ -6,6 +6,7 @@
 #include "support/TestBoxes.h"
 #include "catalogue/DataExlusionObject.h"
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "kiosk/KioskAsks.h"
 #include "kiosk/KioskCartController.h"
 #include "kiosk/KioskComboController.h"
@@ -241,11 +242,11 @@ private Q_SLOTS:
     void modifiedProductsStandApart()
     {
         auto builder = open(combo("1-3:301,101"));
-        ProductObject mayo = chosen(*db->getFoodById(301), 1);
-        mayo.selectedModifiers = {*db->getModifierById(51)};
+        ProductObject mayo = chosen(*db->menu().getFoodById(301), 1);
+        mayo.selectedModifiers = {*db->menu().getModifierById(51)};
         mayo.selectedModifiers[0].selectedCount = 2;
-        ProductObject chilli = chosen(*db->getFoodById(301), 0);
-        chilli.selectedModifiers = {*db->getModifierById(52)};
+        ProductObject chilli = chosen(*db->menu().getFoodById(301), 0);
+        chilli.selectedModifiers = {*db->menu().getModifierById(52)};
         chilli.selectedModifiers[0].selectedCount = 1;
         dialogs->answer<ComboSlotProductAsk>(mayo);
         dialogs->answer<ComboSlotProductAsk>(chilli);
@@ -294,7 +295,7 @@ private Q_SLOTS:
             permissions["BYPASS_PRODUCT_MODIFICATION"] = true;
             state->setPermissionMap(permissions);
         }
-        dialogs->answer<ComboSlotProductAsk>(chosen(*db->getFoodById(301), 1));
+        dialogs->answer<ComboSlotProductAsk>(chosen(*db->menu().getFoodById(301), 1));
         auto builder = open(combo("1-2:301,101;1-1:201"), update);
         runTask(builder->tapProduct(301));
         QCOMPARE(dialogs->countOf<ComboSlotProductAsk>(), pages);
@@ -341,7 +342,7 @@ private Q_SLOTS:
     void filledProductNotOfferedAddsNothing()
     {
         ComboObject c = combo("1-1:101");
-        ComboGroupProductObject row = db->groupProductCategoryObjects(10).front();
+        ComboGroupProductObject row = db->menu().groupProductCategoryObjects(10).front();
         row.extraPricee = 1.5;
         testBoxes(db).comboGroupProduct->put(row);
         DataExlusionObject exclusion;
@@ -392,10 +393,10 @@ private Q_SLOTS:
         ComboObject c = combo(QString("1-3:201,202,601,602,401"));
         // The cola row's combo costs 6.00.
         if (target == 6.0) c.comboPrice = 6.0;
-        ComboGroupCart group{db->getComboGroupbyComboId(kCombo).front(), {}};
-        for (int i = 0; i < ids.size(); ++i) group.products.append(chosen(*db->getFoodById(ids[i]), quantities[i]));
+        ComboGroupCart group{db->menu().getComboGroupbyComboId(kCombo).front(), {}};
+        for (int i = 0; i < ids.size(); ++i) group.products.append(chosen(*db->menu().getFoodById(ids[i]), quantities[i]));
         const QList<OrderModel> lines = upgrade
-            ? KioskComboLines::upgradeLines({group}, c, chosen(*db->getFoodById(101), 1), *db)
+            ? KioskComboLines::upgradeLines({group}, c, chosen(*db->menu().getFoodById(101), 1), *db)
             : KioskComboLines::comboTapLines({group}, c, *db);
         QCOMPARE(lines.size(), rates.size());
         double total = 0;
@@ -419,8 +420,8 @@ private Q_SLOTS:
     {
         Clock::setFixedMs(1'760'000'000'000);
         ComboObject c = combo("1-3:201,202");
-        ComboGroupCart group{db->getComboGroupbyComboId(kCombo).front(),
-            {chosen(*db->getFoodById(201), 1), chosen(*db->getFoodById(202), 2)}};
+        ComboGroupCart group{db->menu().getComboGroupbyComboId(kCombo).front(),
+            {chosen(*db->menu().getFoodById(201), 1), chosen(*db->menu().getFoodById(202), 2)}};
         QSet<QString> comboBatches;
         QSet<QString> ids;
         for (int call = 0; call < 1000; ++call) {
@@ -441,8 +442,8 @@ private Q_SLOTS:
     void linesCarryModifiersAndSize()
     {
         ComboObject c = combo("1-3:301");
-        ProductObject wrap = chosen(*db->getFoodById(301), 2);
-        ModifiersObject mayo = *db->getModifierById(51);
+        ProductObject wrap = chosen(*db->menu().getFoodById(301), 2);
+        ModifiersObject mayo = *db->menu().getModifierById(51);
         mayo.selectedCount = 3;
         wrap.selectedModifiers = {mayo};
         SizesObject large;
@@ -450,7 +451,7 @@ private Q_SLOTS:
         large.sizeName = "Large";
         large.sizeAmount = 12.0;
         wrap.selectedSize = large;
-        ComboGroupCart group{db->getComboGroupbyComboId(kCombo).front(), {wrap}};
+        ComboGroupCart group{db->menu().getComboGroupbyComboId(kCombo).front(), {wrap}};
         const QList<OrderModel> lines = KioskComboLines::comboTapLines({group}, c, *db);
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines[0].size, QString("Large"));

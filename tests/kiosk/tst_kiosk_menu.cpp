@@ -8,6 +8,8 @@
 #include "catalogue/SubCategoryObject.h"
 #include "customers/LoyaltyController.h"
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
+#include "data/MenuStore.h"
 #include "kiosk/KioskAsks.h"
 #include "kiosk/KioskHomeController.h"
 #include "kiosk/SelfkioskController.h"
@@ -178,7 +180,7 @@ class TestKioskMenu : public QObject {
     // Marks and states a tile shows: a banner, tags, no longer on sale.
     void markedBurgers()
     {
-        ProductObject spicy = *db->getFoodById(111);
+        ProductObject spicy = *db->menu().getFoodById(111);
         spicy.banner = QString("SPICY");
         testBoxes(db).products->put(spicy);
         for (const char *text : {"Vegan", "New"}) {
@@ -405,7 +407,7 @@ private Q_SLOTS:
         const KioskMenuSearch::Results found = menu->searchResults();
         QCOMPARE(comboIds(found.combos), combos);
         QCOMPARE(ids(found.products), products);
-        QCOMPARE(ids(found.products), ids(db->productSearch(text)));
+        QCOMPARE(ids(found.products), ids(db->menu().productSearch(text)));
         // A tile tap clears it all, and the pages come back where they were.
         QSignalSpy moved(menu.get(), &KioskHomeController::pageRequested);
         menu->tapTile();
@@ -618,8 +620,8 @@ private Q_SLOTS:
         open();
         QVERIFY(menu->customer());
         QCOMPARE(menu->customer()->name, name);
-        QCOMPARE(db->getCustomerByIdSync(QString("C-1"))->name, name);
-        QVERIFY(!db->getCustomerByIdSync(QString("C-9")));
+        QCOMPARE(db->people().getCustomerByIdSync(QString("C-1"))->name, name);
+        QVERIFY(!db->people().getCustomerByIdSync(QString("C-9")));
         if (!logged.isEmpty()) QVERIFY2(log.contains(logged), qPrintable(log.dump()));
         QVERIFY2(!log.contains("QR-77") && !log.contains("C-1"), qPrintable(log.dump()));
     }

@@ -17,6 +17,7 @@
 #include "catalogue/SizesObject.h"
 #include "catalogue/SurchargeObject.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "events/EventController.h"
 #include "kiosk/KioskCartController.h"
 #include "kiosk/KioskHomeController.h"
@@ -356,7 +357,7 @@ class TestKioskOrder : public QObject {
     {
         for (const TicketsObject &t : testBoxes(db).tickets->getAll()) {
             qint64 booked = 0;
-            for (const PaymentRecordObject &r : runTask(db->getPaymentRecordByTicket(t.ticketId))) booked += Money::toCents(r.amount);
+            for (const PaymentRecordObject &r : runTask(db->tickets().getPaymentRecordByTicket(t.ticketId))) booked += Money::toCents(r.amount);
             if (t.ticketStatus == std::optional<QString>("PAID"))
                 QVERIFY2(booked > 0 && booked == Money::toCents(t.paid), qPrintable(t.ticketId));
         }
@@ -508,7 +509,7 @@ private Q_SLOTS:
         QVERIFY(!card->received().isEmpty());
         QVERIFY2(card->received().first().payload.endsWith(",0,1935"), qPrintable(card->received().first().payload));
 
-        const std::vector<OrderModel> lines = db->getTickets(t.ticketId);
+        const std::vector<OrderModel> lines = db->tickets().getTickets(t.ticketId);
         QCOMPARE(lines.size(), size_t(3));
         const auto lineOf = [&lines](qint64 product) {
             return *std::find_if(lines.begin(), lines.end(), [product](const OrderModel &l) { return l.menu.id == product; });
@@ -525,7 +526,7 @@ private Q_SLOTS:
         for (const OrderModel &l : lines) lineCents += Money::toCents(l.tempRate * l.count);
         QCOMPARE(lineCents, 850 + 1250);
 
-        const std::vector<PaymentRecordObject> payments = runTask(db->getPaymentRecordByTicket(t.ticketId));
+        const std::vector<PaymentRecordObject> payments = runTask(db->tickets().getPaymentRecordByTicket(t.ticketId));
         QCOMPARE(payments.size(), size_t(1));
         QCOMPARE(payments[0].name, QString("EFTPOS"));
         QCOMPARE(Money::toCents(payments[0].amount), 1935);
@@ -643,8 +644,8 @@ private Q_SLOTS:
         QCOMPARE(Money::toCents(t.discount), 2000);
         QCOMPARE(Money::toCents(t.surcharge), 1000);
         QCOMPARE(Money::toCents(t.paid), 0);
-        QCOMPARE(db->getTickets(t.ticketId).size(), size_t(3));
-        QVERIFY(runTask(db->getPaymentRecordByTicket(t.ticketId)).empty());
+        QCOMPARE(db->tickets().getTickets(t.ticketId).size(), size_t(3));
+        QVERIFY(runTask(db->tickets().getPaymentRecordByTicket(t.ticketId)).empty());
         QVERIFY(card->received().isEmpty());
         QVERIFY(t.shortId);
         QCOMPARE(placed.number, *t.shortId);

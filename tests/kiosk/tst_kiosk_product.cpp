@@ -5,6 +5,7 @@
 #include "customers/LoyaltyController.h"
 #include "support/TestBoxes.h"
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "kiosk/KioskAsks.h"
 #include "kiosk/KioskProductDetailController.h"
 #include "kiosk/ui/KioskPicture.h"
@@ -60,7 +61,7 @@ class TestKioskProduct : public QObject {
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
         return true;
     }
-    ProductObject stored(qint64 id) { return *db->productByIdSync(id); }
+    ProductObject stored(qint64 id) { return *db->menu().productByIdSync(id); }
     // A fresh copy as the menu hands it over.
     KioskProductDetailController *open(ProductObject product, bool isEdit = false,
         std::optional<CustomerObject> customer = std::nullopt, std::optional<KioskComboSlot> slot = std::nullopt)
@@ -426,12 +427,12 @@ private Q_SLOTS:
         f.modifier(102, 10, "Ketchup", 0.5);
         ProductObject line = stored(1);
         line.selectedCount = 1;
-        line.selectedSize = *db->getSizeBySizeId(6);
-        ModifiersObject ketchup = *db->getModifierById(102);
+        line.selectedSize = *db->menu().getSizeBySizeId(6);
+        ModifiersObject ketchup = *db->menu().getModifierById(102);
         ketchup.selectedCount = 1;
         line.selectedModifiers = {ketchup};
         if (sizeGone) {
-            SizesObject large = *db->getSizeBySizeId(6);
+            SizesObject large = *db->menu().getSizeBySizeId(6);
             large.is_delete = 1;
             testBoxes(db).sizes->put(large);
         }

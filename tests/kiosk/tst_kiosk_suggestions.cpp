@@ -5,6 +5,7 @@
 #include "customers/LoyaltyController.h"
 #include "support/TestBoxes.h"
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "kiosk/KioskAsks.h"
 #include "kiosk/KioskCartController.h"
 #include "kiosk/KioskCheckout.h"
@@ -72,7 +73,7 @@ class TestKioskSuggestions : public QObject {
     {
         OrderModel l;
         l.id = QString("line%1").arg(product);
-        l.menu = *db->productByIdSync(product);
+        l.menu = *db->menu().productByIdSync(product);
         l.count = 1;
         l.tempRate = rate;
         l.rateOfDiscount = 0.0;

@@ -4,6 +4,7 @@
 // payment opens it once, however many of the drawer rules apply to it: a
 // second pulse seconds later springs open a drawer the cashier has just shut.
 #include "payment/PaymentScreenState.h"
+#include "data/MenuStore.h"
 #include "support/TestBoxes.h"
 #include "print/PrintFixture.h"
 #include "sales/TicketsObject.h"
@@ -153,7 +154,7 @@ private Q_SLOTS:
         setBool("checkDrawerOnEftPosPayment", onEftpos);
         w.catalogue->product(1, 12.30);
         auto till = w.till(TillWorld::dining(3, 2));
-        runTask(till->cart().addToUnorderedList(*w.db->getFoodById(1)));
+        runTask(till->cart().addToUnorderedList(*w.db->menu().getFoodById(1)));
         runTask(till->makePayment(kind, kind == "Cash" ? 20.0 : 12.30));
         QCOMPARE(w.tickets().front().ticketStatus, std::optional<QString>("PAID"));
         QCOMPARE(pulsesOfThePayment(*printer, print), expected);

@@ -1,4 +1,5 @@
 #include "PaymentFixture.h"
+#include "data/TicketStore.h"
 #include "support/TestBoxes.h"
 #include "RecordingCentral.h"
 #include "app/Route.h"
@@ -406,7 +407,7 @@ private Q_SLOTS:
             p.splitted_value = 16.0;
         }
         parts[0].paid = true;
-        runTask(f.db->updatepaymentSplitIntoDb(parts));
+        runTask(f.db->tickets().updatepaymentSplitIntoDb(parts));
         runTask(page->state()->loadData());
         page->state()->selectSplitPart(1);
         settle();

@@ -1,4 +1,5 @@
 #include "PaymentFixture.h"
+#include "data/TicketStore.h"
 #include "support/TestBoxes.h"
 #include "data/DataSeams.h"
 #include "payment/PaymentAsks.h"
@@ -48,7 +49,7 @@ class TestPaymentSplit : public QObject {
     QList<double> partValues(const QString &id) const
     {
         QList<double> out;
-        for (const PaymentSplitModel &p : f.db->getSplitPaymentRecords(id)) out << p.splitted_value;
+        for (const PaymentSplitModel &p : f.db->tickets().getSplitPaymentRecords(id)) out << p.splitted_value;
         return out;
     }
     void storeParts(int n, int paid)
@@ -59,7 +60,7 @@ class TestPaymentSplit : public QObject {
             parts[i].splitted_value = 5;
             parts[i].paid = i < paid;
         }
-        runTask(f.db->updatepaymentSplitIntoDb(parts));
+        runTask(f.db->tickets().updatepaymentSplitIntoDb(parts));
     }
 
 private Q_SLOTS:

@@ -1,4 +1,5 @@
 #include "PaymentFixture.h"
+#include "data/TicketStore.h"
 #include "support/TestBoxes.h"
 #include "payment/CardTender.h"
 #include "sales/Totals.h"
@@ -197,7 +198,7 @@ private Q_SLOTS:
         s->paymentSplits[0].selected = true;
         s->amountEntry = "15";
         runTask(s->paymentUpdate("Cash"));
-        const auto stored = f.db->getSplitPaymentRecords("T1");
+        const auto stored = f.db->tickets().getSplitPaymentRecords("T1");
         QCOMPARE(stored.size(), size_t(2));
         QVERIFY(stored[0].paid);
         QVERIFY(!stored[1].paid);

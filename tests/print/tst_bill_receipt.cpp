@@ -1,6 +1,7 @@
 // The bill end to end: a ticket and its lines on a real store, printed with
 // printToPrinter on receipt printers at FakePrinters, read back from the bytes.
 #include "BillFixture.h"
+#include "data/TicketStore.h"
 #include "support/TestBoxes.h"
 #include "print/BillReceipt.h"
 
@@ -273,7 +274,7 @@ private Q_SLOTS:
         }
         for (const OrderObject &l : lines) f->put(l);
         testBoxes(f->db).tickets->put(t);
-        OrderLines stored = f->db->getTickets("1207");
+        OrderLines stored = f->db->tickets().getTickets("1207");
         const QByteArray bytes = QCoro::waitFor(BillReceipt::getBillReceipt(printer, t, stored, 45.5, 5.93, 1.1));
         const DecodedSlip slip = decodeEscPos(bytes, name == "long" ? 384 : 558);
         QVERIFY2(slip.error.isEmpty(), qPrintable(slip.error));
@@ -299,7 +300,7 @@ private Q_SLOTS:
         QTest::qWait(100);
         QVERIFY(front->connections().isEmpty());
         const auto allMarked = [&] {
-            for (const OrderModel &l : f->db->getTickets("B1"))
+            for (const OrderModel &l : f->db->tickets().getTickets("B1"))
                 if (l.printKot != 1) return false;
             return true;
         };

@@ -1,6 +1,7 @@
 // The three kitchen layouts read back from their bytes: the blocks each
 // prints, in order, for the cases that tell them apart.
 #include "KitchenFixture.h"
+#include "data/TicketStore.h"
 #include "support/TestBoxes.h"
 #include "SlipChecks.h"
 #include "catalogue/ComboObject.h"
@@ -148,7 +149,7 @@ private Q_SLOTS:
         for (const QString &s : settings)
             if (s.endsWith("=true")) QCoro::waitFor(Pref::setPrefBool(s.section('=', 0, 0), true));
         PrinterObject printer = f->addKitchenPrinter("Grill;-;K", 1);
-        TicketsObject ticket = *runTask(f->db->getTicketById("K1"));
+        TicketsObject ticket = *runTask(f->db->tickets().getTicketById("K1"));
         OrderLines lines;
         this->scenario(scenario, printer, ticket, lines);
         const QByteArray bytes = render(layout, printer, ticket, lines, reprint);
@@ -189,7 +190,7 @@ private Q_SLOTS:
                      {"customerNameWidth", &PrinterObject::customerNameWidth}, {"customerNameHeight", &PrinterObject::customerNameHeight}})
                 if (field == QLatin1String(name)) printer.*member = value;
         }
-        TicketsObject ticket = *runTask(f->db->getTicketById("K1"));
+        TicketsObject ticket = *runTask(f->db->tickets().getTicketById("K1"));
         OrderLines lines;
         scenario("", printer, ticket, lines);
         lines.push_back(line(30, "Cake", 3, 12, 12.25));
@@ -203,7 +204,7 @@ private Q_SLOTS:
     void perLineSlipsShareTheTotal()
     {
         PrinterObject printer = f->addKitchenPrinter("Grill;-;K", 1);
-        TicketsObject ticket = *runTask(f->db->getTicketById("K1"));
+        TicketsObject ticket = *runTask(f->db->tickets().getTicketById("K1"));
         OrderLines lines;
         scenario("three slips", printer, ticket, lines);
         const QByteArray bytes = runTask(KitchenReceipt::groupedReceipt(printer, ticket, lines, false));
@@ -217,7 +218,7 @@ private Q_SLOTS:
         setText("KITCHENPRINTCASH", "");
         QCoro::waitFor(Pref::setPrefBool("KITCHENPRINTCASH", true));
         PrinterObject printer = f->addKitchenPrinter("Grill;-;K", 1);
-        TicketsObject ticket = *runTask(f->db->getTicketById("K1"));
+        TicketsObject ticket = *runTask(f->db->tickets().getTicketById("K1"));
         OrderLines lines;
         scenario("swapped", printer, ticket, lines);
         const QByteArray bytes = runTask(KitchenReceipt::getKitchenReceipt(printer, ticket, lines, false, {}));

@@ -2,6 +2,7 @@
 // layout each gets, overlapping prints of one ticket, the reprint's kitchen
 // display reset, the whole road to a capture printer, and the relayed order.
 #include "KitchenFixture.h"
+#include "data/TicketStore.h"
 #include "support/TestBoxes.h"
 #include "events/EventController.h"
 #include "print/transports/SocketConnector.h"
@@ -109,7 +110,7 @@ private Q_SLOTS:
             const QStringList p = l.split(';');
             f->addLine(p[0], p[1].toLongLong(), 1, p.contains("v") ? 1 : 0, p.contains("p") ? 1 : 0);
         }
-        TicketsObject t = *runTask(f->db->getTicketById("K1"));
+        TicketsObject t = *runTask(f->db->tickets().getTicketById("K1"));
         t.ticketStatus = status;
         testBoxes(f->db).tickets->put(t);
         KitchenPrintOptions options;
@@ -122,15 +123,15 @@ private Q_SLOTS:
 
     void reprintClearsKitchenDisplayEvenWhenNothingPrints()
     {
-        TicketsObject t = *runTask(f->db->getTicketById("K1"));
+        TicketsObject t = *runTask(f->db->tickets().getTicketById("K1"));
         t.marked_as_complete_by_kds = true;
         t.writeKds = QStringList{"kds1"};
         testBoxes(f->db).tickets->put(t);
         KitchenPrintOptions options;
         options.reprintKot = true;
         runTask(f->print->printToKitchen(QString("K1"), options));
-        QTRY_VERIFY(runTask(f->db->getTicketById("K1"))->writeKds.isEmpty());
-        QCOMPARE(runTask(f->db->getTicketById("K1"))->marked_as_complete_by_kds, std::optional<bool>(false));
+        QTRY_VERIFY(runTask(f->db->tickets().getTicketById("K1"))->writeKds.isEmpty());
+        QCOMPARE(runTask(f->db->tickets().getTicketById("K1"))->marked_as_complete_by_kds, std::optional<bool>(false));
         QCOMPARE(f->fakes.tcp.size(), 0);
     }
 
@@ -284,7 +285,7 @@ private Q_SLOTS:
         addPrinters({"A;-;K"});
         f->addLine("1", 10);
         f->addLine("2", 20, 1, 0, 1);
-        TicketsObject relayed = *runTask(f->db->getTicketById("K1"));
+        TicketsObject relayed = *runTask(f->db->tickets().getTicketById("K1"));
         relayed.co_ref_note = "from the frame";
         json ticket = relayed.toJson();
         if (malformed) ticket["subtotal"] = "lots";
@@ -301,7 +302,7 @@ private Q_SLOTS:
             QVERIFY(decodeEscPos(f->fakes.tcp.first().bytes).grids().join('\n').contains("Notes :from the frame"));
         }
         QCOMPARE(testBoxes(f->db).tickets->count(), ticketsBefore);
-        QVERIFY(!runTask(f->db->getTicketById("K1"))->co_ref_note);  // nothing stored
+        QVERIFY(!runTask(f->db->tickets().getTicketById("K1"))->co_ref_note);  // nothing stored
     }
 };
 

@@ -3,6 +3,7 @@
 // it, a refused store write, the controllers' lifetime, and the printer
 // product picker's query.
 #include "LabelFixture.h"
+#include "data/MenuStore.h"
 #include "support/TestBoxes.h"
 #include "printer_setup/CatalogueListingControllers.h"
 #include "printer_setup/LabelPrintController.h"
@@ -144,7 +145,7 @@ private Q_SLOTS:
         } else if (kind == "category") {
             auto *c = Get::find<CategoryListingController>();
             QVERIFY(which == 0 ? c->setHidden(id, on) : c->setInactive(id, on));
-            const CategoryObject stored = *f->db->getCategoryByCategoryId(id);
+            const CategoryObject stored = *f->db->menu().getCategoryByCategoryId(id);
             QCOMPARE((which == 0 ? stored.hideFromMenu : stored.inactive).value_or(-1), on ? 1 : 0);
             QCOMPARE(stored.is_sync, 0);
         } else {
@@ -254,7 +255,7 @@ private Q_SLOTS:
         QFETCH(QList<qint64>, categoryIds);
         QFETCH(QList<qint64>, found);
         std::optional<CategoryObject> c;
-        if (category) c = f->db->getCategoryByCategoryId(category);
+        if (category) c = f->db->menu().getCategoryByCategoryId(category);
         std::optional<SubCategoryObject> s;
         if (sub) {
             s.emplace();

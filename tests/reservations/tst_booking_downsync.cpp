@@ -6,6 +6,8 @@
 #include "data/DataTestSupport.h"
 #include "support/TestBoxes.h"
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
+#include "data/DownloadStore.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "sales/TableBookingObject.h"
@@ -85,7 +87,7 @@ private Q_SLOTS:
 
         TableBookingObject moved = stored("R7");
         moved.tableId = 9;
-        runTask(db->updateTableBooking(moved));
+        runTask(db->people().updateTableBooking(moved));
 
         // The cloud has not seen the move: it still says table 3, and R8 moved there.
         LogCapture log;
@@ -118,13 +120,13 @@ private Q_SLOTS:
         download(false, Json::array({cloudRow(7, "R7", 3)}));
         TableBookingObject moved = stored("R7");
         moved.tableId = 9;
-        runTask(db->updateTableBooking(moved));
-        const std::vector<TableBookingObject> sent = runTask(db->getUnSyncTableBookings());
+        runTask(db->people().updateTableBooking(moved));
+        const std::vector<TableBookingObject> sent = runTask(db->downloads().getUnSyncTableBookings());
         QCOMPARE(sent.size(), std::size_t(1));
         QCOMPARE(sent[0].tableId, std::optional<qint64>(9));
         moved.tableId = 12;
-        runTask(db->updateTableBooking(moved));
-        runTask(db->completeTableBookingSync(sent));
+        runTask(db->people().updateTableBooking(moved));
+        runTask(db->downloads().completeTableBookingSync(sent));
         QCOMPARE(stored("R7").isSync, std::optional<qint64>(0));
         download(false, Json::array({cloudRow(7, "R7", 9)}));
         QCOMPARE(stored("R7").tableId, std::optional<qint64>(12));
@@ -147,7 +149,7 @@ private Q_SLOTS:
         download(false, Json::array({cloudRow(7, "R7", 3)}));
         TableBookingObject moved = this->stored("R7");
         moved.tableId = 9;
-        runTask(db->updateTableBooking(moved));
+        runTask(db->people().updateTableBooking(moved));
         Json bad = cloudRow(8, "R8", 4);
         bad.erase(drop.toStdString());
         backend->serveEnvelope(FakeBackend::api("downsync_table_booking"), Json::array({cloudRow(7, "R7", 3), bad}), "t2");

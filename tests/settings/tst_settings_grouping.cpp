@@ -3,6 +3,7 @@
 // a cancel, a delete, and what the till reads from it. PNGs of the picker and
 // the price tag page in both themes.
 #include "catalogue/CategoryObject.h"
+#include "data/MenuStore.h"
 #include "support/TestBoxes.h"
 #include "catalogue/PriceTagObject.h"
 #include "settings/CategoryGroupingController.h"
@@ -94,7 +95,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!visible(*w, "dlg.multiSelect.ok"));
         QTRY_COMPARE(Pref::getPref(key, "<none>"), after);
         // What the till makes of it: "[]" limits nothing.
-        if (after == "[]") QCOMPARE(f->db->filteredCategory("takeout").size(), size_t(0));
+        if (after == "[]") QCOMPARE(f->db->menu().filteredCategory("takeout").size(), size_t(0));
     }
 
     void pickerInTheDark()

@@ -1,6 +1,7 @@
 // The end-of-shift questions and the panel's sign-out without their widgets:
 // a real store, the dialogs answered from a script.
 #include "events/EventSeams.h"
+#include "data/PeopleStore.h"
 #include "support/TestBoxes.h"
 #include "platform/Clock.h"
 #include "print/PrintFixture.h"
@@ -60,9 +61,9 @@ class TestEndShiftStates : public QObject {
         s.name = name;
         testBoxes(f->db).staff->put(s);
         Clock::setFixedMs(ms);
-        return runTask(f->db->checkinStaff(staff, kDay));
+        return runTask(f->db->people().checkinStaff(staff, kDay));
     }
-    std::optional<AttendanceObject> stored(const QString &id) { return f->db->attendanceController(id, kDay); }
+    std::optional<AttendanceObject> stored(const QString &id) { return f->db->people().attendanceController(id, kDay); }
 
 private Q_SLOTS:
     void init() { f = std::make_unique<PrintFixture>(); }
@@ -75,7 +76,7 @@ private Q_SLOTS:
     void forcedClockOutStoresTheMinute()
     {
         const AttendanceObject ann = clockedIn(1, "Ann", at(9, 0));
-        runTask(f->db->logBreakIn(ann.attendanceId, "unpaid"));
+        runTask(f->db->people().logBreakIn(ann.attendanceId, "unpaid"));
         StaffForceClockoutState state({ann}, kDay);
         QVERIFY(!state.rows()[0].clockOut);
         f->dialogs->answer<ChoiceAsk>(0);
@@ -129,8 +130,8 @@ private Q_SLOTS:
         QFETCH(std::optional<bool>, confirm);
         const AttendanceObject ann = clockedIn(1, "Ann", at(9, 0));
         const AttendanceObject bob = clockedIn(2, "Bob", at(9, 30));
-        runTask(f->db->forceCheckout(ann.attendanceId, QDateTime::fromMSecsSinceEpoch(at(16, 0))));
-        if (bothOut) runTask(f->db->forceCheckout(bob.attendanceId, QDateTime::fromMSecsSinceEpoch(at(16, 0))));
+        runTask(f->db->people().forceCheckout(ann.attendanceId, QDateTime::fromMSecsSinceEpoch(at(16, 0))));
+        if (bothOut) runTask(f->db->people().forceCheckout(bob.attendanceId, QDateTime::fromMSecsSinceEpoch(at(16, 0))));
         StaffForceClockoutState state({ann, bob}, kDay);
         if (confirm) f->dialogs->answer<ConfirmAlertAsk>(*confirm);
         QTEST(runTask(state.proceed()), "answer");

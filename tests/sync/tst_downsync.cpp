@@ -6,6 +6,7 @@
 #include "catalogue/ProductObject.h"
 #include "data/DataSeams.h"
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "data/DatabaseHelper.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
@@ -367,7 +368,7 @@ private slots:
         Json product = FakeBackend::fixture("catalogue/ProductObject.json").at(0);
         product["id"] = 555;
         backend->serve(FakeBackend::api("product_one"), Json{{"status", true}, {"data", product}});
-        const auto found = runTask(db->getFoodByIdSync(555));
+        const auto found = runTask(db->menu().getFoodByIdSync(555));
         QVERIFY(found);
         QCOMPARE(backend->requestsTo(FakeBackend::api("product_one")).first().queryValue("id"), QString("555"));
         QVERIFY(testBoxes(db).products->get(555));

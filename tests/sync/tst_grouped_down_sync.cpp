@@ -8,6 +8,8 @@
 #include "data/NewTicket.h"
 #include "data/DataTestSupport.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/DownloadStore.h"
 #include "events/EventController.h"
 #include "platform/Get.h"
 #include "platform/socketio/Client.h"
@@ -131,16 +133,16 @@ Sale sell(DatabaseController &db, qint64 terminalId)
     line.tempRate = 4.5;
     line.count = 2;
     std::vector<OrderModel> lines{line};
-    const auto created = runTask(db.createTicket({.createBy = 1, .lines = std::move(lines), .terminalId = terminalId,
+    const auto created = runTask(db.tickets().createTicket({.createBy = 1, .lines = std::move(lines), .terminalId = terminalId,
         .status = QStringLiteral("UNPAID"), .orderType = QStringLiteral("takeaway"), .total = 9.0, .userId = 1}));
     if (!created.ticketId) return {};
-    const TicketsObject ticket = *runTask(db.getTicketById(*created.ticketId));
+    const TicketsObject ticket = *runTask(db.tickets().getTicketById(*created.ticketId));
     const double due = utils::ticketPrice(ticket);
-    if (runTask(db.updateTicketPayment({.tenderName = QStringLiteral("Cash"), .ticketId = ticket.ticketId,
+    if (runTask(db.tickets().updateTicketPayment({.tenderName = QStringLiteral("Cash"), .ticketId = ticket.ticketId,
             .status = QStringLiteral("PAID"), .discount = ticket.discount, .gratuity = ticket.gratuity, .amount = due,
             .subtotal = ticket.subtotal, .surcharge = ticket.surcharge})) != 1)
         return {};
-    const std::vector<PaymentRecordObject> records = runTask(db.getPaymentRecordByTicket(ticket.ticketId));
+    const std::vector<PaymentRecordObject> records = runTask(db.tickets().getPaymentRecordByTicket(ticket.ticketId));
     if (records.size() != 1) return {};
     return {ticket.ticketId, records[0].recordId, due};
 }
@@ -213,14 +215,14 @@ private Q_SLOTS:
         QCOMPARE(asked[0].queryValue("terminal_id"), QString("7"));
         QCOMPARE(backend->requestsTo(upSyncPath()).size(), 1);  // terminal 7 had nothing to send
 
-        const std::optional<TicketsObject> ticket = runTask(other.db->getTicketById(sale.ticketId));
+        const std::optional<TicketsObject> ticket = runTask(other.db->tickets().getTicketById(sale.ticketId));
         QVERIFY(ticket);
         QCOMPARE(ticket->ticketStatus, std::optional<QString>("PAID"));
         QCOMPARE(ticket->terminalId, qint64(8));
-        const std::vector<OrderObject> lines = other.db->getOrdersByTicketId(sale.ticketId);
+        const std::vector<OrderObject> lines = other.db->tickets().getOrdersByTicketId(sale.ticketId);
         QCOMPARE(lines.size(), size_t(1));
         QCOMPARE(lines[0].productCount, 2.0);
-        const std::vector<PaymentRecordObject> payments = runTask(other.db->getPaymentRecordByTicket(sale.ticketId));
+        const std::vector<PaymentRecordObject> payments = runTask(other.db->tickets().getPaymentRecordByTicket(sale.ticketId));
         QCOMPARE(payments.size(), size_t(1));
         QCOMPARE(payments[0].recordId, sale.recordId);
         QCOMPARE(payments[0].amount, sale.total);
@@ -242,7 +244,7 @@ private Q_SLOTS:
             backend->serve(FakeBackend::api("acceptOrRejectTableBooking"), Json{{"status", true}});
             runTask(seller.controller->totalDownSync());
             QCOMPARE(booking(*seller.db)->isSync, std::optional<qint64>(1));
-            QVERIFY(runTask(seller.db->getUnSyncTableBookings()).empty());
+            QVERIFY(runTask(seller.db->downloads().getUnSyncTableBookings()).empty());
 
             runTask(seller.controller->acceptOrRejectTableBooking("R5", "ACCEPT"));
             runTask(seller.controller->totalDownSync());  // the cloud has not heard the answer yet
@@ -261,14 +263,14 @@ private Q_SLOTS:
 
         Terminal other(*backend, *cloud, peer.url(), "7", false);
         runTask(other.controller->totalDownSync());
-        const std::optional<TicketsObject> ticket = runTask(other.db->getTicketById(sale.ticketId));
+        const std::optional<TicketsObject> ticket = runTask(other.db->tickets().getTicketById(sale.ticketId));
         QVERIFY(ticket);
         QCOMPARE(ticket->isSync, std::optional<qint64>(1));
         QCOMPARE(booking(*other.db)->reservationStatus, std::optional<QString>("ACCEPT"));
-        QVERIFY(runTask(other.db->getUnSyncTickets()).empty());
-        QVERIFY(runTask(other.db->getUnSyncOrders()).empty());
-        QVERIFY(runTask(other.db->getUnSyncPaymentRecords()).empty());
-        QVERIFY(runTask(other.db->getUnSyncTableBookings()).empty());
+        QVERIFY(runTask(other.db->downloads().getUnSyncTickets()).empty());
+        QVERIFY(runTask(other.db->downloads().getUnSyncOrders()).empty());
+        QVERIFY(runTask(other.db->downloads().getUnSyncPaymentRecords()).empty());
+        QVERIFY(runTask(other.db->downloads().getUnSyncTableBookings()).empty());
         runTask(other.sync->upSync());
         QCOMPARE(backend->requestsTo(upSyncPath()).size(), 1);  // nothing went back up
     }

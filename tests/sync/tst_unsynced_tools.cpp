@@ -6,6 +6,7 @@
 #include "app/WidgetDialogHost.h"
 #include "data/DataTestSupport.h"
 #include "data/DatabaseController.h"
+#include "data/DownloadStore.h"
 #include "platform/CrashReporter.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
@@ -334,9 +335,9 @@ private Q_SLOTS:
         }
         QCOMPARE(firstSent, button == 0);
         const qint64 stillUnsent = button == 0 ? 0 : 1;
-        QTRY_COMPARE(qint64(kind == "tickets"  ? runTask(db->getUnSyncTickets()).size()
-                            : kind == "orders" ? runTask(db->getUnSyncOrders()).size()
-                                               : runTask(db->getUnSyncPaymentRecords()).size()),
+        QTRY_COMPARE(qint64(kind == "tickets"  ? runTask(db->downloads().getUnSyncTickets()).size()
+                            : kind == "orders" ? runTask(db->downloads().getUnSyncOrders()).size()
+                                               : runTask(db->downloads().getUnSyncPaymentRecords()).size()),
                      stillUnsent);
         QTRY_COMPARE(backend->requestsTo(crashPath).size(), crashReports);
         if (crashReports) QCOMPARE(QString(backend->requestsTo(crashPath).first().json()["message"].get<std::string>().c_str()), QString("dialog failed"));
@@ -441,7 +442,7 @@ private Q_SLOTS:
             QStringList order;
             for (const auto &r : backend->requests()) order << r.path.section('/', -1);
             QCOMPARE(order, (QStringList{"customers", "ticket", "paymentrecord", "ordermodifier", "orders"}));
-            QCOMPARE(runTask(db->getUnSyncCustomers()).size(), size_t(0));
+            QCOMPARE(runTask(db->downloads().getUnSyncCustomers()).size(), size_t(0));
         }
     }
 

@@ -1,5 +1,6 @@
 // Up-sync and its scheduler against the fake back-end and a real store.
 #include "data/DatabaseController.h"
+#include "data/DownloadStore.h"
 #include "support/TestBoxes.h"
 #include "data/DataTestSupport.h"
 #include "platform/Get.h"
@@ -103,14 +104,14 @@ class UpsyncTest : public QObject {
     // How many records of the kind are still unsent.
     qint64 unsent(const QString &kind)
     {
-        if (kind == "ticket") return runTask(db->getUnSyncTickets()).size();
-        if (kind == "payment_records") return runTask(db->getUnSyncPaymentRecords()).size();
-        if (kind == "orders") return runTask(db->getUnSyncOrders()).size();
-        if (kind == "order_modifier") return runTask(db->getUnSyncOrderModifiers()).size();
-        if (kind == "attendance") return runTask(db->getUnSyncAttendance()).size();
-        if (kind == "drawer") return runTask(db->getUnSyncDrawers()).size();
-        if (kind == "printer") return runTask(db->getUnSyncPrinters()).size();
-        if (kind == "customers") return runTask(db->getUnSyncCustomers()).size();
+        if (kind == "ticket") return runTask(db->downloads().getUnSyncTickets()).size();
+        if (kind == "payment_records") return runTask(db->downloads().getUnSyncPaymentRecords()).size();
+        if (kind == "orders") return runTask(db->downloads().getUnSyncOrders()).size();
+        if (kind == "order_modifier") return runTask(db->downloads().getUnSyncOrderModifiers()).size();
+        if (kind == "attendance") return runTask(db->downloads().getUnSyncAttendance()).size();
+        if (kind == "drawer") return runTask(db->downloads().getUnSyncDrawers()).size();
+        if (kind == "printer") return runTask(db->downloads().getUnSyncPrinters()).size();
+        if (kind == "customers") return runTask(db->downloads().getUnSyncCustomers()).size();
         return -1;
     }
 
@@ -220,16 +221,16 @@ private slots:
     {
         seed("drawer");
         seed("attendance");
-        const auto drawers = runTask(db->getUnSyncDrawers());
-        const auto attendance = runTask(db->getUnSyncAttendance());
+        const auto drawers = runTask(db->downloads().getUnSyncDrawers());
+        const auto attendance = runTask(db->downloads().getUnSyncAttendance());
         auto d = drawers.front();
         d.time = 99;
         testBoxes(db).drawer->put(d);
         auto a = attendance.front();
         a.checkInTime = 99;
         testBoxes(db).attendance->put(a);
-        runTask(db->completeDrawerSync(drawers));
-        runTask(db->completeAttendanceSync(attendance));
+        runTask(db->downloads().completeDrawerSync(drawers));
+        runTask(db->downloads().completeAttendanceSync(attendance));
         QCOMPARE(unsent("drawer"), qint64(1));
         QCOMPARE(unsent("attendance"), qint64(1));
     }
@@ -249,8 +250,8 @@ private slots:
         seed("printer");
         backend->serve(FakeBackend::api("ticket"), Json{{"status", accept}, {"trans_ids", {"tr-T1"}}});
         backend->serve(FakeBackend::api("printer"), Json{{"status", accept}});
-        runTask(controller->ticketUpSync(runTask(db->getUnSyncTickets())));
-        runTask(controller->printerUpSync(runTask(db->getUnSyncPrinters())));
+        runTask(controller->ticketUpSync(runTask(db->downloads().getUnSyncTickets())));
+        runTask(controller->printerUpSync(runTask(db->downloads().getUnSyncPrinters())));
         QCOMPARE(backend->requestsTo(FakeBackend::api("ticket")).first().json()["data"].size(), size_t(1));
         QCOMPARE(unsent("ticket"), qint64(accept ? 0 : 1));
         QCOMPARE(unsent("printer"), qint64(accept ? 0 : 1));
@@ -332,7 +333,7 @@ private slots:
         QFETCH(bool, marked);
         const qint64 before = testBoxes(db).loggerModel->count();
         for (int i = 0; i < 620; ++i) testBoxes(db).loggerModel->put(auditRow(i));
-        const qint64 pending = runTask(db->unsyncLogger()).size();
+        const qint64 pending = runTask(db->downloads().unsyncLogger()).size();
         QCOMPARE(pending, qint64(LoggerModel::kUploadBatch));
         const QString path = FakeBackend::api("upsync_loggers");
         if (answer == "ok") backend->serve(path, Json{{"status", true}});

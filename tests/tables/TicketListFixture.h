@@ -3,6 +3,7 @@
 // locator, scripted dialogs and lock screen, a print service that records
 // what it was asked, and the store's refund behind the refund seam.
 #include "data/DataTestSupport.h"
+#include "data/TicketStore.h"
 #include "support/TestBoxes.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
@@ -68,7 +69,7 @@ struct StoreRefund : TicketRefund {
     {
         amounts << amount;
         auto *db = Get::find<DatabaseController>();
-        co_await db->refundTickets(std::move(ticket), std::move(selection), std::move(lines), "Cash", amount);
+        co_await db->tickets().refundTickets(std::move(ticket), std::move(selection), std::move(lines), "Cash", amount);
         co_await onDone();
     }
 };

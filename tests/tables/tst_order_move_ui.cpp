@@ -3,6 +3,7 @@
 #include "app/Route.h"
 #include "catalogue/ProductObject.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
@@ -122,7 +123,7 @@ private Q_SLOTS:
 
     void theCurrentTicketIsNeverOfferedAndNoTargetMovesNothing()
     {
-        const std::vector<OrderModel> rows = db->getTickets("S");
+        const std::vector<OrderModel> rows = db->tickets().getTickets("S");
         openOver(QList<OrderModel>(rows.begin(), rows.end()));
         QTRY_VERIFY(find<QWidget>("selector.T"));
         QVERIFY(find<QWidget>("selector.U"));
@@ -137,7 +138,7 @@ private Q_SLOTS:
     void theMoveClosesTheDialogAndTheTillThenSaysSo()
     {
         Timing::setScale(1);  // the message's own delay
-        const std::vector<OrderModel> rows = db->getTickets("S");
+        const std::vector<OrderModel> rows = db->tickets().getTickets("S");
         // Only the coffee moves.
         openOver({rows.front()});
         QTRY_VERIFY(find<QWidget>("selector.T"));

@@ -1,4 +1,5 @@
 #include "TicketListFixture.h"
+#include "data/TicketStore.h"
 #include "support/TestBoxes.h"
 #include "shell/ShellAsks.h"
 #include "support/AskedTexts.h"
@@ -54,7 +55,7 @@ class TestPaidCart : public QObject {
             testBoxes(f.db).paymentRecord->put(r);
         }
         // In the store's line order: the pane's lines are indexed by position.
-        std::vector<OrderModel> stored = f.db->getTickets("T1");
+        std::vector<OrderModel> stored = f.db->tickets().getTickets("T1");
         std::sort(stored.begin(), stored.end(), [](const OrderModel &a, const OrderModel &b) { return *a.id < *b.id; });
         cart.show(storedTicket(*f.db, "T1"), stored);
         runTask(cart.getPaymentRecords());

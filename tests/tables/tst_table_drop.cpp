@@ -1,4 +1,5 @@
 #include "data/DataTestSupport.h"
+#include "data/TicketStore.h"
 #include "support/TestBoxes.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
@@ -184,7 +185,7 @@ private Q_SLOTS:
     void failedMergeSaysSoAndStillReloads()
     {
         TableDataModel onto = model("T2");
-        runTask(db->voidTicket("C", "gone"));  // closed on another screen meanwhile
+        runTask(db->tickets().voidTicket("C", "gone"));  // closed on another screen meanwhile
         reloads->tables = 0;
         dialogs->answer<ConfirmAlertAsk>(true);
         QCOMPARE(int(runTask(TableDrop::drop(model("T1"), onto))), int(Outcome::Failed));

@@ -3,6 +3,7 @@
 #include "app/Route.h"
 #include "data/DataSeams.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "platform/AppRestart.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
@@ -315,7 +316,7 @@ private Q_SLOTS:
             tickets << t;
         }
         if (QByteArray(QTest::currentDataTag()).contains("closed meanwhile")) {
-            TicketsObject b = *runTask(db->getTicketById("B"));
+            TicketsObject b = *runTask(db->tickets().getTicketById("B"));
             b.ticketStatus = "PAID";
             testBoxes(db).tickets->put(b);
         }
@@ -339,9 +340,9 @@ private Q_SLOTS:
             QCOMPARE(chooser->shown[1], (QPair<QStringList, bool>{ticked, false}));
         }
         QStringList after;
-        for (const char *id : {"A", "B", "C"}) after << runTask(db->getTicketById(id))->ticketStatus.value_or(QString());
+        for (const char *id : {"A", "B", "C"}) after << runTask(db->tickets().getTicketById(id))->ticketStatus.value_or(QString());
         QCOMPARE(after, statuses);
-        if (statuses[2] == "MERGED") QCOMPARE(runTask(db->getTicketById("B"))->subtotal, 25.0);
+        if (statuses[2] == "MERGED") QCOMPARE(runTask(db->tickets().getTicketById("B"))->subtotal, 25.0);
         if (statuses[1] == "PAID") QCOMPARE(dialogs->asked.back().message, QString("Something went wrong please try again"));
         QCOMPARE(opened().arguments.value("ticketId").toString(), openedTicket);
         if (!openedTicket.isEmpty()) {

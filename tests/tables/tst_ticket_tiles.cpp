@@ -4,6 +4,7 @@
 #include "tables/ui/SelectorScreen.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "data/DatabaseHelper.h"
 #include "sales/TicketsObject.h"
 #include "shell/ShellAsks.h"
@@ -63,7 +64,7 @@ class TestTicketTiles : public QObject {
     }
     TicketsObject stored(const QString &id)
     {
-        auto t = runTask(db->getTicketById(id));
+        auto t = runTask(db->tickets().getTicketById(id));
         return t ? *t : TicketsObject{};
     }
     // Press, hold past the long press, lift: the menu opens at the finger.
@@ -223,7 +224,7 @@ private Q_SLOTS:
         QFETCH(QString, state);
         QFETCH(int, backendCalls);
         TicketsObject t = ticket("K1", "PICKUP");
-        db->changeTicketStatus("K1", choice == "Ready" ? "completed" : "ready");
+        db->tickets().changeTicketStatus("K1", choice == "Ready" ? "completed" : "ready");
         backend->serve(FakeBackend::api("outfor"), Json{{"status", true}});
         int events = 0;
         QObject context;
@@ -256,7 +257,7 @@ private Q_SLOTS:
     void closedMenuChangesNothing()
     {
         ticket("N1", "PICKUP");
-        db->changeTicketStatus("N1", "completed");
+        db->tickets().changeTicketStatus("N1", "completed");
         const TicketsObject before = stored("N1");
         int events = 0;
         QObject context;

@@ -4,6 +4,7 @@
 // asks only for the stored reference, books an approval once and closes the
 // record only on a definite answer; so does the payment screen's recheck.
 #include "payment/CardTender.h"
+#include "data/TicketStore.h"
 #include "support/TestBoxes.h"
 #include "payment/PaymentFixture.h"
 #include "shell/Pref.h"
@@ -325,7 +326,7 @@ private Q_SLOTS:
     {
         // The approval was stored; the terminal stopped before the record closed.
         writeRecord(30, 30, 0);
-        runTask(f.db->updateFailedTicketPayment("T1", "PAID", 30, 30));
+        runTask(f.db->tickets().updateFailedTicketPayment("T1", "PAID", 30, 30));
         restart();
         terminal->setOutcome(kRef, repliesOf("00"));
         recover();

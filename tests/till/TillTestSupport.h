@@ -7,6 +7,7 @@
 #include "support/TestBoxes.h"
 #include "catalogue/SubCategoryObject.h"
 #include "data/DatabaseController.h"
+#include "data/DownloadStore.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "shell/Pref.h"
@@ -59,7 +60,7 @@ struct TillWorld {
         c.catName = QStringLiteral("Category %1").arg(catId);
         c.position = position;
         c.availabilitys = availability;
-        runTask(db->insertCategory({c}));
+        runTask(db->downloads().insertCategory({c}));
     }
     void subCategory(qint64 subId, qint64 catId, qint64 position)
     {
@@ -67,7 +68,7 @@ struct TillWorld {
         s.subId = subId;
         s.categoryId = catId;
         s.position = position;
-        runTask(db->insertSubCategory({s}));
+        runTask(db->downloads().insertSubCategory({s}));
     }
 
     // A till as the screen makes it, its first load done.

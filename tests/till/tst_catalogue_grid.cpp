@@ -3,6 +3,7 @@
 // how a tile looks, the cart panel's rows, and the grid and panel offscreen,
 // tapped by name.
 #include "CatalogueTestSupport.h"
+#include "data/MenuStore.h"
 #include "support/TestBoxes.h"
 
 #include "cart/ui/OrderList.h"
@@ -166,14 +167,14 @@ private Q_SLOTS:
         QFETCH(QList<qint64>, products);
         menu();
         w->open();
-        runTask(w->till->categoryClicked(*w->gw->getCategoryByCategoryId(2)));
+        runTask(w->till->categoryClicked(*w->gw->menu().getCategoryByCategoryId(2)));
         runTask(Pref::setPrefBool(QStringLiteral("HIDE_SUBCATEGORY_ALL"), hideAll));
         const qint64 id = step.section(' ', 1).toLongLong();
         if (step.startsWith("category")) {
-            runTask(w->till->categoryClicked(*w->gw->getCategoryByCategoryId(id)));
+            runTask(w->till->categoryClicked(*w->gw->menu().getCategoryByCategoryId(id)));
         } else {
-            runTask(w->till->categoryClicked(*w->gw->getCategoryByCategoryId(1)));
-            runTask(w->till->subcategoryClicked(*w->gw->getSubCategoryById(102)));
+            runTask(w->till->categoryClicked(*w->gw->menu().getCategoryByCategoryId(1)));
+            runTask(w->till->subcategoryClicked(*w->gw->menu().getSubCategoryById(102)));
             if (step == "all") runTask(w->till->allSubcategoryClicked());
         }
         QCOMPARE(w->till->selectedSubCategoryId, selectedSub);
@@ -187,7 +188,7 @@ private Q_SLOTS:
         Line l = line(11, 1, 9.5);
         w->cart().unorderedList.append(l);
         w->cart().selectedOrder = l;
-        runTask(w->till->categoryClicked(*w->gw->getCategoryByCategoryId(2)));
+        runTask(w->till->categoryClicked(*w->gw->menu().getCategoryByCategoryId(2)));
         QCOMPARE(w->cart().selectedOrder, l);
     }
 
@@ -222,8 +223,8 @@ private Q_SLOTS:
         menu();
         w->open();
         CartController &cart = w->cart();
-        runTask(cart.addToUnorderedList(*w->gw->getFoodById(11)));
-        runTask(cart.addToUnorderedList(*w->gw->getFoodById(11)));
+        runTask(cart.addToUnorderedList(*w->gw->menu().getFoodById(11)));
+        runTask(cart.addToUnorderedList(*w->gw->menu().getFoodById(11)));
         QTest::qWait(5);
         QCOMPARE(w->figures->badge(11), QStringLiteral("x 2.0"));
         QCOMPARE(w->figures->badge(12), QString());
@@ -504,7 +505,7 @@ private Q_SLOTS:
     void unavailableTile()
     {
         menu();
-        ProductObject closed = *w->gw->getFoodById(13);
+        ProductObject closed = *w->gw->menu().getFoodById(13);
         closed.availabilitys = kNeverOpen;
         testBoxes(w->gw).products->put(closed);
         w->open();
@@ -742,14 +743,14 @@ private Q_SLOTS:
         menu();
         w->catalogue->size(500, 14, "Regular", 4.5);
         ProductObject sized = w->product(14, 0, 1, std::nullopt, 4);
-        ProductObject red = *w->gw->getFoodById(13);
+        ProductObject red = *w->gw->menu().getFoodById(13);
         red.color = QStringLiteral("#E53935");
         red.name = QStringLiteral("Double bacon cheese burger with extra pickles and a long name");
         testBoxes(w->gw).products->put(red);
-        ProductObject grey = *w->gw->getFoodById(12);
+        ProductObject grey = *w->gw->menu().getFoodById(12);
         grey.color = QStringLiteral("#303030");
         testBoxes(w->gw).products->put(grey);
-        ProductObject closed = *w->gw->getFoodById(11);
+        ProductObject closed = *w->gw->menu().getFoodById(11);
         closed.availabilitys = kNeverOpen;
         testBoxes(w->gw).products->put(closed);
         for (int i = 40; i < 52; ++i) w->product(i, 1.25 * i, 1, std::nullopt, 10 + i);

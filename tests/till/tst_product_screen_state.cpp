@@ -2,6 +2,7 @@
 // the first tap to the kitchen print, double taps, storing by order type,
 // leaving the till, the pager, the hand-held lock, the loads and key input.
 #include "TillTestSupport.h"
+#include "data/MenuStore.h"
 #include "support/TestBoxes.h"
 
 #include "cart/CartAsks.h"
@@ -81,7 +82,7 @@ class TestProductScreenState : public QObject {
     ModifiersObject cheese;
     CartController::Line add(ProductScreenState &t, qint64 productId)
     {
-        return runTask(t.cart().addToUnorderedList(*w->db->getFoodById(productId)));
+        return runTask(t.cart().addToUnorderedList(*w->db->menu().getFoodById(productId)));
     }
     // A dining ticket for table 3 with product 1 on it, sent from a till that has closed.
     QString storedTicket()
@@ -641,7 +642,7 @@ private Q_SLOTS:
         QFETCH(int, lines);
         menu();
         auto t = w->till(TillWorld::ofType("retail"));
-        if (answer.isValid()) w->dialogs->answer<ProductSearchAsk>(*w->db->getFoodById(1));
+        if (answer.isValid()) w->dialogs->answer<ProductSearchAsk>(*w->db->menu().getFoodById(1));
         else w->dialogs->dismiss<ProductSearchAsk>();
         t->keyTyped("9");
         runTask(t->keyReturn());

@@ -2,6 +2,7 @@
 // bar, the back guard, and the keys a scanner types reaching the state only
 // while the till is the top page.
 #include "TillScreenTestSupport.h"
+#include "data/MenuStore.h"
 #include "support/TestBoxes.h"
 #include "TillTestSupport.h"
 
@@ -246,7 +247,7 @@ private Q_SLOTS:
         QVERIFY(till);
         QPointer<ProductScreen> page(till);
         if (editing) {
-            auto line = runTask(till->state()->cart().addNewOrder(*w->db->getFoodById(1)));
+            auto line = runTask(till->state()->cart().addNewOrder(*w->db->menu().getFoodById(1)));
             till->state()->cart().selectedOrder = line;
             w->dialogs->answer<ConfirmAlertAsk>(false);  // "Cancel": leave without the line
         }

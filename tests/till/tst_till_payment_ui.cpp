@@ -3,6 +3,8 @@
 // balance dialog, "Pay" opening the payment screen, the portrait "Fast
 // EFTPOS" lock, and a submitted line's options voiding it.
 #include "TillScreenTestSupport.h"
+#include "data/TicketStore.h"
+#include "data/MenuStore.h"
 #include "support/TestBoxes.h"
 #include "TillTestSupport.h"
 
@@ -58,7 +60,7 @@ class TestTillPaymentUi : public QObject {
     QString storedTicket()
     {
         auto t = w->till(TillWorld::dining(3, 2));
-        runTask(t->cart().addToUnorderedList(*w->db->getFoodById(1)));
+        runTask(t->cart().addToUnorderedList(*w->db->menu().getFoodById(1)));
         runTask(t->sendTo());
         return w->tickets().front().ticketId;
     }
@@ -123,7 +125,7 @@ private Q_SLOTS:
         QTRY_VERIFY(visible("till.pay"));
         tap("till.pay");
         QTRY_COMPARE(win->nav()->currentRouteName(), QString("/PaymentScreen"));
-        QTRY_COMPARE(runTask(w->db->getTicketById(id))->ticketStatus, std::optional<QString>("HOLD"));
+        QTRY_COMPARE(runTask(w->db->tickets().getTicketById(id))->ticketStatus, std::optional<QString>("HOLD"));
     }
 
     void portraitEftposLocksItself()
@@ -149,8 +151,8 @@ private Q_SLOTS:
         win->setDark(dark);
         w->catalogue->product(2, 4.0);
         auto first = w->till(TillWorld::dining(3, 2));
-        runTask(first->cart().addToUnorderedList(*w->db->getFoodById(1)));
-        runTask(first->cart().addToUnorderedList(*w->db->getFoodById(2)));
+        runTask(first->cart().addToUnorderedList(*w->db->menu().getFoodById(1)));
+        runTask(first->cart().addToUnorderedList(*w->db->menu().getFoodById(2)));
         runTask(first->sendTo());
         const QString id = w->tickets().front().ticketId;
         ProductScreen *till = open(QSize(1280, 800), TillWorld::dining(3, 2, id));
@@ -179,7 +181,7 @@ private Q_SLOTS:
         };
         QTRY_COMPARE(voided(), 1);
         QCOMPARE(w->lock->asked, QStringList{"Void Order"});
-        QCOMPARE(runTask(w->db->getTicketById(id))->ticketStatus, std::optional<QString>("UNPAID"));
+        QCOMPARE(runTask(w->db->tickets().getTicketById(id))->ticketStatus, std::optional<QString>("UNPAID"));
     }
 };
 

@@ -2,6 +2,7 @@
 // wallet discounts, the table move and merge, moving and repeating submitted
 // lines, the order type and the ticket note.
 #include "TillScreensRecorder.h"
+#include "data/TicketStore.h"
 #include "support/TestBoxes.h"
 
 #include "cart/CartAsks.h"
@@ -55,7 +56,7 @@ class TestTillTicketChanges : public QObject {
         for (const auto &t : w->tickets()) out << t.ticketId;
         return out;
     }
-    TicketsObject ticket(const QString &id) const { return *runTask(w->db->getTicketByIdSync(id)); }
+    TicketsObject ticket(const QString &id) const { return *runTask(w->db->tickets().getTicketByIdSync(id)); }
     void changeTicket(const QString &id, const std::function<void(TicketsObject &)> &change)
     {
         TicketsObject t = ticket(id);
@@ -168,7 +169,7 @@ private Q_SLOTS:
         QFETCH(bool, removed);
         w->catalogue->customer("C1", std::nullopt);
         const QString id = send(3, 3);
-        runTask(w->db->updateTicketCustomer(QStringLiteral("C1"), id));
+        runTask(w->db->tickets().updateTicketCustomer(QStringLiteral("C1"), id));
         // Three lines the points paid for: one voided, one printed and paid.
         int n = 0;
         changeLines(id, [&](OrderObject &o) {
@@ -220,7 +221,7 @@ private Q_SLOTS:
     {
         w->catalogue->customer("C1", std::nullopt);
         const QString id = send(3);
-        runTask(w->db->updateTicketCustomer(QStringLiteral("C1"), id));
+        runTask(w->db->tickets().updateTicketCustomer(QStringLiteral("C1"), id));
         auto t = till(TillWorld::dining(3, 2, id));
         add(*t, 1);
         runTask(t->removeCustomer());

@@ -1,6 +1,7 @@
 #include "settings/ui/AdminTools.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "kds/KdsController.h"
 #include "platform/AppExit.h"
 #include "platform/Get.h"
@@ -275,7 +276,7 @@ void AdminTools::tapped(int number)
     case AdminToolsController::ClearKds: c->spawn([](AdminToolsController *c) -> QCoro::Task<void> { (void)co_await c->clearKds(); }(c), QStringLiteral("clearKds")); break;
     case AdminToolsController::VoidUnpaid:
         if (auto *db = Get::find<DatabaseController>())
-            c->spawn([](DatabaseController *db) -> QCoro::Task<void> { (void)co_await db->voidAllUnpaidTickets(); }(db), QStringLiteral("voidAll"));
+            c->spawn([](DatabaseController *db) -> QCoro::Task<void> { (void)co_await db->tickets().voidAllUnpaidTickets(); }(db), QStringLiteral("voidAll"));
         break;
     case AdminToolsController::SyncTableMapping: c->syncTableMapping(); break;
     default: break;
