@@ -5,7 +5,9 @@
 // with the bill. The difference is the rendering. bench/npm/bill.js encodes
 // the same bill with npm's receipt encoders, to run in the same hour.
 #include "catalogue/ComboObject.h"
+#include "support/TestBoxes.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "platform/Get.h"
 #include "print/BillReceipt.h"
 #include "print/KitchenBlocks.h"
@@ -67,24 +69,24 @@ TicketsObject fill(DatabaseController &db)
     c.name = "Ann Lee";
     c.tel = "0400 111 222";
     c.addressLine1 = "4 Main St";
-    db.customer->put(c);
+    testBoxes(db).customer->put(c);
     TableModelObject table;
     table.name = "T4";
-    const qint64 tableId = db.table->put(table);
+    const qint64 tableId = testBoxes(db).table->put(table);
     StaffObject sam;
     sam.name = "Sam";
-    const qint64 samId = db.staff->put(sam);
+    const qint64 samId = testBoxes(db).staff->put(sam);
     for (qint64 id = 1; id <= 3; ++id) {
         ComboObject combo;
         combo.comboId = id;
         combo.comboName = QStringLiteral("Meal Deal %1").arg(id);
-        db.comboCore->put(combo);
+        testBoxes(db).comboCore->put(combo);
     }
     for (qint64 id = 1; id <= 20; ++id) {
         ProductObject p;
         p.id = id;
         p.name = QStringLiteral("Product number %1").arg(id);
-        db.products->put(p);
+        testBoxes(db).products->put(p);
     }
     double subtotal = 0;
     for (int i = 0; i < kLines; ++i) {
@@ -100,7 +102,7 @@ TicketsObject fill(DatabaseController &db)
         }
         if (i % 6 == 5) l.rateOfDiscount = 10;
         if (i % 9 == 0) l.kitchenNote = QStringLiteral("no onion");
-        db.orders->put(l);
+        testBoxes(db).orders->put(l);
         subtotal += l.tempRate * l.productCount;
         if (i % 3 == 0) {
             OrderModifierObject m;
@@ -109,7 +111,7 @@ TicketsObject fill(DatabaseController &db)
             m.modifier = QStringLiteral("Cheese");
             m.modifierCount = 2;
             m.price = 1;
-            db.orderModifier->put(m);
+            testBoxes(db).orderModifier->put(m);
         }
     }
     for (int i = 0; i < 3; ++i) {
@@ -118,7 +120,7 @@ TicketsObject fill(DatabaseController &db)
         r.ticketId = kTicketId;
         r.name = i == 0 ? QStringLiteral("Cash") : QStringLiteral("EFTPOS");
         r.amount = 20;
-        db.paymentRecord->put(r);
+        testBoxes(db).paymentRecord->put(r);
     }
     TicketsObject t;
     t.ticketId = kTicketId;
@@ -132,7 +134,7 @@ TicketsObject fill(DatabaseController &db)
     t.shortId = QStringLiteral("#12");
     t.subtotal = subtotal;
     t.surcharge = 5;
-    db.tickets->put(t);
+    testBoxes(db).tickets->put(t);
     return t;
 }
 }  // namespace
@@ -144,7 +146,7 @@ int main(int argc, char **argv)
     auto *db = Get::put(new DatabaseController());
     QCoro::waitFor(db->initialiseDbsIn(QDir(env.dir()).filePath("obj")));
     const TicketsObject ticket = fill(*db);
-    OrderLines lines = db->getTickets(ticket.ticketId);
+    OrderLines lines = db->tickets().getTickets(ticket.ticketId);
     PrinterObject printer;
     printer.font = QStringLiteral("5");
     printer.header = QStringLiteral("Kovra Cafe");

@@ -22,6 +22,7 @@
 #include "cart/CartAsks.h"
 #include "cart/CartController.h"
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "data/StoreCatalogPort.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
@@ -166,10 +167,10 @@ int main(int argc, char **argv)
 
     StoreCatalogPort port(*db);
     CartController cart(port, QStringLiteral("dining"));
-    cart.priceTag = db->getSinglePriceTag(1);
+    cart.priceTag = db->menu().getSinglePriceTag(1);
     cart.priceTagId = 1;
-    for (int l = 0; l < kCartLines; ++l) QCoro::waitFor(cart.addNewOrder(*db->getFoodById(1 + l % kProducts)));
-    const ProductObject product = *db->getFoodById(kProduct);
+    for (int l = 0; l < kCartLines; ++l) QCoro::waitFor(cart.addNewOrder(*db->menu().getFoodById(1 + l % kProducts)));
+    const ProductObject product = *db->menu().getFoodById(kProduct);
 
     std::vector<qint64> firstPart, whole, waits;
     QElapsedTimer timer;
@@ -221,7 +222,7 @@ int main(int argc, char **argv)
     QList<CartController::Line> base;
     for (int l = 0; l < kCartLines; ++l) {
         auto line = std::make_shared<OrderModel>();
-        line->menu = *db->getFoodById(1 + l % kPromoProducts);
+        line->menu = *db->menu().getFoodById(1 + l % kPromoProducts);
         line->count = 1 + l % 3;
         line->tempRate = line->menu.salePrice;
         line->rateOfDiscount = 0.0;
@@ -232,7 +233,7 @@ int main(int argc, char **argv)
     std::size_t marked = 0;
     CartController promoCart(port, QStringLiteral("retail"));
     for (int i = 0; i < kRuns; ++i) {
-        const ProductObject added = *db->getFoodById(1 + i % kPromoProducts);
+        const ProductObject added = *db->menu().getFoodById(1 + i % kPromoProducts);
         promoCart.unorderedList = freshCopy(base);
         promoCart.lineCounter = kCartLines;
         timer.start();
@@ -271,9 +272,9 @@ int main(int argc, char **argv)
 
     // --- a tile tap through the till's state ---------------------------------------------
     ProductScreenState till(ProductScreenState::Arguments{});
-    for (int l = 0; l < kCartLines; ++l) QCoro::waitFor(till.cart().addNewOrder(*db->getFoodById(1 + l % kProducts)));
+    for (int l = 0; l < kCartLines; ++l) QCoro::waitFor(till.cart().addNewOrder(*db->menu().getFoodById(1 + l % kProducts)));
     // Outside the promotions and without modifier groups: a plain tap.
-    const ProductObject tapped = *db->getFoodById(150);
+    const ProductObject tapped = *db->menu().getFoodById(150);
     std::vector<qint64> tap, tapWaits, tapFloor;
     double due = 0;
     for (int i = 0; i < kRuns; ++i) {

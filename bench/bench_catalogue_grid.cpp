@@ -5,6 +5,7 @@
 // the same category's rows: the floor. Between two taps a small category is
 // chosen, so every measured tap loads and paints the whole list afresh.
 #include "catalogue/CategoryObject.h"
+#include "support/TestBoxes.h"
 #include "catalogue/ProductObject.h"
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
@@ -64,7 +65,7 @@ int main(int argc, char **argv)
         c.position = id == kSmall ? 1 : 2;
         categories.push_back(c);
     }
-    db->categoryBox->putMany(categories);
+    testBoxes(db).categoryBox->putMany(categories);
     std::vector<ProductObject> products;
     for (int i = 0; i < kProducts + 10; ++i) {
         ProductObject p;
@@ -76,7 +77,7 @@ int main(int argc, char **argv)
         p.isDelete = 0;
         products.push_back(p);
     }
-    db->products->putMany(products);
+    testBoxes(db).products->putMany(products);
 
     ProductScreenState::Arguments arguments;
     arguments.type = QStringLiteral("takeout");

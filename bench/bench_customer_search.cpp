@@ -4,6 +4,8 @@
 // the same file (its own LIKE, which folds ASCII only) and reading each
 // row's blob: the floor.
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
+#include "support/TestBoxes.h"
 #include "sales/CustomerObject.h"
 
 #include "platform/Get.h"
@@ -58,13 +60,13 @@ int main(int argc, char **argv)
         c.isDelete = i % 40 == 0 ? 1 : 0;
         customers.push_back(c);
     }
-    db->customer->putMany(customers);
+    testBoxes(db).customer->putMany(customers);
 
     sqlite3 *raw = nullptr;
     sqlite3_open_v2(QDir(env.dir()).filePath("obj/objects.db").toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
     for (const QString &text : {QStringLiteral("ann"), QStringLiteral("555"), QStringLiteral("zzq")}) {
         std::size_t found = 0;
-        const double ours = bestMs(kRuns, [&] { found = QCoro::waitFor(db->filterCustomer(text)).size(); });
+        const double ours = bestMs(kRuns, [&] { found = QCoro::waitFor(db->people().filterCustomer(text)).size(); });
         const QByteArray bytes = text.toUtf8();
         const double floor = bestMs(kRuns, [&] { rawSearch(raw, bytes); });
         std::printf("customer filter \"%s\" (%zu found): %7.3f ms   (raw SQLite %6.3f ms, x%.1f; budget 16 ms, x3)\n",

@@ -3,6 +3,8 @@
 // reader) and the one-transaction store, beside the bare JSON parse of the
 // same bytes (both the ordered tree the readers use and the plain one).
 #include "data/DatabaseController.h"
+#include "data/DownloadStore.h"
+#include "support/TestBoxes.h"
 #include "support/FakeBackend.h"
 #include "support/TestEnv.h"
 #include "sync/DownloadEnvelopes.h"
@@ -55,13 +57,13 @@ int main(int argc, char **argv)
         timer.start();
         ProductModel envelope = productModelFromJson(bytes);
         const qint64 decoded = timer.nsecsElapsed();
-        QCoro::waitFor(db.insertProducts(std::move(*envelope.data)));
+        QCoro::waitFor(db.downloads().insertProducts(std::move(*envelope.data)));
         const qint64 all = timer.nsecsElapsed();
         decode.push_back(decoded);
         stored.push_back(all - decoded);
         total.push_back(all);
     }
-    if (db.products->count() != kProducts) std::abort();
+    if (testBoxes(db).products->count() != kProducts) std::abort();
     std::printf("products down-sync (%d rows, %.1f MB)\n", kProducts, bytes.size() / 1e6);
     std::printf("  bare parse       ordered tree %8.1f ms   plain tree %8.1f ms\n", medianMs(ordered), medianMs(plain));
     const double ratio = medianMs(total) / medianMs(ordered);

@@ -15,8 +15,10 @@
 //                 each writes per ticket, and the sends that met the store's
 //                 checkpointer apart from the others
 #include "catalogue/PriceTagObject.h"
+#include "support/TestBoxes.h"
 #include "catalogue/ProductObject.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "data/NewTicket.h"
 #include "platform/objectstore/StoreCore.h"
 #include "sales/OrderModel.h"
@@ -216,13 +218,13 @@ int main(int argc, char **argv)
     PriceTagObject tag;
     tag.id = 1;
     db.store().write([&] {
-        db.products->putMany(products);
-        db.priceTags->put(tag);
+        testBoxes(db).products->putMany(products);
+        testBoxes(db).priceTags->put(tag);
         for (int t = 0; t < kTickets; ++t) {
             TicketsObject ticket;
             ticket.ticketId = QStringLiteral("T%1").arg(t);
             ticket.ticketStatus = QStringLiteral("PAID");
-            db.tickets->put(ticket);
+            testBoxes(db).tickets->put(ticket);
             std::vector<OrderObject> lines;
             std::vector<OrderModifierObject> mods;
             for (int l = 0; l < kLinesPerTicket; ++l) {
@@ -230,8 +232,8 @@ int main(int argc, char **argv)
                 mods.push_back(modifier(lines.back(), 0));
                 mods.push_back(modifier(lines.back(), 1));
             }
-            db.orders->putMany(lines);
-            db.orderModifier->putMany(mods);
+            testBoxes(db).orders->putMany(lines);
+            testBoxes(db).orderModifier->putMany(mods);
         }
     });
 
@@ -242,10 +244,10 @@ int main(int argc, char **argv)
     for (int i = 0; i < kRuns; ++i) {
         const QString id = QStringLiteral("T%1").arg((i * 7) % kTickets);
         timer.start();
-        sink += db.getTickets(id).size();
+        sink += db.tickets().getTickets(id).size();
         read.push_back(timer.nsecsElapsed());
         timer.start();
-        sink += db.getOrdersByTicketIdsync(id).size();
+        sink += db.tickets().getOrdersByTicketIdsync(id).size();
         floorRead.push_back(timer.nsecsElapsed());
     }
     std::printf("ticket read (30 lines)        gateway %8.3f ms   line records alone %8.3f ms   ratio %.2f\n",
@@ -302,7 +304,7 @@ int main(int argc, char **argv)
         const qint64 cpuBefore = threadCpuNs();
         timer.start();
         CALLGRIND_TOGGLE_COLLECT;
-        const auto created = QCoro::waitFor(db.createTicket({.createBy = 1,
+        const auto created = QCoro::waitFor(db.tickets().createTicket({.createBy = 1,
             .guest = 1,
             .lines = cart,
             .tableId = 3,
@@ -319,13 +321,13 @@ int main(int argc, char **argv)
         callerCpu.push_back(threadCpuNs() - cpuBefore);
         sentTo.push_back(maxIds(marks));
         // Anything still written behind the caller (nothing, when the audit rows share the commit).
-        QCoro::waitFor(db.loggerModel->putAsync(LoggerModel{}));
+        QCoro::waitFor(testBoxes(db).loggerModel->putAsync(LoggerModel{}));
         sent.push_back(timer.nsecsElapsed());
 
         VoidReasonObject tiny;
         tiny.id = 0;
         timer.start();
-        db.voidReasons->put(tiny);
+        testBoxes(db).voidReasons->put(tiny);
         commit.push_back(timer.nsecsElapsed());
         if (interleaved) rawRows.push_back(rawSend(raw, sentFrom[s], sentTo[s], rowsWritten, rawCpu));
     }
@@ -340,7 +342,7 @@ int main(int argc, char **argv)
     const auto sendOne = [&](const QString &token) {
         CreateTicketOptions options;
         options.cartToken = token;
-        const auto created = QCoro::waitFor(db.createTicket({.createBy = 1,
+        const auto created = QCoro::waitFor(db.tickets().createTicket({.createBy = 1,
             .guest = 1,
             .lines = cart,
             .tableId = 3,

@@ -2,6 +2,7 @@
 // customer, split into this terminal's lists with their lines and
 // customers. Budget 50 ms; beside it, raw SQLite reading the same rows.
 #include "catalogue/ProductObject.h"
+#include "support/TestBoxes.h"
 #include "data/DatabaseController.h"
 #include "kds/KdsController.h"
 #include "platform/Clock.h"
@@ -70,10 +71,10 @@ int main(int argc, char **argv)
         }
     }
     db->store().write([&] {
-        db->products->putMany(products);
-        db->tickets->putMany(tickets);
-        db->orders->putMany(lines);
-        db->customer->putMany(customers);
+        testBoxes(db).products->putMany(products);
+        testBoxes(db).tickets->putMany(tickets);
+        testBoxes(db).orders->putMany(lines);
+        testBoxes(db).customer->putMany(customers);
     });
     QCoro::waitFor(Pref::setPref(QStringLiteral("TERMINAL_ID"), QStringLiteral("1")));
     KdsController *kds = KdsController::registerIn();

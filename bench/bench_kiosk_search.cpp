@@ -5,9 +5,11 @@
 // the same names over the same file: the floor a store query per keystroke
 // could not beat. Budget: under 5 ms a keystroke.
 #include "catalogue/CategoryObject.h"
+#include "support/TestBoxes.h"
 #include "catalogue/ComboObject.h"
 #include "catalogue/ProductObject.h"
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "kiosk/KioskMenuSearch.h"
 #include "kiosk/SelfkioskController.h"
 
@@ -68,7 +70,7 @@ int main(int argc, char **argv)
         c.hideFromMenu = i % 10 == 9 ? 1 : 0;
         categories.push_back(c);
     }
-    db->categoryBox->putMany(categories);
+    testBoxes(db).categoryBox->putMany(categories);
     std::vector<ProductObject> products;
     for (int i = 0; i < kProducts; ++i) {
         ProductObject p;
@@ -79,7 +81,7 @@ int main(int argc, char **argv)
         p.isHidden = i % 70 == 0 ? 1 : 0;
         products.push_back(p);
     }
-    db->products->putMany(products);
+    testBoxes(db).products->putMany(products);
     std::vector<ComboObject> combos;
     for (int i = 0; i < kCombos; ++i) {
         ComboObject c;
@@ -89,13 +91,13 @@ int main(int argc, char **argv)
         c.isActive = i % 5 == 0 ? 0 : 1;
         combos.push_back(c);
     }
-    db->comboCore->putMany(combos);
+    testBoxes(db).comboCore->putMany(combos);
 
     // What the menu loads once.
     SelfkioskController kiosk(db);
     const std::vector<CategoryObject> kioskCategories = kiosk.getCategory();
     const std::vector<ProductObject> kioskProducts = kiosk.getProducts();
-    const std::vector<ComboObject> activeCombos = db->getComboCoreFilteredWithCategory(QString(), std::nullopt, true);
+    const std::vector<ComboObject> activeCombos = db->menu().getComboCoreFilteredWithCategory(QString(), std::nullopt, true);
     const KioskMenuSearch search(kioskProducts, kioskCategories, activeCombos);
 
     sqlite3 *raw = nullptr;

@@ -4,6 +4,7 @@
 // SQLite stepping the same match over the same file (SQLite's own LIKE,
 // which folds ASCII only) and reading the 20 categories: the floor.
 #include "catalogue/CategoryObject.h"
+#include "support/TestBoxes.h"
 #include "catalogue/ProductObject.h"
 #include "data/DatabaseController.h"
 #include "till/ProductSearchModel.h"
@@ -70,7 +71,7 @@ int main(int argc, char **argv)
         c.catName = "Category " + QString::number(i);
         categories.push_back(c);
     }
-    db->categoryBox->putMany(categories);
+    testBoxes(db).categoryBox->putMany(categories);
     std::vector<ProductObject> products;
     for (int i = 0; i < kProducts; ++i) {
         ProductObject p;
@@ -82,7 +83,7 @@ int main(int argc, char **argv)
         p.isDelete = i % 50 == 0 ? 1 : 0;
         products.push_back(p);
     }
-    db->products->putMany(products);
+    testBoxes(db).products->putMany(products);
 
     sqlite3 *raw = nullptr;
     sqlite3_open_v2(QDir(env.dir()).filePath("obj/objects.db").toUtf8().constData(), &raw, SQLITE_OPEN_READONLY,

@@ -2,6 +2,8 @@
 // modifier each and one payment per ticket), keeping 7 days, against raw
 // SQLite deleting the same rows by id in one transaction on an identical copy.
 #include "data/DataTestSupport.h"
+#include "data/UpkeepStore.h"
+#include "support/TestBoxes.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
@@ -58,10 +60,10 @@ void fill(DatabaseController &db, qint64 now)
         }
     }
     db.store().write([&] {
-        db.tickets->putMany(tickets);
-        db.orders->putMany(lines);
-        db.orderModifier->putMany(mods);
-        db.paymentRecord->putMany(payments);
+        testBoxes(db).tickets->putMany(tickets);
+        testBoxes(db).orders->putMany(lines);
+        testBoxes(db).orderModifier->putMany(mods);
+        testBoxes(db).paymentRecord->putMany(payments);
     });
 }
 
@@ -116,10 +118,10 @@ int main(int argc, char **argv)
         DatabaseController copy;
         runTask(copy.initialiseDbsIn(rawDir));
         fill(copy, now);
-        rows.push_back({"OrderModifierObject", idsOf(*copy.orderModifier, [&](auto &m) { return m.createAt < cutoff; })});
-        rows.push_back({"OrderObject", idsOf(*copy.orders, [&](auto &o) { return o.updateAt < cutoff; })});
-        rows.push_back({"PaymentRecordObject", idsOf(*copy.paymentRecord, [&](auto &p) { return p.date < cutoff; })});
-        rows.push_back({"TicketsObject", idsOf(*copy.tickets, [&](auto &t) { return t.updateAt < cutoff; })});
+        rows.push_back({"OrderModifierObject", idsOf(*testBoxes(copy).orderModifier, [&](auto &m) { return m.createAt < cutoff; })});
+        rows.push_back({"OrderObject", idsOf(*testBoxes(copy).orders, [&](auto &o) { return o.updateAt < cutoff; })});
+        rows.push_back({"PaymentRecordObject", idsOf(*testBoxes(copy).paymentRecord, [&](auto &p) { return p.date < cutoff; })});
+        rows.push_back({"TicketsObject", idsOf(*testBoxes(copy).tickets, [&](auto &t) { return t.updateAt < cutoff; })});
     }
     const double floorMs = rawDelete(QDir(rawDir).filePath(QStringLiteral("objects.db")), rows);
 
@@ -128,7 +130,7 @@ int main(int argc, char **argv)
     fill(db, now);
     QElapsedTimer timer;
     timer.start();
-    const DatabaseController::SalesPurge purged = runTask(db.purgeOldSales(7));
+    const UpkeepStore::SalesPurge purged = runTask(db.upkeep().purgeOldSales(7));
     const double ms = timer.nsecsElapsed() / 1e6;
 
     std::printf("sales purge, %d days of %d tickets, keep 7: %lld tickets, %lld lines, %lld modifiers, %lld payments\n",

@@ -16,6 +16,7 @@
 // of that a record's decode and a read of it by its key.
 #include "BenchTiming.h"
 #include "data/DatabaseController.h"
+#include "support/TestBoxes.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
@@ -92,12 +93,12 @@ std::vector<Frame> ticketFrames(const QString &ticketId)
 {
     std::vector<Frame> frames;
     frames.push_back(frameOf("TICKET", ticketOf(ticketId, QStringLiteral("UNPAID"), 0).toJson(),
-        [ticketId](DatabaseController &db) { return db.tickets->query(TicketsObject_::ticketId.equals(ticketId)).build().count() == 1; }));
+        [ticketId](DatabaseController &db) { return testBoxes(db).tickets->query(TicketsObject_::ticketId.equals(ticketId)).build().count() == 1; }));
     std::vector<OrderModifierObject> modifiers;
     for (int l = 0; l < kLines; ++l) {
         const OrderObject o = lineOf(ticketId, l);
         frames.push_back(frameOf("ORDER", o.toJson(), [id = o.orderId](DatabaseController &db) {
-            return db.orders->query(OrderObject_::orderId.equals(id)).build().count() == 1;
+            return testBoxes(db).orders->query(OrderObject_::orderId.equals(id)).build().count() == 1;
         }));
         for (int m = 0; m < kModifiersPerLine; ++m) {
             OrderModifierObject r;
@@ -113,7 +114,7 @@ std::vector<Frame> ticketFrames(const QString &ticketId)
     }
     for (const OrderModifierObject &r : modifiers)
         frames.push_back(frameOf("ORDER_MODIFIER", r.toJson(), [id = r.ordermodifierId](DatabaseController &db) {
-            return db.orderModifier->query(OrderModifierObject_::ordermodifierId.equals(id)).build().count() == 1;
+            return testBoxes(db).orderModifier->query(OrderModifierObject_::ordermodifierId.equals(id)).build().count() == 1;
         }));
     return frames;
 }
@@ -126,13 +127,13 @@ std::vector<Frame> voidFrames(const QString &ticketId)
     o.voidReason = QStringLiteral("Customer changed mind");
     std::vector<Frame> frames;
     frames.push_back(frameOf("ORDER", o.toJson(), [id = o.orderId](DatabaseController &db) {
-        return db.orders->query(OrderObject_::orderId.equals(id) & OrderObject_::voidItem.equals(1)).build().count() == 1;
+        return testBoxes(db).orders->query(OrderObject_::orderId.equals(id) & OrderObject_::voidItem.equals(1)).build().count() == 1;
     }));
     TicketsObject t = ticketOf(ticketId, QStringLiteral("UNPAID"), 0);
     t.subtotal -= 7.5;
     t.updateAt += 1;
     frames.push_back(frameOf("TICKET", t.toJson(), [ticketId, total = t.subtotal](DatabaseController &db) {
-        const auto found = db.tickets->query(TicketsObject_::ticketId.equals(ticketId)).build().findFirst();
+        const auto found = testBoxes(db).tickets->query(TicketsObject_::ticketId.equals(ticketId)).build().findFirst();
         return found && found->subtotal == total;
     }));
     return frames;
@@ -151,12 +152,12 @@ std::vector<Frame> paymentFrames(const QString &ticketId)
     p.date = 1'765'000'000'500;
     std::vector<Frame> frames;
     frames.push_back(frameOf("PAYMENT_RECORD", p.toJson(), [id = p.recordId](DatabaseController &db) {
-        return db.paymentRecord->query(PaymentRecordObject_::recordId.equals(id)).build().count() == 1;
+        return testBoxes(db).paymentRecord->query(PaymentRecordObject_::recordId.equals(id)).build().count() == 1;
     }));
     TicketsObject t = ticketOf(ticketId, QStringLiteral("PAID"), 145.0);
     t.updateAt += 2;
     frames.push_back(frameOf("TICKET", t.toJson(), [ticketId](DatabaseController &db) {
-        const auto found = db.tickets->query(TicketsObject_::ticketId.equals(ticketId)).build().findFirst();
+        const auto found = testBoxes(db).tickets->query(TicketsObject_::ticketId.equals(ticketId)).build().findFirst();
         return found && found->ticketStatus == QStringLiteral("PAID");
     }));
     return frames;

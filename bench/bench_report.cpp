@@ -6,7 +6,10 @@
 // them), and raw SQLite reading the same rows;
 // then the printout's build from those figures.
 #include "catalogue/ProductObject.h"
+#include "support/TestBoxes.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/ReportStore.h"
 #include "reports/Report.h"
 #include "reports/TerminalReportPrint.h"
 #include "store/PrinterObject.h"
@@ -104,11 +107,11 @@ int main(int argc, char **argv)
         }
     }
     db->store().write([&] {
-        db->products->putMany(products);
-        db->tickets->putMany(tickets);
-        db->orders->putMany(lines);
-        db->paymentRecord->putMany(payments);
-        db->drawer->putMany(drawers);
+        testBoxes(db).products->putMany(products);
+        testBoxes(db).tickets->putMany(tickets);
+        testBoxes(db).orders->putMany(lines);
+        testBoxes(db).paymentRecord->putMany(payments);
+        testBoxes(db).drawer->putMany(drawers);
     });
 
     // This terminal and the three panels from one read, and the summary.
@@ -116,7 +119,7 @@ int main(int argc, char **argv)
     SalesSummaryMap summary;
     const double screen = bestMs(kRuns, [&] {
         set = QCoro::waitFor(Report(db.get()).getRecordsFor(dayStart, dayEnd, {2, 1, 2, 3}));
-        summary = db->salesSummary(dayStart, dayEnd);
+        summary = db->reports().salesSummary(dayStart, dayEnd);
     });
 
     // The report, in turns with its floors: the window queries as the gateway
@@ -134,10 +137,10 @@ int main(int argc, char **argv)
         [&] {
             const QDateTime e = dayEnd, s = dayStart;
             std::size_t n = 0;
-            n += QCoro::waitFor(db->filterTicketsByDateAllTickets(e, s, {"UNPAID", "PAID", "LATER", "REFUND", "HOLD", "VOID"})).size();
-            n += QCoro::waitFor(db->getDrawerRecord(e, s)).size();
-            n += QCoro::waitFor(db->filterPaymentsByDate(e, s)).size();
-            n += db->withdrawCashRecord(s, e).size();
+            n += QCoro::waitFor(db->reports().filterTicketsByDateAllTickets(e, s, {"UNPAID", "PAID", "LATER", "REFUND", "HOLD", "VOID"})).size();
+            n += QCoro::waitFor(db->reports().getDrawerRecord(e, s)).size();
+            n += QCoro::waitFor(db->reports().filterPaymentsByDate(e, s)).size();
+            n += db->tickets().withdrawCashRecord(s, e).size();
             return n;
         },
         [&] { return rawReadBytes(file, {"TicketsObject", "OrderObject", "PaymentRecordObject", "DrawerObject"}); });

@@ -7,9 +7,11 @@
 //   windows   the report's set of window queries (tickets by status and pay
 //             time, per terminal and for all, drawer openings, payments)
 #include "catalogue/CategoryObject.h"
+#include "support/TestBoxes.h"
 #include "catalogue/ProductObject.h"
 #include "data/AdvancedReportMap.h"
 #include "data/DatabaseController.h"
+#include "data/ReportStore.h"
 #include "sales/DrawerObject.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
@@ -125,13 +127,13 @@ int main(int argc, char **argv)
         }
     }
     db->store().write([&] {
-        db->categoryBox->putMany(cats);
-        db->products->putMany(products);
-        db->staff->putMany(staff);
-        db->tickets->putMany(tickets);
-        db->orders->putMany(lines);
-        db->paymentRecord->putMany(payments);
-        db->drawer->putMany(drawers);
+        testBoxes(db).categoryBox->putMany(cats);
+        testBoxes(db).products->putMany(products);
+        testBoxes(db).staff->putMany(staff);
+        testBoxes(db).tickets->putMany(tickets);
+        testBoxes(db).orders->putMany(lines);
+        testBoxes(db).paymentRecord->putMany(payments);
+        testBoxes(db).drawer->putMany(drawers);
     });
 
     std::size_t rows = 0;
@@ -140,14 +142,14 @@ int main(int argc, char **argv)
         std::size_t n = 0;
         for (const QStringList &st : {QStringList{"UNPAID", "PAID", "LATER", "HOLD"}, QStringList{"UNPAID", "HOLD"},
                  QStringList{"VOID"}, QStringList{"LATER"}})
-            n += QCoro::waitFor(db->filterTicketsByDate(e, s, st, 1)).size();
+            n += QCoro::waitFor(db->reports().filterTicketsByDate(e, s, st, 1)).size();
         const QStringList all{"UNPAID", "PAID", "LATER", "REFUND", "HOLD"};
-        n += QCoro::waitFor(db->filterTicketsByDateAllTickets(e, s, all)).size();
-        n += QCoro::waitFor(db->filterTicketsByDateAllTicketsDeffered(e, s, all)).size();
+        n += QCoro::waitFor(db->reports().filterTicketsByDateAllTickets(e, s, all)).size();
+        n += QCoro::waitFor(db->reports().filterTicketsByDateAllTicketsDeffered(e, s, all)).size();
         for (const QStringList &st : {QStringList{"UNPAID", "HOLD"}, QStringList{"LATER"}, QStringList{"VOID"}})
-            n += QCoro::waitFor(db->filterTicketsByDateAllTickets(e, s, st)).size();
-        n += QCoro::waitFor(db->getDrawerRecord(e, s)).size();
-        n += QCoro::waitFor(db->filterPaymentsByDate(e, s)).size();
+            n += QCoro::waitFor(db->reports().filterTicketsByDateAllTickets(e, s, st)).size();
+        n += QCoro::waitFor(db->reports().getDrawerRecord(e, s)).size();
+        n += QCoro::waitFor(db->reports().filterPaymentsByDate(e, s)).size();
         return n;
     };
     std::size_t windowRows = 0;
@@ -161,7 +163,7 @@ int main(int argc, char **argv)
     const auto [summary, summaryFloor] = bestInTurns(
         kTurns,
         [&] {
-            const auto s = db->salesSummary(dayStart, dayEnd);
+            const auto s = db->reports().salesSummary(dayStart, dayEnd);
             rows = s.value("productGrouped").size();
         },
         [&] { rawBlobs(raw, "SELECT data FROM \"OrderObject\" WHERE \"p28\" BETWEEN ?1 AND ?2", lo, hi); });

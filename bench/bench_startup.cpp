@@ -4,6 +4,7 @@
 // Then the 30-day store's size in the older form (a typed column for every
 // scalar) and in this one, and the one-time move from the older form.
 #include "app/Kovra.h"
+#include "support/TestBoxes.h"
 #include "catalogue/ProductObject.h"
 #include "data/DataTestSupport.h"
 #include "data/StoreModel.h"
@@ -89,9 +90,9 @@ void fill(const QString &folder)
             }
         }
     db.store().write([&] {
-        db.products->putMany(products);
-        db.tickets->putMany(tickets);
-        db.orders->putMany(lines);
+        testBoxes(db).products->putMany(products);
+        testBoxes(db).tickets->putMany(tickets);
+        testBoxes(db).orders->putMany(lines);
     });
 }
 

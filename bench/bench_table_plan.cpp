@@ -3,6 +3,7 @@
 // read once each, and every button's state derived. Beside it, raw SQLite
 // stepping the rows of the same four queries on the same file.
 #include "data/DatabaseController.h"
+#include "support/TestBoxes.h"
 #include "sales/OrderObject.h"
 #include "sales/TableBookingObject.h"
 #include "sales/TicketsObject.h"
@@ -69,7 +70,7 @@ int main(int argc, char **argv)
         t.alerttime = 20;
         tables.push_back(t);
     }
-    db->table->putMany(tables);
+    testBoxes(db).table->putMany(tables);
     std::vector<TicketsObject> tickets;
     std::vector<OrderObject> lines;
     for (int i = 0; i < kOpenTickets + kClosedTickets; ++i) {
@@ -90,8 +91,8 @@ int main(int argc, char **argv)
             lines.push_back(o);
         }
     }
-    db->tickets->putMany(tickets);
-    db->orders->putMany(lines);
+    testBoxes(db).tickets->putMany(tickets);
+    testBoxes(db).orders->putMany(lines);
     std::vector<TableBookingObject> bookings;
     for (int i = 0; i < 40; ++i) {
         TableBookingObject b;
@@ -101,7 +102,7 @@ int main(int argc, char **argv)
         b.reservationStatus = i % 3 ? "ACCEPT" : "PENDING";
         bookings.push_back(b);
     }
-    db->tableBookingObjects->putMany(bookings);
+    testBoxes(db).tableBookingObjects->putMany(bookings);
 
     TableController plan;
     int busy = 0;

@@ -4,6 +4,8 @@
 // createTicket of the same 20 lines in the same run (the floor); the budget is
 // the floor plus 1 ms.
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/MenuStore.h"
 #include "data/NewTicket.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
@@ -50,13 +52,13 @@ int main(int argc, char **argv)
     for (int i = 0; i < kRuns; ++i) {
         ProductScreenState till(takeout);
         QObject::connect(&till, &ProductScreenState::navigate, [&closed] { ++closed; });
-        for (int id = 1; id <= kLines; ++id) QCoro::waitFor(till.cart().addNewOrder(*db->getFoodById(id)));
+        for (int id = 1; id <= kLines; ++id) QCoro::waitFor(till.cart().addNewOrder(*db->menu().getFoodById(id)));
         std::vector<OrderModel> lines;
         for (const auto &l : till.cart().unorderedList) lines.push_back(*l);
         const double total = till.total();
 
         timer.start();
-        QCoro::waitFor(db->createTicket(
+        QCoro::waitFor(db->tickets().createTicket(
             {.lines = lines, .status = QStringLiteral("UNPAID"), .orderType = takeout.type, .total = total}));
         direct.push_back(timer.nsecsElapsed());
 

@@ -2,6 +2,7 @@
 // payment per ticket): collecting it from the store and applying it on a
 // second terminal's store, beside raw SQLite reading the same rows.
 #include "data/DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
@@ -55,10 +56,10 @@ void fill(DatabaseController &db)
         payments.push_back(p);
     }
     db.store().write([&] {
-        db.tickets->putMany(tickets);
-        db.orders->putMany(lines);
-        db.orderModifier->putMany(mods);
-        db.paymentRecord->putMany(payments);
+        testBoxes(db).tickets->putMany(tickets);
+        testBoxes(db).orders->putMany(lines);
+        testBoxes(db).orderModifier->putMany(mods);
+        testBoxes(db).paymentRecord->putMany(payments);
     });
 }
 
@@ -117,7 +118,7 @@ int main(int argc, char **argv)
     runTask(client.wakeUp()._i_am_awake_response(encoded.value()));
     const double applyMs = timer.nsecsElapsed() / 1e6;
 
-    const qint64 applied = other->orders->count();
+    const qint64 applied = testBoxes(other).orders->count();
     std::printf("wake-up answer of %d tickets x %d lines (%zu bytes of JSON)\n", kTickets, kLines, answer.dump().size());
     std::printf("  collect (one read)   %8.1f ms\n  raw SQLite read floor %7.1f ms (same rows)\n  ratio                 %7.2fx\n", collectMs,
         floorMs, collectMs / floorMs);

@@ -5,6 +5,8 @@
 #include "app/Kovra.h"
 #include "app/WidgetDialogHost.h"
 #include "data/DatabaseController.h"
+#include "data/UpkeepStore.h"
+#include "data/TicketStore.h"
 #include "events/EventController.h"
 #include "events/NetworkController.h"
 #include "platform/Assets.h"
@@ -138,9 +140,9 @@ QCoro::Task<void> launchPrecheck(SingleInstance *guard)
             return CheckProvider::Package{PackageInfo::version(), PackageInfo::buildNumber()};
         }));
         co_await db->initialiseDbs();
-        db->startHousekeeping();
+        db->upkeep().startHousekeeping();
         // A crash between a payment and its ticket left paid behind.
-        co_await db->repairTicketPayments();
+        co_await db->tickets().repairTicketPayments();
 
         at = {5, QStringLiteral("prepare the window effects")};
         co_await WindowEffects::current().initialise();

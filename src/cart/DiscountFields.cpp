@@ -1,6 +1,7 @@
 #include "cart/DiscountFields.h"
 
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "platform/Get.h"
 #include "sales/Totals.h"
 
@@ -20,7 +21,7 @@ QCoro::Task<void> DiscountFields::load()
         co_return;
     }
     QPointer<DiscountFields> self(this);
-    std::vector<DiscountObject> found = co_await db->getDiscounts();
+    std::vector<DiscountObject> found = co_await db->menu().getDiscounts();
     if (!self) co_return;
     m_discounts = std::move(found);
     emit discountsChanged();

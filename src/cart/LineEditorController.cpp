@@ -2,6 +2,7 @@
 
 #include "cart/CartTexts.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/IdSource.h"
@@ -266,7 +267,7 @@ QCoro::Task<void> LineEditorController::storeSubmittedLine(CartController::Line 
     DatabaseController *db = gateway();
     const QString oldId = *edited->id;
     std::optional<OrderObject> stored;
-    if (db) stored = co_await db->getOrderByIdOrder(oldId);
+    if (db) stored = co_await db->tickets().getOrderByIdOrder(oldId);
     if (!live) co_return;
     if (!stored || !db) {
         // Gone from the store (voided or moved on another terminal): nothing
@@ -309,10 +310,10 @@ QCoro::Task<void> LineEditorController::storeSubmittedLine(CartController::Line 
         row.isSync = 0;
         row.trainingMode = training;
         row.createAt = Clock::nowMs();
-        co_await db->insertData(std::move(row));
+        co_await db->tickets().insertData(std::move(row));
         if (!live) co_return;
     }
-    spawn(db->updateOrder(*stored), QStringLiteral("updateOrder"));
+    spawn(db->tickets().updateOrder(*stored), QStringLiteral("updateOrder"));
 
     edited->id = newId;
     redraw();

@@ -2,6 +2,7 @@
 
 #include "cart/CartDialogTexts.h"
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "platform/Get.h"
 #include "shell/DatePattern.h"
 #include "shell/Pref.h"
@@ -29,7 +30,7 @@ std::vector<QuickNoteRoot> getQuickNotes(bool lineNote)
         qWarning("getQuickNotes: no store open; no quick notes offered");
         return {};
     }
-    return db->getquickNote();
+    return db->menu().getquickNote();
 }
 
 QString withQuickNote(const QString &note, const QString &quickNote) { return note + QStringLiteral(", ") + quickNote; }

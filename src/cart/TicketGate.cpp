@@ -1,4 +1,5 @@
 #include "cart/TicketGate.h"
+#include "data/TicketStore.h"
 
 #include "data/DataSeams.h"
 #include "data/TicketRefusal.h"
@@ -13,8 +14,8 @@
 #include <QtDebug>
 
 namespace {
-using Why = DatabaseController::TicketCreation;
-using Created = DatabaseController::CreatedTicket;
+using Why = TicketStore::TicketCreation;
+using Created = TicketStore::CreatedTicket;
 
 const QString dining = QStringLiteral("dining");
 const QString retry = QStringLiteral("Something went wrong please try again");
@@ -71,7 +72,7 @@ QCoro::Task<Created> TicketGate::createTicket(DatabaseController &store, NewTick
 {
     const QPointer<DatabaseController> db(&store);
     const Created gone{Why::DoubleSubmission, std::nullopt};
-    std::optional<DatabaseController::SubmissionHold> held = db->takeSubmission(in);
+    std::optional<TicketStore::SubmissionHold> held = db->tickets().takeSubmission(in);
     if (!held) co_return gone;
     // An online order is accepted with nobody at the till to ask: it comes
     // with its customer and price, and the store gives it a table.
@@ -96,7 +97,7 @@ QCoro::Task<Created> TicketGate::createTicket(DatabaseController &store, NewTick
         }
     }
 
-    const Created created = co_await db->createTicket(std::move(in), std::move(*held));
+    const Created created = co_await db->tickets().createTicket(std::move(in), std::move(*held));
     if (cashier && !created.created()) co_return co_await refuse(created.outcome);
     co_return created;
 }
@@ -111,14 +112,14 @@ QCoro::Task<void> TicketGate::show(const TicketRefusal &refusal)
 
 bool TicketGate::changeTicketStatus(DatabaseController &db, const QString &ticketId, const QString &kitchenState)
 {
-    if (db.changeTicketStatus(ticketId, kitchenState)) return true;
+    if (db.tickets().changeTicketStatus(ticketId, kitchenState)) return true;
     Toast::show(QStringLiteral("Ticket not found"));
     return false;
 }
 
 QCoro::Task<bool> TicketGate::mergeTickets(DatabaseController &db, QString targetTicketId, QStringList sourceTicketIds)
 {
-    const bool merged = co_await db.mergeTickets(std::move(targetTicketId), std::move(sourceTicketIds));
+    const bool merged = co_await db.tickets().mergeTickets(std::move(targetTicketId), std::move(sourceTicketIds));
     if (!merged) Toast::show(retry);
     co_return merged;
 }
@@ -128,7 +129,7 @@ QCoro::Task<bool> TicketGate::moveLinesToTicket(DatabaseController &db, QStringL
 {
     // A move onto the ticket itself is no move: nothing went wrong.
     const bool same = sourceTicketId == targetTicketId;
-    const bool moved = co_await db.moveLinesToTicket(std::move(orderIds), std::move(sourceTicketId),
+    const bool moved = co_await db.tickets().moveLinesToTicket(std::move(orderIds), std::move(sourceTicketId),
         std::move(targetTicketId));
     if (!moved && !same) Toast::show(retry);
     co_return moved;
@@ -140,7 +141,7 @@ QCoro::Task<bool> TicketGate::voidAllUnpaidTickets(DatabaseController &store)
     const std::optional<bool> answer = co_await AlertBox::confirmAlert(
         nullptr, DisplayText(QStringLiteral("Would you like to confirm void all unapid tickets?")));
     if (answer.value_or(false) && db) {
-        co_await db->confirmVoid();
+        co_await db->tickets().confirmVoid();
         if (db) Toast::show(QStringLiteral("All tickets are force void"));
     }
     co_return true;

@@ -5,6 +5,7 @@
 // guests) and shown the refusals; an unattended caller (the kiosk, online
 // orders) is asked nothing and shows the outcome its own way.
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "data/NewTicket.h"
 
 #include <QCoro/QCoroTask>
@@ -23,7 +24,7 @@ public:
     // (an online order's asks nobody); then the store, whose refusal is shown.
     // The submission is held from the first ask on, so a second tap meanwhile
     // is a double submission, refused silently.
-    static QCoro::Task<DatabaseController::CreatedTicket> createTicket(DatabaseController &db, NewTicket ticket,
+    static QCoro::Task<TicketStore::CreatedTicket> createTicket(DatabaseController &db, NewTicket ticket,
         Asking asking);
     // The refusal's alert, waited for until it is closed.
     static QCoro::Task<void> show(const TicketRefusal &refusal);

@@ -1,4 +1,5 @@
 #include "customers/AccountSpread.h"
+#include "data/TicketStore.h"
 
 #include "platform/Money.h"
 #include "sales/Totals.h"
@@ -16,9 +17,9 @@ double amountDue(const TicketsObject &t) { return utils::amountDue(t.subtotal, t
 
 qint64 dueCents(const TicketsObject &t) { return Money::toCents(amountDue(t)); }
 
-DatabaseController::SettlementPlan spreadPayment(const std::vector<TicketsObject> &tickets, qint64 amountCents)
+TicketStore::SettlementPlan spreadPayment(const std::vector<TicketsObject> &tickets, qint64 amountCents)
 {
-    DatabaseController::SettlementPlan plan;
+    TicketStore::SettlementPlan plan;
     qint64 remaining = amountCents;
     // An over-paid ticket holds the customer's money: it closes at its total
     // and its excess joins the payment, so the credit is the payment less the
@@ -45,10 +46,10 @@ DatabaseController::SettlementPlan spreadPayment(const std::vector<TicketsObject
     return plan;
 }
 
-DatabaseController::SettlementPlan spreadCredit(const std::vector<TicketsObject> &tickets, qint64 offeredCents,
+TicketStore::SettlementPlan spreadCredit(const std::vector<TicketsObject> &tickets, qint64 offeredCents,
     std::optional<double> storedCredit)
 {
-    DatabaseController::SettlementPlan plan;
+    TicketStore::SettlementPlan plan;
     if (!storedCredit) return plan;
     const qint64 available = std::min(offeredCents, Money::toCents(*storedCredit));
     if (available <= 0) return plan;

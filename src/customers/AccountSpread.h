@@ -4,6 +4,7 @@
 // ("Settle Tickets"). Pure functions over the tickets as stored, in cents, so
 // the payment, each ticket's share and the credit moved add up exactly.
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 
 #include <vector>
 
@@ -20,12 +21,12 @@ qint64 dueCents(const TicketsObject &ticket);
 // left). An over-paid ticket (due below zero) is closed first at its total,
 // its excess moved into the payment (a step below zero). What the tickets do
 // not take is added to the credit: the payment less the total pending.
-DatabaseController::SettlementPlan spreadPayment(const std::vector<TicketsObject> &tickets, qint64 amountCents);
+TicketStore::SettlementPlan spreadPayment(const std::vector<TicketsObject> &tickets, qint64 amountCents);
 
 // The credit over the tickets in status "LATER", "UNPAID" or "HOLD": the same
 // rule, but a ticket the rest cannot start on is left and the next tried. It
 // uses at most `offeredCents` and at most the stored credit, and lowers the
 // stored credit by what it used; nothing at all when either is 0 or below.
-DatabaseController::SettlementPlan spreadCredit(const std::vector<TicketsObject> &tickets, qint64 offeredCents,
+TicketStore::SettlementPlan spreadCredit(const std::vector<TicketsObject> &tickets, qint64 offeredCents,
     std::optional<double> storedCredit);
 }  // namespace accountspread

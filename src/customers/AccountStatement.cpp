@@ -2,6 +2,7 @@
 
 #include "customers/AccountTexts.h"
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Money.h"
@@ -115,7 +116,7 @@ QCoro::Task<void> CusTerminalController::printTo()
     if (!db) co_return;
     const Alive alive = this->alive();
     const QString type = QStringLiteral("PRINTER_RECEIPT");
-    const std::vector<PrinterObject> printers = co_await db->loadPrinterByType(type);
+    const std::vector<PrinterObject> printers = co_await db->menu().loadPrinterByType(type);
     if (!alive) co_return;
     if (printers.empty()) {
         co_await AlertBox::showAlert(DisplayText(at::noPrinter), DisplayText(at::alertTitle));

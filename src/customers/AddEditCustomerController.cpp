@@ -4,6 +4,9 @@
 #include "customers/CustomersAsks.h"
 #include "customers/EmailGrammar.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/PeopleStore.h"
+#include "data/MenuStore.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/IdSource.h"
@@ -61,15 +64,15 @@ QCoro::Task<void> AddEditCustomerController::loadData()
 {
     if (!m_db) co_return;
     const auto live = alive();
-    m_memberships = m_db->getAllMembership();
+    m_memberships = m_db->menu().getAllMembership();
     // Suggestions filter one read of the customers in memory.
     if (!Pref::getPrefBool(QStringLiteral("DISABLE_CUSTOMER_SEARCH_ON_ADD_CUSTOMER"), false))
-        m_suggestionSource = m_db->getAllCustomerasync();
+        m_suggestionSource = m_db->people().getAllCustomerasync();
     if (!m_args.customerId) {
         m_fields[Name] = m_args.name;
     } else {
         m_currentId = m_args.customerId;
-        m_loaded = m_db->getCustomerByIdSync(m_args.customerId);
+        m_loaded = m_db->people().getCustomerByIdSync(m_args.customerId);
         if (m_loaded) {
             fillFrom(*m_loaded);
             m_chosen = -1;
@@ -246,7 +249,7 @@ QCoro::Task<void> AddEditCustomerController::loadFreeOrder()
     if (!m_db || !m_currentId) co_return;
     const auto live = alive();
     try {
-        const qint64 count = co_await m_db->getfreeOrdersCount(*m_currentId);
+        const qint64 count = co_await m_db->tickets().getfreeOrdersCount(*m_currentId);
         if (!live) co_return;
         m_freeProducts = count;
         notifyChanged();
@@ -260,8 +263,8 @@ QCoro::Task<void> AddEditCustomerController::lookUpCode()
     if (!m_db || m_busy) co_return;
     const auto live = alive();
     const QString code = m_fields[CustomerCode];
-    std::optional<CustomerObject> found = co_await m_db->getCustomerByCustomerCode(code);
-    if (!found) found = m_db->getCustomerByIdSync(code);
+    std::optional<CustomerObject> found = co_await m_db->people().getCustomerByCustomerCode(code);
+    if (!found) found = m_db->people().getCustomerByIdSync(code);
     if (!live) co_return;
     if (!found) {
         // The typed values stay; the button now adds them as a new customer.
@@ -328,7 +331,7 @@ QCoro::Task<void> AddEditCustomerController::finalButtonClick()
             co_await refuse(texts::codeMissing);
             co_return;
         }
-        const std::optional<CustomerObject> holder = co_await m_db->getCustomerByCustomerCode(code);
+        const std::optional<CustomerObject> holder = co_await m_db->people().getCustomerByCustomerCode(code);
         if (!live) co_return;
         if (holder && holder->customerId != m_loaded->customerId) {
             co_await refuse(texts::codeTaken);
@@ -337,7 +340,7 @@ QCoro::Task<void> AddEditCustomerController::finalButtonClick()
         co_await updateCustomer();
     }
     if (!live || !m_loaded) co_return;
-    const std::optional<CustomerObject> stored = m_db->getCustomerByIdSync(m_loaded->customerId);
+    const std::optional<CustomerObject> stored = m_db->people().getCustomerByIdSync(m_loaded->customerId);
     if (stored) m_loaded = stored;
     if (m_args.picker) finish(QVariant::fromValue(*m_loaded));
     else if (!m_args.customerId) finish(QVariant(m_currentId.value_or(m_loaded->customerId)));
@@ -353,11 +356,11 @@ QCoro::Task<void> AddEditCustomerController::addCustomer()
         co_await refuse(texts::invalidPhone);
         co_return;
     }
-    if (!phone.isEmpty() && m_db->isCustomerAvailableInThisPhoneNumber(phone)) {
+    if (!phone.isEmpty() && m_db->people().isCustomerAvailableInThisPhoneNumber(phone)) {
         co_await refuse(texts::phoneTaken);
         co_return;
     }
-    if (!email.isEmpty() && m_db->getCustomerByEmail(email)) {
+    if (!email.isEmpty() && m_db->people().getCustomerByEmail(email)) {
         co_await refuse(texts::emailTaken);
         co_return;
     }
@@ -382,9 +385,9 @@ QCoro::Task<void> AddEditCustomerController::addCustomer()
     c.selected = false;
     c.updateAt = Clock::nowMs();
     if (m_chosen >= 0) c.membershipType = m_memberships[size_t(m_chosen)].id;
-    co_await m_db->addCustomer(c);
+    co_await m_db->people().addCustomer(c);
     if (!live) co_return;
-    m_loaded = m_db->getCustomerByIdSync(id);
+    m_loaded = m_db->people().getCustomerByIdSync(id);
     notifyChanged();
 }
 
@@ -394,7 +397,7 @@ QCoro::Task<void> AddEditCustomerController::updateCustomer()
     const auto live = alive();
     // The fields go onto the customer as stored now: a credit, wallet or
     // loyalty change stored while the form was open stays.
-    CustomerObject copy = m_db->getCustomerByIdSync(m_loaded->customerId).value_or(*m_loaded);
+    CustomerObject copy = m_db->people().getCustomerByIdSync(m_loaded->customerId).value_or(*m_loaded);
     copy.customerCode = m_fields[CustomerCode];
     copy.tel = m_fields[Phone];
     copy.name = m_fields[Name];
@@ -407,7 +410,7 @@ QCoro::Task<void> AddEditCustomerController::updateCustomer()
     copy.isSync = 0;
     copy.selected = false;
     const QString id = m_currentId.value_or(copy.customerId);
-    co_await m_db->updateCustomer(id, copy);
+    co_await m_db->people().updateCustomer(id, copy);
     if (!live) co_return;
     notifyChanged();
 }

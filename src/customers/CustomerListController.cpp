@@ -2,6 +2,7 @@
 
 #include "customers/CustomerTexts.h"
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
 #include "platform/Get.h"
 #include "shell/ChoiceAsks.h"
 #include "shell/DialogHost.h"
@@ -17,8 +18,8 @@ CustomerListController::Source customerListSource(DatabaseController *db)
 {
     return [db](QString text) -> QCoro::Task<std::vector<CustomerObject>> {
         if (!db) co_return {};
-        if (text.isEmpty()) co_return co_await db->getAllCustomer();
-        co_return co_await db->filterCustomer(text);
+        if (text.isEmpty()) co_return co_await db->people().getAllCustomer();
+        co_return co_await db->people().filterCustomer(text);
     };
 }
 
@@ -85,11 +86,11 @@ QCoro::Task<bool> CustomerListController::deleteCustomer(CustomerObject customer
     const std::optional<int> answer = co_await DialogHost::current().ask(ask);
     if (!live || answer != std::optional<int>(1) || !m_db) co_return false;
     // Marked on the customer as stored now, so nothing stored meanwhile goes back.
-    CustomerObject marked = m_db->getCustomerByIdSync(customer.customerId).value_or(customer);
+    CustomerObject marked = m_db->people().getCustomerByIdSync(customer.customerId).value_or(customer);
     marked.isDelete = 1;
     marked.isSync = 0;
     marked.terminalId = utils::getCurrentTerminal();
-    co_await m_db->deleteCustomer(marked);
+    co_await m_db->people().deleteCustomer(marked);
     if (!live) co_return true;
     co_await loadData();
     co_return true;
@@ -118,7 +119,7 @@ QCoro::Task<CustomerListController::Outcome> CustomerListController::addThroughF
     const std::optional<QVariant> result = co_await pushCustomerForm(arguments);
     if (!live || !result || result->metaType() != QMetaType::fromType<QString>()) co_return Outcome{};
     std::optional<CustomerObject> added;
-    if (m_db) added = m_db->getCustomerByIdSync(result->toString());
+    if (m_db) added = m_db->people().getCustomerByIdSync(result->toString());
     if (added) m_chosen = added;
     co_return Outcome{.close = true, .customer = added};
 }

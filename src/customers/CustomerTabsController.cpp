@@ -5,6 +5,8 @@
 #include "customers/PaylaterTabController.h"
 #include "customers/VoucherTexts.h"
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
+#include "data/TicketStore.h"
 #include "data/NewPaymentRecord.h"
 #include "platform/Clock.h"
 #include "platform/Decimals.h"
@@ -225,7 +227,7 @@ QCoro::Task<void> CustomerTabsController::addCreditToCustomerTab(QString tenderN
     QPointer<CustomerTabsController> self(this);
     for (;;) {
         try {
-            co_await db->insertPaymentRecord(record);
+            co_await db->tickets().insertPaymentRecord(record);
             break;
         } catch (const std::exception &e) {
             qWarning().noquote() << "customer journal: the credit's payment record" << record.recordId << "of"
@@ -327,7 +329,7 @@ QCoro::Task<void> CustomerTabsController::printTickets(bool expanded)
     auto *print = Get::find<PrintService>();
     if (!db || !print) co_return;
     const QString type = QStringLiteral("PRINTER_RECEIPT");
-    const std::vector<PrinterObject> printers = co_await db->loadPrinterByType(type);
+    const std::vector<PrinterObject> printers = co_await db->menu().loadPrinterByType(type);
     if (!alive) co_return;
     if (printers.empty()) {
         qInfo("customer journal: no receipt printer; the statement is not printed");
@@ -341,11 +343,11 @@ QCoro::Task<bool> CustomerTabsController::validateTicketAvailability(QString tic
 {
     QPointer<DatabaseController> db = Get::find<DatabaseController>();
     if (!db) co_return false;
-    if (co_await db->getTicketById(ticketId)) co_return true;
+    if (co_await db->tickets().getTicketById(ticketId)) co_return true;
     std::optional<std::vector<OrderObject>> lines = co_await ticketavailability::fetchLines(ticketId);
     if (!lines || !db) co_return false;
     try {
-        co_await db->refreshTicket(std::move(*lines));
+        co_await db->tickets().refreshTicket(std::move(*lines));
     } catch (const std::exception &e) {
         qWarning().noquote() << "journal ticket lines not stored:" << e.what();
         co_return false;
@@ -363,8 +365,8 @@ QCoro::Task<std::optional<TicketsObject>> CustomerTabsController::openTicket(Jso
     QPointer<DatabaseController> db = Get::find<DatabaseController>();
     if (!db) co_return std::nullopt;
     // The lines alone do not make a ticket: one still missing does not open.
-    std::optional<TicketsObject> ticket = co_await db->getTicketById(id);
+    std::optional<TicketsObject> ticket = co_await db->tickets().getTicketById(id);
     if (!ticket || !db) co_return std::nullopt;
-    if (db->getTickets(id).empty()) co_return std::nullopt;
+    if (db->tickets().getTickets(id).empty()) co_return std::nullopt;
     co_return ticket;
 }

@@ -138,7 +138,7 @@ QCoro::Task<bool> migrateAccount(QString customerId, double net, std::vector<Tic
     for (TicketsObject &t : tickets)
         if (t.ticketStatus == u"LATER" || t.ticketStatus == u"UNPAID" || t.ticketStatus == u"HOLD") move.tickets.push_back(std::move(t));
     move.zeroCredit = std::move(customer);
-    const JournalMoveResult written = co_await db->storeJournalMove(std::move(move));
+    const JournalMoveResult written = co_await db->tickets().storeJournalMove(std::move(move));
     if (!written.stored) {
         waiting->close();
         qCritical().noquote() << "journal migration: entry" << id << "was posted but the account was not closed here";
@@ -165,7 +165,7 @@ QCoro::Task<bool> migrateCustomer(PaylaterUserModel model)
     for (const TicketsObject &ticket : model.tickets) {
         // Paid here meanwhile (the list came from the back-end): its debit
         // would charge the customer's journal for a ticket already settled.
-        const std::optional<TicketsObject> here = co_await db->getTicketById(ticket.ticketId);
+        const std::optional<TicketsObject> here = co_await db->tickets().getTicketById(ticket.ticketId);
         if (!db) {
             whole = false;
             break;
@@ -182,7 +182,7 @@ QCoro::Task<bool> migrateCustomer(PaylaterUserModel model)
         JournalMove move;
         move.tickets = {ticket};
         move.markers = {markerRecord()};
-        const JournalMoveResult written = co_await db->storeJournalMove(std::move(move));
+        const JournalMoveResult written = co_await db->tickets().storeJournalMove(std::move(move));
         if (!written.stored) {
             qCritical().noquote() << "journal migration: the debit of ticket" << ticket.ticketId << "was posted but the ticket was not closed here";
             whole = false;
@@ -206,7 +206,7 @@ QCoro::Task<bool> migrateCustomer(PaylaterUserModel model)
     }
     JournalMove zero;
     zero.zeroCredit = model.customer;
-    const JournalMoveResult written = co_await db->storeJournalMove(std::move(zero));
+    const JournalMoveResult written = co_await db->tickets().storeJournalMove(std::move(zero));
     if (!written.stored) qCritical().noquote() << "journal migration: credit entry" << id << "was posted but the credit was not zeroed here";
     sync = Get::find<SyncController>();
     if (sync && written.customer) {

@@ -5,6 +5,8 @@
 #include "customers/AccountTexts.h"
 #include "customers/TicketAvailability.h"
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
+#include "data/MenuStore.h"
 #include "data/NewPaymentRecord.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
@@ -54,14 +56,14 @@ QCoro::Task<void> PayAllController::loadData()
     const Alive alive = this->alive();
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return;
-    std::vector<PaymentTypeObject> types = co_await db->getAllPaymentType();
+    std::vector<PaymentTypeObject> types = co_await db->menu().getAllPaymentType();
     if (!alive) co_return;
     m_paymentTypes = std::move(types);
     // Over-paid tickets lower it: this is what the customer owes in all.
     double total = 0;
     for (const TicketsObject &t : m_tickets) total += accountspread::amountDue(t);
     m_totalPending = total;
-    m_customer = db->getCustomerByIdSync(m_customerId);
+    m_customer = db->people().getCustomerByIdSync(m_customerId);
     notifyChanged();
 }
 
@@ -140,10 +142,10 @@ QCoro::Task<void> PayAllController::paymentUpdate(QString tender, bool card)
     }
     const std::optional<QString> holder = m_customer ? std::optional<QString>(m_customer->customerId) : std::nullopt;
     const PaymentRecordObject record = accountRecord(tender, Money::fromCents(cents), holder);
-    const DatabaseController::SettlementPlanner planner = [cents](const std::vector<TicketsObject> &stored, std::optional<double>) {
+    const TicketStore::SettlementPlanner planner = [cents](const std::vector<TicketsObject> &stored, std::optional<double>) {
         return accountspread::spreadPayment(stored, cents);
     };
-    const DatabaseController::SettlementResult result = co_await db->storeSettlement(record, ticketIds, holder, planner);
+    const TicketStore::SettlementResult result = co_await db->tickets().storeSettlement(record, ticketIds, holder, planner);
     if (!alive) co_return;
     if (!result.stored) {
         AlertBox::errorAlert(at::somethingWrong);
@@ -156,7 +158,7 @@ QCoro::Task<void> PayAllController::paymentUpdate(QString tender, bool card)
     notifyChanged();
 
     if (auto *print = Get::find<PrintService>())
-        if (std::optional<PaymentRecordObject> stored = db->getPaymentRecordByLastId(result.accountRecordId))
+        if (std::optional<PaymentRecordObject> stored = db->tickets().getPaymentRecordByLastId(result.accountRecordId))
             spawn(print->printSingle(std::move(*stored), total), QStringLiteral("printSingle"));
     co_await announce(total);
     if (!alive) co_return;

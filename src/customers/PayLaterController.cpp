@@ -3,6 +3,7 @@
 #include "customers/AccountTexts.h"
 #include "customers/PayLaterTexts.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "platform/Get.h"
 #include "state/KovraController.h"
 #include "shell/PrintService.h"
@@ -27,7 +28,7 @@ QCoro::Task<void> PayLaterController::load()
     const Alive alive = this->alive();
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return;
-    std::vector<TicketsObject> found = co_await db->getPayLaterTickets();
+    std::vector<TicketsObject> found = co_await db->tickets().getPayLaterTickets();
     if (!alive) co_return;
     show(std::move(found));
 }
@@ -54,11 +55,11 @@ QCoro::Task<void> PayLaterController::filterTickets()
             Toast::show(pt::startAfterEnd, 3);
             co_return;
         }
-        found = co_await db->getLaterTickets(range->start, range->end, customer);
+        found = co_await db->tickets().getLaterTickets(range->start, range->end, customer);
     } else if (!customer.isEmpty()) {
-        found = co_await db->getLaterTicketsByCustomers(customer);
+        found = co_await db->tickets().getLaterTicketsByCustomers(customer);
     } else {
-        found = co_await db->getPayLaterTickets();
+        found = co_await db->tickets().getPayLaterTickets();
     }
     if (!alive) co_return;
     show(std::move(found));

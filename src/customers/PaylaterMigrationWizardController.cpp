@@ -3,6 +3,7 @@
 #include "customers/JournalMigration.h"
 #include "customers/MigrationTexts.h"
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
 #include "platform/Get.h"
 #include "shell/AlertBox.h"
 #include "shell/DialogLink.h"
@@ -117,7 +118,7 @@ QCoro::Task<void> PaylaterMigrationWizardController::loadData()
                 customer = c;
                 break;
             }
-        if (!customer) customer = db->getCustomerByIdSync(id);
+        if (!customer) customer = db->people().getCustomerByIdSync(id);
         // Not on this terminal yet: fetched once before the step gives up.
         if (!customer) {
             co_await sync->downSyncs().customerDownSyncOne(id);
@@ -125,7 +126,7 @@ QCoro::Task<void> PaylaterMigrationWizardController::loadData()
                 waiting->close();
                 co_return;
             }
-            customer = db->getCustomerByIdSync(id);
+            customer = db->people().getCustomerByIdSync(id);
         }
         if (!customer) {
             waiting->close();

@@ -1,6 +1,7 @@
 #include "customers/TicketAvailability.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "platform/Get.h"
 #include "sales/OrderObject.h"
 #include "sales/TicketsObject.h"
@@ -39,14 +40,14 @@ QCoro::Task<bool> validateTicketAvailability(TicketsObject ticket)
 {
     QPointer<DatabaseController> db = Get::find<DatabaseController>();
     if (!db) co_return false;
-    if (co_await db->getTicketById(ticket.ticketId)) co_return true;
+    if (co_await db->tickets().getTicketById(ticket.ticketId)) co_return true;
     std::optional<std::vector<OrderObject>> lines = co_await fetchLines(ticket.ticketId);
     if (!lines || !db) co_return false;
     // Stored as listed: a copy of the cloud's that a stored row of another id
     // must not replace.
     ticket.id = 0;
     try {
-        co_await db->witeTicketWithLines(std::move(ticket), std::move(*lines));
+        co_await db->tickets().witeTicketWithLines(std::move(ticket), std::move(*lines));
     } catch (const std::exception &e) {
         qWarning().noquote() << "fetched ticket not stored:" << e.what();
         co_return false;

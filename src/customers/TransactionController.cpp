@@ -7,6 +7,9 @@
 #include "customers/MigrationTexts.h"
 #include "customers/TicketAvailability.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/PeopleStore.h"
+#include "data/DownloadStore.h"
 #include "platform/Get.h"
 #include "platform/Money.h"
 #include "sales/PaymentRecordObject.h"
@@ -91,7 +94,7 @@ QCoro::Task<void> TransactionController::loadDataFromApi()
         if (load == m_loads) spawn(utils::alertAlert(at::tryLater), QStringLiteral("tryLater"));
         co_return;
     }
-    std::optional<CustomerObject> local = db->getCustomerByIdSync(m_customerId);
+    std::optional<CustomerObject> local = db->people().getCustomerByIdSync(m_customerId);
     // Known to the back-end, not yet here: fetched once.
     if (!local && !m_customerFetched) {
         m_customerFetched = true;
@@ -100,16 +103,16 @@ QCoro::Task<void> TransactionController::loadDataFromApi()
             waiting->close();
             co_return;
         }
-        local = db->getCustomerByIdSync(m_customerId);
+        local = db->people().getCustomerByIdSync(m_customerId);
     }
     waiting->close();
     if (load != m_loads) co_return;
 
     CustomerAggragationRoot aggregate = std::move(*read);
-    std::vector<PaymentRecordObject> records = db->getPaymentRecordsByCustomer(m_customerId);
+    std::vector<PaymentRecordObject> records = db->tickets().getPaymentRecordsByCustomer(m_customerId);
     aggregate.allTransaction.insert(aggregate.allTransaction.end(), records.begin(), records.end());
     keepFirst(aggregate.allTransaction, [](const PaymentRecordObject &r) { return r.recordId; });
-    std::vector<TicketsObject> later = co_await db->getPayLaterTickets();
+    std::vector<TicketsObject> later = co_await db->tickets().getPayLaterTickets();
     if (!alive || load != m_loads) co_return;
     for (TicketsObject &t : later)
         if (t.customerId == m_customerId) aggregate.alltickets.push_back(std::move(t));
@@ -214,7 +217,7 @@ namespace {
 // What was used on how many tickets, and, when less than the back-end's
 // credit could pay, that this terminal held less.
 QString settleReport(double offered, double heldBefore, double owed,
-    const DatabaseController::SettlementPlan &plan)
+    const TicketStore::SettlementPlan &plan)
 {
     namespace at = accounttexts;
     const qint64 used = -plan.creditCents;
@@ -262,21 +265,21 @@ QCoro::Task<QString> TransactionController::_settleTickets(double credit)
         if (stored) ticketIds << t.ticketId;
     }
     const qint64 offered = Money::toCents(credit);
-    const DatabaseController::SettlementPlanner planner = [offered](const std::vector<TicketsObject> &stored, std::optional<double> storedCredit) {
+    const TicketStore::SettlementPlanner planner = [offered](const std::vector<TicketsObject> &stored, std::optional<double> storedCredit) {
         return accountspread::spreadCredit(stored, offered, storedCredit);
     };
     const std::optional<QString> customerId = m_customerId;
-    const DatabaseController::SettlementResult result = co_await db->storeSettlement(std::nullopt, ticketIds, customerId, planner);
+    const TicketStore::SettlementResult result = co_await db->tickets().storeSettlement(std::nullopt, ticketIds, customerId, planner);
     if (!alive || !db) co_return QString();
     QString report;
     if (!result.stored) AlertBox::errorAlert(at::somethingWrong);
     else report = settleReport(credit, result.credit.value_or(0) + Money::fromCents(-result.plan.creditCents), owed, result.plan);
     auto *sync = Get::find<SyncController>();
     if (!sync) co_return report;
-    std::vector<CustomerObject> customers = co_await db->getUnSyncCustomers();
+    std::vector<CustomerObject> customers = co_await db->downloads().getUnSyncCustomers();
     co_await sync->upSyncs().customerUpSync(std::move(customers));
     if (!alive || !db) co_return report;
-    std::vector<TicketsObject> tickets = co_await db->getUnSyncTickets();
+    std::vector<TicketsObject> tickets = co_await db->downloads().getUnSyncTickets();
     co_await sync->upSyncs().ticketUpSync(std::move(tickets));
     co_return report;
 }

@@ -219,7 +219,7 @@ QCoro::Task<void> VoucherController::addVoucher(std::optional<CustomerObject> cu
     // The screen's customer at its close is the voucher's owner.
     if (paid.customerId) {
         customer.reset();
-        if (auto *db = Get::find<DatabaseController>()) customer = co_await db->getCustomerById(paid.customerId);
+        if (auto *db = Get::find<DatabaseController>()) customer = co_await db->people().getCustomerById(paid.customerId);
     }
     std::optional<QString> owner;
     if (customer) owner = customer->customerId;
@@ -247,7 +247,7 @@ QCoro::Task<std::optional<CreateVouchers>> VoucherController::addVoucherIntoDB(
         .recordId = QStringLiteral("VA") + UiUtil::newTimeUuid()});
     bool stored = false;
     try {
-        co_await db->insertPaymentRecord(record);
+        co_await db->tickets().insertPaymentRecord(record);
         stored = true;
     } catch (const std::exception &e) {
         qWarning().noquote() << "voucher sale: the payment record was not stored:" << e.what();
@@ -288,7 +288,7 @@ QCoro::Task<std::optional<CreateVouchers>> VoucherController::addVoucherIntoDB(
 QCoro::Task<std::optional<QString>> VoucherController::searchByCustomer(QString text)
 {
     VoucherCustomerAsk ask;
-    if (auto *db = Get::find<DatabaseController>()) ask.customers = db->getCustomersForVoucher(text);
+    if (auto *db = Get::find<DatabaseController>()) ask.customers = db->people().getCustomersForVoucher(text);
     const std::optional<QString> customerId = co_await DialogHost::current().ask(ask);
     if (!customerId) co_return std::nullopt;
     auto *nav = Get::find<RootNavigation>();

@@ -4,6 +4,7 @@
 #include "customers/VoucherController.h"
 #include "customers/VoucherTexts.h"
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
 #include "platform/DateValue.h"
 #include "platform/Get.h"
 #include "platform/Money.h"
@@ -27,7 +28,7 @@ VoucherListController::VoucherListController(std::optional<QString> customerId, 
 QCoro::Task<void> VoucherListController::load()
 {
     if (m_customerId) {
-        if (auto *db = Get::find<DatabaseController>()) m_selected = db->getCustomerByIdSync(m_customerId);
+        if (auto *db = Get::find<DatabaseController>()) m_selected = db->people().getCustomerByIdSync(m_customerId);
         notifyChanged();
     }
     auto *vouchers = Get::find<VoucherController>();
@@ -100,7 +101,7 @@ void VoucherListController::rebuild()
             card.status = v.isClaimed() ? vt::used : vt::unused;
             card.created = createdText(v.created_at);
             if (db) {
-                if (const std::optional<CustomerObject> owner = db->getCustomerByIdSync(v.cus_id)) card.customer = owner->name;
+                if (const std::optional<CustomerObject> owner = db->people().getCustomerByIdSync(v.cus_id)) card.customer = owner->name;
             }
             card.voucher = v;
             m_cards.push_back(std::move(card));

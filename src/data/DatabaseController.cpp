@@ -1,4 +1,11 @@
 #include "data/DatabaseController.h"
+#include "data/DownloadStore.h"
+#include "data/MenuStore.h"
+#include "data/PeopleStore.h"
+#include "data/ReportStore.h"
+#include "data/TicketStore.h"
+#include "data/UpkeepStore.h"
+#include "data/StoreBoxes.h"
 #include "data/StaffPinKey.h"
 #include "catalogue/CategoryAvailability.h"
 #include "catalogue/CategoryObject.h"
@@ -64,7 +71,17 @@ StoreNotInitialised::StoreNotInitialised(const char *field)
 {
 }
 
-DatabaseController::DatabaseController() = default;
+DatabaseController::DatabaseController()
+    : m_boxes(std::make_unique<StoreBoxes>()), m_tickets(std::make_unique<TicketStore>(*this, *m_boxes)),
+      m_menu(std::make_unique<MenuStore>(*this, *m_boxes)), m_people(std::make_unique<PeopleStore>(*this, *m_boxes)),
+      m_reports(std::make_unique<ReportStore>(*this, *m_boxes)),
+      m_downloads(std::make_unique<DownloadStore>(*this, *m_boxes)),
+      m_upkeep(std::make_unique<UpkeepStore>(*this, *m_boxes))
+{
+}
+
+StoreBoxes &StoreBoxes::of(DatabaseController &gateway) { return *gateway.m_boxes; }
+const StoreBoxes &StoreBoxes::of(const DatabaseController &gateway) { return *gateway.m_boxes; }
 DatabaseController::~DatabaseController()
 {
     // Only our own reader: a test may have registered another one since.
@@ -79,6 +96,7 @@ void DatabaseController::registerSalesReads()
 
 objectstore::Store &DatabaseController::store() const
 {
+    const std::unique_ptr<StoreHolder> &objectbox = m_boxes->objectbox;
     if (!objectbox || !objectbox->store) throw StoreNotInitialised("objectbox");
     return *objectbox->store;
 }
@@ -88,7 +106,7 @@ QCoro::Task<void> DatabaseController::initialiseDbs()
     co_await initObjectBox();
     setBoxes();
     registerSalesReads();
-    co_await recoverDayCount();
+    co_await m_tickets->recoverDayCount();
     // Ready only once every box is set: a listener that reacts at once must
     // find an open store.
     m_isDbReady = true;
@@ -97,50 +115,34 @@ QCoro::Task<void> DatabaseController::initialiseDbs()
 
 QCoro::Task<void> DatabaseController::initialiseDbsIn(QString directory)
 {
-    objectbox = std::make_unique<StoreHolder>(co_await openStore(directory));
+    m_boxes->objectbox = std::make_unique<StoreHolder>(co_await openStore(directory));
     setBoxes();
     registerSalesReads();
-    co_await recoverDayCount();
+    co_await m_tickets->recoverDayCount();
     m_isDbReady = true;
     emit isDbReadyChanged(true);
 }
 
 QCoro::Task<void> DatabaseController::initObjectBox()
 {
-    objectbox = co_await StoreHolder::create();
-}
-
-template <class F>
-void DatabaseController::forEachBox(F &&f)
-{
-    // Declaration order; printerBox and printerObjects are one box.
-    f(categoryBox), f(surchargeBox), f(printerBox), f(customerPromotionBox), f(products), f(drawer), f(staff),
-        f(role), f(discount), f(files), f(quickNote), f(selfKioskImages), f(customer), f(paymentTypes), f(tickets),
-        f(subCategory), f(table), f(tableGroup), f(voidReasons), f(orders), f(paymentRecord), f(dataExlusionObject),
-        f(attendance), f(orderModifier), f(membership), f(paymentSplitModels), f(walletPoints),
-        f(tableBookingObjects), f(sizes), f(priceTags), f(printerObjects), f(productTagObjects), f(modifiers),
-        f(categoryAvailabilty), f(productPriceTag), f(sizeExcludedModifiers), f(productModifierNew),
-        f(modifierCategory), f(productComboMappingObject), f(productModifier), f(comboCore),
-        f(productModifierDirectMappingObject), f(promotions), f(comboGroupProduct), f(comboCategory),
-        f(promotionRules), f(comboCategoryGroupingObject), f(comboGroup), f(comboProduct), f(_windcaveDataStore),
-        f(loggerModel);
+    m_boxes->objectbox = co_await StoreHolder::create();
 }
 
 void DatabaseController::setBoxes()
 {
     objectstore::Store &s = store();
-    forEachBox([&s](auto &field) {
+    m_boxes->forEachBox([&s](auto &field) {
         using T = typename std::remove_reference_t<decltype(field)>::RecordType;
         field.set(s.template box<T>());
     });
-    pinHasher = StaffPinKey::openForStore(s);
+    m_boxes->pinHasher = StaffPinKey::openForStore(s);
 }
 
 QCoro::Task<void> DatabaseController::deleteDb()
 {
     objectstore::Store &s = store();
     // One transaction: a failure part-way must not leave half a venue behind.
-    s.write([this] { forEachBox([](auto &field) { field->removeAll(); }); });
+    s.write([this] { m_boxes->forEachBox([](auto &field) { field->removeAll(); }); });
     co_return;
 }
 

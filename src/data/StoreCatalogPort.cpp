@@ -4,6 +4,10 @@
 #include "catalogue/PromotionRulesObject.h"
 #include "catalogue/PromotionsObject.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/PeopleStore.h"
+#include "data/MenuStore.h"
+#include "data/StoreBoxes.h"
 
 #include <algorithm>
 
@@ -16,8 +20,8 @@ const StoreCatalogPort::LivePromotions &StoreCatalogPort::livePromotions()
         // A store opened again starts with nothing kept.
         QObject::disconnect(m_watch);
         m_live.reset();
-        const quint32 promotionBox = m_db.promotions->entityId();
-        const quint32 ruleBox = m_db.promotionRules->entityId();
+        const quint32 promotionBox = StoreBoxes::of(m_db).promotions->entityId();
+        const quint32 ruleBox = StoreBoxes::of(m_db).promotionRules->entityId();
         // The signal comes synchronously after each commit, so no match can
         // see a list older than the store.
         m_watch = QObject::connect(&store, &objectstore::Store::changed, &store, [this, promotionBox, ruleBox](quint32 box) {
@@ -28,8 +32,8 @@ const StoreCatalogPort::LivePromotions &StoreCatalogPort::livePromotions()
     if (!m_live) {
         using P = PromotionsObject_;
         LivePromotions live;
-        live.rules = m_db.getPromoForTheProduct();
-        live.promotions = m_db.promotions->query(P::isInactive.equals(0) & P::isDelete.equals(0)).build().find();
+        live.rules = m_db.menu().getPromoForTheProduct();
+        live.promotions = StoreBoxes::of(m_db).promotions->query(P::isInactive.equals(0) & P::isDelete.equals(0)).build().find();
         for (const PromotionRulesObject &rule : live.rules) live.rulesOf[rule.promoId].push_back(rule);
         m_live = std::move(live);
     }
@@ -54,64 +58,64 @@ std::vector<PromotionRulesObject> StoreCatalogPort::getPromoRules(qint64 promoti
     return it == live.rulesOf.end() ? std::vector<PromotionRulesObject>() : it->second;
 }
 
-std::optional<ProductObject> StoreCatalogPort::getFoodById(qint64 productId) { return m_db.getFoodById(productId); }
+std::optional<ProductObject> StoreCatalogPort::getFoodById(qint64 productId) { return m_db.menu().getFoodById(productId); }
 
 QCoro::Task<std::vector<SizesObject>> StoreCatalogPort::getSizeByProduct(qint64 productId)
 {
-    co_return co_await m_db.getSizeByProduct(productId);
+    co_return co_await m_db.menu().getSizeByProduct(productId);
 }
 
 std::optional<ProductObject> StoreCatalogPort::findProductByCode(const QString &code)
 {
-    return m_db.findProductByCode(code);
+    return m_db.menu().findProductByCode(code);
 }
 
 QCoro::Task<std::optional<ProductPriceTagObject>> StoreCatalogPort::getProductPriceTagByTagIdAndProductId(
     qint64 priceTagId, qint64 productId)
 {
-    co_return co_await m_db.getProductPriceTagByTagIdAndProductId(priceTagId, productId);
+    co_return co_await m_db.menu().getProductPriceTagByTagIdAndProductId(priceTagId, productId);
 }
 
 std::vector<ModifierGroup> StoreCatalogPort::getModifierGroups(qint64 categoryId, qint64 productId,
     std::optional<qint64> sizeId)
 {
-    return m_db.getModifierGroups(categoryId, productId, sizeId);
+    return m_db.menu().getModifierGroups(categoryId, productId, sizeId);
 }
 
 std::optional<ModifierCategoryObject> StoreCatalogPort::getModifierCategoy(qint64 modicatId)
 {
-    return m_db.getModifierCategoy(modicatId);
+    return m_db.menu().getModifierCategoy(modicatId);
 }
 
-QCoro::Task<std::vector<PriceTagObject>> StoreCatalogPort::getPriceTags() { co_return co_await m_db.getPriceTags(); }
+QCoro::Task<std::vector<PriceTagObject>> StoreCatalogPort::getPriceTags() { co_return co_await m_db.menu().getPriceTags(); }
 
-std::optional<PriceTagObject> StoreCatalogPort::getSinglePriceTag(qint64 id) { return m_db.getSinglePriceTag(id); }
+std::optional<PriceTagObject> StoreCatalogPort::getSinglePriceTag(qint64 id) { return m_db.menu().getSinglePriceTag(id); }
 
 QCoro::Task<std::vector<ProductPriceTagObject>> StoreCatalogPort::getProductPriceTagByTagId(qint64 priceTagId)
 {
-    co_return co_await m_db.getProductPriceTagByTagId(priceTagId);
+    co_return co_await m_db.menu().getProductPriceTagByTagId(priceTagId);
 }
 
 QCoro::Task<std::vector<ComboCategoryGroupingObject>> StoreCatalogPort::getComboCategoryGrouping()
 {
-    co_return co_await m_db.getComboCategoryGrouping();
+    co_return co_await m_db.menu().getComboCategoryGrouping();
 }
 
 QCoro::Task<std::vector<ComboCategoryGroupingObject>> StoreCatalogPort::allComboCategoryGroupingAll()
 {
-    co_return co_await m_db.allComboCategoryGroupingAll();
+    co_return co_await m_db.menu().allComboCategoryGroupingAll();
 }
 
 std::vector<ComboObject> StoreCatalogPort::getComboCoreFilteredWithCategory(const QString &search,
     std::optional<qint64> groupingId)
 {
-    return m_db.getComboCoreFilteredWithCategory(search, groupingId);
+    return m_db.menu().getComboCoreFilteredWithCategory(search, groupingId);
 }
 
 std::optional<ComboObject> StoreCatalogPort::comboCoreSingle(const std::optional<QString> &comboId)
 {
     try {
-        return m_db.comboCoreSingle(comboId);
+        return m_db.menu().comboCoreSingle(comboId);
     } catch (const std::invalid_argument &) {
         // A line's combo id that is not a number names no stored combo.
         return std::nullopt;
@@ -120,52 +124,52 @@ std::optional<ComboObject> StoreCatalogPort::comboCoreSingle(const std::optional
 
 std::vector<ComboGroupObject> StoreCatalogPort::getComboGroupbyComboId(qint64 comboId)
 {
-    return m_db.getComboGroupbyComboId(comboId);
+    return m_db.menu().getComboGroupbyComboId(comboId);
 }
 
 QCoro::Task<std::optional<ComboGroupObject>> StoreCatalogPort::getComboCategorybyCategoryId(qint64 groupId)
 {
-    co_return co_await m_db.getComboCategorybyCategoryId(groupId);
+    co_return co_await m_db.menu().getComboCategorybyCategoryId(groupId);
 }
 
 std::vector<ComboGroupProductObject> StoreCatalogPort::groupProductCategoryObjects(qint64 groupId)
 {
-    return m_db.groupProductCategoryObjects(groupId);
+    return m_db.menu().groupProductCategoryObjects(groupId);
 }
 
 std::vector<ComboGroupProductObject> StoreCatalogPort::groupProductCategoryObjectsExcludeHidden(qint64 groupId)
 {
-    return m_db.groupProductCategoryObjectsExcludeHidden(groupId);
+    return m_db.menu().groupProductCategoryObjectsExcludeHidden(groupId);
 }
 
 std::optional<ComboGroupProductObject> StoreCatalogPort::getComboGroupProduct(qint64 productId, qint64 groupId)
 {
     using P = ComboGroupProductObject_;
-    return m_db.comboGroupProduct->query(P::productId.equals(productId) & P::groupId.equals(groupId)).build().findFirst();
+    return StoreBoxes::of(m_db).comboGroupProduct->query(P::productId.equals(productId) & P::groupId.equals(groupId)).build().findFirst();
 }
 
-std::vector<qint64> StoreCatalogPort::getExcludedProducts() { return m_db.getExclusions(exclusionKeys::PRODUCT); }
+std::vector<qint64> StoreCatalogPort::getExcludedProducts() { return m_db.menu().getExclusions(exclusionKeys::PRODUCT); }
 
-std::optional<ProductObject> StoreCatalogPort::productByIdSync(qint64 productId) { return m_db.productByIdSync(productId); }
+std::optional<ProductObject> StoreCatalogPort::productByIdSync(qint64 productId) { return m_db.menu().productByIdSync(productId); }
 
 std::vector<CustomerPromotions> StoreCatalogPort::getAllLiveCustomerPromotions()
 {
-    return m_db.getAllLiveCustomerPromotions();
+    return m_db.menu().getAllLiveCustomerPromotions();
 }
 
 QCoro::Task<std::optional<TicketsObject>> StoreCatalogPort::getTicketById(QString ticketId)
 {
-    co_return co_await m_db.getTicketById(ticketId);
+    co_return co_await m_db.tickets().getTicketById(ticketId);
 }
 
-std::vector<OrderModel> StoreCatalogPort::getTickets(const QString &ticketId) { return m_db.getTickets(ticketId); }
+std::vector<OrderModel> StoreCatalogPort::getTickets(const QString &ticketId) { return m_db.tickets().getTickets(ticketId); }
 
 QCoro::Task<std::optional<CustomerObject>> StoreCatalogPort::getCustomerById(std::optional<QString> customerId)
 {
-    co_return co_await m_db.getCustomerById(customerId);
+    co_return co_await m_db.people().getCustomerById(customerId);
 }
 
 QCoro::Task<void> StoreCatalogPort::updateCustomer(QString customerId, CustomerObject customer)
 {
-    co_await m_db.updateCustomer(customerId, customer);
+    co_await m_db.people().updateCustomer(customerId, customer);
 }

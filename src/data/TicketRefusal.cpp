@@ -1,10 +1,11 @@
 #include "data/TicketRefusal.h"
+#include "data/TicketStore.h"
 
 #include "sales/OrderModel.h"
 #include "shell/Pref.h"
 
 namespace {
-using Why = DatabaseController::TicketCreation;
+using Why = TicketStore::TicketCreation;
 
 namespace texts {
 const QString alertTitle = QStringLiteral("Alert");
@@ -13,7 +14,7 @@ const QString onlineTicketMark = QStringLiteral("OOT");
 }  // namespace texts
 }  // namespace
 
-std::optional<TicketRefusal> refusalFor(DatabaseController::TicketCreation why)
+std::optional<TicketRefusal> refusalFor(TicketStore::TicketCreation why)
 {
     switch (why) {
     case Why::CustomerMissing: return TicketRefusal{why, QStringLiteral("Please select customer to forward"), texts::alertTitle};

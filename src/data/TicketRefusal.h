@@ -4,6 +4,7 @@
 // ticket shows the refusal (the cashier's side: cart/TicketGate), and a
 // caller taking money first (the kiosk) checks them before the payment.
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "data/NewTicket.h"
 #include "platform/Money.h"
 
@@ -11,14 +12,14 @@
 #include <optional>
 
 struct TicketRefusal {
-    DatabaseController::TicketCreation why;
+    TicketStore::TicketCreation why;
     QString message;
     std::optional<QString> title;  // none: the plain alert
 };
 
 // The text a refusal is shown with; none for a ticket created and for a
 // double submission, which is refused silently.
-std::optional<TicketRefusal> refusalFor(DatabaseController::TicketCreation why);
+std::optional<TicketRefusal> refusalFor(TicketStore::TicketCreation why);
 
 // CAN_PROCESS_ZERO_ORDER (on unless switched off).
 bool zeroValuesAllowed();
@@ -29,9 +30,9 @@ template <class Lines, class UnitPrice>
 std::optional<TicketRefusal> zeroValueRefusal(double total, const Lines &lines, UnitPrice unitPrice)
 {
     if (zeroValuesAllowed()) return std::nullopt;
-    if (Money::isZero(total)) return refusalFor(DatabaseController::TicketCreation::ZeroValueOrder);
+    if (Money::isZero(total)) return refusalFor(TicketStore::TicketCreation::ZeroValueOrder);
     for (const auto &line : lines)
-        if (Money::isZero(unitPrice(line))) return refusalFor(DatabaseController::TicketCreation::ZeroValueItem);
+        if (Money::isZero(unitPrice(line))) return refusalFor(TicketStore::TicketCreation::ZeroValueItem);
     return std::nullopt;
 }
 

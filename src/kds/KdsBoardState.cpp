@@ -1,6 +1,7 @@
 #include "kds/KdsBoardState.h"
 
 #include "data/DatabaseController.h"
+#include "data/UpkeepStore.h"
 #include "kds/KdsAsks.h"
 #include "kds/KdsCardModel.h"
 #include "kds/KdsTexts.h"
@@ -42,7 +43,7 @@ QCoro::Task<void> KdsBoardState::watchOpeningLines()
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return;
     const qint64 now = Clock::nowMs();
-    QCoro::AsyncGenerator<OrderObject> lines = db->watchOrder(now - 3'600'000, now + 7'200'000);
+    QCoro::AsyncGenerator<OrderObject> lines = db->upkeep().watchOrder(now - 3'600'000, now + 7'200'000);
     auto it = co_await lines.begin();
     if (!alive) co_return;
     while (it != lines.end()) {

@@ -2,6 +2,9 @@
 
 #include "cart/CartRows.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/PeopleStore.h"
+#include "platform/objectstore/Store.h"
 #include "events/EventController.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
@@ -158,12 +161,12 @@ KdsController::Lists KdsController::build()
     auto attach = [&](TicketsObject &t) {
         try {
             QList<OrderModel> lines;
-            for (OrderModel &line : m_db->getTickets(t.ticketId)) {
+            for (OrderModel &line : m_db->tickets().getTickets(t.ticketId)) {
                 if (!categories.isEmpty() && !categories.contains(line.menu.categoryId.value_or(0))) continue;
                 lines << std::move(line);
             }
             t.orders = std::move(lines);
-            t.customer = m_db->getCustomerByIdSync(t.customerId);
+            t.customer = m_db->people().getCustomerByIdSync(t.customerId);
             t.customerName = t.customer ? std::optional<QString>(t.customer->name) : std::nullopt;
             return true;
         } catch (const std::exception &e) {
@@ -172,7 +175,7 @@ KdsController::Lists KdsController::build()
         }
     };
 
-    for (TicketsObject &stored : m_db->getKdsWindow(from, to)) {
+    for (TicketsObject &stored : m_db->tickets().getKdsWindow(from, to)) {
         auto ticket = std::make_shared<TicketsObject>(std::move(stored));
         if (!attach(*ticket)) continue;
         if (ticket->writeKds.contains(me)) {
@@ -201,12 +204,12 @@ const KdsTickets &KdsController::getTickets(const QString &status)
 
 std::optional<OrderRelayObject> KdsController::applyStatus(const QString &status, TicketsObject &ticket)
 {
-    using Mark = DatabaseController::KdsMark;
+    using Mark = TicketStore::KdsMark;
     const Mark mark = status == kCompleted ? Mark::Complete : status == kPrepared ? Mark::Prepare : Mark::Pending;
     const QString me = thisTerminal();
     std::optional<TicketsObject> stored;
     if (!m_db) m_db = Get::find<DatabaseController>();
-    if (m_db) stored = m_db->updateKdsMark(ticket.ticketId, mark, me);
+    if (m_db) stored = m_db->tickets().updateKdsMark(ticket.ticketId, mark, me);
     if (stored) {
         ticket.writeKds = stored->writeKds;
         ticket.markOrder = stored->markOrder;
@@ -263,7 +266,7 @@ QCoro::Task<void> KdsController::clearAll()
 void KdsController::toggleLineDone(const OrderModel &line)
 {
     auto *db = Get::find<DatabaseController>();
-    if (db && line.id) db->markOrderAsCompleted(!CartRows::isCompleted(line), *line.id);
+    if (db && line.id) db->tickets().markOrderAsCompleted(!CartRows::isCompleted(line), *line.id);
 }
 
 void KdsController::send(const OrderRelayObject &record)

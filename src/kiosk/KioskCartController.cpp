@@ -4,6 +4,7 @@
 #include "customers/LoyaltyController.h"
 #include "customers/LoyaltyRules.h"
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "kiosk/KioskAsks.h"
 #include "kiosk/KioskCheckout.h"
 #include "kiosk/KioskComboLines.h"
@@ -56,7 +57,7 @@ KioskCartController::~KioskCartController() = default;
 void KioskCartController::loadRules()
 {
     if (m_surcharge == 0) m_surcharge = utils::getSurcharge();
-    m_walletRule = m_db ? m_db->getWalletPoints(m_orderType) : std::nullopt;
+    m_walletRule = m_db ? m_db->menu().getWalletPoints(m_orderType) : std::nullopt;
     m_customer = m_customerArgument;
     rebuild();
 }
@@ -167,7 +168,7 @@ QString KioskCartController::comboName(const QString &key) const
 {
     const Row *r = row(key);
     if (!r || !r->combo || !m_db) return QString();
-    const std::optional<ComboObject> combo = m_db->comboCoreSingle(m_cart[r->lines.front()].comboId);
+    const std::optional<ComboObject> combo = m_db->menu().comboCoreSingle(m_cart[r->lines.front()].comboId);
     return combo ? combo->comboName : QString();
 }
 
@@ -192,7 +193,7 @@ QCoro::Task<void> KioskCartController::changeProduct(QString key)
         product.selectedModifiers.append(chosen);
     }
     product.selectedSize.reset();
-    if (line.sizeId && m_db) product.selectedSize = m_db->getSizeBySizeId(*line.sizeId);
+    if (line.sizeId && m_db) product.selectedSize = m_db->menu().getSizeBySizeId(*line.sizeId);
     QPointer<KioskCartController> self(this);
     KioskProductDetailAsk ask{.product = product,
         .isEdit = true,
@@ -230,7 +231,7 @@ QCoro::Task<void> KioskCartController::changeCombo(QString key)
     const Row *r = row(key);
     if (!r || !r->combo || !m_db) co_return;
     const auto alive = this->alive();
-    const std::optional<ComboObject> combo = m_db->comboCoreSingle(m_cart[r->lines.front()].comboId);
+    const std::optional<ComboObject> combo = m_db->menu().comboCoreSingle(m_cart[r->lines.front()].comboId);
     if (!combo) co_return;
     const ComboBuilderAsk ask{.combo = *combo, .update = true, .orderType = m_orderType, .customer = m_customer};
     const std::optional<QList<ComboGroupCart>> groups = co_await DialogHost::current().ask(ask, DialogPlace(this));
@@ -244,7 +245,7 @@ QCoro::Task<void> KioskCartController::changeCombo(QString key)
         items += g.products;
     }
     const std::optional<ComboObject> record =
-        chosenGroups.empty() ? std::nullopt : m_db->findFirstComboCore(chosenGroups);
+        chosenGroups.empty() ? std::nullopt : m_db->menu().findFirstComboCore(chosenGroups);
     const double extras = KioskComboLines::extras(*groups, *m_db, KioskComboLines::Extras::PerUnit);
     const double target = record ? record->comboPrice + extras : extras;
     m_cart.append(KioskComboLines::split(items, target, record.value_or(*combo), batch, kiosk_lines::staffId(QStringLiteral("0"))));
@@ -376,7 +377,7 @@ QCoro::Task<void> KioskCartController::membershipDiscounts()
     if (!m_customer || !m_customer->membershipType || !m_db) co_return;
     const auto alive = this->alive();
     std::optional<MembershipModel> tier;
-    for (const MembershipModel &m : m_db->getAllMembership())
+    for (const MembershipModel &m : m_db->menu().getAllMembership())
         if (m.id == *m_customer->membershipType) {
             tier = m;
             break;

@@ -2,6 +2,7 @@
 
 #include "cart/TicketGate.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "data/NewTicket.h"
 #include "data/TicketRefusal.h"
 #include "events/EventController.h"
@@ -122,7 +123,7 @@ QCoro::Task<std::optional<TicketsObject>> storeTicket(const KioskCheckoutOrder &
 {
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return std::nullopt;
-    DatabaseController::CreatedTicket created;
+    TicketStore::CreatedTicket created;
     try {
         created = co_await TicketGate::createTicket(*db, ticketOf(order, number, paymentType, readyTime),
             TicketGate::Asking::Nobody);
@@ -132,7 +133,7 @@ QCoro::Task<std::optional<TicketsObject>> storeTicket(const KioskCheckoutOrder &
     }
     if (!created.created() || !created.ticketId) co_return std::nullopt;
     alertNewOrderNotification();
-    const std::optional<TicketsObject> ticket = co_await db->getTicketById(*created.ticketId);
+    const std::optional<TicketsObject> ticket = co_await db->tickets().getTicketById(*created.ticketId);
     co_return ticket;
 }
 
@@ -145,7 +146,7 @@ QCoro::Task<std::optional<TicketsObject>> book(const KioskCheckoutOrder &order, 
     const QString ticketId = ticket ? ticket->ticketId : QStringLiteral("kiosk") + number;
     int written = 0;
     if (db) {
-        const DatabaseController::TicketPayment payment{.cashOut = std::nullopt,
+        const TicketStore::TicketPayment payment{.cashOut = std::nullopt,
             .tenderName = tender,
             .ticketId = ticketId,
             .status = QStringLiteral("PAID"),
@@ -155,13 +156,13 @@ QCoro::Task<std::optional<TicketsObject>> book(const KioskCheckoutOrder &order, 
             .subtotal = storedSubtotal(order),
             .surcharge = ticket ? ticket->surcharge : order.surcharge};
         try {
-            written = co_await db->updateTicketPayment(payment);
+            written = co_await db->tickets().updateTicketPayment(payment);
         } catch (const std::exception &e) {
             qCWarning(lcKioskCheckout) << "the kiosk payment was not booked:" << e.what();
         }
     }
     if (ticket && written == 1) {
-        const std::optional<TicketsObject> paid = co_await db->getTicketById(ticketId);
+        const std::optional<TicketsObject> paid = co_await db->tickets().getTicketById(ticketId);
         co_return paid;
     }
     const QString text = KioskTexts::contactStaff + QStringLiteral("\n") + ticketId + QStringLiteral("  ") +

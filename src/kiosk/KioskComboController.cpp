@@ -1,6 +1,7 @@
 #include "kiosk/KioskComboController.h"
 
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "kiosk/KioskAsks.h"
 #include "kiosk/KioskComboLines.h"
 #include "kiosk/KioskTexts.h"
@@ -46,13 +47,13 @@ QCoro::Task<void> KioskComboController::loaddata()
         co_return;
     }
     m_groups.clear();
-    for (const ComboGroupObject &g : m_db->getComboGroupbyComboId(m_combo.comboId)) {
+    for (const ComboGroupObject &g : m_db->menu().getComboGroupbyComboId(m_combo.comboId)) {
         m_groups.append(ComboGroupCart{g, {}});
-        std::vector<ComboGroupProductObject> entries = m_db->groupProductCategoryObjectsExcludeHidden(g.id);
+        std::vector<ComboGroupProductObject> entries = m_db->menu().groupProductCategoryObjectsExcludeHidden(g.id);
         for (const ComboGroupProductObject &e : entries) product(e.productId);
         m_offered.insert(g.id, std::move(entries));
     }
-    m_categories = m_db->getAllCategory(false);
+    m_categories = m_db->menu().getAllCategory(false);
     m_index = 0;
     m_forward = 0;
     m_category.reset();
@@ -64,7 +65,7 @@ std::optional<ProductObject> KioskComboController::product(qint64 id)
 {
     const auto found = m_products.constFind(id);
     if (found != m_products.constEnd()) return *found;
-    std::optional<ProductObject> read = m_db ? m_db->productByIdSync(id) : std::nullopt;
+    std::optional<ProductObject> read = m_db ? m_db->menu().productByIdSync(id) : std::nullopt;
     m_products.insert(id, read);
     return read;
 }
@@ -73,7 +74,7 @@ bool KioskComboController::hasModifiers(const ProductObject &p)
 {
     const auto found = m_modifiers.constFind(p.id);
     if (found != m_modifiers.constEnd()) return *found;
-    const bool has = m_db && !m_db->getModifierGroups(p.categoryId.value_or(0), p.id, std::nullopt, true).empty();
+    const bool has = m_db && !m_db->menu().getModifierGroups(p.categoryId.value_or(0), p.id, std::nullopt, true).empty();
     m_modifiers.insert(p.id, has);
     return has;
 }
@@ -128,7 +129,7 @@ QCoro::Task<void> KioskComboController::checkForNext()
         const ComboGroupObject group = m_groups[m_index].comboGroupObject;
         const bool last = isLast(m_index);
         if (group.min > 0) {
-            const std::vector<ComboGroupProductObject> entries = m_db->groupProductCategoryObjects(group.id);
+            const std::vector<ComboGroupProductObject> entries = m_db->menu().groupProductCategoryObjects(group.id);
             if (entries.empty()) break;
             const std::optional<ProductObject> first = product(entries.front().productId);
             if (!first) break;

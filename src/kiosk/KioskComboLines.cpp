@@ -2,6 +2,7 @@
 
 #include "cart/combo_helper.h"
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "platform/IdSource.h"
 #include "platform/PaymentIds.h"
 #include "shell/Pref.h"
@@ -24,7 +25,7 @@ double extras(const QList<ComboGroupCart> &groups, DatabaseController &db, Extra
 {
     double sum = 0;
     for (const ComboGroupCart &group : groups) {
-        const std::vector<ComboGroupProductObject> rows = db.groupProductCategoryObjects(group.comboGroupObject.id);
+        const std::vector<ComboGroupProductObject> rows = db.menu().groupProductCategoryObjects(group.comboGroupObject.id);
         for (const ProductObject &chosen : group.products) {
             const auto row = std::find_if(rows.begin(), rows.end(),
                 [&](const ComboGroupProductObject &r) { return r.productId == chosen.id; });

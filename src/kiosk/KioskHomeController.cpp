@@ -2,6 +2,8 @@
 
 #include "customers/LoyaltyController.h"
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
+#include "data/MenuStore.h"
 #include "kiosk/KioskAsks.h"
 #include "kiosk/KioskComboLines.h"
 #include "kiosk/KioskProductDetailController.h"
@@ -97,8 +99,8 @@ QCoro::Task<void> KioskHomeController::loadData()
     const Alive alive = this->alive();
     m_categories = m_kiosk->getCategory();
     m_products = m_kiosk->getProducts();
-    m_combos = m_db->getComboCoreFilteredWithCategory(QString(), std::nullopt, true);
-    std::vector<ComboCategoryGroupingObject> groups = co_await m_db->getComboCategoryGrouping();
+    m_combos = m_db->menu().getComboCoreFilteredWithCategory(QString(), std::nullopt, true);
+    std::vector<ComboCategoryGroupingObject> groups = co_await m_db->menu().getComboCategoryGrouping();
     if (!alive) co_return;
     std::stable_sort(groups.begin(), groups.end(),
         [](const ComboCategoryGroupingObject &a, const ComboCategoryGroupingObject &b) { return a.position < b.position; });
@@ -114,7 +116,7 @@ QCoro::Task<void> KioskHomeController::loadData()
             [](const CategoryObject &c) { return c.isAVailable(); });
         if (open != m_categories.end()) {
             m_selectedCategory = *open;
-            m_subCategories = m_db->getSubCategory(open->catId);
+            m_subCategories = m_db->menu().getSubCategory(open->catId);
         }
     } else {
         const auto open = std::find_if(m_comboGroups.begin(), m_comboGroups.end(),
@@ -182,7 +184,7 @@ std::vector<const ProductObject *> KioskHomeController::categoryPage(qint64 catI
 void KioskHomeController::selectCategoryAt(int position, const CategoryObject &category)
 {
     m_selectedCategory = category;
-    m_subCategories = m_db ? m_db->getSubCategory(category.catId) : std::vector<SubCategoryObject>{};
+    m_subCategories = m_db ? m_db->menu().getSubCategory(category.catId) : std::vector<SubCategoryObject>{};
     m_selectedComboGroup.reset();
     m_selectedSubCategory.reset();
     m_pageIndex = position;
@@ -300,8 +302,8 @@ std::vector<ProductsComboObject> KioskHomeController::upgradeCombos(qint64 produ
 {
     std::vector<ProductsComboObject> out;
     if (!m_db) return out;
-    for (ProductsComboObject &link : m_db->getComboForProduct(productId))
-        if (m_db->getcomboById(link.comboId.value_or(0))) out.push_back(std::move(link));
+    for (ProductsComboObject &link : m_db->menu().getComboForProduct(productId))
+        if (m_db->menu().getcomboById(link.comboId.value_or(0))) out.push_back(std::move(link));
     return out;
 }
 
@@ -379,10 +381,10 @@ QCoro::Task<void> KioskHomeController::customerDialog()
     if (!alive) co_return;
     // An empty code is not looked up.
     if (code && !code->isEmpty() && m_db) {
-        std::optional<CustomerObject> found = co_await m_db->getCustomerByCustomerCode(*code);
+        std::optional<CustomerObject> found = co_await m_db->people().getCustomerByCustomerCode(*code);
         if (!alive) co_return;
         if (!found) {
-            found = co_await m_db->getCustomerById(*code);
+            found = co_await m_db->people().getCustomerById(*code);
             if (!alive) co_return;
             if (found) {
                 auto link = std::make_shared<DialogLink>();
@@ -410,7 +412,7 @@ QCoro::Task<void> KioskHomeController::customerUpdate()
     progress->close();
     if (!alive) co_return;
     std::optional<CustomerObject> again;
-    if (auto *db = Get::find<DatabaseController>()) again = co_await db->getCustomerById(customerId);
+    if (auto *db = Get::find<DatabaseController>()) again = co_await db->people().getCustomerById(customerId);
     if (!alive) co_return;
     m_customer = std::move(again);
     notifyChanged();

@@ -2,6 +2,7 @@
 
 #include "customers/LoyaltyController.h"
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "kiosk/KioskTexts.h"
 #include "kiosk/kiosk_lines.h"
 #include "platform/Decimals.h"
@@ -36,7 +37,7 @@ qint64 groupUnits(const ProductObject &product, qint64 categoryId)
 KioskProductDetailController::KioskProductDetailController(KioskProductDetailAsk ask, QObject *parent)
     : ScreenController(parent), m_ask(std::move(ask)), m_db(Get::find<DatabaseController>()), m_product(m_ask.product)
 {
-    if (m_db) m_tags = m_db->getTags(m_product.id);
+    if (m_db) m_tags = m_db->menu().getTags(m_product.id);
 }
 
 KioskProductDetailController::~KioskProductDetailController() = default;
@@ -64,7 +65,7 @@ QCoro::Task<void> KioskProductDetailController::loadProductData()
 {
     if (!m_db) co_return;
     const Alive alive = this->alive();
-    std::vector<SizesObject> sizes = co_await m_db->getSizeByProduct(m_product.id);
+    std::vector<SizesObject> sizes = co_await m_db->menu().getSizeByProduct(m_product.id);
     if (!alive) co_return;
     m_sizes = std::move(sizes);
     // A line being changed keeps its size while the product still has it,
@@ -88,7 +89,7 @@ void KioskProductDetailController::loadModifiers(bool preselect)
     if (m_product.categoryId) {
         std::optional<qint64> sizeId;
         if (m_product.selectedSize) sizeId = m_product.selectedSize->id;
-        m_groups = m_db->getModifierGroups(*m_product.categoryId, m_product.id, sizeId, true);
+        m_groups = m_db->menu().getModifierGroups(*m_product.categoryId, m_product.id, sizeId, true);
     } else {
         m_groups.clear();
     }
@@ -118,7 +119,7 @@ QCoro::Task<void> KioskProductDetailController::loadImages()
                 wanted.push_back(*m.imageId);
     if (wanted.empty()) co_return;
     for (const qint64 id : wanted) {
-        std::optional<FilesObject> file = co_await m_db->getFilesObjectById(id);
+        std::optional<FilesObject> file = co_await m_db->menu().getFilesObjectById(id);
         if (!alive) co_return;
         m_images[id] = std::move(file);
     }
@@ -153,7 +154,7 @@ QCoro::Task<void> KioskProductDetailController::loadSuggestedProducts()
     }
     QList<OrderModel> lines;
     for (const qint64 id : *ids) {
-        std::optional<ProductObject> found = m_db->productByIdSync(id);
+        std::optional<ProductObject> found = m_db->menu().productByIdSync(id);
         if (!found) continue;
         lines.append(kiosk_lines::suggestionLine(*found));
     }
@@ -171,7 +172,7 @@ void KioskProductDetailController::addMod(ProductObject &product, const Modifier
     const bool isChosen = chosen != product.selectedModifiers.end();
 
     std::optional<ModifierCategoryObject> limit;
-    if (m_db) limit = m_db->getModifierCategoy(categoryId);
+    if (m_db) limit = m_db->menu().getModifierCategoy(categoryId);
     std::optional<qint64> maximum;
     if (limit && limit->maxModifier) maximum = *limit->maxModifier == 0 ? 1 : *limit->maxModifier;
     const qint64 units = groupUnits(product, categoryId);
@@ -414,7 +415,7 @@ QCoro::Task<ProductDiscountGrouping> KioskProductDetailController::loyaltyProduc
 {
     ProductDiscountGrouping none{.product = m_product};
     if (!m_ask.customer || m_product.isLoyaltyProduct.value_or(0) != 1 || !m_db) co_return none;
-    const std::optional<WalletPoint> rule = m_db->getWalletPoints(m_ask.orderType);
+    const std::optional<WalletPoint> rule = m_db->menu().getWalletPoints(m_ask.orderType);
     if (!rule) co_return none;
     const LoyaltyController *loyalty = Get::find<LoyaltyController>();
     const qint64 available = m_ask.customer->customerWalletPoints.value_or(0) - (loyalty ? loyalty->consumed() : 0);

@@ -1,6 +1,8 @@
 #include "kiosk/LandingController.h"
 
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
+#include "data/MenuStore.h"
 #include "data/TableDataModel.h"
 #include "events/EventController.h"
 #include "kiosk/KioskMenuArguments.h"
@@ -111,13 +113,13 @@ QCoro::Task<void> LandingController::eatIn()
     const Alive alive = this->alive();
     setPrompt(false);
     auto *db = Get::find<DatabaseController>();
-    const std::vector<TableGroupObject> floors = db ? db->getAllTableGroups() : std::vector<TableGroupObject>{};
+    const std::vector<TableGroupObject> floors = db ? db->people().getAllTableGroups() : std::vector<TableGroupObject>{};
     if (floors.empty()) {
         co_await open(KioskMenuArguments::dineIn, std::nullopt, std::nullopt);
         co_return;
     }
     const qint64 floorId = floors.front().id;
-    const std::vector<TableDataModel> tables = co_await db->getTableDataModelByGroup(floorId);
+    const std::vector<TableDataModel> tables = co_await db->menu().getTableDataModelByGroup(floorId);
     if (!alive || tables.empty()) co_return;
     const qint64 tableId = tables.front().table.id;
     std::optional<QString> pager;

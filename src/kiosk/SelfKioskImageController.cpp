@@ -1,6 +1,7 @@
 #include "kiosk/SelfKioskImageController.h"
 
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
 #include "kiosk/KioskTexts.h"
 #include "platform/FilePicker.h"
 
@@ -23,7 +24,7 @@ QCoro::Task<void> SelfKioskImageController::load(int generation)
 {
     const auto alive = this->alive();
     std::vector<SelfKioskImage> list;
-    if (m_db) list = co_await m_db->getSelfKioskImages();
+    if (m_db) list = co_await m_db->people().getSelfKioskImages();
     if (!alive || generation != m_generation) co_return;
     m_images = std::move(list);
     m_loading = false;
@@ -47,7 +48,7 @@ QCoro::Task<void> SelfKioskImageController::add()
     if (path && !path->isEmpty() && m_db) {
         const SelfKioskImage record = SelfKioskImage::forPickedFile(*path);
         try {
-            co_await m_db->insertSelfkioskImage(record);
+            co_await m_db->people().insertSelfkioskImage(record);
         } catch (const std::exception &e) {
             qWarning().noquote() << "The kiosk picture was not stored:" << e.what();
         }
@@ -63,7 +64,7 @@ QCoro::Task<bool> SelfKioskImageController::setCaption(qint64 id, QString captio
     SelfKioskImage changed = *it;
     changed.label = caption;
     try {
-        m_db->updateSelfKiosk(changed);
+        m_db->people().updateSelfKiosk(changed);
     } catch (const std::exception &e) {
         // Gone meanwhile, or refused: the list keeps what is stored.
         qWarning().noquote() << "The kiosk picture's caption was not stored:" << e.what();
@@ -76,6 +77,6 @@ QCoro::Task<bool> SelfKioskImageController::setCaption(qint64 id, QString captio
 QCoro::Task<void> SelfKioskImageController::remove(qint64 id)
 {
     const auto alive = this->alive();
-    if (m_db) co_await m_db->deleteSelfKioskImage(id);
+    if (m_db) co_await m_db->people().deleteSelfKioskImage(id);
     if (alive) reload();
 }

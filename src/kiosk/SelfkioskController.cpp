@@ -1,6 +1,7 @@
 #include "kiosk/SelfkioskController.h"
 
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "kiosk/kiosk_lines.h"
 #include "platform/Clock.h"
 #include "shell/Constants.h"
@@ -37,13 +38,13 @@ SelfkioskController::SelfkioskController(DatabaseController *db, QObject *parent
 std::vector<ProductObject> SelfkioskController::getProducts()
 {
     if (!m_db) return {};
-    return m_db->getAllProductsSortedByCategroy();
+    return m_db->menu().getAllProductsSortedByCategroy();
 }
 
 std::vector<CategoryObject> SelfkioskController::getCategory()
 {
     if (!m_db) return {};
-    return m_db->getAllCategory(true);
+    return m_db->menu().getAllCategory(true);
 }
 
 QCoro::Task<std::vector<ProductObject>> SelfkioskController::getAllSuggestedProducts()
@@ -56,7 +57,7 @@ QCoro::Task<std::vector<ProductObject>> SelfkioskController::getAllSuggestedProd
     }
     if (!m_db || ids.empty()) co_return std::vector<ProductObject>{};
     QHash<qint64, ProductObject> found;
-    for (ProductObject &p : m_db->products->query(ProductObject_::id.oneOf(ids)).build().find()) {
+    for (ProductObject &p : m_db->menu().productsByIds(ids)) {
         const qint64 id = p.id;
         found.insert(id, std::move(p));
     }
@@ -123,7 +124,7 @@ QCoro::Task<QList<OrderModel>> SelfkioskController::loadCartSuggestions()
     QList<OrderModel> lines;
     if (!m_db) co_return lines;
     for (const qint64 id : *ids)
-        if (const std::optional<ProductObject> product = m_db->productByIdSync(id))
+        if (const std::optional<ProductObject> product = m_db->menu().productByIdSync(id))
             lines.append(kiosk_lines::suggestionLine(*product));
     co_return lines;
 }

@@ -1,6 +1,8 @@
 #include "online/OnlineOrderController.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/PeopleStore.h"
 #include "online/OnlineOrderHelper.h"
 #include "online/OnlineOrderRecords.h"
 #include "platform/Clock.h"
@@ -125,9 +127,9 @@ QCoro::Task<QList<TicketsObject>> OnlineOrderController::storedList(std::vector<
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return out;
     for (TicketsObject &t : tickets) {
-        const std::vector<OrderModel> lines = db->getTickets(t.ticketId);
+        const std::vector<OrderModel> lines = db->tickets().getTickets(t.ticketId);
         t.orders = QList<OrderModel>(lines.begin(), lines.end());
-        if (const std::optional<CustomerObject> stored = co_await db->getCustomerById(t.customerId)) {
+        if (const std::optional<CustomerObject> stored = co_await db->people().getCustomerById(t.customerId)) {
             CustomerObject c;
             c.customerId = stored->customerId;
             c.tel = stored->tel;
@@ -154,9 +156,9 @@ QCoro::Task<void> OnlineOrderController::loadFromTable()
     if (!db) co_return;
     QPointer<OnlineOrderController> self(this);
     const auto [start, end] = todayBounds();
-    std::vector<TicketsObject> accepted = co_await db->getAcceptedTicketsByStatusNull(end, start, onlineTicketTypes);
-    std::vector<TicketsObject> completed = co_await db->getAcceptedTicketsByStatus(end, start, QStringLiteral("completed"), onlineTicketTypes);
-    std::vector<TicketsObject> ready = co_await db->getAcceptedTicketsByStatus(end, start, QStringLiteral("ready"), onlineTicketTypes);
+    std::vector<TicketsObject> accepted = co_await db->tickets().getAcceptedTicketsByStatusNull(end, start, onlineTicketTypes);
+    std::vector<TicketsObject> completed = co_await db->tickets().getAcceptedTicketsByStatus(end, start, QStringLiteral("completed"), onlineTicketTypes);
+    std::vector<TicketsObject> ready = co_await db->tickets().getAcceptedTicketsByStatus(end, start, QStringLiteral("ready"), onlineTicketTypes);
     if (!self) co_return;
     QList<TicketsObject> acceptedList = co_await storedList(std::move(accepted));
     QList<TicketsObject> completedList = co_await storedList(std::move(completed));

@@ -2,6 +2,8 @@
 
 #include "cart/TicketGate.h"
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
+#include "data/TicketStore.h"
 #include "data/NewPaymentRecord.h"
 #include "data/NewTicket.h"
 #include "online/OnlineOrderAsks.h"
@@ -187,7 +189,7 @@ QCoro::Task<OnlineOrderHelper::Converted> OnlineOrderHelper::convert(online::Ord
     }
 
     for (const online::OrderDataDatum &item : order.data) {
-        const std::optional<ProductObject> product = co_await m_db.getFoodByIdSync(item.product_id);
+        const std::optional<ProductObject> product = co_await m_db.menu().getFoodByIdSync(item.product_id);
         if (!product) {
             out.missingProducts << item.product_id;
             spawn(showProductMissing(dialogPlace()), QStringLiteral("OnlineOrderHelper.productMissing"));
@@ -214,7 +216,7 @@ QCoro::Task<OnlineOrderHelper::Converted> OnlineOrderHelper::convert(online::Ord
             line.size = item.size.front().size_name;
         }
         for (const online::Modifier &addOn : item.modifiers) {
-            const std::optional<ModifiersObject> modifier = co_await m_db.getModifierObject(addOn.addOnId);
+            const std::optional<ModifiersObject> modifier = co_await m_db.menu().getModifierObject(addOn.addOnId);
             if (!modifier) continue;
             ModifierModel m;
             m.id = modifier->id;
@@ -312,7 +314,7 @@ QCoro::Task<std::optional<QString>> OnlineOrderHelper::storeCustomer(const Ticke
     if (!ticket.customer) co_return std::nullopt;
     const CustomerObject &from = *ticket.customer;
     if (!from.email.isEmpty()) {
-        if (std::optional<CustomerObject> known = m_db.getCustomerByEmail(from.email)) {
+        if (std::optional<CustomerObject> known = m_db.people().getCustomerByEmail(from.email)) {
             // An order names only some of a customer's details: what it leaves
             // out or sends empty keeps the stored value.
             takeGiven(known->addressLine1, from.addressLine1);
@@ -321,7 +323,7 @@ QCoro::Task<std::optional<QString>> OnlineOrderHelper::storeCustomer(const Ticke
             takeGiven(known->tel, from.tel);
             known->isSync = 0;
             const QString id = known->customerId;
-            co_await m_db.updateCustomer(id, known);
+            co_await m_db.people().updateCustomer(id, known);
             co_return id;
         }
     }
@@ -341,7 +343,7 @@ QCoro::Task<std::optional<QString>> OnlineOrderHelper::storeCustomer(const Ticke
     c.isSync = 0;
     c.updateAt = startMs;
     const QString id = c.customerId;
-    co_await m_db.addCustomer(std::move(c));
+    co_await m_db.people().addCustomer(std::move(c));
     co_return id;
 }
 
@@ -358,13 +360,13 @@ QCoro::Task<OnlineOrderHelper::Acceptance> OnlineOrderHelper::acceptOrder(Ticket
     else
         qWarning().noquote() << "online order" << ticket.ticketId << "accepted without the order controller's hold";
 
-    const std::optional<TicketsObject> storedTicket = co_await m_db.getTicketByIdSync(ticket.ticketId);
+    const std::optional<TicketsObject> storedTicket = co_await m_db.tickets().getTicketByIdSync(ticket.ticketId);
     const bool stored = storedTicket.has_value();
     // A re-sent order keeps the number its customer was given; only a new
     // ticket takes one.
     QString shortId;
     if (stored) shortId = storedTicket->shortId.value_or(QString());
-    else shortId = co_await m_db.getShortId();
+    else shortId = co_await m_db.tickets().getShortId();
     static const QRegularExpression notDigit(QStringLiteral("[^0-9]"));
     for (OrderModel &line : lines) {
         if (line.comboId == QLatin1String("null")) line.comboId.reset();
@@ -381,7 +383,7 @@ QCoro::Task<OnlineOrderHelper::Acceptance> OnlineOrderHelper::acceptOrder(Ticket
     qint64 reportMs = startMs;
     if (!stored) {
         // Lines stored by an earlier attempt are not stored again.
-        const std::vector<OrderObject> storedLines = m_db.getOrdersByTicketId(ticket.ticketId);
+        const std::vector<OrderObject> storedLines = m_db.tickets().getOrdersByTicketId(ticket.ticketId);
         if (std::ssize(storedLines) == lines.size()) {
             lines.clear();
         } else {
@@ -440,7 +442,7 @@ QCoro::Task<OnlineOrderHelper::Acceptance> OnlineOrderHelper::acceptOrder(Ticket
                 .customerId = customerId,
                 .credit = 1,
                 .date = startMs});
-            co_await m_db.insertPaymentRecord(std::move(payment));
+            co_await m_db.tickets().insertPaymentRecord(std::move(payment));
         }
         if (auto *print = Get::find<PrintService>()) {
             KitchenPrintOptions options;

@@ -1,6 +1,7 @@
 #include "online/OnlineOrderIntakeService.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "events/EventController.h"
 #include "online/OnlineOrderController.h"
 #include "online/OrderAlertCompletion.h"
@@ -186,7 +187,7 @@ QCoro::Task<void> OnlineOrderIntakeService::orderEmitted(Json payload)
         co_return;
     }
     QPointer<OnlineOrderIntakeService> self(this);
-    if ((co_await db->getTicketByIdSync(orderId)).has_value()) co_return;  // on this terminal already
+    if ((co_await db->tickets().getTicketByIdSync(orderId)).has_value()) co_return;  // on this terminal already
     if (!self) co_return;
 
     if (!acceptsAutomatically(order)) {
@@ -348,7 +349,7 @@ QCoro::Task<void> OnlineOrderIntakeService::acceptPending()
             keptPending(orderId, order);
             continue;
         }
-        if ((co_await db->getTicketByIdSync(orderId)).has_value()) continue;
+        if ((co_await db->tickets().getTicketByIdSync(orderId)).has_value()) continue;
         if (!self) co_return;
         const QList<OrderModel> lines = order.ticket.orders;
         co_await OnlineOrderHelper(*db).acceptOrder(std::move(order.ticket), lines);

@@ -3,6 +3,8 @@
 #include "cart/TicketGate.h"
 #include "catalogue/ComboObject.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/MenuStore.h"
 #include "online/OnlineOrderAsks.h"
 #include "online/OnlineOrderController.h"
 #include "online/OnlineOrderHelper.h"
@@ -96,7 +98,7 @@ QString OnlineOrderPaneController::comboName(const OrderModel &line)
 {
     auto *db = Get::find<DatabaseController>();
     if (!db || !line.comboId) return {};
-    const std::optional<ComboObject> combo = db->comboCoreSingle(line.comboId);
+    const std::optional<ComboObject> combo = db->menu().comboCoreSingle(line.comboId);
     return combo ? combo->comboName : QString();
 }
 

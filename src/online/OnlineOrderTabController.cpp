@@ -1,6 +1,7 @@
 #include "online/OnlineOrderTabController.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "online/OnlineOrderAsks.h"
 #include "online/OnlineOrderHelper.h"
 #include "online/OnlineOrderRecords.h"
@@ -197,7 +198,7 @@ QCoro::Task<void> OnlineOrderTabController::reprintBill()
     auto *db = Get::find<DatabaseController>();
     if (!selected || !print || !db) co_return;
     const QString id = selected->ticketId;
-    std::optional<TicketsObject> stored = co_await db->getTicketByIdSync(id);
+    std::optional<TicketsObject> stored = co_await db->tickets().getTicketByIdSync(id);
     if (!stored) {
         qInfo().noquote() << "online order" << id << "not in the store: no bill printed";
         co_return;

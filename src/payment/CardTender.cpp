@@ -1,6 +1,7 @@
 #include "payment/CardTender.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "events/EventController.h"
 #include "payment/PaymentProviders.h"
 #include "payment/PaymentTexts.h"
@@ -151,7 +152,7 @@ bool CardTender::alreadyBooked(DatabaseController &db, const QString &ticketId, 
     const qint64 since = Pref::getPref(startedAtKey).toLongLong(&ok);
     if (!ok) return false;
     const std::vector<PaymentRecordObject> records =
-        db.paymentRecord->query(PaymentRecordObject_::ticketId.equals(ticketId)).build().find();
+        db.tickets().getPaymentRecordsByTicketSync(ticketId);
     for (const PaymentRecordObject &r : records)
         if (r.date && *r.date >= since && Money::equal(r.amount, amount)) return true;
     return false;
@@ -181,7 +182,7 @@ QCoro::Task<void> CardTender::recheckSmartConnect(DatabaseController &db, QStrin
         co_await AlertBox::paymentAlertWithoutConfirm(big(pt::paymentSuccessful), pt::alertTitle);
         const bool settles = !Money::less(keypadentry::number(balance).value_or(0), 0);
         const QString status = settles ? QStringLiteral("PAID") : QStringLiteral("UNPAID");
-        co_await db.updateFailedTicketPayment(invoice, status, keypadentry::number(paid).value_or(0), amount);
+        co_await db.tickets().updateFailedTicketPayment(invoice, status, keypadentry::number(paid).value_or(0), amount);
         co_await markComplete();
     } else {
         co_await markComplete();

@@ -3,6 +3,8 @@
 
 #include "data/DataSeams.h"
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
+#include "data/MenuStore.h"
 #include "events/EventController.h"
 #include "payment/CardTender.h"
 #include "payment/PaymentDialogs.h"
@@ -37,10 +39,10 @@ QCoro::Task<void> PaymentFlowController::loadData()
     const auto alive = this->alive();
     auto *db = Get::find<DatabaseController>();
     if (db) {
-        std::optional<CustomerObject> found = co_await db->getCustomerById(customerId);
+        std::optional<CustomerObject> found = co_await db->people().getCustomerById(customerId);
         if (!alive) co_return;
         customer = std::move(found);
-        std::vector<PaymentTypeObject> types = co_await db->getAllPaymentType();
+        std::vector<PaymentTypeObject> types = co_await db->menu().getAllPaymentType();
         if (!alive) co_return;
         paymentTypes = std::move(types);
     } else {
@@ -110,7 +112,7 @@ QCoro::Task<PaymentFlowNext> PaymentFlowController::openDrawer()
     QString port = Pref::getPref(QStringLiteral("DRAWER_PORT"), QStringLiteral("9100"));
     QString address = Pref::getPref(QStringLiteral("DRAWER_IP"), QStringLiteral("192.168.1.87"));
     if (auto *db = Get::find<DatabaseController>()) {
-        const std::optional<PrinterObject> printer = co_await db->getPrinterByType();
+        const std::optional<PrinterObject> printer = co_await db->people().getPrinterByType();
         if (!alive) co_return stay();
         if (printer && address.isEmpty()) {
             address = printer->ipAddress;

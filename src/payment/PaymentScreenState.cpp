@@ -4,6 +4,9 @@
 #include "catalogue/ComboObject.h"
 #include "data/DataSeams.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/PeopleStore.h"
+#include "data/MenuStore.h"
 #include "payment/CardTender.h"
 #include "payment/PaymentProviders.h"
 #include "payment/PaymentTexts.h"
@@ -82,9 +85,9 @@ PaymentScreenState::PaymentScreenState(std::optional<QString> id, bool isNested,
 
 // --- figures ------------------------------------------------------------------------
 
-double PaymentScreenState::getTotal() const { return DatabaseController::getTotal(lines); }
-double PaymentScreenState::getVoidTotal() const { return DatabaseController::getVoidTotal(lines); }
-double PaymentScreenState::getTotalAmount(const std::vector<OrderModel> &moved) { return DatabaseController::getTotal(moved); }
+double PaymentScreenState::getTotal() const { return TicketStore::getTotal(lines); }
+double PaymentScreenState::getVoidTotal() const { return TicketStore::getVoidTotal(lines); }
+double PaymentScreenState::getTotalAmount(const std::vector<OrderModel> &moved) { return TicketStore::getTotal(moved); }
 
 double PaymentScreenState::getTotalAmountSplittable(const std::vector<std::pair<OrderModel, double>> &picked)
 {
@@ -127,27 +130,27 @@ QCoro::Task<PaymentNavigation> PaymentScreenState::loadData()
     DatabaseController &db = gateway();
     terminalId = Pref::getPrefInt(QStringLiteral("TERMINAL_ID"), 0);
     std::optional<TicketsObject> found;
-    if (ticketId) found = co_await db.getTicketById(*ticketId);
+    if (ticketId) found = co_await db.tickets().getTicketById(*ticketId);
     if (!alive) co_return {};
     if (!found) co_return PaymentNavigation{PaymentNavigation::Kind::Close};
     ticket = found;
-    walletPointRule = db.getWalletPoints(ticket->ticketType);
+    walletPointRule = db.menu().getWalletPoints(ticket->ticketType);
     paid = ticket->paid;
     discount = ticket->discount;
     gratuity = ticket->gratuity;
     surcharge = ticket->surcharge;
-    lines = db.getTickets(ticket->ticketId);
-    paymentTypes = co_await db.getAllPaymentType();
+    lines = db.tickets().getTickets(ticket->ticketId);
+    paymentTypes = co_await db.menu().getAllPaymentType();
     if (!alive) co_return {};
     if (ticket->customerId) {
-        std::optional<CustomerObject> c = co_await db.getCustomerById(ticket->customerId);
+        std::optional<CustomerObject> c = co_await db.people().getCustomerById(ticket->customerId);
         if (!alive) co_return {};
         customer = c;
     }
     subtotal = getTotal() - getVoidTotal();
     linesToMove.clear();
     selection.clear();
-    paymentSplits = db.getSplitPaymentRecords(ticket->ticketId);
+    paymentSplits = db.tickets().getSplitPaymentRecords(ticket->ticketId);
     if (surcharge == 0) {
         surcharge = utils::getSurcharge();
         if (surcharge != 0) co_await updateTicketParams();
@@ -161,7 +164,7 @@ QCoro::Task<PaymentNavigation> PaymentScreenState::loadData()
             if (!alive) co_return {};
         }
     }
-    paymentRecords = co_await db.getPaymentRecordByTicket(ticket->ticketId);
+    paymentRecords = co_await db.tickets().getPaymentRecordByTicket(ticket->ticketId);
     if (!alive) co_return {};
     busy = false;
     // Closed once nothing is due in cents (the gateway's settle rule),
@@ -173,7 +176,7 @@ QCoro::Task<PaymentNavigation> PaymentScreenState::loadData()
         !Money::greater(utils::amountDue(subtotal, surcharge, gratuity, discount, std::max(paid, recordSum)), 0);
     if (ticket->ticketStatus != u"PAID" && (nothingDue || Money::lessOrEqual(subtotal, 0))) {
         std::optional<QString> customerId = customer ? std::optional<QString>(customer->customerId) : std::nullopt;
-        DatabaseController::TicketPayment paymentWrite{.cashOut = cashOut,
+        TicketStore::TicketPayment paymentWrite{.cashOut = cashOut,
             .tenderName = QStringLiteral("FORCE_CLOSE"),
             .ticketId = ticket->ticketId,
             .status = QStringLiteral("PAID"),
@@ -182,7 +185,7 @@ QCoro::Task<PaymentNavigation> PaymentScreenState::loadData()
             .subtotal = subtotal,
             .surcharge = surcharge,
             .customerId = customerId};
-        co_await db.updateTicketPayment(std::move(paymentWrite));
+        co_await db.tickets().updateTicketPayment(std::move(paymentWrite));
         if (!alive) co_return {};
         lastCashOut = cashOut;
         cashOut.reset();
@@ -194,7 +197,7 @@ QCoro::Task<PaymentNavigation> PaymentScreenState::loadData()
 QCoro::Task<void> PaymentScreenState::updateTicketParams()
 {
     if (!ticket) co_return;
-    co_await gateway().updateTicketParams(discountReason, ticket->ticketId, discount, gratuity, surcharge);
+    co_await gateway().tickets().updateTicketParams(discountReason, ticket->ticketId, discount, gratuity, surcharge);
 }
 
 // --- tender ---------------------------------------------------------------------------
@@ -324,7 +327,7 @@ QCoro::Task<PaymentNavigation> PaymentScreenState::tender(QString name, bool rec
         if (auto *print = Get::find<PrintService>()) spawn(print->openDrawer(false), QStringLiteral("drawer"));
         drawerOpened = true;
     }
-    std::optional<TicketsObject> stored = co_await db.getTicketById(ticket->ticketId);
+    std::optional<TicketsObject> stored = co_await db.tickets().getTicketById(ticket->ticketId);
     if (!alive) co_return {};
     if (stored && stored->surcharge != surcharge) surcharge = stored->surcharge;
     if (full && !drawerOpened) utils::openDrawerCompletedPayment();
@@ -334,7 +337,7 @@ QCoro::Task<PaymentNavigation> PaymentScreenState::tender(QString name, bool rec
     bool failed = false;
     try {
         // The payment first, even when the ticket went meanwhile: the money was taken.
-        DatabaseController::TicketPayment paymentWrite{.cashOut = cashOut,
+        TicketStore::TicketPayment paymentWrite{.cashOut = cashOut,
             .tenderName = name,
             .ticketId = ticket->ticketId,
             .status = status,
@@ -344,7 +347,7 @@ QCoro::Task<PaymentNavigation> PaymentScreenState::tender(QString name, bool rec
             .subtotal = subtotal,
             .surcharge = surcharge,
             .customerId = customerId};
-        written = co_await db.updateTicketPayment(std::move(paymentWrite));
+        written = co_await db.tickets().updateTicketPayment(std::move(paymentWrite));
     } catch (const std::exception &e) {
         qWarning() << "payment not stored:" << e.what();
         failed = true;
@@ -358,12 +361,12 @@ QCoro::Task<PaymentNavigation> PaymentScreenState::tender(QString name, bool rec
         co_return {};
     }
     paid = paidNow;
-    if (picked) co_await db.updateToSplit(selection);
+    if (picked) co_await db.tickets().updateToSplit(selection);
     if (!alive) co_return {};
     std::vector<PaymentSplitModel> parts = paymentSplits;
     for (PaymentSplitModel &p : parts)
         if (!p.paid) p.paid = p.selected;
-    if (!parts.empty()) co_await db.updatepaymentSplitIntoDb(parts);
+    if (!parts.empty()) co_await db.tickets().updatepaymentSplitIntoDb(parts);
     if (!alive) co_return {};
     lastCashOut = cashOut;
     cashOut.reset();
@@ -406,7 +409,7 @@ QCoro::Task<PaymentNavigation> PaymentScreenState::afterFullPayment()
 {
     if (nested) co_return PaymentNavigation{PaymentNavigation::Kind::Close};
     if (Config::isRetail()) co_return PaymentNavigation{PaymentNavigation::Kind::RetailTill, QStringLiteral("retail")};
-    const std::optional<TicketsObject> now = co_await gateway().getTicketById(ticket->ticketId);
+    const std::optional<TicketsObject> now = co_await gateway().tickets().getTicketById(ticket->ticketId);
     const QString type = now ? now->ticketType : ticket->ticketType;
     if (type != u"dining" || Pref::getPrefBool(QStringLiteral("alt_table_option"))) {
         if (Pref::getPrefBool(QStringLiteral("STAY_ON_ORDER")))
@@ -502,7 +505,7 @@ QCoro::Task<PaymentNavigation> PaymentScreenState::payLater()
         spawn(makeJournalEntry(journalEntry(), customerId, *ticket), QStringLiteral("journal entry"));
     } else {
         const std::optional<QString> customerId = customer ? std::optional<QString>(customer->customerId) : std::nullopt;
-        co_await gateway().updateTicketStatus(customerId, QStringLiteral("LATER"), *ticket);
+        co_await gateway().tickets().updateTicketStatus(customerId, QStringLiteral("LATER"), *ticket);
         if (!alive) co_return {};
         co_await completePayLater();
     }
@@ -554,7 +557,7 @@ QCoro::Task<void> PaymentScreenState::completePayLater()
             const bool covers = !Money::less(after, t);
             const double taken = covers ? Money::fromCents(Money::toCents(t) - Money::toCents(before)) : credit;
             if (alive) paid = covers ? t : after;
-            DatabaseController::TicketPayment paymentWrite{.cashOut = out,
+            TicketStore::TicketPayment paymentWrite{.cashOut = out,
                 .tenderName = QStringLiteral("Customer"),
                 .ticketId = paying.ticketId,
                 .status = covers ? QStringLiteral("PAID") : QStringLiteral("LATER"),
@@ -565,8 +568,8 @@ QCoro::Task<void> PaymentScreenState::completePayLater()
                 .surcharge = sur,
                 .credit = 0,
                 .customerId = who->customerId};
-            co_await db.updateTicketPayment(std::move(paymentWrite));
-            co_await db.updateCustomerCredit(who->customerId, -taken);
+            co_await db.tickets().updateTicketPayment(std::move(paymentWrite));
+            co_await db.people().updateCustomerCredit(who->customerId, -taken);
             if (alive) {
                 lastCashOut = out;
                 cashOut.reset();
@@ -620,7 +623,7 @@ QString PaymentScreenState::mapOrders(const std::vector<OrderModel> &orderLines,
             group = batch;
         }
         if (header) {
-            const std::optional<ComboObject> combo = store.comboCoreSingle(line.comboId);
+            const std::optional<ComboObject> combo = store.menu().comboCoreSingle(line.comboId);
             out += QStringLiteral("***") + (combo ? combo->comboName : QString()) + QLatin1Char(' ');
             if (line.comboCombinedPrice) out += round2Text(*line.comboCombinedPrice);
             out += QLatin1Char('\n');
@@ -654,7 +657,7 @@ QCoro::Task<void> makeJournalEntry(Json entry, std::optional<QString> customerId
     }
     if (accepted) {
         if (auto *db = Get::find<DatabaseController>())
-            co_await db->updateTicketStatus(customerId, QStringLiteral("PAID"), ticket, 1);
+            co_await db->tickets().updateTicketStatus(customerId, QStringLiteral("PAID"), ticket, 1);
         co_return;
     }
     const ChoiceAsk ask{
@@ -687,7 +690,7 @@ QCoro::Task<void> PaymentScreenState::selectCustomer()
     if (!alive) co_return;
     if (choice.kind == CustomerPicker::Choice::Kind::Chosen && choice.customer) customer = choice.customer;
     else if (choice.kind == CustomerPicker::Choice::Kind::Removed) customer.reset();
-    if (customer && ticket) co_await gateway().updateTicketCustomer(customer->customerId, ticket->ticketId);
+    if (customer && ticket) co_await gateway().tickets().updateTicketCustomer(customer->customerId, ticket->ticketId);
     if (!alive) co_return;
     notifyChanged();
 }

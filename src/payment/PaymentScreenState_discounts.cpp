@@ -7,6 +7,7 @@
 
 #include "cart/OrderEntryDialogs.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "payment/DiscountTexts.h"
 #include "payment/PaymentAsks.h"
 #include "payment/keypadEntry.h"
@@ -84,7 +85,7 @@ QCoro::Task<bool> PaymentScreenState::discountClicked()
         } else {
             for (auto &[line, count] : selection) {
                 line.rateOfDiscount = Money::clampPercent(value);
-                co_await db.orderUpdateDiscount(line);
+                co_await db.tickets().orderUpdateDiscount(line);
                 if (!alive) co_return true;
             }
         }
@@ -94,7 +95,7 @@ QCoro::Task<bool> PaymentScreenState::discountClicked()
         for (OrderModel &line : lines) {
             const std::optional<qint64> key = type == u"product" ? std::optional<qint64>(line.menu.id) : line.menu.categoryId;
             if (contains(ids, key)) line.rateOfDiscount = Money::clampPercent(*entered);
-            co_await db.orderUpdateDiscount(line);
+            co_await db.tickets().orderUpdateDiscount(line);
             if (!alive) co_return true;
         }
     }
@@ -164,7 +165,7 @@ QCoro::Task<void> PaymentScreenState::discountOrder(OrderModel line, std::option
     const double clamped = Money::clampPercent(percent);
     const QString why = reason.value_or(QString());
     try {
-        co_await store().discountOrder(*line.id, why, clamped);
+        co_await store().tickets().discountOrder(*line.id, why, clamped);
     } catch (const std::exception &e) {
         qWarning() << "line discount not stored:" << e.what();
         if (alive) Toast::show(dt::discountNotStored, 3);
@@ -200,7 +201,7 @@ QCoro::Task<void> PaymentScreenState::voidOrder(OrderModel line, QString reason)
     bool stored = line.id.has_value();
     if (stored) {
         try {
-            co_await store().voidOrder(line.id, reason);
+            co_await store().tickets().voidOrder(line.id, reason);
         } catch (const std::exception &e) {
             qWarning() << "void not stored:" << e.what();
             stored = false;
@@ -229,5 +230,5 @@ QCoro::Task<void> PaymentScreenState::changePrice(OrderModel line)
     if (!price) co_return;
     for (OrderModel &l : lines)
         if (l.id == line.id) l.tempRate = *price;
-    co_await store().changePrice(line.id, *price);
+    co_await store().tickets().changePrice(line.id, *price);
 }

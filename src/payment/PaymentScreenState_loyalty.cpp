@@ -10,6 +10,9 @@
 #include "customers/VoucherController.h"
 #include "customers/VoucherTexts.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/PeopleStore.h"
+#include "data/MenuStore.h"
 #include "payment/DiscountTexts.h"
 #include "payment/keypadEntry.h"
 #include "platform/Get.h"
@@ -66,7 +69,7 @@ QCoro::Task<void> PaymentScreenState::membershipDiscounts()
     if (!op || !customer || !customer->membershipType) co_return;
     const auto alive = this->alive();
     std::optional<MembershipModel> tier;
-    for (const MembershipModel &m : store().getAllMembership())
+    for (const MembershipModel &m : store().menu().getAllMembership())
         if (m.id == *customer->membershipType) {
             tier = m;
             break;
@@ -87,7 +90,7 @@ QCoro::Task<void> PaymentScreenState::membershipDiscounts()
             changed.push_back(line);
         }
     for (const OrderModel &line : changed) {
-        co_await store().orderUpdateDiscount(line);
+        co_await store().tickets().orderUpdateDiscount(line);
         if (!alive) co_return;
     }
     subtotal = getTotal() - getVoidTotal();
@@ -109,7 +112,7 @@ QCoro::Task<void> PaymentScreenState::redeemWalletPoints()
     if (!op || !customer) co_return;
     const auto alive = this->alive();
     const std::shared_ptr<DialogLink> loading = utils::showLoadingDialog();
-    co_await store().syncACustomer(customer);
+    co_await store().people().syncACustomer(customer);
     loading->close();
     if (!alive || !walletPointRule || !customer || !ticket) co_return;
 
@@ -145,7 +148,7 @@ QCoro::Task<void> PaymentScreenState::redeemWalletPoints()
             line.rateOfDiscount = rate;
             line.walletPointsConsumed = loyaltyrules::walletShare(*offer, line, eligible);
             line.typeOfWalletDiscount = 2;
-            co_await store().orderUpdateWallet(line);
+            co_await store().tickets().orderUpdateWallet(line);
             if (!alive) break;
         }
         if (alive) {
@@ -196,7 +199,7 @@ QCoro::Task<void> PaymentScreenState::claimWithVoucher(Voucher voucher, QString 
     DatabaseController &db = store();
     if (!customer) {
         const std::optional<QString> owner = voucher.cus_id;
-        if (std::optional<CustomerObject> found = db.getCustomerByIdSync(owner)) customer = found;
+        if (std::optional<CustomerObject> found = db.people().getCustomerByIdSync(owner)) customer = found;
     }
     if (!customer && Money::greater(voucher.value, due)) {
         co_await utils::alertAlert(vt::selectCustomer);
@@ -226,7 +229,7 @@ QCoro::Task<void> PaymentScreenState::claimWithVoucher(Voucher voucher, QString 
         co_await utils::alertAlert(vt::voucherClaimed);
         if (!alive) co_return;
         paid = total();
-        DatabaseController::TicketPayment paymentWrite{.cashOut = cashOut,
+        TicketStore::TicketPayment paymentWrite{.cashOut = cashOut,
             .tenderName = tender,
             .ticketId = ticket->ticketId,
             .status = QStringLiteral("PAID"),
@@ -236,7 +239,7 @@ QCoro::Task<void> PaymentScreenState::claimWithVoucher(Voucher voucher, QString 
             .subtotal = subtotal,
             .surcharge = surcharge,
             .customerId = customerId};
-        co_await db.updateTicketPayment(std::move(paymentWrite));
+        co_await db.tickets().updateTicketPayment(std::move(paymentWrite));
         if (!alive) co_return;
         lastCashOut = cashOut;
         cashOut.reset();
@@ -247,7 +250,7 @@ QCoro::Task<void> PaymentScreenState::claimWithVoucher(Voucher voucher, QString 
         co_return;
     }
     paid += voucher.value;
-    DatabaseController::TicketPayment paymentWrite{.cashOut = cashOut,
+    TicketStore::TicketPayment paymentWrite{.cashOut = cashOut,
         .tenderName = tender,
         .ticketId = ticket->ticketId,
         .status = QStringLiteral("UNPAID"),
@@ -257,13 +260,13 @@ QCoro::Task<void> PaymentScreenState::claimWithVoucher(Voucher voucher, QString 
         .subtotal = subtotal,
         .surcharge = surcharge,
         .customerId = customerId};
-    co_await db.updateTicketPayment(std::move(paymentWrite));
+    co_await db.tickets().updateTicketPayment(std::move(paymentWrite));
     if (!alive) co_return;
     lastCashOut = cashOut;
     cashOut.reset();
     notifyChanged();
     co_await utils::alertAlert(vt::voucherClaimed);
     if (!alive) co_return;
-    paymentRecords = co_await db.getPaymentRecordByTicket(ticket->ticketId);
+    paymentRecords = co_await db.tickets().getPaymentRecordByTicket(ticket->ticketId);
     if (alive) notifyChanged();
 }

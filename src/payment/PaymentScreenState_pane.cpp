@@ -4,6 +4,7 @@
 #include "payment/PaymentScreenState.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "events/EventController.h"
 #include "payment/PaymentDialogs.h"
 #include "payment/PaymentTexts.h"
@@ -30,9 +31,9 @@ QCoro::Task<void> releaseHold(QString ticketId)
 {
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return;
-    const std::optional<TicketsObject> stored = co_await db->getTicketById(ticketId);
+    const std::optional<TicketsObject> stored = co_await db->tickets().getTicketById(ticketId);
     if (!stored || stored->ticketStatus != u"HOLD") co_return;
-    co_await db->updateTicketStatus(stored->customerId, QStringLiteral("UNPAID"), *stored);
+    co_await db->tickets().updateTicketStatus(stored->customerId, QStringLiteral("UNPAID"), *stored);
 }
 }  // namespace
 

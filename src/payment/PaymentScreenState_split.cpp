@@ -5,6 +5,7 @@
 #include "payment/PaymentScreenState.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "payment/PaymentDialogs.h"
 #include "platform/Get.h"
 #include "platform/IdSource.h"
@@ -62,7 +63,7 @@ QCoro::Task<void> PaymentScreenState::splitTender()
     }
     const QString id = ticket->ticketId;
     // Gone before the count is asked: a dismissed count leaves no parts.
-    co_await store().deleteAllPaymentSplitFromDB(id);
+    co_await store().tickets().deleteAllPaymentSplitFromDB(id);
     if (!alive) co_return;
     paymentSplits.clear();
     notifyChanged();
@@ -79,9 +80,9 @@ QCoro::Task<void> PaymentScreenState::splitTender()
         part.split_count = *count;
         parts.push_back(part);
     }
-    co_await store().updatepaymentSplitIntoDb(parts);
+    co_await store().tickets().updatepaymentSplitIntoDb(parts);
     if (!alive) co_return;
-    paymentSplits = store().getSplitPaymentRecords(id);
+    paymentSplits = store().tickets().getSplitPaymentRecords(id);
     notifyChanged();
 }
 
@@ -123,20 +124,20 @@ QCoro::Task<void> PaymentScreenState::splitBillClicked()
             linesToMove.push_back(line);
             continue;
         }
-        co_await db.createNewOrderUpdate(line, line.count - count);
+        co_await db.tickets().createNewOrderUpdate(line, line.count - count);
         if (!alive) co_return;
-        std::optional<OrderModel> divided = co_await db.createNewOrder(line, count);
+        std::optional<OrderModel> divided = co_await db.tickets().createNewOrder(line, count);
         if (!alive) co_return;
         if (divided) linesToMove.push_back(*divided);
     }
     if (linesToMove.empty()) co_return;
     const std::optional<QString> newId = co_await splitBill();
     if (!alive || !newId) co_return;
-    const double moved = DatabaseController::getTotal(linesToMove);
-    std::optional<TicketsObject> stored = co_await db.getTicketById(oldId);
+    const double moved = TicketStore::getTotal(linesToMove);
+    std::optional<TicketsObject> stored = co_await db.tickets().getTicketById(oldId);
     if (!alive) co_return;
     const double before = stored ? stored->subtotal : ticket->subtotal;
-    co_await db.updateTicketPrice(oldId, Money::round2(before - moved));
+    co_await db.tickets().updateTicketPrice(oldId, Money::round2(before - moved));
     if (!alive) co_return;
     if (openNestedScreen) {
         co_await openNestedScreen(*newId);
@@ -159,7 +160,7 @@ QCoro::Task<std::optional<QString>> PaymentScreenState::splitBill()
     DatabaseController &db = store();
     // The gateway may go while it waits for the cluster head (at exit): it then answers at once.
     const QPointer<DatabaseController> gateway(&db);
-    const QString shortId = co_await db.getShortId();
+    const QString shortId = co_await db.tickets().getShortId();
     if (!alive || !gateway) co_return std::nullopt;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     TicketsObject t;
@@ -176,17 +177,17 @@ QCoro::Task<std::optional<QString>> PaymentScreenState::splitBill()
     t.terminalId = terminal;
     t.editedTerminal = terminal;
     t.createBy = Pref::getPrefInt(QStringLiteral("STAFF_ID"), 0);
-    t.subtotal = Money::round2(DatabaseController::getTotal(linesToMove));
+    t.subtotal = Money::round2(TicketStore::getTotal(linesToMove));
     t.createAt = now;
     t.payAt = now;
     t.updateAt = now;
     t.isSync = 0;
     t.trainingMode = UiUtil::trainingMode();
     t.paid_from_customer_account = 0;
-    co_await db.addTicket(t);
+    co_await db.tickets().addTicket(t);
     if (!alive) co_return std::nullopt;
     for (const OrderModel &line : linesToMove) {
-        co_await db.changeOrder(line.id.value_or(QString()), newId);
+        co_await db.tickets().changeOrder(line.id.value_or(QString()), newId);
         if (!alive) co_return std::nullopt;
     }
     co_return newId;
@@ -215,7 +216,7 @@ QCoro::Task<void> PaymentScreenState::splitOrder()
     for (ModifierModel &m : line.modifiers) {
         m.price /= n;
         if (!m.ordermodifierId) continue;
-        co_await db.updateOrderModifier(*m.ordermodifierId, m.price);
+        co_await db.tickets().updateOrderModifier(*m.ordermodifierId, m.price);
         if (!alive) co_return;
     }
     line.count /= n;
@@ -228,11 +229,11 @@ QCoro::Task<void> PaymentScreenState::splitOrder()
     if (n > 1) {
         std::vector<OrderModel> copies(size_t(n - 1), line);
         for (OrderModel &copy : copies) copy.id.reset();
-        co_await db.createOrders(staff, kitchenMark, copies, terminal, id, user);
+        co_await db.tickets().createOrders(staff, kitchenMark, copies, terminal, id, user);
         if (!alive) co_return;
     }
     std::vector<OrderModel> changed{line};
-    co_await db.UpdateOrders(staff, kitchenMark, changed, terminal, id, user);
+    co_await db.tickets().UpdateOrders(staff, kitchenMark, changed, terminal, id, user);
     if (!alive) co_return;
     co_await loadData();
 }

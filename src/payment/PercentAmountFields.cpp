@@ -1,6 +1,7 @@
 #include "payment/PercentAmountFields.h"
 
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "payment/PaymentTexts.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
@@ -50,6 +51,6 @@ std::vector<SurchargeObject> offered()
         qWarning("SurchargeDialog: no store to read the surcharges from");
         return {};
     }
-    return db->getSurchargesOther();
+    return db->menu().getSurchargesOther();
 }
 }  // namespace surchargechoices

@@ -2,6 +2,9 @@
 
 #include "catalogue/ComboObject.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/PeopleStore.h"
+#include "data/MenuStore.h"
 #include "platform/Clock.h"
 #include "platform/Money.h"
 #include "print/PrintController.h"
@@ -72,17 +75,17 @@ QCoro::Task<TicketFacts> readFacts(DatabaseController &db, TicketsObject ticket,
 {
     TicketFacts facts;
     const std::optional<qint64> tableId = ticket.tableId;
-    if (const std::optional<TableModelObject> table = co_await db.getTableById(tableId)) {
+    if (const std::optional<TableModelObject> table = co_await db.menu().getTableById(tableId)) {
         facts.tableName = table->name;
         facts.tableFound = true;
     }
     const std::optional<QString> customerId = ticket.customerId;
-    facts.customer = co_await db.getCustomerById(customerId);
+    facts.customer = co_await db.people().getCustomerById(customerId);
     const std::optional<qint64> createBy = ticket.createBy;
-    if (createBy) facts.servedBy = co_await db.getStaffById(createBy);
+    if (createBy) facts.servedBy = co_await db.menu().getStaffById(createBy);
     const std::optional<qint64> payBy = ticket.payBy;
-    if (payBy) facts.paidBy = co_await db.getStaffById(payBy);
-    if (withPayments) facts.payments = co_await db.getPaymentRecordByTicket(ticket.ticketId);
+    if (payBy) facts.paidBy = co_await db.menu().getStaffById(payBy);
+    if (withPayments) facts.payments = co_await db.tickets().getPaymentRecordByTicket(ticket.ticketId);
     co_return facts;
 }
 
@@ -104,7 +107,7 @@ QString displayName(const OrderModel &line, bool shortName)
 QString comboName(DatabaseController &db, const std::optional<QString> &comboId)
 {
     try {
-        if (const std::optional<ComboObject> combo = db.comboCoreSingle(comboId)) return combo->comboName;
+        if (const std::optional<ComboObject> combo = db.menu().comboCoreSingle(comboId)) return combo->comboName;
     } catch (const std::invalid_argument &) {
         qCInfo(lcKitchen) << "a line's combo id is not a number; no combo name";
     }

@@ -3,6 +3,7 @@
 
 #include "catalogue/ComboObject.h"
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "platform/Get.h"
 #include "print/KitchenBlocks.h"
 #include "print/ReceiptFormat.h"
@@ -57,14 +58,14 @@ void sortByCategory(OrderLines &lines, DatabaseController &db)
     const auto positionOf = [&](const OrderModel &l) {
         const qint64 cat = l.menu.categoryId.value_or(0);
         if (!categoryPos.contains(cat)) {
-            const std::optional<CategoryObject> c = db.getCategoryByCategoryId(cat);
+            const std::optional<CategoryObject> c = db.menu().getCategoryByCategoryId(cat);
             categoryPos.insert(cat, c ? c->position.value_or(0) : 0);
         }
         qint64 sub = 0;
         if (l.menu.subcategoryId) {
             const qint64 id = *l.menu.subcategoryId;
             if (!subPos.contains(id)) {
-                const std::optional<SubCategoryObject> s = db.getSubCategoryById(id);
+                const std::optional<SubCategoryObject> s = db.menu().getSubCategoryById(id);
                 subPos.insert(id, s ? s->position.value_or(0) : 0);
             }
             sub = subPos.value(id);
@@ -91,10 +92,10 @@ void KitchenReceipt::_printOrderLine(std::optional<QString> &comboHolder, const 
         builder.rule();
         QString heading;
         if (line.menu.categoryId)
-            if (const std::optional<CategoryObject> c = db.getCategoryByCategoryId(*line.menu.categoryId)) heading = c->catName;
+            if (const std::optional<CategoryObject> c = db.menu().getCategoryByCategoryId(*line.menu.categoryId)) heading = c->catName;
         heading += u' ';
         if (line.menu.subcategoryId)
-            if (const std::optional<SubCategoryObject> s = db.getSubCategoryById(*line.menu.subcategoryId)) heading += s->subName;
+            if (const std::optional<SubCategoryObject> s = db.menu().getSubCategoryById(*line.menu.subcategoryId)) heading += s->subName;
         builder.text(heading, style(true, Align::Left, z.deptH, z.deptW));
     }
     const bool combo = line.comboId && !line.comboId->isEmpty();
@@ -141,7 +142,7 @@ QCoro::Task<QByteArray> KitchenReceipt::getKitchenReceipt(PrinterObject printer,
     const TicketFacts facts = co_await readFacts(*db, ticket, cash);
     const bool grouped = pref("GROUP_CATEGORY", false);
     std::vector<CategoryObject> categories;
-    if (grouped) categories = co_await db->getAllCategoryForPrint();
+    if (grouped) categories = co_await db->menu().getAllCategoryForPrint();
 
     SlipBuilder slip(printer, escpos::EscPosBuilder::kKitchenGap);
     const Sizes z = sizesOf(slip, printer);

@@ -1,6 +1,7 @@
 #include "print/PrintController.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "events/EventController.h"
 #include "platform/CrashReporter.h"
 #include "platform/Get.h"
@@ -214,7 +215,7 @@ QCoro::Task<void> PrintController::markPrinted(const std::optional<OrderLines> &
     if (!lines) co_return;
     auto *db = Get::find<DatabaseController>();
     if (!db) throw std::runtime_error("no store to mark the printed lines in");
-    co_await db->setOrderPrinted(*lines);
+    co_await db->tickets().setOrderPrinted(*lines);
 }
 
 QCoro::Task<void> PrintController::drawerStep(const PrinterObject &printer)

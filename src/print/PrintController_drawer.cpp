@@ -1,6 +1,8 @@
 // The cash drawer: a pulse on the first receipt printer, or over TCP to the
 // drawer's own network interface.
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/MenuStore.h"
 #include "platform/Get.h"
 #include "platform/JobQueue.h"
 #include "platform/Spawn.h"
@@ -32,11 +34,11 @@ QCoro::Task<void> PrintController::openDrawer(bool log)
 {
     auto *db = Get::find<DatabaseController>();
     // Every manual opening is counted, whether or not a drawer is reached.
-    if (log && db) spawn(db->openDrawer(), QStringLiteral("PrintController.openDrawer"));
+    if (log && db) spawn(db->tickets().openDrawer(), QStringLiteral("PrintController.openDrawer"));
 
     if (Pref::getPrefBool(PrintTexts::drawerViaReceipt, true)) {
         std::vector<PrinterObject> receipt;
-        if (db) receipt = co_await db->loadPrinterByType(PrintTexts::receiptPrinter);
+        if (db) receipt = co_await db->menu().loadPrinterByType(PrintTexts::receiptPrinter);
         if (receipt.empty()) {
             spawn(utils::alertAlert(PrintTexts::noPrinter), QStringLiteral("PrintController.openDrawer"));
             co_return;

@@ -2,6 +2,8 @@
 // layout; and the order another terminal relays to this one as main terminal.
 #include "catalogue/ComboObject.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/MenuStore.h"
 #include "store/TableModelObject.h"
 #include "events/EventController.h"
 #include "platform/AsyncLock.h"
@@ -67,7 +69,7 @@ std::vector<ProductObject> selectedProducts(DatabaseController &db, const Printe
     std::vector<ProductObject> products;
     for (const json &id : *list) {
         if (!id.is_number_integer()) return {};
-        std::optional<ProductObject> product = db.productByIdSync(id.get<qint64>());
+        std::optional<ProductObject> product = db.menu().productByIdSync(id.get<qint64>());
         if (!product) return {};
         products.push_back(std::move(*product));
     }
@@ -87,7 +89,7 @@ OrderLines linesForCategories(DatabaseController &db, const PrinterObject &print
         const qint64 id = part.trimmed().toLongLong(&ok);
         if (ok) categories << id;
     }
-    for (const qint64 uber : db.getUberAndHubsterCategory()) categories << uber;
+    for (const qint64 uber : db.menu().getUberAndHubsterCategory()) categories << uber;
     const std::vector<ProductObject> selected = selectedProducts(db, printer);
     OrderLines taken;
     for (const OrderModel &line : candidates) {
@@ -190,7 +192,7 @@ QCoro::Task<void> PrintController::routeKitchen(std::optional<QString> ticketId,
     std::optional<TicketsObject> ticket = options.ticketObject;
 
     if (options.reprintKot && ticketId && !ticketId->isEmpty()) {
-        if (std::optional<TicketsObject> stored = co_await db->getTicketById(*ticketId)) {
+        if (std::optional<TicketsObject> stored = co_await db->tickets().getTicketById(*ticketId)) {
             stored->marked_as_complete_by_kds = false;
             stored->writeKds.clear();
             ticket = stored;
@@ -199,8 +201,8 @@ QCoro::Task<void> PrintController::routeKitchen(std::optional<QString> ticketId,
             spawn([](QPointer<DatabaseController> store, TicketsObject t) -> QCoro::Task<void> {
                 if (!store) co_return;
                 const QString id = t.ticketId;
-                co_await store->updateticketSingle(std::move(t));
-                if (store) co_await store->relayTicketToOtherPos(id);
+                co_await store->tickets().updateticketSingle(std::move(t));
+                if (store) co_await store->tickets().relayTicketToOtherPos(id);
             }(store, *stored),
                 QStringLiteral("PrintController.printToKitchen"));
         }
@@ -211,17 +213,17 @@ QCoro::Task<void> PrintController::routeKitchen(std::optional<QString> ticketId,
         if (!options.printerObject->isDelete) printers.push_back(*options.printerObject);
     } else {
         const QString type = options.fromOnlineOrder && !onlineOnKitchen ? kOrderPrinter : PrintTexts::kitchenPrinter;
-        printers = co_await db->loadPrinterByType(type);
+        printers = co_await db->menu().loadPrinterByType(type);
     }
     if (printers.empty() && options.askedByStaff) {
         spawn(utils::alertAlert(PrintTexts::noPrinter), QStringLiteral("PrintController.printToKitchen"));
         co_return;
     }
 
-    if (!ticket && ticketId && !ticketId->isEmpty()) ticket = co_await db->getTicketById(*ticketId);
+    if (!ticket && ticketId && !ticketId->isEmpty()) ticket = co_await db->tickets().getTicketById(*ticketId);
     if (!ticket) co_return;
 
-    OrderLines candidates = db->getTickets(ticket->ticketId);
+    OrderLines candidates = db->tickets().getTickets(ticket->ticketId);
     if (!options.reprintKot && !options.fromOnlineOrder)
         std::erase_if(candidates, [](const OrderModel &l) { return l.printKot != 0; });
     if (candidates.empty()) co_return;

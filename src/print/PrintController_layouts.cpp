@@ -1,6 +1,8 @@
 // The bill and the small prints: reports, messages, the kitchen message,
 // labels and the card terminals' receipts.
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/MenuStore.h"
 #include "platform/Get.h"
 #include "platform/JobQueue.h"
 #include "platform/Spawn.h"
@@ -69,7 +71,7 @@ QCoro::Task<std::optional<PrinterObject>> PrintController::firstPrinter(QString 
 {
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return std::nullopt;
-    std::vector<PrinterObject> printers = co_await db->loadPrinterByType(type);
+    std::vector<PrinterObject> printers = co_await db->menu().loadPrinterByType(type);
     if (printers.empty()) co_return std::nullopt;
     co_return std::move(printers.front());
 }
@@ -83,11 +85,11 @@ QCoro::Task<void> PrintController::printToPrinter(TicketsObject ticket, std::opt
     }
     std::vector<PrinterObject> printers;
     if (printerObject) printers.push_back(*printerObject);
-    else printers = co_await db->loadPrinterByType(PrintTexts::receiptPrinter);
+    else printers = co_await db->menu().loadPrinterByType(PrintTexts::receiptPrinter);
 
-    const std::optional<TicketsObject> stored = co_await db->getTicketById(ticket.ticketId);
+    const std::optional<TicketsObject> stored = co_await db->tickets().getTicketById(ticket.ticketId);
     if (!stored) co_return;
-    OrderLines lines = db->getTickets(stored->ticketId);
+    OrderLines lines = db->tickets().getTickets(stored->ticketId);
 
     const std::optional<double> gst = ReceiptFormat::printedGst(stored->subtotal, stored->discount);
     if (!gst) {
@@ -168,7 +170,7 @@ QCoro::Task<bool> PrintController::printLabel(ProductObject item, QVariantMap la
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return false;
     bool printed = false;
-    const std::vector<PrinterObject> printers = co_await db->loadPrinterByType(kLabelPrinter);
+    const std::vector<PrinterObject> printers = co_await db->menu().loadPrinterByType(kLabelPrinter);
     for (const PrinterObject &printer : printers) {
         const bool one = co_await labelPrint(printer, item, labelValues);
         printed = printed || one;

@@ -3,6 +3,7 @@
 // (sent in sentPrintFinal), frame 3 to the main terminal (sent in sentPrint).
 #include "data/DataSeams.h"
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
 #include "platform/Get.h"
 #include "platform/JobQueue.h"
 #include "platform/Spawn.h"
@@ -39,7 +40,7 @@ void PrintController::sentPrintFromEvent(json data)
     m_queue->add([tcp, data = std::move(data)]() -> QCoro::Task<void> {
         QStringList own;
         if (auto *db = Get::find<DatabaseController>())
-            for (const PrinterObject &p : co_await db->loadAllPrinter()) own << p.ipAddress;
+            for (const PrinterObject &p : co_await db->people().loadAllPrinter()) own << p.ipAddress;
         QString why;
         std::optional<RelayPrint> print = readRelayFrame(data, own, kMaxRelayBytes, &why);
         if (!print) {

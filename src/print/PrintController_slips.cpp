@@ -1,6 +1,8 @@
 // The gift voucher and the customer-account payment slip, both on the first
 // receipt printer at the width last set.
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
+#include "data/MenuStore.h"
 #include "platform/DateValue.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
@@ -51,7 +53,7 @@ QCoro::Task<void> PrintController::printVoucher(Voucher voucher)
     std::optional<CustomerObject> customer;
     if (auto *db = Get::find<DatabaseController>()) {
         const std::optional<QString> id = voucher.cus_id;
-        customer = co_await db->getCustomerById(id);
+        customer = co_await db->people().getCustomerById(id);
     }
 
     const int size = FontSize::getSize(printer->font);
@@ -96,9 +98,9 @@ QCoro::Task<void> PrintController::printSingle(PaymentRecordObject record, doubl
     std::optional<CustomerObject> customer;
     if (auto *db = Get::find<DatabaseController>()) {
         const std::optional<qint64> staffId = record.staffId;
-        if (staffId) staff = co_await db->getStaffById(staffId);
+        if (staffId) staff = co_await db->menu().getStaffById(staffId);
         const std::optional<QString> customerId = record.customerId;
-        customer = co_await db->getCustomerById(customerId);
+        customer = co_await db->people().getCustomerById(customerId);
     }
 
     const int size = FontSize::getSize(printer->font);

@@ -1,6 +1,7 @@
 #include "print/PrinterDialog.h"
 
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "print/PrintAsks.h"
@@ -33,7 +34,7 @@ QCoro::Task<void> showPrintAlert(QString message, PrinterObject printer, std::op
 {
     std::vector<PrinterObject> backups;
     if (auto *db = Get::find<DatabaseController>()) {
-        for (PrinterObject &p : co_await db->loadAllPrinter())
+        for (PrinterObject &p : co_await db->people().loadAllPrinter())
             if (p.id != printer.id) backups.push_back(std::move(p));
     }
     QList<PrintFailedAsk::Backup> offered;

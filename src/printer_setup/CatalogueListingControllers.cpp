@@ -1,6 +1,7 @@
 #include "printer_setup/CatalogueListingControllers.h"
 
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "platform/Get.h"
 
 #include <QDebug>
@@ -26,14 +27,14 @@ std::vector<CategoryObject> CategoryListingController::inactiveCategories() cons
 void CategoryListingController::loadCategory()
 {
     auto *db = Get::find<DatabaseController>();
-    m_categories = db ? db->getAllCategory() : std::vector<CategoryObject>{};
+    m_categories = db ? db->menu().getAllCategory() : std::vector<CategoryObject>{};
     notifyChanged();
 }
 
 void CategoryListingController::search(const QString &text)
 {
     auto *db = Get::find<DatabaseController>();
-    std::vector<CategoryObject> all = db ? db->getAllCategory() : std::vector<CategoryObject>{};
+    std::vector<CategoryObject> all = db ? db->menu().getAllCategory() : std::vector<CategoryObject>{};
     std::erase_if(all, [&](const CategoryObject &c) { return !nameHas(c.catName, text); });
     m_categories = std::move(all);
     notifyChanged();
@@ -57,7 +58,7 @@ bool CategoryListingController::setFlag(qint64 catId, std::optional<qint64> Cate
     notifyChanged();
     if (auto *db = Get::find<DatabaseController>()) {
         try {
-            db->setCategory(*it);
+            db->menu().setCategory(*it);
         } catch (const std::exception &e) {
             // The reload below shows the category as it is stored.
             qWarning().noquote() << "category status not stored:" << e.what();
@@ -80,14 +81,14 @@ std::vector<ModifiersObject> ModifierListingController::hiddenModifiers() const
 void ModifierListingController::loadModifier()
 {
     auto *db = Get::find<DatabaseController>();
-    m_modifiers = db ? db->loadModifiers() : std::vector<ModifiersObject>{};
+    m_modifiers = db ? db->menu().loadModifiers() : std::vector<ModifiersObject>{};
     notifyChanged();
 }
 
 void ModifierListingController::search(const QString &text)
 {
     auto *db = Get::find<DatabaseController>();
-    std::vector<ModifiersObject> all = db ? db->loadModifiers() : std::vector<ModifiersObject>{};
+    std::vector<ModifiersObject> all = db ? db->menu().loadModifiers() : std::vector<ModifiersObject>{};
     std::erase_if(all, [&](const ModifiersObject &m) { return !nameHas(m.modifiersName, text); });
     m_modifiers = std::move(all);
     notifyChanged();
@@ -109,7 +110,7 @@ QCoro::Task<void> ModifierListingController::storeAndReload(ModifiersObject modi
     const Alive alive = this->alive();
     if (db) {
         try {
-            co_await db->setModifiers(std::move(modifier));
+            co_await db->menu().setModifiers(std::move(modifier));
         } catch (const std::exception &e) {
             qWarning().noquote() << "modifier status not stored:" << e.what();
         }

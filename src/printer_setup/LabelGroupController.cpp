@@ -1,6 +1,7 @@
 #include "printer_setup/LabelGroupController.h"
 
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "print/PrintTexts.h"
@@ -32,7 +33,7 @@ QCoro::Task<void> LabelGroupController::load()
     auto *db = Get::find<DatabaseController>();
     const Alive alive = this->alive();
     std::vector<ProductObject> all;
-    if (db) all = co_await db->loadAllProducts();
+    if (db) all = co_await db->menu().loadAllProducts();
     if (!alive) co_return;
     m_all = std::move(all);
     m_shown = *m_all;
@@ -58,7 +59,7 @@ void LabelGroupController::search(const QString &text)
         }
     for (const ProductObject &p : *m_all) {
         if (taken.contains(p.id) || !p.categoryId || !db) continue;
-        const std::optional<CategoryObject> category = db->getCategoryByCategoryId(*p.categoryId);
+        const std::optional<CategoryObject> category = db->menu().getCategoryByCategoryId(*p.categoryId);
         if (category && category->catName.toLower().contains(needle)) {
             out.push_back(p);
             taken.insert(p.id);
@@ -125,7 +126,7 @@ QCoro::Task<void> LabelSettings::print(QList<ProductObject> products) const
         co_return;
     }
     auto *db = Get::find<DatabaseController>();
-    if (!db || (co_await db->loadPrinterByType(QStringLiteral("PRINTER_LABEL"))).empty()) {
+    if (!db || (co_await db->menu().loadPrinterByType(QStringLiteral("PRINTER_LABEL"))).empty()) {
         co_await utils::alertAlert(PrintTexts::noPrinter);
         co_return;
     }

@@ -1,6 +1,7 @@
 #include "printer_setup/LabelPrintController.h"
 
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "platform/Get.h"
 #include "print/LabelLayout.h"
 #include "shell/PrintService.h"
@@ -36,9 +37,9 @@ QCoro::Task<void> LabelPrintController::replaceLists(std::optional<QString> sear
     std::vector<ProductObject> found;
     if (search) {
         QString text = *search;
-        found = co_await db->filterProducts(std::move(text));
+        found = co_await db->menu().filterProducts(std::move(text));
     } else {
-        found = co_await db->loadAllProducts();
+        found = co_await db->menu().loadAllProducts();
     }
     if (!alive || generation != m_generation) co_return;
     m_products = std::move(found);
@@ -82,7 +83,7 @@ QCoro::Task<void> LabelPrintController::storeAndReload(ProductObject product)
     const Alive alive = this->alive();
     if (db) {
         try {
-            co_await db->setProduct(std::move(product));
+            co_await db->menu().setProduct(std::move(product));
         } catch (const std::exception &e) {
             // The reload below shows the product as it is stored.
             qWarning().noquote() << "product status not stored:" << e.what();
@@ -113,7 +114,7 @@ bool LabelPrintController::editPrice(ProductObject &product, const QString &text
     product.salePrice = *price;
     if (auto *db = Get::find<DatabaseController>()) {
         ProductObject stored = product;
-        ::spawn(db->setProduct(std::move(stored)), QStringLiteral("LabelPrintController.editPrice"));
+        ::spawn(db->menu().setProduct(std::move(stored)), QStringLiteral("LabelPrintController.editPrice"));
     }
     return true;
 }
@@ -123,7 +124,7 @@ QCoro::Task<std::vector<ProductObject>> LabelPrintController::getALlProducts(std
 {
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return {};
-    std::vector<ProductObject> all = co_await db->loadAllProducts();
+    std::vector<ProductObject> all = co_await db->menu().loadAllProducts();
     std::erase_if(all, [&](const ProductObject &p) {
         if (category && p.categoryId != category->catId) return true;
         if (subCategory && p.subcategoryId != subCategory->subId) return true;

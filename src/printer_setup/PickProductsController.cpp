@@ -1,6 +1,7 @@
 #include "printer_setup/PickProductsController.h"
 
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "platform/Get.h"
 #include "printer_setup/LabelPrintController.h"
 
@@ -19,7 +20,7 @@ QString PickProductsController::productName(qint64 id) const
 QString PickProductsController::categoryName(qint64 catId) const
 {
     auto *db = Get::find<DatabaseController>();
-    const std::optional<CategoryObject> c = db ? db->getCategoryByCategoryId(catId) : std::nullopt;
+    const std::optional<CategoryObject> c = db ? db->menu().getCategoryByCategoryId(catId) : std::nullopt;
     return c ? c->catName : QStringLiteral("No Category");
 }
 
@@ -35,11 +36,11 @@ QCoro::Task<void> PickProductsController::load()
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return;
     const Alive alive = this->alive();
-    std::vector<ProductObject> all = co_await db->loadAllProducts();
+    std::vector<ProductObject> all = co_await db->menu().loadAllProducts();
     if (!alive) co_return;
     std::erase_if(all, [&](const ProductObject &p) { return !p.categoryId || !m_categoryIds.contains(*p.categoryId); });
     m_products = std::move(all);
-    m_categories = db->getAllCategory();
+    m_categories = db->menu().getAllCategory();
     std::erase_if(m_categories, [&](const CategoryObject &c) { return !m_categoryIds.contains(c.catId); });
     notifyChanged();
     co_await refresh();
@@ -51,7 +52,7 @@ void PickProductsController::chooseCategory(qint64 catId)
         if (c.catId == catId) m_category = c;
     m_subCategory.reset();
     auto *db = Get::find<DatabaseController>();
-    m_subCategories = db ? db->getSubCategory(catId) : std::vector<SubCategoryObject>{};
+    m_subCategories = db ? db->menu().getSubCategory(catId) : std::vector<SubCategoryObject>{};
     notifyChanged();
     spawn(refresh(), QStringLiteral("refresh"));
 }

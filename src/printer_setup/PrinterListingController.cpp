@@ -1,6 +1,8 @@
 #include "printer_setup/PrinterListingController.h"
 
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
+#include "data/MenuStore.h"
 #include "platform/Get.h"
 #include "printer_setup/PrinterSetupAsks.h"
 #include "printer_setup/PrinterSetupTexts.h"
@@ -34,9 +36,9 @@ QCoro::Task<void> PrinterListingController::load()
     const QString filter = m_filter;
     std::vector<PrinterObject> found;
     if (filter == QLatin1String("ALL"))
-        found = co_await db->loadAllPrinter();
+        found = co_await db->people().loadAllPrinter();
     else
-        found = co_await db->loadPrinterByType(filter);
+        found = co_await db->menu().loadPrinterByType(filter);
     if (!alive || filter != m_filter) co_return;
     m_printers = std::move(found);
     notifyChanged();
@@ -74,7 +76,7 @@ QCoro::Task<bool> PrinterListingController::deletePrinter(qint64 printerId)
     if (confirmed != true) co_return false;
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return false;
-    co_await db->deletePrinter(printerId);
+    co_await db->people().deletePrinter(printerId);
     if (alive) co_await load();
     co_return true;
 }

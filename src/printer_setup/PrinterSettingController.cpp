@@ -2,6 +2,10 @@
 
 #include "catalogue/CategoryObject.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/PeopleStore.h"
+#include "data/MenuStore.h"
+#include "data/DownloadStore.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "printer_setup/PrinterSetupTexts.h"
@@ -60,7 +64,7 @@ QCoro::Task<void> PrinterSettingController::open()
 {
     const auto alive = this->alive();
     spawn(discover(PrinterChoices::ip), QStringLiteral("discover"));
-    if (auto *db = Get::find<DatabaseController>()) *m_categories = db->getAllCategory();
+    if (auto *db = Get::find<DatabaseController>()) *m_categories = db->menu().getAllCategory();
     co_await loadPrinter();
     if (!alive) co_return;
     if (m_typeArgument) m_form.type = *m_typeArgument;
@@ -72,7 +76,7 @@ QCoro::Task<void> PrinterSettingController::loadPrinter()
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return;
     const auto alive = this->alive();
-    const std::optional<PrinterObject> stored = co_await db->getPrinterById(m_printerId);
+    const std::optional<PrinterObject> stored = co_await db->people().getPrinterById(m_printerId);
     if (!alive) co_return;
     m_edited = stored;
     if (stored) fill(*stored);
@@ -255,13 +259,13 @@ QCoro::Task<std::optional<bool>> PrinterSettingController::savePrinter(bool resp
             co_return std::nullopt;
         }
         const PrinterObject fresh = record(std::nullopt);
-        co_await db->insertPrinter(fresh);
-        const std::optional<PrinterObject> stored = co_await db->getPrinterById(fresh.printerId);
+        co_await db->downloads().insertPrinter(fresh);
+        const std::optional<PrinterObject> stored = co_await db->people().getPrinterById(fresh.printerId);
         if (!alive) co_return std::nullopt;
         m_edited = stored;
     } else {
         PrinterObject changed = record(m_edited);
-        db->updatePrinter(changed);
+        db->downloads().updatePrinter(changed);
         m_edited = changed;
     }
     notifyChanged();
@@ -277,7 +281,7 @@ QCoro::Task<void> PrinterSettingController::testPrinter()
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return;
     const auto alive = this->alive();
-    const std::optional<TicketsObject> ticket = db->getlastTicket();
+    const std::optional<TicketsObject> ticket = db->tickets().getlastTicket();
     if (!ticket) {
         co_await AlertBox::showAlert(DisplayText(PrinterSetupTexts::sampleOrder), DisplayText(PrinterSetupTexts::sorry));
         co_return;
@@ -285,7 +289,7 @@ QCoro::Task<void> PrinterSettingController::testPrinter()
     const std::optional<bool> saved = co_await savePrinter(true);
     if (!saved || !alive) co_return;
     const std::optional<qint64> printerId = m_edited ? m_edited->printerId : std::nullopt;
-    const std::optional<PrinterObject> printer = co_await db->getPrinterById(printerId);
+    const std::optional<PrinterObject> printer = co_await db->people().getPrinterById(printerId);
     if (!printer || !alive) co_return;
     m_edited = printer;
     notifyChanged();

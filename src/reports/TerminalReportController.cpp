@@ -1,6 +1,7 @@
 #include "reports/TerminalReportController.h"
 
 #include "data/DatabaseController.h"
+#include "data/ReportStore.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "reports/BusinessDay.h"
@@ -111,7 +112,7 @@ QCoro::Task<void> TerminalReportController::compute()
         co_await AlertBox::notify(this, DisplayText(set.error));
         co_return;
     }
-    SalesSummaryMap summary = m_db->salesSummary(start, end);
+    SalesSummaryMap summary = m_db->reports().salesSummary(start, end);
     m_figures = std::move(set.figures.front());
     m_panels.assign(std::make_move_iterator(set.figures.begin() + 1), std::make_move_iterator(set.figures.end()));
     m_summary = std::move(summary);

@@ -1,6 +1,8 @@
 #include "reports/TerminalReportPrint.h"
 
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
+#include "data/MenuStore.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
@@ -49,7 +51,7 @@ void wideHeading(SlipBuilder &slip, const QString &text)
 QString customerName(DatabaseController *db, const std::optional<QString> &customerId)
 {
     if (!db || !customerId) return {};
-    const std::optional<CustomerObject> c = db->getCustomerByIdSync(customerId);
+    const std::optional<CustomerObject> c = db->people().getCustomerByIdSync(customerId);
     return c ? c->name : QString();
 }
 
@@ -262,7 +264,7 @@ QCoro::Task<void> TerminalReportPrint::printOnReceiptPrinter(std::function<QByte
     auto *print = Get::find<PrintService>();
     if (!db || !print) co_return;
     const QString type = kReceiptPrinter;
-    const std::vector<PrinterObject> printers = co_await db->loadPrinterByType(type);
+    const std::vector<PrinterObject> printers = co_await db->menu().loadPrinterByType(type);
     // No receipt printer: nothing prints and nothing is said.
     if (printers.empty()) co_return;
     QByteArray bytes = build(printers.front());

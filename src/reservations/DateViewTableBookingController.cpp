@@ -1,6 +1,7 @@
 #include "reservations/DateViewTableBookingController.h"
 
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "reservations/ReservationTexts.h"
@@ -17,10 +18,10 @@ DateViewTableBookingController::DateViewTableBookingController(std::vector<Table
 {
     auto *db = Get::find<DatabaseController>();
     if (!db) return;
-    const std::vector<TableGroupObject> floors = db->getAllTableGroups();
+    const std::vector<TableGroupObject> floors = db->people().getAllTableGroups();
     if (floors.empty()) return;
     m_hasFloor = true;
-    m_tables = db->getAllTablesForBookinh(floors.front());
+    m_tables = db->people().getAllTablesForBookinh(floors.front());
 }
 
 QCoro::Task<void> DateViewTableBookingController::fetchHours()

@@ -1,6 +1,7 @@
 #include "reservations/TableBookingDayWiseController.h"
 
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "reservations/ReservationTexts.h"
@@ -51,7 +52,7 @@ void TableBookingDayWiseController::load()
 {
     const QDate day = m_shown.value_or(m_argument);
     auto *db = Get::find<DatabaseController>();
-    m_all = db ? db->getTableBookingsByDate(day.toString(QStringLiteral("yyyy-MM-dd"))) : std::vector<TableBookingObject>();
+    m_all = db ? db->people().getTableBookingsByDate(day.toString(QStringLiteral("yyyy-MM-dd"))) : std::vector<TableBookingObject>();
     filter(false);
 }
 

@@ -1,6 +1,7 @@
 #include "reservations/TableBookingEditController.h"
 
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
 #include "platform/Get.h"
 #include "reservations/ReservationTexts.h"
 #include "shell/DatePattern.h"
@@ -53,7 +54,7 @@ qint64 TableBookingEditController::atTime(std::optional<qint64> ms, QTime time)
 
 QCoro::Task<void> TableBookingEditController::store(TableBookingObject booking)
 {
-    if (QPointer<DatabaseController> db = Get::find<DatabaseController>()) co_await db->updateTableBooking(std::move(booking));
+    if (QPointer<DatabaseController> db = Get::find<DatabaseController>()) co_await db->people().updateTableBooking(std::move(booking));
 }
 
 QCoro::Task<void> TableBookingEditController::answer(QString status)

@@ -1,6 +1,7 @@
 #include "reservations/TableBookingMonthController.h"
 
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "reservations/ReservationTexts.h"
@@ -65,7 +66,7 @@ QCoro::Task<void> TableBookingMonthController::load()
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return;
     const std::shared_ptr<DialogLink> waiting = utils::showLoadingDialog();
-    m_bookings = db->getallTableBookingsAfterTodays();
+    m_bookings = db->people().getallTableBookingsAfterTodays();
     m_events.clear();
     for (Group group : kGroups) {
         std::vector<Event> days;

@@ -1,6 +1,7 @@
 #include "settings/AdminToolsController.h"
 
 #include "data/DatabaseController.h"
+#include "data/ReportStore.h"
 #include "events/EventController.h"
 #include "platform/FilePicker.h"
 #include "platform/Get.h"
@@ -239,7 +240,7 @@ QString AdminToolsController::writeExport(const QString &folder, const QString &
     if (!staging.isValid()) return QString();
     const QString staged = staging.filePath(QStringLiteral("export.db"));
     try {
-        db->backupStore(staged);
+        db->reports().backupStore(staged);
     } catch (const std::exception &e) {
         qCWarning(lcAdminTools).noquote() << "Export Raw Data failed:" << e.what();
         return QString();

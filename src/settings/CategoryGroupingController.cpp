@@ -1,6 +1,7 @@
 #include "settings/CategoryGroupingController.h"
 
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "platform/Get.h"
 #include "settings/MultiSelectPrompt.h"
 #include "settings/SettingsTexts.h"
@@ -23,7 +24,7 @@ const QList<CategoryGroupingController::Group> &CategoryGroupingController::grou
 
 void CategoryGroupingController::loadAllCategory()
 {
-    if (auto *db = Get::find<DatabaseController>()) m_categories = db->getAllCategory();
+    if (auto *db = Get::find<DatabaseController>()) m_categories = db->menu().getAllCategory();
     notifyChanged();
 }
 

@@ -1,6 +1,7 @@
 #include "settings/DefaultPriceTagController.h"
 
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "platform/Get.h"
 #include "shell/Pref.h"
 
@@ -22,7 +23,7 @@ QCoro::Task<void> DefaultPriceTagController::loadAllCategory()
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return;
     const auto alive = this->alive();
-    std::vector<PriceTagObject> tags = co_await db->getPriceTags();
+    std::vector<PriceTagObject> tags = co_await db->menu().getPriceTags();
     if (!alive) co_return;
     m_tags = std::move(tags);
     notifyChanged();

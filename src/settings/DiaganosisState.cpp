@@ -1,4 +1,5 @@
 #include "settings/DiaganosisState.h"
+#include "data/TicketStore.h"
 
 #include "events/EventChannels.h"
 #include "platform/Get.h"
@@ -142,7 +143,7 @@ void DiaganosisState::redraw()
     auto *db = Get::find<DatabaseController>();
     try {
         if (!db) throw std::runtime_error("no store on this terminal");
-        m_counts = db->countUnsent();
+        m_counts = db->tickets().countUnsent();
         m_countError.clear();
     } catch (const std::exception &e) {
         m_countError = QString::fromUtf8(e.what());

@@ -5,6 +5,7 @@
 // every redraw, the last count kept meanwhile), and the card terminal's test.
 // Lookups and the watch are injectable; every failure reads as not reachable.
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "events/ConnectivitySource.h"
 #include "shell/ScreenController.h"
 
@@ -73,6 +74,6 @@ private:
     QString m_ip;
     QString m_gateway;
     QString m_kind;
-    std::optional<DatabaseController::UnsentCounts> m_counts;
+    std::optional<TicketStore::UnsentCounts> m_counts;
     QString m_countError;
 };

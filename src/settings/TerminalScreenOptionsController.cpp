@@ -1,6 +1,7 @@
 #include "settings/TerminalScreenOptionsController.h"
 
 #include "data/DatabaseController.h"
+#include "data/UpkeepStore.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "settings/SettingsTexts.h"
@@ -191,7 +192,7 @@ QCoro::Task<bool> TerminalScreenOptionsController::toggle(int number, bool posit
     if (alive) notifyChanged();
     if (!position) {
         // The training sales go while the page is already drawn again.
-        if (auto *db = Get::find<DatabaseController>()) spawn(db->deleteTrainingData(), QStringLiteral("deleteTrainingData"));
+        if (auto *db = Get::find<DatabaseController>()) spawn(db->upkeep().deleteTrainingData(), QStringLiteral("deleteTrainingData"));
         if (state) state->update();
     }
     co_return true;

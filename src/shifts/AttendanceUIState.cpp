@@ -1,6 +1,8 @@
 #include "shifts/AttendanceUIState.h"
 
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
+#include "data/MenuStore.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
@@ -89,7 +91,7 @@ QCoro::Task<void> AttendanceUIState::loadData()
     else
         m_sheetDate = today();
     if (auto *db = Get::find<DatabaseController>()) {
-        std::vector<StaffObject> staff = co_await db->getAllStaffs();
+        std::vector<StaffObject> staff = co_await db->people().getAllStaffs();
         if (!alive) {
             loading->close();
             co_return;
@@ -112,7 +114,7 @@ std::vector<AttendanceUIState::Tile> AttendanceUIState::tiles() const
 {
     std::map<qint64, std::vector<AttendanceObject>> byStaff;
     if (auto *db = Get::find<DatabaseController>())
-        for (AttendanceObject &a : db->getAllStaffAttendanceSync(m_sheetDate)) byStaff[a.staffId].push_back(std::move(a));
+        for (AttendanceObject &a : db->people().getAllStaffAttendanceSync(m_sheetDate)) byStaff[a.staffId].push_back(std::move(a));
     const qint64 now = Clock::nowMs();
     std::vector<Tile> out;
     out.reserve(m_staff.size());
@@ -141,31 +143,31 @@ QCoro::Task<void> AttendanceUIState::tap(qint64 staffId)
     }
     try {
         const QDateTime day = m_sheetDate;
-        std::optional<AttendanceObject> record = co_await db->getCurrentDayLastCheck(staffId, day);
+        std::optional<AttendanceObject> record = co_await db->people().getCurrentDayLastCheck(staffId, day);
         if (!record) {
             // Clocked in before midnight and still in: that record goes on.
-            const auto before = co_await db->getCurrentDayLastCheck(staffId, day.addDays(-1));
+            const auto before = co_await db->people().getCurrentDayLastCheck(staffId, day.addDays(-1));
             if (before && !before->checkOutTime) record = before;
         }
         if (!alive) co_return;
         if (!record) {
             if ((co_await AlertBox::confirmAlert(nullptr, big(ShiftTexts::wouldClockIn))).value_or(false))
-                (void)co_await db->checkinStaff(staffId, day);
+                (void)co_await db->people().checkinStaff(staffId, day);
         } else if (record->checkOutTime) {
             if ((co_await AlertBox::confirmAlert(nullptr, big(ShiftTexts::wouldClockInAgain))).value_or(false))
-                co_await db->secondCheckin(record->attendanceId);
+                co_await db->people().secondCheckin(record->attendanceId);
         } else if (record->hasRunningBreak()) {
             if (co_await AlertBox::breakEndAlert(nullptr, ShiftTexts::wouldEndBreak) == std::optional<QString>(QStringLiteral("break")))
-                co_await db->logBreakOut(record->attendanceId);
+                co_await db->people().logBreakOut(record->attendanceId);
         } else {
             const auto choice = co_await AlertBox::breakAlert(nullptr, ShiftTexts::chooseOption);
             if (choice == std::optional<QString>(QStringLiteral("break"))) {
                 const auto kind = co_await AlertBox::breakOptions(nullptr, ShiftTexts::paidOrUnpaid);
                 if (!kind || (*kind != QLatin1String("paid") && *kind != QLatin1String("unpaid"))) co_return;
-                co_await db->logBreakIn(record->attendanceId, *kind);
+                co_await db->people().logBreakIn(record->attendanceId, *kind);
             } else if (choice == std::optional<QString>(QStringLiteral("clockout"))) {
                 if ((co_await AlertBox::confirmAlert(nullptr, ShiftTexts::wantClockOut)).value_or(false)) {
-                    co_await db->checkout(record->attendanceId);
+                    co_await db->people().checkout(record->attendanceId);
                     if (alive) co_await printSingle(member, dayOf(record->currentDate));
                 }
             }
@@ -182,7 +184,7 @@ QCoro::Task<void> AttendanceUIState::printSingle(StaffObject member, QDateTime d
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return;
     std::vector<TimeSheetPrint::StaffTime> blocks;
-    blocks.push_back(TimeSheetFigures::getPerStaff(member.name, db->getStaffAttendanceSync(member.id, day), Clock::nowMs()));
+    blocks.push_back(TimeSheetFigures::getPerStaff(member.name, db->people().getStaffAttendanceSync(member.id, day), Clock::nowMs()));
     co_await print(std::move(blocks));
 }
 
@@ -191,13 +193,13 @@ QCoro::Task<void> AttendanceUIState::printl()
     const auto alive = this->alive();
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return;
-    std::vector<StaffObject> staff = co_await db->getAllStaffs();
+    std::vector<StaffObject> staff = co_await db->people().getAllStaffs();
     if (!alive) co_return;
     m_staff = std::move(staff);
     const qint64 now = Clock::nowMs();
     std::vector<TimeSheetPrint::StaffTime> blocks;
     for (const StaffObject &s : m_staff)
-        blocks.push_back(TimeSheetFigures::getPerStaff(s.name, db->getStaffAttendanceSync(s.id, m_sheetDate), now));
+        blocks.push_back(TimeSheetFigures::getPerStaff(s.name, db->people().getStaffAttendanceSync(s.id, m_sheetDate), now));
     notifyChanged();
     co_await print(std::move(blocks));
 }
@@ -207,6 +209,6 @@ QCoro::Task<void> AttendanceUIState::print(std::vector<TimeSheetPrint::StaffTime
     auto *db = Get::find<DatabaseController>();
     auto *printer = Get::find<PrintService>();
     if (!db || !printer) co_return;
-    for (const PrinterObject &p : co_await db->loadPrinterByType(QStringLiteral("PRINTER_RECEIPT")))
+    for (const PrinterObject &p : co_await db->menu().loadPrinterByType(QStringLiteral("PRINTER_RECEIPT")))
         spawn(printer->reportPrint(TimeSheetPrint::getTimePrint(p, blocks), true), QStringLiteral("timeSheet"));
 }

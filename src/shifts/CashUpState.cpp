@@ -1,6 +1,8 @@
 #include "shifts/CashUpState.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/MenuStore.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Money.h"
@@ -72,7 +74,7 @@ QCoro::Task<void> CashUpState::load()
         } else {
             m_reportFailed = true;
         }
-        std::vector<PaymentTypeObject> types = co_await db->getAllPaymentType();
+        std::vector<PaymentTypeObject> types = co_await db->menu().getAllPaymentType();
         if (!alive) co_return;
         // The card terminal's tender always has its field, once.
         if (std::none_of(types.begin(), types.end(), [](const PaymentTypeObject &t) { return t.name == kEftpos; })) {
@@ -80,7 +82,7 @@ QCoro::Task<void> CashUpState::load()
             eftpos.name = kEftpos;
             types.push_back(eftpos);
         }
-        const std::vector<PaymentRecordObject> records = co_await db->getPaymentRecords(now, from);
+        const std::vector<PaymentRecordObject> records = co_await db->tickets().getPaymentRecords(now, from);
         if (!alive) co_return;
         for (PaymentTypeObject &t : types) {
             ExtendedData d;
@@ -173,7 +175,7 @@ QCoro::Task<void> CashUpState::save()
     in.totalTickets = m_totalTickets;
     in.totalVoids = m_totalVoids;
     if (auto *db = Get::find<DatabaseController>()) {
-        for (const PaymentRecordObject &c : db->withdrawCashRecord(fromUs(in.startUs), fromUs(in.endUs))) {
+        for (const PaymentRecordObject &c : db->tickets().withdrawCashRecord(fromUs(in.startUs), fromUs(in.endUs))) {
             if (c.amount >= 0)
                 in.cashIn += c.amount;
             else

@@ -2,6 +2,8 @@
 
 #include "cart/TicketGate.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/PeopleStore.h"
 #include "platform/Get.h"
 #include "shell/AlertBox.h"
 #include "shell/ChoiceAsks.h"
@@ -30,9 +32,9 @@ std::vector<StaffForceClockoutState::Row> StaffForceClockoutState::rows() const
         Row r;
         r.attendanceId = a.attendanceId;
         if (db)
-            if (const auto staff = db->staff->get(a.staffId)) r.name = staff->name;
+            if (const auto staff = db->people().getStaffByIdSync(a.staffId)) r.name = staff->name;
         r.clockIn = timeText(a.checkInTime);
-        const auto now = db ? db->attendanceController(a.attendanceId, m_day) : std::nullopt;
+        const auto now = db ? db->people().attendanceController(a.attendanceId, m_day) : std::nullopt;
         if (now && now->checkOutTime) r.clockOut = timeText(*now->checkOutTime);
         out.push_back(std::move(r));
     }
@@ -68,7 +70,7 @@ QCoro::Task<bool> StaffForceClockoutState::clockOut(int row, QDateTime chosen)
     if (!alive || answer != 0) co_return false;
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return false;
-    co_await db->forceCheckout(attendanceId, chosen);
+    co_await db->people().forceCheckout(attendanceId, chosen);
     if (!alive) co_return true;
     notifyChanged();
     co_return true;

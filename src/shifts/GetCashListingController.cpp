@@ -1,6 +1,8 @@
 #include "shifts/GetCashListingController.h"
 
 #include "data/DatabaseController.h"
+#include "data/UpkeepStore.h"
+#include "data/TicketStore.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "sales/Totals.h"
@@ -48,7 +50,7 @@ QDateTime GetCashListingController::boundAt(QDate day, std::optional<QTime> time
 
 void GetCashListingController::loadData()
 {
-    if (DatabaseController *db = database()) m_records = db->withdrawCashRecord(m_lower, m_upper);
+    if (DatabaseController *db = database()) m_records = db->tickets().withdrawCashRecord(m_lower, m_upper);
     notifyChanged();
 }
 
@@ -68,7 +70,7 @@ QCoro::Task<bool> GetCashListingController::addCash(CashFlowResult result)
     const double amount = out ? -result.amount : result.amount;
     bool stored = true;
     try {
-        co_await db->withdrawCash(result.reason, amount);
+        co_await db->upkeep().withdrawCash(result.reason, amount);
     } catch (const std::exception &e) {
         qCWarning(lcGetCash).noquote() << "cash record not stored:" << e.what();
         stored = false;

@@ -1,6 +1,7 @@
 #include "shifts/LockKey.h"
 
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "shell/PinGate.h"
@@ -76,7 +77,7 @@ QCoro::Task<void> LockKey::lookUp(Alive alive)
     bool isNumber = false;
     const qint64 pin = typed.toLongLong(&isNumber);
     std::optional<StaffObject> staff;
-    if (isNumber) staff = co_await db->getCurrentUser(pin);
+    if (isNumber) staff = co_await db->people().getCurrentUser(pin);
     if (!alive || m_closed) co_return;
     if (!staff) {
         clearEntry();
@@ -88,7 +89,7 @@ QCoro::Task<void> LockKey::lookUp(Alive alive)
         co_return;
     }
     const qint64 roleId = roleIdOf(*staff);
-    const std::optional<RolesObject> role = co_await db->getCurrentUserRole(roleId);
+    const std::optional<RolesObject> role = co_await db->people().getCurrentUserRole(roleId);
     if (!alive || m_closed) co_return;
     if (!role) {
         co_await StaffDialogs::sorry(ShiftTexts::noPermission);

@@ -1,6 +1,8 @@
 #include "shell/PinGate.h"
 
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
+#include "data/MenuStore.h"
 #include "platform/Get.h"
 #include "shell/Pref.h"
 #include "state/ModulePermission.h"
@@ -58,10 +60,10 @@ QCoro::Task<bool> currentRoleGrants(QString staffId, QString permission)
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return false;
     const qint64 id = decimal(staffId, "STAFF_ID");
-    const std::optional<StaffObject> staff = co_await db->getStaffById(id);
+    const std::optional<StaffObject> staff = co_await db->menu().getStaffById(id);
     if (!staff || staff->isDelete != 0) co_return false;
     const qint64 roleId = decimal(staff->role, "the staff member's role");
-    const std::optional<RolesObject> role = co_await db->getCurrentUserRole(roleId);
+    const std::optional<RolesObject> role = co_await db->people().getCurrentUserRole(roleId);
     if (!role) co_return false;
     for (const Permission &p : permissionsOf(*role))
         if (p.title == permission && p.value) co_return true;

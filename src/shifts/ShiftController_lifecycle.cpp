@@ -2,6 +2,9 @@
 #include "shifts/ShiftController.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/ReportStore.h"
+#include "data/PeopleStore.h"
 #include "events/EventController.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
@@ -165,7 +168,7 @@ QCoro::Task<bool> ShiftController::validateUnpaidTickets()
 {
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return false;
-    co_return db->tickets->query(TicketsObject_::ticketStatus.oneOf(QStringList{"UNPAID", "HOLD"})).build().count() > 0;
+    co_return db->tickets().countOpenTickets() > 0;
 }
 
 QCoro::Task<void> ShiftController::checkCheckIn()
@@ -177,7 +180,7 @@ QCoro::Task<void> ShiftController::checkCheckIn()
         for (;;) {
             std::vector<AttendanceObject> open;
             if (db)
-                for (AttendanceObject &a : db->getAllStaffAttendanceSync(day))
+                for (AttendanceObject &a : db->people().getAllStaffAttendanceSync(day))
                     if (!a.checkOutTime) open.push_back(std::move(a));
             if (open.empty()) break;
             auto *s = screens();
@@ -260,7 +263,7 @@ QCoro::Task<void> ShiftController::_printShiftEnd(qint64 startUs, qint64 endUs)
     if (!db) co_return;
     const QDateTime from = QDateTime::fromMSecsSinceEpoch(startUs / 1000).toLocalTime();
     const QDateTime to = QDateTime::fromMSecsSinceEpoch(endUs / 1000).toLocalTime();
-    auto summary = db->salesSummary(from, to);
+    auto summary = db->reports().salesSummary(from, to);
     ReportResult figures = co_await Report(db).getRecords(from, to, utils::getCurrentTerminal());
     if (!figures.ok()) {
         qCWarning(lcShift) << "the shift report has no figures:" << figures.error;

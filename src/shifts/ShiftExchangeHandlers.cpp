@@ -1,6 +1,9 @@
 #include "shifts/ShiftExchangeHandlers.h"
 
 #include "data/DatabaseController.h"
+#include "data/UpkeepStore.h"
+#include "data/TicketStore.h"
+#include "data/PeopleStore.h"
 #include "events/EventChannels.h"
 #include "events/EventController.h"
 #include "platform/Get.h"
@@ -89,13 +92,13 @@ QCoro::Task<json> ShiftExchangeHandlers::wholeTicket(QString ticketId)
     answer["getOrders"] = json::array();
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return answer;
-    const std::optional<TicketsObject> ticket = co_await db->getTicketById(ticketId);
+    const std::optional<TicketsObject> ticket = co_await db->tickets().getTicketById(ticketId);
     if (ticket) answer["tickets"] = ticket->toJson();
-    for (const PaymentRecordObject &r : co_await db->getPaymentRecordByTicket(ticketId))
+    for (const PaymentRecordObject &r : co_await db->tickets().getPaymentRecordByTicket(ticketId))
         answer["paymentRecordsByTicketId"].push_back(r.toJson());
-    for (const OrderModel &line : db->getTickets(ticketId)) answer["getOrders"].push_back(line.toJson());
+    for (const OrderModel &line : db->tickets().getTickets(ticketId)) answer["getOrders"].push_back(line.toJson());
     if (ticket && ticket->customerId) {
-        const std::optional<CustomerObject> customer = co_await db->getCustomerById(ticket->customerId);
+        const std::optional<CustomerObject> customer = co_await db->people().getCustomerById(ticket->customerId);
         if (customer) answer["customer"] = customer->toJson();
     }
     co_return answer;
@@ -118,7 +121,7 @@ void ShiftExchangeHandlers::diagnosis(json request)
         if (!db) return;
         spawn([](DatabaseController *db, json message) -> QCoro::Task<void> {
             try {
-                co_await db->applyDiagnosisPatch(std::move(message));
+                co_await db->upkeep().applyDiagnosisPatch(std::move(message));
             } catch (const std::exception &e) {
                 qWarning().noquote() << "The ticket repair was not written:" << e.what();
             }

@@ -4,6 +4,7 @@
 #include "store/TerminalObject.h"
 
 #include "data/DatabaseController.h"
+#include "data/UpkeepStore.h"
 #include "platform/Get.h"
 #include "shell/GlobalStateControllerSeams.h"
 
@@ -35,7 +36,7 @@ QCoro::Task<void> GlobalStateController::CheckForUnprintedTickets()
     QPointer<GlobalStateController> self(this);
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return;
-    std::vector<std::optional<TicketsObject>> tickets = co_await db->getUnPrintedOrders();
+    std::vector<std::optional<TicketsObject>> tickets = co_await db->upkeep().getUnPrintedOrders();
     if (!self) co_return;
     self->m_unprintedTickets = std::move(tickets);
     emit self->unprintedTicketsChanged();

@@ -1,6 +1,8 @@
 #include "state/UiUtilEmail.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/PeopleStore.h"
 #include "platform/Get.h"
 #include "sales/OrderModel.h"
 #include "sales/PaymentRecordObject.h"
@@ -27,16 +29,16 @@ QCoro::Task<void> sendEmail(TicketsObject ticket)
     auto *db = Get::find<DatabaseController>();
     auto *sync = Get::find<SyncController>();
     if (!db || !sync) co_return;
-    const std::vector<OrderModel> lines = db->getTickets(ticket.ticketId);
+    const std::vector<OrderModel> lines = db->tickets().getTickets(ticket.ticketId);
     ticket.orders = QList<OrderModel>(lines.begin(), lines.end());
     Json map = ticket.toJsonN();
     QPointer<DatabaseController> alive(db);
-    const std::vector<PaymentRecordObject> records = co_await db->getPaymentRecordByTicket(ticket.ticketId);
+    const std::vector<PaymentRecordObject> records = co_await db->tickets().getPaymentRecordByTicket(ticket.ticketId);
     if (!alive) co_return;
     Json payments = Json::array();
     for (const PaymentRecordObject &r : records) payments.push_back(r.toJson());
     map["payment_records"] = std::move(payments);
-    const std::optional<CustomerObject> customer = db->getCustomerByIdSync(ticket.customerId);
+    const std::optional<CustomerObject> customer = db->people().getCustomerByIdSync(ticket.customerId);
     if (customer) {
         map["customer_email"] = customer->email.toStdString();
         map["customer_name"] = customer->name.toStdString();

@@ -5,6 +5,7 @@
 #include "sync/BackOfficeCalls.h"
 
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
 #include "platform/Get.h"
 #include "shell/Config.h"
 #include "shell/Pref.h"
@@ -78,7 +79,7 @@ QCoro::Task<ApiResult<Json>> BackOfficeCalls::acceptOrRejectTableBooking(QString
     ApiResult<Json> answer = co_await NetworkUtil::post(api(S("acceptOrRejectTableBooking")), std::move(body), NetworkUtil::Sending::Once);
     // The stored reservation takes the status whatever the cloud said; the
     // next reservation down-sync brings the cloud's word.
-    if (QPointer<DatabaseController> db = Get::find<DatabaseController>()) co_await db->updateBookingStatus(reservationId, status);
+    if (QPointer<DatabaseController> db = Get::find<DatabaseController>()) co_await db->people().updateBookingStatus(reservationId, status);
     co_return answer;
 }
 

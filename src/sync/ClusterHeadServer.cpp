@@ -1,6 +1,7 @@
 #include "sync/ClusterHeadServer.h"
 
 #include "data/DatabaseController.h"
+#include "platform/objectstore/Store.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "shell/Pref.h"

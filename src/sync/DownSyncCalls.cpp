@@ -5,6 +5,7 @@
 #include "sync/DownSyncCalls.h"
 
 #include "data/DatabaseController.h"
+#include "data/DownloadStore.h"
 #include "data/DatabaseHelper.h"
 #include "platform/CrashReporter.h"
 #include "platform/Get.h"
@@ -75,31 +76,31 @@ void logFailure(const Kind &kind, const QString &failure)
 
 using namespace downsync;
 
-KOVRA_DOWNSYNC(walletPointRatioDownSync, WalletPointsResponseRoot, &DatabaseController::insertWalletPoints,
+KOVRA_DOWNSYNC(walletPointRatioDownSync, WalletPointsResponseRoot, &DownloadStore::insertWalletPoints,
     EndpointPath::WALLET_POINT_DOWNSYNC, "WALLET_POINT_TIME", true)
-KOVRA_DOWNSYNC(orderDownSync, OrderResponseRoot, &DatabaseController::insetAllOrders, EndpointPath::ORDER_UP_SYNC, "ORDER_TIME", false, "terminal_id")
-KOVRA_DOWNSYNC(orderModifierDownSync, OrderModifierRoot, &DatabaseController::insetAllOrderModifiers, EndpointPath::ORDERMODIFIER_UP_SYNC,
+KOVRA_DOWNSYNC(orderDownSync, OrderResponseRoot, &DownloadStore::insetAllOrders, EndpointPath::ORDER_UP_SYNC, "ORDER_TIME", false, "terminal_id")
+KOVRA_DOWNSYNC(orderModifierDownSync, OrderModifierRoot, &DownloadStore::insetAllOrderModifiers, EndpointPath::ORDERMODIFIER_UP_SYNC,
     "ORDERMODIFIER_TIME")
-KOVRA_DOWNSYNC(customerDownSync, CustomerResponseRoot, &DatabaseController::insetAllCustomers, EndpointPath::CUSTOMER_UP_SYNC, "CUSTOMER_TIME")
-KOVRA_DOWNSYNC(paymentTypeDownSync, PaymentTypesResponseRoot, &DatabaseController::insertOrUpdatePaymentType, EndpointPath::PAYMENTTYPE_API,
+KOVRA_DOWNSYNC(customerDownSync, CustomerResponseRoot, &DownloadStore::insetAllCustomers, EndpointPath::CUSTOMER_UP_SYNC, "CUSTOMER_TIME")
+KOVRA_DOWNSYNC(paymentTypeDownSync, PaymentTypesResponseRoot, &DownloadStore::insertOrUpdatePaymentType, EndpointPath::PAYMENTTYPE_API,
     "PAYMENTTYPE_TIME")
-KOVRA_DOWNSYNC(paymentRecordDownSync, PaymentRecordModel, &DatabaseController::insertOrUpdatePaymentRecord, EndpointPath::PAYMENTRECORD_API,
+KOVRA_DOWNSYNC(paymentRecordDownSync, PaymentRecordModel, &DownloadStore::insertOrUpdatePaymentRecord, EndpointPath::PAYMENTRECORD_API,
     "PAYMENTRECORD_TIME")
-KOVRA_DOWNSYNC(roleDownSync, RoleResponseRoot, &DatabaseController::insertOrUpdateRole, EndpointPath::ROLE_SYNC, "ROLE_TIME")
-KOVRA_DOWNSYNC(attendanceDownSync, AttendanceResponseRoot, &DatabaseController::insertOrUpdateAttendance, EndpointPath::ATTENDANCE_API, "ATTENDACE_TIME")
-KOVRA_DOWNSYNC(membershipDownSync, MembershipResponseRoot, &DatabaseController::insertAllMembership,
+KOVRA_DOWNSYNC(roleDownSync, RoleResponseRoot, &DownloadStore::insertOrUpdateRole, EndpointPath::ROLE_SYNC, "ROLE_TIME")
+KOVRA_DOWNSYNC(attendanceDownSync, AttendanceResponseRoot, &DownloadStore::insertOrUpdateAttendance, EndpointPath::ATTENDANCE_API, "ATTENDACE_TIME")
+KOVRA_DOWNSYNC(membershipDownSync, MembershipResponseRoot, &DownloadStore::insertAllMembership,
     EndpointPath::MEMBERSHIP_DOWNSYNC, "MEMBERSHIP_SYNC_TIME")
-KOVRA_DOWNSYNC(downSyncSurcharge, Surcharge, &DatabaseController::insertSurcharge, EndpointPath::SURCHARGE_SYNC, "SURCHARGE_TIME", false,
+KOVRA_DOWNSYNC(downSyncSurcharge, Surcharge, &DownloadStore::insertSurcharge, EndpointPath::SURCHARGE_SYNC, "SURCHARGE_TIME", false,
     nullptr, true)
-KOVRA_DOWNSYNC(downSyncCustomerPromotions, CustomerPromotionsDownSync, &DatabaseController::insertCustomerPromotions,
+KOVRA_DOWNSYNC(downSyncCustomerPromotions, CustomerPromotionsDownSync, &DownloadStore::insertCustomerPromotions,
     EndpointPath::CUSTOMER_PROMOTION_DOWN_SYNC, "CUSTOMER_PROMO_TIME", false, nullptr, true)
-KOVRA_DOWNSYNC(tableBookingDownSync, TableBookingModel, &DatabaseController::insertTableBookings, EndpointPath::TABLE_BOOKING_DOWN_SYNC_API,
+KOVRA_DOWNSYNC(tableBookingDownSync, TableBookingModel, &DownloadStore::insertTableBookings, EndpointPath::TABLE_BOOKING_DOWN_SYNC_API,
     "TABLE_BOOKING_SYNC_TIME")
 
 QCoro::Task<bool> DownSyncCalls::tableDownSync()
 {
     static const Kind kind{"tableDownSync", EndpointPath::TABLES_API, "TABLE_TIME"};
-    const auto outcome = co_await download<TableModel>(kind, &DatabaseController::insertOrUpdateTable);
+    const auto outcome = co_await download<TableModel>(kind, &DownloadStore::insertOrUpdateTable);
     announce(outcome, true, TableChangedEvent{});
     co_return outcome.has_value();
 }
@@ -107,7 +108,7 @@ QCoro::Task<bool> DownSyncCalls::tableDownSync()
 QCoro::Task<bool> DownSyncCalls::tableGroupDownSync()
 {
     static const Kind kind{"tableGroupDownSync", EndpointPath::TABLEGROUP_API, "TABLEGROUP_TIME"};
-    const auto outcome = co_await download<TableGroupModel>(kind, &DatabaseController::insertOrUpdateTableGroup);
+    const auto outcome = co_await download<TableGroupModel>(kind, &DownloadStore::insertOrUpdateTableGroup);
     announce(outcome, true, TableChangedEvent{});
     co_return outcome.has_value();
 }
@@ -115,10 +116,10 @@ QCoro::Task<bool> DownSyncCalls::tableGroupDownSync()
 QCoro::Task<bool> DownSyncCalls::staffDownSync()
 {
     static const Kind kind{"staffDownSync", EndpointPath::STAFFS_API, "STAFF_TIME"};
-    auto store = [](DatabaseController *db, std::vector<StaffRow> rows) -> QCoro::Task<void> {
+    auto store = [](DownloadStore *downloads, std::vector<StaffRow> rows) -> QCoro::Task<void> {
         Json list = Json::array();
         for (StaffRow &row : rows) list.push_back(std::move(row.json));
-        co_await db->insertOrUpdateStaff(std::move(list));
+        co_await downloads->insertOrUpdateStaff(std::move(list));
     };
     const auto outcome = co_await download<StaffResponseRoot>(kind, store);
     co_return outcome.has_value();
@@ -129,7 +130,7 @@ QCoro::Task<bool> DownSyncCalls::syncProducts()
     // Its progress event names it, with the share of the full sync done before it.
     Sync::syncEventBus().post(ProgressEventSync{QStringLiteral("Products..."), 18, false});
     static const Kind kind{"syncProducts", EndpointPath::FOOD_MENU_API, "PRODUCT_TIME"};
-    const auto outcome = co_await download<ProductModel>(kind, &DatabaseController::insertProducts);
+    const auto outcome = co_await download<ProductModel>(kind, &DownloadStore::insertProducts);
     co_return outcome.has_value();
 }
 
@@ -138,7 +139,7 @@ QCoro::Task<bool> DownSyncCalls::ticketDownSync()
     // A LAN member gets its tickets from the cluster head once it has them all.
     if (UiUtil::isLocalSyncEnabled() && getLastSyncTime(QStringLiteral("TICKET_TIME")) != QLatin1String("0")) co_return true;
     static const Kind kind{"ticketDownSync", EndpointPath::TICKET_UP_SYNC, "TICKET_TIME", false, "terminal_id"};
-    const auto outcome = co_await download<TicketsResponseRoot>(kind, &DatabaseController::insetAllTickets);
+    const auto outcome = co_await download<TicketsResponseRoot>(kind, &DownloadStore::insetAllTickets);
     announce(outcome, false, UIUPDATEEVENT{});
     co_return outcome.has_value();
 }
@@ -146,7 +147,7 @@ QCoro::Task<bool> DownSyncCalls::ticketDownSync()
 QCoro::Task<bool> DownSyncCalls::comboCategoryGrouping()
 {
     static const Kind kind{"comboCategoryGrouping", EndpointPath::DOWN_SYNC_COMBO_CATEGORY, "COMBO_CATEGORY_GROUPING_TIME", false, nullptr, false, true};
-    const auto outcome = co_await download<ComboCategory>(kind, &DatabaseController::insertComboCategoryGrouping);
+    const auto outcome = co_await download<ComboCategory>(kind, &DownloadStore::insertComboCategoryGrouping);
     if (!outcome)
         CrashReporter::captureMessage(QStringLiteral("comboCategoryGrouping: the download failed"), QStringLiteral("SyncController"),
             {{QStringLiteral("method"), QStringLiteral("comboCategoryGrouping")}});
@@ -173,7 +174,7 @@ QCoro::Task<bool> DownSyncCalls::printerDownSync()
         for (const Json &row : *data) printers.push_back(PrinterObject::fromJson(row));
         if (const auto t = body.find("lastUpdatedTime"); t != body.end()) time = *t;
         if (!db) throw StoreNotInitialised("DatabaseController");
-        co_await db->insetAllPrinter(std::move(printers));
+        co_await db->downloads().insetAllPrinter(std::move(printers));
     } catch (const std::exception &e) {
         failure = QString::fromUtf8(e.what());
     }
@@ -200,7 +201,7 @@ QCoro::Task<void> DownSyncCalls::ticketDownSyncLater()
         TicketsResponseRoot envelope = ticketsResponseRootFromJson(body.value());
         if (!db) throw StoreNotInitialised("DatabaseController");
         rows = envelope.rows().size();
-        if (envelope.data) co_await db->insetAllTickets(std::move(*envelope.data));
+        if (envelope.data) co_await db->downloads().insetAllTickets(std::move(*envelope.data));
     } catch (const std::exception &e) {
         failure = QString::fromUtf8(e.what());
     }
@@ -222,7 +223,7 @@ QCoro::Task<void> DownSyncCalls::customerDownSyncOne(QString customerKey)
     try {
         CustomerResponseRoot envelope = customerResponseRootFromJson(body.value());
         if (!db) throw StoreNotInitialised("DatabaseController");
-        co_await db->insetAllCustomers(std::move(*envelope.data));
+        co_await db->downloads().insetAllCustomers(std::move(*envelope.data));
     } catch (const std::exception &e) {
         failure = QString::fromUtf8(e.what());
     }
@@ -274,14 +275,14 @@ QCoro::Task<void> DownSyncCalls::totalDownSync()
         if (answer.status) {
             if (!db) throw StoreNotInitialised("DatabaseController");
             GroupSyncModel::Data &d = answer.data;
-            co_await db->insetAllTickets(std::move(d.ticket));
-            co_await db->insetAllOrders(std::move(d.orders));
-            co_await db->insetAllOrderModifiers(std::move(d.ordermodifier));
-            co_await db->insetAllCustomers(std::move(d.customer));
-            co_await db->insertOrUpdatePaymentRecord(std::move(d.payment_record));
-            co_await db->insertOrUpdateAttendance(std::move(d.attendance));
-            co_await db->insetAllPrinter(std::move(d.printer));
-            co_await db->insertTableBookings(std::move(d.table_bookings));
+            co_await db->downloads().insetAllTickets(std::move(d.ticket));
+            co_await db->downloads().insetAllOrders(std::move(d.orders));
+            co_await db->downloads().insetAllOrderModifiers(std::move(d.ordermodifier));
+            co_await db->downloads().insetAllCustomers(std::move(d.customer));
+            co_await db->downloads().insertOrUpdatePaymentRecord(std::move(d.payment_record));
+            co_await db->downloads().insertOrUpdateAttendance(std::move(d.attendance));
+            co_await db->downloads().insetAllPrinter(std::move(d.printer));
+            co_await db->downloads().insertTableBookings(std::move(d.table_bookings));
             time = answer.lastUpdatedTime;
         }
     } catch (const std::exception &e) {

@@ -3,6 +3,7 @@
 // kinds: the kinds are spread over several files so that no one file
 // compiles them all.
 #include "data/DatabaseController.h"
+#include "data/DownloadStore.h"
 #include "data/DatabaseHelper.h"
 #include "platform/Get.h"
 #include "sync/DownSyncCalls.h"
@@ -42,10 +43,11 @@ void logFailure(const Kind &kind, const QString &failure);
 template <class Store, class Rows>
 QCoro::Task<void> storeRows(Store store, DatabaseController *db, Rows rows)
 {
-    if constexpr (std::is_void_v<std::invoke_result_t<Store, DatabaseController *, Rows>>)
-        std::invoke(store, db, std::move(rows));
+    DownloadStore *downloads = &db->downloads();
+    if constexpr (std::is_void_v<std::invoke_result_t<Store, DownloadStore *, Rows>>)
+        std::invoke(store, downloads, std::move(rows));
     else
-        co_await std::invoke(store, db, std::move(rows));
+        co_await std::invoke(store, downloads, std::move(rows));
 }
 
 // One run of one kind. Nothing when the run failed (already logged, or

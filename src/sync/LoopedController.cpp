@@ -7,6 +7,7 @@
 #include "shell/RelativeTime.h"
 
 #include "data/DatabaseController.h"
+#include "data/DownloadStore.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "shell/Config.h"
@@ -177,16 +178,16 @@ QCoro::Task<bool> LoopedController::storePage(QString stage, std::vector<Json> r
         // (Each list is named before its co_await: g++ 12 mishandles temporaries inside one.)
         if (stage == kTicket) {
             std::vector<TicketsObject> records = readRows<TicketsObject>(rows);
-            co_await db->insetAllTickets(std::move(records));
+            co_await db->downloads().insetAllTickets(std::move(records));
         } else if (stage == kOrders) {
             std::vector<OrderObject> records = readRows<OrderObject>(rows);
-            co_await db->insetAllOrders(std::move(records));
+            co_await db->downloads().insetAllOrders(std::move(records));
         } else if (stage == kPayment) {
             std::vector<PaymentRecordObject> records = readRows<PaymentRecordObject>(rows);
-            co_await db->insertOrUpdatePaymentRecord(std::move(records));
+            co_await db->downloads().insertOrUpdatePaymentRecord(std::move(records));
         } else {
             std::vector<OrderModifierObject> records = readRows<OrderModifierObject>(rows);
-            co_await db->insetAllOrderModifiers(std::move(records));
+            co_await db->downloads().insetAllOrderModifiers(std::move(records));
         }
     } catch (const JsonConversionError &e) {
         qCWarning(lcPagedHistory).noquote() << "paged history: a record of" << stage << "is unreadable:" << e.what() << "- run stopped";

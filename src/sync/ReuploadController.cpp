@@ -1,4 +1,5 @@
 #include "sync/ReuploadController.h"
+#include "data/TicketStore.h"
 #include "sales/CustomerObject.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
@@ -76,7 +77,7 @@ void ReuploadController::load()
     // The local midnight that starts the chosen day.
     if (m_date) since = QDateTime(*m_date, QTime(0, 0)).toMSecsSinceEpoch();
     try {
-        m_records = db->getAllData(since);
+        m_records = db->tickets().getAllData(since);
     } catch (const std::exception &e) {
         qCWarning(lcReupload).noquote() << "records not loaded:" << e.what();
         m_records = {};
@@ -92,7 +93,7 @@ QString ReuploadController::sliceText(const QString &prefix, int index)
 QCoro::Task<void> ReuploadController::uploadData()
 {
     // A copy: the screen may load other records or close while this runs.
-    const DatabaseController::AllSalesData records = m_records;
+    const TicketStore::AllSalesData records = m_records;
     // Each kind's task is named before it is awaited (GCC 12 and temporaries
     // inside co_await), and made only when its turn comes: tasks start at once.
     {

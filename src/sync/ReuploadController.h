@@ -3,6 +3,7 @@
 // since it, and their upload in slices of 50, whatever their isSync. The
 // records the cloud takes are marked by SyncController's per-kind uploads.
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "shell/ScreenController.h"
 
 #include <QCoro/QCoroTask>
@@ -21,7 +22,7 @@ public:
     explicit ReuploadController(QObject *parent = nullptr);
 
     const std::optional<QDate> &chosenDate() const { return m_date; }
-    const DatabaseController::AllSalesData &records() const { return m_records; }
+    const TicketStore::AllSalesData &records() const { return m_records; }
     // "Select date", or the chosen date as "yyyy-MM-dd 00:00:00.000".
     QString dateText() const;
     // Where the picker starts: the chosen date, else today.
@@ -40,5 +41,5 @@ public:
 
 private:
     std::optional<QDate> m_date;
-    DatabaseController::AllSalesData m_records;
+    TicketStore::AllSalesData m_records;
 };

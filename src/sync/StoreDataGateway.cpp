@@ -1,6 +1,8 @@
 #include "sync/StoreDataGateway.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/ReportStore.h"
 #include "platform/Spawn.h"
 #include "shell/Config.h"
 #include "shell/DialogHost.h"
@@ -29,7 +31,7 @@ QCoro::Task<void> StoreDataGateway::refreshTicket(nlohmann::ordered_json answer)
         qCWarning(lcExport).noquote() << "ignored a ticket reload answer:" << e.what();
         co_return;
     }
-    if (m_db) co_await m_db->refreshTicket(std::move(message.orders));
+    if (m_db) co_await m_db->tickets().refreshTicket(std::move(message.orders));
 }
 
 namespace {
@@ -72,7 +74,7 @@ QCoro::Task<void> StoreDataGateway::exportStore()
     }
     const QString path = folder.filePath(QStringLiteral("isar"));
     try {
-        m_db->backupStore(path);
+        m_db->reports().backupStore(path);
     } catch (const std::exception &e) {
         qCWarning(lcExport) << "the store copy failed:" << e.what();
         co_return;

@@ -8,6 +8,8 @@
 #include "catalogue/ProductObject.h"
 #include "data/DataSeams.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/DownloadStore.h"
 #include "events/EventController.h"
 #include "events/EventSeams.h"
 #include "platform/EventBus.h"
@@ -145,7 +147,7 @@ QCoro::Task<void> Sync::upSyncOtherDataChanges()
         {
             AsyncLock::Guard guard = co_await productLock.lock();
             std::vector<ProductObject> rows;
-            if (db) rows = co_await db->unSyncProducts();
+            if (db) rows = co_await db->downloads().unSyncProducts();
             if (!rows.empty() && self && self->m_controller) {
                 attempted = true;
                 co_await self->m_controller->upSyncs().productUpSync(std::move(rows));
@@ -155,7 +157,7 @@ QCoro::Task<void> Sync::upSyncOtherDataChanges()
         {
             AsyncLock::Guard guard = co_await self->categoryLock.lock();
             std::vector<CategoryObject> rows;
-            if (db) rows = co_await db->unSyncCategory();
+            if (db) rows = co_await db->downloads().unSyncCategory();
             if (!rows.empty() && self && self->m_controller) {
                 attempted = true;
                 co_await self->m_controller->upSyncs().CategoryUpSync(std::move(rows));
@@ -165,7 +167,7 @@ QCoro::Task<void> Sync::upSyncOtherDataChanges()
         {
             AsyncLock::Guard guard = co_await self->modifierLock.lock();
             std::vector<ModifiersObject> rows;
-            if (db) rows = co_await db->unSyncModifiers();
+            if (db) rows = co_await db->downloads().unSyncModifiers();
             if (!rows.empty() && self && self->m_controller) {
                 attempted = true;
                 co_await self->m_controller->upSyncs().ModifiersUpsync(std::move(rows));
@@ -188,11 +190,11 @@ QCoro::Task<void> Sync::auditUpload()
     if (!db) co_return;
     m_auditRunning = true;
     try {
-        std::vector<LoggerModel> rows = co_await db->unsyncLogger();
+        std::vector<LoggerModel> rows = co_await db->downloads().unsyncLogger();
         if (!rows.empty() && self && self->m_controller) {
             const ApiResult<Json> answer = co_await self->m_controller->upSyncs().upsyncLogger(rows);
             // No answer, or one that does not take them: they stay for the next run.
-            if (answer.ok() && db) db->markAsSynced(std::move(rows), answer.status(), QByteArray::fromStdString(answer.value().dump()));
+            if (answer.ok() && db) db->downloads().markAsSynced(std::move(rows), answer.status(), QByteArray::fromStdString(answer.value().dump()));
         }
     } catch (const std::exception &e) {
         qCWarning(lcScheduler).noquote() << "audit upload failed:" << e.what();
@@ -206,7 +208,7 @@ QCoro::Task<void> Sync::printerUpSync()
     DatabaseController *db = gateway();
     if (!db || !m_controller) co_return;
     try {
-        auto printers = co_await db->getUnSyncPrinters();
+        auto printers = co_await db->downloads().getUnSyncPrinters();
         if (!printers.empty() && self && self->m_controller) co_await self->m_controller->upSyncs().printerUpSync(std::move(printers));
     } catch (const std::exception &e) {
         qCWarning(lcScheduler).noquote() << "printer upload failed:" << e.what();
@@ -221,7 +223,7 @@ QCoro::Task<void> Sync::printTableSideTickets()
     if (!printer) co_return;
     std::vector<TicketsObject> tickets;
     try {
-        tickets = co_await db->getTableSideTickets();
+        tickets = co_await db->tickets().getTableSideTickets();
     } catch (const std::exception &e) {
         qCWarning(lcScheduler).noquote() << "table-side tickets not read:" << e.what();
         co_return;

@@ -4,6 +4,7 @@
 #include "sync/Sync.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "platform/Get.h"
 #include "shell/AlertBox.h"
 #include "shell/Config.h"
@@ -18,7 +19,7 @@
 Q_LOGGING_CATEGORY(lcWipe, "kovra.sync.wipe")
 
 namespace {
-QString unsentList(const DatabaseController::UnsentCounts &c)
+QString unsentList(const TicketStore::UnsentCounts &c)
 {
     const std::pair<qint64, const char *> kinds[] = {
         // clang-format off
@@ -77,9 +78,9 @@ QCoro::Task<bool> Sync::mayDropUnsent(bool mayAsk, QString what, QString consequ
     if (!self) co_return false;
     DatabaseController *db = Get::find<DatabaseController>();
     if (!db) co_return true;  // no store: nothing to lose
-    DatabaseController::UnsentCounts unsent;
+    TicketStore::UnsentCounts unsent;
     try {
-        unsent = db->countUnsent();
+        unsent = db->tickets().countUnsent();
     } catch (const std::exception &e) {
         // A store that cannot be read cannot say what would be lost.
         qCWarning(lcWipe).noquote() << what << "refused: the unsent records could not be counted:" << e.what();

@@ -4,6 +4,8 @@
 #include "sales/TicketsObject.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/DownloadStore.h"
 #include "platform/CrashReporter.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
@@ -180,14 +182,14 @@ QCoro::Task<void> UnSync::getData()
         co_return;
     }
     try {
-        const qint64 tickets = db->getAllTicketCount();
-        const qint64 orders = db->getAllOrdersCount();
-        const qint64 payments = db->getallpaymentRecordsCount();
-        const std::vector<TicketsObject> unsentTickets = co_await db->getUnSyncTickets();
+        const qint64 tickets = db->tickets().getAllTicketCount();
+        const qint64 orders = db->tickets().getAllOrdersCount();
+        const qint64 payments = db->tickets().getallpaymentRecordsCount();
+        const std::vector<TicketsObject> unsentTickets = co_await db->downloads().getUnSyncTickets();
         if (!db) co_return;
-        const std::vector<OrderObject> unsentOrders = co_await db->getUnSyncOrders();
+        const std::vector<OrderObject> unsentOrders = co_await db->downloads().getUnSyncOrders();
         if (!db) co_return;
-        const std::vector<PaymentRecordObject> unsentPayments = co_await db->getUnSyncPaymentRecords();
+        const std::vector<PaymentRecordObject> unsentPayments = co_await db->downloads().getUnSyncPaymentRecords();
         if (!alive) co_return;
         m_allTickets = tickets;
         m_unsyncTickets = qint64(unsentTickets.size());
@@ -205,7 +207,7 @@ QCoro::Task<void> UnSync::managedTicketSync()
 {
     ManagedKind<TicketsObject> kind;
     kind.place = QStringLiteral("UnSync.managedTicketSync");
-    kind.unsynced = [](DatabaseController &db) { return db.getUnSyncTickets(); };
+    kind.unsynced = [](DatabaseController &db) { return db.downloads().getUnSyncTickets(); };
     kind.progressPrefix = UnSyncTexts::upsyncingTicket;
     kind.key = [](const TicketsObject &t) { return t.ticketId; };
     kind.errorPrefix = UnSyncTexts::errorForTicket;
@@ -221,7 +223,7 @@ QCoro::Task<void> UnSync::managedOrderSync()
 {
     ManagedKind<OrderObject> kind;
     kind.place = QStringLiteral("UnSync.managedOrderSync");
-    kind.unsynced = [](DatabaseController &db) { return db.getUnSyncOrders(); };
+    kind.unsynced = [](DatabaseController &db) { return db.downloads().getUnSyncOrders(); };
     kind.progressPrefix = UnSyncTexts::upsyncingOrder;
     kind.key = [](const OrderObject &o) { return o.orderId; };
     kind.errorPrefix = UnSyncTexts::errorForTicket;
@@ -236,7 +238,7 @@ QCoro::Task<void> UnSync::managedPaymentSync()
 {
     ManagedKind<PaymentRecordObject> kind;
     kind.place = QStringLiteral("UnSync.managedPaymentSync");
-    kind.unsynced = [](DatabaseController &db) { return db.getUnSyncPaymentRecords(); };
+    kind.unsynced = [](DatabaseController &db) { return db.downloads().getUnSyncPaymentRecords(); };
     kind.progressPrefix = UnSyncTexts::upsyncingPayment;
     kind.key = [](const PaymentRecordObject &p) { return p.recordId; };
     kind.errorPrefix = UnSyncTexts::errorForPaymentRecord;

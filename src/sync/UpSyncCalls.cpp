@@ -17,6 +17,7 @@
 #include "store/PrinterObject.h"
 
 #include "data/DatabaseController.h"
+#include "data/DownloadStore.h"
 #include "platform/Get.h"
 #include "shell/Config.h"
 #include "shell/Constants.h"
@@ -132,15 +133,15 @@ QCoro::Task<bool> UpSyncCalls::allUpsync()
     QPointer<DatabaseController> db(upSyncGateway());
     if (!db) co_return false;
     try {
-        const auto tickets = co_await db->getUnSyncTickets();
-        const auto payments = co_await db->getUnSyncPaymentRecords();
-        const auto orders = co_await db->getUnSyncOrders();
-        const auto modifiers = co_await db->getUnSyncOrderModifiers();
-        const auto attendance = co_await db->getUnSyncAttendance();
-        const auto drawers = co_await db->getUnSyncDrawers();
-        const auto printers = co_await db->getUnSyncPrinters();
-        const auto customers = co_await db->getUnSyncCustomers();
-        const auto bookings = co_await db->getUnSyncTableBookings();
+        const auto tickets = co_await db->downloads().getUnSyncTickets();
+        const auto payments = co_await db->downloads().getUnSyncPaymentRecords();
+        const auto orders = co_await db->downloads().getUnSyncOrders();
+        const auto modifiers = co_await db->downloads().getUnSyncOrderModifiers();
+        const auto attendance = co_await db->downloads().getUnSyncAttendance();
+        const auto drawers = co_await db->downloads().getUnSyncDrawers();
+        const auto printers = co_await db->downloads().getUnSyncPrinters();
+        const auto customers = co_await db->downloads().getUnSyncCustomers();
+        const auto bookings = co_await db->downloads().getUnSyncTableBookings();
 
         Json data = Json::object();
         if (!tickets.empty()) data["ticket"] = jsonList(tickets);
@@ -163,16 +164,16 @@ QCoro::Task<bool> UpSyncCalls::allUpsync()
         }
         if (!db) co_return false;
         const Json &reply = answer.value();
-        if (const auto it = reply.find("ticket_trans_ids"); it != reply.end()) co_await db->completeTicketSync(*it);
-        if (const auto it = reply.find("order_trans_ids"); it != reply.end() && db) co_await db->completeOrderSync(*it);
+        if (const auto it = reply.find("ticket_trans_ids"); it != reply.end()) co_await db->downloads().completeTicketSync(*it);
+        if (const auto it = reply.find("order_trans_ids"); it != reply.end() && db) co_await db->downloads().completeOrderSync(*it);
         if (!db) co_return false;
-        if (!modifiers.empty()) co_await db->completeOrderModifierSync(modifiers);
-        if (!payments.empty() && db) co_await db->completePaymentRecordSync(payments);
-        if (!customers.empty() && db) co_await db->completeCustomerSync(customers);
-        if (!printers.empty() && db) co_await db->completePrinterSync(printers);
-        if (!drawers.empty() && db) co_await db->completeDrawerSync(drawers);
-        if (!bookings.empty() && db) co_await db->completeTableBookingSync(bookings);
-        if (!attendance.empty() && db) co_await db->completeAttendanceSync(attendance);
+        if (!modifiers.empty()) co_await db->downloads().completeOrderModifierSync(modifiers);
+        if (!payments.empty() && db) co_await db->downloads().completePaymentRecordSync(payments);
+        if (!customers.empty() && db) co_await db->downloads().completeCustomerSync(customers);
+        if (!printers.empty() && db) co_await db->downloads().completePrinterSync(printers);
+        if (!drawers.empty() && db) co_await db->downloads().completeDrawerSync(drawers);
+        if (!bookings.empty() && db) co_await db->downloads().completeTableBookingSync(bookings);
+        if (!attendance.empty() && db) co_await db->downloads().completeAttendanceSync(attendance);
         co_return bool(db);
     } catch (const std::exception &e) {
         // The kinds already marked stay so; the rest go out with the next batch.
@@ -187,7 +188,7 @@ QCoro::Task<void> UpSyncCalls::ticketUpSync(std::vector<TicketsObject> rows)
 {
     return uploadKind(QStringLiteral("ticket"), Constants::TICKET_UP_SYNC(), jsonList(rows), [](const Json &answer) -> QCoro::Task<void> {
         const Json *ids = transIds(answer, "trans_ids");
-        if (ids && upSyncGateway()) co_await upSyncGateway()->completeTicketSync(*ids);
+        if (ids && upSyncGateway()) co_await upSyncGateway()->downloads().completeTicketSync(*ids);
     });
 }
 
@@ -196,7 +197,7 @@ QCoro::Task<void> UpSyncCalls::ticketUpSyncOne(TicketsObject row)
     return uploadKind(QStringLiteral("ticket"), Constants::TICKET_UP_SYNC_SINGLE(), jsonList(std::vector<TicketsObject>{row}),
         [](const Json &answer) -> QCoro::Task<void> {
             const Json *ids = transIds(answer, "trans_ids");
-            if (ids && upSyncGateway()) co_await upSyncGateway()->completeTicketSync(*ids);
+            if (ids && upSyncGateway()) co_await upSyncGateway()->downloads().completeTicketSync(*ids);
         });
 }
 
@@ -204,7 +205,7 @@ QCoro::Task<void> UpSyncCalls::orderUpSync(std::vector<OrderObject> rows)
 {
     return uploadKind(QStringLiteral("order line"), Constants::ORDER_UP_SYNC(), jsonList(rows), [](const Json &answer) -> QCoro::Task<void> {
         const Json *ids = transIds(answer, "trans_ids");
-        if (ids && upSyncGateway()) co_await upSyncGateway()->completeOrderSync(*ids);
+        if (ids && upSyncGateway()) co_await upSyncGateway()->downloads().completeOrderSync(*ids);
     });
 }
 
@@ -219,13 +220,13 @@ QCoro::Task<void> UpSyncCalls::orderUpSync(std::vector<OrderObject> rows)
         }); \
     }
 
-KOVRA_SENT_LIST_UPLOAD(orderModifierUpSync, OrderModifierObject, "order modifier", Constants::ORDERMODIFIER_UP_SYNC(), completeOrderModifierSync)
-KOVRA_SENT_LIST_UPLOAD(paymentRecordUpSync, PaymentRecordObject, "payment record", Constants::PAYMENTRECORD_API(), completePaymentRecordSync)
-KOVRA_SENT_LIST_UPLOAD(customerUpSync, CustomerObject, "customer", Constants::CUSTOMER_UP_SYNC(), completeCustomerSync)
-KOVRA_SENT_LIST_UPLOAD(printerUpSync, PrinterObject, "printer", Constants::PRINTER_SYNC(), completePrinterSync)
-KOVRA_SENT_LIST_UPLOAD(productUpSync, ProductObject, "product", Constants::PRODUCT_UP_SYNC(), completeProductUpSync)
-KOVRA_SENT_LIST_UPLOAD(CategoryUpSync, CategoryObject, "category", Constants::CATEGORY_UP_SYNC(), completeCategoryUpSync)
-KOVRA_SENT_LIST_UPLOAD(ModifiersUpsync, ModifiersObject, "modifier", Constants::MODIFIERS_UP_SYNC(), completeModifierUpSync)
+KOVRA_SENT_LIST_UPLOAD(orderModifierUpSync, OrderModifierObject, "order modifier", Constants::ORDERMODIFIER_UP_SYNC(), downloads().completeOrderModifierSync)
+KOVRA_SENT_LIST_UPLOAD(paymentRecordUpSync, PaymentRecordObject, "payment record", Constants::PAYMENTRECORD_API(), downloads().completePaymentRecordSync)
+KOVRA_SENT_LIST_UPLOAD(customerUpSync, CustomerObject, "customer", Constants::CUSTOMER_UP_SYNC(), downloads().completeCustomerSync)
+KOVRA_SENT_LIST_UPLOAD(printerUpSync, PrinterObject, "printer", Constants::PRINTER_SYNC(), downloads().completePrinterSync)
+KOVRA_SENT_LIST_UPLOAD(productUpSync, ProductObject, "product", Constants::PRODUCT_UP_SYNC(), downloads().completeProductUpSync)
+KOVRA_SENT_LIST_UPLOAD(CategoryUpSync, CategoryObject, "category", Constants::CATEGORY_UP_SYNC(), downloads().completeCategoryUpSync)
+KOVRA_SENT_LIST_UPLOAD(ModifiersUpsync, ModifiersObject, "modifier", Constants::MODIFIERS_UP_SYNC(), downloads().completeModifierUpSync)
 #undef KOVRA_SENT_LIST_UPLOAD
 
 // --- audit log --------------------------------------------------------------------------

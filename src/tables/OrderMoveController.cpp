@@ -2,6 +2,7 @@
 
 #include "cart/TicketGate.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "shell/AlertBox.h"
@@ -26,7 +27,7 @@ void OrderMoveController::load()
 {
     m_targets.clear();
     if (auto *db = Get::find<DatabaseController>())
-        for (TicketsObject &t : db->getAllUnpaidTickets())
+        for (TicketsObject &t : db->tickets().getAllUnpaidTickets())
             if (t.ticketId != m_current.ticketId) m_targets.append(std::move(t));
     notifyChanged();
 }

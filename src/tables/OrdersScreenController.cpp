@@ -1,6 +1,7 @@
 #include "tables/OrdersScreenController.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "platform/Get.h"
 #include "shell/Config.h"
 
@@ -40,5 +41,5 @@ void OrdersScreenController::refresh()
 {
     auto *db = Get::find<DatabaseController>();
     if (!db) return;
-    spawn(db->settleTickets(), QStringLiteral("settleTickets"));
+    spawn(db->tickets().settleTickets(), QStringLiteral("settleTickets"));
 }

@@ -1,6 +1,7 @@
 #include "tables/PaidCartController.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "platform/Get.h"
 #include "platform/Money.h"
 #include "shell/AlertBox.h"
@@ -130,7 +131,7 @@ QCoro::Task<void> PaidCartController::getPaymentRecords()
     if (!db) co_return;
     const Alive alive = this->alive();
     const QString ticketId = m_ticket.ticketId;
-    std::vector<PaymentRecordObject> records = co_await db->getPaymentRecordByTicket(ticketId);
+    std::vector<PaymentRecordObject> records = co_await db->tickets().getPaymentRecordByTicket(ticketId);
     if (!alive || ticketId != m_ticket.ticketId) co_return;
     m_records = std::move(records);
     m_walletAmount = 0;
@@ -189,7 +190,7 @@ QCoro::Task<bool> PaidCartController::undoVoid()
     auto *db = Get::find<DatabaseController>();
     const QString ticketId = m_ticket.ticketId;
     bool back = false;
-    if (db) back = co_await db->UnvoidTicket(ticketId);
+    if (db) back = co_await db->tickets().UnvoidTicket(ticketId);
     if (!back) {
         Toast::show(TicketListTexts::tryAgain);
         co_return false;

@@ -1,6 +1,8 @@
 #include "tables/PaidTabController.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/DownloadStore.h"
 #include "platform/Get.h"
 #include "shell/DatePattern.h"
 #include "shell/DialogLink.h"
@@ -20,7 +22,7 @@ QCoro::Task<std::vector<TicketsObject>> gatewayQuery(PaidTabController::Filters 
 {
     auto *db = Get::find<DatabaseController>();
     if (!db) throw std::runtime_error("no store gateway");
-    co_return co_await db->getAllPaidTickets(f.start, f.end, f.customer, f.invoice, f.voided, f.refunded, f.paid);
+    co_return co_await db->tickets().getAllPaidTickets(f.start, f.end, f.customer, f.invoice, f.voided, f.refunded, f.paid);
 }
 
 // The refund's done action: the list searches again, if it is still there.
@@ -145,7 +147,7 @@ void PaidTabController::select(std::optional<TicketsObject> ticket)
     m_selected = std::move(ticket);
     m_lines.clear();
     if (m_selected)
-        if (auto *db = Get::find<DatabaseController>()) m_lines = db->getTickets(m_selected->ticketId);
+        if (auto *db = Get::find<DatabaseController>()) m_lines = db->tickets().getTickets(m_selected->ticketId);
     refreshCart();
 }
 
@@ -222,11 +224,11 @@ QCoro::Task<void> PaidTabController::downloadFromServer()
         loading->close();
         co_return;
     }
-    co_await db->insetAllTickets(std::move(data->ticket));
-    if (db) co_await db->insetAllOrders(std::move(data->orders));
-    if (db) co_await db->insetAllOrderModifiers(std::move(data->ordermodifier));
-    if (db) co_await db->insetAllCustomers(std::move(data->customer));
-    if (db) co_await db->insertOrUpdatePaymentRecord(std::move(data->payment_record));
+    co_await db->downloads().insetAllTickets(std::move(data->ticket));
+    if (db) co_await db->downloads().insetAllOrders(std::move(data->orders));
+    if (db) co_await db->downloads().insetAllOrderModifiers(std::move(data->ordermodifier));
+    if (db) co_await db->downloads().insetAllCustomers(std::move(data->customer));
+    if (db) co_await db->downloads().insertOrUpdatePaymentRecord(std::move(data->payment_record));
     if (alive) co_await filterTicket();
     loading->close();
 }

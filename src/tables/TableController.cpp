@@ -1,6 +1,7 @@
 #include "tables/TableController.h"
 
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "shell/Config.h"
@@ -14,7 +15,7 @@ TableController::TableController()
     : TableController([](qint64 groupId) -> QCoro::Task<std::vector<TableDataModel>> {
           auto *db = Get::find<DatabaseController>();
           if (!db) co_return std::vector<TableDataModel>{};
-          co_return co_await db->getTableDataModelByGroup(groupId);
+          co_return co_await db->menu().getTableDataModelByGroup(groupId);
       })
 {
 }

@@ -1,6 +1,7 @@
 #include "tables/TableDialogs.h"
 
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
 #include "platform/Get.h"
 #include "shell/Pref.h"
 #include "tables/TableController.h"
@@ -31,7 +32,7 @@ QCoro::Task<std::optional<TableDataModel>> TableSelectorController::open()
     auto *db = Get::find<DatabaseController>();
     auto *plan = Get::find<TableController>();
     if (!db || !plan) co_return std::nullopt;
-    m_floors = db->getAllTableGroups();
+    m_floors = db->people().getAllTableGroups();
     notifyChanged();
     if (m_floors.empty()) co_return std::nullopt;
     const auto alive = this->alive();
@@ -83,7 +84,7 @@ QCoro::Task<void> TableDialogController::load()
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return;
     const auto alive = this->alive();
-    std::vector<TableModelObject> tables = co_await db->getAllTables();
+    std::vector<TableModelObject> tables = co_await db->people().getAllTables();
     if (!alive) co_return;
     m_tables = std::move(tables);
     m_loaded = true;

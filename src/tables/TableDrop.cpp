@@ -2,6 +2,8 @@
 
 #include "cart/TicketGate.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/MenuStore.h"
 #include "platform/Get.h"
 #include "shell/AlertBox.h"
 #include "shell/Config.h"
@@ -54,15 +56,15 @@ QCoro::Task<TableDrop::Outcome> TableDrop::drop(TableDataModel dragged, TableDat
             // Only the first ticket moves, with its own type and guest count,
             // stamped and relayed so the cloud and the other terminals see the new table.
             const QString ticketId = dragged.tickets.first().ticketId;
-            std::optional<TicketsObject> stored = co_await db->getTicketById(ticketId);
+            std::optional<TicketsObject> stored = co_await db->tickets().getTicketById(ticketId);
             if (!alive) co_return Outcome::Failed;
             const TicketsObject &ticket = stored ? *stored : dragged.tickets.first();
             const std::optional<qint64> tableId = target.table.id;
-            co_await db->updateTicketTicketTypeAndTableIdAndSeatCount(ticket.guest, tableId, ticketId, ticket.ticketType);
+            co_await db->tickets().updateTicketTicketTypeAndTableIdAndSeatCount(ticket.guest, tableId, ticketId, ticket.ticketType);
             outcome = stored ? Outcome::Moved : Outcome::Failed;
         }
     }
-    if (alive) co_await db->reloadTablePlanAwaited();
+    if (alive) co_await db->tickets().reloadTablePlanAwaited();
     co_return outcome;
 }
 
@@ -89,10 +91,10 @@ QCoro::Task<bool> TableDrop::toggleActive(TableDataModel table, QObject *context
     if (!db) co_return false;
     QPointer<DatabaseController> alive(db);
     // The stored table, so a rename that came meanwhile is not undone.
-    std::optional<TableModelObject> stored = co_await db->getTableById(table.table.id);
+    std::optional<TableModelObject> stored = co_await db->menu().getTableById(table.table.id);
     if (!alive) co_return false;
     TableModelObject record = stored ? *stored : table.table;
     record.status = status;
-    co_await db->UpdateTable(std::move(record));
+    co_await db->tickets().UpdateTable(std::move(record));
     co_return true;
 }

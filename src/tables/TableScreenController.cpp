@@ -3,6 +3,9 @@
 #include "cart/TicketGate.h"
 #include "data/DataSeams.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/PeopleStore.h"
+#include "data/MenuStore.h"
 #include "events/EventController.h"
 #include "platform/AppExit.h"
 #include "platform/AppRestart.h"
@@ -93,7 +96,7 @@ QCoro::Task<void> TableScreenController::afterFirstFrame()
 QCoro::Task<void> TableScreenController::loadData()
 {
     auto *db = Get::find<DatabaseController>();
-    if (db) m_tableGroups = db->getAllTableGroups();
+    if (db) m_tableGroups = db->people().getAllTableGroups();
     if (const auto floor = TableFloors::lastSelectedFloor(m_tableGroups)) showFloor(*floor);
     refreshData();
     co_return;
@@ -139,7 +142,7 @@ QCoro::Task<void> TableScreenController::loadStaffName()
     if (!state || !db) co_return;
     const auto alive = this->alive();
     const std::optional<qint64> id = state->staffId();
-    const std::optional<StaffObject> staff = co_await db->getStaffById(id);
+    const std::optional<StaffObject> staff = co_await db->menu().getStaffById(id);
     if (!alive) co_return;
     m_staffName = staff ? staff->name : QString();
     notifyChanged();
@@ -215,7 +218,7 @@ QList<TicketsObject> TableScreenController::unprintedTickets() const
 int TableScreenController::openTicketCount() const
 {
     auto *db = Get::find<DatabaseController>();
-    return db ? static_cast<int>(db->getAllUnpaidTickets().size()) : 0;
+    return db ? static_cast<int>(db->tickets().getAllUnpaidTickets().size()) : 0;
 }
 
 bool TableScreenController::showsDineInTile() const

@@ -4,6 +4,7 @@
 #include "tables/TableScreenController.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "data/NewPaymentRecord.h"
 #include "payment/PaymentDialogs.h"
 #include "payment/PaymentProviders.h"
@@ -256,5 +257,5 @@ QCoro::Task<void> TableScreenController::confirmSuccess(double amount)
         .userId = Pref::getPrefInt(QStringLiteral("USER_ID"), 1),
         .credit = 1,
         .cashOut = amount});
-    (void)co_await db->insertPaymentRecord(std::move(record));
+    (void)co_await db->tickets().insertPaymentRecord(std::move(record));
 }

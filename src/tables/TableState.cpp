@@ -1,6 +1,7 @@
 #include "tables/TableState.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Money.h"
@@ -72,10 +73,10 @@ FloorFacts TableStates::readFloorFacts(DatabaseController &db, const QList<Table
         if (t.tickets.isEmpty()) continue;
         if (nowMs > t.tickets.first().createAt + kUnsentGraceMs) oldEnough.append(t.tickets.first().ticketId);
     }
-    if (facts.unsentAlert && !oldEnough.isEmpty()) facts.unprintedTickets = db.ticketsWithUnsentLines(oldEnough);
+    if (facts.unsentAlert && !oldEnough.isEmpty()) facts.unprintedTickets = db.tickets().ticketsWithUnsentLines(oldEnough);
     const QString today = QDateTime::fromMSecsSinceEpoch(nowMs).toString(QStringLiteral("yyyy-MM-dd"));
     if (!tableIds.isEmpty())
-        facts.bookedTables = db.getBookedTableIds(today, nowMs - kBookingWindowMs, nowMs + kBookingWindowMs);
+        facts.bookedTables = db.tickets().getBookedTableIds(today, nowMs - kBookingWindowMs, nowMs + kBookingWindowMs);
     return facts;
 }
 

@@ -1,6 +1,8 @@
 #include "tables/TicketHeader.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/PeopleStore.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "sales/OrderModifierObject.h"
@@ -37,7 +39,7 @@ std::optional<DeliveryCustomer> deliveryCustomer(const TicketsObject &ticket)
     std::optional<CustomerObject> stored;
     const bool lacks = carried.tel.isEmpty() || carried.email.isEmpty() || carried.addressLine1.value_or(QString()).isEmpty();
     if (lacks && ticket.customerId) {
-        if (auto *db = Get::find<DatabaseController>()) stored = db->getCustomerByIdSync(ticket.customerId);
+        if (auto *db = Get::find<DatabaseController>()) stored = db->people().getCustomerByIdSync(ticket.customerId);
     }
     const auto pick = [&stored](const QString &own, QString CustomerObject::*field) {
         return !own.isEmpty() || !stored ? own : (*stored).*field;
@@ -64,16 +66,16 @@ QCoro::Task<void> share(TicketsObject ticket)
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return;
     const QString place = QStringLiteral("TicketHeader.share");
-    if (ticket.customerId) spawn(db->relayCustomerToOtherPos(*ticket.customerId), place);
-    spawn(db->relayTicketToOtherPos(ticket.ticketId), place);
+    if (ticket.customerId) spawn(db->tickets().relayCustomerToOtherPos(*ticket.customerId), place);
+    spawn(db->tickets().relayTicketToOtherPos(ticket.ticketId), place);
     QPointer<DatabaseController> alive(db);
-    const std::vector<PaymentRecordObject> records = co_await db->getPaymentRecordByTicket(ticket.ticketId);
+    const std::vector<PaymentRecordObject> records = co_await db->tickets().getPaymentRecordByTicket(ticket.ticketId);
     if (!alive) co_return;
-    for (const PaymentRecordObject &record : records) spawn(db->relayPaymentRecordToOtherPos(record.recordId), place);
-    for (const OrderObject &line : db->getOrdersByTicketId(ticket.ticketId)) {
-        spawn(db->relayOrderToOtherPos(line.orderId), place);
-        const auto modifiers = db->orderModifier->query(OrderModifierObject_::orderId.equals(line.orderId)).build().find();
-        for (const OrderModifierObject &m : modifiers) spawn(db->relayOrderModifiersToOtherPos(m.ordermodifierId), place);
+    for (const PaymentRecordObject &record : records) spawn(db->tickets().relayPaymentRecordToOtherPos(record.recordId), place);
+    for (const OrderObject &line : db->tickets().getOrdersByTicketId(ticket.ticketId)) {
+        spawn(db->tickets().relayOrderToOtherPos(line.orderId), place);
+        const auto modifiers = db->tickets().getOrderModifiersByOrderId(line.orderId);
+        for (const OrderModifierObject &m : modifiers) spawn(db->tickets().relayOrderModifiersToOtherPos(m.ordermodifierId), place);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "cart/TicketGate.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "data/DatabaseHelper.h"
 #include "platform/Clock.h"
 #include "platform/DateValue.h"

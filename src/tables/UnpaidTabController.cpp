@@ -1,6 +1,8 @@
 #include "tables/UnpaidTabController.h"
 
 #include "data/DatabaseController.h"
+#include "data/UpkeepStore.h"
+#include "data/TicketStore.h"
 #include "data/DatabaseHelper.h"
 #include "platform/Get.h"
 #include "shell/TerminalHelpers.h"
@@ -20,9 +22,9 @@ DatabaseController &gateway()
     return *db;
 }
 
-QCoro::Task<std::vector<TicketsObject>> allOpen() { co_return gateway().getAllUnpaidTickets(); }
-QCoro::Task<std::vector<TicketsObject>> openOnline() { co_return co_await gateway().getAllUnpaidOnlineTickets(); }
-QCoro::Task<std::vector<TicketsObject>> openOfType(QString type) { co_return gateway().getAllUnpaidTicketsType(type); }
+QCoro::Task<std::vector<TicketsObject>> allOpen() { co_return gateway().tickets().getAllUnpaidTickets(); }
+QCoro::Task<std::vector<TicketsObject>> openOnline() { co_return co_await gateway().tickets().getAllUnpaidOnlineTickets(); }
+QCoro::Task<std::vector<TicketsObject>> openOfType(QString type) { co_return gateway().tickets().getAllUnpaidTicketsType(type); }
 }  // namespace
 
 UnpaidTabController::UnpaidTabController(OrdersScreenKind screen, QString type, QObject *parent)
@@ -66,7 +68,7 @@ QCoro::Task<void> UnpaidTabController::watchStore()
     if (!alive) co_return;
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return;
-    QCoro::AsyncGenerator<TicketsObject> items = db->getunpaidTicketWatchQuery();
+    QCoro::AsyncGenerator<TicketsObject> items = db->upkeep().getunpaidTicketWatchQuery();
     auto it = co_await items.begin();
     if (!alive) co_return;
     while (it != items.end()) {

@@ -1,6 +1,7 @@
 #include "terminals/CardPaymentRecovery.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "payment/CardTender.h"
 #include "payment/PaymentTexts.h"
 #include "platform/Get.h"
@@ -98,7 +99,7 @@ QCoro::Task<void> CardPaymentRecovery::bookRecorded()
     }
     const double balance = recordedNumber(QStringLiteral("BALANCE"));
     const QString status = Money::less(balance, 0) ? QStringLiteral("UNPAID") : QStringLiteral("PAID");
-    co_await db->updateFailedTicketPayment(ticketId, status, recordedNumber(QStringLiteral("PAID")), paying);
+    co_await db->tickets().updateFailedTicketPayment(ticketId, status, recordedNumber(QStringLiteral("PAID")), paying);
 }
 
 QCoro::Task<void> CardPaymentRecovery::smartConnect()

@@ -1,4 +1,6 @@
 #include "terminals/OperationsController.h"
+#include "data/TicketStore.h"
+#include "data/MenuStore.h"
 
 #include "platform/DisplayText.h"
 #include "platform/Get.h"
@@ -31,7 +33,7 @@ QCoro::Task<bool> OperationsController::refundable(const TicketsObject &ticket, 
     double paid = ticket.paid;
     // The stored figure: another terminal may have refunded meanwhile.
     if (auto *db = Get::find<DatabaseController>())
-        if (const std::optional<TicketsObject> stored = co_await db->getTicketById(ticket.ticketId)) paid = stored->paid;
+        if (const std::optional<TicketsObject> stored = co_await db->tickets().getTicketById(ticket.ticketId)) paid = stored->paid;
     co_return Money::lessOrEqual(amount, paid);
 }
 
@@ -48,7 +50,7 @@ QCoro::Task<void> OperationsController::refund(TicketsObject ticket, RefundCount
 
     QStringList names;
     if (auto *db = Get::find<DatabaseController>()) {
-        const std::vector<PaymentTypeObject> types = co_await db->getAllPaymentType();
+        const std::vector<PaymentTypeObject> types = co_await db->menu().getAllPaymentType();
         for (const PaymentTypeObject &type : types) names << type.name;
     }
     auto *prompt = Get::find<RefundTenderPrompt>();
@@ -90,7 +92,7 @@ QCoro::Task<void> OperationsController::refundConfirmed(TicketsObject ticket, Re
     }
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return;
-    co_await db->refundTickets(std::move(ticket), std::move(counts), std::move(lines), std::move(tender), amount);
+    co_await db->tickets().refundTickets(std::move(ticket), std::move(counts), std::move(lines), std::move(tender), amount);
     if (onDone) co_await onDone();
 }
 

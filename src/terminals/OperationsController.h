@@ -8,6 +8,7 @@
 // cents): anything else is refused before any dialog, and again before money
 // moves, so no caller can pay out more than was paid.
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "terminals/TicketRefund.h"
 
 #include <QCoro/QCoroTask>
@@ -18,7 +19,7 @@
 class OperationsController : public QObject {
     Q_OBJECT
 public:
-    using RefundCounts = DatabaseController::RefundCounts;
+    using RefundCounts = TicketStore::RefundCounts;
     using OnDone = std::function<QCoro::Task<void>()>;
 
     using QObject::QObject;

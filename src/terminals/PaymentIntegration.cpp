@@ -1,6 +1,7 @@
 #include "terminals/PaymentIntegration.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "sales/TicketsObject.h"
 #include "payment/CardTender.h"
 #include "platform/Get.h"
@@ -106,7 +107,7 @@ QCoro::Task<void> PaymentIntegration::takeOverSurcharge(QString ticketId, double
 {
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return;
-    const std::optional<TicketsObject> ticket = co_await db->getTicketById(ticketId);
+    const std::optional<TicketsObject> ticket = co_await db->tickets().getTicketById(ticketId);
     if (!ticket) {
         qWarning().noquote() << "Windcave: no ticket" << ticketId << "to take the terminal surcharge over";
         co_return;
@@ -117,7 +118,7 @@ QCoro::Task<void> PaymentIntegration::takeOverSurcharge(QString ticketId, double
         co_return;
     }
     const std::optional<QString> reason = ticket->discountReason.value_or(QString());
-    co_await db->updateTicketParams(reason, ticketId, ticket->discount, ticket->gratuity, *percent);
+    co_await db->tickets().updateTicketParams(reason, ticketId, ticket->discount, ticket->gratuity, *percent);
 }
 
 }  // namespace terminals

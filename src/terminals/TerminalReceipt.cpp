@@ -1,6 +1,7 @@
 #include "terminals/TerminalReceipt.h"
 
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "platform/Get.h"
 #include "print/PrintTexts.h"
 #include "print/ReceiptText.h"
@@ -45,7 +46,7 @@ QCoro::Task<bool> print(QString text)
     auto *db = Get::find<DatabaseController>();
     const QString type = PrintTexts::receiptPrinter;
     std::vector<PrinterObject> printers;
-    if (db) printers = co_await db->loadPrinterByType(type);
+    if (db) printers = co_await db->menu().loadPrinterByType(type);
     if (printers.empty()) {
         co_await utils::alertAlert(PrintTexts::noPrinter);
         co_return false;

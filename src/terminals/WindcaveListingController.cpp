@@ -1,6 +1,7 @@
 #include "terminals/WindcaveListingController.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "platform/Get.h"
 #include "sales/windcaveDataStore.h"
 
@@ -18,7 +19,7 @@ void WindcaveListingController::load()
 {
     m_rows.clear();
     if (auto *db = Get::find<DatabaseController>()) {
-        for (const windcaveDataStore &r : db->getWindcaveRecords())
+        for (const windcaveDataStore &r : db->tickets().getWindcaveRecords())
             m_rows.append({QString::number(r.id), r.type, r.data, r.value, r.time, r.responseCode.value_or(QString()),
                 r.ticketId, r.transactionId});
     }

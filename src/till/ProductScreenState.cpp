@@ -2,6 +2,7 @@
 
 #include "cart/LineEditorController.h"
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "data/StoreCatalogPort.h"
 #include "events/EventController.h"
 #include "platform/Get.h"
@@ -105,8 +106,8 @@ QCoro::Task<void> ProductScreenState::loadData(bool clearData)
     m_cart->startLoad(clearData);
     gridStyleCategory = Pref::getPrefBool(TillSettings::gridStyleCategory, true);
 
-    std::vector<CategoryObject> categories = m_db->getAllCategory();
-    std::vector<qint64> filter = m_db->filteredCategory(arguments.type);
+    std::vector<CategoryObject> categories = m_db->menu().getAllCategory();
+    std::vector<qint64> filter = m_db->menu().filteredCategory(arguments.type);
     if (!filter.empty())
         std::erase_if(categories, [&](const CategoryObject &c) {
             return std::find(filter.begin(), filter.end(), c.catId) == filter.end();

@@ -4,6 +4,7 @@
 #include "till/ProductScreenState.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "payment/CardTender.h"
 #include "payment/PaymentProviders.h"
 #include "payment/PaymentTexts.h"
@@ -123,7 +124,7 @@ QCoro::Task<void> ProductScreenState::completePayment(QString tenderName, QStrin
     if (m_cart->customer) customerId = m_cart->customer->customerId;
 
     if (!full) {
-        const std::optional<TicketsObject> stored = co_await m_db->getTicketById(ticketId);
+        const std::optional<TicketsObject> stored = co_await m_db->tickets().getTicketById(ticketId);
         if (!live) co_return;
         if (!stored) {
             co_await utils::alertAlert(pt::somethingWrong);
@@ -137,7 +138,7 @@ QCoro::Task<void> ProductScreenState::completePayment(QString tenderName, QStrin
         if (!Money::equal(stored->surcharge, m_cart->ticket->surcharge)) m_cart->ticket->surcharge = stored->surcharge;
         const TicketsObject t = *m_cart->ticket;
         try {
-            DatabaseController::TicketPayment paymentWrite{.tenderName = tenderName,
+            TicketStore::TicketPayment paymentWrite{.tenderName = tenderName,
                 .ticketId = ticketId,
                 .status = QStringLiteral("UNPAID"),
                 .discount = t.discount,
@@ -146,7 +147,7 @@ QCoro::Task<void> ProductScreenState::completePayment(QString tenderName, QStrin
                 .subtotal = lineTotal,
                 .surcharge = t.surcharge,
                 .customerId = customerId};
-            const int written = co_await m_db->updateTicketPayment(std::move(paymentWrite));
+            const int written = co_await m_db->tickets().updateTicketPayment(std::move(paymentWrite));
             if (!live) co_return;
             if (card) co_await CardTender::markComplete();
             if (!live || !written) co_return;
@@ -176,7 +177,7 @@ QCoro::Task<void> ProductScreenState::completePayment(QString tenderName, QStrin
             drawerOpened = true;
         }
         if (!live) co_return;
-        const std::optional<TicketsObject> stored = co_await m_db->getTicketById(ticketId);
+        const std::optional<TicketsObject> stored = co_await m_db->tickets().getTicketById(ticketId);
         if (!live) co_return;
         if (stored && m_cart->ticket && !Money::equal(stored->surcharge, m_cart->ticket->surcharge))
             m_cart->ticket->surcharge = stored->surcharge;
@@ -184,7 +185,7 @@ QCoro::Task<void> ProductScreenState::completePayment(QString tenderName, QStrin
         const TicketsObject t = *m_cart->ticket;
         // The subtotal is the lines' own: the ticket's surcharge stays a
         // percentage of it, never charged on itself.
-        DatabaseController::TicketPayment paymentWrite{.tenderName = tenderName,
+        TicketStore::TicketPayment paymentWrite{.tenderName = tenderName,
             .ticketId = ticketId,
             .status = QStringLiteral("PAID"),
             .discount = t.discount,
@@ -193,7 +194,7 @@ QCoro::Task<void> ProductScreenState::completePayment(QString tenderName, QStrin
             .subtotal = lineTotal,
             .surcharge = t.surcharge,
             .customerId = customerId};
-        const int written = co_await m_db->updateTicketPayment(std::move(paymentWrite));
+        const int written = co_await m_db->tickets().updateTicketPayment(std::move(paymentWrite));
         recorded = true;
         failed = !written;
         if (print) ::spawn(print->printToKitchen(ticketId, KitchenPrintOptions{}), QStringLiteral("ProductScreenState.kitchen"));
@@ -210,7 +211,7 @@ QCoro::Task<void> ProductScreenState::completePayment(QString tenderName, QStrin
             DisplayText(tp::errorTitle));
         co_return;
     }
-    std::optional<TicketsObject> paidTicket = co_await m_db->getTicketById(ticketId);
+    std::optional<TicketsObject> paidTicket = co_await m_db->tickets().getTicketById(ticketId);
     if (!live) co_return;
     if (!paidTicket) paidTicket = m_cart->ticket;
     if (Pref::getPrefBool(ts::autoPrintReceipt) && print && paidTicket) co_await print->printToPrinter(*paidTicket, std::nullopt);
@@ -222,7 +223,7 @@ QCoro::Task<void> ProductScreenState::completePayment(QString tenderName, QStrin
     if (!live) co_return;
     std::optional<TicketsObject> now = paidTicket;
     if (arguments.ticketId && *arguments.ticketId != ticketId) {
-        now = co_await m_db->getTicketById(*arguments.ticketId);
+        now = co_await m_db->tickets().getTicketById(*arguments.ticketId);
         if (!live) co_return;
     }
     emit leave(afterFullPayment(now));

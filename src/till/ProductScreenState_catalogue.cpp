@@ -3,18 +3,19 @@
 #include "till/ProductScreenState.h"
 
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "shell/Pref.h"
 #include "till/TillTexts.h"
 
 QCoro::Task<std::vector<ProductObject>> ProductScreenState::loadFoodItem(qint64 categoryId,
     std::optional<qint64> subCategoryId)
 {
-    co_return co_await m_db->getFoodMenuOfCategoryOrSubcategory(categoryId, subCategoryId);
+    co_return co_await m_db->menu().getFoodMenuOfCategoryOrSubcategory(categoryId, subCategoryId);
 }
 
 std::vector<SubCategoryObject> ProductScreenState::loadSubCategory(qint64 categoryId)
 {
-    return m_db->getSubCategory(categoryId);
+    return m_db->menu().getSubCategory(categoryId);
 }
 
 QCoro::Task<void> ProductScreenState::categoryClicked(CategoryObject category)

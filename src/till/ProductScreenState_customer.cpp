@@ -3,6 +3,7 @@
 #include "till/ProductScreenState.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "shell/AlertBox.h"
 #include "till/TillBarTexts.h"
 #include "till/TillSeams.h"
@@ -64,7 +65,7 @@ QCoro::Task<void> ProductScreenState::resetWalletUsage()
     // Only the discount and wallet fields change: each stored line keeps its
     // void mark, kitchen mark and paid count (a whole rewrite would bring
     // voided lines back and forget paid units).
-    for (OrderModel &line : lines) co_await m_db->orderUpdateWallet(std::move(line));
+    for (OrderModel &line : lines) co_await m_db->tickets().orderUpdateWallet(std::move(line));
 }
 
 QCoro::Task<void> ProductScreenState::removeCustomer()
@@ -89,7 +90,7 @@ QCoro::Task<void> ProductScreenState::removeCustomer()
     const bool unsent = !m_cart->unorderedList.isEmpty();
     co_await updateTick(total());
     if (!live) co_return;
-    (void)co_await m_db->updateTicketCustomer(std::nullopt, ticketId);
+    (void)co_await m_db->tickets().updateTicketCustomer(std::nullopt, ticketId);
     // The lines just stored show as submitted.
     if (live && unsent) co_await loadData(false);
 }

@@ -5,6 +5,7 @@
 #include "cart/CartPrompts.h"
 #include "cart/LineEditorController.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "shell/dialogs.h"
 #include "till/TillBarTexts.h"
 #include "till/TillSeams.h"
@@ -35,7 +36,7 @@ QCoro::Task<void> ProductScreenState::changeOrderType()
         m_cart->ticketId = choice->ticketId;
         spawn(loadData(false), QStringLiteral("loadData"));
     } else {
-        QCoro::Task<void> storing = m_db->updateTicketTicketTypeAndTableIdAndSeatCount(arguments.guest, arguments.table,
+        QCoro::Task<void> storing = m_db->tickets().updateTicketTicketTypeAndTableIdAndSeatCount(arguments.guest, arguments.table,
             *m_cart->ticketId, arguments.type);
         co_await std::move(storing);
         if (!live) co_return;

@@ -4,6 +4,7 @@
 
 #include "cart/LineEditorController.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "payment/PaymentDialogs.h"
 #include "platform/Money.h"
 #include "platform/Spawn.h"
@@ -61,12 +62,12 @@ QCoro::Task<void> ProductScreenState::goToPayment(std::optional<QString> ticketI
     const auto live = alive();
     if (!m_cart->ticketId || !ticketId) co_return;
     const QString id = *ticketId;
-    const std::optional<TicketsObject> stored = co_await m_db->getTicketById(id);
+    const std::optional<TicketsObject> stored = co_await m_db->tickets().getTicketById(id);
     if (!live) co_return;
     if (stored && stored->ticketStatus == u"UNPAID") {
         std::optional<QString> customerId;
         if (m_cart->customer) customerId = m_cart->customer->customerId;
-        ::spawn(m_db->updateTicketStatus(std::move(customerId), QStringLiteral("HOLD"), *stored),
+        ::spawn(m_db->tickets().updateTicketStatus(std::move(customerId), QStringLiteral("HOLD"), *stored),
             QStringLiteral("ProductScreenState.hold"));
     }
     if (openPaymentScreen) co_await openPaymentScreen(id);

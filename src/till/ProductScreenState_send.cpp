@@ -5,6 +5,7 @@
 #include "cart/LineEditorController.h"
 #include "cart/TicketGate.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "data/NewTicket.h"
 #include "data/TicketRefusal.h"
 #include "platform/Clock.h"
@@ -249,7 +250,7 @@ QCoro::Task<std::optional<QString>> ProductScreenState::createTick(double sum)
         m_cart->customer ? std::optional<QString>(m_cart->customer->customerId) : std::nullopt;
     // The call is made before it is awaited: its many temporaries stay out
     // of the co_await expression.
-    QCoro::Task<DatabaseController::CreatedTicket> storing = TicketGate::createTicket(*m_db, {.agreedDeliveryTime = Clock::nowMs(),
+    QCoro::Task<TicketStore::CreatedTicket> storing = TicketGate::createTicket(*m_db, {.agreedDeliveryTime = Clock::nowMs(),
         .note = m_cart->note,
         .createBy = Pref::getPrefInt(TillSettings::staffId, 0),
         .customerId = customerId,
@@ -263,7 +264,7 @@ QCoro::Task<std::optional<QString>> ProductScreenState::createTick(double sum)
         .userId = Pref::getPrefInt(TillSettings::userId, 0),
         .options = options},
         TicketGate::Asking::Cashier);
-    const DatabaseController::CreatedTicket created = co_await std::move(storing);
+    const TicketStore::CreatedTicket created = co_await std::move(storing);
     if (!live) co_return std::nullopt;
     // A double submission is the first tap's ticket: that one goes on.
     if (!created.created() || !created.ticketId) co_return std::nullopt;
@@ -286,7 +287,7 @@ QCoro::Task<void> ProductScreenState::updateTick(double sum)
     const std::optional<QString> customerId =
         m_cart->customer ? std::optional<QString>(m_cart->customer->customerId) : std::nullopt;
     const QList<CartController::Line> sent = m_cart->unorderedList;
-    QCoro::Task<void> storing = m_db->updateTicket(m_cart->note, Pref::getPrefInt(TillSettings::staffId, 0), customerId,
+    QCoro::Task<void> storing = m_db->tickets().updateTicket(m_cart->note, Pref::getPrefInt(TillSettings::staffId, 0), customerId,
         m_cart->guest, linesToStore(sent), tableId, Pref::getPrefInt(TillSettings::terminalId, 0), *m_cart->ticketId, sum,
         Pref::getPrefInt(TillSettings::userId, 0));
     co_await std::move(storing);

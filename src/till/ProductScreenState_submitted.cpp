@@ -5,6 +5,7 @@
 #include "till/ProductScreenState.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "payment/DiscountTexts.h"
 #include "payment/PaymentAsks.h"
 #include "platform/Money.h"
@@ -90,7 +91,7 @@ QCoro::Task<void> ProductScreenState::moreOptionsLong(Line line)
         const std::optional<bool> sure = co_await AlertBox::confirmAlert(this, DisplayText(tp::undoQuestion, 30));
         if (!live) co_return;
         if (sure == true) {
-            co_await m_db->UnvoidOrder(line->id);
+            co_await m_db->tickets().UnvoidOrder(line->id);
             if (!live) co_return;
         }
         spawn(loadData(false), QStringLiteral("loadData"));
@@ -140,7 +141,7 @@ QCoro::Task<void> ProductScreenState::voidOrder(Line line, QString reason)
     }
     bool stored = line->id.has_value();
     try {
-        if (stored) co_await m_db->voidOrder(line->id, reason);
+        if (stored) co_await m_db->tickets().voidOrder(line->id, reason);
     } catch (const std::exception &e) {
         qWarning() << "void not stored:" << e.what();
         stored = false;
@@ -184,7 +185,7 @@ QCoro::Task<void> ProductScreenState::discountOrder(Line line, std::optional<QSt
     if (!line || !line->id) co_return;
     const double clamped = Money::clampPercent(percent);
     try {
-        co_await m_db->discountOrder(*line->id, reason.value_or(QString()), clamped);
+        co_await m_db->tickets().discountOrder(*line->id, reason.value_or(QString()), clamped);
     } catch (const std::exception &e) {
         qWarning() << "line discount not stored:" << e.what();
         if (live) Toast::show(dt::discountNotStored, 3);
@@ -214,7 +215,7 @@ QCoro::Task<void> ProductScreenState::changePrice(Line line)
     m_cart->redraw();
     // Awaited: a price the store refused must not stay on screen.
     try {
-        co_await m_db->changePrice(line->id, *price);
+        co_await m_db->tickets().changePrice(line->id, *price);
     } catch (const std::exception &e) {
         qWarning() << "price not stored:" << e.what();
         if (!live) co_return;

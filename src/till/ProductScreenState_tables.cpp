@@ -4,6 +4,8 @@
 
 #include "cart/TicketGate.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/MenuStore.h"
 #include "platform/Clock.h"
 #include "sales/PaymentRecordObject.h"
 #include "shell/AlertBox.h"
@@ -45,7 +47,7 @@ QCoro::Task<void> ProductScreenState::selectTable()
     const std::optional<TableMoveChoice> choice =
         co_await keep->tableDialog(tableId, guests, arguments.ticketId.has_value());
     if (!live || !choice) co_return;
-    const std::optional<TableModelObject> table = co_await m_db->getTableById(choice->tableId);
+    const std::optional<TableModelObject> table = co_await m_db->menu().getTableById(choice->tableId);
     if (!live) co_return;
 
     if (choice->action == u"update") {
@@ -87,7 +89,7 @@ QCoro::Task<void> ProductScreenState::mergeHeld(qint64 targetTableId)
     const auto live = alive();
     if (!m_cart->ticket) co_return;
     const TicketsObject own = *m_cart->ticket;
-    std::vector<TicketsObject> open = co_await m_db->getUnpaidTicketsbyTable(targetTableId);
+    std::vector<TicketsObject> open = co_await m_db->tickets().getUnpaidTicketsbyTable(targetTableId);
     if (!live) co_return;
     if (own.tableId == targetTableId)
         std::erase_if(open, [&](const TicketsObject &t) { return t.ticketId == own.ticketId; });
@@ -102,7 +104,7 @@ QCoro::Task<void> ProductScreenState::mergeHeld(qint64 targetTableId)
     QString target;
     QStringList sources;
     if (const auto *one = std::get_if<TicketsObject>(&*answer)) {
-        const std::vector<PaymentRecordObject> paid = co_await m_db->getPaymentRecordByTicket(own.ticketId);
+        const std::vector<PaymentRecordObject> paid = co_await m_db->tickets().getPaymentRecordByTicket(own.ticketId);
         if (!live) co_return;
         if (!paid.empty()) {
             co_await AlertBox::showAlert(texts::paidNoMerge, texts::alert);

@@ -4,6 +4,7 @@
 #include "till/ProductScreenState.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "payment/DiscountTexts.h"
 #include "platform/Get.h"
 #include "platform/Money.h"
@@ -65,7 +66,7 @@ QCoro::Task<std::optional<bool>> ProductScreenState::voidCartHeld()
     const std::shared_ptr<DialogLink> indicator = utils::showLoadingDialog();
     // Unsent lines are stored first, so they are voided with the rest.
     co_await updateTick(total());
-    if (live) co_await m_db->voidTicket(ticketId, reason);
+    if (live) co_await m_db->tickets().voidTicket(ticketId, reason);
     if (indicator) indicator->close();
     if (!live) co_return std::nullopt;
     if (auto *print = Get::find<PrintService>()) {
@@ -111,14 +112,14 @@ QCoro::Task<bool> ProductScreenState::voidSelected()
         const Line line = entry.first;
         const int count = entry.second;
         if (inCombo(line) || Money::equal(double(count), line->count)) {
-            co_await m_db->voidOrder(line->id, reason);
+            co_await m_db->tickets().voidOrder(line->id, reason);
         } else {
-            co_await m_db->createNewOrderUpdate(*line, line->count - count);
+            co_await m_db->tickets().createNewOrderUpdate(*line, line->count - count);
             if (!live) co_return false;
-            const std::optional<OrderModel> made = co_await m_db->createNewVoidOrder(*line, count);
+            const std::optional<OrderModel> made = co_await m_db->tickets().createNewVoidOrder(*line, count);
             if (!live) co_return false;
             // The units voided carry the reason given, as a whole line's void does.
-            if (made && made->id) co_await m_db->voidOrder(made->id, reason);
+            if (made && made->id) co_await m_db->tickets().voidOrder(made->id, reason);
         }
         if (!live) co_return false;
     }

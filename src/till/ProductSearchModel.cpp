@@ -1,6 +1,7 @@
 #include "till/ProductSearchModel.h"
 
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "sales/Totals.h"
@@ -19,8 +20,8 @@ QCoro::Task<std::vector<ProductObject>> fromStore(QString text, bool all)
         qWarning("ProductSearch: no store to search");
         co_return {};
     }
-    if (all) co_return co_await db->loadAllProducts();
-    co_return co_await db->filterProducts(std::move(text));
+    if (all) co_return co_await db->menu().loadAllProducts();
+    co_return co_await db->menu().filterProducts(std::move(text));
 }
 
 // Letters, digits and punctuation; not Tab, Enter or what function keys type.
@@ -132,7 +133,7 @@ void ProductSearchModel::apply(std::vector<ProductObject> found)
         const ProductObject &p = m_results[i];
         Row row{p, p.name, QString(), Config::currency() + QLatin1Char(' ') + utils::shortestDecimal(p.salePrice)};
         if (db && p.categoryId) {
-            if (const std::optional<CategoryObject> category = db->getCategoryByCategoryId(*p.categoryId))
+            if (const std::optional<CategoryObject> category = db->menu().getCategoryByCategoryId(*p.categoryId))
                 row.category = category->catName;
         }
         m_rows.append(std::move(row));

@@ -2,6 +2,8 @@
 
 #include "cart/CartController.h"
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
+#include "platform/objectstore/Store.h"
 #include "platform/Spawn.h"
 #include "sales/Totals.h"
 #include "shell/Config.h"
@@ -22,8 +24,8 @@ TileFigures::TileFigures(DatabaseController &db, ProductScreenState &till, QObje
             spawn(refreshSizes(), QStringLiteral("TileFigures.refreshSizes"));
         Q_EMIT changed();
     });
-    const quint32 tagBox = db.productPriceTag->entityId();
-    const quint32 sizeBox = db.sizes->entityId();
+    const quint32 tagBox = db.menu().productPriceTagEntityId();
+    const quint32 sizeBox = db.menu().sizesEntityId();
     m_storeWatch = connect(&db.store(), &objectstore::Store::changed, this, [this, tagBox, sizeBox](quint32 box) {
         if (box == tagBox) {
             refreshTagPrices();
@@ -57,10 +59,9 @@ void TileFigures::refreshTagPrices()
     m_tagPrices.clear();
     m_tagId = m_cart.priceTagId;
     if (!m_tagId) return;
-    using T = ProductPriceTagObject_;
     try {
         // The first row of each product counts, as a single lookup would find it.
-        for (const ProductPriceTagObject &row : m_db.productPriceTag->query(T::pricetagsId.equals(*m_tagId)).build().find())
+        for (const ProductPriceTagObject &row : m_db.menu().getProductPriceTagByTagIdSync(*m_tagId))
             if (!m_tagPrices.contains(row.productId)) m_tagPrices.emplace(row.productId, row.price);
     } catch (const std::exception &e) {
         qWarning().noquote() << "price tag" << *m_tagId << "not readable; sale prices shown:" << e.what();
@@ -81,7 +82,7 @@ QCoro::Task<void> TileFigures::refreshSizes()
         if (!(product.salePrice > 0)) wanted.push_back(product.id);
     for (const qint64 id : wanted) {
         try {
-            const std::vector<SizesObject> list = co_await m_db.getSizeByProduct(id);
+            const std::vector<SizesObject> list = co_await m_db.menu().getSizeByProduct(id);
             if (alive.expired()) co_return;
             sizes.emplace(id, list.empty() ? std::nullopt : std::optional<double>(list.front().sizeAmount));
         } catch (const std::exception &e) {

@@ -8,6 +8,8 @@
 // footer once the till is done. What the display shows is read from its log
 // of each face it builds.
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "support/TestBoxes.h"
 #include "events/EventController.h"
 #include "platform/Get.h"
 #include "platform/Money.h"
@@ -192,8 +194,8 @@ private Q_SLOTS:
             qPrintable(faces(log).join('\n')), 20'000);
         QTRY_VERIFY(TerminalRoad::labelWithText("Transaction declined"));
         shoot(TerminalRoad::window(), "display-road-declined");
-        QVERIFY(runTask(Get::find<DatabaseController>()->getPaymentRecordByTicket(
-                            Get::find<DatabaseController>()->tickets->getAll().at(0).ticketId))
+        QVERIFY(runTask(Get::find<DatabaseController>()->tickets().getPaymentRecordByTicket(
+                            testBoxes(Get::find<DatabaseController>()).tickets->getAll().at(0).ticketId))
                     .empty());
 
         // Tried again, approved, once the screen has put the declined attempt
@@ -209,9 +211,9 @@ private Q_SLOTS:
         QTRY_VERIFY2_WITH_TIMEOUT(lastFaceShows(log, "payment", {"EFTPOS", "Transaction Successful", "Tax", "$1.66", "Total", "$12.75"}),
             qPrintable(faces(log).join('\n')), 20'000);
         auto *db = Get::find<DatabaseController>();
-        QTRY_VERIFY_WITH_TIMEOUT(!db->tickets->getAll().empty() && db->tickets->getAll()[0].ticketStatus == std::optional<QString>("PAID"), 10'000);
-        const TicketsObject ticket = db->tickets->getAll()[0];
-        const std::vector<PaymentRecordObject> payments = runTask(db->getPaymentRecordByTicket(ticket.ticketId));
+        QTRY_VERIFY_WITH_TIMEOUT(!testBoxes(db).tickets->getAll().empty() && testBoxes(db).tickets->getAll()[0].ticketStatus == std::optional<QString>("PAID"), 10'000);
+        const TicketsObject ticket = testBoxes(db).tickets->getAll()[0];
+        const std::vector<PaymentRecordObject> payments = runTask(db->tickets().getPaymentRecordByTicket(ticket.ticketId));
         QCOMPARE(payments.size(), size_t(1));
         QCOMPARE(Money::toCents(payments[0].amount), 1275);
 

@@ -2,6 +2,7 @@
 // fresh folders, with every base at the fake back-end and the event server at
 // the npm socket.io server (both on 127.0.0.1), timing scaled down.
 #include "app/Route.h"
+#include "support/TestBoxes.h"
 #include "data/DatabaseController.h"
 #include "events/EventController.h"
 #include "platform/Get.h"
@@ -149,8 +150,8 @@ private Q_SLOTS:
 
         unlock();
         auto *db = Get::find<DatabaseController>();
-        QVERIFY(db->products->count() > 0);
-        QCOMPARE(db->staff->count(), qint64(1));
+        QVERIFY(testBoxes(db).products->count() > 0);
+        QCOMPARE(testBoxes(db).staff->count(), qint64(1));
         QVERIFY(!find("dlg.syncFailed"));
         QVERIFY(!Pref::getPrefBool(Sync::kIncompleteKey));
         QVERIFY(!backend->requestsTo(FakeBackend::node("permissionRoute/get")).isEmpty());
@@ -208,9 +209,9 @@ private Q_SLOTS:
         shoot(window(), "road-sync-failed");
         QVERIFY(Pref::getPrefBool(Sync::kIncompleteKey));
         auto *db = Get::find<DatabaseController>();
-        const qint64 products = db->products->count();
+        const qint64 products = testBoxes(db).products->count();
         QVERIFY(products > 0);
-        QCOMPARE(db->role->count(), qint64(0));
+        QCOMPARE(testBoxes(db).role->count(), qint64(0));
         QVERIFY(current() != "/LockScreen");
         QTest::mouseClick(find<TouchButton>("dlg.syncFailed.close"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(current() == "/LockScreen", 20'000);
@@ -222,15 +223,15 @@ private Q_SLOTS:
         launch();
         qint64 rolesAtLock = -1;
         connect(nav(), &Navigator::routesChanged, this, [&rolesAtLock] {
-            if (rolesAtLock < 0 && current() == "/LockScreen") rolesAtLock = Get::find<DatabaseController>()->role->count();
+            if (rolesAtLock < 0 && current() == "/LockScreen") rolesAtLock = testBoxes(Get::find<DatabaseController>()).role->count();
         });
         unlock();
         QCOMPARE(rolesAtLock, qint64(1));  // the full sync came before the PIN
         QVERIFY(!backend->requestsTo(roles).isEmpty());
         QVERIFY(!Pref::getPrefBool(Sync::kIncompleteKey));
         db = Get::find<DatabaseController>();
-        QCOMPARE(db->role->count(), qint64(1));
-        QCOMPARE(db->products->count(), products);  // nothing twice
+        QCOMPARE(testBoxes(db).role->count(), qint64(1));
+        QCOMPARE(testBoxes(db).products->count(), products);  // nothing twice
         reachedTheTablePlan(true);
         for (const char *path : {"login", "getallterminal", "terminal"})
             QVERIFY2(backend->requestsTo(FakeBackend::api(path)).isEmpty(), path);

@@ -4,6 +4,7 @@
 // the booking from its live alert and find it on the month view and the day
 // list.
 #include "data/DatabaseController.h"
+#include "support/TestBoxes.h"
 #include "events/EventController.h"
 #include "platform/Get.h"
 #include "shell/Pref.h"
@@ -114,7 +115,7 @@ private Q_SLOTS:
         shoot(TerminalRoad::window(), "road-booking-alert");
         // While staff read it, the download a second after the announcement
         // stores the booking, so that the answer changes it here too.
-        QTRY_COMPARE_WITH_TIMEOUT(Get::find<DatabaseController>()->tableBookingObjects->count(), qint64(1), 10'000);
+        QTRY_COMPARE_WITH_TIMEOUT(testBoxes(Get::find<DatabaseController>()).tableBookingObjects->count(), qint64(1), 10'000);
         QVERIFY(TerminalRoad::tap("bookingAlert.accept"));
 
         QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 10'000);

@@ -3,6 +3,7 @@
 // tables, so staff open the till from the plan's "Dine In" tile, and Send asks
 // for the table before anything is stored.
 #include "data/DatabaseController.h"
+#include "support/TestBoxes.h"
 #include "platform/ui/Navigator.h"
 #include "platform/Get.h"
 #include "sales/TicketsObject.h"
@@ -29,12 +30,12 @@ class TestRoadDineIn : public QObject {
     {
         TableGroupObject floor;
         floor.floorname = "Ground";
-        const qint64 floorId = db()->tableGroup->put(floor);
+        const qint64 floorId = testBoxes(db()).tableGroup->put(floor);
         TableModelObject t;
         t.name = "T4";
         t.tablesgroupId = floorId;
         t.totalSeatCount = 4;
-        table = db()->table->put(t);
+        table = testBoxes(db()).table->put(t);
         runTask(Get::find<TableController>()->loadTableData(floorId));
     }
     // The flat white in the cart of a dine-in till opened without a table.
@@ -67,10 +68,10 @@ private Q_SLOTS:
         aDineInCart();
         if (QTest::currentTestFailed()) return;
         shoot(TerminalRoad::window(), "road-dine-in-picker");
-        QCOMPARE(db()->tickets->count(), qint64(0));
+        QCOMPARE(testBoxes(*db()).tickets->count(), qint64(0));
         QVERIFY(TerminalRoad::tap(QStringLiteral("tableTile.%1").arg(table)));
-        QTRY_COMPARE_WITH_TIMEOUT(db()->tickets->count(), qint64(1), 10'000);
-        const TicketsObject ticket = db()->tickets->getAll().front();
+        QTRY_COMPARE_WITH_TIMEOUT(testBoxes(*db()).tickets->count(), qint64(1), 10'000);
+        const TicketsObject ticket = testBoxes(*db()).tickets->getAll().front();
         QCOMPARE(ticket.ticketType, QString("dining"));
         QCOMPARE(ticket.tableId, std::optional<qint64>(table));
         QCOMPARE(ticket.guest, std::optional<qint64>(1));
@@ -85,8 +86,8 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         QVERIFY(TerminalRoad::tap("tableSelector.close"));
         QTRY_VERIFY_WITH_TIMEOUT(TerminalRoad::labelWithText("Something went wrong"), 10'000);
-        QCOMPARE(db()->tickets->count(), qint64(0));
-        QCOMPARE(db()->orders->count(), qint64(0));
+        QCOMPARE(testBoxes(*db()).tickets->count(), qint64(0));
+        QCOMPARE(testBoxes(db()).orders->count(), qint64(0));
         shoot(TerminalRoad::window(), "road-dine-in-no-table");
         // The alert stands over the till, which kept its line.
         QVERIFY2(TerminalRoad::nav()->routeNames().contains("/ProductScreen"), qPrintable(TerminalRoad::state()));

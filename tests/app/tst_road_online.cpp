@@ -3,6 +3,7 @@
 // online shop, and a kitchen printer listens on loopback. Staff answer the
 // new-order pop-ups and the pending reminder with taps, as at the counter.
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "events/EventController.h"
 #include "platform/Get.h"
 #include "platform/ui/Navigator.h"
@@ -83,7 +84,7 @@ class TestRoadOnline : public QObject {
     [[nodiscard]] bool announce(const Json &order) { return web->say(channel(), Json{{"data", order}}); }
     static int storedTickets(const QString &id)
     {
-        return runTask(Get::find<DatabaseController>()->getTicketByIdSync(id)) ? 1 : 0;
+        return runTask(Get::find<DatabaseController>()->tickets().getTicketByIdSync(id)) ? 1 : 0;
     }
 
     // The shop's answers: the pending count and list, the status updates and
@@ -188,12 +189,12 @@ private Q_SLOTS:
 
         // Stored with its customer and its prepayment: 2 x 4.50 + 0.80 + 2.50.
         auto *db = Get::find<DatabaseController>();
-        const std::optional<TicketsObject> ticket = runTask(db->getTicketByIdSync("OOT1001"));
+        const std::optional<TicketsObject> ticket = runTask(db->tickets().getTicketByIdSync("OOT1001"));
         QVERIFY(ticket);
         QCOMPARE(ticket->ticketType, QString("ONLINE_pickup"));
         QCOMPARE(ticket->subtotal, 12.30);
         QVERIFY(ticket->customerId && !ticket->customerId->isEmpty());
-        const std::vector<PaymentRecordObject> paid = runTask(db->getPaymentRecordByTicket("OOT1001"));
+        const std::vector<PaymentRecordObject> paid = runTask(db->tickets().getPaymentRecordByTicket("OOT1001"));
         QCOMPARE(paid.size(), size_t(1));
         QCOMPARE(paid[0].amount, 12.30);
         QCOMPARE(paid[0].name, QString("ONLINE_PAID"));

@@ -4,6 +4,7 @@
 // end the shift from the table plan's menu, and the terminal report of that
 // shift comes out of the printer.
 #include "data/DatabaseController.h"
+#include "support/TestBoxes.h"
 #include "platform/Get.h"
 #include "shell/Pref.h"
 #include "store/PrinterObject.h"
@@ -33,7 +34,7 @@ class TestRoadShift : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/ProductScreen"), 10'000);
         QVERIFY2(TerminalRoad::tapTileUntil("grid.tile.101", "Qty: 1"), qPrintable(TerminalRoad::state()));
         QVERIFY(TerminalRoad::tap("till.fastCash." + note));
-        QTRY_COMPARE_WITH_TIMEOUT(int(Get::find<DatabaseController>()->tickets->count()), sold, 10'000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(testBoxes(Get::find<DatabaseController>()).tickets->count()), sold, 10'000);
         QTRY_VERIFY_WITH_TIMEOUT(TerminalRoad::labelWithText(change), 10'000);
         QVERIFY(TerminalRoad::tap("dlg.printAlert.close"));
         QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/table"), 10'000);

@@ -5,6 +5,7 @@
 // a take-away ticket is paid with a voucher, and the spent voucher is
 // refused on the next one.
 #include "data/DatabaseController.h"
+#include "support/TestBoxes.h"
 #include "platform/Get.h"
 #include "sales/CustomerObject.h"
 #include "sales/PaymentRecordObject.h"
@@ -186,11 +187,11 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/table"), 10'000);
 
         auto *db = Get::find<DatabaseController>();
-        const std::vector<TicketsObject> tickets = db->tickets->getAll();
+        const std::vector<TicketsObject> tickets = testBoxes(db).tickets->getAll();
         QCOMPARE(int(tickets.size()), 1);
         QCOMPARE(tickets[0].ticketStatus, std::optional<QString>("PAID"));
         QList<PaymentRecordObject> paidBy;
-        for (const PaymentRecordObject &r : db->paymentRecord->getAll())
+        for (const PaymentRecordObject &r : testBoxes(db).paymentRecord->getAll())
             if (r.ticketId == tickets[0].ticketId) paidBy << r;
         QCOMPARE(paidBy.size(), 1);
         QCOMPARE(paidBy[0].name, QString("VOUCHER"));
@@ -213,7 +214,7 @@ private Q_SLOTS:
         QCOMPARE(current(), QString("/PaymentScreen"));
         // The second ticket is still owed: no voucher record was written for it.
         int voucherRecords = 0;
-        for (const PaymentRecordObject &r : db->paymentRecord->getAll())
+        for (const PaymentRecordObject &r : testBoxes(db).paymentRecord->getAll())
             if (r.name == "VOUCHER") ++voucherRecords;
         QCOMPARE(voucherRecords, 1);
     }

@@ -2,6 +2,8 @@
 // A cart on a real store with its line editor, the PIN gate's lock screen
 // scripted, and helpers for a stored ticket whose lines the editor confirms.
 #include "CartTestSupport.h"
+#include "data/MenuStore.h"
+#include "support/TestBoxes.h"
 
 #include "cart/LineEditorController.h"
 #include "sales/OrderModifierObject.h"
@@ -36,7 +38,7 @@ struct EditorWorld : CartWorld {
     CartController::Line select(qint64 productId, double count = 1)
     {
         auto line = std::make_shared<OrderModel>();
-        line->menu = db->getFoodById(productId).value_or(ProductObject{});
+        line->menu = db->menu().getFoodById(productId).value_or(ProductObject{});
         line->count = count;
         line->tempRate = line->menu.salePrice;
         line->rateOfDiscount = 0.0;
@@ -53,7 +55,7 @@ struct EditorWorld : CartWorld {
         t.ticketId = ticketId;
         t.ticketStatus = QStringLiteral("UNPAID");
         t.ticketType = QStringLiteral("dining");
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
     }
     void storedLine(const QString &ticketId, const QString &orderId, qint64 productId, double rate, double count)
     {
@@ -64,10 +66,10 @@ struct EditorWorld : CartWorld {
         o.tempRate = rate;
         o.productCount = count;
         o.batch = QStringLiteral("1700000000000000");
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
     }
     std::vector<OrderModifierObject> modifiersOf(const QString &orderId) const
     {
-        return db->orderModifier->query(OrderModifierObject_::orderId.equals(orderId)).build().find();
+        return testBoxes(db).orderModifier->query(OrderModifierObject_::orderId.equals(orderId)).build().find();
     }
 };

@@ -1,4 +1,5 @@
 #include "CartTestSupport.h"
+#include "data/MenuStore.h"
 
 #include "cart/CartAsks.h"
 
@@ -37,7 +38,7 @@ class TestCartCounting : public QObject {
     CartController::Line append(CartController &cart, qint64 productId, double count, double rate = 5.0)
     {
         auto line = std::make_shared<OrderModel>();
-        line->menu = w->db->getFoodById(productId).value_or(ProductObject{});
+        line->menu = w->db->menu().getFoodById(productId).value_or(ProductObject{});
         line->count = count;
         line->tempRate = rate;
         line->rateOfDiscount = 0.0;
@@ -74,9 +75,9 @@ class TestCartCounting : public QObject {
     // Five purchases of 7 on one line, then the 99 they pay for.
     void earnReward(CartController &cart)
     {
-        const ProductObject p7 = *w->db->getFoodById(7);
+        const ProductObject p7 = *w->db->menu().getFoodById(7);
         for (int i = 0; i < 5; ++i) runTask(cart.addToUnorderedList(p7));
-        runTask(cart.addToUnorderedList(*w->db->getFoodById(99)));
+        runTask(cart.addToUnorderedList(*w->db->menu().getFoodById(99)));
     }
 
 private Q_SLOTS:

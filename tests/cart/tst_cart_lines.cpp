@@ -18,7 +18,7 @@ class TestCartLines : public QObject {
     static PriceTagPick reset() { return PriceTagPick{PriceTagPick::Kind::Reset, 0}; }
     CartController::Line plainLine(CartController &cart, qint64 productId, double count = 1)
     {
-        auto line = runTask(cart.addNewOrder(*w->db->getFoodById(productId), count));
+        auto line = runTask(cart.addNewOrder(*w->db->menu().getFoodById(productId), count));
         cart.selectedOrder = line;
         return line;
     }
@@ -172,7 +172,7 @@ private Q_SLOTS:
         plainLine(*cart, 2)->size = "Large";
         cart->unorderedList[1]->tempRate = 7;
         plainLine(*cart, 3)->comboId = "9";
-        runTask(cart->addNewOrder(*w->db->getFoodById(4), 1, 9));
+        runTask(cart->addNewOrder(*w->db->menu().getFoodById(4), 1, 9));
         plainLine(*cart, 5)->tag = old;
 
         w->dialogs->answer<PriceTagAsk>(chosen(2));

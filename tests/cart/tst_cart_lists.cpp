@@ -1,4 +1,6 @@
 #include "CartTestSupport.h"
+#include "data/MenuStore.h"
+#include "support/TestBoxes.h"
 
 #include "cart/CartRows.h"
 #include "cart/ui/CartLists.h"
@@ -159,7 +161,7 @@ private Q_SLOTS:
         w->catalogue->product(1, 4.0);
         auto cart = w->cart();
         Line tea = line("1", "Tea", 1, 4);
-        tea->menu = *Get::find<DatabaseController>()->productByIdSync(1);
+        tea->menu = *Get::find<DatabaseController>()->menu().productByIdSync(1);
         if (modifiers) tea->modifiers = {ModifierModel{5, 1, {}, "Honey", 0.5, {}}};
         cart->unorderedList = {tea};
         cart->inhibitModifierAdded = inhibit;
@@ -248,7 +250,7 @@ private Q_SLOTS:
         StaffObject staff;
         staff.id = 4;
         staff.name = "Mia";
-        Get::find<DatabaseController>()->staff->put(staff);
+        testBoxes(Get::find<DatabaseController>()).staff->put(staff);
         auto cart = w->cart();
         const Line first = line("1", "Soup", 1, 5);
         first->batch = "1700000000000000";  // 2023-11-14 22:13:20 UTC
@@ -380,7 +382,7 @@ private Q_SLOTS:
         StaffObject staff;
         staff.id = 4;
         staff.name = "Mia";
-        Get::find<DatabaseController>()->staff->put(staff);
+        testBoxes(Get::find<DatabaseController>()).staff->put(staff);
         auto cart = w->cart();
         const Line tea = line("1", "Flat white", 2, 4.5);
         tea->modifiers = {ModifierModel{5, 1, {}, "Oat milk", 0.6, {}}};

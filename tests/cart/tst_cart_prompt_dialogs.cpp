@@ -6,6 +6,7 @@
 #include "cart/CartPrompts.h"
 #include "catalogue/QuickNoteRoot.h"
 #include "data/DatabaseController.h"
+#include "data/DownloadStore.h"
 #include "data/StoreCatalogPort.h"
 #include "events/EventController.h"
 #include "platform/Clock.h"
@@ -76,7 +77,7 @@ class TestCartPromptDialogs : public QObject {
         gone.note = QStringLiteral("Deleted");
         gone.isDelete = 1;
         rows.push_back(gone);
-        runTask(db->insertquickNote(rows));
+        runTask(db->downloads().insertquickNote(rows));
     }
 
 private Q_SLOTS:

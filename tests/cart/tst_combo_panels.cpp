@@ -1,4 +1,6 @@
 #include "CartTestSupport.h"
+#include "data/MenuStore.h"
+#include "support/TestBoxes.h"
 
 #include "cart/ui/ComboCustomisation.h"
 #include "cart/ui/ComboSelectionDialog.h"
@@ -91,7 +93,7 @@ class TestComboPanels : public QObject {
         w->catalogue->comboGrouping(1, "Lunch");
         ComboCategoryGroupingObject breakfast = w->catalogue->comboGrouping(2, "Breakfast");
         breakfast.availabilitys = kNever;
-        w->db->comboCategoryGroupingObject->put(breakfast);
+        testBoxes(w->db).comboCategoryGroupingObject->put(breakfast);
         w->catalogue->combo(30, 10.0, 1, QStringLiteral("Lunch box"));
         w->catalogue->combo(31, 12.0, 1, QStringLiteral("Burger box"));
         w->catalogue->combo(32, 7.0, 2, QStringLiteral("Egg box"));
@@ -164,10 +166,10 @@ private Q_SLOTS:
         QFETCH(int, lines);
         QFETCH(QVariant, editing);
         for (qint64 id : {30, 31, 32}) {
-            ComboObject c = *w->db->comboCoreSingle(QString::number(id));
+            ComboObject c = *w->db->menu().comboCoreSingle(QString::number(id));
             if (id == 32) c.availabilitys = kNever;
             c.combo_cat_id = 1;
-            w->db->comboCore->put(c);
+            testBoxes(w->db).comboCore->put(c);
         }
         showList();
         const QString tile = QStringLiteral("combo.tile.%1").arg(comboId);
@@ -184,7 +186,7 @@ private Q_SLOTS:
     // minimum, a tile tap adding one, and "Add" refusing a group below its minimum.
     void builderChoicesAndCheck()
     {
-        cart->chooseComboToEdit(*w->db->comboCoreSingle("30"));
+        cart->chooseComboToEdit(*w->db->menu().comboCoreSingle("30"));
         showBuilder();
         auto *tabs = find<QTabBar>("combo.builder.tabs");
         QCOMPARE(tabs->count(), 2);
@@ -233,10 +235,10 @@ private Q_SLOTS:
             {30, QStringLiteral("http://127.0.0.1:%1/lunch.png").arg(port)}, {31, std::nullopt},
             {32, QStringLiteral("file:///etc/hostname")}};
         for (const auto &[id, image] : images) {
-            ComboObject c = *w->db->comboCoreSingle(QString::number(id));
+            ComboObject c = *w->db->menu().comboCoreSingle(QString::number(id));
             c.image = image;
             c.combo_cat_id = 1;
-            w->db->comboCore->put(c);
+            testBoxes(w->db).comboCore->put(c);
         }
         runTask(Pref::setPrefBool("SHOW_IMAGES", true));
         showList();
@@ -248,7 +250,7 @@ private Q_SLOTS:
 
     void closeLeavesTheCart()
     {
-        cart->chooseComboToEdit(*w->db->comboCoreSingle("30"));
+        cart->chooseComboToEdit(*w->db->menu().comboCoreSingle("30"));
         showBuilder();
         tap("combo.builder.close");
         QVERIFY(!cart->selectedCombo);
@@ -266,7 +268,7 @@ private Q_SLOTS:
         tap("combo.chip.1");
         QTest::qWait(20);
         shoot(host.get(), "combo-list-" + theme);
-        cart->chooseComboToEdit(*w->db->comboCoreSingle("30"));
+        cart->chooseComboToEdit(*w->db->menu().comboCoreSingle("30"));
         showBuilder();
         tap("combo.product.2");
         QTest::qWait(20);

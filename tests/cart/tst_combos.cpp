@@ -1,4 +1,6 @@
 #include "CartTestSupport.h"
+#include "data/MenuStore.h"
+#include "support/TestBoxes.h"
 
 #include "cart/combo_helper.h"
 #include "platform/Clock.h"
@@ -192,7 +194,7 @@ private Q_SLOTS:
         builder.loadData();
         if (!mains.isEmpty()) builder.selection.insert(40, ProductQuantities::of(mains));
         if (!drinks.isEmpty()) builder.selection.insert(41, ProductQuantities::of(drinks));
-        if (dropDrinksRecord) w->db->comboGroup->remove(41);
+        if (dropDrinksRecord) testBoxes(w->db).comboGroup->remove(41);
         runTask(builder.productValidation());
         QCOMPARE(snackBars(), snackBar.isEmpty() ? QStringList() : QStringList{snackBar});
         QCOMPARE(called, extra >= 0);
@@ -283,7 +285,7 @@ private Q_SLOTS:
         w->catalogue->groupProduct(40, 2, true);
         w->catalogue->groupProduct(40, 3);
         auto cart = w->cart();
-        const ProductObject plain = *w->db->getFoodById(3);
+        const ProductObject plain = *w->db->menu().getFoodById(3);
         const auto plainLine = runTask(cart->addNewOrder(plain));
 
         // A new combo from the list, set up and added.

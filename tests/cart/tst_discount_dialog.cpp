@@ -3,6 +3,7 @@
 // discounts' chips, and the answer as the line editor and the payment screen
 // get it.
 #include "DialogTestSupport.h"
+#include "support/TestBoxes.h"
 #include "cart/DiscountFields.h"
 #include "cart/OrderEntryDialogs.h"
 #include "cart/ui/DiscountDialog.h"
@@ -25,7 +26,7 @@ class TestDiscountDialog : public QObject {
         d.value = value;
         d.meta_data = meta;
         d.isDelete = isDelete;
-        return f->db->discount->put(d);
+        return testBoxes(f->db).discount->put(d);
     }
     std::shared_ptr<Pending<Answer>> open(double base, double percent, bool dismissible = false)
     {

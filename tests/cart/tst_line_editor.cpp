@@ -1,4 +1,6 @@
 #include "LineEditorTestSupport.h"
+#include "data/TicketStore.h"
+#include "support/TestBoxes.h"
 
 #include "cart/CartAsks.h"
 #include "platform/Clock.h"
@@ -390,13 +392,13 @@ private Q_SLOTS:
 
         QCOMPARE(cart().selectedOrder, nullptr);
         QCOMPARE(line->id.value_or(""), QString("edit71"));
-        const std::optional<OrderObject> stored = runTask(w->db->getOrderByIdOrder("edit71"));
+        const std::optional<OrderObject> stored = runTask(w->db->tickets().getOrderByIdOrder("edit71"));
         QVERIFY(stored);
         QCOMPARE(stored->productCount, 3.0);
         QCOMPARE(stored->tempRate, 4.5);
         QCOMPARE(stored->rateOfDiscount, 10.0);
         QCOMPARE(stored->discount_reason.value_or(""), QString("Regular"));
-        QVERIFY(!runTask(w->db->getOrderByIdOrder("71")));
+        QVERIFY(!runTask(w->db->tickets().getOrderByIdOrder("71")));
         QStringList rows;
         for (const OrderModifierObject &m : w->modifiersOf("edit71"))
             rows << QStringLiteral("%1 %2 %3x%4 @%5 p%6 u%7 s%8")
@@ -449,13 +451,13 @@ private Q_SLOTS:
         cart().selectedOrder = line;
         runTask(cart().loadModifier());
         editor().addModifier(oat);
-        w->db->orders->query(OrderObject_::orderId.equals("71")).build().remove();
+        testBoxes(w->db).orders->query(OrderObject_::orderId.equals("71")).build().remove();
 
         runTask(editor()._confirmClick());
         QTest::qWait(5);
         QCOMPARE(cart().selectedOrder, nullptr);
-        QCOMPARE(w->db->orderModifier->count(), qint64(0));
-        QCOMPARE(w->db->orders->count(), qint64(0));
+        QCOMPARE(testBoxes(w->db).orderModifier->count(), qint64(0));
+        QCOMPARE(testBoxes(w->db).orders->count(), qint64(0));
         QVERIFY(cart().orderedList.isEmpty());
     }
 };

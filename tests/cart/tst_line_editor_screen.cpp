@@ -1,4 +1,5 @@
 #include "LineEditorTestSupport.h"
+#include "support/TestBoxes.h"
 
 #include "cart/CartAsks.h"
 #include "cart/ui/LineEditor.h"
@@ -52,10 +53,10 @@ class TestLineEditorScreen : public QObject {
         ModifiersObject soy = w->catalogue->modifier(302, 31, "Soy", 2);
         w->catalogue->modifier(303, 31, "Lactose free milk, warmed gently and frothed twice for a fuller taste", 0.8);
         soy.color = QStringLiteral("#2E7D32");
-        w->db->modifiers->put(soy);
+        testBoxes(w->db).modifiers->put(soy);
         w->catalogue->modifier(321, 32, "Vanilla", 0.6);
         w->select(11);
-        w->editor->addModifier(*w->db->modifiers->get(soy.id));
+        w->editor->addModifier(*testBoxes(w->db).modifiers->get(soy.id));
     }
 
 private Q_SLOTS:

@@ -1,4 +1,5 @@
 #include "cart/ui/OrderList.h"
+#include "support/TestBoxes.h"
 
 #include "catalogue/ComboObject.h"
 #include "data/DatabaseController.h"
@@ -164,7 +165,7 @@ private Q_SLOTS:
     {
         ComboObject meal;
         meal.comboName = "Lunch deal";
-        const qint64 comboId = db->comboCore->put(meal);
+        const qint64 comboId = testBoxes(db).comboCore->put(meal);
         QList<OrderModel> lines;
         lines << line("Soda", 1, 2);
         for (const auto &[name, unit, discount] : {std::tuple{"Burger", 8.0, 10.0}, {"Fries", 3.0, 0.0}, {"Shake", 4.0, 0.0}}) {

@@ -1,4 +1,5 @@
 #include "CartTestSupport.h"
+#include "data/MenuStore.h"
 
 #include "cart/CartAsks.h"
 
@@ -70,7 +71,7 @@ class TestPromotionEngine : public QObject {
         if (!m.hasMatch()) qFatal("bad line spec %s", qPrintable(spec));
         auto line = std::make_shared<OrderModel>();
         const qint64 productId = m.captured(1).toLongLong();
-        line->menu = w->db->getFoodById(productId).value_or(ProductObject{});
+        line->menu = w->db->menu().getFoodById(productId).value_or(ProductObject{});
         line->menu.id = productId;
         line->count = m.captured(2).toDouble();
         line->tempRate = m.captured(3).toDouble();
@@ -340,7 +341,7 @@ private Q_SLOTS:
         runTask(cart->loadTicket());
         store({{1, "FIXED_DISCOUNT", "2", {{11, 2}}}});
         w->dialogs->answer<PromoPickerAsk>(0);
-        const ProductObject x = *w->db->getFoodById(11);
+        const ProductObject x = *w->db->menu().getFoodById(11);
         runTask(cart->addToUnorderedList(x));
         QCOMPARE(offers(), QStringList{});  // one unit is not enough
         runTask(cart->addToUnorderedList(x));  // merged: now two

@@ -1,4 +1,6 @@
 #include "CartTestSupport.h"
+#include "data/PeopleStore.h"
+#include "support/TestBoxes.h"
 
 #include "sales/TicketsObject.h"
 
@@ -62,7 +64,7 @@ private Q_SLOTS:
         t.ticketId = "T1";
         t.customerId = "C1";
         t.ticketStatus = "UNPAID";
-        w->db->tickets->put(t);
+        testBoxes(w->db).tickets->put(t);
         auto cart = w->cart("dining", QStringLiteral("T1"));
         QCOMPARE(cart->customer->customerId, QString("C1"));
         QCOMPARE(cart->customerPurchaseMap.entries(), (E{{"12", 3}, {"40", 2}}));
@@ -91,12 +93,12 @@ private Q_SLOTS:
         runTask(cart->updateCustomerPromotion());
         QTest::qWait(20);
 
-        const auto stored = w->db->getCustomerByIdSync(QStringLiteral("C1"));
+        const auto stored = w->db->people().getCustomerByIdSync(QStringLiteral("C1"));
         QVERIFY(stored);
         QCOMPARE(*stored->cussstomerMapp, QString(R"({"40":2,"12":4})"));
         QCOMPARE(stored->isSync, isSync);
         QCOMPARE(stored->credit, 12.5);
-        QCOMPARE(w->db->customer->count(), 1);
+        QCOMPARE(testBoxes(w->db).customer->count(), 1);
         // The saved counts are the stored part now: taking the record in again adds nothing.
         cart->attachCustomer(*stored);
         QCOMPARE(cart->customerPurchaseMap.entries(), (E{{"40", 2}, {"12", 4}}));
@@ -107,7 +109,7 @@ private Q_SLOTS:
         auto cart = w->cart();
         cart->customerPurchaseMap.count(12);
         runTask(cart->updateCustomerPromotion());
-        QCOMPARE(w->db->customer->count(), 0);
+        QCOMPARE(testBoxes(w->db).customer->count(), 0);
     }
 
     void claimGiveBackAndLower()

@@ -1,6 +1,7 @@
 // The void reason dialog tapped offscreen on a temporary store: typed and
 // picked reasons, and the answer as the voids get it.
 #include "DialogTestSupport.h"
+#include "support/TestBoxes.h"
 #include "cart/OrderEntryDialogs.h"
 #include "cart/ui/VoidReasonDialog.h"
 #include "sales/VoidReasonObject.h"
@@ -16,7 +17,7 @@ class TestVoidReasonDialog : public QObject {
         VoidReasonObject r;
         r.name = name;
         r.isDelete = isDelete;
-        f->db->voidReasons->put(r);
+        testBoxes(f->db).voidReasons->put(r);
     }
 
 private Q_SLOTS:

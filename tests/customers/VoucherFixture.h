@@ -3,6 +3,7 @@
 // voucher controller, the prints recorded, and the payment flow screen's
 // answers scripted (or the window's real pages).
 #include "customers/VoucherController.h"
+#include "support/TestBoxes.h"
 #include "data/DataTestSupport.h"
 #include "platform/Clock.h"
 #include "shell/PaymentResponse.h"
@@ -141,7 +142,7 @@ struct VoucherFixture {
         c.name = name;
         c.tel = tel;
         c.addressLine1 = address;
-        db->customer->put(c);
+        testBoxes(db).customer->put(c);
     }
     static CustomerObject customer(const QString &id, const QString &name = QString("Ana"))
     {

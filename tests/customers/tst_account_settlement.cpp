@@ -3,6 +3,9 @@
 // "Customer" records, the credit, the card outcomes with scripted providers,
 // and the settlement's single write.
 #include "customers/AccountCardPayment.h"
+#include "data/TicketStore.h"
+#include "data/PeopleStore.h"
+#include "support/TestBoxes.h"
 #include "customers/AccountTexts.h"
 #include "customers/PayAllController.h"
 #include "payment/AccountCardCharge.h"
@@ -46,11 +49,11 @@ class TestAccountSettlement : public QObject {
                 r.name = QStringLiteral("Cash");
                 r.amount = t.paid;
                 r.ticketId = t.ticketId;
-                f.db->paymentRecord->put(r);
+                testBoxes(f.db).paymentRecord->put(r);
             }
             t.customerId = kCustomer;
             t.createAt = 1000 - i;
-            f.db->tickets->put(t);
+            testBoxes(f.db).tickets->put(t);
             out.push_back(t);
         }
         return out;
@@ -61,20 +64,20 @@ class TestAccountSettlement : public QObject {
         c.customerId = kCustomer;
         c.name = QStringLiteral("Ann");
         c.credit = credit;
-        f.db->customer->put(c);
+        testBoxes(f.db).customer->put(c);
     }
-    double credit() const { return f.db->getCustomerByIdSync(kCustomer)->credit; }
+    double credit() const { return f.db->people().getCustomerByIdSync(kCustomer)->credit; }
     std::vector<PaymentRecordObject> accountRecords() const
     {
         std::vector<PaymentRecordObject> out;
-        for (const PaymentRecordObject &r : f.db->paymentRecord->getAll())
+        for (const PaymentRecordObject &r : testBoxes(f.db).paymentRecord->getAll())
             if (!r.ticketId && r.name != u"Customer") out.push_back(r);
         return out;
     }
     int customerRecords() const
     {
         int n = 0;
-        for (const PaymentRecordObject &r : f.db->paymentRecord->getAll()) n += r.name == u"Customer";
+        for (const PaymentRecordObject &r : testBoxes(f.db).paymentRecord->getAll()) n += r.name == u"Customer";
         return n;
     }
 
@@ -188,7 +191,7 @@ private Q_SLOTS:
         storeCustomer(0);
         pay(storeTickets({12.5}), "12.5", at::cash);
         std::vector<double> amounts;
-        for (const PaymentRecordObject &r : f.db->paymentRecord->getAll())
+        for (const PaymentRecordObject &r : testBoxes(f.db).paymentRecord->getAll())
             if (r.name == u"Customer") {
                 QCOMPARE(r.customerId, std::optional<QString>(kCustomer));
                 QCOMPARE(r.ticketId.has_value(), r.amount > 0);
@@ -220,7 +223,7 @@ private Q_SLOTS:
         const Paid result = pay(storeTickets({10}), amount, at::eftpos, card);
         QVERIFY(!result.result);
         QCOMPARE(f.dialogTexts(), QStringList{at::validAmount});
-        QVERIFY(f.db->paymentRecord->getAll().empty());
+        QVERIFY(testBoxes(f.db).paymentRecord->getAll().empty());
         QVERIFY(f.providers->calls.isEmpty());
         QCOMPARE(f.ticketNow("T1").ticketStatus, QStringLiteral("LATER"));
     }
@@ -235,7 +238,7 @@ private Q_SLOTS:
         QVERIFY(refuseWrites(*f.env, {"CustomerObject"}));
         const Paid result = pay(tickets, "50", at::eftpos, true);
         QCOMPARE(f.providers->calls, QStringList{"verifone 5000"});
-        const std::vector<PaymentRecordObject> all = f.db->paymentRecord->getAll();
+        const std::vector<PaymentRecordObject> all = testBoxes(f.db).paymentRecord->getAll();
         QCOMPARE(all.size(), std::size_t(1));
         QCOMPARE(all[0].amount, 50.0);
         QCOMPARE(all[0].name, at::eftpos);
@@ -387,12 +390,12 @@ private Q_SLOTS:
         remote.customerId = kCustomer;
         tickets.insert(tickets.begin(), remote);
         pay(tickets, "18", at::cash);
-        const std::optional<TicketsObject> fetched = runTask(f.db->getTicketById("B1"));
+        const std::optional<TicketsObject> fetched = runTask(f.db->tickets().getTicketById("B1"));
         QCOMPARE(fetched.has_value(), answers);
         if (answers) {
             QCOMPARE(fetched->ticketStatus, QStringLiteral("PAID"));
             QCOMPARE(fetched->paid, 8.0);
-            QCOMPARE(f.db->getOrdersByTicketIdSync("B1").size(), std::size_t(1));
+            QCOMPARE(f.db->tickets().getOrdersByTicketIdSync("B1").size(), std::size_t(1));
         }
         QCOMPARE(f.ticketNow("T1").ticketStatus, QStringLiteral("PAID"));
         QCOMPARE(credit(), answers ? 0.0 : 8.0);
@@ -434,8 +437,8 @@ private Q_SLOTS:
         remote.ticketStatus = "LATER";
         remote.subtotal = 8;
         pay({remote}, "8", at::cash);
-        QVERIFY(!runTask(f.db->getTicketById("B1")));
-        QVERIFY(f.db->orders->getAll().empty());
+        QVERIFY(!runTask(f.db->tickets().getTicketById("B1")));
+        QVERIFY(testBoxes(f.db).orders->getAll().empty());
         QCOMPARE(credit(), 8.0);
     }
 };

@@ -2,6 +2,8 @@
 // and closing it gives, the mandatory fields, the adds and codes it refuses,
 // switching customers, and the journal balance against the fake back-end.
 #include "customers/AddEditCustomerController.h"
+#include "data/PeopleStore.h"
+#include "support/TestBoxes.h"
 #include "customers/CustomerTexts.h"
 #include "customers/EmailGrammar.h"
 #include "data/DataTestSupport.h"
@@ -64,10 +66,10 @@ class TestCustomerForm : public QObject {
         c.tel = tel;
         c.email = email;
         c.isDelete = deleted;
-        db->customer->put(c);
+        testBoxes(db).customer->put(c);
         return c;
     }
-    std::optional<CustomerObject> stored(const QString &id) { return db->getCustomerByIdSync(id); }
+    std::optional<CustomerObject> stored(const QString &id) { return db->people().getCustomerByIdSync(id); }
     QStringList alerts() const
     {
         QStringList out;
@@ -133,7 +135,7 @@ private Q_SLOTS:
         runTask(o.form->finalButtonClick());
         QVERIFY(o.result->has_value());
         const QVariant r = **o.result;
-        QCOMPARE(int(db->customer->count()), customers);
+        QCOMPARE(int(testBoxes(db).customer->count()), customers);
         if (result == "-1") {
             QCOMPARE(r.metaType(), QMetaType::fromType<int>());
             QCOMPARE(r.toInt(), -1);
@@ -163,7 +165,7 @@ private Q_SLOTS:
         MembershipModel gold;
         gold.id = 9;
         gold.name = "Gold";
-        db->membership->put(gold);
+        testBoxes(db).membership->put(gold);
         Open o = open({});
         QCOMPARE(o.form->memberships().size(), std::size_t(1));
         QCOMPARE(o.form->chosenMembership(), -1);  // nothing chosen, and no empty entry to choose
@@ -198,7 +200,7 @@ private Q_SLOTS:
             ids << (*o.result)->toString();
         }
         QVERIFY(ids[0] != ids[1]);
-        QCOMPARE(int(db->customer->count()), 2);
+        QCOMPARE(int(testBoxes(db).customer->count()), 2);
         QCOMPARE(stored(ids[0])->name, QString("One"));
         QCOMPARE(stored(ids[1])->name, QString("Two"));
     }
@@ -237,7 +239,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs->lastOf<ShowAlertAsk>()->title.text, texts::alertTitle);
         QVERIFY(!o.result->has_value());  // stays open, fields kept
         QCOMPARE(o.form->text(Field::Name), filled.contains("name") ? QString("Cy") : QString());
-        QCOMPARE(int(db->customer->count()), 0);
+        QCOMPARE(int(testBoxes(db).customer->count()), 0);
     }
 
     // What an add refuses: deleted customers still block, the phone matches inside a stored one.
@@ -266,7 +268,7 @@ private Q_SLOTS:
         QCOMPARE(alerts(), QStringList{alert});
         QVERIFY(!o.result->has_value());
         QVERIFY(!o.form->loadedCustomer());
-        QCOMPARE(int(db->customer->count()), 2);
+        QCOMPARE(int(testBoxes(db).customer->count()), 2);
     }
 
     // An edited code must be free, or the customer's own; an emptied one is refused.
@@ -310,13 +312,13 @@ private Q_SLOTS:
     {
         CustomerObject c = store("C1", "Ann", "021");
         c.membershipType = 4;
-        db->customer->put(c);
+        testBoxes(db).customer->put(c);
         Open o = open({{"customerId", "C1"}});
-        runTask(db->addCreditToCustomer("C1", 20));
+        runTask(db->people().addCreditToCustomer("C1", 20));
         CustomerObject later = *stored("C1");
         later.customerWalletPoints = 15;
         later.loyalitys = 2.5;
-        db->customer->put(later);
+        testBoxes(db).customer->put(later);
         o.form->setText(Field::Name, "Ann Z");
         runTask(o.form->finalButtonClick());
         const CustomerObject now = *stored("C1");
@@ -325,7 +327,7 @@ private Q_SLOTS:
         QCOMPARE(now.customerWalletPoints, std::optional<qint64>(15));
         QCOMPARE(now.loyalitys, std::optional<double>(2.5));
         QCOMPARE(now.membershipType, std::optional<qint64>(4));  // none chosen: the stored one stays
-        QCOMPARE(int(db->customer->count()), 1);
+        QCOMPARE(int(testBoxes(db).customer->count()), 1);
     }
 
     // Suggestions come from the live customers; taking one switches the form
@@ -350,7 +352,7 @@ private Q_SLOTS:
         runTask(o.form->finalButtonClick());
         QCOMPARE((*o.result)->toString(), QString("C2"));
         QCOMPARE(stored("C2")->email, QString("anna@example.com"));
-        QCOMPARE(int(db->customer->count()), 3);
+        QCOMPARE(int(testBoxes(db).customer->count()), 3);
     }
 
     void noSuggestionsWhenTurnedOff()
@@ -389,7 +391,7 @@ private Q_SLOTS:
             QCOMPARE(o.form->text(Field::Name), QString("Bea"));  // typed values stay
             o.form->setText(Field::Phone, "0444");
             runTask(o.form->finalButtonClick());
-            QCOMPARE(int(db->customer->count()), 3);  // the button adds
+            QCOMPARE(int(testBoxes(db).customer->count()), 3);  // the button adds
             return;
         }
         QCOMPARE(o.form->loadedCustomer()->customerId, found);
@@ -402,13 +404,13 @@ private Q_SLOTS:
     {
         CustomerObject c = store("C1", "Ann");
         c.customerWalletPoints = 40;
-        db->customer->put(c);
+        testBoxes(db).customer->put(c);
         OrderObject line;
         line.orderId = "L1";
         line.customerid = "C1";
         line.customerPromoId = 5;
         line.productCount = 3;
-        db->orders->put(line);
+        testBoxes(db).orders->put(line);
         Open o = open({{"customerId", "C1"}});
         QCOMPARE(o.form->freeProducts(), qint64(1));
         QCOMPARE(o.form->walletPoints(), qint64(40));

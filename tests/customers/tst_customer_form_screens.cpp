@@ -3,6 +3,8 @@
 // payment screen's picker, the list page, the picker dialog, the details
 // dialog of an e-mailed receipt and the support page; pictures of each.
 #include "customers/CustomerFormPicker.h"
+#include "data/PeopleStore.h"
+#include "support/TestBoxes.h"
 #include "customers/CustomerTexts.h"
 #include "customers/CustomersAsks.h"
 #include "customers/ui/AddEditCustomer.h"
@@ -41,7 +43,7 @@ class TestCustomerFormScreens : public QObject {
         c.email = email;
         c.addressLine1 = QString("12 Harbour Rd");
         c.customerWalletPoints = 120;
-        db->customer->put(c);
+        testBoxes(db).customer->put(c);
     }
     template <class T = QWidget>
     T *visible(const QString &name) const
@@ -214,7 +216,7 @@ private Q_SLOTS:
         QTRY_VERIFY(choice->done);
         QCOMPARE(int(choice->value.kind), kind);
         if (kind == int(CustomerPicker::Choice::Kind::Chosen)) QCOMPARE(choice->value.customer->name, name);
-        QCOMPARE(db->getCustomerByIdSync("C1")->name, name.isEmpty() ? QString("Ana Lima") : name);
+        QCOMPARE(db->people().getCustomerByIdSync("C1")->name, name.isEmpty() ? QString("Ana Lima") : name);
     }
 
     // The list: typing narrows it, a line opens the form on its customer, "+" a new one.
@@ -247,7 +249,7 @@ private Q_SLOTS:
         QVERIFY(w->tap("customer.delete.C2"));
         QVERIFY(w->tap("dlg.choice.1"));  // "Ok"
         QTRY_VERIFY(!w->find<QWidget>("customer.line.C2"));
-        QCOMPARE(db->getCustomerByIdSync("C2")->isDelete, qint64(1));
+        QCOMPARE(db->people().getCustomerByIdSync("C2")->isDelete, qint64(1));
     }
 
     // The picker dialog: the badge rule, a tap chooses (and hides "+"), the check answers.

@@ -5,6 +5,8 @@
 // posting the same bytes, bad answers keeping what is shown, the statement's
 // rows, and the entry's ticket opened only when stored with its lines.
 #include "customers/CustomerTabsController.h"
+#include "data/TicketStore.h"
+#include "support/TestBoxes.h"
 #include "customers/JournalTexts.h"
 #include "sales/OrderObject.h"
 #include "shell/ChoiceAsks.h"
@@ -161,7 +163,7 @@ private Q_SLOTS:
         QCOMPARE(nav->pushes.front().arguments.value("customerId").toString(), QStringLiteral("C1"));
         QCOMPARE(c.to(), QDateTime::fromMSecsSinceEpoch(kNow + 60000));
 
-        const std::vector<PaymentRecordObject> records = f.db->paymentRecord->getAll();
+        const std::vector<PaymentRecordObject> records = testBoxes(f.db).paymentRecord->getAll();
         QCOMPARE(records.size(), std::size_t(1));
         const PaymentRecordObject &r = records.front();
         QVERIFY(QRegularExpression("^\\d{14,16}$").match(r.recordId).hasMatch());
@@ -204,7 +206,7 @@ private Q_SLOTS:
         CustomerTabsController c(customer());
         Clock::setFixedMs(kNow + 5000);
         runTask(c.addCreditToCustomer());
-        QVERIFY(f.db->paymentRecord->getAll().empty());
+        QVERIFY(testBoxes(f.db).paymentRecord->getAll().empty());
         QVERIFY(to(create()).isEmpty());
         QCOMPARE(c.to(), QDateTime::fromMSecsSinceEpoch(kNow + 5000));
         QCOMPARE(to(journals()).size(), 1);
@@ -242,7 +244,7 @@ private Q_SLOTS:
         runTask(c.addCreditToCustomer());
 
         QCOMPARE(healed, heals);
-        QCOMPARE(int(f.db->paymentRecord->getAll().size()), stored);
+        QCOMPARE(int(testBoxes(f.db).paymentRecord->getAll().size()), stored);
         const std::vector<ChoiceAsk> alerts = f.dialogs().askedOf<ChoiceAsk>();
         QVERIFY(int(alerts.size()) >= int(choices.size()));
         QVERIFY2(alerts[0].message.text.startsWith(jt::recordNotStored + "12.50 Card "), qPrintable(alerts[0].message.text));
@@ -252,7 +254,7 @@ private Q_SLOTS:
         const Json posted = to(create()).front().json();
         QCOMPARE(QString::fromStdString(posted["payment_record_id"].get<std::string>()), recordId);
         QCOMPARE(posted["amount"].get<double>(), 12.5);
-        if (stored) QCOMPARE(f.db->paymentRecord->getAll().front().recordId, recordId);
+        if (stored) QCOMPARE(testBoxes(f.db).paymentRecord->getAll().front().recordId, recordId);
         QTRY_COMPARE(f.dialogs().lastOf<ChoiceAsk>()->message.text, jt::added);
         f.dialogs().onAsk = {};
     }
@@ -271,7 +273,7 @@ private Q_SLOTS:
         const QList<FakeBackend::Request> posts = to(create());
         QCOMPARE(posts.size(), 2);
         QCOMPARE(posts[0].body, posts[1].body);
-        const std::vector<PaymentRecordObject> records = f.db->paymentRecord->getAll();
+        const std::vector<PaymentRecordObject> records = testBoxes(f.db).paymentRecord->getAll();
         QCOMPARE(records.size(), std::size_t(1));
         const ChoiceAsk *error = f.dialogs().lastOf<ChoiceAsk>();
         QCOMPARE(error->message.text, jt::notCreated + records.front().recordId);
@@ -298,7 +300,7 @@ private Q_SLOTS:
         PrinterObject printer;
         printer.printerType = "PRINTER_RECEIPT";
         printer.meta_data = QStringLiteral("{\"pw\":\"558\",\"hr\":\"20\"}");
-        f.db->printerBox->put(printer);
+        testBoxes(f.db).printerBox->put(printer);
         runTask(c.printTickets(expanded));
         QCOMPARE(prints->reports.size(), 1);
         KOVRA_DECODE(slip, prints->reports.front(), 558);
@@ -341,14 +343,14 @@ private Q_SLOTS:
             TicketsObject t;
             t.ticketId = id;
             t.ticketStatus = "PAID";
-            f.db->tickets->put(t);
+            testBoxes(f.db).tickets->put(t);
         }
         OrderObject line;
         line.orderId = "L1";
         line.ticketId = "T1";
         line.productId = 1;
         line.productCount = 1;
-        f.db->orders->put(line);
+        testBoxes(f.db).orders->put(line);
         OrderObject fetched = line;
         fetched.orderId = "L3";
         fetched.ticketId = "T3";
@@ -359,7 +361,7 @@ private Q_SLOTS:
         QCOMPARE(opened.has_value(), opens);
         if (opens) QCOMPARE(opened->ticketId, ticket);
         QCOMPARE(to(reload).size(), reloads);
-        if (reloads) QCOMPARE(f.db->getOrdersByTicketIdSync("T3").size(), std::size_t(1));
+        if (reloads) QCOMPARE(f.db->tickets().getOrdersByTicketIdSync("T3").size(), std::size_t(1));
     }
 };
 

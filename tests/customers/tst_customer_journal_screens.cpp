@@ -4,6 +4,7 @@
 // time picker closed fetching from midnight, "Add Credit" opening the payment
 // flow; pictures in both themes and orientations.
 #include "customers/CustomerTabsController.h"
+#include "support/TestBoxes.h"
 #include "customers/CustomerTexts.h"
 #include "customers/RecordingNavigation.h"
 #include "customers/ui/AddEditCustomer.h"
@@ -73,7 +74,7 @@ private Q_SLOTS:
         c.customerId = "C1";
         c.name = "Ana Lima";
         c.email = "ana@example.com";
-        db->customer->put(c);
+        testBoxes(db).customer->put(c);
         backend->serve(journals(), Json::parse(journal));
     }
     void cleanup()

@@ -2,6 +2,8 @@
 // filter after every change, overlapping loads, the delete and its question,
 // the form opened from a line or "+", and the picker's choice.
 #include "customers/CustomerListController.h"
+#include "data/PeopleStore.h"
+#include "support/TestBoxes.h"
 #include "customers/CustomerTexts.h"
 #include "data/DataTestSupport.h"
 #include "shell/ChoiceAsks.h"
@@ -61,7 +63,7 @@ class TestCustomerList : public QObject {
         c.email = email;
         c.isDelete = deleted;
         c.addressLine1 = QString("1 Main St");
-        db->customer->put(c);
+        testBoxes(db).customer->put(c);
     }
     std::unique_ptr<CustomerListController> loaded()
     {
@@ -119,7 +121,7 @@ private Q_SLOTS:
         DatabaseController *gateway = db.get();
         CustomerListController list(db.get(), [gateway, &gate](QString text) -> QCoro::Task<std::vector<CustomerObject>> {
             if (text == "jo") co_await qCoro(&gate, &Gate::opened);
-            co_return co_await gateway->filterCustomer(text);
+            co_return co_await gateway->people().filterCustomer(text);
         });
         bool slowDone = false;
         auto slow = [](CustomerListController &l, bool &done) -> QCoro::Task<void> {
@@ -147,7 +149,7 @@ private Q_SLOTS:
         QFETCH(int, answer);
         auto list = loaded();
         const CustomerObject shown = list->customers()[1];
-        runTask(db->addCreditToCustomer("C2", 5));  // stored after the list was read
+        runTask(db->people().addCreditToCustomer("C2", 5));  // stored after the list was read
         if (answer < 0) dialogs->dismiss<ChoiceAsk>();
         else dialogs->answer<ChoiceAsk>(answer);
         const bool deleted = runTask(list->deleteCustomer(shown));
@@ -155,7 +157,7 @@ private Q_SLOTS:
         QCOMPARE(asked.title.text, texts::alertTitle);
         QCOMPARE(asked.message.text, texts::deleteQuestion);
         QCOMPARE(asked.buttons, (QStringList{texts::cancel, texts::ok}));
-        const CustomerObject now = *db->getCustomerByIdSync("C2");
+        const CustomerObject now = *db->people().getCustomerByIdSync("C2");
         QCOMPARE(deleted, answer == 1);
         if (answer != 1) {
             QCOMPARE(now.isDelete, qint64(0));
@@ -167,7 +169,7 @@ private Q_SLOTS:
         QCOMPARE(now.terminalId, qint64(4));
         QCOMPARE(now.credit, 5.0);
         QCOMPARE(names(list->customers()), (QStringList{"Joanne", "Cy"}));
-        QCOMPARE(int(db->customer->count()), 4);  // a soft delete
+        QCOMPARE(int(testBoxes(db).customer->count()), 4);  // a soft delete
     }
 
     // After the form closes the list shows everyone, the old search text still in the field.

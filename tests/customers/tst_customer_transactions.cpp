@@ -3,6 +3,8 @@
 // settling with the credit, a missing or garbled summary), and the account
 // statement: its classification and its printout.
 #include "customers/AccountStatement.h"
+#include "data/PeopleStore.h"
+#include "support/TestBoxes.h"
 #include "customers/AccountTexts.h"
 #include "customers/TransactionController.h"
 #include "payment/PaymentFixture.h"
@@ -99,7 +101,7 @@ struct Fixture {
     }
     TicketsObject ticketNow(const QString &id) const
     {
-        return *db->tickets->query(TicketsObject_::ticketId.equals(id)).build().findFirst();
+        return *testBoxes(db).tickets->query(TicketsObject_::ticketId.equals(id)).build().findFirst();
     }
 };
 }  // namespace
@@ -165,12 +167,12 @@ private Q_SLOTS:
             {ticketOf({"A", "UNPAID", 50, 20, 100}), ticketOf({"B", "LATER", 30, 0, 300}), ticketOf({"C", "PAID", 40, 40, 400}),
                 ticketOf({"D", "VOID", 12, 0, 500}), ticketOf({"E", "UNPAID", 10, 15, 50})},
             {recordOf("R1", 10)});
-        f.db->customer->put(customerOf(7.5));
-        f.db->tickets->put(ticketOf({"B", "LATER", 30, 29, 300}));   // the back-end's B wins
-        f.db->tickets->put(ticketOf({"L", "LATER", 5, 0, 200}));     // only here
-        f.db->tickets->put(ticketOf({"X", "LATER", 9, 0, 250}, "C2"));  // another customer's
-        f.db->paymentRecord->put(recordOf("R1", 99));
-        f.db->paymentRecord->put(recordOf("R2", 4));
+        testBoxes(f.db).customer->put(customerOf(7.5));
+        testBoxes(f.db).tickets->put(ticketOf({"B", "LATER", 30, 29, 300}));   // the back-end's B wins
+        testBoxes(f.db).tickets->put(ticketOf({"L", "LATER", 5, 0, 200}));     // only here
+        testBoxes(f.db).tickets->put(ticketOf({"X", "LATER", 9, 0, 250}, "C2"));  // another customer's
+        testBoxes(f.db).paymentRecord->put(recordOf("R1", 99));
+        testBoxes(f.db).paymentRecord->put(recordOf("R2", 4));
 
         auto c = loaded();
         QVERIFY(c->loaded());
@@ -217,7 +219,7 @@ private Q_SLOTS:
         QFETCH(bool, actions);
         serveAggregate(credit, {ticketOf({"A", "LATER", due, 0, 1})});
         const QString one = FakeBackend::api("customers_one");
-        if (customer == "stored") f.db->customer->put(customerOf(credit));
+        if (customer == "stored") testBoxes(f.db).customer->put(customerOf(credit));
         if (customer == "fetched") backend->serveEnvelope(one, Json::array({customerOf(credit).toJson()}));
         if (customer == "missing") backend->fail(one, FakeBackend::Failure::Status500);
         auto c = loaded();
@@ -246,7 +248,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         if (body.isEmpty()) backend->fail(aggregatePath(), FakeBackend::Failure::NoAnswer);
         else backend->serveRaw(aggregatePath(), body, "application/json");
-        f.db->customer->put(customerOf(5));
+        testBoxes(f.db).customer->put(customerOf(5));
         auto c = loaded();
         QVERIFY(!c->loaded());
         QVERIFY(c->tickets().empty());
@@ -271,7 +273,7 @@ private Q_SLOTS:
         backend->serveEnvelope(later, Json::array({ticketOf({"P", "LATER", 8, 0, 9}).toJson()}));
         serveAggregate(0, {});
         f.dialogs->answer<ConfirmAlertAsk>(confirm);
-        f.db->customer->put(customerOf(0));
+        testBoxes(f.db).customer->put(customerOf(0));
         auto c = loaded();
         QCOMPARE(f.dialogs->lastOf<ConfirmAlertAsk>()->message.text, at::unsyncedQuestion);
         QCOMPARE(requestsTo(later), confirm ? 1 : 0);
@@ -320,11 +322,11 @@ private Q_SLOTS:
         // Sent before: the uploads show what the settlement changed.
         for (TicketsObject t : tickets) {
             t.isSync = 1;
-            f.db->tickets->put(t);
+            testBoxes(f.db).tickets->put(t);
         }
         CustomerObject holder = customerOf(stored);
         holder.isSync = 1;
-        f.db->customer->put(holder);
+        testBoxes(f.db).customer->put(holder);
         serveAggregate(offered, tickets);
         auto c = loaded();
         QVERIFY(c->settleShown());
@@ -334,7 +336,7 @@ private Q_SLOTS:
             QCOMPARE(t.ticketStatus, statuses[i]);
             QCOMPARE(Money::toCents(t.paid), Money::toCents(paid[i]));
         }
-        QCOMPARE(Money::toCents(f.db->getCustomerByIdSync(kCustomer)->credit), Money::toCents(creditAfter));
+        QCOMPARE(Money::toCents(f.db->people().getCustomerByIdSync(kCustomer)->credit), Money::toCents(creditAfter));
         QCOMPARE(f.dialogs->lastOf<AlertAlertAsk>()->message.text, told);
         const bool changed = told.startsWith("Settled");
         QCOMPARE(requestsTo(FakeBackend::api("customers")), changed ? 1 : 0);
@@ -427,7 +429,7 @@ private Q_SLOTS:
         printer.header = "HEAD";
         printer.footer = "FOOT";
         printer.font = "7";
-        f.db->printerBox->put(printer);
+        testBoxes(f.db).printerBox->put(printer);
         runTask(statement.printTo());
         QCOMPARE(prints->reports.size(), 1);
         KOVRA_DECODE(slip, prints->reports.front(), 558);

@@ -2,6 +2,9 @@
 // statement offscreen: opened from the customer form, tapped by object name,
 // against a fake back-end and a real store; pictures of each in both themes.
 #include "customers/AccountTexts.h"
+#include "data/TicketStore.h"
+#include "data/PeopleStore.h"
+#include "support/TestBoxes.h"
 #include "customers/CustomerTexts.h"
 #include "customers/RecordingNavigation.h"
 #include "customers/TransactionController.h"
@@ -94,16 +97,16 @@ private Q_SLOTS:
         c.customerId = "C1";
         c.name = "Ana Lima";
         c.credit = 12.5;
-        db->customer->put(c);
+        testBoxes(db).customer->put(c);
         PaymentTypeObject voucher;
         voucher.name = "Voucher";
         voucher.isPos = 1;
-        db->paymentTypes->put(voucher);
+        testBoxes(db).paymentTypes->put(voucher);
         const std::vector<TicketsObject> tickets{ticketOf("T1", "LATER", 30, 0, 1714000000000), ticketOf("T2", "UNPAID", 50, 20, 1713000000000),
             ticketOf("T3", "HOLD", 18.4, 0, 1712000000000)};
         Json list = Json::array();
         for (const TicketsObject &t : tickets) {
-            db->tickets->put(t);
+            testBoxes(db).tickets->put(t);
             list.push_back(t.toJson());
         }
         PaymentRecordObject deposit;
@@ -211,8 +214,8 @@ private Q_SLOTS:
         QTest::keyClicks(amount, "40");
         QVERIFY(w->tap("dlg.payAll.cash"));
         QTRY_VERIFY(!w->find<QWidget>("dlg.payAll"));
-        QTRY_COMPARE(db->getCustomerByIdSync(QString("C1"))->credit, 22.5);
-        QCOMPARE(runTask(db->getTicketById("T1"))->ticketStatus, QString("PAID"));
+        QTRY_COMPARE(db->people().getCustomerByIdSync(QString("C1"))->credit, 22.5);
+        QCOMPARE(runTask(db->tickets().getTicketById("T1"))->ticketStatus, QString("PAID"));
     }
 
     // "Payment Records" opens the statement; its print without a receipt printer says so.

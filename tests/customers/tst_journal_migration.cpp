@@ -6,6 +6,8 @@
 // a refused post or store write changing nothing, and a second tap posting
 // nothing.
 #include "customers/AccountTexts.h"
+#include "data/PeopleStore.h"
+#include "support/TestBoxes.h"
 #include "customers/JournalMigration.h"
 #include "customers/MigrationTexts.h"
 #include "customers/PaylaterMigrationWizardController.h"
@@ -92,11 +94,11 @@ class TestJournalMigration : public QObject {
     int auditRows(const char *method) const
     {
         int n = 0;
-        for (const LoggerModel &row : db->loggerModel->getAll()) n += row.metaData.value_or(QString()).contains(QString::fromUtf8(method));
+        for (const LoggerModel &row : testBoxes(db).loggerModel->getAll()) n += row.metaData.value_or(QString()).contains(QString::fromUtf8(method));
         return n;
     }
     TicketsObject stored(const QString &id) const { return storedTicket(*db, id); }
-    double storedCredit(const QString &id) const { return db->getCustomerByIdSync(id)->credit; }
+    double storedCredit(const QString &id) const { return db->people().getCustomerByIdSync(id)->credit; }
     // The journal answers `bodies` in turn, the last one again after them.
     void answerJournal(QList<QByteArray> bodies)
     {
@@ -130,8 +132,8 @@ class TestJournalMigration : public QObject {
     std::unique_ptr<TransactionController> screenOwing80()
     {
         const std::vector<TicketsObject> tickets{ticketOf("T1", "LATER", 30, 0), ticketOf("T2", "UNPAID", 60, 10), ticketOf("T3", "HOLD", 0, 0)};
-        for (const TicketsObject &t : tickets) db->tickets->put(t);
-        db->customer->put(customerOf("C1", 50));
+        for (const TicketsObject &t : tickets) testBoxes(db).tickets->put(t);
+        testBoxes(db).customer->put(customerOf("C1", 50));
         serveAggregate(50, tickets);
         auto c = std::make_unique<TransactionController>("C1");
         runTask(c->start());
@@ -284,13 +286,13 @@ private Q_SLOTS:
         QFETCH(QStringList, paid);
         QFETCH(int, posts);
         answerJournal(answers);
-        const qint64 auditBefore = db->loggerModel->count();
-        const qint64 recordsBefore = db->paymentRecord->count();
+        const qint64 auditBefore = testBoxes(db).loggerModel->count();
+        const qint64 recordsBefore = testBoxes(db).paymentRecord->count();
         QStringList tickets;
         if (wizard) {
-            db->customer->put(customerOf("C1", 12));
+            testBoxes(db).customer->put(customerOf("C1", 12));
             const std::vector<TicketsObject> later{ticketOf("W1", "LATER", 10, 0), ticketOf("W2", "LATER", 25, 5)};
-            for (const TicketsObject &t : later) db->tickets->put(t);
+            for (const TicketsObject &t : later) testBoxes(db).tickets->put(t);
             serveWizard(later, {customerOf("C1", 12)});
             PaylaterMigrationWizardController c;
             runTask(c.loadData());
@@ -309,14 +311,14 @@ private Q_SLOTS:
         const QMap<QString, QString> before{{"T1", "LATER"}, {"T2", "UNPAID"}, {"T3", "HOLD"}, {"W1", "LATER"}, {"W2", "LATER"}};
         for (const QString &id : tickets) QCOMPARE(stored(id).ticketStatus, paid.contains(id) ? QString("PAID") : before[id]);
         QCOMPARE(storedCredit("C1"), wizard ? 12.0 : 50.0);
-        QCOMPARE(db->paymentRecord->count(), recordsBefore + paid.size());
+        QCOMPARE(testBoxes(db).paymentRecord->count(), recordsBefore + paid.size());
         QCOMPARE(auditRows("paidFromCustomerJournal"), int(paid.size()));
         QCOMPARE(auditRows("paylaterMigration"), 0);
         QCOMPARE(framesOf("CUSTOMER"), 0);
         QTRY_COMPARE(framesOf("TICKET"), int(paid.size()));
         QCOMPARE(to(FakeBackend::api("ticket")).size(), paid.isEmpty() ? 0 : 1);
         QCOMPARE(to(FakeBackend::api("customers")).size(), 0);
-        QCOMPARE(db->loggerModel->count(), auditBefore + 2 * paid.size());
+        QCOMPARE(testBoxes(db).loggerModel->count(), auditBefore + 2 * paid.size());
         QTRY_COMPARE(dialogs->countOf<ShowAlertAsk>(), 1);
         QCOMPARE(dialogs->lastOf<ShowAlertAsk>()->message.text, mt::failed);
         QCOMPARE(dialogs->lastOf<ShowAlertAsk>()->title.text, mt::alert);
@@ -331,14 +333,14 @@ private Q_SLOTS:
         answerJournal({R"({"status":true})"});
         auto c = screenOwing80();
         QVERIFY(refuseTicketUpdates(*env));
-        const qint64 auditBefore = db->loggerModel->count();
+        const qint64 auditBefore = testBoxes(db).loggerModel->count();
         dialogs->answer<ConfirmAlertAsk>(true);
         runTask(c->migrate());
         QCOMPARE(posted().size(), 1);
         QCOMPARE(stored("T1").ticketStatus, QString("LATER"));
         QCOMPARE(stored("T2").paid, 10.0);
         QCOMPARE(storedCredit("C1"), 50.0);
-        QCOMPARE(db->loggerModel->count(), auditBefore);
+        QCOMPARE(testBoxes(db).loggerModel->count(), auditBefore);
         QVERIFY(relay->frames.isEmpty());
         QCOMPARE(to(FakeBackend::api("ticket")).size(), 0);
         QCOMPARE(to(FakeBackend::api("customers")).size(), 0);
@@ -362,7 +364,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs->countOf<ConfirmAlertAsk>(), 1);
         QCOMPARE(posted().size(), 1);
 
-        db->customer->put(customerOf("C2", 4));
+        testBoxes(db).customer->put(customerOf("C2", 4));
         serveWizard({ticketOf("W1", "LATER", 10, 0, "C2")}, {});
         PaylaterMigrationWizardController w;
         runTask(w.loadData());
@@ -384,7 +386,7 @@ private Q_SLOTS:
     {
         answerJournal({R"({"status":true})"});
         const std::vector<TicketsObject> tickets{ticketOf("W1", "LATER", 10, 0), ticketOf("W2", "LATER", 25, 5)};
-        db->tickets->put(tickets.front());  // W2 is known to the back-end only
+        testBoxes(db).tickets->put(tickets.front());  // W2 is known to the back-end only
         serveWizard(tickets, {customerOf("C1", 12)});
         PaylaterMigrationWizardController c;
         runTask(c.loadData());
@@ -408,8 +410,8 @@ private Q_SLOTS:
             QCOMPARE(t.paid, t.subtotal);
             QCOMPARE(t.paid_from_customer_account, qint64(1));
         }
-        QCOMPARE(db->tickets->count(), 2);
-        std::vector<PaymentRecordObject> markers = db->paymentRecord->getAll();
+        QCOMPARE(testBoxes(db).tickets->count(), 2);
+        std::vector<PaymentRecordObject> markers = testBoxes(db).paymentRecord->getAll();
         QCOMPARE(markers.size(), std::size_t(2));
         for (const PaymentRecordObject &r : markers) {
             QCOMPARE(r.name, mt::markerName);
@@ -440,7 +442,7 @@ private Q_SLOTS:
     {
         answerJournal({R"({"status":true})"});
         const std::vector<TicketsObject> tickets{ticketOf("W1", "LATER", 10, 0), ticketOf("W2", "LATER", 25, 5)};
-        for (const TicketsObject &t : tickets) db->tickets->put(t);
+        for (const TicketsObject &t : tickets) testBoxes(db).tickets->put(t);
         serveWizard(tickets, {customerOf("C1", 12)});
         PaylaterMigrationWizardController c;
         runTask(c.loadData());
@@ -448,7 +450,7 @@ private Q_SLOTS:
         TicketsObject paidHere = stored("W1");
         paidHere.ticketStatus = "PAID";
         paidHere.paid = 10;
-        db->tickets->put(paidHere);
+        testBoxes(db).tickets->put(paidHere);
         runTask(c.migrate(c.models().front()));
 
         const QStringList bodies = posted();
@@ -457,7 +459,7 @@ private Q_SLOTS:
         QVERIFY(bodies[1].contains("\"trans_type\":\"credit\""));
         QCOMPARE(stored("W1").paid_from_customer_account, paidHere.paid_from_customer_account);
         QCOMPARE(stored("W2").ticketStatus, QString("PAID"));
-        QCOMPARE(int(db->paymentRecord->getAll().size()), 1);  // W2's marker only
+        QCOMPARE(int(testBoxes(db).paymentRecord->getAll().size()), 1);  // W2's marker only
     }
 
     // The four load steps: the ids from tickets first in ticket order, then
@@ -487,7 +489,7 @@ private Q_SLOTS:
         for (int i = 0; i < ticketOwners.size(); ++i) tickets.push_back(ticketOf(QString("T%1").arg(i), "LATER", 10, 0, ticketOwners[i]));
         std::vector<CustomerObject> list;
         for (const QString &id : holders) list.push_back(customerOf(id, 7));
-        for (const QString &id : local) db->customer->put(customerOf(id, 3));
+        for (const QString &id : local) testBoxes(db).customer->put(customerOf(id, 3));
         backend->serveEnvelope(FakeBackend::api("customers_one"), Json::array({customerOf("F", 9).toJson()}));
         serveWizard(tickets, list);
         PaylaterMigrationWizardController c;

@@ -4,6 +4,8 @@
 // "Transactions" and "Migrate" with its confirmation. Pictures of each in
 // both themes and orientations.
 #include "customers/CustomerTexts.h"
+#include "data/PeopleStore.h"
+#include "support/TestBoxes.h"
 #include "customers/MigrationTexts.h"
 #include "customers/RecordingNavigation.h"
 #include "customers/PaylaterMigrationWizardController.h"
@@ -129,7 +131,7 @@ private Q_SLOTS:
         backend->serve(FakeBackend::api("paylatertickets"), Json{{"status", true}, {"tickets", list}});
         const Json holders = Json::array({customerOf("C1", "Ana Lima", 12).toJson(), customerOf("C3", "Bruno Costa-Ferreira", 7.5).toJson()});
         backend->serve(FakeBackend::api("customers_credits"), Json{{"status", true}, {"data", holders}});
-        db->customer->put(customerOf("C2", "Chen Wei", 0));
+        testBoxes(db).customer->put(customerOf("C2", "Chen Wei", 0));
 
         spawn(w->nav()->pushNamed("/GeneralSetting"), QStringLiteral("test"));
         QVERIFY(w->tap("generalSettings.tile.5"));
@@ -170,11 +172,11 @@ private Q_SLOTS:
         w->setDark(dark);
         orient(portrait);
         const CustomerObject c = customerOf("C1", "Ana Lima", 50);
-        db->customer->put(c);
+        testBoxes(db).customer->put(c);
         const std::vector<TicketsObject> tickets{ticketOf("T1", "C1", 30, 0), ticketOf("T2", "C1", 60, 10)};
         Json list = Json::array();
         for (const TicketsObject &t : tickets) {
-            db->tickets->put(t);
+            testBoxes(db).tickets->put(t);
             list.push_back(t.toJson());
         }
         backend->serve(FakeBackend::api("get_customer_aggargate"),
@@ -204,7 +206,7 @@ private Q_SLOTS:
         QTRY_COMPARE(backend->requestsTo(FakeBackend::api("get_customer_aggargate")).size(), 2);
         QTRY_VERIFY(!page->controller()->migrating());
         QCOMPARE(storedTicket(*db, "T1").ticketStatus, QString("PAID"));
-        QCOMPARE(db->getCustomerByIdSync(QString("C1"))->credit, 0.0);
+        QCOMPARE(db->people().getCustomerByIdSync(QString("C1"))->credit, 0.0);
         QVERIFY(w->find<QAbstractButton>("transactions.migrate")->isEnabled());
         QCOMPARE(posts(), 1);
     }

@@ -3,6 +3,7 @@
 // by payment time, the selection and the portrait back rule, "Pay" and
 // "Print bill" on the selected ticket.
 #include "customers/PayLaterController.h"
+#include "support/TestBoxes.h"
 #include "customers/PayLaterTexts.h"
 #include "customers/RecordingNavigation.h"
 #include "data/DataTestSupport.h"
@@ -60,7 +61,7 @@ class TestPayLaterList : public QObject {
         c.email = email;
         c.tel = tel;
         c.isDelete = deleted;
-        db->customer->put(c);
+        testBoxes(db).customer->put(c);
     }
     void ticket(const QString &id, const QString &status, const QString &customerId, std::optional<qint64> payAt)
     {
@@ -70,7 +71,7 @@ class TestPayLaterList : public QObject {
         t.customerId = customerId;
         t.payAt = payAt;
         t.ticketType = "dining";
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
     }
 
 private Q_SLOTS:
@@ -190,9 +191,9 @@ private Q_SLOTS:
     // Nothing on pay later: nothing selected, the actions do nothing.
     void emptyStore()
     {
-        for (TicketsObject t : db->tickets->getAll()) {
+        for (TicketsObject t : testBoxes(db).tickets->getAll()) {
             t.ticketStatus = "PAID";
-            db->tickets->put(t);
+            testBoxes(db).tickets->put(t);
         }
         PayLaterController c;
         runTask(c.load());

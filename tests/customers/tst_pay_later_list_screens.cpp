@@ -3,6 +3,7 @@
 // a time in portrait, the search row, "Pay" to the payment screen, a balance
 // card to the customer form; pictures in both themes and orientations.
 #include "customers/CustomerTexts.h"
+#include "support/TestBoxes.h"
 #include "customers/PayLaterController.h"
 #include "customers/PayLaterTexts.h"
 #include "customers/PaylaterTabController.h"
@@ -65,7 +66,7 @@ class TestPayLaterListScreens : public QObject {
         CustomerObject c;
         c.customerId = id;
         c.name = name;
-        db->customer->put(c);
+        testBoxes(db).customer->put(c);
     }
     void ticket(const QString &id, const QString &customerId, double subtotal, qint64 payAt)
     {
@@ -79,7 +80,7 @@ class TestPayLaterListScreens : public QObject {
         t.customerId = customerId;
         t.payAt = payAt;
         t.createAt = payAt;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
     }
     PayLater *openPayLater()
     {

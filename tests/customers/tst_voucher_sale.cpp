@@ -4,6 +4,8 @@
 // the creation fails after the payment, the voucher list, and the voucher
 // dialog's search by customer.
 #include "VoucherFixture.h"
+#include "data/PeopleStore.h"
+#include "support/TestBoxes.h"
 #include "customers/CustomersAsks.h"
 #include "customers/VoucherListController.h"
 #include "customers/VoucherTexts.h"
@@ -22,7 +24,7 @@ class TestVoucherSale : public QObject {
     VoucherFixture f;
     ScriptedNavigation *nav = nullptr;
 
-    std::vector<PaymentRecordObject> records() const { return f.db->paymentRecord->getAll(); }
+    std::vector<PaymentRecordObject> records() const { return testBoxes(f.db).paymentRecord->getAll(); }
     QList<FakeBackend::Request> creations() const { return f.backend->requestsTo(createPath()); }
     // Creations answered as made, each with the payment id it was sent.
     void answerCreations()
@@ -336,7 +338,7 @@ private Q_SLOTS:
         runTask(page.load());
         QCOMPARE(page.selected()->name, QString("Ana"));
         QCOMPARE(page.cards().at(0).code, QString("11111111111"));
-        f.dialogs().answer<CustomerSelectAsk>(*f.db->getCustomerByIdSync(QString("C2")));
+        f.dialogs().answer<CustomerSelectAsk>(*f.db->people().getCustomerByIdSync(QString("C2")));
         runTask(page.selectCustomer());
         QCOMPARE(page.selected()->name, QString("Bea"));
         QCOMPARE(page.cards().at(0).code, QString("22222222222"));

@@ -5,6 +5,7 @@
 // customer form's "Vouchers" through "Add" and the payment flow screen to
 // the printed voucher; pictures of each in both themes.
 #include "VoucherFixture.h"
+#include "support/TestBoxes.h"
 #include "customers/CustomerTexts.h"
 #include "customers/CustomersAsks.h"
 #include "customers/ui/Vouchers.h"
@@ -190,7 +191,7 @@ private Q_SLOTS:
         QVERIFY(w->tap("paymentFlow.quickCash.50"));
         QTRY_COMPARE(int(f.prints->vouchers.size()), 1);
         QCOMPARE(f.prints->vouchers[0].voucher_code, QString("77399999999"));
-        QTRY_COMPARE(f.db->paymentRecord->count(), 1);
+        QTRY_COMPARE(testBoxes(f.db).paymentRecord->count(), 1);
         QCOMPARE(f.backend->requestsTo(createPath()).size(), 1);
         QCOMPARE(f.backend->requestsTo(createPath())[0].json()["cusId"], "C1");
         QCOMPARE(f.backend->requestsTo(createPath())[0].json()["value"], 50.0);

@@ -2,6 +2,7 @@
 // A gateway over a real store in the test's own folder, with the neighbours
 // it calls recorded.
 #include "catalogue/ProductObject.h"
+#include "support/TestBoxes.h"
 #include "platform/Timing.h"
 #include "shell/Pref.h"
 #include "support/ScriptedDialogHost.h"
@@ -62,15 +63,15 @@ inline std::unique_ptr<DatabaseController> openGateway(const TestEnv &env)
 inline void storePaymentRecord(DatabaseController &db, const QString &ticket, double amount)
 {
     PaymentRecordObject r;
-    r.recordId = "r" + QString::number(db.paymentRecord->count() + 1);
+    r.recordId = "r" + QString::number(testBoxes(db).paymentRecord->count() + 1);
     r.ticketId = ticket;
     r.amount = amount;
-    db.paymentRecord->put(r);
+    testBoxes(db).paymentRecord->put(r);
 }
 
 inline TicketsObject storedTicket(DatabaseController &db, const QString &id)
 {
-    return *db.tickets->query(TicketsObject_::ticketId.equals(id)).build().findFirst();
+    return *testBoxes(db).tickets->query(TicketsObject_::ticketId.equals(id)).build().findFirst();
 }
 
 // A second connection to the store refuses every later update of a stored
@@ -113,7 +114,7 @@ struct TicketWriteFixture {
         ProductObject p;
         p.id = 1;
         p.name = "Tea";
-        db->products->put(p);
+        testBoxes(db).products->put(p);
     }
     void closeTicketStore()
     {

@@ -1,4 +1,6 @@
 #include "CountingAnnouncer.h"
+#include "data/DownloadStore.h"
+#include "support/TestBoxes.h"
 #include "DataTestSupport.h"
 #include "sales/PaymentRecordObject.h"
 #include "sales/PaymentSplitModel.h"
@@ -39,16 +41,16 @@ class TestDatabaseApplied : public QObject {
     }
     QString storedStatus(const QString &ticketId) const
     {
-        const auto t = db->tickets->query(TicketsObject_::ticketId.equals(ticketId)).build().findFirst();
+        const auto t = testBoxes(db).tickets->query(TicketsObject_::ticketId.equals(ticketId)).build().findFirst();
         return t ? t->ticketStatus.value_or(QString()) : QString();
     }
     // Audit rows are written behind the caller, in write order: a marker put
     // after them lands once they are all stored.
     qint64 auditRows() const
     {
-        const qint64 marker = runTask(db->loggerModel->putAsync(LoggerModel{}));
-        db->loggerModel->remove(marker);
-        return db->loggerModel->count();
+        const qint64 marker = runTask(testBoxes(db).loggerModel->putAsync(LoggerModel{}));
+        testBoxes(db).loggerModel->remove(marker);
+        return testBoxes(db).loggerModel->count();
     }
 
 private Q_SLOTS:
@@ -85,11 +87,11 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         QFETCH(QString, received);
         QFETCH(QString, after);
-        if (!stored.isEmpty()) db->tickets->put(ticket("T1", stored));
+        if (!stored.isEmpty()) testBoxes(db).tickets->put(ticket("T1", stored));
         const qint64 rowsBefore = auditRows();
-        runTask(db->updateTicketFromLocalSync(ticket("T1", received)));
+        runTask(db->downloads().updateTicketFromLocalSync(ticket("T1", received)));
         QCOMPARE(storedStatus("T1"), after);
-        QCOMPARE(db->tickets->count(), qint64(1));
+        QCOMPARE(testBoxes(db).tickets->count(), qint64(1));
         const bool refused = stored == "PAID" && (received == "HOLD" || received == "UNPAID");
         QCOMPARE(auditRows() - rowsBefore, refused ? 0 : 1);
         QCOMPARE(reloads->tables, refused ? 0 : 1);
@@ -99,8 +101,8 @@ private Q_SLOTS:
     {
         Config::appFlavor = Flavor::KDS;
         auto *kds = static_cast<CountingAnnouncer *>(Get::put<KitchenOrderAnnouncer>(new CountingAnnouncer));
-        runTask(db->updateTicketFromLocalSync(ticket("T1", "UNPAID")));
-        runTask(db->updateTicketFromLocalSync(ticket("T1", "PAID")));
+        runTask(db->downloads().updateTicketFromLocalSync(ticket("T1", "UNPAID")));
+        runTask(db->downloads().updateTicketFromLocalSync(ticket("T1", "PAID")));
         QCOMPARE(kds->announced, QStringList{"T1"});
         QCOMPARE(reloads->tables, 2);
     }
@@ -108,15 +110,15 @@ private Q_SLOTS:
     void splitPlanReplacesTheStoredPlanOfItsTicket()
     {
         std::vector<PaymentSplitModel> stored{split("T1", 1), split("T1", 2), split("T1", 3), split("T2", 9)};
-        db->paymentSplitModels->putMany(stored);
-        runTask(db->updatepaymentSplitIntoDbFromLocalSync({split("T1", 4), split("T1", 2)}));
-        const auto t1 = db->paymentSplitModels->query(PaymentSplitModel_::ticket_id.equals("T1")).build().find();
+        testBoxes(db).paymentSplitModels->putMany(stored);
+        runTask(db->downloads().updatepaymentSplitIntoDbFromLocalSync({split("T1", 4), split("T1", 2)}));
+        const auto t1 = testBoxes(db).paymentSplitModels->query(PaymentSplitModel_::ticket_id.equals("T1")).build().find();
         QCOMPARE(t1.size(), std::size_t(2));
         QCOMPARE(t1[0].splitted_value + t1[1].splitted_value, 6.0);
-        QCOMPARE(db->paymentSplitModels->count(), qint64(3));
+        QCOMPARE(testBoxes(db).paymentSplitModels->count(), qint64(3));
         // An empty plan changes nothing.
-        runTask(db->updatepaymentSplitIntoDbFromLocalSync({}));
-        QCOMPARE(db->paymentSplitModels->count(), qint64(3));
+        runTask(db->downloads().updatepaymentSplitIntoDbFromLocalSync({}));
+        QCOMPARE(testBoxes(db).paymentSplitModels->count(), qint64(3));
     }
 
     void rejectedRecordStoresNothingAndLaterFramesApply_data()
@@ -133,27 +135,27 @@ private Q_SLOTS:
     {
         QFETCH(QString, event);
         QFETCH(QString, data);
-        db->paymentSplitModels->put(split("T1", 5));
-        QVERIFY(!runTask(db->applyRelayedRecord(event, Json::parse(data.toStdString()))));
-        QCOMPARE(db->orders->count(), qint64(0));
-        QCOMPARE(db->tickets->count(), qint64(0));
-        QCOMPARE(db->paymentSplitModels->count(), qint64(1));
-        QVERIFY(runTask(db->applyRelayedRecord("TICKET", ticket("T9", "UNPAID").toJson())));
+        testBoxes(db).paymentSplitModels->put(split("T1", 5));
+        QVERIFY(!runTask(db->downloads().applyRelayedRecord(event, Json::parse(data.toStdString()))));
+        QCOMPARE(testBoxes(db).orders->count(), qint64(0));
+        QCOMPARE(testBoxes(db).tickets->count(), qint64(0));
+        QCOMPARE(testBoxes(db).paymentSplitModels->count(), qint64(1));
+        QVERIFY(runTask(db->downloads().applyRelayedRecord("TICKET", ticket("T9", "UNPAID").toJson())));
         QCOMPARE(storedStatus("T9"), QString("UNPAID"));
     }
 
     void wakeUpAnswerSelection()
     {
         runTask(Pref::setPref("TERMINAL_ID", QString("2")));
-        db->tickets->put(ticket("edited-on-1", "UNPAID", 1, 500));
-        db->tickets->put(ticket("edited-on-2", "UNPAID", 2, 500));
-        db->tickets->put(ticket("edited-on-3", "PAID", 3, 500));
-        db->tickets->put(ticket("old-on-3", "PAID", 3, 50));
+        testBoxes(db).tickets->put(ticket("edited-on-1", "UNPAID", 1, 500));
+        testBoxes(db).tickets->put(ticket("edited-on-2", "UNPAID", 2, 500));
+        testBoxes(db).tickets->put(ticket("edited-on-3", "PAID", 3, 500));
+        testBoxes(db).tickets->put(ticket("old-on-3", "PAID", 3, 50));
         QStringList ids;
-        for (const auto &t : runTask(db->getTicketsForHim(0))) ids << t.ticketId;
+        for (const auto &t : runTask(db->downloads().getTicketsForHim(0))) ids << t.ticketId;
         QCOMPARE(ids, (QStringList{"edited-on-2", "edited-on-3", "old-on-3"}));
         ids.clear();
-        for (const auto &t : runTask(db->getTicketsForHim(500))) ids << t.ticketId;
+        for (const auto &t : runTask(db->downloads().getTicketsForHim(500))) ids << t.ticketId;
         QCOMPARE(ids, (QStringList{"edited-on-2", "edited-on-3"}));
 
         auto record = [](const QString &id, const QString &reason, qint64 date) {
@@ -163,22 +165,22 @@ private Q_SLOTS:
             r.date = date;
             return r;
         };
-        db->paymentRecord->put(record("32342170000000001", "float", 100));
-        db->paymentRecord->put(record("9001", "Voucher Transaction", 100));
-        db->paymentRecord->put(record("9002", "", 100));
-        db->paymentRecord->put(record("32342170000000002", "", 10));
+        testBoxes(db).paymentRecord->put(record("32342170000000001", "float", 100));
+        testBoxes(db).paymentRecord->put(record("9001", "Voucher Transaction", 100));
+        testBoxes(db).paymentRecord->put(record("9002", "", 100));
+        testBoxes(db).paymentRecord->put(record("32342170000000002", "", 10));
         ids.clear();
-        for (const auto &r : runTask(db->otherPaymentRecordsawakeAt(100))) ids << r.recordId;
+        for (const auto &r : runTask(db->downloads().otherPaymentRecordsawakeAt(100))) ids << r.recordId;
         QCOMPARE(ids, (QStringList{"32342170000000001", "9001"}));
     }
 
     void wakeUpDataIsSentOutsideTrainingModeOnly()
     {
         runTask(Pref::setPrefBool("TRAINING_MODE", true));
-        runTask(db->relayWakeupDataToSlave(Json{{"tickets", Json::array()}}));
+        runTask(db->downloads().relayWakeupDataToSlave(Json{{"tickets", Json::array()}}));
         QVERIFY(relay->frames.isEmpty());
         runTask(Pref::setPrefBool("TRAINING_MODE", false));
-        runTask(db->relayWakeupDataToSlave(Json{{"tickets", Json::array()}}));
+        runTask(db->downloads().relayWakeupDataToSlave(Json{{"tickets", Json::array()}}));
         QCOMPARE(relay->frames.size(), 1);
         QCOMPARE(relay->frames[0].first, QString("WAKE_UP_DATA"));
     }

@@ -1,4 +1,5 @@
 #include "CountingAnnouncer.h"
+#include "support/TestBoxes.h"
 #include "DataTestSupport.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
@@ -100,7 +101,7 @@ private Q_SLOTS:
         QFETCH(QStringList, areas);
         TicketsObject paid = ticket("T0", "PAID");
         paid.id = 0;
-        db->tickets->put(paid);
+        testBoxes(db).tickets->put(paid);
 
         // The terminal keeps serving its cashier while a catch-up is stored.
         int turns = 0;
@@ -111,14 +112,14 @@ private Q_SLOTS:
         loop.stop();
         QVERIFY2(turns >= 2, "the event loop did not run between the commits");
 
-        QCOMPARE(db->tickets->count(), qint64(2));
-        const auto t0 = db->tickets->query(TicketsObject_::ticketId.equals("T0")).build().findFirst();
+        QCOMPARE(testBoxes(db).tickets->count(), qint64(2));
+        const auto t0 = testBoxes(db).tickets->query(TicketsObject_::ticketId.equals("T0")).build().findFirst();
         QCOMPARE(t0->ticketStatus, std::optional<QString>("PAID"));  // a catch-up never reopens a paid ticket
-        QCOMPARE(db->orders->count(), qint64(1200));
-        const auto l0 = db->orders->query(OrderObject_::orderId.equals("L0")).build().findFirst();
+        QCOMPARE(testBoxes(db).orders->count(), qint64(1200));
+        const auto l0 = testBoxes(db).orders->query(OrderObject_::orderId.equals("L0")).build().findFirst();
         QCOMPARE(l0->productCount, 7.0);  // the later copy of a line wins
-        QCOMPARE(db->paymentRecord->count(), qint64(2));
-        QCOMPARE(db->orderModifier->count(), qint64(3));
+        QCOMPARE(testBoxes(db).paymentRecord->count(), qint64(2));
+        QCOMPARE(testBoxes(db).orderModifier->count(), qint64(3));
         QCOMPARE(floor->tables, 1);
         QCOMPARE(kitchen->kitchen, 1);
 
@@ -126,7 +127,7 @@ private Q_SLOTS:
         QStringList runs;
         QHash<QString, QString> methodOf;
         qint64 rows = 0;
-        for (const LoggerModel &row : db->loggerModel->getAll()) {
+        for (const LoggerModel &row : testBoxes(db).loggerModel->getAll()) {
             ++rows;
             if (runs.isEmpty() || runs.last() != row.associatedArea) runs << row.associatedArea;
             methodOf.insert(row.associatedArea, row.metaData.value_or(QString()));
@@ -149,12 +150,12 @@ private Q_SLOTS:
         auto *kds = static_cast<CountingAnnouncer *>(Get::put<KitchenOrderAnnouncer>(new CountingAnnouncer));
         TicketsObject known = ticket("T0", "UNPAID");
         known.id = 0;
-        db->tickets->put(known);
+        testBoxes(db).tickets->put(known);
         WakeUpStore::CatchUp c;
         c.tickets = {ticket("T0", "PAID"), ticket("T1", "UNPAID"), ticket("T1", "PAID"), ticket("T2", "HOLD")};
         runTask(WakeUpStore::storeCatchUp(*db, std::move(c)));
         QCOMPARE(kds->announced, (QStringList{"T1", "T2"}));
-        QCOMPARE(db->tickets->count(), qint64(3));
+        QCOMPARE(testBoxes(db).tickets->count(), qint64(3));
         QCOMPARE(floor->tables, 1);
         QCOMPARE(kitchen->kitchen, 0);  // no lines came
     }
@@ -164,7 +165,7 @@ private Q_SLOTS:
         runTask(WakeUpStore::storeCatchUp(*db, WakeUpStore::CatchUp{}));
         QCOMPARE(floor->tables, 0);
         QCOMPARE(kitchen->kitchen, 0);
-        QCOMPARE(db->loggerModel->count(), qint64(0));
+        QCOMPARE(testBoxes(db).loggerModel->count(), qint64(0));
     }
 };
 

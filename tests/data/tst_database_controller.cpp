@@ -1,4 +1,6 @@
 #include "DataTestSupport.h"
+#include "data/TicketStore.h"
+#include "support/TestBoxes.h"
 #include "sales/TicketsObject.h"
 #include "sales/windcaveDataStore.h"
 #include "store/LoggerModel.h"
@@ -19,7 +21,7 @@ class TestDatabaseController : public QObject {
 
     QString objDir() const { return QDir(env->dir()).filePath("obj"); }
 
-    static std::vector<LoggerModel> rows(DatabaseController &db) { return db.loggerModel->getAll(); }
+    static std::vector<LoggerModel> rows(DatabaseController &db) { return testBoxes(db).loggerModel->getAll(); }
 
 private Q_SLOTS:
     void init() { env = std::make_unique<TestEnv>(); }
@@ -31,20 +33,20 @@ private Q_SLOTS:
         QVERIFY(!db.isDbReady());
         bool boxesSetWhenTold = false;
         connect(&db, &DatabaseController::isDbReadyChanged, this,
-                [&] { boxesSetWhenTold = db.loggerModel.isSet() && db.categoryBox.isSet(); });
+                [&] { boxesSetWhenTold = testBoxes(db).loggerModel.isSet() && testBoxes(db).categoryBox.isSet(); });
         runTask(db.initialiseDbsIn(objDir()));
         QVERIFY(db.isDbReady());
         QVERIFY(boxesSetWhenTold);
-        QCOMPARE(db.lastCreatedTicketTotal, -1.0);
+        QCOMPARE(db.tickets().lastCreatedTicketTotal, -1.0);
     }
 
     void aBoxUsedBeforeOpeningFailsInsteadOfOpeningAStore()
     {
         DatabaseController db;
-        QVERIFY_THROWS_EXCEPTION(StoreNotInitialised, db.tickets->count());
+        QVERIFY_THROWS_EXCEPTION(StoreNotInitialised, testBoxes(db).tickets->count());
         QVERIFY_THROWS_EXCEPTION(StoreNotInitialised, db.store());
         // The audit writer swallows it: nothing stored, nothing raised.
-        db.insertLog(loggerAction::Insert, loggerArea::Tickets, Json{{"method", "x"}}, Json::object());
+        db.tickets().insertLog(loggerAction::Insert, loggerArea::Tickets, Json{{"method", "x"}}, Json::object());
         QVERIFY(!QDir(objDir()).exists());
     }
 
@@ -53,9 +55,9 @@ private Q_SLOTS:
         auto db = openGateway(*env);
         PrinterObject p;
         p.printerId = 7;
-        db->printerObjects->put(p);
-        QCOMPARE(db->printerBox->count(), qint64(1));
-        QCOMPARE(&db->printerBox.get(), &db->printerObjects.get());
+        testBoxes(db).printerObjects->put(p);
+        QCOMPARE(testBoxes(db).printerBox->count(), qint64(1));
+        QCOMPARE(&testBoxes(db).printerBox.get(), &testBoxes(db).printerObjects.get());
     }
 
     void deleteDbEmptiesEveryBoxAndStaysUsable()
@@ -64,21 +66,21 @@ private Q_SLOTS:
         runTask(db->deleteDb());  // already empty
         TicketsObject t;
         t.ticketId = "T1";
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         PrinterObject p;
-        db->printerObjects->put(p);
+        testBoxes(db).printerObjects->put(p);
         LoggerModel row;
-        db->loggerModel->put(row);
+        testBoxes(db).loggerModel->put(row);
         windcaveDataStore w;
-        db->_windcaveDataStore->put(w);
+        testBoxes(db)._windcaveDataStore->put(w);
         runTask(db->deleteDb());
-        QCOMPARE(db->tickets->count(), qint64(0));
-        QCOMPARE(db->printerBox->count(), qint64(0));
-        QCOMPARE(db->loggerModel->count(), qint64(0));
-        QCOMPARE(db->_windcaveDataStore->count(), qint64(0));
+        QCOMPARE(testBoxes(db).tickets->count(), qint64(0));
+        QCOMPARE(testBoxes(db).printerBox->count(), qint64(0));
+        QCOMPARE(testBoxes(db).loggerModel->count(), qint64(0));
+        QCOMPARE(testBoxes(db)._windcaveDataStore->count(), qint64(0));
         QVERIFY(db->isDbReady());
-        db->tickets->put(t);
-        QCOMPARE(db->tickets->count(), qint64(1));
+        testBoxes(db).tickets->put(t);
+        QCOMPARE(testBoxes(db).tickets->count(), qint64(1));
     }
 
     void toDouble_data()
@@ -121,9 +123,9 @@ private Q_SLOTS:
         for (auto it = settings.cbegin(); it != settings.cend(); ++it) runTask(Pref::setPref(it.key(), it->toString()));
         Clock::setFixedMs(1'700'000'000'123);
         auto db = openGateway(*env);
-        db->insertLog(loggerAction::Update, loggerArea::ModifierCateGory, Json{{"method", "m"}, {"name", "Down Sync"}},
+        db->tickets().insertLog(loggerAction::Update, loggerArea::ModifierCateGory, Json{{"method", "m"}, {"name", "Down Sync"}},
                       Json::object());
-        QTRY_COMPARE(db->loggerModel->count(), qint64(1));
+        QTRY_COMPARE(testBoxes(db).loggerModel->count(), qint64(1));
         const LoggerModel row = rows(*db).front();
         QCOMPARE(row.staffId, std::optional<qint64>(staff));
         QCOMPARE(row.terminalId, std::optional<qint64>(terminal));
@@ -144,18 +146,18 @@ private Q_SLOTS:
         auto db = openGateway(*env);
         const auto saved = Config::appFlavor;
         Config::appFlavor = Flavor::KDS;
-        db->insertLog(loggerAction::Insert, loggerArea::Tickets, Json{{"method", "m"}}, Json::object());
+        db->tickets().insertLog(loggerAction::Insert, loggerArea::Tickets, Json{{"method", "m"}}, Json::object());
         Config::appFlavor = saved;
-        QTRY_COMPARE(db->loggerModel->count(), qint64(1));
+        QTRY_COMPARE(testBoxes(db).loggerModel->count(), qint64(1));
         QCOMPARE(rows(*db).front().domain, QString("KDS"));
     }
 
     void auditRowNeverHoldsAStaffPin()
     {
         auto db = openGateway(*env);
-        db->insertLog(loggerAction::Update, loggerArea::Staff, Json{{"method", "insertOrUpdateStaff"}},
+        db->tickets().insertLog(loggerAction::Update, loggerArea::Staff, Json{{"method", "insertOrUpdateStaff"}},
                       Json{{"id", 3}, {"name", "Ann"}, {"pin", 1234}});
-        QTRY_COMPARE(db->loggerModel->count(), qint64(1));
+        QTRY_COMPARE(testBoxes(db).loggerModel->count(), qint64(1));
         const Json raw = Json::parse(rows(*db).front().rawData.toStdString());
         QVERIFY(!raw.contains("pin"));
         QCOMPARE(raw.value("name", ""), "Ann");

@@ -1,4 +1,6 @@
 #include "DataTestSupport.h"
+#include "data/TicketStore.h"
+#include "support/TestBoxes.h"
 #include "cart/TicketGate.h"
 #include "data/NewTicket.h"
 #include "sales/CustomerObject.h"
@@ -23,7 +25,7 @@
 // modifiers, audit rows, relays, the submission guard and the dialogs.
 class TestDatabaseCreate : public QObject {
     Q_OBJECT
-    using Creation = DatabaseController::TicketCreation;
+    using Creation = TicketStore::TicketCreation;
     std::unique_ptr<TestEnv> env;
     std::unique_ptr<DatabaseController> db;
     RecordingRelay *relay = nullptr;
@@ -76,7 +78,7 @@ class TestDatabaseCreate : public QObject {
         return l;
     }
 
-    QCoro::Task<DatabaseController::CreatedTicket> send(double total, CreateTicketOptions opts = {},
+    QCoro::Task<TicketStore::CreatedTicket> send(double total, CreateTicketOptions opts = {},
                                                         QString orderType = "takeaway",
                                                         std::optional<qint64> tableId = std::nullopt,
                                                         std::vector<OrderModel> lines = {})
@@ -107,7 +109,7 @@ class TestDatabaseCreate : public QObject {
     std::vector<LoggerModel> audit()
     {
         settle(0);
-        return db->loggerModel->getAll();
+        return testBoxes(db).loggerModel->getAll();
     }
 
 private Q_SLOTS:
@@ -149,14 +151,14 @@ private Q_SLOTS:
         QVERIFY(r.created());
         QVERIFY(r.ticketId->startsWith("3"));
 
-        const auto stored = db->tickets->getAll();
+        const auto stored = testBoxes(db).tickets->getAll();
         QCOMPARE(stored.size(), size_t(1));
         const TicketsObject &t = stored[0];
         QCOMPARE(t.ticketId, *r.ticketId);
         QCOMPARE(t.ticketStatus, std::optional<QString>("UNPAID"));
         QCOMPARE(t.shortId, std::optional<QString>("#K1"));
         QCOMPARE(t.subtotal, 12.5);
-        QCOMPARE(db->lastCreatedTicketTotal, 12.5);
+        QCOMPARE(db->tickets().lastCreatedTicketTotal, 12.5);
         QCOMPARE(t.guest, std::optional<qint64>(2));
         QCOMPARE(t.userId, std::optional<qint64>(77));
         QCOMPARE(t.isSync, std::optional<qint64>(0));
@@ -165,9 +167,9 @@ private Q_SLOTS:
         QCOMPARE(t.agreedDeliveryTime, std::optional<qint64>(1234));
         QVERIFY(t.transId && !t.transId->isEmpty());
 
-        const auto lines = db->orders->getAll();
+        const auto lines = testBoxes(db).orders->getAll();
         QCOMPARE(lines.size(), size_t(2));
-        const auto mods = db->orderModifier->getAll();
+        const auto mods = testBoxes(db).orderModifier->getAll();
         QCOMPARE(mods.size(), size_t(2));
         // One running index over lines and modifiers in cart order.
         QVERIFY(lines[0].orderId.endsWith("0"));
@@ -216,9 +218,9 @@ private Q_SLOTS:
 
     void createOrdersSharesOneBatchPerCall()
     {
-        runTask(db->createOrders(5, 1, {cartLine(1, 2, 1), cartLine(2, 3, 1)}, 3, "T1", 77));
-        runTask(db->createOrders(5, 0, {cartLine(3, 4, 1)}, 3, "T1", 77));
-        const auto lines = db->orders->getAll();
+        runTask(db->tickets().createOrders(5, 1, {cartLine(1, 2, 1), cartLine(2, 3, 1)}, 3, "T1", 77));
+        runTask(db->tickets().createOrders(5, 0, {cartLine(3, 4, 1)}, 3, "T1", 77));
+        const auto lines = testBoxes(db).orders->getAll();
         QCOMPARE(lines.size(), size_t(3));
         QCOMPARE(lines[0].batch, lines[1].batch);
         QVERIFY(lines[2].batch != lines[0].batch);
@@ -255,8 +257,8 @@ private Q_SLOTS:
         QCOMPARE(second.created(), secondStored);
         QCOMPARE(second.doubleSubmission(), !secondStored);
         QCOMPARE(second.ticketId.has_value(), secondStored);
-        QCOMPARE(db->tickets->count(), qint64(secondStored ? 2 : 1));
-        QCOMPARE(db->orders->count(), qint64(secondStored ? 2 : 1));
+        QCOMPARE(testBoxes(db).tickets->count(), qint64(secondStored ? 2 : 1));
+        QCOMPARE(testBoxes(db).orders->count(), qint64(secondStored ? 2 : 1));
     }
 
     void refusedSubmissionCanBeSentAgain()
@@ -281,10 +283,10 @@ private Q_SLOTS:
         if (when == "stored") {
             TicketsObject t;
             t.ticketId = "WK42";
-            db->tickets->put(t);
+            testBoxes(db).tickets->put(t);
             const auto r = runTask(send(5, opts));
             QVERIFY(r.doubleSubmission());
-            QCOMPARE(db->orders->count(), qint64(0));
+            QCOMPARE(testBoxes(db).orders->count(), qint64(0));
             return;
         }
         // The first waits for its table while the second arrives.
@@ -295,8 +297,8 @@ private Q_SLOTS:
         if (when == "after") QVERIFY(runTask(std::move(first)).created());
         QVERIFY(runTask(send(5, opts, "dining")).doubleSubmission());
         if (when == "overlap") QVERIFY(runTask(std::move(first)).created());
-        QCOMPARE(db->tickets->count(), qint64(1));
-        QCOMPARE(db->tickets->getAll()[0].ticketId, QString("WK42"));
+        QCOMPARE(testBoxes(db).tickets->count(), qint64(1));
+        QCOMPARE(testBoxes(db).tickets->getAll()[0].ticketId, QString("WK42"));
         // A different online order with the same total is its own ticket.
         QVERIFY(runTask(send(5, {.ticketId = QString("K43")}, "dining")).created());
     }
@@ -374,16 +376,16 @@ private Q_SLOTS:
         const auto r = runTask(send(total, {}, orderType, std::nullopt, {cartLine(1, lineRate, 1)}));
         QCOMPARE(int(r.outcome), outcome);
         if (outcome != int(Creation::Created)) {
-            QCOMPARE(db->tickets->count(), qint64(0));
-            QCOMPARE(db->orders->count(), qint64(0));
+            QCOMPARE(testBoxes(db).tickets->count(), qint64(0));
+            QCOMPARE(testBoxes(db).orders->count(), qint64(0));
             QCOMPARE(dialogs->asked.size(), size_t(1));
             QVERIFY(dialogs->asked[0].is<ShowAlertAsk>());
             QCOMPARE(dialogs->asked[0].as<ShowAlertAsk>()->title.text, title);
             QCOMPARE(dialogs->asked[0].message, message);
         } else {
             QVERIFY(dialogs->asked.empty());
-            QCOMPARE(db->tickets->count(), qint64(1));
-            if (customer > 0) QCOMPARE(db->tickets->getAll()[0].customerId, std::optional<QString>("C9"));
+            QCOMPARE(testBoxes(db).tickets->count(), qint64(1));
+            if (customer > 0) QCOMPARE(testBoxes(db).tickets->getAll()[0].customerId, std::optional<QString>("C9"));
         }
     }
 
@@ -459,19 +461,19 @@ private Q_SLOTS:
         tables->table = 4;
         NewTicket in = ticketOf(total, {.cartToken = QString("cart-1")}, orderType, std::nullopt, {cartLine(1, lineRate, 1)});
         const auto r = throughTheGate ? runTask(TicketGate::createTicket(*db, in, TicketGate::Asking::Nobody))
-                                      : runTask(db->createTicket(in));
+                                      : runTask(db->tickets().createTicket(in));
         QCOMPARE(int(r.outcome), outcome);
         QVERIFY(!r.ticketId);
         QCOMPARE(customers->opened + tables->opened + tables->keypads, 0);
         QVERIFY(dialogs->asked.empty());
-        QCOMPARE(db->tickets->count(), qint64(0));
-        QCOMPARE(db->orders->count(), qint64(0));
+        QCOMPARE(testBoxes(*db).tickets->count(), qint64(0));
+        QCOMPARE(testBoxes(db).orders->count(), qint64(0));
         // A refusal gives the cart back: sent as it should be, it is stored.
         in.customerId = QString("C1");
         in.tableId = 4;
         in.total = 5;
         in.lines = {cartLine(1, 5, 1)};
-        QVERIFY(runTask(db->createTicket(in)).created());
+        QVERIFY(runTask(db->tickets().createTicket(in)).created());
     }
 
     // A second tap while the cashier is still in the customer form is the
@@ -496,8 +498,8 @@ private Q_SLOTS:
         QVERIFY(runTask(std::move(first)).created());
         QCOMPARE(picker->opened, 1);
         QVERIFY(dialogs->asked.empty());
-        QCOMPARE(db->tickets->count(), qint64(1));
-        QCOMPARE(db->tickets->getAll()[0].customerId, std::optional<QString>("C9"));
+        QCOMPARE(testBoxes(*db).tickets->count(), qint64(1));
+        QCOMPARE(testBoxes(*db).tickets->getAll()[0].customerId, std::optional<QString>("C9"));
     }
 
     void diningTable_data()
@@ -536,7 +538,7 @@ private Q_SLOTS:
         for (const char *name : {"Bar", "Temporary", "Temp 2"}) {
             TableModelObject t;
             t.name = name;
-            db->table->put(t);  // ids 1, 2, 3
+            testBoxes(db).table->put(t);  // ids 1, 2, 3
         }
         runTask(Pref::setPrefBool("DISABLE_TABLE_COVER", !askCover));
         FakeTables *tables = nullptr;
@@ -555,14 +557,14 @@ private Q_SLOTS:
         }
         if (!created) {
             QCOMPARE(int(r.outcome), int(Creation::NoTable));
-            QCOMPARE(db->tickets->count(), qint64(0));
+            QCOMPARE(testBoxes(db).tickets->count(), qint64(0));
             QCOMPARE(dialogs->asked.size(), size_t(1));
             QVERIFY(dialogs->asked[0].is<AlertAlertAsk>());
             QCOMPARE(dialogs->asked[0].message, QString("Something went wrong"));
             return;
         }
         QVERIFY(dialogs->asked.empty());
-        const TicketsObject t = db->tickets->getAll()[0];
+        const TicketsObject t = testBoxes(db).tickets->getAll()[0];
         QCOMPARE(t.tableId, table < 0 ? std::nullopt : std::optional<qint64>(table));
         QCOMPARE(t.guest, std::optional<qint64>(guest));
     }

@@ -1,4 +1,7 @@
 #include "DataTestSupport.h"
+#include "data/UpkeepStore.h"
+#include "data/TicketStore.h"
+#include "support/TestBoxes.h"
 #include "catalogue/ProductObject.h"
 #include "sales/CustomerObject.h"
 #include "sales/OrderModel.h"
@@ -32,7 +35,7 @@ class TestDatabaseDiagnosis : public QObject {
         t.customerId = customer;
         t.isSync = 1;
         t.transId = "t-old";
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
     }
     void storeLine(const QString &ticket, const QString &id)
     {
@@ -47,7 +50,7 @@ class TestDatabaseDiagnosis : public QObject {
         o.isSync = 1;
         o.transId = "old";
         o.editedTerminal = 2;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
     }
     void storeModifier(const QString &orderId, const QString &key, qint64 modifierId)
     {
@@ -59,7 +62,7 @@ class TestDatabaseDiagnosis : public QObject {
         m.price = 0.5;
         m.modifier = "old";
         m.isSync = 1;
-        db->orderModifier->put(m);
+        testBoxes(db).orderModifier->put(m);
     }
     void storeCustomer(const QString &id)
     {
@@ -67,7 +70,7 @@ class TestDatabaseDiagnosis : public QObject {
         c.customerId = id;
         c.name = "Ann";
         c.isSync = 1;
-        db->customer->put(c);
+        testBoxes(db).customer->put(c);
     }
     void storePayment(const QString &id, const QString &ticket, double amount)
     {
@@ -76,28 +79,28 @@ class TestDatabaseDiagnosis : public QObject {
         r.ticketId = ticket;
         r.amount = amount;
         r.isSync = 1;
-        db->paymentRecord->put(r);
+        testBoxes(db).paymentRecord->put(r);
     }
     TicketsObject ticket(const QString &id)
     {
-        return *db->tickets->query(TicketsObject_::ticketId.equals(id)).build().findFirst();
+        return *testBoxes(db).tickets->query(TicketsObject_::ticketId.equals(id)).build().findFirst();
     }
     OrderObject line(const QString &id)
     {
-        return *db->orders->query(OrderObject_::orderId.equals(id)).build().findFirst();
+        return *testBoxes(db).orders->query(OrderObject_::orderId.equals(id)).build().findFirst();
     }
     PaymentRecordObject payment(const QString &id)
     {
-        return *db->paymentRecord->query(PaymentRecordObject_::recordId.equals(id)).build().findFirst();
+        return *testBoxes(db).paymentRecord->query(PaymentRecordObject_::recordId.equals(id)).build().findFirst();
     }
     CustomerObject customer(const QString &id)
     {
-        return *db->customer->query(CustomerObject_::customerId.equals(id)).build().findFirst();
+        return *testBoxes(db).customer->query(CustomerObject_::customerId.equals(id)).build().findFirst();
     }
     Json cartLines(const QString &ticketId)
     {
         Json out = Json::array();
-        for (const OrderModel &m : db->getTickets(ticketId)) out.push_back(m.toJson());
+        for (const OrderModel &m : db->tickets().getTickets(ticketId)) out.push_back(m.toJson());
         return out;
     }
     // What the terminal would have answered to "WHOLE_TICKET" for T1.
@@ -113,11 +116,11 @@ class TestDatabaseDiagnosis : public QObject {
     Json snapshot()
     {
         Json s = Json::array();
-        for (const auto &r : db->tickets->getAll()) s.push_back(r.toJson());
-        for (const auto &r : db->orders->getAll()) s.push_back(r.toJson());
-        for (const auto &r : db->orderModifier->getAll()) s.push_back(r.toJson());
-        for (const auto &r : db->customer->getAll()) s.push_back(r.toJson());
-        for (const auto &r : db->paymentRecord->getAll()) s.push_back(r.toJson());
+        for (const auto &r : testBoxes(db).tickets->getAll()) s.push_back(r.toJson());
+        for (const auto &r : testBoxes(db).orders->getAll()) s.push_back(r.toJson());
+        for (const auto &r : testBoxes(db).orderModifier->getAll()) s.push_back(r.toJson());
+        for (const auto &r : testBoxes(db).customer->getAll()) s.push_back(r.toJson());
+        for (const auto &r : testBoxes(db).paymentRecord->getAll()) s.push_back(r.toJson());
         return s;
     }
     // The error a task ended with, empty when it succeeded.
@@ -152,7 +155,7 @@ class TestDatabaseDiagnosis : public QObject {
     QString quantitiesOfA1()
     {
         QStringList out;
-        for (const auto &m : db->orderModifier->query(OrderModifierObject_::orderId.equals("a1")).build().find())
+        for (const auto &m : testBoxes(db).orderModifier->query(OrderModifierObject_::orderId.equals("a1")).build().find())
             out << m.ordermodifierId + "=" + QString::number(m.modifierCount);
         return out.join(',');
     }
@@ -170,7 +173,7 @@ private Q_SLOTS:
         p.name = "Tea";
         p.cost = 0.0;  // as downloaded, so that its JSON form reads back
         p.createdAt = p.updatedAt = DateValue::fromEpochMs(kNow);
-        db->products->put(p);
+        testBoxes(db).products->put(p);
         storeTicket("T1", QString("c1"));
         storeTicket("T2", std::nullopt);
         storeLine("T1", "a1");
@@ -232,11 +235,11 @@ private Q_SLOTS:
             message["getOrders"] = Json::object();
         }
         const Json before = snapshot();
-        const QString error = errorOf(db->applyDiagnosisPatch(message));
+        const QString error = errorOf(db->upkeep().applyDiagnosisPatch(message));
         QVERIFY2(error.contains(why), qPrintable(error));
         QCOMPARE(QString::fromStdString(snapshot().dump()), QString::fromStdString(before.dump()));
         QTest::qWait(20);  // an audit row or relay behind the caller would be there by now
-        QCOMPARE(db->loggerModel->count(), qint64(0));
+        QCOMPARE(testBoxes(db).loggerModel->count(), qint64(0));
         QVERIFY(relay->frames.isEmpty());
     }
 
@@ -263,9 +266,9 @@ private Q_SLOTS:
 
         QMap<quint32, int> commits;
         connect(&db->store(), &objectstore::Store::changed, this, [&](quint32 entity) { ++commits[entity]; });
-        QCOMPARE(errorOf(db->applyDiagnosisPatch(message)), QString());
-        for (quint32 entity : {db->tickets->entityId(), db->orders->entityId(), db->orderModifier->entityId(),
-                               db->customer->entityId(), db->paymentRecord->entityId()})
+        QCOMPARE(errorOf(db->upkeep().applyDiagnosisPatch(message)), QString());
+        for (quint32 entity : {testBoxes(db).tickets->entityId(), testBoxes(db).orders->entityId(), testBoxes(db).orderModifier->entityId(),
+                               testBoxes(db).customer->entityId(), testBoxes(db).paymentRecord->entityId()})
             QCOMPARE(commits.value(entity), 1);
 
         const TicketsObject t = ticket("T1");
@@ -288,9 +291,9 @@ private Q_SLOTS:
         }
         QVERIFY(line("a1").transId != line("a2").transId);
         QCOMPARE(line("a1").productCount, 3.0);
-        QCOMPARE(db->orders->count(), qint64(3));  // "zz" is not added
+        QCOMPARE(testBoxes(db).orders->count(), qint64(3));  // "zz" is not added
         QCOMPARE(quantitiesOfA1(), QString("m1=4,m2=1,m3=1"));
-        for (const auto &m : db->orderModifier->query(OrderModifierObject_::orderId.equals("a1")).build().find())
+        for (const auto &m : testBoxes(db).orderModifier->query(OrderModifierObject_::orderId.equals("a1")).build().find())
             QCOMPARE(m.isSync, qint64(0));
         QCOMPARE(line("b1").isSync, qint64(1));
 
@@ -304,7 +307,7 @@ private Q_SLOTS:
         QCOMPARE(payment("r2").amount, 5.0);
 
         QTRY_COMPARE(relay->frames.size(), 4);  // ticket, two lines, customer
-        QTRY_COMPARE(db->loggerModel->count(), qint64(8));  // 1 + 2 + 3 + 1 + 1
+        QTRY_COMPARE(testBoxes(db).loggerModel->count(), qint64(8));  // 1 + 2 + 3 + 1 + 1
     }
 
     void patchOfATicketNotStoredAddsIt()
@@ -317,29 +320,29 @@ private Q_SLOTS:
         lines[0]["id"] = "new1";
         lines.erase(1);
         const Json message{{"tickets", t9.toJson()}, {"getOrders", lines}, {"paymentRecord", Json::array()}};
-        QCOMPARE(errorOf(db->applyDiagnosisPatch(message)), QString());
+        QCOMPARE(errorOf(db->upkeep().applyDiagnosisPatch(message)), QString());
         QCOMPARE(ticket("T9").isSync, std::optional<qint64>(0));
-        QCOMPARE(db->orders->count(), qint64(3));
-        QTRY_COMPARE(db->loggerModel->count(), qint64(2));  // the ticket, and the (empty) payment records
+        QCOMPARE(testBoxes(db).orders->count(), qint64(3));
+        QTRY_COMPARE(testBoxes(db).loggerModel->count(), qint64(2));  // the ticket, and the (empty) payment records
     }
 
     void eachRepairChecksItsOwnPart()
     {
         const Json before = snapshot();
-        QVERIFY(fails(db->updateTicketFromDiagnosis("T2", ticket("T1"))));
+        QVERIFY(fails(db->upkeep().updateTicketFromDiagnosis("T2", ticket("T1"))));
         PaymentRecordObject moved = payment("r2");
         moved.ticketId = "T1";
-        QVERIFY(fails(db->updatePaymentRecordsFromDiagnosis({payment("r1"), moved})));
-        QVERIFY(fails(db->updateCustomerFromDiagnosis("c1", customer("c2"))));
+        QVERIFY(fails(db->upkeep().updatePaymentRecordsFromDiagnosis({payment("r1"), moved})));
+        QVERIFY(fails(db->upkeep().updateCustomerFromDiagnosis("c1", customer("c2"))));
         OrderModel foreign;
         foreign.id = "b1";
-        QVERIFY(fails(db->updateOrderObjectsFromDiagnosis("T1", {foreign})));
+        QVERIFY(fails(db->upkeep().updateOrderObjectsFromDiagnosis("T1", {foreign})));
         QCOMPARE(QString::fromStdString(snapshot().dump()), QString::fromStdString(before.dump()));
 
         CustomerObject unknown;
         unknown.customerId = "c9";
-        QCOMPARE(errorOf(db->updateCustomerFromDiagnosis("c9", unknown)), QString());  // not held here: not added
-        QCOMPARE(db->customer->count(), qint64(2));
+        QCOMPARE(errorOf(db->upkeep().updateCustomerFromDiagnosis("c9", unknown)), QString());  // not held here: not added
+        QCOMPARE(testBoxes(db).customer->count(), qint64(2));
     }
 
     void modifierMatching_data()
@@ -359,10 +362,10 @@ private Q_SLOTS:
         QFETCH(QString, received);
         QFETCH(QString, expected);
         const QString before = quantitiesOfA1();
-        const bool refused = fails(db->updateOrderModifiersFromDiagnosis("a1", modifiers(received)));
+        const bool refused = fails(db->upkeep().updateOrderModifiersFromDiagnosis("a1", modifiers(received)));
         QCOMPARE(refused, expected == "refused");
         QCOMPARE(quantitiesOfA1(), refused ? before : expected);
-        for (const auto &m : db->orderModifier->getAll()) {
+        for (const auto &m : testBoxes(db).orderModifier->getAll()) {
             const bool changed = m.modifier == "new";
             QCOMPARE(m.isSync, changed ? qint64(0) : qint64(1));
             if (changed) QCOMPARE(m.price, 0.75);

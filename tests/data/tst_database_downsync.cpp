@@ -1,4 +1,7 @@
 #include "DataTestSupport.h"
+#include "data/PeopleStore.h"
+#include "data/DownloadStore.h"
+#include "support/TestBoxes.h"
 #include "catalogue/CategoryAvailability.h"
 #include "catalogue/CategoryObject.h"
 #include "catalogue/ModifierCategoryObject.h"
@@ -23,7 +26,7 @@ class TestDatabaseDownsync : public QObject {
     qint64 auditRows(const std::string &method)
     {
         qint64 n = 0;
-        for (const LoggerModel &row : db->loggerModel->getAll()) {
+        for (const LoggerModel &row : testBoxes(db).loggerModel->getAll()) {
             const Json meta = Json::parse(row.metaData.value_or("{}").toStdString());
             n += meta.value("method", "") == method;
         }
@@ -95,35 +98,35 @@ private Q_SLOTS:
         CategoryObject c;
         c.catId = 9;
         c.catName = "Drinks";
-        if (storedBefore) db->categoryBox->put(c);
+        if (storedBefore) testBoxes(db).categoryBox->put(c);
         PrinterObject p;
         p.printerId = 1;
         p.associatedCategory = before;
         p.isSync = 1;
-        db->printerObjects->put(p);
+        testBoxes(db).printerObjects->put(p);
         PrinterObject none = p;
         none.id = 0;
         none.printerId = 2;
         none.associatedCategory.reset();
-        db->printerObjects->put(none);
+        testBoxes(db).printerObjects->put(none);
         c.isDelete = deleted ? 1 : 0;
         c.catName = "Drinks and more";
-        runTask(db->insertCategory({c}));
-        const PrinterObject stored = *db->printerObjects->get(p.id);
+        runTask(db->downloads().insertCategory({c}));
+        const PrinterObject stored = *testBoxes(db).printerObjects->get(p.id);
         QCOMPARE(stored.associatedCategory, std::optional<QString>(after));
         QCOMPARE(stored.isSync, qint64(after == before ? 1 : 0));  // a new list goes up with the printers
-        QVERIFY(!db->printerObjects->get(none.id)->associatedCategory);
-        QCOMPARE(db->categoryBox->get(9)->catName, QString("Drinks and more"));
+        QVERIFY(!testBoxes(db).printerObjects->get(none.id)->associatedCategory);
+        QCOMPARE(testBoxes(db).categoryBox->get(9)->catName, QString("Drinks and more"));
         QTRY_COMPARE(auditRows("insertCategory"), qint64(after == before ? 1 : 2));
     }
 
     void aFailedStoreStoresNothing()
     {
-        db->products->put(product(1, "Old tea"));
+        testBoxes(db).products->put(product(1, "Old tea"));
         refuseRow("ProductObject", 3);
-        QVERIFY(fails(db->insertProducts({product(1, "Tea"), product(2, "Cake"), product(3, "Soup")})));
-        QCOMPARE(db->products->count(), qint64(1));
-        QCOMPARE(db->products->get(1)->name, QString("Old tea"));
+        QVERIFY(fails(db->downloads().insertProducts({product(1, "Tea"), product(2, "Cake"), product(3, "Soup")})));
+        QCOMPARE(testBoxes(db).products->count(), qint64(1));
+        QCOMPARE(testBoxes(db).products->get(1)->name, QString("Old tea"));
         QTest::qWait(20);  // an audit row would be there by now
         QCOMPARE(auditRows("insertProducts"), qint64(0));
     }
@@ -134,24 +137,24 @@ private Q_SLOTS:
         PrinterObject p;
         p.printerId = 1;
         p.associatedCategory = "[3]";
-        db->printerObjects->put(p);
+        testBoxes(db).printerObjects->put(p);
         CategoryObject fine;
         fine.catId = 8;
         CategoryObject refused;
         refused.catId = 9;
-        QVERIFY(fails(db->insertCategory({fine, refused})));
-        QCOMPARE(db->categoryBox->count(), qint64(0));
-        QCOMPARE(db->printerObjects->get(p.id)->associatedCategory, std::optional<QString>("[3]"));
+        QVERIFY(fails(db->downloads().insertCategory({fine, refused})));
+        QCOMPARE(testBoxes(db).categoryBox->count(), qint64(0));
+        QCOMPARE(testBoxes(db).printerObjects->get(p.id)->associatedCategory, std::optional<QString>("[3]"));
     }
 
     void storingAListTwiceKeepsOneRowPerId()
     {
-        runTask(db->insertProducts({product(1, "Tea"), product(2, "Cake")}));
-        runTask(db->insertProducts({product(1, "Tea"), product(2, "Cake, deleted")}));
-        QCOMPARE(db->products->count(), qint64(2));
-        QCOMPARE(db->products->get(2)->name, QString("Cake, deleted"));
+        runTask(db->downloads().insertProducts({product(1, "Tea"), product(2, "Cake")}));
+        runTask(db->downloads().insertProducts({product(1, "Tea"), product(2, "Cake, deleted")}));
+        QCOMPARE(testBoxes(db).products->count(), qint64(2));
+        QCOMPARE(testBoxes(db).products->get(2)->name, QString("Cake, deleted"));
         QTRY_COMPARE(auditRows("insertProducts"), qint64(2));
-        const Json meta = Json::parse(db->loggerModel->getAll().front().metaData->toStdString());
+        const Json meta = Json::parse(testBoxes(db).loggerModel->getAll().front().metaData->toStdString());
         QCOMPARE(meta, (Json{{"method", "insertProducts"}, {"name", "Down Sync"}}));
     }
 
@@ -159,63 +162,63 @@ private Q_SLOTS:
     {
         CategoryAvailability rule;
         rule.id = 4;
-        db->categoryAvailabilty->put(rule);
-        db->insertCategoryAvalability({});
-        QCOMPARE(db->categoryAvailabilty->count(), qint64(0));
+        testBoxes(db).categoryAvailabilty->put(rule);
+        db->downloads().insertCategoryAvalability({});
+        QCOMPARE(testBoxes(db).categoryAvailabilty->count(), qint64(0));
 
-        runTask(db->insertSurcharge(std::nullopt));
-        QCOMPARE(db->surchargeBox->count(), qint64(0));
+        runTask(db->downloads().insertSurcharge(std::nullopt));
+        QCOMPARE(testBoxes(db).surchargeBox->count(), qint64(0));
         QTRY_COMPARE(auditRows("insertSurcharge"), qint64(1));
 
         ModifierCategoryObject group;
         group.id = group.modicatId = 7;
         group.modifierscategoriesName = "Milk";
-        db->modifierCategory->put(group);
+        testBoxes(db).modifierCategory->put(group);
         group.id = 0;  // matched by its key, not by the id it came with
         group.modifierscategoriesName = "Milks";
-        runTask(db->insertOrUpdateModifierCategory({group}));
-        QCOMPARE(db->modifierCategory->count(), qint64(1));
-        QCOMPARE(db->modifierCategory->get(7)->modifierscategoriesName, QString("Milks"));
+        runTask(db->downloads().insertOrUpdateModifierCategory({group}));
+        QCOMPARE(testBoxes(db).modifierCategory->count(), qint64(1));
+        QCOMPARE(testBoxes(db).modifierCategory->get(7)->modifierscategoriesName, QString("Milks"));
 
         PrinterObject printer;
         printer.printerId = 5;
         printer.printerName = "Bar";
-        db->printerObjects->put(printer);
+        testBoxes(db).printerObjects->put(printer);
         printer.printerName = "Bar 2";
-        runTask(db->insertPrinter(printer));
-        QCOMPARE(db->printerObjects->count(), qint64(1));
-        QCOMPARE(runTask(db->getPrinterById(qint64(5)))->printerName, QString("Bar 2"));
+        runTask(db->downloads().insertPrinter(printer));
+        QCOMPARE(testBoxes(db).printerObjects->count(), qint64(1));
+        QCOMPARE(runTask(db->people().getPrinterById(qint64(5)))->printerName, QString("Bar 2"));
     }
 
     void staffDownloadHashesPins()
     {
-        runTask(db->insertOrUpdateStaff(Json::array({staffRow(1, 1234)})));
-        const StaffObject s = *db->staff->get(1);
+        runTask(db->downloads().insertOrUpdateStaff(Json::array({staffRow(1, 1234)})));
+        const StaffObject s = *testBoxes(db).staff->get(1);
         QVERIFY(s.pin != 1234);
-        QCOMPARE(s.pin, db->pinHasher->hash(1234));
-        QCOMPARE(StaffObject::findByTypedPin(*db->staff, *db->pinHasher, "1234")->id, qint64(1));
-        QCOMPARE(runTask(db->getCurrentUser(1234))->id, qint64(1));
+        QCOMPARE(s.pin, testBoxes(db).pinHasher->hash(1234));
+        QCOMPARE(StaffObject::findByTypedPin(*testBoxes(db).staff, *testBoxes(db).pinHasher, "1234")->id, qint64(1));
+        QCOMPARE(runTask(db->people().getCurrentUser(1234))->id, qint64(1));
 
         // One unreadable row stores nothing of its list.
-        QVERIFY(fails(db->insertOrUpdateStaff(Json::array({staffRow(2, 1111), staffRow(3, "2222")}))));
-        QVERIFY(fails(db->insertOrUpdateStaff(Json::object())));
-        QCOMPARE(db->staff->count(), qint64(1));
+        QVERIFY(fails(db->downloads().insertOrUpdateStaff(Json::array({staffRow(2, 1111), staffRow(3, "2222")}))));
+        QVERIFY(fails(db->downloads().insertOrUpdateStaff(Json::object())));
+        QCOMPARE(testBoxes(db).staff->count(), qint64(1));
     }
 
     void productCompletionMarksOnlyWhatWasSent()
     {
-        db->products->put(product(1, "Tea", 0));
-        db->products->put(product(2, "Cake", 0));
-        db->products->put(product(3, "Soup", 0));
-        std::vector<ProductObject> sent = runTask(db->unSyncProducts());
+        testBoxes(db).products->put(product(1, "Tea", 0));
+        testBoxes(db).products->put(product(2, "Cake", 0));
+        testBoxes(db).products->put(product(3, "Soup", 0));
+        std::vector<ProductObject> sent = runTask(db->downloads().unSyncProducts());
         QCOMPARE(sent.size(), std::size_t(3));
         sent.pop_back();                           // Soup was not in this upload
-        db->products->put(product(2, "Cake!", 0));  // edited while the upload ran
-        runTask(db->completeProductUpSync(sent));
-        QCOMPARE(db->products->get(1)->is_sync, std::optional<qint64>(1));
-        QCOMPARE(db->products->get(2)->is_sync, std::optional<qint64>(0));
-        QCOMPARE(db->products->get(3)->is_sync, std::optional<qint64>(0));
-        QCOMPARE(runTask(db->unSyncProducts()).size(), std::size_t(2));
+        testBoxes(db).products->put(product(2, "Cake!", 0));  // edited while the upload ran
+        runTask(db->downloads().completeProductUpSync(sent));
+        QCOMPARE(testBoxes(db).products->get(1)->is_sync, std::optional<qint64>(1));
+        QCOMPARE(testBoxes(db).products->get(2)->is_sync, std::optional<qint64>(0));
+        QCOMPARE(testBoxes(db).products->get(3)->is_sync, std::optional<qint64>(0));
+        QCOMPARE(runTask(db->downloads().unSyncProducts()).size(), std::size_t(2));
     }
 
     void auditRowsMarkedOnlyWhenTaken_data()
@@ -237,17 +240,17 @@ private Q_SLOTS:
         for (qint64 time : {1, 2, 3}) {
             LoggerModel row;
             row.time = time;
-            db->loggerModel->put(row);
+            testBoxes(db).loggerModel->put(row);
         }
-        const std::vector<LoggerModel> batch = runTask(db->unsyncLogger());
+        const std::vector<LoggerModel> batch = runTask(db->downloads().unsyncLogger());
         QCOMPARE(batch.size(), std::size_t(3));
-        db->loggerModel->remove(batch[0].id);  // purged while the upload ran
-        QCOMPARE(db->markAsSynced(batch, status, body), marked);
+        testBoxes(db).loggerModel->remove(batch[0].id);  // purged while the upload ran
+        QCOMPARE(db->downloads().markAsSynced(batch, status, body), marked);
         // The marks are written one after another, the purged row's first: once
         // the others are in, its write is over too, however slow the machine.
-        QTRY_COMPARE_WITH_TIMEOUT(runTask(db->unsyncLogger()).size(), std::size_t(marked ? 0 : 2), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(runTask(db->downloads().unsyncLogger()).size(), std::size_t(marked ? 0 : 2), 10000);
         QTest::qWait(50);  // unmarked: a write bringing the purged row back would be done by now
-        QCOMPARE(db->loggerModel->count(), qint64(2));  // the purged row is not brought back
+        QCOMPARE(testBoxes(db).loggerModel->count(), qint64(2));  // the purged row is not brought back
     }
 };
 

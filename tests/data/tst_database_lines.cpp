@@ -1,4 +1,6 @@
 #include "DataTestSupport.h"
+#include "data/TicketStore.h"
+#include "support/TestBoxes.h"
 #include "catalogue/ProductObject.h"
 #include "sales/OrderModel.h"
 #include "sales/OrderModifierObject.h"
@@ -62,7 +64,7 @@ class TestDatabaseLines : public QObject {
         o.isSync = 1;
         o.transId = "old";
         o.batch = "b";
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
         return o;
     }
     void storeModifier(const QString &orderId, const QString &key, qint64 modifierId, qint64 quantity, double price)
@@ -76,15 +78,15 @@ class TestDatabaseLines : public QObject {
         m.price = price;
         m.modifier = "mod" + QString::number(modifierId);
         m.isSync = 1;
-        db->orderModifier->put(m);
+        testBoxes(db).orderModifier->put(m);
     }
     OrderObject line(const QString &id)
     {
-        return *db->orders->query(OrderObject_::orderId.equals(id)).build().findFirst();
+        return *testBoxes(db).orders->query(OrderObject_::orderId.equals(id)).build().findFirst();
     }
     std::vector<OrderModifierObject> modifiersOf(const QString &orderId)
     {
-        return db->orderModifier->query(OrderModifierObject_::orderId.equals(orderId)).build().find();
+        return testBoxes(db).orderModifier->query(OrderModifierObject_::orderId.equals(orderId)).build().find();
     }
     static QList<qint64> parseInts(const QString &text)
     {
@@ -111,7 +113,7 @@ private Q_SLOTS:
         ProductObject p;
         p.id = 1;
         p.name = "Tea";
-        db->products->put(p);
+        testBoxes(db).products->put(p);
         runTask(Pref::setPref("TERMINAL_ID", "7"));
     }
     void cleanup()
@@ -152,24 +154,24 @@ private Q_SLOTS:
         const QList<double> p = parseReals(prices);
         for (int i = 0; i < q.size(); ++i) storeModifier("L", "m" + QString::number(i), 10 + i, q[i], p[i]);
 
-        const std::vector<OrderModel> before = db->getTickets("T1");
-        const double total = DatabaseController::getTotal(before);
+        const std::vector<OrderModel> before = db->tickets().getTickets("T1");
+        const double total = TicketStore::getTotal(before);
         const OrderModel cart = before[0];
-        runTask(db->createNewOrderUpdate(cart, stay));
-        const std::optional<OrderModel> part = runTask(db->createNewOrder(cart, count - stay));
+        runTask(db->tickets().createNewOrderUpdate(cart, stay));
+        const std::optional<OrderModel> part = runTask(db->tickets().createNewOrder(cart, count - stay));
         QVERIFY(part);
 
-        const std::vector<OrderModel> after = db->getTickets("T1");
+        const std::vector<OrderModel> after = db->tickets().getTickets("T1");
         QCOMPARE(after.size(), size_t(2));
-        QVERIFY2(Money::equal(DatabaseController::getTotal(after), total),
-                 qPrintable(QString("%1 became %2").arg(total).arg(DatabaseController::getTotal(after))));
+        QVERIFY2(Money::equal(TicketStore::getTotal(after), total),
+                 qPrintable(QString("%1 became %2").arg(total).arg(TicketStore::getTotal(after))));
         // The part divided off costs what the split selection charged for its
         // units: their share of the modifiers and the whole note price.
         const double moved = count - stay;
         double selection = rate * moved - discount * (rate * moved) / 100 + notePrice;
         for (int i = 0; i < q.size(); ++i) selection += p[i] * q[i] / count * moved;
         const OrderModel &stored = *part;
-        QVERIFY(Money::equal(DatabaseController::getTotal({stored}), selection));
+        QVERIFY(Money::equal(TicketStore::getTotal({stored}), selection));
         QCOMPARE(line("L").productCount, stay);
     }
 
@@ -181,9 +183,9 @@ private Q_SLOTS:
         storeModifier("L", "m0", 5, 3, 0.5);   // one per unit
         storeModifier("L", "m1", 6, 1, 0.9);   // one for the line
         storeModifier("L", "m2", 7, 1, 0.0);   // a free instruction
-        const OrderModel cart = db->getTickets("T1")[0];
-        runTask(db->createNewOrderUpdate(cart, 1));
-        const OrderModel part = *runTask(db->createNewOrder(cart, 2));
+        const OrderModel cart = db->tickets().getTickets("T1")[0];
+        runTask(db->tickets().createNewOrderUpdate(cart, 1));
+        const OrderModel part = *runTask(db->tickets().createNewOrder(cart, 2));
 
         QVERIFY(part.id->startsWith("7"));  // this terminal's prefix, not the line's terminal 2
         QVERIFY(*part.id != "L");
@@ -231,11 +233,11 @@ private Q_SLOTS:
     {
         OrderModel cart;
         cart.count = 2;
-        QVERIFY(!runTask(db->createNewOrder(cart, 1)));  // a null id looks for "0"
+        QVERIFY(!runTask(db->tickets().createNewOrder(cart, 1)));  // a null id looks for "0"
         cart.id = "nope";
-        runTask(db->createNewOrderUpdate(cart, 1));
-        QCOMPARE(db->orders->count(), qint64(0));
-        QCOMPARE(db->orderModifier->count(), qint64(0));
+        runTask(db->tickets().createNewOrderUpdate(cart, 1));
+        QCOMPARE(testBoxes(db).orders->count(), qint64(0));
+        QCOMPARE(testBoxes(db).orderModifier->count(), qint64(0));
     }
 
     void kitchenMarksSkipLinesNotStored()
@@ -245,14 +247,14 @@ private Q_SLOTS:
         for (const char *id : {"a", "c"}) {
             OrderObject o = line(id);
             o.kotPrint = 0;
-            db->orders->put(o);
+            testBoxes(db).orders->put(o);
         }
         OrderModel a, b, c;
         a.id = "a";
         b.id = "b";
         c.id = "c";
         Clock::setFixedMs(1'800'000'000'000);
-        runTask(db->setOrderPrinted({a, b, c}));
+        runTask(db->tickets().setOrderPrinted({a, b, c}));
         for (const char *id : {"a", "c"}) {
             const OrderObject o = line(id);
             QCOMPARE(o.kotPrint, qint64(1));
@@ -262,9 +264,9 @@ private Q_SLOTS:
             QCOMPARE(o.updateAt, qint64(1'800'000'000'000));
             QCOMPARE(o.productCount, 1.0);
         }
-        QCOMPARE(db->orders->count(), qint64(2));
-        QTRY_COMPARE(db->loggerModel->count(), qint64(2));
-        for (const LoggerModel &row : db->loggerModel->getAll()) {
+        QCOMPARE(testBoxes(db).orders->count(), qint64(2));
+        QTRY_COMPARE(testBoxes(db).loggerModel->count(), qint64(2));
+        for (const LoggerModel &row : testBoxes(db).loggerModel->getAll()) {
             QCOMPARE(row.associatedArea, QString("OrderModel"));
             QCOMPARE(row.metaData, QString("{\"method\":\"setOrderPrinted\"}"));
         }
@@ -276,14 +278,14 @@ private Q_SLOTS:
     {
         storeLine("T1", "a", 2);
         storeModifier("a", "m0", 5, 2, 0.5);
-        runTask(db->changeOrder("a", "T2"));
-        runTask(db->changeOrder("nope", "T2"));
+        runTask(db->tickets().changeOrder("a", "T2"));
+        runTask(db->tickets().changeOrder("nope", "T2"));
         const OrderObject moved = line("a");
         QCOMPARE(moved.ticketId, QString("T2"));
         QCOMPARE(moved.isSync, qint64(0));
         QCOMPARE(moved.productCount, 2.0);
         QCOMPARE(modifiersOf("a").size(), size_t(1));
-        QCOMPARE(db->orders->count(), qint64(1));
+        QCOMPARE(testBoxes(db).orders->count(), qint64(1));
         QTRY_COMPARE(relay->frames.size(), 1);
     }
 
@@ -293,14 +295,14 @@ private Q_SLOTS:
         t.ticketId = "T5";
         t.isSync = 1;
         t.shortId = "#4";
-        runTask(db->addTicket(t));
+        runTask(db->tickets().addTicket(t));
         QCOMPARE(reloads->tables, 1);
-        auto stored = *db->tickets->query(TicketsObject_::ticketId.equals("T5")).build().findFirst();
+        auto stored = *testBoxes(db).tickets->query(TicketsObject_::ticketId.equals("T5")).build().findFirst();
         QCOMPARE(stored.shortId, std::optional<QString>("#4"));
-        QVERIFY(fails(db->addTicket(stored)));  // insert only: its object id is taken
+        QVERIFY(fails(db->tickets().addTicket(stored)));  // insert only: its object id is taken
         stored.tableId = 3;
-        runTask(db->updateticketSingle(stored));
-        stored = *db->tickets->query(TicketsObject_::ticketId.equals("T5")).build().findFirst();
+        runTask(db->tickets().updateticketSingle(stored));
+        stored = *testBoxes(db).tickets->query(TicketsObject_::ticketId.equals("T5")).build().findFirst();
         QCOMPARE(stored.tableId, std::optional<qint64>(3));
         QCOMPARE(stored.isSync, std::optional<qint64>(1));  // no marks of its own
         QCOMPARE(reloads->tables, 1);
@@ -312,16 +314,16 @@ private Q_SLOTS:
     {
         const qint64 noon = QDateTime(QDate(2026, 12, 15), QTime(12, 0)).toMSecsSinceEpoch();
         Clock::setFixedMs(noon);
-        QCOMPARE(runTask(db->getShortId()), QString("#1"));
-        QCOMPARE(runTask(db->getShortId()), QString("#2"));
+        QCOMPARE(runTask(db->tickets().getShortId()), QString("#1"));
+        QCOMPARE(runTask(db->tickets().getShortId()), QString("#2"));
         Clock::setFixedMs(noon + 24 * 3600 * 1000);
-        QCOMPARE(runTask(db->getShortId()), QString("#1"));
+        QCOMPARE(runTask(db->tickets().getShortId()), QString("#1"));
         // On a LAN but with the link down: this terminal's own number.
         runTask(Pref::setPrefBool("LOCAL_SYNC", true));
         runTask(Pref::setPref("terminal_short_code", "T"));
         auto *head = static_cast<FakeHead *>(Get::put<ShortIdExchange>(new FakeHead));
         head->connected = false;
-        QCOMPARE(runTask(db->getShortId()), QString("#T2"));
+        QCOMPARE(runTask(db->tickets().getShortId()), QString("#T2"));
         QVERIFY(relay->frames.isEmpty());
     }
 
@@ -338,7 +340,7 @@ private Q_SLOTS:
             t.terminalId = terminal;
             t.createAt = at;
             t.shortId = QString(shortId);
-            db->tickets->put(t);
+            testBoxes(db).tickets->put(t);
         };
         ticket("a", 7, noon - 3600'000, "#K5");
         ticket("b", 7, noon - 13 * 3600'000, "#K9");  // yesterday
@@ -347,11 +349,11 @@ private Q_SLOTS:
         ticket("e", 7, noon, "#Kx");
         db.reset();
         db = openGateway(*env);
-        QCOMPARE(runTask(db->getShortId()), QString("#K6"));
+        QCOMPARE(runTask(db->tickets().getShortId()), QString("#K6"));
         // A count already ahead is kept.
         db.reset();
         db = openGateway(*env);
-        QCOMPARE(runTask(db->getShortId()), QString("#K7"));
+        QCOMPARE(runTask(db->tickets().getShortId()), QString("#K7"));
     }
 
     void clusterHeadAnswersEachRequestOnItsOwn()
@@ -361,7 +363,7 @@ private Q_SLOTS:
         auto *head = static_cast<FakeHead *>(Get::put<ShortIdExchange>(new FakeHead));
         std::optional<QString> first, second;
         const auto ask = [](DatabaseController *d, std::optional<QString> *out) -> QCoro::Task<void> {
-            *out = co_await d->getShortId();
+            *out = co_await d->tickets().getShortId();
         };
         Clock::setFixedMs(1'800'000'000'000);  // both asked in one millisecond
         auto t1 = ask(db.get(), &first);
@@ -394,12 +396,12 @@ private Q_SLOTS:
         auto *head = static_cast<FakeHead *>(Get::put<ShortIdExchange>(new FakeHead));
         QElapsedTimer waited;
         waited.start();
-        QCOMPARE(runTask(db->getShortId()), QString("#T1"));
+        QCOMPARE(runTask(db->tickets().getShortId()), QString("#T1"));
         QVERIFY(waited.elapsed() >= 3000 * 0.02 - 1);  // the 3 s wait, scaled
         QCOMPARE(relay->frames.size(), 1);
         QVERIFY(head->pending.isEmpty());
         head->answer(relay->frames[0].second["RequestedAt"].get<qint64>(), "#5");  // too late: ignored
-        QCOMPARE(runTask(db->getShortId()), QString("#T2"));
+        QCOMPARE(runTask(db->tickets().getShortId()), QString("#T2"));
     }
 
     // A gateway closed while it waits for the head ends the wait there and
@@ -409,7 +411,7 @@ private Q_SLOTS:
         runTask(Pref::setPrefBool("LOCAL_SYNC", true));
         Timing::setScale(1);  // the full 3 s: the gateway goes well within them
         auto *head = static_cast<FakeHead *>(Get::put<ShortIdExchange>(new FakeHead));
-        auto pending = db->getShortId();
+        auto pending = db->tickets().getShortId();
         QCOMPARE(head->pending.size(), 1);
         db.reset();
         QVERIFY(head->pending.isEmpty());  // given up on at once, not after the wait

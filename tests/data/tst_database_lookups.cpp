@@ -1,4 +1,8 @@
 #include "DataTestSupport.h"
+#include "data/TicketStore.h"
+#include "data/PeopleStore.h"
+#include "data/MenuStore.h"
+#include "support/TestBoxes.h"
 #include "catalogue/ComboObject.h"
 #include "catalogue/DataExlusionObject.h"
 #include "catalogue/ProductObject.h"
@@ -36,7 +40,7 @@ class TestDatabaseLookups : public QObject {
         t.position = position;
         t.isDelete = deleted;
         t.name = "T" + QString::number(id);
-        db->table->put(t);
+        testBoxes(db).table->put(t);
     }
     void ticket(const QString &id, std::optional<qint64> tableId, const QString &status)
     {
@@ -44,7 +48,7 @@ class TestDatabaseLookups : public QObject {
         t.ticketId = id;
         t.tableId = tableId;
         t.ticketStatus = status;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
     }
     void surcharge(qint64 id, qint64 automatic, qint64 deleted, qint64 value = 5, const QString &days = "1,2,3,4,5,6,7")
     {
@@ -54,7 +58,7 @@ class TestDatabaseLookups : public QObject {
         s.isDelete = deleted;
         s.value = value;
         s.activeDays = days;
-        db->surchargeBox->put(s);
+        testBoxes(db).surchargeBox->put(s);
     }
 
 private Q_SLOTS:
@@ -65,22 +69,22 @@ private Q_SLOTS:
         ComboObject combo;
         combo.comboId = 7;
         combo.comboName = "Lunch";
-        db->comboCore->put(combo);
+        testBoxes(db).comboCore->put(combo);
         CustomerObject c;
         c.customerId = "C1";
-        db->customer->put(c);
+        testBoxes(db).customer->put(c);
         ProductObject p;
         p.id = 3;
         p.name = "Tea";
         p.isDelete = 1;  // lookups do not test the deleted mark
-        db->products->put(p);
+        testBoxes(db).products->put(p);
         StaffObject s;
         s.id = 4;
-        db->staff->put(s);
+        testBoxes(db).staff->put(s);
         table(5, 1);
         WalletPoint w;
         w.orderType = "dining";
-        db->walletPoints->put(w);
+        testBoxes(db).walletPoints->put(w);
     }
     void cleanup()
     {
@@ -124,20 +128,20 @@ private Q_SLOTS:
         const std::optional<QString> text = key.isNull() ? std::nullopt : std::optional<QString>(key);
         const std::optional<qint64> id = key.isNull() ? std::nullopt : std::optional<qint64>(key.toLongLong());
         bool got = false;
-        if (lookup == "combo") got = db->comboCoreSingle(text).has_value();
-        if (lookup == "customer") got = runTask(db->getCustomerById(text)).has_value();
-        if (lookup == "product") got = db->getFoodById(*id).has_value();
-        if (lookup == "productSync") got = db->productByIdSync(*id).has_value();
-        if (lookup == "staff") got = runTask(db->getStaffById(id)).has_value();
-        if (lookup == "table") got = runTask(db->getTableById(id)).has_value();
-        if (lookup == "wallet") got = db->getWalletPoints(key).has_value();
-        if (lookup == "priceTag") got = db->priceTag(*id).has_value();
+        if (lookup == "combo") got = db->menu().comboCoreSingle(text).has_value();
+        if (lookup == "customer") got = runTask(db->people().getCustomerById(text)).has_value();
+        if (lookup == "product") got = db->menu().getFoodById(*id).has_value();
+        if (lookup == "productSync") got = db->menu().productByIdSync(*id).has_value();
+        if (lookup == "staff") got = runTask(db->menu().getStaffById(id)).has_value();
+        if (lookup == "table") got = runTask(db->menu().getTableById(id)).has_value();
+        if (lookup == "wallet") got = db->menu().getWalletPoints(key).has_value();
+        if (lookup == "priceTag") got = db->tickets().priceTag(*id).has_value();
         QCOMPARE(got, found);
     }
 
     void comboIdThatIsNoNumberFails()
     {
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, db->comboCoreSingle(QString("7a")));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, db->menu().comboCoreSingle(QString("7a")));
     }
 
     void tablesOfAFloor_data()
@@ -162,7 +166,7 @@ private Q_SLOTS:
         ticket("elsewhere", 9, "UNPAID");
         ticket("no table", std::nullopt, "UNPAID");
 
-        const std::vector<TableDataModel> entries = runTask(db->getTableDataModelByGroup(1));
+        const std::vector<TableDataModel> entries = runTask(db->menu().getTableDataModelByGroup(1));
         QList<qint64> tables;
         for (const TableDataModel &e : entries) {
             tables << e.table.id;
@@ -173,7 +177,7 @@ private Q_SLOTS:
             QCOMPARE(open, (e.table.id == 6 ? QStringList{"hold", "unpaid"} : QStringList{}));
         }
         QCOMPARE(tables, order);
-        QVERIFY(runTask(db->getTableDataModelByGroup(3)).empty());
+        QVERIFY(runTask(db->menu().getTableDataModelByGroup(3)).empty());
     }
 
     void automaticSurcharges()
@@ -186,9 +190,9 @@ private Q_SLOTS:
         DataExlusionObject x;
         x.type = "SURCHARGE";
         x.excludedId = 4;
-        db->dataExlusionObject->put(x);
+        testBoxes(db).dataExlusionObject->put(x);
         QList<qint64> ids;
-        for (const SurchargeObject &s : db->getSurcharges()) ids << s.id;
+        for (const SurchargeObject &s : db->menu().getSurcharges()) ids << s.id;
         QCOMPARE(ids, (QList<qint64>{1, 5}));
     }
 
@@ -213,14 +217,14 @@ private Q_SLOTS:
             cash.id = 10;
             cash.name = "Cash";
             cash.isPos = 1;
-            db->paymentTypes->put(cash);
+            testBoxes(db).paymentTypes->put(cash);
             PaymentTypeObject online = cash;
             online.id = 11;
             online.name = "Online";
             online.isPos = 0;  // not offered on the till
-            db->paymentTypes->put(online);
+            testBoxes(db).paymentTypes->put(online);
         }
-        const std::vector<PaymentTypeObject> types = runTask(db->getAllPaymentType());
+        const std::vector<PaymentTypeObject> types = runTask(db->menu().getAllPaymentType());
         QStringList got;
         for (const PaymentTypeObject &t : types) got << t.name;
         QCOMPARE(got, names);
@@ -228,7 +232,7 @@ private Q_SLOTS:
             QCOMPARE(types.back().userId, qint64(42));
             QCOMPARE(types.back().color, QString("RED"));
         }
-        QVERIFY(!db->paymentTypes->get(1));  // never stored
+        QVERIFY(!testBoxes(db).paymentTypes->get(1));  // never stored
     }
 
     void printers()
@@ -239,11 +243,11 @@ private Q_SLOTS:
             p.printerId = id;
             p.printerType = type;
             p.isDelete = deleted;
-            db->printerBox->put(p);
+            testBoxes(db).printerBox->put(p);
         }
-        QCOMPARE(db->loadAllPrinterSync().size(), std::size_t(2));
-        QCOMPARE(runTask(db->loadPrinterByType("KITCHEN")).size(), std::size_t(1));
-        QVERIFY(runTask(db->loadPrinterByType("RECEIPT")).empty());
+        QCOMPARE(db->menu().loadAllPrinterSync().size(), std::size_t(2));
+        QCOMPARE(runTask(db->menu().loadPrinterByType("KITCHEN")).size(), std::size_t(1));
+        QVERIFY(runTask(db->menu().loadPrinterByType("RECEIPT")).empty());
     }
 
     // The helpers of the records find the store through the locator once it
@@ -263,7 +267,7 @@ private Q_SLOTS:
         line.productId = 3;
         line.tempRate = 2.5;
         line.productCount = 2;
-        db->orders->put(line);
+        testBoxes(db).orders->put(line);
         TicketsObject t;
         t.ticketId = "T1";
         QCOMPARE(utils::ticketPrice(t), 5.0);
@@ -275,7 +279,7 @@ private Q_SLOTS:
         price.pricetagsId = 2;
         price.productId = 3;
         price.price = 1.75;
-        db->productPriceTag->put(price);
+        testBoxes(db).productPriceTag->put(price);
         ProductObject tea;
         tea.id = 3;
         tea.salePrice = 2.5;

@@ -1,4 +1,6 @@
 #include "DataTestSupport.h"
+#include "data/MenuStore.h"
+#include "support/TestBoxes.h"
 #include "catalogue/CategoryAvailability.h"
 #include "catalogue/CategoryObject.h"
 #include "catalogue/DataExlusionObject.h"
@@ -40,7 +42,7 @@ class TestDatabaseMenu : public QObject {
         c.catName = name;
         c.position = position;
         c.hideFromMenu = hidden;
-        db->categoryBox->put(c);
+        testBoxes(db).categoryBox->put(c);
     }
     void window(qint64 catId, qint64 day, const QString &start, const QString &end, qint64 active = 1)
     {
@@ -50,7 +52,7 @@ class TestDatabaseMenu : public QObject {
         a.start = start;
         a.end = end;
         a.isActive = active;
-        db->categoryAvailabilty->put(a);
+        testBoxes(db).categoryAvailabilty->put(a);
     }
     void exclude(exclusionKeys kind, qint64 id, qint64 deleted = 0)
     {
@@ -58,7 +60,7 @@ class TestDatabaseMenu : public QObject {
         x.type = exclusionKeyName(kind);
         x.excludedId = id;
         x.isDelete = deleted;
-        db->dataExlusionObject->put(x);
+        testBoxes(db).dataExlusionObject->put(x);
     }
     ProductObject product(qint64 id, std::optional<qint64> categoryId, const QString &name = "Tea",
                           qint64 position = 0)
@@ -70,7 +72,7 @@ class TestDatabaseMenu : public QObject {
         p.position = position;
         p.isDelete = 0;
         p.isHidden = 0;
-        db->products->put(p);
+        testBoxes(db).products->put(p);
         return p;
     }
     ModifiersObject modifier(qint64 id, qint64 modicatId, const QString &position = "0", qint64 hideOnline = 0)
@@ -82,7 +84,7 @@ class TestDatabaseMenu : public QObject {
         m.hideOnline = hideOnline;
         m.isDelete = 0;
         m.modifiersName = "m" + QString::number(id);
-        db->modifiers->put(m);
+        testBoxes(db).modifiers->put(m);
         return m;
     }
     void modifierCategory(qint64 id, qint64 position = 0, qint64 hideOnline = 0)
@@ -92,7 +94,7 @@ class TestDatabaseMenu : public QObject {
         c.modicatId = id;
         c.position = position;
         c.hideOnline = hideOnline;
-        db->modifierCategory->put(c);
+        testBoxes(db).modifierCategory->put(c);
     }
     template <class T, class F>
     static QList<qint64> idsOf(const T &list, F id)
@@ -107,8 +109,8 @@ class TestDatabaseMenu : public QObject {
     }
     void kioskAt(const char *zone, const QDateTime &localNow)
     {
-        db->localZone = QTimeZone(zone);
-        Clock::setFixedMs(QDateTime(localNow.date(), localNow.time(), db->localZone).toMSecsSinceEpoch());
+        db->menu().localZone = QTimeZone(zone);
+        Clock::setFixedMs(QDateTime(localNow.date(), localNow.time(), db->menu().localZone).toMSecsSinceEpoch());
     }
 
 private Q_SLOTS:
@@ -153,23 +155,23 @@ private Q_SLOTS:
             SubCategoryObject s;
             s.subId = id;
             s.categoryId = 1;
-            db->subCategory->put(s);
+            testBoxes(db).subCategory->put(s);
             product(id, 1, "Tea " + QString::number(id));
             modifier(id, 1);
         }
         exclude(exclusionKeys(kind), 5, deleted);
 
         QList<qint64> got;
-        if (query == "tillCategories") got = catIds(db->getAllCategory());
-        if (query == "kioskCategories") got = catIds(db->getAllCategory(true));
+        if (query == "tillCategories") got = catIds(db->menu().getAllCategory());
+        if (query == "kioskCategories") got = catIds(db->menu().getAllCategory(true));
         if (query == "subCategories")
-            got = idsOf(db->getSubCategory(1), [](const SubCategoryObject &s) { return s.subId; });
+            got = idsOf(db->menu().getSubCategory(1), [](const SubCategoryObject &s) { return s.subId; });
         if (query == "menu")
-            got = idsOf(runTask(db->getFoodMenuOfCategoryOrSubcategory(1, std::nullopt)),
+            got = idsOf(runTask(db->menu().getFoodMenuOfCategoryOrSubcategory(1, std::nullopt)),
                         [](const ProductObject &p) { return p.id; });
         if (query == "filterProducts")
-            got = idsOf(runTask(db->filterProducts("tea")), [](const ProductObject &p) { return p.id; });
-        if (query == "modifiers") got = idsOf(db->loadModifiers(), [](const ModifiersObject &m) { return m.id; });
+            got = idsOf(runTask(db->menu().filterProducts("tea")), [](const ProductObject &p) { return p.id; });
+        if (query == "modifiers") got = idsOf(db->menu().loadModifiers(), [](const ModifiersObject &m) { return m.id; });
         QCOMPARE(got, expected);
     }
 
@@ -180,9 +182,9 @@ private Q_SLOTS:
         category(3, 1000);
         category(4, 2, 1);             // hidden from the kiosk's menu
         category(5, 3, std::nullopt);  // never told: not on the kiosk
-        QCOMPARE(catIds(db->getAllCategory()), (QList<qint64>{4, 5, 1, 2, 3}));
-        QCOMPARE(catIds(db->getAllCategory(true)), (QList<qint64>{1, 2, 3}));
-        QCOMPARE(catIds(runTask(db->getAllCategoryForPrint())), (QList<qint64>{2, 4, 5, 1, 3}));
+        QCOMPARE(catIds(db->menu().getAllCategory()), (QList<qint64>{4, 5, 1, 2, 3}));
+        QCOMPARE(catIds(db->menu().getAllCategory(true)), (QList<qint64>{1, 2, 3}));
+        QCOMPARE(catIds(runTask(db->menu().getAllCategoryForPrint())), (QList<qint64>{2, 4, 5, 1, 3}));
     }
 
     void filteredCategory_data()
@@ -212,7 +214,7 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         QFETCH(QList<qint64>, expected);
         if (!stored.isNull()) runTask(Pref::setPref(key, stored));
-        const std::vector<qint64> got = db->filteredCategory(orderType);
+        const std::vector<qint64> got = db->menu().filteredCategory(orderType);
         QCOMPARE(QList<qint64>(got.begin(), got.end()), expected);
     }
 
@@ -264,8 +266,8 @@ private Q_SLOTS:
         const int weekday = (localNow.date().dayOfWeek() - 1 + dayShift) % 7 + 1;
         window(1, weekday, start, end);
         window(1, weekday, "00:00:00", "23:59:00", 0);  // inactive rows count for nothing
-        QCOMPARE(catIds(db->getAllCategory(true)), (listed ? QList<qint64>{1, 2} : QList<qint64>{2}));
-        QCOMPARE(catIds(db->getAllCategory()), (QList<qint64>{1, 2}));  // the till has no windows
+        QCOMPARE(catIds(db->menu().getAllCategory(true)), (listed ? QList<qint64>{1, 2} : QList<qint64>{2}));
+        QCOMPARE(catIds(db->menu().getAllCategory()), (QList<qint64>{1, 2}));  // the till has no windows
     }
 
     // A bad row is logged and counts as absent; the rest of the list comes back.
@@ -283,28 +285,28 @@ private Q_SLOTS:
         category(4, 4);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("availability .* of category 1 skipped: window 9am"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("availability .* of category 2 skipped: .*25:00:00"));
-        QCOMPARE(catIds(db->getAllCategory(true)), (QList<qint64>{1, 2, 4}));
+        QCOMPARE(catIds(db->menu().getAllCategory(true)), (QList<qint64>{1, 2, 4}));
     }
 
     void subCategoriesAndMenus()
     {
-        QVERIFY(db->getSubCategory(std::nullopt).empty());
+        QVERIFY(db->menu().getSubCategory(std::nullopt).empty());
         product(1, 1, "Tea", 2);
         product(2, 1, "Coffee", 1);
         ProductObject other = product(3, 9, "Scone", 0);
         other.subcategoryId = 7;
-        db->products->put(other);
+        testBoxes(db).products->put(other);
         const auto ids = [](const std::vector<ProductObject> &l) {
             return idsOf(l, [](const ProductObject &p) { return p.id; });
         };
-        QCOMPARE(ids(runTask(db->getFoodMenuOfCategoryOrSubcategory(1, std::nullopt))), (QList<qint64>{2, 1}));
+        QCOMPARE(ids(runTask(db->menu().getFoodMenuOfCategoryOrSubcategory(1, std::nullopt))), (QList<qint64>{2, 1}));
         // The sub-category's products, whatever their category.
-        QCOMPARE(ids(runTask(db->getFoodMenuOfCategoryOrSubcategory(1, 7))), (QList<qint64>{3}));
+        QCOMPARE(ids(runTask(db->menu().getFoodMenuOfCategoryOrSubcategory(1, 7))), (QList<qint64>{3}));
 
         category(10, 0, 0, "Lunch UBER");
         category(11, 0, 0, "Lunch uber");
         category(12, 0, 0, "UBER lunch");
-        const std::vector<qint64> uber = db->getUberAndHubsterCategory();
+        const std::vector<qint64> uber = db->menu().getUberAndHubsterCategory();
         QCOMPARE(QList<qint64>(uber.begin(), uber.end()), (QList<qint64>{10}));
     }
 
@@ -326,19 +328,19 @@ private Q_SLOTS:
         ProModiCatObject own;
         own.productId = 1;
         own.modfiercatId = 20;
-        db->productModifierNew->put(own);
+        testBoxes(db).productModifierNew->put(own);
         for (qint64 cat : {20, 21, 22}) {
             ProductModifierObject byCategory;
             byCategory.productId = 50;
             byCategory.modifierscategoriesId = cat;
             byCategory.forcedCount = 2;
-            db->productModifier->put(byCategory);
+            testBoxes(db).productModifier->put(byCategory);
         }
         const auto mods = [](const ModifierGroup &g) {
             return idsOf(g.modifier, [](const ModifiersObject &m) { return m.id; });
         };
 
-        const std::vector<ModifierGroup> till = db->getModifierGroups(50, 1, std::nullopt);
+        const std::vector<ModifierGroup> till = db->menu().getModifierGroups(50, 1, std::nullopt);
         QCOMPARE(till.size(), std::size_t(3));
         QCOMPARE(till[0].category.id, qint64(22));
         QCOMPARE(till[1].category.id, qint64(21));
@@ -346,10 +348,10 @@ private Q_SLOTS:
         QCOMPARE(till[2].category.id, qint64(20));
         QVERIFY(!till[2].count);  // the product's own group hides the forced count
         QCOMPARE(mods(till[2]), (QList<qint64>{3, 2, 1}));
-        QCOMPARE(idsOf(db->getModifiersByCategoryId(20), [](const ModifiersObject &m) { return m.id; }),
+        QCOMPARE(idsOf(db->menu().getModifiersByCategoryId(20), [](const ModifiersObject &m) { return m.id; }),
                  (QList<qint64>{1, 2, 3}));
 
-        const std::vector<ModifierGroup> kiosk = db->getModifierGroups(50, 1, std::nullopt, true);
+        const std::vector<ModifierGroup> kiosk = db->menu().getModifierGroups(50, 1, std::nullopt, true);
         QCOMPARE(kiosk.size(), std::size_t(2));
         QCOMPARE(mods(kiosk[0]), (QList<qint64>{5}));
 
@@ -358,9 +360,9 @@ private Q_SLOTS:
             SizeExcludedModifiersObject x;
             x.sizeId = 9;
             x.modfierId = m;
-            db->sizeExcludedModifiers->put(x);
+            testBoxes(db).sizeExcludedModifiers->put(x);
         }
-        QCOMPARE(db->getModifierGroups(50, 1, 9).size(), std::size_t(2));
+        QCOMPARE(db->menu().getModifierGroups(50, 1, 9).size(), std::size_t(2));
 
         // Direct mappings come last and keep their online-hidden modifiers.
         for (qint64 m : {6, 4}) {
@@ -368,9 +370,9 @@ private Q_SLOTS:
             d.productId = 1;
             d.modfierId = m;
             d.modCatId = 22;
-            db->productModifierDirectMappingObject->put(d);
+            testBoxes(db).productModifierDirectMappingObject->put(d);
         }
-        const std::vector<ModifierGroup> withDirect = db->getModifierGroups(50, 1, std::nullopt, true);
+        const std::vector<ModifierGroup> withDirect = db->menu().getModifierGroups(50, 1, std::nullopt, true);
         QCOMPARE(withDirect.size(), std::size_t(3));
         QCOMPARE(withDirect[2].category.id, qint64(22));
         QCOMPARE(mods(withDirect[2]), (QList<qint64>{4, 6}));
@@ -394,10 +396,10 @@ private Q_SLOTS:
             s.productId = 1;
             s.sizeName = name;
             s.is_delete = name == "Gone";
-            db->sizes->put(s);
+            testBoxes(db).sizes->put(s);
         }
         QStringList got;
-        for (const SizesObject &s : runTask(db->getSizeByProduct(1))) got << s.sizeName;
+        for (const SizesObject &s : runTask(db->menu().getSizeByProduct(1))) got << s.sizeName;
         QCOMPARE(got, shown);
     }
 
@@ -406,22 +408,22 @@ private Q_SLOTS:
         ProductObject gone = product(1, 1, "Tea");
         gone.code = "4711";
         gone.isDelete = 1;
-        db->products->put(gone);
+        testBoxes(db).products->put(gone);
         ProductObject pct = product(2, 1, "100% juice");
         product(3, 1, "1000 island");
-        QCOMPARE(db->findProductByCode("4711")->id, qint64(1));
-        QVERIFY(runTask(db->filterProducts("4711")).empty());
+        QCOMPARE(db->menu().findProductByCode("4711")->id, qint64(1));
+        QVERIFY(runTask(db->menu().filterProducts("4711")).empty());
         // "contains" is literal: % is no wildcard.
-        QCOMPARE(idsOf(runTask(db->filterProducts("0%")), [](const ProductObject &p) { return p.id; }),
+        QCOMPARE(idsOf(runTask(db->menu().filterProducts("0%")), [](const ProductObject &p) { return p.id; }),
                  (QList<qint64>{2}));
-        QVERIFY(fails(db->productById(99)));
-        QCOMPARE(runTask(db->productById(2)).name, QString("100% juice"));
+        QVERIFY(fails(db->menu().productById(99)));
+        QCOMPARE(runTask(db->menu().productById(2)).name, QString("100% juice"));
 
         ProductTagObject tag;
         tag.productId = "42";
-        db->productTagObjects->put(tag);
-        QCOMPARE(db->getTags(42).size(), std::size_t(1));
-        QVERIFY(db->getTags(4).empty());
+        testBoxes(db).productTagObjects->put(tag);
+        QCOMPARE(db->menu().getTags(42).size(), std::size_t(1));
+        QVERIFY(db->menu().getTags(4).empty());
     }
 
     void kioskSearchOnlyInShownCategories()
@@ -434,8 +436,8 @@ private Q_SLOTS:
         product(11, 1, "Iced tea");
         ProductObject hidden = product(12, 1, "Tea hidden");
         hidden.isHidden = 1;
-        db->products->put(hidden);
-        QCOMPARE(idsOf(db->productSearch("TEA"), [](const ProductObject &p) { return p.id; }), (QList<qint64>{11}));
+        testBoxes(db).products->put(hidden);
+        QCOMPARE(idsOf(db->menu().productSearch("TEA"), [](const ProductObject &p) { return p.id; }), (QList<qint64>{11}));
     }
 
     void missingProductFetched_data()
@@ -454,10 +456,10 @@ private Q_SLOTS:
             p.name = "Soup";
             static_cast<FakeProductDownload *>(download)->answer = p;
         }
-        const std::optional<ProductObject> got = runTask(db->getFoodByIdSync(77));
+        const std::optional<ProductObject> got = runTask(db->menu().getFoodByIdSync(77));
         QCOMPARE(got.has_value(), backOfficeKnowsIt);
-        QCOMPARE(db->products->get(77).has_value(), backOfficeKnowsIt);
-        QTRY_COMPARE(db->loggerModel->count(), qint64(backOfficeKnowsIt ? 1 : 0));
+        QCOMPARE(testBoxes(db).products->get(77).has_value(), backOfficeKnowsIt);
+        QTRY_COMPARE(testBoxes(db).loggerModel->count(), qint64(backOfficeKnowsIt ? 1 : 0));
     }
 };
 

@@ -42,7 +42,7 @@ class TestDatabasePayments : public QObject {
         t.ticketStatus = "UNPAID";
         t.discount = discount;
         t.surcharge = surcharge;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         return t;
     }
     void storeLine(const QString &ticket, const QString &id, double rate, double count, qint64 voided = 0,
@@ -55,7 +55,7 @@ class TestDatabasePayments : public QObject {
         o.productCount = count;
         o.voidItem = voided;
         o.productId = productId;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
     }
     void storePayment(const QString &ticket, double amount) { storePaymentRecord(*db, ticket, amount); }
     TicketsObject ticketNow(const QString &id) { return storedTicket(*db, id); }
@@ -69,7 +69,7 @@ private Q_SLOTS:
         ProductObject p;
         p.id = 1;
         p.name = "Tea";
-        db->products->put(p);
+        testBoxes(db).products->put(p);
     }
     void cleanup()
     {
@@ -99,7 +99,7 @@ private Q_SLOTS:
         storeLine("T1", "a", 10, 1);
         storeLine("T1", "b", 5, 1, 1);
         storePayment("T1", payments);
-        runTask(db->settleTickets());
+        runTask(db->tickets().settleTickets());
         const TicketsObject t = ticketNow("T1");
         QCOMPARE(t.ticketStatus, std::optional<QString>(closed ? "PAID" : "UNPAID"));
         if (closed) {
@@ -108,17 +108,17 @@ private Q_SLOTS:
             QCOMPARE(t.discount, discount);
             QCOMPARE(t.isSync, std::optional<qint64>(0));
         }
-        QCOMPARE(db->paymentRecord->count(), qint64(1));  // a force close records no tender
+        QCOMPARE(testBoxes(db).paymentRecord->count(), qint64(1));  // a force close records no tender
     }
 
     void settlePassClosesAnEmptyTicketUnlessSwitchedOff()
     {
         storeTicket("T1");
         runTask(Pref::setPrefBool("AutoClosePaid", false));
-        runTask(db->settleTickets());
+        runTask(db->tickets().settleTickets());
         QCOMPARE(ticketNow("T1").ticketStatus, std::optional<QString>("UNPAID"));
         runTask(Pref::setPrefBool("AutoClosePaid", true));
-        runTask(db->settleTickets());
+        runTask(db->tickets().settleTickets());
         QCOMPARE(ticketNow("T1").ticketStatus, std::optional<QString>("PAID"));
     }
 
@@ -126,7 +126,7 @@ private Q_SLOTS:
     {
         storeTicket("T1");
         storePayment("T1", 5);  // paid before
-        const int r = runTask(db->updateTicketPayment({.cashOut = 1.5,
+        const int r = runTask(db->tickets().updateTicketPayment({.cashOut = 1.5,
             .tenderName = "Customer",
             .ticketId = "T1",
             .status = "LATER",
@@ -135,7 +135,7 @@ private Q_SLOTS:
             .credit = 0,
             .customerId = QString("c7")}));
         QCOMPARE(r, 1);
-        const auto records = db->paymentRecord->getAll();
+        const auto records = testBoxes(db).paymentRecord->getAll();
         QCOMPARE(records.size(), size_t(3));
         QCOMPARE(records[1].amount, -25.0);
         QCOMPARE(records[1].ticketId, std::nullopt);
@@ -155,11 +155,11 @@ private Q_SLOTS:
 
     void tenderForATicketNotStoredIsStillRecorded()
     {
-        const int r = runTask(db->updateTicketPayment(
+        const int r = runTask(db->tickets().updateTicketPayment(
             {.tenderName = "Cash", .ticketId = "nope", .status = "PAID", .amount = 10, .subtotal = 10}));
         QCOMPARE(r, 0);
-        QCOMPARE(db->paymentRecord->count(), qint64(1));
-        QCOMPARE(db->tickets->count(), qint64(0));
+        QCOMPARE(testBoxes(db).paymentRecord->count(), qint64(1));
+        QCOMPARE(testBoxes(db).tickets->count(), qint64(0));
     }
 
     void lineTotals()
@@ -171,13 +171,13 @@ private Q_SLOTS:
         m.price = 0.5;
         m.quantity = 2;
         line.modifiers = {m};
-        QCOMPARE(DatabaseController::getTotal({line}), 9.0);
-        QCOMPARE(DatabaseController::getVoidTotal({line}), 0.0);
+        QCOMPARE(TicketStore::getTotal({line}), 9.0);
+        QCOMPARE(TicketStore::getVoidTotal({line}), 0.0);
         line.voidItem = 1;
         line.rateOfDiscount = 50;
         line.notePrice = 1;
-        QCOMPARE(DatabaseController::getVoidTotal({line}), 4.0 + 1 + 1);
-        QCOMPARE(DatabaseController::getTotal({}), 0.0);
+        QCOMPARE(TicketStore::getVoidTotal({line}), 4.0 + 1 + 1);
+        QCOMPARE(TicketStore::getTotal({}), 0.0);
     }
 
     void cartLinesComeComboFirstAndKeepUnknownProducts()
@@ -192,7 +192,7 @@ private Q_SLOTS:
             o.tempRate = 3;
             o.productCount = 1;
             o.tagId = 42;  // not stored
-            db->orders->put(o);
+            testBoxes(db).orders->put(o);
         };
         line("b2", QString("B2"), 1);
         line("n1", std::nullopt, 9);
@@ -204,24 +204,24 @@ private Q_SLOTS:
         mod.modifierId = 5;
         mod.modifierCount = 2;
         mod.price = 0.25;
-        db->orderModifier->put(mod);
+        testBoxes(db).orderModifier->put(mod);
 
-        auto lines = db->getTickets("T1");
+        auto lines = db->tickets().getTickets("T1");
         QStringList order;
         for (const auto &l : lines) order << *l.id;
         QCOMPARE(order, (QStringList{"a1", "b2", "n1", "n2"}));
         QCOMPARE(lines[2].menu.name, QString("Item9"));  // stand-in, priced from the line
-        QCOMPARE(DatabaseController::getTotal(lines), 12.5);
+        QCOMPARE(TicketStore::getTotal(lines), 12.5);
         QCOMPARE(lines[0].modifiers.size(), 1);
         QCOMPARE(lines[0].modifiers[0].quantity, qint64(2));
         QCOMPARE(lines[0].refund, std::optional<qint64>(0));
         QVERIFY(!lines[0].tag.has_value());
-        QVERIFY(!db->products->get(9).has_value() || db->products->get(9)->name == "Soup");
-        QTRY_VERIFY(db->products->get(9).has_value());
+        QVERIFY(!testBoxes(db).products->get(9).has_value() || testBoxes(db).products->get(9)->name == "Soup");
+        QTRY_VERIFY(testBoxes(db).products->get(9).has_value());
         QCOMPARE(download->calls, 1);  // two lines, one download
-        lines = db->getTickets("T1");
+        lines = db->tickets().getTickets("T1");
         QCOMPARE(lines[2].menu.name, QString("Soup"));
-        QVERIFY(db->getTickets("none").empty());
+        QVERIFY(db->tickets().getTickets("none").empty());
     }
 
     // Every writer's record: what it names passes through; the rest is this
@@ -289,14 +289,14 @@ private Q_SLOTS:
             r.recordId = key;
             r.name = name;
             r.date = at;
-            db->paymentRecord->put(r);
+            testBoxes(db).paymentRecord->put(r);
         };
         record("3234100", "CashInRecord", 1000);
         record("3234101", "CashInRecord", 1001);
         record("3234102", "Cash", 1000);  // a tender of terminal 3234
         record("9100", "CashInRecord", 1000);
         const auto at = QDateTime::fromMSecsSinceEpoch(1000);
-        const auto found = db->withdrawCashRecord(at, at);
+        const auto found = db->tickets().withdrawCashRecord(at, at);
         QCOMPARE(found.size(), size_t(1));
         QCOMPARE(found[0].recordId, QString("3234100"));
     }
@@ -321,21 +321,21 @@ private Q_SLOTS:
         if (refused) QVERIFY(refuseWrites(*env, {"%PaymentRecord%"}));
         qint64 id = 0;
         const bool failed = fails([](DatabaseController &db, PaymentRecordObject r, qint64 &id) -> QCoro::Task<void> {
-            id = co_await db.insertPaymentRecord(std::move(r));
+            id = co_await db.tickets().insertPaymentRecord(std::move(r));
         }(*db, r, id));
         QCOMPARE(failed, refused);
         // Relays read back after the same pause, in the order they were started:
         // once the ticket's has gone out, the record's would have too.
-        runTask(db->relayTicketToOtherPos("T1"));
+        runTask(db->tickets().relayTicketToOtherPos("T1"));
         QCOMPARE(relay->frames.size(), refused ? 1 : 2);
         QCOMPARE(relay->frames.back().first, QString("TICKET"));
         // Audit rows land behind the caller, in write order: a marker put after them.
-        const qint64 marker = runTask(db->loggerModel->putAsync(LoggerModel{}));
-        db->loggerModel->remove(marker);
-        const std::vector<LoggerModel> rows = db->loggerModel->getAll();
+        const qint64 marker = runTask(testBoxes(db).loggerModel->putAsync(LoggerModel{}));
+        testBoxes(db).loggerModel->remove(marker);
+        const std::vector<LoggerModel> rows = testBoxes(db).loggerModel->getAll();
         if (refused) {
             QVERIFY(rows.empty());
-            QCOMPARE(db->paymentRecord->count(), qint64(0));
+            QCOMPARE(testBoxes(db).paymentRecord->count(), qint64(0));
             return;
         }
         QVERIFY(id > 0);
@@ -353,9 +353,9 @@ private Q_SLOTS:
     {
         runTask(Pref::setPref("TERMINAL_ID", "4"));
         Clock::setFixedMs(5000);
-        runTask(db->openDrawer());
-        runTask(db->openDrawer());
-        const auto rows = db->drawer->getAll();
+        runTask(db->tickets().openDrawer());
+        runTask(db->tickets().openDrawer());
+        const auto rows = testBoxes(db).drawer->getAll();
         QCOMPARE(rows.size(), size_t(2));
         QVERIFY(rows[0].drawerId != rows[1].drawerId);  // same millisecond, two keys
         QVERIFY(rows[0].drawerId.startsWith("4"));

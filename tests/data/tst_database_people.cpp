@@ -1,4 +1,7 @@
 #include "DataTestSupport.h"
+#include "data/UpkeepStore.h"
+#include "data/PeopleStore.h"
+#include "support/TestBoxes.h"
 #include "sales/CustomerObject.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
@@ -58,33 +61,33 @@ class TestDatabasePeople : public QObject {
         t.updateAt = updateAt;
         t.isSync = ticketSync;
         t.trainingMode = training;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         OrderObject o;
         o.orderId = id + "-1";
         o.ticketId = id;
         o.updateAt = partsAt;
         o.isSync = partSync;
         o.trainingMode = training;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
         OrderModifierObject m;
         m.ordermodifierId = id + "-m";
         m.orderId = o.orderId;
         m.createAt = partsAt;
         m.isSync = partSync;
         m.trainingMode = training;
-        db->orderModifier->put(m);
+        testBoxes(db).orderModifier->put(m);
         PaymentRecordObject p;
         p.recordId = id + "-p";
         p.ticketId = id;
         p.date = partsAt;
         p.isSync = partSync;
         p.trainingMode = training;
-        db->paymentRecord->put(p);
+        testBoxes(db).paymentRecord->put(p);
     }
 
     AttendanceObject stored(const QString &attendanceId)
     {
-        return *db->attendance->query(AttendanceObject_::attendanceId.equals(attendanceId)).build().findFirst();
+        return *testBoxes(db).attendance->query(AttendanceObject_::attendanceId.equals(attendanceId)).build().findFirst();
     }
     int framesOf(const QString &event)
     {
@@ -101,13 +104,13 @@ class TestDatabasePeople : public QObject {
         c.email = email;
         c.isDelete = deleted;
         c.isSync = 1;
-        db->customer->put(c);
+        testBoxes(db).customer->put(c);
         return c;
     }
     qint64 auditRows(const QString &method)
     {
         qint64 n = 0;
-        for (const LoggerModel &row : db->loggerModel->getAll())
+        for (const LoggerModel &row : testBoxes(db).loggerModel->getAll())
             n += Json::parse(row.metaData.value_or("{}").toStdString()).value("method", "") == method.toStdString();
         return n;
     }
@@ -161,12 +164,12 @@ private Q_SLOTS:
         QFETCH(int, neverUploaded);
         setTerminal(terminal);
         storeSale("T1", t0 - ageDays * kDay - 1000, ticketSync, partSync, training);
-        const auto purged = runTask(db->purgeOldSales(7));
+        const auto purged = runTask(db->upkeep().purgeOldSales(7));
         const qint64 left = removed ? 0 : 1;
-        QCOMPARE(db->tickets->count(), left);
-        QCOMPARE(db->orders->count(), left);  // the parts go with their ticket, not by their own time
-        QCOMPARE(db->orderModifier->count(), left);
-        QCOMPARE(db->paymentRecord->count(), left);
+        QCOMPARE(testBoxes(db).tickets->count(), left);
+        QCOMPARE(testBoxes(db).orders->count(), left);  // the parts go with their ticket, not by their own time
+        QCOMPARE(testBoxes(db).orderModifier->count(), left);
+        QCOMPARE(testBoxes(db).paymentRecord->count(), left);
         QCOMPARE(purged.neverUploaded, qint64(neverUploaded));
     }
 
@@ -203,27 +206,27 @@ private Q_SLOTS:
             p.name = "CashInRecord";
             p.date = at;
             p.isSync = sync;
-            db->paymentRecord->put(p);
-            count = [&] { return db->paymentRecord->count(); };
+            testBoxes(db).paymentRecord->put(p);
+            count = [&] { return testBoxes(db).paymentRecord->count(); };
         } else if (kind == "line") {
             OrderObject o;
             o.orderId = "L1";
             o.ticketId = "gone";
             o.updateAt = at;
             o.isSync = sync;
-            db->orders->put(o);
-            count = [&] { return db->orders->count(); };
+            testBoxes(db).orders->put(o);
+            count = [&] { return testBoxes(db).orders->count(); };
         } else {
             OrderModifierObject m;
             m.ordermodifierId = "M1";
             m.orderId = "gone";
             m.createAt = at;
             m.isSync = sync;
-            db->orderModifier->put(m);
-            count = [&] { return db->orderModifier->count(); };
+            testBoxes(db).orderModifier->put(m);
+            count = [&] { return testBoxes(db).orderModifier->count(); };
         }
         before = count();
-        runTask(db->purgeOldSales(7));
+        runTask(db->upkeep().purgeOldSales(7));
         QCOMPARE(count(), removed ? before - 1 : before);
     }
 
@@ -231,12 +234,12 @@ private Q_SLOTS:
     {
         storeSale("new", t0 - kDay, 1, 1, false);
         storeSale("old", t0 - 9 * kDay, 1, 1, false);
-        const auto purged = runTask(db->purgeOldSales(7));
+        const auto purged = runTask(db->upkeep().purgeOldSales(7));
         QCOMPARE(purged.tickets, qint64(1));
         QCOMPARE(purged.orders, qint64(1));
-        QVERIFY(db->orders->query(OrderObject_::ticketId.equals("new")).build().findFirst());
-        QVERIFY(!db->orders->query(OrderObject_::ticketId.equals("old")).build().findFirst());
-        QVERIFY(db->orderModifier->query(OrderModifierObject_::orderId.equals("new-1")).build().findFirst());
+        QVERIFY(testBoxes(db).orders->query(OrderObject_::ticketId.equals("new")).build().findFirst());
+        QVERIFY(!testBoxes(db).orders->query(OrderObject_::ticketId.equals("old")).build().findFirst());
+        QVERIFY(testBoxes(db).orderModifier->query(OrderModifierObject_::orderId.equals("new-1")).build().findFirst());
     }
 
     void dailyPurgeReadsKeepDuration_data()
@@ -257,28 +260,28 @@ private Q_SLOTS:
         LoggerModel uploaded;
         uploaded.isSync = 1;
         uploaded.time = t0 - 49LL * 3600 * 1000;
-        db->loggerModel->put(uploaded);
+        testBoxes(db).loggerModel->put(uploaded);
         LoggerModel recent = uploaded;
         recent.id = 0;
         recent.time = t0 - 47LL * 3600 * 1000;
-        db->loggerModel->put(recent);
-        db->startHousekeeping();
+        testBoxes(db).loggerModel->put(recent);
+        db->upkeep().startHousekeeping();
         // The audit log goes in any case: the 49 h row, not the 47 h one.
-        QTRY_COMPARE(db->loggerModel->count(), qint64(1));
-        QTRY_COMPARE(db->tickets->count(), ticketsLeft);
-        QCOMPARE(db->loggerModel->getAll().front().time, recent.time);
+        QTRY_COMPARE(testBoxes(db).loggerModel->count(), qint64(1));
+        QTRY_COMPARE(testBoxes(db).tickets->count(), ticketsLeft);
+        QCOMPARE(testBoxes(db).loggerModel->getAll().front().time, recent.time);
     }
 
     void trainingDataIsDeleted()
     {
         storeSale("train", t0, 0, 0, true);
         storeSale("real", t0, 0, 0, false);
-        runTask(db->deleteTrainingData());
-        QCOMPARE(db->tickets->count(), qint64(1));
-        QCOMPARE(db->orders->count(), qint64(1));
-        QCOMPARE(db->orderModifier->count(), qint64(1));
-        QCOMPARE(db->paymentRecord->count(), qint64(1));
-        QCOMPARE(db->tickets->getAll().front().ticketId, QString("real"));
+        runTask(db->upkeep().deleteTrainingData());
+        QCOMPARE(testBoxes(db).tickets->count(), qint64(1));
+        QCOMPARE(testBoxes(db).orders->count(), qint64(1));
+        QCOMPARE(testBoxes(db).orderModifier->count(), qint64(1));
+        QCOMPARE(testBoxes(db).paymentRecord->count(), qint64(1));
+        QCOMPARE(testBoxes(db).tickets->getAll().front().ticketId, QString("real"));
     }
 
     // --- kitchen retry and cash ---------------------------------------------------
@@ -300,8 +303,8 @@ private Q_SLOTS:
         o.orderId = "L1";
         o.ticketId = "T1";
         o.updateAt = t0 - ageSeconds * 1000;
-        db->orders->put(o);
-        QCOMPARE(runTask(db->getUnPrintedOrders()).size(), std::size_t(reported ? 1 : 0));
+        testBoxes(db).orders->put(o);
+        QCOMPARE(runTask(db->upkeep().getUnPrintedOrders()).size(), std::size_t(reported ? 1 : 0));
     }
 
     void twoUnprintedLinesGiveOneTicketAndOneRetry()
@@ -310,21 +313,21 @@ private Q_SLOTS:
         auto *kitchen = static_cast<FakeKitchen *>(Get::put<KitchenPrint>(new FakeKitchen));
         TicketsObject t;
         t.ticketId = "T1";
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         for (const char *id : {"a", "b"}) {
             OrderObject o;
             o.orderId = id;
             o.ticketId = "T1";
             o.updateAt = t0 - 600 * 1000;
-            db->orders->put(o);
+            testBoxes(db).orders->put(o);
         }
         OrderObject printed;
         printed.orderId = "c";
         printed.ticketId = "T2";
         printed.kotPrint = 1;
         printed.updateAt = t0 - 600 * 1000;
-        db->orders->put(printed);
-        const auto found = runTask(db->getUnPrintedOrders());
+        testBoxes(db).orders->put(printed);
+        const auto found = runTask(db->upkeep().getUnPrintedOrders());
         QCOMPARE(found.size(), std::size_t(1));
         QCOMPARE(found.front()->ticketId, QString("T1"));
         QTRY_COMPARE(kitchen->printed, QStringList{"T1"});
@@ -333,8 +336,8 @@ private Q_SLOTS:
     void cashOutIsStoredNegative()
     {
         runTask(Pref::setPref("TERMINAL_ID", "7"));
-        runTask(db->withdrawCash("float", -20));
-        const PaymentRecordObject r = db->paymentRecord->getAll().front();
+        runTask(db->upkeep().withdrawCash("float", -20));
+        const PaymentRecordObject r = testBoxes(db).paymentRecord->getAll().front();
         QCOMPARE(r.amount, -20.0);
         QCOMPARE(r.name, QString("CashInRecord"));
         QVERIFY(r.recordId.startsWith("32347"));
@@ -350,11 +353,11 @@ private Q_SLOTS:
             OrderObject o;
             o.orderId = QString::number(at);
             o.updateAt = at;
-            db->orders->put(o);
+            testBoxes(db).orders->put(o);
         }
         QStringList seen;
         runTask([&]() -> QCoro::Task<void> {
-            auto stream = db->watchOrder(t0 - 10, t0 + 20);  // both ends excluded
+            auto stream = db->upkeep().watchOrder(t0 - 10, t0 + 20);  // both ends excluded
             QCORO_FOREACH(const OrderObject &line, stream) seen << line.orderId;
         }());
         QCOMPARE(seen, (QStringList{QString::number(t0), QString::number(t0 + 10)}));
@@ -373,12 +376,12 @@ private Q_SLOTS:
     {
         QFETCH(QString, type);
         QFETCH(qint64, counted);
-        const AttendanceObject in = runTask(db->checkinStaff(4, QDateTime::fromMSecsSinceEpoch(t0)));
+        const AttendanceObject in = runTask(db->people().checkinStaff(4, QDateTime::fromMSecsSinceEpoch(t0)));
         QCOMPARE(in.currentDate, QString("2024-05-01"));
         QVERIFY(in.id != 0);
-        runTask(db->logBreakIn(in.attendanceId, type));
+        runTask(db->people().logBreakIn(in.attendanceId, type));
         Clock::advanceMs(930900);
-        runTask(db->logBreakOut(in.attendanceId));
+        runTask(db->people().logBreakOut(in.attendanceId));
         const AttendanceObject a = stored(in.attendanceId);
         QCOMPARE(a.total_break, std::optional<qint64>(counted));
         const Json breaks = Json::parse(a.breaks->toStdString());
@@ -390,11 +393,11 @@ private Q_SLOTS:
 
     void secondClockInCountsTheGap()
     {
-        const AttendanceObject in = runTask(db->checkinStaff(4, QDateTime::fromMSecsSinceEpoch(t0)));
-        runTask(db->checkout(in.attendanceId));
+        const AttendanceObject in = runTask(db->people().checkinStaff(4, QDateTime::fromMSecsSinceEpoch(t0)));
+        runTask(db->people().checkout(in.attendanceId));
         QCOMPARE(stored(in.attendanceId).checkOutTime, std::optional<qint64>(t0));
         Clock::advanceMs(2 * 3600 * 1000);
-        runTask(db->secondCheckin(in.attendanceId));
+        runTask(db->people().secondCheckin(in.attendanceId));
         const AttendanceObject a = stored(in.attendanceId);
         QCOMPARE(a.total_break, std::optional<qint64>(7200));
         QVERIFY(!a.checkOutTime);
@@ -403,14 +406,14 @@ private Q_SLOTS:
 
     void breakEndClosesEveryOpenBreakAndKeepsARecordWithout()
     {
-        const AttendanceObject in = runTask(db->checkinStaff(4, QDateTime::fromMSecsSinceEpoch(t0)));
-        runTask(db->logBreakOut(in.attendanceId));
+        const AttendanceObject in = runTask(db->people().checkinStaff(4, QDateTime::fromMSecsSinceEpoch(t0)));
+        runTask(db->people().logBreakOut(in.attendanceId));
         QCOMPARE(stored(in.attendanceId), in);  // no breaks: stored unchanged
-        runTask(db->logBreakIn(in.attendanceId, "unpaid"));
+        runTask(db->people().logBreakIn(in.attendanceId, "unpaid"));
         Clock::advanceMs(60000);
-        runTask(db->logBreakIn(in.attendanceId, "unpaid"));
+        runTask(db->people().logBreakIn(in.attendanceId, "unpaid"));
         Clock::advanceMs(60000);
-        runTask(db->logBreakOut(in.attendanceId));
+        runTask(db->people().logBreakOut(in.attendanceId));
         const Json breaks = Json::parse(stored(in.attendanceId).breaks->toStdString());
         QCOMPARE(breaks.size(), std::size_t(2));
         for (const Json &b : breaks) QCOMPARE(b["breakEnd"].get<qint64>(), t0 + 120000);
@@ -420,16 +423,16 @@ private Q_SLOTS:
     void forcedClockOutAndUnknownIds()
     {
         runTask(Pref::setPrefBool("TRAINING_MODE", true));  // attendance is relayed all the same
-        const AttendanceObject in = runTask(db->checkinStaff(4, QDateTime::fromMSecsSinceEpoch(t0)));
+        const AttendanceObject in = runTask(db->people().checkinStaff(4, QDateTime::fromMSecsSinceEpoch(t0)));
         const QDateTime at(QDate(2024, 5, 1), QTime(18, 30));
-        runTask(db->forceCheckout(in.attendanceId, at));
+        runTask(db->people().forceCheckout(in.attendanceId, at));
         const AttendanceObject a = stored(in.attendanceId);
         QCOMPARE(a.notes, std::optional<QString>("force checkout by manager @ 2024-05-01 18:30:00.000"));
         QCOMPARE(a.checkOutTime, std::optional<qint64>(at.toMSecsSinceEpoch()));
         QTRY_COMPARE(framesOf("ATTENDANCE"), 2);
-        runTask(db->checkout("nobody"));
-        runTask(db->logBreakIn("nobody", "paid"));
-        QCOMPARE(db->attendance->count(), qint64(1));
+        runTask(db->people().checkout("nobody"));
+        runTask(db->people().logBreakIn("nobody", "paid"));
+        QCOMPARE(testBoxes(db).attendance->count(), qint64(1));
         QTest::qWait(50);  // a relay for the unknown ids would have gone by now
         QCOMPARE(framesOf("ATTENDANCE"), 2);
     }
@@ -437,15 +440,15 @@ private Q_SLOTS:
     void dayQueries()
     {
         const QDateTime today = QDateTime::fromMSecsSinceEpoch(t0);
-        const AttendanceObject first = runTask(db->checkinStaff(4, today));
-        runTask(db->checkinStaff(4, today.addDays(-1)));
-        runTask(db->checkinStaff(5, today));
-        QCOMPARE(db->getStaffAttendanceSync(4, today).size(), std::size_t(1));
-        QCOMPARE(runTask(db->getStaffAttendance(4)).size(), std::size_t(1));
-        QCOMPARE(db->getAllStaffAttendanceSync(today).size(), std::size_t(2));
-        QCOMPARE(runTask(db->getCurrentDayLastCheck(4, today))->attendanceId, first.attendanceId);
-        QVERIFY(db->attendanceController(first.attendanceId, today));
-        QVERIFY(!db->attendanceController(first.attendanceId, today.addDays(1)));
+        const AttendanceObject first = runTask(db->people().checkinStaff(4, today));
+        runTask(db->people().checkinStaff(4, today.addDays(-1)));
+        runTask(db->people().checkinStaff(5, today));
+        QCOMPARE(db->people().getStaffAttendanceSync(4, today).size(), std::size_t(1));
+        QCOMPARE(runTask(db->people().getStaffAttendance(4)).size(), std::size_t(1));
+        QCOMPARE(db->people().getAllStaffAttendanceSync(today).size(), std::size_t(2));
+        QCOMPARE(runTask(db->people().getCurrentDayLastCheck(4, today))->attendanceId, first.attendanceId);
+        QVERIFY(db->people().attendanceController(first.attendanceId, today));
+        QVERIFY(!db->people().attendanceController(first.attendanceId, today.addDays(1)));
     }
 
     // --- customers --------------------------------------------------------------
@@ -471,29 +474,29 @@ private Q_SLOTS:
         storeCustomer("c3", "500 Club");
         storeCustomer("c4", "Émile Deleted", "old@zola.fr", 1);
         QStringList names;
-        for (const CustomerObject &c : runTask(db->filterCustomer(text))) names << c.name;
+        for (const CustomerObject &c : runTask(db->people().filterCustomer(text))) names << c.name;
         QCOMPARE(names, found);
     }
 
     void customerByEmailMatchesWholeAddress()
     {
         storeCustomer("c1", "Émile", "emile@zola.fr", 1);
-        QCOMPARE(db->getCustomerByEmail(QString("EMILE@ZOLA.FR"))->customerId, QString("c1"));
-        QVERIFY(!db->getCustomerByEmail(QString("emile@zola")));
-        QVERIFY(!db->getCustomerByEmail(std::nullopt));
-        QVERIFY(runTask(db->findCustomerByEmail("Emile@Zola.fr")));
+        QCOMPARE(db->people().getCustomerByEmail(QString("EMILE@ZOLA.FR"))->customerId, QString("c1"));
+        QVERIFY(!db->people().getCustomerByEmail(QString("emile@zola")));
+        QVERIFY(!db->people().getCustomerByEmail(std::nullopt));
+        QVERIFY(runTask(db->people().findCustomerByEmail("Emile@Zola.fr")));
     }
 
     void creditAddsUpAndIsUploaded()
     {
         storeCustomer("c1", "Ann");
-        runTask(db->addCreditToCustomer("c1", 10.0));
-        runTask(db->updateCustomerCredit("c1", -4.0));
-        runTask(db->addCreditToCustomer("nobody", 5.0));
-        const CustomerObject c = *db->getCustomerByIdSync(QString("c1"));
+        runTask(db->people().addCreditToCustomer("c1", 10.0));
+        runTask(db->people().updateCustomerCredit("c1", -4.0));
+        runTask(db->people().addCreditToCustomer("nobody", 5.0));
+        const CustomerObject c = *db->people().getCustomerByIdSync(QString("c1"));
         QCOMPARE(c.credit, 6.0);
         QCOMPARE(c.isSync, qint64(0));
-        QCOMPARE(db->customer->count(), qint64(1));
+        QCOMPARE(testBoxes(db).customer->count(), qint64(1));
         QTRY_COMPARE(framesOf("CUSTOMER"), 2);
     }
 
@@ -502,10 +505,10 @@ private Q_SLOTS:
         CustomerObject c = storeCustomer("c1", "Ann");
         c.name = "Anna";
         c.id = 5;
-        runTask(db->updateCustomer("c1", c));
-        runTask(db->updateCustomer("c1", std::nullopt));
-        QCOMPARE(db->customer->count(), qint64(1));
-        QCOMPARE(db->getCustomerByIdSync(QString("c1"))->name, QString("Anna"));
+        runTask(db->people().updateCustomer("c1", c));
+        runTask(db->people().updateCustomer("c1", std::nullopt));
+        QCOMPARE(testBoxes(db).customer->count(), qint64(1));
+        QCOMPARE(db->people().getCustomerByIdSync(QString("c1"))->name, QString("Anna"));
     }
 
     // --- staff, printers, bookings, tables, kiosk ---------------------------------
@@ -514,16 +517,16 @@ private Q_SLOTS:
     {
         StaffObject live;
         live.id = 1;
-        live.pin = db->pinHasher->hash(1234);
-        db->staff->put(live);
+        live.pin = testBoxes(db).pinHasher->hash(1234);
+        testBoxes(db).staff->put(live);
         StaffObject gone;
         gone.id = 2;
-        gone.pin = db->pinHasher->hash(4321);
+        gone.pin = testBoxes(db).pinHasher->hash(4321);
         gone.isDelete = 1;
-        db->staff->put(gone);
-        QCOMPARE(runTask(db->getCurrentUser(1234))->id, qint64(1));
-        QVERIFY(!runTask(db->getCurrentUser(4321)));
-        QCOMPARE(runTask(db->getAllStaffs()).size(), std::size_t(1));
+        testBoxes(db).staff->put(gone);
+        QCOMPARE(runTask(db->people().getCurrentUser(1234))->id, qint64(1));
+        QVERIFY(!runTask(db->people().getCurrentUser(4321)));
+        QCOMPARE(runTask(db->people().getAllStaffs()).size(), std::size_t(1));
     }
 
     void deletedPrinterStaysStoredButUnlisted()
@@ -532,13 +535,13 @@ private Q_SLOTS:
         p.printerId = 3;
         p.printerType = "PRINTER_ORDER";
         p.isSync = 1;
-        db->printerObjects->put(p);
-        runTask(db->deletePrinter(99));
-        QCOMPARE(runTask(db->loadAllPrinter()).size(), std::size_t(1));
-        runTask(db->deletePrinter(3));
-        QVERIFY(runTask(db->loadAllPrinter()).empty());
-        QVERIFY(!runTask(db->getPrinterByType()));
-        const auto stored = runTask(db->getPrinterById(qint64(3)));
+        testBoxes(db).printerObjects->put(p);
+        runTask(db->people().deletePrinter(99));
+        QCOMPARE(runTask(db->people().loadAllPrinter()).size(), std::size_t(1));
+        runTask(db->people().deletePrinter(3));
+        QVERIFY(runTask(db->people().loadAllPrinter()).empty());
+        QVERIFY(!runTask(db->people().getPrinterByType()));
+        const auto stored = runTask(db->people().getPrinterById(qint64(3)));
         QVERIFY(stored->isDelete);
         QCOMPARE(stored->isSync, qint64(0));
     }
@@ -550,12 +553,12 @@ private Q_SLOTS:
             TableBookingObject b;
             b.reservationId = QString::number(at);
             b.reservationFrom = at;
-            db->tableBookingObjects->put(b);
+            testBoxes(db).tableBookingObjects->put(b);
         }
-        const auto found = db->getallTableBookingsAfterTodays();
+        const auto found = db->people().getallTableBookingsAfterTodays();
         QCOMPARE(found.size(), std::size_t(1));
         QCOMPARE(found.front().reservationFrom, midnight + 1);
-        runTask(db->updateBookingStatus("none", "ACCEPT"));
+        runTask(db->people().updateBookingStatus("none", "ACCEPT"));
         QTest::qWait(20);  // an audit row would be there by now
         QCOMPARE(auditRows("updateTableBookingStatus"), qint64(0));
     }
@@ -564,13 +567,13 @@ private Q_SLOTS:
     {
         TableGroupObject floor;
         floor.id = 2;
-        QCOMPARE(db->getAllTablesForBookinh(floor), std::vector<TableModelObject>{TableModelObject::noTablePlaceholder()});
+        QCOMPARE(db->people().getAllTablesForBookinh(floor), std::vector<TableModelObject>{TableModelObject::noTablePlaceholder()});
         TableModelObject t;
         t.id = 8;
         t.tablesgroupId = 2;
         t.isDelete = 1;
-        db->table->put(t);
-        const auto tables = db->getAllTablesForBookinh(floor);
+        testBoxes(db).table->put(t);
+        const auto tables = db->people().getAllTablesForBookinh(floor);
         QCOMPARE(tables.size(), std::size_t(2));
         QCOMPARE(tables[0].name, QString("UN"));
         QCOMPARE(tables[1].id, qint64(8));
@@ -581,16 +584,16 @@ private Q_SLOTS:
         SelfKioskImage image;
         image.id = 41;
         image.imagePath = "/a.png";
-        QVERIFY_THROWS_EXCEPTION(std::exception, db->updateSelfKiosk(image));
+        QVERIFY_THROWS_EXCEPTION(std::exception, db->people().updateSelfKiosk(image));
         image.id = 0;
-        db->selfKioskImages->put(image);
+        testBoxes(db).selfKioskImages->put(image);
         image.label = "Hi";
-        QCOMPARE(db->updateSelfKiosk(image), image.id);
+        QCOMPARE(db->people().updateSelfKiosk(image), image.id);
         QTRY_COMPARE(auditRows("updateSelfKiosk"), qint64(1));
         QTest::qWait(20);  // a second row would be there by now
         QCOMPARE(auditRows("updateSelfKiosk"), qint64(1));  // only the change that was stored
-        runTask(db->deleteSelfKioskImage(image.id));
-        QVERIFY(runTask(db->getSelfKioskImages()).empty());
+        runTask(db->people().deleteSelfKioskImage(image.id));
+        QVERIFY(runTask(db->people().getSelfKioskImages()).empty());
     }
 };
 

@@ -1,4 +1,7 @@
 #include "DataTestSupport.h"
+#include "data/TicketStore.h"
+#include "data/MenuStore.h"
+#include "support/TestBoxes.h"
 #include "catalogue/ComboGroupObject.h"
 #include "catalogue/ComboGroupProductObject.h"
 #include "catalogue/ComboObject.h"
@@ -31,7 +34,7 @@ class TestDatabaseQueries : public QObject {
         e.type = exclusionKeyName(kind);
         e.excludedId = id;
         e.isDelete = isDelete;
-        db->dataExlusionObject->put(e);
+        testBoxes(db).dataExlusionObject->put(e);
     }
     void combo(qint64 id, const QString &name, std::optional<qint64> category, qint64 active, qint64 deleted = 0)
     {
@@ -41,7 +44,7 @@ class TestDatabaseQueries : public QObject {
         c.combo_cat_id = category;
         c.isActive = active;
         c.isDelete = deleted;
-        db->comboCore->put(c);
+        testBoxes(db).comboCore->put(c);
     }
     void product(qint64 id, qint64 deleted, qint64 hidden)
     {
@@ -50,7 +53,7 @@ class TestDatabaseQueries : public QObject {
         p.name = "P" + QString::number(id);
         p.isDelete = deleted;
         p.isHidden = hidden;
-        db->products->put(p);
+        testBoxes(db).products->put(p);
     }
     TicketsObject ticket(const QString &id, const QString &status, qint64 createAt = 0,
                          std::optional<qint64> payAt = std::nullopt, const QString &type = "DINE_IN")
@@ -76,7 +79,7 @@ class TestDatabaseQueries : public QObject {
             c.isDelete = deleted;
             return c;
         };
-        db->customer->putMany(std::vector<CustomerObject>{customer("c1", "Émile", "emile@example.org", "", 0),
+        testBoxes(db).customer->putMany(std::vector<CustomerObject>{customer("c1", "Émile", "emile@example.org", "", 0),
                                                           customer("c2", "Ann", "", "0412 555", 0),
                                                           customer("c3", "gone", "", "", 1)});
     }
@@ -132,7 +135,7 @@ private Q_SLOTS:
         combo(6, "Burger Meal excluded", 5, 1);
         exclude(exclusionKeys::COMBOS, 6);
         exclude(exclusionKeys::COMBOS, 2, 1);  // a deleted exclusion excludes nothing
-        const auto found = db->getComboCoreFilteredWithCategory(
+        const auto found = db->menu().getComboCoreFilteredWithCategory(
             text, category ? std::optional<qint64>(category) : std::nullopt, isHidden);
         QCOMPARE(idsOf(found, [](const ComboObject &c) { return c.comboId; }), expected);
     }
@@ -161,33 +164,33 @@ private Q_SLOTS:
             ComboGroupProductObject g;
             g.productId = p;
             g.groupId = 7;
-            db->comboGroupProduct->put(g);
+            testBoxes(db).comboGroupProduct->put(g);
         }
         ComboGroupProductObject other;  // another group, and a deleted row
         other.productId = 10;
         other.groupId = 8;
-        db->comboGroupProduct->put(other);
+        testBoxes(db).comboGroupProduct->put(other);
         other.id = 0;
         other.groupId = 7;
         other.isDelete = 1;
-        db->comboGroupProduct->put(other);
+        testBoxes(db).comboGroupProduct->put(other);
         const auto productOf = [](const ComboGroupProductObject &g) { return g.productId; };
-        QCOMPARE(idsOf(db->groupProductCategoryObjects(7), productOf), all);
-        QCOMPARE(idsOf(db->groupProductCategoryObjectsExcludeHidden(7), productOf), excludeHidden);
+        QCOMPARE(idsOf(db->menu().groupProductCategoryObjects(7), productOf), all);
+        QCOMPARE(idsOf(db->menu().groupProductCategoryObjectsExcludeHidden(7), productOf), excludeHidden);
     }
 
     void lookupsWithMissingRows()
     {
         combo(1, "Gone", 5, 1, 1);
-        QVERIFY(!db->getcomboById(1));
-        QVERIFY(!db->getcomboById(2));
+        QVERIFY(!db->menu().getcomboById(1));
+        QVERIFY(!db->menu().getcomboById(2));
         ComboGroupObject group;
         group.id = 3;
         group.comboId = 1;
         // The kiosk's choice still finds its combo when it was deleted meanwhile.
-        QCOMPARE(db->findFirstComboCore({group})->comboId, qint64(1));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, db->findFirstComboCore({}));
-        QVERIFY(!runTask(db->getComboCategorybyCategoryId(3)));
+        QCOMPARE(db->menu().findFirstComboCore({group})->comboId, qint64(1));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, db->menu().findFirstComboCore({}));
+        QVERIFY(!runTask(db->menu().getComboCategorybyCategoryId(3)));
 
         PromotionsObject live, inactive, gone;
         live.id = 1;
@@ -195,24 +198,24 @@ private Q_SLOTS:
         inactive.isInactive = 1;
         gone.id = 3;
         gone.isDelete = 1;
-        db->promotions->putMany(std::vector<PromotionsObject>{live, inactive, gone});
-        QCOMPARE(idsOf(db->promoCore({1, 2, 3, 4}), [](const PromotionsObject &p) { return p.id; }),
+        testBoxes(db).promotions->putMany(std::vector<PromotionsObject>{live, inactive, gone});
+        QCOMPARE(idsOf(db->menu().promoCore({1, 2, 3, 4}), [](const PromotionsObject &p) { return p.id; }),
                  QList<qint64>{1});
-        QVERIFY(!db->promoCoreSingle(std::nullopt));
-        QCOMPARE(db->promoCoreSingle(QString("3"))->id, qint64(3));  // no live test for a single one
-        QVERIFY(!db->promoCoreSingle(QString("9")));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, db->promoCoreSingle(QString("3a")));
+        QVERIFY(!db->menu().promoCoreSingle(std::nullopt));
+        QCOMPARE(db->menu().promoCoreSingle(QString("3"))->id, qint64(3));  // no live test for a single one
+        QVERIFY(!db->menu().promoCoreSingle(QString("9")));
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, db->menu().promoCoreSingle(QString("3a")));
 
         ProductPriceTagObject price;
         price.pricetagsId = 4;
         price.productId = 10;
         price.price = 2.5;
-        db->productPriceTag->put(price);
-        QCOMPARE(db->getProductPriceTagByTagIdSingle(4, 10)->price, 2.5);
-        QVERIFY(!db->getProductPriceTagByTagIdSingle(4, 11));
-        QVERIFY(!runTask(db->getProductPriceTagByTagIdAndProductId(5, 10)));
-        QCOMPARE(runTask(db->getProductPriceTagByTagId(4)).size(), size_t(1));
-        QVERIFY(!db->getSinglePriceTag(4));
+        testBoxes(db).productPriceTag->put(price);
+        QCOMPARE(db->menu().getProductPriceTagByTagIdSingle(4, 10)->price, 2.5);
+        QVERIFY(!db->menu().getProductPriceTagByTagIdSingle(4, 11));
+        QVERIFY(!runTask(db->menu().getProductPriceTagByTagIdAndProductId(5, 10)));
+        QCOMPARE(runTask(db->menu().getProductPriceTagByTagId(4)).size(), size_t(1));
+        QVERIFY(!db->menu().getSinglePriceTag(4));
 
         SurchargeObject manual, automatic, excluded;
         manual.id = 1;
@@ -223,15 +226,15 @@ private Q_SLOTS:
         automatic.isAutomatic = 1;
         excluded = manual;
         excluded.id = 3;
-        db->surchargeBox->putMany(std::vector<SurchargeObject>{manual, automatic, excluded});
+        testBoxes(db).surchargeBox->putMany(std::vector<SurchargeObject>{manual, automatic, excluded});
         exclude(exclusionKeys::SURCHARGE, 3);
-        QCOMPARE(idsOf(db->getSurchargesOther(), [](const SurchargeObject &s) { return s.id; }), QList<qint64>{1});
+        QCOMPARE(idsOf(db->menu().getSurchargesOther(), [](const SurchargeObject &s) { return s.id; }), QList<qint64>{1});
 
         MembershipModel m;
         m.id = 5;
         m.isDelete = 1;
-        db->membership->put(m);
-        QCOMPARE(db->getAllMembership().size(), size_t(1));
+        testBoxes(db).membership->put(m);
+        QCOMPARE(db->menu().getAllMembership().size(), size_t(1));
     }
 
     void openTicketsNewestKept()
@@ -240,8 +243,8 @@ private Q_SLOTS:
         std::vector<TicketsObject> ts;
         for (int i = 0; i < 101; ++i) ts.push_back(ticket("T" + QString::number(i), i % 2 ? "HOLD" : "UNPAID", 1000 + i));
         ts.push_back(ticket("PAID1", "PAID", 5000));
-        db->tickets->putMany(ts);
-        const auto open = db->getAllUnpaidTickets();
+        testBoxes(db).tickets->putMany(ts);
+        const auto open = db->tickets().getAllUnpaidTickets();
         QCOMPARE(open.size(), size_t(100));
         QCOMPARE(open.front().ticketId, QString("T100"));
         QCOMPARE(open.back().ticketId, QString("T1"));
@@ -254,8 +257,8 @@ private Q_SLOTS:
         for (int i = 0; i < 101; ++i)
             ts.push_back(ticket("K" + QString::number(i), "UNPAID", 0, 2000 + i, "KIOSK"));
         ts.push_back(ticket("D1", "UNPAID", 0, 9000, "DINE_IN"));
-        db->tickets->putMany(ts);
-        const auto open = db->getAllUnpaidTicketsType("KIOSK");
+        testBoxes(db).tickets->putMany(ts);
+        const auto open = db->tickets().getAllUnpaidTicketsType("KIOSK");
         QCOMPARE(open.size(), size_t(100));
         QCOMPARE(open.front().ticketId, QString("K1"));
         QCOMPARE(open.back().ticketId, QString("K100"));
@@ -275,9 +278,9 @@ private Q_SLOTS:
         };
         ts[2].order_state = QString();
         ts[3].order_state = QString("ready");
-        db->tickets->putMany(ts);
+        testBoxes(db).tickets->putMany(ts);
         const QStringList types{"dining", "COUNTER"};
-        const auto found = runTask(db->getAcceptedTicketsByStatusNull(end, start, types));
+        const auto found = runTask(db->tickets().getAcceptedTicketsByStatusNull(end, start, types));
         QCOMPARE(ticketIds(found), (QStringList{"A", "C", "F"}));
         QCOMPARE(types, (QStringList{"dining", "COUNTER"}));
     }
@@ -315,8 +318,8 @@ private Q_SLOTS:
         ts[0].customerId = ts[2].customerId = QString("c1");
         ts[1].customerId = QString("c2");
         ts[3].customerId = QString("c3");
-        db->tickets->putMany(ts);
-        const auto found = runTask(db->getAllPaidTickets(QDateTime::fromMSecsSinceEpoch(100),
+        testBoxes(db).tickets->putMany(ts);
+        const auto found = runTask(db->tickets().getAllPaidTickets(QDateTime::fromMSecsSinceEpoch(100),
                                                          QDateTime::fromMSecsSinceEpoch(300), customerText, ticketText,
                                                          voided, refunded, paid));
         QCOMPARE(ticketIds(found), expected);
@@ -329,12 +332,12 @@ private Q_SLOTS:
                                       ticket("P", "PAID", 0, 200), ticket("L3", "LATER", 0, 200)};
         ts[0].customerId = ts[1].customerId = ts[2].customerId = QString("c1");
         ts[3].customerId = QString("c2");
-        db->tickets->putMany(ts);
-        QCOMPARE(ticketIds(runTask(db->getLaterTicketsByCustomers("EMILE"))), (QStringList{"L1", "L2"}));
-        QCOMPARE(ticketIds(runTask(db->getLaterTickets(QDateTime::fromMSecsSinceEpoch(100),
+        testBoxes(db).tickets->putMany(ts);
+        QCOMPARE(ticketIds(runTask(db->tickets().getLaterTicketsByCustomers("EMILE"))), (QStringList{"L1", "L2"}));
+        QCOMPARE(ticketIds(runTask(db->tickets().getLaterTickets(QDateTime::fromMSecsSinceEpoch(100),
                                                        QDateTime::fromMSecsSinceEpoch(250), "émile"))),
                  QStringList{"L1"});
-        QVERIFY(runTask(db->getLaterTicketsByCustomers("nobody")).empty());
+        QVERIFY(runTask(db->tickets().getLaterTicketsByCustomers("nobody")).empty());
     }
 
     void reuploadSourceAtOrAfterTheTime()
@@ -344,25 +347,25 @@ private Q_SLOTS:
             const QString k = QString::number(at);
             TicketsObject tk = ticket("T" + k, "PAID");
             tk.updateAt = at;
-            db->tickets->put(tk);
+            testBoxes(db).tickets->put(tk);
             OrderObject o;
             o.orderId = "O" + k;
             o.updateAt = at;
-            db->orders->put(o);
+            testBoxes(db).orders->put(o);
             OrderModifierObject m;
             m.ordermodifierId = "M" + k;
             m.createAt = at;
-            db->orderModifier->put(m);
+            testBoxes(db).orderModifier->put(m);
             PaymentRecordObject r;
             r.recordId = "R" + k;
             r.date = at;
-            db->paymentRecord->put(r);
+            testBoxes(db).paymentRecord->put(r);
             CustomerObject c;
             c.customerId = "C" + k;
             c.updateAt = at;
-            db->customer->put(c);
+            testBoxes(db).customer->put(c);
         }
-        const auto since = db->getAllData(t);
+        const auto since = db->tickets().getAllData(t);
         QCOMPARE(since.alltickets.size(), size_t(2));
         QCOMPARE(since.alltickets.front().ticketId, QString("T5000"));
         QCOMPARE(since.allOrderObects.size(), size_t(2));
@@ -370,7 +373,7 @@ private Q_SLOTS:
         QCOMPARE(since.allOrderModifier.size(), size_t(2));
         QCOMPARE(since.allPaymentRecords.size(), size_t(2));
         QCOMPARE(since.allCustomers.size(), size_t(2));
-        const auto all = db->getAllData(std::nullopt);
+        const auto all = db->tickets().getAllData(std::nullopt);
         QCOMPARE(all.alltickets.size(), size_t(3));
         QCOMPARE(all.allOrderObects.size(), size_t(3));
         QCOMPARE(all.allCustomers.size(), size_t(3));
@@ -382,10 +385,10 @@ private Q_SLOTS:
             PaymentRecordObject r;
             r.recordId = "R" + QString::number(at);
             r.date = at;
-            db->paymentRecord->put(r);
+            testBoxes(db).paymentRecord->put(r);
         }
         const auto found = runTask(
-            db->getPaymentRecords(QDateTime::fromMSecsSinceEpoch(200), QDateTime::fromMSecsSinceEpoch(100)));
+            db->tickets().getPaymentRecords(QDateTime::fromMSecsSinceEpoch(200), QDateTime::fromMSecsSinceEpoch(100)));
         QCOMPARE(idsOf(found, [](const PaymentRecordObject &r) { return *r.date; }), (QList<qint64>{100, 200}));
     }
 
@@ -405,15 +408,15 @@ private Q_SLOTS:
         std::vector<TicketsObject> ts{ticket("4TAB1", "UNPAID"), ticket("4TAB2", "PAID"), ticket("4tab3", "UNPAID"),
                                       ticket("5TAB4", "UNPAID"), ticket("1TAB5", "UNPAID")};
         for (auto &t : ts) t.terminalId = t.ticketId.left(1).toLongLong();
-        db->tickets->putMany(ts);
-        QCOMPARE(ticketIds(runTask(db->getTableSideTickets())), expected);
+        testBoxes(db).tickets->putMany(ts);
+        QCOMPARE(ticketIds(runTask(db->tickets().getTableSideTickets())), expected);
     }
 
     void lastTicketIsTheHighestId()
     {
-        QVERIFY(!db->getlastTicket());
-        db->tickets->putMany(std::vector<TicketsObject>{ticket("A", "PAID", 9), ticket("B", "VOID", 1)});
-        QCOMPARE(db->getlastTicket()->ticketId, QString("B"));
+        QVERIFY(!db->tickets().getlastTicket());
+        testBoxes(db).tickets->putMany(std::vector<TicketsObject>{ticket("A", "PAID", 9), ticket("B", "VOID", 1)});
+        QCOMPARE(db->tickets().getlastTicket()->ticketId, QString("B"));
     }
 };
 

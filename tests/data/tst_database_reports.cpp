@@ -1,4 +1,6 @@
 #include "DataTestSupport.h"
+#include "data/ReportStore.h"
+#include "support/TestBoxes.h"
 #include "catalogue/CategoryObject.h"
 #include "catalogue/ProductObject.h"
 #include "data/AdvancedReportMap.h"
@@ -39,7 +41,7 @@ class TestDatabaseReports : public QObject {
             o.voidReason = reason;
         else
             o.discount_reason = reason;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
     }
     void product(qint64 id, const QString &name, std::optional<qint64> category)
     {
@@ -47,14 +49,14 @@ class TestDatabaseReports : public QObject {
         p.id = id;
         p.name = name;
         p.categoryId = category;
-        db->products->put(p);
+        testBoxes(db).products->put(p);
     }
     void category(qint64 id, const QString &name)
     {
         CategoryObject c;
         c.catId = id;
         c.catName = name;
-        db->categoryBox->put(c);
+        testBoxes(db).categoryBox->put(c);
     }
     // A row as "name|note|amount|count|percentage"; an amount that is not whole cents fails.
     static QStringList rowsText(const std::vector<AdvancedReportMap> &rows)
@@ -120,7 +122,7 @@ private Q_SLOTS:
         StaffObject ann;
         ann.id = 7;
         ann.name = "Ann";
-        db->staff->put(ann);
+        testBoxes(db).staff->put(ann);
 
         line(1, 3, 10.00, 10, at(3, 12, 30), 0, QString("Staff, manager"));  // 27.00
         line(1, 1, 10.00, 10, at(3, 0, 30), 0, QString("Staff, manager"));   // 9.00
@@ -138,7 +140,7 @@ private Q_SLOTS:
 
         const QDateTime start(QDate(2026, 3, 3), QTime(0, 0));
         const QDateTime end(QDate(2026, 3, 3), QTime(23, 59, 59, 999));
-        const auto summary = db->salesSummary(start, end);
+        const auto summary = db->reports().salesSummary(start, end);
         QCOMPARE(summary.keys(), (QStringList{"categoryGrouped", "discountsGrouped", "hourlyGrouped",
                                               "productGrouped", "voidsGrouped"}));
         QCOMPARE(rowsText(summary.value(key)), rows);
@@ -151,7 +153,7 @@ private Q_SLOTS:
         product(2, "Burger", std::nullopt);
         line(2, 2, 12.50, 0, at(3, 14, 0));
         line(1, 2, 3.00, 0, at(3, 9, 0));
-        const auto summary = db->salesSummary(QDateTime(QDate(2026, 3, 3), QTime(0, 0)),
+        const auto summary = db->reports().salesSummary(QDateTime(QDate(2026, 3, 3), QTime(0, 0)),
                                               QDateTime(QDate(2026, 3, 3), QTime(23, 0)));
         QCOMPARE(rowsText(summary.value("productGrouped")), (QStringList{"Burger||25.00|2|0.00", "Tea||6.00|2|0.00"}));
         QCOMPARE(rowsText(summary.value("hourlyGrouped")),
@@ -163,11 +165,11 @@ private Q_SLOTS:
         product(1, "Tea", 10);
         category(10, "Drinks");
         line(1, 1, 0.0, 0, at(3, 10, 0));  // a free line: the category total is 0
-        const auto summary = db->salesSummary(QDateTime(QDate(2026, 3, 3), QTime(0, 0)),
+        const auto summary = db->reports().salesSummary(QDateTime(QDate(2026, 3, 3), QTime(0, 0)),
                                               QDateTime(QDate(2026, 3, 3), QTime(23, 0)));
         QCOMPARE(summary.size(), 5);
         QCOMPARE(rowsText(summary.value("categoryGrouped")), QStringList{"Drinks||0.00|1|0.00"});
-        QVERIFY(db->salesSummary(QDateTime(QDate(2026, 1, 1), QTime(0, 0)),
+        QVERIFY(db->reports().salesSummary(QDateTime(QDate(2026, 1, 1), QTime(0, 0)),
                                  QDateTime(QDate(2026, 1, 2), QTime(0, 0)))
                     .value("productGrouped")
                     .empty());
@@ -189,7 +191,7 @@ private Q_SLOTS:
         QFETCH(QString, label);
         product(1, "Tea", std::nullopt);
         line(1, 1, 2.00, 0, at(3, hour, 10));
-        const auto summary = db->salesSummary(QDateTime(QDate(2026, 3, 3), QTime(0, 0)),
+        const auto summary = db->reports().salesSummary(QDateTime(QDate(2026, 3, 3), QTime(0, 0)),
                                               QDateTime(QDate(2026, 3, 3), QTime(23, 59, 59, 999)));
         QCOMPARE(rowsText(summary.value("hourlyGrouped")), QStringList{label + "||2.00|1|0.00"});
     }
@@ -208,7 +210,7 @@ private Q_SLOTS:
         line(1, 1, 1.00, 0, utc(0, 59));  // 00:59 GMT, the last minute before the change
         line(1, 1, 1.00, 0, utc(1, 0));   // 02:00 BST
         line(1, 1, 1.00, 0, utc(1, 30));  // 02:30 BST
-        const auto summary = db->salesSummary(QDateTime(QDate(2026, 3, 29), QTime(0, 0), Qt::UTC),
+        const auto summary = db->reports().salesSummary(QDateTime(QDate(2026, 3, 29), QTime(0, 0), Qt::UTC),
                                               QDateTime(QDate(2026, 3, 29), QTime(23, 0), Qt::UTC));
         const QStringList hours = rowsText(summary.value("hourlyGrouped"));
         if (zone.isNull()) qunsetenv("TZ");
@@ -249,15 +251,15 @@ private Q_SLOTS:
             if (r.status) t.ticketStatus = QString(r.status);
             t.terminalId = r.terminal;
             t.payAt = r.payAt;
-            db->tickets->put(t);
+            testBoxes(db).tickets->put(t);
         }
         const QDateTime end = QDateTime::fromMSecsSinceEpoch(200), start = QDateTime::fromMSecsSinceEpoch(100);
         const auto found = runTask(
-            db->filterTicketsByDate(end, start, statuses, terminal ? std::optional<qint64>(terminal) : std::nullopt));
+            db->reports().filterTicketsByDate(end, start, statuses, terminal ? std::optional<qint64>(terminal) : std::nullopt));
         QStringList ids;
         for (const auto &t : found) ids << t.ticketId;
         QCOMPARE(ids, expected);
-        if (!terminal) QCOMPARE(runTask(db->filterTicketsByDateAllTickets(end, start, statuses)).size(), found.size());
+        if (!terminal) QCOMPARE(runTask(db->reports().filterTicketsByDateAllTickets(end, start, statuses)).size(), found.size());
     }
 
     void backupOpensAsAStore()
@@ -266,16 +268,16 @@ private Q_SLOTS:
         t.ticketId = "T1";
         t.ticketStatus = QString("PAID");
         t.paid = 12.3;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         const QString copyDir = QDir(env->dir()).filePath("copy");
         QVERIFY(QDir().mkpath(copyDir));
-        db->backupStore(copyDir + "/objects.db");
-        QVERIFY_THROWS_EXCEPTION(objectstore::StoreError, db->backupStore(env->dir() + "/missing/folder/file"));
+        db->reports().backupStore(copyDir + "/objects.db");
+        QVERIFY_THROWS_EXCEPTION(objectstore::StoreError, db->reports().backupStore(env->dir() + "/missing/folder/file"));
         db.reset();  // one store per process
 
         DatabaseController copy;
         runTask(copy.initialiseDbsIn(copyDir));
-        const auto stored = copy.tickets->query(TicketsObject_::ticketId.equals("T1")).build().findFirst();
+        const auto stored = testBoxes(copy).tickets->query(TicketsObject_::ticketId.equals("T1")).build().findFirst();
         QVERIFY(stored);
         QCOMPARE(stored->paid, 12.3);
     }

@@ -1,4 +1,7 @@
 #include "DataTestSupport.h"
+#include "data/TicketStore.h"
+#include "data/DownloadStore.h"
+#include "support/TestBoxes.h"
 #include "sales/CustomerObject.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
@@ -91,11 +94,11 @@ private Q_SLOTS:
         QFETCH(bool, replaced);
         TicketsObject stored = ticket("T1", storedStatus, storedAt, storedSync);
         stored.writeKds = QStringList{"kds-2"};
-        db->tickets->put(stored);
+        testBoxes(db).tickets->put(stored);
         TicketsObject down = ticket("T1", downloadedStatus, downloadedAt, 0);
         down.id = 77;  // whatever the cloud sent
-        runTask(db->insetAllTickets({down}));
-        const auto all = db->tickets->getAll();
+        runTask(db->downloads().insetAllTickets({down}));
+        const auto all = testBoxes(db).tickets->getAll();
         QCOMPARE(all.size(), size_t(1));
         const TicketsObject &now = all.front();
         QCOMPARE(now.ticketStatus, std::optional<QString>(replaced ? downloadedStatus : storedStatus));
@@ -109,28 +112,28 @@ private Q_SLOTS:
     // kept as it came, this terminal would upload it again.
     void newTicketIsStoredAsSyncedAndEmptyListStillLogs()
     {
-        runTask(db->insetAllTickets({}));
+        runTask(db->downloads().insetAllTickets({}));
         QCOMPARE(reloads->tables, 1);
-        QTRY_COMPARE(db->loggerModel->count(), qint64(1));
-        runTask(db->insetAllTickets({ticket("T9", "UNPAID", 5, 0)}));
-        QCOMPARE(db->tickets->getAll().front().isSync, std::optional<qint64>(1));
+        QTRY_COMPARE(testBoxes(db).loggerModel->count(), qint64(1));
+        runTask(db->downloads().insetAllTickets({ticket("T9", "UNPAID", 5, 0)}));
+        QCOMPARE(testBoxes(db).tickets->getAll().front().isSync, std::optional<qint64>(1));
     }
 
     void downloadedOrderLines()
     {
-        db->orders->put(line("same", 100));
+        testBoxes(db).orders->put(line("same", 100));
         OrderObject unsent = line("newer", 100);
         unsent.isSync = 0;
-        db->orders->put(unsent);
+        testBoxes(db).orders->put(unsent);
         OrderObject down = line("newer", 200);
         down.isSync = 0;
         down.productCount = 3;
         OrderObject fresh = line("fresh", 1);
         fresh.id = 1;  // the cloud's id, taken locally by "same"
-        runTask(db->insetAllOrders({line("same", 100), down, fresh}));
-        QCOMPARE(db->orders->count(), qint64(3));
+        runTask(db->downloads().insetAllOrders({line("same", 100), down, fresh}));
+        QCOMPARE(testBoxes(db).orders->count(), qint64(3));
         const auto byId = [&](const QString &id) {
-            return *db->orders->query(OrderObject_::orderId.equals(id)).build().findFirst();
+            return *testBoxes(db).orders->query(OrderObject_::orderId.equals(id)).build().findFirst();
         };
         QCOMPARE(byId("fresh").isSync, qint64(1));
         QVERIFY(byId("fresh").id != 1);
@@ -138,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(byId("newer").productCount, 3.0);
         QCOMPARE(byId("newer").isSync, qint64(1));  // from the cloud: synced, whatever it was sent with
         // One row for the insert, one for the update; none for the line left alone.
-        QTRY_COMPARE(db->loggerModel->count(), qint64(2));
+        QTRY_COMPARE(testBoxes(db).loggerModel->count(), qint64(2));
         QCOMPARE(Get::find<KitchenDisplayReload>() != nullptr, true);
     }
 
@@ -147,7 +150,7 @@ private Q_SLOTS:
         PaymentRecordObject local;
         local.recordId = "r1";
         local.amount = 5;
-        db->paymentRecord->put(local);
+        testBoxes(db).paymentRecord->put(local);
         PaymentRecordObject other;
         other.id = local.id;  // the sender's id happens to be ours for r1
         other.recordId = "r2";
@@ -156,13 +159,13 @@ private Q_SLOTS:
         again.id = 999;
         again.recordId = "r1";
         again.amount = 6;
-        runTask(db->insertOrUpdatePaymentRecord({other, again}));
-        QCOMPARE(db->paymentRecord->count(), qint64(2));
-        const auto r1 = db->paymentRecord->get(local.id);
+        runTask(db->downloads().insertOrUpdatePaymentRecord({other, again}));
+        QCOMPARE(testBoxes(db).paymentRecord->count(), qint64(2));
+        const auto r1 = testBoxes(db).paymentRecord->get(local.id);
         QVERIFY(r1.has_value());
         QCOMPARE(r1->recordId, QString("r1"));
         QCOMPARE(r1->amount, 6.0);
-        QVERIFY(!db->paymentRecord->get(999).has_value());
+        QVERIFY(!testBoxes(db).paymentRecord->get(999).has_value());
     }
 
     void attendanceDownloadMatchesByKey()
@@ -170,17 +173,17 @@ private Q_SLOTS:
         AttendanceObject stored;
         stored.attendanceId = "a1";
         stored.isSync = 0;
-        db->attendance->put(stored);
+        testBoxes(db).attendance->put(stored);
         AttendanceObject down = stored;
         down.id = 500;
         down.isSync = 1;
         AttendanceObject fresh;
         fresh.id = 600;
         fresh.attendanceId = "a2";
-        runTask(db->insertOrUpdateAttendance({down, fresh}));
-        QCOMPARE(db->attendance->count(), qint64(2));
-        QCOMPARE(db->attendance->get(stored.id)->isSync, qint64(1));
-        QVERIFY(!db->attendance->get(600).has_value());
+        runTask(db->downloads().insertOrUpdateAttendance({down, fresh}));
+        QCOMPARE(testBoxes(db).attendance->count(), qint64(2));
+        QCOMPARE(testBoxes(db).attendance->get(stored.id)->isSync, qint64(1));
+        QVERIFY(!testBoxes(db).attendance->get(600).has_value());
     }
 
     void downloadedPrintersAreMarkedSent()
@@ -188,26 +191,26 @@ private Q_SLOTS:
         PrinterObject p;
         p.printerId = 3;
         p.isSync = 0;
-        runTask(db->insetAllPrinter({p}));
-        QCOMPARE(db->printerObjects->getAll().front().isSync, qint64(1));
+        runTask(db->downloads().insetAllPrinter({p}));
+        QCOMPARE(testBoxes(db).printerObjects->getAll().front().isSync, qint64(1));
     }
 
     void ticketChangedAfterTheUploadReadStaysUnsent()
     {
         TicketsObject t = ticket("T1", "UNPAID", 1, 0);
         t.transId = "a";
-        db->tickets->put(t);
-        const auto sent = runTask(db->getUnSyncTickets());
+        testBoxes(db).tickets->put(t);
+        const auto sent = runTask(db->downloads().getUnSyncTickets());
         QCOMPARE(sent.size(), size_t(1));
         t.transId = "b";  // edited while the upload was on its way
         t.paid = 4;
-        db->tickets->put(t);
-        runTask(db->completeTicketSync(Json::array({"a"})));
-        QCOMPARE(db->tickets->get(t.id)->isSync, std::optional<qint64>(0));
-        QCOMPARE(runTask(db->getUnSyncTickets()).size(), size_t(1));
-        runTask(db->completeTicketSync(Json::array({"b"})));
-        QCOMPARE(db->tickets->get(t.id)->isSync, std::optional<qint64>(1));
-        QCOMPARE(db->tickets->get(t.id)->paid, 4.0);
+        testBoxes(db).tickets->put(t);
+        runTask(db->downloads().completeTicketSync(Json::array({"a"})));
+        QCOMPARE(testBoxes(db).tickets->get(t.id)->isSync, std::optional<qint64>(0));
+        QCOMPARE(runTask(db->downloads().getUnSyncTickets()).size(), size_t(1));
+        runTask(db->downloads().completeTicketSync(Json::array({"b"})));
+        QCOMPARE(testBoxes(db).tickets->get(t.id)->isSync, std::optional<qint64>(1));
+        QCOMPARE(testBoxes(db).tickets->get(t.id)->paid, 4.0);
         QCOMPARE(reloads->tables, 2);
     }
 
@@ -215,14 +218,14 @@ private Q_SLOTS:
     {
         TicketsObject t = ticket("T1", "UNPAID", 1, 0);
         t.transId = "123";
-        db->tickets->put(t);
-        db->orders->put(line("o1", 1, "55"));
-        db->orders->put(line("o2", 1, "55"));
-        runTask(db->completeTicketSync(Json::array({123})));
-        runTask(db->completeOrderSync(Json::array({55})));
-        QCOMPARE(db->tickets->get(t.id)->isSync, std::optional<qint64>(1));
-        QCOMPARE(db->orders->query(OrderObject_::isSync.equals(1)).build().count(), qint64(2));
-        QVERIFY(fails(db->completeTicketSync(Json::array({Json::object()}))));
+        testBoxes(db).tickets->put(t);
+        testBoxes(db).orders->put(line("o1", 1, "55"));
+        testBoxes(db).orders->put(line("o2", 1, "55"));
+        runTask(db->downloads().completeTicketSync(Json::array({123})));
+        runTask(db->downloads().completeOrderSync(Json::array({55})));
+        QCOMPARE(testBoxes(db).tickets->get(t.id)->isSync, std::optional<qint64>(1));
+        QCOMPARE(testBoxes(db).orders->query(OrderObject_::isSync.equals(1)).build().count(), qint64(2));
+        QVERIFY(fails(db->downloads().completeTicketSync(Json::array({Json::object()}))));
     }
 
     void writtenBackKindsMarkOnlyUnchangedRows()
@@ -230,15 +233,15 @@ private Q_SLOTS:
         OrderModifierObject a, b;
         a.ordermodifierId = "m1";
         b.ordermodifierId = "m2";
-        db->orderModifier->put(a);
-        db->orderModifier->put(b);
-        const auto sent = runTask(db->getUnSyncOrderModifiers());
+        testBoxes(db).orderModifier->put(a);
+        testBoxes(db).orderModifier->put(b);
+        const auto sent = runTask(db->downloads().getUnSyncOrderModifiers());
         b.price = 2.5;  // changed after it was read for the upload
-        db->orderModifier->put(b);
-        runTask(db->completeOrderModifierSync(sent));
-        QCOMPARE(db->orderModifier->get(a.id)->isSync, qint64(1));
-        QCOMPARE(db->orderModifier->get(b.id)->isSync, qint64(0));
-        QCOMPARE(db->orderModifier->get(b.id)->price, 2.5);
+        testBoxes(db).orderModifier->put(b);
+        runTask(db->downloads().completeOrderModifierSync(sent));
+        QCOMPARE(testBoxes(db).orderModifier->get(a.id)->isSync, qint64(1));
+        QCOMPARE(testBoxes(db).orderModifier->get(b.id)->isSync, qint64(0));
+        QCOMPARE(testBoxes(db).orderModifier->get(b.id)->price, 2.5);
     }
 
     void customersReReadByKey()
@@ -247,29 +250,29 @@ private Q_SLOTS:
         gone.customerId = "c1";
         kept.customerId = "c2";
         kept.selected = true;
-        db->customer->put(gone);
-        db->customer->put(kept);
-        const auto sent = runTask(db->getUnSyncCustomers());
-        db->customer->remove(gone.id);
-        runTask(db->completeCustomerSync(sent));
-        QCOMPARE(db->customer->count(), qint64(1));
-        const auto now = db->customer->get(kept.id);
+        testBoxes(db).customer->put(gone);
+        testBoxes(db).customer->put(kept);
+        const auto sent = runTask(db->downloads().getUnSyncCustomers());
+        testBoxes(db).customer->remove(gone.id);
+        runTask(db->downloads().completeCustomerSync(sent));
+        QCOMPARE(testBoxes(db).customer->count(), qint64(1));
+        const auto now = testBoxes(db).customer->get(kept.id);
         QCOMPARE(now->isSync, qint64(1));
         QCOMPARE(now->selected, false);
     }
 
     void relaySendsWhatIsStoredAfterThePause()
     {
-        db->tickets->put(ticket("T1", "UNPAID", 1, 0));
-        auto pending = db->relayTicketToOtherPos("T1");
-        auto t = *db->tickets->query(TicketsObject_::ticketId.equals("T1")).build().findFirst();
+        testBoxes(db).tickets->put(ticket("T1", "UNPAID", 1, 0));
+        auto pending = db->tickets().relayTicketToOtherPos("T1");
+        auto t = *testBoxes(db).tickets->query(TicketsObject_::ticketId.equals("T1")).build().findFirst();
         t.paid = 9;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         runTask(std::move(pending));
         QCOMPARE(relay->frames.size(), 1);
         QCOMPARE(relay->frames[0].first, QString("TICKET"));
         QCOMPARE(relay->frames[0].second.value("paid", 0.0), 9.0);
-        runTask(db->relayTicketToOtherPos("nope"));
+        runTask(db->tickets().relayTicketToOtherPos("nope"));
         QCOMPARE(relay->frames.size(), 1);
     }
 
@@ -277,8 +280,8 @@ private Q_SLOTS:
     // sent, and no frame is left waiting for a timer.
     void aGatewayClosedInThePauseEndsItsRelay()
     {
-        db->tickets->put(ticket("T1", "UNPAID", 1, 0));
-        auto pending = db->relayTicketToOtherPos("T1");
+        testBoxes(db).tickets->put(ticket("T1", "UNPAID", 1, 0));
+        auto pending = db->tickets().relayTicketToOtherPos("T1");
         QVERIFY(!pending.isReady());
         db.reset();
         QVERIFY(pending.isReady());
@@ -288,12 +291,12 @@ private Q_SLOTS:
     void trainingModeRelaysOnlyCustomers()
     {
         runTask(Pref::setPrefBool("TRAINING_MODE", true));
-        db->tickets->put(ticket("T1", "UNPAID", 1, 0));
+        testBoxes(db).tickets->put(ticket("T1", "UNPAID", 1, 0));
         CustomerObject c;
         c.customerId = "c1";
-        db->customer->put(c);
-        runTask(db->relayTicketToOtherPos("T1"));
-        runTask(db->relayCustomerToOtherPos("c1"));
+        testBoxes(db).customer->put(c);
+        runTask(db->tickets().relayTicketToOtherPos("T1"));
+        runTask(db->tickets().relayCustomerToOtherPos("c1"));
         QCOMPARE(relay->frames.size(), 1);
         QCOMPARE(relay->frames[0].first, QString("CUSTOMER"));
     }

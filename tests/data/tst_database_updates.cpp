@@ -44,7 +44,7 @@ class TestDatabaseUpdates : public QObject {
         t.transId = QStringLiteral("old");
         t.editedTerminal = 99;
         t.createAt = createAt;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         return t;
     }
     OrderObject storeLine(const QString &ticket, const QString &id, double count = 1, qint64 voided = 0,
@@ -64,16 +64,16 @@ class TestDatabaseUpdates : public QObject {
         o.editedTerminal = 99;
         o.terminalId = 3;
         o.batch = QStringLiteral("b1");
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
         return o;
     }
     TicketsObject ticketNow(const QString &id)
     {
-        return *db->tickets->query(TicketsObject_::ticketId.equals(id)).build().findFirst();
+        return *testBoxes(db).tickets->query(TicketsObject_::ticketId.equals(id)).build().findFirst();
     }
     OrderObject lineNow(const QString &id)
     {
-        return *db->orders->query(OrderObject_::orderId.equals(id)).build().findFirst();
+        return *testBoxes(db).orders->query(OrderObject_::orderId.equals(id)).build().findFirst();
     }
     OrderModel cartLine(const QString &id, double count = 1, qint64 paidCount = 0)
     {
@@ -108,7 +108,7 @@ class TestDatabaseUpdates : public QObject {
     }
     bool audited(const QString &methodName) const
     {
-        for (const LoggerModel &row : db->loggerModel->getAll())
+        for (const LoggerModel &row : testBoxes(db).loggerModel->getAll())
             if (Json::parse(row.metaData.value_or("{}").toStdString()).value("method", std::string()) == methodName.toStdString())
                 return true;
         return false;
@@ -129,7 +129,7 @@ private Q_SLOTS:
         ProductObject p;
         p.id = 1;
         p.name = "Tea";
-        db->products->put(p);
+        testBoxes(db).products->put(p);
     }
     void cleanup()
     {
@@ -145,7 +145,7 @@ private Q_SLOTS:
         storeLine("T2", "other");
         const qint64 before = Clock::nowMs();
 
-        runTask(db->voidTicket("T1", "spill"));
+        runTask(db->tickets().voidTicket("T1", "spill"));
         TicketsObject t = ticketNow("T1");
         QCOMPARE(t.ticketStatus, std::optional<QString>("VOID"));
         QCOMPARE(t.voidReason, std::optional<QString>("spill"));
@@ -162,7 +162,7 @@ private Q_SLOTS:
         QTRY_COMPARE(framesOf("ORDER", "order_id", "L1"), 1);
         QTRY_VERIFY(audited("voidTicket"));
 
-        runTask(db->UnvoidTicket("T1"));
+        runTask(db->tickets().UnvoidTicket("T1"));
         t = ticketNow("T1");
         QCOMPARE(t.ticketStatus, std::optional<QString>("UNPAID"));
         QVERIFY(!t.voidReason);
@@ -187,9 +187,9 @@ private Q_SLOTS:
         QFETCH(bool, withId);
         storeLine("T1", "L1");
         const auto id = withId ? std::optional<QString>("nope") : std::nullopt;
-        runTask(db->voidOrder(id, "x"));
-        runTask(db->UnvoidOrder(id));
-        QCOMPARE(db->orders->count(), qint64(1));
+        runTask(db->tickets().voidOrder(id, "x"));
+        runTask(db->tickets().UnvoidOrder(id));
+        QCOMPARE(testBoxes(db).orders->count(), qint64(1));
         QCOMPARE(lineNow("L1").voidItem, qint64(0));
         QCOMPARE(lineNow("L1").transId, QString("old"));
     }
@@ -208,7 +208,7 @@ private Q_SLOTS:
             m.ordermodifierId = QString("src%1").arg(i);
             c.modifiers.append(m);
         }
-        const std::optional<OrderModel> made = runTask(db->createNewVoidOrder(c, 1));
+        const std::optional<OrderModel> made = runTask(db->tickets().createNewVoidOrder(c, 1));
         QVERIFY(made && made->id && *made->id != "L1");
         QCOMPARE(made->count, 1.0);
         QVERIFY(!made->comboId);
@@ -218,12 +218,12 @@ private Q_SLOTS:
         QCOMPARE(n.kotPrint, qint64(0));
         QCOMPARE(n.batch, QString("b1"));
         QCOMPARE(n.isSync, qint64(0));
-        const auto mods = db->orderModifier->query(OrderModifierObject_::orderId.equals(n.orderId)).build().find();
+        const auto mods = testBoxes(db).orderModifier->query(OrderModifierObject_::orderId.equals(n.orderId)).build().find();
         QCOMPARE(mods.size(), size_t(2));
         QVERIFY(mods[0].ordermodifierId != mods[1].ordermodifierId);
         QCOMPARE(made->modifiers[0].ordermodifierId, std::optional<QString>(mods[0].ordermodifierId));
         QCOMPARE(lineNow("L1").productCount, 2.0);  // the caller lowers its own line
-        QVERIFY(!runTask(db->createNewVoidOrder(cartLine("nope"), 1)));
+        QVERIFY(!runTask(db->tickets().createNewVoidOrder(cartLine("nope"), 1)));
     }
 
     void voidAll_data()
@@ -247,7 +247,7 @@ private Q_SLOTS:
             t.createAt = i;
             many.push_back(t);
         }
-        db->tickets->putMany(many);
+        testBoxes(db).tickets->putMany(many);
         storeTicket("P", "PAID", 5);
         storeLine("T5", "L5");  // voided in the second round
         if (answer) dialogs->answer<ConfirmAlertAsk>(*answer);
@@ -256,7 +256,7 @@ private Q_SLOTS:
         QVERIFY(dialogs->asked.front().is<ConfirmAlertAsk>());
         QCOMPARE(dialogs->asked.front().message,
                  QString("Would you like to confirm void all unapid tickets?"));
-        const auto open = db->tickets->query(TicketsObject_::ticketStatus.oneOf(QStringList{"UNPAID", "HOLD"}))
+        const auto open = testBoxes(db).tickets->query(TicketsObject_::ticketStatus.oneOf(QStringList{"UNPAID", "HOLD"}))
                               .build()
                               .count();
         QCOMPARE(open, voids ? qint64(0) : qint64(130));
@@ -277,7 +277,7 @@ private Q_SLOTS:
         storeTicket("DST");
         storeLine("SRC", "L1");
         const qint64 before = Clock::nowMs();
-        runTask(db->mergedTicket("SRC"));
+        runTask(db->tickets().mergedTicket("SRC"));
         const TicketsObject t = ticketNow("SRC");
         QCOMPARE(t.ticketStatus, std::optional<QString>("MERGED"));
         QVERIFY(t.payAt.value_or(0) >= before);
@@ -285,7 +285,7 @@ private Q_SLOTS:
         QCOMPARE(ticketNow("DST").transId, std::optional<QString>("old"));
         QCOMPARE(lineNow("L1").ticketId, QString("SRC"));  // moving lines is the caller's
         QTRY_COMPARE(framesOf("TICKET", "ticket_id", "SRC"), 1);
-        runTask(db->mergedTicket("nope"));  // nothing stored: still no error
+        runTask(db->tickets().mergedTicket("nope"));  // nothing stored: still no error
     }
 
     void refund_data()
@@ -313,7 +313,7 @@ private Q_SLOTS:
         if (overRefund) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("exceeds its paid"));
         const qint64 before = Clock::nowMs();
 
-        QCOMPARE(runTask(db->refundTickets(t, {}, {}, "Cash", amount)), std::optional<int>(1));
+        QCOMPARE(runTask(db->tickets().refundTickets(t, {}, {}, "Cash", amount)), std::optional<int>(1));
         const TicketsObject after = ticketNow("T1");
         QCOMPARE(after.ticketStatus, std::optional<QString>(status));
         QVERIFY(qAbs(after.paid - paidAfter) < 1e-9);
@@ -321,7 +321,7 @@ private Q_SLOTS:
         // Every stored line refunded with its whole count.
         QCOMPARE(lineNow("L1").refund, std::optional<qint64>(2));
         QCOMPARE(lineNow("L2").refund, std::optional<qint64>(3));
-        const auto records = db->paymentRecord->getAll();
+        const auto records = testBoxes(db).paymentRecord->getAll();
         QCOMPARE(records.size(), size_t(1));
         QCOMPARE(records[0].amount, -amount);
         QCOMPARE(records[0].refund, qint64(1));
@@ -335,14 +335,14 @@ private Q_SLOTS:
         const TicketsObject t = storeTicket("T1", "PAID", 10);
         OrderObject l = storeLine("T1", "L1", 4);
         l.refund = 1;
-        db->orders->put(l);
+        testBoxes(db).orders->put(l);
         storeLine("T1", "L2", 2);
-        DatabaseController::RefundCounts counts{{cartLine("L1"), 2}};
-        QCOMPARE(runTask(db->refundTickets(t, counts, {}, "Cash", 2.5)), std::optional<int>(1));
+        TicketStore::RefundCounts counts{{cartLine("L1"), 2}};
+        QCOMPARE(runTask(db->tickets().refundTickets(t, counts, {}, "Cash", 2.5)), std::optional<int>(1));
         QCOMPARE(lineNow("L1").refund, std::optional<qint64>(3));
         QVERIFY(!lineNow("L2").refund);  // not named in the counts
-        QVERIFY(!runTask(db->refundTickets(cartTicket("nope"), {}, {}, "Cash", 1)));
-        QCOMPARE(db->paymentRecord->count(), qint64(1));
+        QVERIFY(!runTask(db->tickets().refundTickets(cartTicket("nope"), {}, {}, "Cash", 1)));
+        QCOMPARE(testBoxes(db).paymentRecord->count(), qint64(1));
     }
 
     void statusChanges()
@@ -351,22 +351,22 @@ private Q_SLOTS:
         const qint64 before = Clock::nowMs();
         TicketsObject arg;
         arg.ticketId = "T1";
-        runTask(db->updateTicketStatus(std::nullopt, "HOLD", arg));
+        runTask(db->tickets().updateTicketStatus(std::nullopt, "HOLD", arg));
         TicketsObject t = ticketNow("T1");
         QCOMPARE(t.ticketStatus, std::optional<QString>("HOLD"));
         QCOMPARE(t.customerId, std::optional<QString>("c1"));  // none keeps it
         verifyStamped(t, before);
         QVERIFY(t.payAt.value_or(0) >= before);
 
-        runTask(db->updateTicketStatus(QString("c2"), "PAID", arg, 1));
+        runTask(db->tickets().updateTicketStatus(QString("c2"), "PAID", arg, 1));
         t = ticketNow("T1");
         QCOMPARE(t.customerId, std::optional<QString>("c2"));
         QCOMPARE(t.paid_from_customer_account, std::optional<qint64>(1));
 
-        QCOMPARE(runTask(db->updateTicketCustomer(std::nullopt, "T1")), 1);
+        QCOMPARE(runTask(db->tickets().updateTicketCustomer(std::nullopt, "T1")), 1);
         QVERIFY(!ticketNow("T1").customerId);  // none clears it
 
-        db->changeTicketStatus("T1", "ready");
+        db->tickets().changeTicketStatus("T1", "ready");
         t = ticketNow("T1");
         QCOMPARE(t.order_state, std::optional<QString>("ready"));
         QCOMPARE(t.ticketStatus, std::optional<QString>("PAID"));
@@ -376,7 +376,7 @@ private Q_SLOTS:
         QVERIFY(!TicketGate::changeTicketStatus(*db, "nope", "ready"));
         QCOMPARE(dialogs->asked.size(), shown + 1);
         QCOMPARE(dialogs->asked.back().message, QString("Ticket not found"));
-        QCOMPARE(db->tickets->count(), qint64(1));
+        QCOMPARE(testBoxes(db).tickets->count(), qint64(1));
     }
 
     void updateTicketStoresOnlyRealChanges_data()
@@ -397,10 +397,10 @@ private Q_SLOTS:
         stored.marked_as_complete_by_kds = true;
         stored.writeKds = QStringList{"4"};
         stored.tableId = 2;
-        db->tickets->put(stored);
+        testBoxes(db).tickets->put(stored);
         std::vector<OrderModel> added;
         if (withLines) added.push_back(cartLine("new"));
-        runTask(db->updateTicket(std::nullopt, 1, QString("c1"), 6, added, 2, 7, "T1", total, 1));
+        runTask(db->tickets().updateTicket(std::nullopt, 1, QString("c1"), 6, added, 2, 7, "T1", total, 1));
         const TicketsObject t = ticketNow("T1");
         QCOMPARE(t.transId != std::optional<QString>("old"), written);
         QCOMPARE(t.guest, written ? std::optional<qint64>(6) : std::nullopt);
@@ -408,7 +408,7 @@ private Q_SLOTS:
         QCOMPARE(t.marked_as_complete_by_kds, std::optional<bool>(!(written && withLines)));
         QVERIFY(reloads->tables >= 1);
         // The added lines are stored whether the header changed or not.
-        const auto lines = db->orders->query(OrderObject_::ticketId.equals("T1")).build().find();
+        const auto lines = testBoxes(db).orders->query(OrderObject_::ticketId.equals("T1")).build().find();
         QCOMPARE(lines.size(), size_t(withLines ? 1 : 0));
         if (withLines) {
             QCOMPARE(lines[0].kotPrint, qint64(0));
@@ -418,12 +418,12 @@ private Q_SLOTS:
 
     void failedCardPaymentIsRecordedWithoutTicket()
     {
-        QCOMPARE(runTask(db->updateFailedTicketPayment("nope", "PAID", 10, 10)), 1);
-        const auto records = db->paymentRecord->getAll();
+        QCOMPARE(runTask(db->tickets().updateFailedTicketPayment("nope", "PAID", 10, 10)), 1);
+        const auto records = testBoxes(db).paymentRecord->getAll();
         QCOMPARE(records.size(), size_t(1));
         QCOMPARE(records[0].name, QString("EFTPOS"));
         QCOMPARE(records[0].amount, 10.0);
-        QCOMPARE(db->tickets->count(), qint64(0));
+        QCOMPARE(testBoxes(db).tickets->count(), qint64(0));
     }
 
     void lineEdits_data()
@@ -441,13 +441,13 @@ private Q_SLOTS:
         storeLine("T1", "L1");
         const qint64 before = Clock::nowMs();
         if (edit == "price") {
-            runTask(db->changePrice(QString("L1"), 4.2));
+            runTask(db->tickets().changePrice(QString("L1"), 4.2));
         } else if (edit == "discount") {
-            runTask(db->discountOrder("L1", "staff", 15));
+            runTask(db->tickets().discountOrder("L1", "staff", 15));
         } else {
             OrderModel c = cartLine("L1");
             c.rateOfDiscount = 15;
-            runTask(db->orderUpdateDiscount(c));
+            runTask(db->tickets().orderUpdateDiscount(c));
         }
         const OrderObject l = lineNow("L1");
         QCOMPARE(l.tempRate, edit == "price" ? 4.2 : 2.5);
@@ -461,25 +461,25 @@ private Q_SLOTS:
     void splitRaisesPaidCounts()
     {
         storeLine("T1", "L1", 3, 1, "x");
-        DatabaseController::PaidCounts paid{{cartLine("L1", 3, 1), 0.5}, {cartLine("nope"), 1}};
-        runTask(db->updateToSplit(paid));
+        TicketStore::PaidCounts paid{{cartLine("L1", 3, 1), 0.5}, {cartLine("nope"), 1}};
+        runTask(db->tickets().updateToSplit(paid));
         const OrderObject l = lineNow("L1");
         QCOMPARE(l.paidcount, qint64(2));
         QCOMPARE(l.voidItem, qint64(0));
         QCOMPARE(l.isSync, qint64(0));
-        QCOMPARE(db->orders->count(), qint64(1));
+        QCOMPARE(testBoxes(db).orders->count(), qint64(1));
     }
 
     void rewrittenLineDropsItsRefund()
     {
         OrderObject l = storeLine("T1", "L1", 2);
         l.refund = 2;
-        db->orders->put(l);
+        testBoxes(db).orders->put(l);
         OrderModel c = cartLine("L1", 5);
         c.tempRate = 3;
-        runTask(db->UpdateOrders(8, 1, {c}, 7, "T1", 1));
+        runTask(db->tickets().UpdateOrders(8, 1, {c}, 7, "T1", 1));
         const OrderObject after = lineNow("L1");
-        QCOMPARE(db->orders->count(), qint64(1));
+        QCOMPARE(testBoxes(db).orders->count(), qint64(1));
         QCOMPARE(after.productCount, 5.0);
         QCOMPARE(after.tempRate, 3.0);
         QVERIFY(!after.refund);
@@ -495,9 +495,9 @@ private Q_SLOTS:
         m.orderId = "L1";
         m.price = 3;
         m.isSync = 1;
-        db->orderModifier->put(m);
-        runTask(db->updateOrderModifier("M1", 1.5));
-        const auto after = db->orderModifier->query(OrderModifierObject_::ordermodifierId.equals("M1")).build().findFirst();
+        testBoxes(db).orderModifier->put(m);
+        runTask(db->tickets().updateOrderModifier("M1", 1.5));
+        const auto after = testBoxes(db).orderModifier->query(OrderModifierObject_::ordermodifierId.equals("M1")).build().findFirst();
         QCOMPARE(after->price, 1.5);
         QCOMPARE(after->isSync, qint64(0));
         QTRY_COMPARE(framesOf("ORDER_MODIFIER", "ordermodifier_id", "M1"), 1);
@@ -513,11 +513,11 @@ private Q_SLOTS:
             p.split_count = 3;
             return p;
         };
-        runTask(db->updatepaymentSplitIntoDb({part("T1", 15), part("T1", 15), part("T2", 5)}));
-        QCOMPARE(runTask(db->deleteAllPaymentSplitFromDB("T1")), 2);
+        runTask(db->tickets().updatepaymentSplitIntoDb({part("T1", 15), part("T1", 15), part("T2", 5)}));
+        QCOMPARE(runTask(db->tickets().deleteAllPaymentSplitFromDB("T1")), 2);
         relay->frames.clear();
-        runTask(db->updatepaymentSplitIntoDb({part("T1", 10), part("T1", 10), part("T1", 10)}));
-        QCOMPARE(db->getSplitPaymentRecords("T1").size(), size_t(3));
+        runTask(db->tickets().updatepaymentSplitIntoDb({part("T1", 10), part("T1", 10), part("T1", 10)}));
+        QCOMPARE(db->tickets().getSplitPaymentRecords("T1").size(), size_t(3));
         QTRY_VERIFY(!relay->frames.isEmpty());
         QTest::qWait(Timing::scaled(600));  // past the relay delay: every pending relay has gone
         // Both writes of T1's plan relay what is stored then: the 3 new parts.
@@ -528,17 +528,17 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(audited("updatePaymentSplitIntoDb"));
 
-        const qint64 rows = db->loggerModel->count();
+        const qint64 rows = testBoxes(db).loggerModel->count();
         relay->frames.clear();
-        runTask(db->updatepaymentSplitIntoDb({}));
+        runTask(db->tickets().updatepaymentSplitIntoDb({}));
         QTest::qWait(Timing::scaled(600));  // past the relay delay
         QVERIFY(relay->frames.isEmpty());
-        QCOMPARE(db->loggerModel->count(), rows);
+        QCOMPARE(testBoxes(db).loggerModel->count(), rows);
     }
 
     void kitchenLineMark()
     {
-        db->markOrderAsCompleted(true, "42");
+        db->tickets().markOrderAsCompleted(true, "42");
         QTRY_VERIFY(Pref::getPrefBool("42ORDER_ID", false));
     }
 

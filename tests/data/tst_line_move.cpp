@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "cart/TicketGate.h"
 #include "sales/OrderObject.h"
 #include "sales/TicketsObject.h"
@@ -32,7 +33,7 @@ class TestLineMove : public QObject, TicketWriteFixture {
         t.isSync = 1;
         t.transId = QStringLiteral("old");
         t.editedTerminal = 99;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
     }
     void storeLine(const QString &ticket, const QString &id, double rate, double count = 1, qint64 voided = 0)
     {
@@ -46,10 +47,10 @@ class TestLineMove : public QObject, TicketWriteFixture {
         o.isSync = 1;
         o.transId = QStringLiteral("old");
         o.editedTerminal = 99;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
     }
     TicketsObject ticketNow(const QString &id) { return storedTicket(*db, id); }
-    OrderObject lineNow(const QString &id) { return *db->orders->query(OrderObject_::orderId.equals(id)).build().findFirst(); }
+    OrderObject lineNow(const QString &id) { return *testBoxes(db).orders->query(OrderObject_::orderId.equals(id)).build().findFirst(); }
 
 private Q_SLOTS:
     void init()
@@ -86,7 +87,7 @@ private Q_SLOTS:
         QFETCH(QString, sourceStatus);
         QFETCH(QStringList, moved);
         const qint64 before = Clock::nowMs();
-        QVERIFY(runTask(db->moveLinesToTicket(chosen, "S", "T")));
+        QVERIFY(runTask(db->tickets().moveLinesToTicket(chosen, "S", "T")));
 
         const TicketsObject s = ticketNow("S");
         const TicketsObject t = ticketNow("T");
@@ -131,7 +132,7 @@ private Q_SLOTS:
             target = "P";
         }
         if (cause == "gone") target = "gone";
-        const qint64 auditBefore = db->loggerModel->count();
+        const qint64 auditBefore = testBoxes(db).loggerModel->count();
         QVERIFY(!runTask(TicketGate::moveLinesToTicket(*db, {"S1", "S3"}, "S", target)));
 
         QCOMPARE(ticketNow("S").transId, std::optional<QString>("old"));
@@ -142,7 +143,7 @@ private Q_SLOTS:
         QCOMPARE(reloads->tables, 0);
         QTest::qWait(20);
         QVERIFY(relay->frames.isEmpty());
-        QCOMPARE(db->loggerModel->count(), auditBefore);
+        QCOMPARE(testBoxes(db).loggerModel->count(), auditBefore);
     }
 
     void theMoveGoesUp()
@@ -151,7 +152,7 @@ private Q_SLOTS:
         FakeBackend backend;
         runTask(backend.configureTerminal());
         DatabaseController *gateway = Get::putReplaceable<DatabaseController>(db.release());
-        QVERIFY(runTask(gateway->moveLinesToTicket({"S1", "S2", "S3"}, "S", "T")));
+        QVERIFY(runTask(gateway->tickets().moveLinesToTicket({"S1", "S2", "S3"}, "S", "T")));
         backend.serve(FakeBackend::api("up-sync"), Json{{"status", true}, {"ticket_trans_ids", Json::array()}, {"order_trans_ids", Json::array()}});
         SyncController sync;
         QVERIFY(runTask(sync.upSyncs().allUpsync()));

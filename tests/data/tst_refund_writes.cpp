@@ -1,4 +1,6 @@
 #include "DataTestSupport.h"
+#include "data/TicketStore.h"
+#include "support/TestBoxes.h"
 #include "sales/OrderModel.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
@@ -22,7 +24,7 @@ class TestRefundWrites : public QObject {
         t.ticketId = id;
         t.ticketStatus = status;
         t.paid = paid;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         return t;
     }
     void storeLine(const QString &ticket, const QString &id, double count, qint64 voided = 0)
@@ -34,13 +36,13 @@ class TestRefundWrites : public QObject {
         o.productCount = count;
         o.productId = 1;
         o.voidItem = voided;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
     }
-    OrderObject lineNow(const QString &id) { return *db->orders->query(OrderObject_::orderId.equals(id)).build().findFirst(); }
+    OrderObject lineNow(const QString &id) { return *testBoxes(db).orders->query(OrderObject_::orderId.equals(id)).build().findFirst(); }
     qint64 recordCents(const QString &ticket)
     {
         qint64 cents = 0;
-        for (const PaymentRecordObject &r : db->paymentRecord->query(PaymentRecordObject_::ticketId.equals(ticket)).build().find())
+        for (const PaymentRecordObject &r : testBoxes(db).paymentRecord->query(PaymentRecordObject_::ticketId.equals(ticket)).build().find())
             cents += Money::toCents(r.amount);
         return cents;
     }
@@ -65,7 +67,7 @@ private Q_SLOTS:
         storeLine("T1", "L1", 2);
         QVERIFY(refuseTicketUpdates(*env));
 
-        QVERIFY(!runTask(db->refundTickets(t, {}, {}, "Cash", 10)));
+        QVERIFY(!runTask(db->tickets().refundTickets(t, {}, {}, "Cash", 10)));
         // The payout stands on its record; the ticket is as it was.
         QCOMPARE(recordCents("T1"), qint64(0));
         const TicketsObject after = storedTicket(*db, "T1");
@@ -100,7 +102,7 @@ private Q_SLOTS:
         for (double r : records) storePaymentRecord(*db, "T1", r);
         storeLine("T1", "L1", 2);
 
-        QCOMPARE(runTask(db->refundTickets(t, {}, {}, "Cash", amount)), std::optional<int>(1));
+        QCOMPARE(runTask(db->tickets().refundTickets(t, {}, {}, "Cash", amount)), std::optional<int>(1));
         const TicketsObject after = storedTicket(*db, "T1");
         QCOMPARE(after.ticketStatus, std::optional<QString>(status));
         QCOMPARE(Money::toCents(after.paid), Money::toCents(paidAfter));
@@ -120,10 +122,10 @@ private Q_SLOTS:
         storeLine("T1", "L1", 1, 1);
         if (refuse) QVERIFY(refuseTicketUpdates(*env));
 
-        QCOMPARE(runTask(db->UnvoidTicket("T1")), !refuse);
+        QCOMPARE(runTask(db->tickets().UnvoidTicket("T1")), !refuse);
         QCOMPARE(storedTicket(*db, "T1").ticketStatus, std::optional<QString>(refuse ? "VOID" : "UNPAID"));
         QCOMPARE(lineNow("L1").voidItem, qint64(refuse ? 1 : 0));
-        QVERIFY(!runTask(db->UnvoidTicket("nope")));
+        QVERIFY(!runTask(db->tickets().UnvoidTicket("nope")));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "events/EventController.h"
 #include "sales/TicketsObject.h"
 #include "shell/SnackBarAsk.h"
@@ -41,7 +42,7 @@ class TestStoreExport : public QObject {
             t.co_ref_note = QString("note %1 ").arg(i).repeated(40);
             tickets.push_back(t);
         }
-        db->tickets->putMany(tickets);
+        testBoxes(db).tickets->putMany(tickets);
     }
 
     // The uploaded pieces joined into a store, opened: its ticket count.
@@ -68,7 +69,7 @@ class TestStoreExport : public QObject {
         out.close();
         DatabaseController copy;
         runTask(copy.initialiseDbsIn(restored));
-        return copy.tickets->count();
+        return testBoxes(copy).tickets->count();
     }
 
 private Q_SLOTS:

@@ -1,4 +1,6 @@
 #include "DataTestSupport.h"
+#include "data/TicketStore.h"
+#include "support/TestBoxes.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
 #include "sales/TicketsObject.h"
@@ -21,17 +23,17 @@ class TestTenderWrites : public QObject {
         t.ticketId = id;
         t.ticketStatus = status;
         t.paid = paid;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
     }
     void storeLine(const QString &ticket, double rate)
     {
         OrderObject o;
-        o.orderId = ticket + "-l" + QString::number(db->orders->count());
+        o.orderId = ticket + "-l" + QString::number(testBoxes(db).orders->count());
         o.ticketId = ticket;
         o.tempRate = rate;
         o.productCount = 1;
         o.productId = 1;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
     }
     void storeRecord(const QString &ticket, double amount) { storePaymentRecord(*db, ticket, amount); }
     TicketsObject ticketNow(const QString &id) { return storedTicket(*db, id); }
@@ -61,11 +63,11 @@ private Q_SLOTS:
         QFETCH(bool, card);
         storeTicket("T1", "UNPAID");
         refuseTicketWrites();
-        const int r = card ? runTask(db->updateFailedTicketPayment("T1", "PAID", 12.5, 12.5))
-                           : runTask(db->updateTicketPayment(
+        const int r = card ? runTask(db->tickets().updateFailedTicketPayment("T1", "PAID", 12.5, 12.5))
+                           : runTask(db->tickets().updateTicketPayment(
                                {.tenderName = "Cash", .ticketId = "T1", .status = "PAID", .amount = 12.5, .subtotal = 12.5}));
         if (!card) QCOMPARE(r, 0);
-        const auto records = db->paymentRecord->getAll();
+        const auto records = testBoxes(db).paymentRecord->getAll();
         QCOMPARE(records.size(), size_t(1));
         QCOMPARE(records[0].amount, 12.5);
         QCOMPARE(records[0].ticketId, std::optional<QString>("T1"));
@@ -100,9 +102,9 @@ private Q_SLOTS:
         storeTicket("T1", "UNPAID", storedPaid);
         if (recordedBefore > 0) storeRecord("T1", recordedBefore);
         if (card)
-            runTask(db->updateFailedTicketPayment("T1", "UNPAID", passedPaid, tender));
+            runTask(db->tickets().updateFailedTicketPayment("T1", "UNPAID", passedPaid, tender));
         else
-            runTask(db->updateTicketPayment(
+            runTask(db->tickets().updateTicketPayment(
                 {.tenderName = "Cash", .ticketId = "T1", .status = "UNPAID", .amount = tender, .subtotal = 100}));
         QCOMPARE(Money::toCents(ticketNow("T1").paid), Money::toCents(expected));
     }
@@ -124,7 +126,7 @@ private Q_SLOTS:
         storeTicket("closed", "PAID", 0);
         storeRecord("closed", 3);
 
-        runTask(db->repairTicketPayments());
+        runTask(db->tickets().repairTicketPayments());
 
         QCOMPARE(ticketNow("part").paid, 10.0);
         QCOMPARE(ticketNow("part").ticketStatus, std::optional<QString>("UNPAID"));
@@ -135,7 +137,7 @@ private Q_SLOTS:
         QCOMPARE(ticketNow("covered").paid, 20.0);
         QCOMPARE(ticketNow("relayed").paid, 15.0);
         QCOMPARE(ticketNow("closed").paid, 0.0);
-        QCOMPARE(db->paymentRecord->count(), qint64(5));  // the repair books nothing
+        QCOMPARE(testBoxes(db).paymentRecord->count(), qint64(5));  // the repair books nothing
     }
 };
 

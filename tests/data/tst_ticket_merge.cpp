@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "cart/TicketGate.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
@@ -40,7 +41,7 @@ class TestTicketMerge : public QObject, TicketWriteFixture {
         t.isSync = 1;
         t.transId = QStringLiteral("old");
         t.editedTerminal = 99;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
     }
     void storeLine(const QString &ticket, const QString &id, qint64 product = 1, double rate = 2.5)
     {
@@ -53,7 +54,7 @@ class TestTicketMerge : public QObject, TicketWriteFixture {
         o.isSync = 1;
         o.transId = QStringLiteral("old");
         o.editedTerminal = 99;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
     }
     void storeRecord(const QString &ticket, const QString &id, double amount)
     {
@@ -62,7 +63,7 @@ class TestTicketMerge : public QObject, TicketWriteFixture {
         r.ticketId = ticket;
         r.amount = amount;
         r.isSync = 1;
-        db->paymentRecord->put(r);
+        testBoxes(db).paymentRecord->put(r);
     }
     void storeFloor()
     {
@@ -79,16 +80,16 @@ class TestTicketMerge : public QObject, TicketWriteFixture {
     TicketsObject ticketNow(const QString &id) { return storedTicket(*db, id); }
     QString lineTicket(const QString &id)
     {
-        return db->orders->query(OrderObject_::orderId.equals(id)).build().findFirst()->ticketId;
+        return testBoxes(db).orders->query(OrderObject_::orderId.equals(id)).build().findFirst()->ticketId;
     }
     PaymentRecordObject recordNow(const QString &id)
     {
-        return *db->paymentRecord->query(PaymentRecordObject_::recordId.equals(id)).build().findFirst();
+        return *testBoxes(db).paymentRecord->query(PaymentRecordObject_::recordId.equals(id)).build().findFirst();
     }
     double recordsOf(const QString &ticket)
     {
         qint64 cents = 0;
-        for (const PaymentRecordObject &r : db->paymentRecord->query(PaymentRecordObject_::ticketId.equals(ticket)).build().find())
+        for (const PaymentRecordObject &r : testBoxes(db).paymentRecord->query(PaymentRecordObject_::ticketId.equals(ticket)).build().find())
             cents += Money::toCents(r.amount);
         return Money::fromCents(cents);
     }
@@ -120,7 +121,7 @@ private Q_SLOTS:
         QFETCH(double, paid);
         QFETCH(QStringList, merged);
         const qint64 before = Clock::nowMs();
-        QVERIFY(runTask(db->mergeTickets(target, sources)));
+        QVERIFY(runTask(db->tickets().mergeTickets(target, sources)));
 
         const TicketsObject t = ticketNow(target);
         QCOMPARE(t.ticketStatus, std::optional<QString>("UNPAID"));
@@ -151,7 +152,7 @@ private Q_SLOTS:
         for (auto it = home.begin(); it != home.end(); ++it) {
             const bool moves = merged.contains(it.value());
             QCOMPARE(lineTicket(it.key()), moves ? target : it.value());
-            const OrderObject line = *db->orders->query(OrderObject_::orderId.equals(it.key())).build().findFirst();
+            const OrderObject line = *testBoxes(db).orders->query(OrderObject_::orderId.equals(it.key())).build().findFirst();
             QCOMPARE(line.isSync, moves ? qint64(0) : qint64(1));
             if (moves) QVERIFY(line.transId != "old" && line.editedTerminal == 7);
         }
@@ -174,7 +175,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, sources);
         storeTicket("P", 4, 4, "PAID");
-        QVERIFY(runTask(db->mergeTickets("C", sources)));
+        QVERIFY(runTask(db->tickets().mergeTickets("C", sources)));
         for (const QString &id : QStringList{"A", "B", "C", "P"}) QCOMPARE(ticketNow(id).transId, std::optional<QString>("old"));
         QCOMPARE(lineTicket("C1"), QString("C"));
         QCOMPARE(reloads->tables, 0);
@@ -200,7 +201,7 @@ private Q_SLOTS:
             target = "P";
         }
         if (cause == "gone") target = "gone";
-        const qint64 auditBefore = db->loggerModel->count();
+        const qint64 auditBefore = testBoxes(db).loggerModel->count();
         QVERIFY(!runTask(TicketGate::mergeTickets(*db, target, {"A", "B"})));
 
         for (const QString &id : QStringList{"A", "B", "C"}) {
@@ -216,7 +217,7 @@ private Q_SLOTS:
         QCOMPARE(reloads->tables, 0);
         QTest::qWait(20);
         QVERIFY(relay->frames.isEmpty());
-        QCOMPARE(db->loggerModel->count(), auditBefore);
+        QCOMPARE(testBoxes(db).loggerModel->count(), auditBefore);
     }
 
     void settlePassClosesACoveredTarget()
@@ -229,9 +230,9 @@ private Q_SLOTS:
         storeLine("E", "E1", 1, 3.0);
         storeRecord("E", "RE", 3);
         runTask(Pref::setPrefBool("AutoClosePaid", true));
-        QVERIFY(runTask(db->mergeTickets("E", {"E", "D"})));
+        QVERIFY(runTask(db->tickets().mergeTickets("E", {"E", "D"})));
         QCOMPARE(recordsOf("E"), ticketNow("E").paid);
-        runTask(db->settleTickets());
+        runTask(db->tickets().settleTickets());
         QCOMPARE(ticketNow("E").ticketStatus, std::optional<QString>("PAID"));
         QCOMPARE(ticketNow("D").ticketStatus, std::optional<QString>("MERGED"));
     }
@@ -243,7 +244,7 @@ private Q_SLOTS:
         runTask(backend.configureTerminal());
         // The up-sync finds the gateway in the locator, which owns it from here.
         DatabaseController *gateway = Get::putReplaceable<DatabaseController>(db.release());
-        QVERIFY(runTask(gateway->mergeTickets("C", {"A", "B"})));
+        QVERIFY(runTask(gateway->tickets().mergeTickets("C", {"A", "B"})));
         backend.serve(FakeBackend::api("up-sync"), Json{{"status", true}, {"ticket_trans_ids", Json::array()}, {"order_trans_ids", Json::array()}});
         SyncController sync;
         QVERIFY(runTask(sync.upSyncs().allUpsync()));

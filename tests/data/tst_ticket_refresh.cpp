@@ -1,4 +1,5 @@
 #include "DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "sales/OrderObject.h"
 #include "sync/StoreDataGateway.h"
 
@@ -29,7 +30,7 @@ class TestTicketRefresh : public QObject {
     }
     std::optional<OrderObject> stored(const QString &orderId)
     {
-        return db->orders->query(OrderObject_::orderId.equals(orderId)).build().findFirst();
+        return testBoxes(db).orders->query(OrderObject_::orderId.equals(orderId)).build().findFirst();
     }
 
 private Q_SLOTS:
@@ -64,8 +65,8 @@ private Q_SLOTS:
         QFETCH(qint64, storedUpdateAt);
         QFETCH(qint64, storedIsSync);
         QFETCH(qint64, answerUpdateAt);
-        if (storedUpdateAt >= 0) db->orders->put(line("L1", storedUpdateAt, storedIsSync, 1.0));
-        db->orders->put(line("L2", 100, 1, 1.0));
+        if (storedUpdateAt >= 0) testBoxes(db).orders->put(line("L1", storedUpdateAt, storedIsSync, 1.0));
+        testBoxes(db).orders->put(line("L2", 100, 1, 1.0));
 
         StoreDataGateway gateway(db.get());
         const Json answer{{"status", true},
@@ -74,7 +75,7 @@ private Q_SLOTS:
 
         QTEST(stored("L1")->tempRate, "expectedRate");
         QCOMPARE(stored("L2")->tempRate, 2.0);  // the rest is stored
-        QCOMPARE(db->orders->count(), quint64(2));
+        QCOMPARE(testBoxes(db).orders->count(), quint64(2));
         QTRY_COMPARE(reloads->tables, 1);
     }
 
@@ -93,7 +94,7 @@ private Q_SLOTS:
         answer.replace("LINE", QString::fromStdString(line("L9", 1, 1, 1).toJson().dump()));
         StoreDataGateway gateway(db.get());
         runTask(gateway.refreshTicket(Json::parse(answer.toStdString())));
-        QCOMPARE(db->orders->count(), quint64(0));
+        QCOMPARE(testBoxes(db).orders->count(), quint64(0));
         QTest::qWait(20);
         QCOMPARE(reloads->tables, 0);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Kitchen tickets in a real store at a fixed moment, for the kitchen display's tests.
 #include "catalogue/ProductObject.h"
+#include "support/TestBoxes.h"
 #include "data/DatabaseController.h"
 #include "sales/OrderObject.h"
 #include "sales/TicketsObject.h"
@@ -27,20 +28,20 @@ inline TicketsObject ticket(DatabaseController &db, int *lineCount, const QStrin
     t.updateAt = kNow - qint64(updatedHoursAgo * kHour);
     t.writeKds = writeKds;
     t.markOrder = markOrder;
-    db.tickets->put(t);
+    testBoxes(db).tickets->put(t);
     for (qint64 category : categories) {
         ProductObject p;
         p.id = 100 + category;
         p.name = "Dish " + QString::number(category);
         p.categoryId = category;
-        if (!db.products->get(p.id)) db.products->put(p);
+        if (!testBoxes(db).products->get(p.id)) testBoxes(db).products->put(p);
         OrderObject o;
         o.orderId = "L" + QString::number(++*lineCount);
         o.ticketId = id;
         o.productId = p.id;
         o.productCount = 1;
         o.updateAt = t.updateAt;
-        db.orders->put(o);
+        testBoxes(db).orders->put(o);
     }
     return t;
 }

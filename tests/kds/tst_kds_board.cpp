@@ -2,6 +2,8 @@
 // its keys (main and keypad "5", F1), the selection across reloads, the late
 // colour, the line tick, "Clear All", and what the cook sees in both themes.
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "support/TestBoxes.h"
 #include "kds/KdsController.h"
 #include "kds/KdsStore.h"
 #include "kds/ui/KdsCardView.h"
@@ -198,7 +200,7 @@ private slots:
         runTask(Pref::setPref("ALERT_DURATION", "10"));
         TicketsObject t = ticket("A", {3}, 0);
         t.createAt = kNow - 659'000;  // 10:59
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         KdsHomePage *board = openBoard();
         QVERIFY(card(board, "A") && !card(board, "A")->isLateShown());
         Clock::setFixedMs(kNow + 1000);
@@ -256,28 +258,28 @@ private slots:
         ComboObject combo;
         combo.comboId = 7;
         combo.comboName = "Lunch deal";
-        db->comboCore->put(combo);
+        testBoxes(db).comboCore->put(combo);
         ticket("LATE", {3, 4}, 25);
         TicketsObject v = ticket("VOID", {3}, 8);
         v.ticketStatus = QString("VOID");
         v.ticketType = "take_away";
         v.co_ref_note = QString("Ring the bell twice");
-        db->tickets->put(v);
+        testBoxes(db).tickets->put(v);
         TicketsObject h = ticket("HOLD", {4}, 6);
         h.ticketStatus = QString("HOLD");
         h.pagerNo = QString("17");
-        db->tickets->put(h);
+        testBoxes(db).tickets->put(h);
         TicketsObject s = ticket("SCHED", {3}, 2);
         s.deliveryType = QString("SCHEDULED");
         s.deliveryTime = kNow + 26 * 3'600'000;
-        db->tickets->put(s);
+        testBoxes(db).tickets->put(s);
         TicketsObject c = ticket("COMBO", {3, 4, 5}, 4);
-        db->tickets->put(c);
-        for (OrderObject o : db->getOrdersByTicketIdsync("COMBO")) {
+        testBoxes(db).tickets->put(c);
+        for (OrderObject o : db->tickets().getOrdersByTicketIdsync("COMBO")) {
             if (o.orderId == "L" + QString::number(lines)) continue;  // the last stays outside the combo
             o.comboId = QString("7");
             o.comboBatchId = QString("CB1");
-            db->orders->put(o);
+            testBoxes(db).orders->put(o);
         }
         if (control) ticket("READY", {3}, 3, {}), runTask(kds->loadData());
         ticket("DONE", {3}, 40, {"3"});

@@ -2,6 +2,8 @@
 // category filter, the per-terminal marks, "Clear All", overlapping reloads,
 // the kitchen sound and the order-relay records on both transports.
 #include "data/DataTestSupport.h"
+#include "data/TicketStore.h"
+#include "support/TestBoxes.h"
 #include "events/EventController.h"
 #include "kds/KdsController.h"
 #include "kds/KdsStore.h"
@@ -178,7 +180,7 @@ private slots:
         const KdsTicket mine = kds->pendingTickets().first();
         TicketsObject relayed = storedTicket(*db, "T1");
         relayed.writeKds = {"4"};
-        db->tickets->put(relayed);
+        testBoxes(db).tickets->put(relayed);
         runTask(kds->changeTicketStatus("COMPLETED", mine, true));
         QCOMPARE(storedTicket(*db, "T1").writeKds, (QStringList{"4", "3"}));
         QCOMPARE(mine->writeKds, (QStringList{"4", "3"}));
@@ -220,7 +222,7 @@ private slots:
         ghost->ticketId = "nowhere";
         runTask(kds->changeTicketStatus("COMPLETED", ghost, true));
         QCOMPARE(ghost->writeKds, QStringList{"3"});
-        QCOMPARE(db->tickets->count(), 0);
+        QCOMPARE(testBoxes(db).tickets->count(), 0);
     }
 
     void clearAllCommitsOnceAndReloadsOnce()
@@ -352,14 +354,14 @@ private slots:
     void doneFlagsDoNotGrow()
     {
         ticket("T1", {3});
-        db->markOrderAsCompleted(true, "L1");
-        db->markOrderAsCompleted(true, "gone");
+        db->tickets().markOrderAsCompleted(true, "L1");
+        db->tickets().markOrderAsCompleted(true, "gone");
         settleEvents(20);
         QVERIFY(Pref::getPrefBool("L1ORDER_ID"));
-        runTask(db->dropStaleDoneFlags());
+        runTask(db->tickets().dropStaleDoneFlags());
         QVERIFY(Pref::getPreferenceValues().contains("L1ORDER_ID"));
         QVERIFY(!Pref::getPreferenceValues().contains("goneORDER_ID"));
-        db->markOrderAsCompleted(false, "L1");
+        db->tickets().markOrderAsCompleted(false, "L1");
         settleEvents(20);
         QVERIFY(!Pref::getPreferenceValues().contains("L1ORDER_ID"));
     }

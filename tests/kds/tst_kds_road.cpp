@@ -6,6 +6,7 @@
 // order-status screen, and the change travels back to the till with the
 // ticket; "Move To Pending" brings it back.
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "platform/Get.h"
 #include "platform/ui/Navigator.h"
 #include "sales/TicketsObject.h"
@@ -138,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(find<QAbstractButton>("kds.tab.completed")->text(), QString("Completed ( 1 )"));
         QVERIFY(!shown(card));
         auto *db = Get::find<DatabaseController>();
-        QCOMPARE(runTask(db->getTicketById(ticket))->writeKds, QStringList{QString::number(kKitchen)});
+        QCOMPARE(runTask(db->tickets().getTicketById(ticket))->writeKds, QStringList{QString::number(kKitchen)});
         QTRY_COMPARE(statusRecords(ticket), (QStringList{"PREPARING@" + kStatusScreen, "REMOVED@" + kStatusScreen}));
         QVERIFY(tillSees(ticket, {QString::number(kKitchen)}));
 
@@ -150,7 +151,7 @@ private Q_SLOTS:
         shoot(TerminalRoad::window(), "kds-road-completed");
         QVERIFY(TerminalRoad::tap(card + ".action"));
         QTRY_COMPARE(find<QAbstractButton>("kds.tab.running")->text(), QString("Running ( 1 )"));
-        QCOMPARE(runTask(db->getTicketById(ticket))->writeKds, QStringList{});
+        QCOMPARE(runTask(db->tickets().getTicketById(ticket))->writeKds, QStringList{});
         QVERIFY(tillSees(ticket, {}));
         QCOMPARE(statusRecords(ticket).size(), 2);  // taking it back tells the status screen nothing
     }

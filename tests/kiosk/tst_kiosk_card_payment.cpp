@@ -2,6 +2,7 @@
 // loopback: what the cart is called back with, and the in-flight record each
 // outcome leaves for the next start.
 #include "kiosk/KioskCheckout.h"
+#include "support/TestBoxes.h"
 #include "kiosk/KioskTexts.h"
 #include "kiosk/PaymentController.h"
 #include "payment/PaymentFixture.h"
@@ -173,8 +174,8 @@ private Q_SLOTS:
         const QString number = KioskCheckout::ticketNumber();
 
         QCOMPARE(runTask(KioskCheckout::pay(order, number)), KioskCheckout::Outcome::Failed);
-        QVERIFY(f.db->tickets->getAll().empty());
-        QVERIFY(f.db->paymentRecord->getAll().empty());
+        QVERIFY(testBoxes(*f.db).tickets->getAll().empty());
+        QVERIFY(testBoxes(f.db).paymentRecord->getAll().empty());
         QCOMPARE(Pref::getPref("PAYMENT_STATUS"), QString("COMPLETE"));
         QCOMPARE(messagesOf<AlertAlertAsk>(*f.dialogs), QStringList{KioskTexts::paymentFailed});
         // The card guard of the first tap ends before the customer may tap again.
@@ -193,11 +194,11 @@ private Q_SLOTS:
         QCOMPARE(Pref::getPref("PAYING"), QString("19.0"));
         QCOMPARE(messagesOf<AlertAlertAsk>(*f.dialogs), QStringList{KioskTexts::paymentFailed});
 
-        const std::vector<TicketsObject> tickets = f.db->tickets->getAll();
+        const std::vector<TicketsObject> tickets = testBoxes(*f.db).tickets->getAll();
         QCOMPARE(tickets.size(), size_t(1));
         QCOMPARE(tickets[0].ticketId, "kiosk" + number);
         QCOMPARE(tickets[0].ticketStatus, std::optional<QString>("PAID"));
-        const std::vector<PaymentRecordObject> records = f.db->paymentRecord->getAll();
+        const std::vector<PaymentRecordObject> records = testBoxes(f.db).paymentRecord->getAll();
         QCOMPARE(records.size(), size_t(1));
         const PaymentRecordObject &r = records[0];
         QVERIFY2(QRegularExpression("^3\\d{14,}$").match(r.recordId).hasMatch(), qPrintable(r.recordId));

@@ -5,6 +5,7 @@
 #include "customers/CustomersAsks.h"
 #include "customers/LoyaltyController.h"
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "kiosk/KioskAsks.h"
 #include "kiosk/KioskCartController.h"
 #include "platform/Get.h"
@@ -264,7 +265,7 @@ private Q_SLOTS:
         answer.product.salePrice = 4.5;
         answer.product.selectedCount = quantity;
         answer.rateOfDiscount = 100;  // not applied by a change
-        if (sized) answer.product.selectedSize = db->getSizeBySizeId(8);
+        if (sized) answer.product.selectedSize = db->menu().getSizeBySizeId(8);
         dialogs->answer<KioskProductDetailAsk>(answer);
         runTask(c.changeProduct("p"));
         const KioskProductDetailAsk *asked = dialogs->lastOf<KioskProductDetailAsk>();

@@ -3,6 +3,7 @@
 // subtotal and empty state in both themes; plus, minus and a combo's delete
 // by tap; the coupon saving dialog; "Proceed to Pay" into the checkout.
 #include "catalogue/ComboObject.h"
+#include "support/TestBoxes.h"
 #include "data/DatabaseController.h"
 #include "customers/LoyaltyController.h"
 #include "kiosk/KioskAsks.h"
@@ -231,7 +232,7 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(!page->controller()->paying());
         QCOMPARE(dialogs->countOf<PaymentSelectionAsk>(), 1);
-        const std::vector<TicketsObject> stored = db->tickets->getAll();
+        const std::vector<TicketsObject> stored = testBoxes(db).tickets->getAll();
         if (status.isEmpty()) {
             QVERIFY(stored.empty());
             QCOMPARE(cart.size(), 1);
@@ -269,7 +270,7 @@ private Q_SLOTS:
         QVERIFY(ui.tap("kioskCart.pay"));
         QVERIFY(ui.tap("paymentSelection.counter"));
         QTRY_VERIFY(ui.find<QWidget>("orderPlaced.number") && ui.find<QWidget>("orderPlaced.number")->isVisible());
-        const std::vector<TicketsObject> stored = db->tickets->getAll();
+        const std::vector<TicketsObject> stored = testBoxes(db).tickets->getAll();
         QCOMPARE(stored.size(), size_t(1));
         QCOMPARE(stored.front().paymentType, std::optional<QString>("CASH"));
         QCOMPARE(stored.front().subtotal, 8.0);

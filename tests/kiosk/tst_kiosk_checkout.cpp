@@ -2,6 +2,8 @@
 // dialogs, a recording print service and scripted providers: what each path
 // stores, books and prints, and what it refuses to do.
 #include "events/EventController.h"
+#include "data/TicketStore.h"
+#include "support/TestBoxes.h"
 #include "kiosk/KioskCheckout.h"
 #include "kiosk/KioskTexts.h"
 #include "kiosk/PaymentController.h"
@@ -37,10 +39,10 @@ class TestKioskCheckout : public QObject {
             .subtotal = 20.0,
             .amountDue = 19.0};
     }
-    std::vector<TicketsObject> tickets() const { return f.db->tickets->getAll(); }
+    std::vector<TicketsObject> tickets() const { return testBoxes(f.db).tickets->getAll(); }
     std::vector<PaymentRecordObject> records(const QString &ticketId) const
     {
-        return runTask(f.db->getPaymentRecordByTicket(ticketId));
+        return runTask(f.db->tickets().getPaymentRecordByTicket(ticketId));
     }
     // A checkout started without waiting; its outcome once it ends.
     static std::shared_ptr<std::optional<Outcome>> startPay(DialogPlace place = DialogPlace())

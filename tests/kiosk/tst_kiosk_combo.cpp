@@ -3,8 +3,10 @@
 // tab gating, categories and the shown price; a combo's cart lines with the
 // price split, its batch and ids; the combo upgrade dialog on the window.
 #include "catalogue/CategoryObject.h"
+#include "support/TestBoxes.h"
 #include "catalogue/DataExlusionObject.h"
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "kiosk/KioskAsks.h"
 #include "kiosk/KioskCartController.h"
 #include "kiosk/KioskComboController.h"
@@ -83,14 +85,14 @@ class TestKioskCombo : public QObject {
         c.catId = catId;
         c.catName = name;
         c.position = position;
-        db->categoryBox->put(c);
+        testBoxes(db).categoryBox->put(c);
     }
     ProductObject product(qint64 id, const QString &name, double price, qint64 catId, qint64 inactive = 0)
     {
         ProductObject p = CatalogueFixture(*db).product(id, price, {}, catId);
         p.name = name;
         p.is_inactive = inactive;
-        db->products->put(p);
+        testBoxes(db).products->put(p);
         return p;
     }
     // Burgers and drinks, a wrap with a sauce to choose, a sold-out soup and
@@ -241,11 +243,11 @@ private Q_SLOTS:
     void modifiedProductsStandApart()
     {
         auto builder = open(combo("1-3:301,101"));
-        ProductObject mayo = chosen(*db->getFoodById(301), 1);
-        mayo.selectedModifiers = {*db->getModifierById(51)};
+        ProductObject mayo = chosen(*db->menu().getFoodById(301), 1);
+        mayo.selectedModifiers = {*db->menu().getModifierById(51)};
         mayo.selectedModifiers[0].selectedCount = 2;
-        ProductObject chilli = chosen(*db->getFoodById(301), 0);
-        chilli.selectedModifiers = {*db->getModifierById(52)};
+        ProductObject chilli = chosen(*db->menu().getFoodById(301), 0);
+        chilli.selectedModifiers = {*db->menu().getModifierById(52)};
         chilli.selectedModifiers[0].selectedCount = 1;
         dialogs->answer<ComboSlotProductAsk>(mayo);
         dialogs->answer<ComboSlotProductAsk>(chilli);
@@ -294,7 +296,7 @@ private Q_SLOTS:
             permissions["BYPASS_PRODUCT_MODIFICATION"] = true;
             state->setPermissionMap(permissions);
         }
-        dialogs->answer<ComboSlotProductAsk>(chosen(*db->getFoodById(301), 1));
+        dialogs->answer<ComboSlotProductAsk>(chosen(*db->menu().getFoodById(301), 1));
         auto builder = open(combo("1-2:301,101;1-1:201"), update);
         runTask(builder->tapProduct(301));
         QCOMPARE(dialogs->countOf<ComboSlotProductAsk>(), pages);
@@ -341,13 +343,13 @@ private Q_SLOTS:
     void filledProductNotOfferedAddsNothing()
     {
         ComboObject c = combo("1-1:101");
-        ComboGroupProductObject row = db->groupProductCategoryObjects(10).front();
+        ComboGroupProductObject row = db->menu().groupProductCategoryObjects(10).front();
         row.extraPricee = 1.5;
-        db->comboGroupProduct->put(row);
+        testBoxes(db).comboGroupProduct->put(row);
         DataExlusionObject exclusion;
         exclusion.type = exclusionKeyName(exclusionKeys::PRODUCT);
         exclusion.excludedId = 101;
-        db->dataExlusionObject->put(exclusion);
+        testBoxes(db).dataExlusionObject->put(exclusion);
         auto builder = open(c);
         QCOMPARE(stateOf(builder->groups()), QString("101x1"));
         QVERIFY(builder->tilesOf(0).empty());
@@ -392,10 +394,10 @@ private Q_SLOTS:
         ComboObject c = combo(QString("1-3:201,202,601,602,401"));
         // The cola row's combo costs 6.00.
         if (target == 6.0) c.comboPrice = 6.0;
-        ComboGroupCart group{db->getComboGroupbyComboId(kCombo).front(), {}};
-        for (int i = 0; i < ids.size(); ++i) group.products.append(chosen(*db->getFoodById(ids[i]), quantities[i]));
+        ComboGroupCart group{db->menu().getComboGroupbyComboId(kCombo).front(), {}};
+        for (int i = 0; i < ids.size(); ++i) group.products.append(chosen(*db->menu().getFoodById(ids[i]), quantities[i]));
         const QList<OrderModel> lines = upgrade
-            ? KioskComboLines::upgradeLines({group}, c, chosen(*db->getFoodById(101), 1), *db)
+            ? KioskComboLines::upgradeLines({group}, c, chosen(*db->menu().getFoodById(101), 1), *db)
             : KioskComboLines::comboTapLines({group}, c, *db);
         QCOMPARE(lines.size(), rates.size());
         double total = 0;
@@ -419,8 +421,8 @@ private Q_SLOTS:
     {
         Clock::setFixedMs(1'760'000'000'000);
         ComboObject c = combo("1-3:201,202");
-        ComboGroupCart group{db->getComboGroupbyComboId(kCombo).front(),
-            {chosen(*db->getFoodById(201), 1), chosen(*db->getFoodById(202), 2)}};
+        ComboGroupCart group{db->menu().getComboGroupbyComboId(kCombo).front(),
+            {chosen(*db->menu().getFoodById(201), 1), chosen(*db->menu().getFoodById(202), 2)}};
         QSet<QString> comboBatches;
         QSet<QString> ids;
         for (int call = 0; call < 1000; ++call) {
@@ -441,8 +443,8 @@ private Q_SLOTS:
     void linesCarryModifiersAndSize()
     {
         ComboObject c = combo("1-3:301");
-        ProductObject wrap = chosen(*db->getFoodById(301), 2);
-        ModifiersObject mayo = *db->getModifierById(51);
+        ProductObject wrap = chosen(*db->menu().getFoodById(301), 2);
+        ModifiersObject mayo = *db->menu().getModifierById(51);
         mayo.selectedCount = 3;
         wrap.selectedModifiers = {mayo};
         SizesObject large;
@@ -450,7 +452,7 @@ private Q_SLOTS:
         large.sizeName = "Large";
         large.sizeAmount = 12.0;
         wrap.selectedSize = large;
-        ComboGroupCart group{db->getComboGroupbyComboId(kCombo).front(), {wrap}};
+        ComboGroupCart group{db->menu().getComboGroupbyComboId(kCombo).front(), {wrap}};
         const QList<OrderModel> lines = KioskComboLines::comboTapLines({group}, c, *db);
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines[0].size, QString("Large"));
@@ -539,7 +541,7 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         ComboObject c = combo("1-2:101,401,201,202;0-1:102,202");
         c.description = "A burger or soup with a drink, and a side when you like.";
-        db->comboCore->put(c);
+        testBoxes(db).comboCore->put(c);
         DialogWindow ui;
         ui.setDark(dark);
         const ComboBuilderAsk ask{.combo = c, .update = false, .orderType = "kiosk_takeout", .customer = std::nullopt};
@@ -612,7 +614,7 @@ private Q_SLOTS:
         CatalogueFixture(*db).comboGrouping(30, "MEAL DEALS");
         ComboObject c = combo("0-1:201,202;1-1:101,102");
         c.combo_cat_id = 30;
-        db->comboCore->put(c);
+        testBoxes(db).comboCore->put(c);
         DialogWindow ui;
         ui.nav()->push(new QWidget(), RouteOptions{.name = "/LandingScreen"});
         spawn(ui.nav()->pushNamed("/KioskHome", QJsonObject{{"orderType", "kiosk_takeout"}}), "test");
@@ -652,7 +654,7 @@ private Q_SLOTS:
         CatalogueFixture(*db).comboGrouping(30, "MEAL DEALS");
         ComboObject c = combo("1-1:101,102");
         c.combo_cat_id = 30;
-        db->comboCore->put(c);
+        testBoxes(db).comboCore->put(c);
         runTask(Pref::setPrefBool("AUTO_BACK_NAV_SELFKIOSK", true));
         runTask(Pref::setPref("AUTO_BACK_NAV_SELFKIOSK_DURATION", "20"));
         DialogWindow ui;

@@ -3,6 +3,7 @@
 // that are missing, broken or not pictures at all; the file picker without
 // a window. PNGs of the grid in both themes.
 #include "data/DatabaseController.h"
+#include "support/TestBoxes.h"
 #include "kiosk/KioskTexts.h"
 #include "kiosk/SelfKioskImageController.h"
 #include "platform/FilePicker.h"
@@ -40,7 +41,7 @@ class TestKioskImages : public QObject {
     QList<Audit> audits() const
     {
         QList<Audit> out;
-        for (const LoggerModel &row : f->db->loggerModel->getAll()) {
+        for (const LoggerModel &row : testBoxes(f->db).loggerModel->getAll()) {
             if (row.associatedArea != "SelfKioskImage") continue;
             const Json meta = Json::parse(row.metaData.value_or("{}").toStdString());
             out << Audit{row.action, QString::fromStdString(meta.value("method", "")), Json::parse(row.rawData.toStdString())};
@@ -66,7 +67,7 @@ class TestKioskImages : public QObject {
     SelfKioskImage stored(const QString &path, std::optional<QString> label)
     {
         SelfKioskImage image{0, path, std::move(label)};
-        f->db->selfKioskImages->put(image);
+        testBoxes(f->db).selfKioskImages->put(image);
         return image;
     }
 
@@ -107,8 +108,8 @@ private Q_SLOTS:
         const qint64 first = c.images()[0].id;
         QVERIFY(runTask(c.setCaption(first, "Burgers")));
         QVERIFY(runTask(c.setCaption(first, "")));
-        QCOMPARE(f->db->selfKioskImages->get(first)->label, std::optional<QString>(""));
-        QCOMPARE(f->db->selfKioskImages->get(first)->shownLabel(), QString());
+        QCOMPARE(testBoxes(f->db).selfKioskImages->get(first)->label, std::optional<QString>(""));
+        QCOMPARE(testBoxes(f->db).selfKioskImages->get(first)->shownLabel(), QString());
         runTask(c.remove(c.images()[1].id));
         QTRY_COMPARE(int(c.images().size()), 1);
 
@@ -147,10 +148,10 @@ private Q_SLOTS:
         const SelfKioskImage image = stored(picture("a.png"), std::nullopt);
         SelfKioskImageController c(f->db);
         QTRY_COMPARE(int(c.images().size()), 1);
-        f->db->selfKioskImages->remove(image.id);
+        testBoxes(f->db).selfKioskImages->remove(image.id);
         LogCapture log;
         QVERIFY(!runTask(c.setCaption(image.id, "Late")));
-        QVERIFY(f->db->selfKioskImages->getAll().empty());
+        QVERIFY(testBoxes(f->db).selfKioskImages->getAll().empty());
         QVERIFY(log.contains("caption was not stored"));
     }
 
@@ -221,15 +222,15 @@ private Q_SLOTS:
         auto *caption = w.find<QLineEdit>(QString("kioskImages.%1.caption").arg(missing.id));
         caption->setFocus();
         QTest::keyClicks(caption, "!");
-        QTRY_COMPARE(f->db->selfKioskImages->get(missing.id)->label, std::optional<QString>("Gone!"));
+        QTRY_COMPARE(testBoxes(f->db).selfKioskImages->get(missing.id)->label, std::optional<QString>("Gone!"));
         QCOMPARE(w.find<QLineEdit>(QString("kioskImages.%1.caption").arg(missing.id)), caption);
         // The delete reads the list again; the plus adds what the picker chose.
         QVERIFY(w.tap(QString("kioskImages.%1.delete").arg(folder.id)));
         QTRY_VERIFY(!w.find<QWidget>(QString("kioskImages.%1.caption").arg(folder.id)));
         picker->answers = {picture("added.png")};
         QVERIFY(w.tap("kioskImages.add"));
-        QTRY_COMPARE(int(f->db->selfKioskImages->count()), 6);
-        const qint64 added = f->db->selfKioskImages->getAll().back().id;
+        QTRY_COMPARE(int(testBoxes(f->db).selfKioskImages->count()), 6);
+        const qint64 added = testBoxes(f->db).selfKioskImages->getAll().back().id;
         QTRY_VERIFY(w.find<QLineEdit>(QString("kioskImages.%1.caption").arg(added)));
         QCOMPARE(w.find<QLineEdit>(QString("kioskImages.%1.caption").arg(added))->text(), QString("Order here"));
         // Captions are plain text in a line field.

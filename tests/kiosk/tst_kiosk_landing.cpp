@@ -3,6 +3,7 @@
 // prompt and its hides, the ways to the menu through the pager prompt, and
 // the screen itself on the real window.
 #include "app/Kovra.h"
+#include "support/TestBoxes.h"
 #include "app/Route.h"
 #include "data/DatabaseController.h"
 #include "kiosk/KioskMenuArguments.h"
@@ -127,14 +128,14 @@ class TestKioskLanding : public QObject {
     {
         TableGroupObject f;
         f.floorname = name;
-        return db->tableGroup->put(f);
+        return testBoxes(db).tableGroup->put(f);
     }
     qint64 addTable(qint64 floor, const QString &name)
     {
         TableModelObject t;
         t.name = name;
         t.tablesgroupId = floor;
-        return db->table->put(t);
+        return testBoxes(db).table->put(t);
     }
 
     // The landing on the real window, at the bottom of its routes, with a

@@ -3,6 +3,7 @@
 // "Added to Order" confirmation, and the road from the landing through the
 // product page on the window, the idle return included.
 #include "catalogue/CategoryObject.h"
+#include "support/TestBoxes.h"
 #include "customers/LoyaltyController.h"
 #include "data/DatabaseController.h"
 #include "kiosk/KioskAsks.h"
@@ -74,14 +75,14 @@ class TestKioskLines : public QObject {
         c.catName = name;
         c.position = catId;
         c.hideFromMenu = 0;
-        db->categoryBox->put(c);
+        testBoxes(db).categoryBox->put(c);
     }
     // A product the menu lists.
     ProductObject product(qint64 id, double price)
     {
         ProductObject p = CatalogueFixture(*db).product(id, price);
         p.isHidden = 0;
-        db->products->put(p);
+        testBoxes(db).products->put(p);
         return p;
     }
     void openMenu()
@@ -234,7 +235,7 @@ private Q_SLOTS:
         ComboObject combo = f.combo(600, 5.0);
         if (answer == "deleted") {
             combo.isDelete = 1;
-            db->comboCore->put(combo);
+            testBoxes(db).comboCore->put(combo);
         }
         const ComboGroupObject drinks = f.comboGroup(61, 600, "Drinks", 1, 1);
         f.groupProduct(61, 5, false, 0.5);
@@ -243,7 +244,7 @@ private Q_SLOTS:
         link.comboId = 600;
         link.productId = 4;
         link.isDelete = 0;
-        db->productComboMappingObject->put(link);
+        testBoxes(db).productComboMappingObject->put(link);
         openMenu();
 
         ComboUpgradeAnswer upgrade;
@@ -368,7 +369,7 @@ private Q_SLOTS:
         link.comboId = 600;
         link.productId = 4;
         link.isDelete = 0;
-        db->productComboMappingObject->put(link);
+        testBoxes(db).productComboMappingObject->put(link);
         DialogWindow ui;
         ui.nav()->push(new QWidget(), RouteOptions{.name = "/LandingScreen"});
         spawn(ui.nav()->pushNamed("/KioskHome", QJsonObject{{"orderType", "kiosk_dine_in"}}), "test");

@@ -3,10 +3,13 @@
 // catalogue, "Cancel", the staff gestures and their timers, and the
 // customer code with its refresh from the fake back-end.
 #include "catalogue/CategoryObject.h"
+#include "support/TestBoxes.h"
 #include "catalogue/ProductTagObject.h"
 #include "catalogue/SubCategoryObject.h"
 #include "customers/LoyaltyController.h"
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
+#include "data/MenuStore.h"
 #include "kiosk/KioskAsks.h"
 #include "kiosk/KioskHomeController.h"
 #include "kiosk/SelfkioskController.h"
@@ -108,7 +111,7 @@ class TestKioskMenu : public QObject {
         c.catName = name;
         c.position = position;
         c.hideFromMenu = hideFromMenu;
-        db->categoryBox->put(c);
+        testBoxes(db).categoryBox->put(c);
     }
     ProductObject product(qint64 id, const QString &name, qint64 catId, double price = 4.5, qint64 hidden = 0,
         std::optional<qint64> subId = std::nullopt)
@@ -121,14 +124,14 @@ class TestKioskMenu : public QObject {
         p.salePrice = price;
         p.isDelete = 0;
         p.isHidden = hidden;
-        db->products->put(p);
+        testBoxes(db).products->put(p);
         return p;
     }
     void grouping(qint64 id, const QString &name, qint64 position)
     {
         ComboCategoryGroupingObject g = CatalogueFixture(*db).comboGrouping(id, name);
         g.position = position;
-        db->comboCategoryGroupingObject->put(g);
+        testBoxes(db).comboCategoryGroupingObject->put(g);
     }
     void open()
     {
@@ -180,19 +183,19 @@ class TestKioskMenu : public QObject {
     // Marks and states a tile shows: a banner, tags, no longer on sale.
     void markedBurgers()
     {
-        ProductObject spicy = *db->getFoodById(111);
+        ProductObject spicy = *db->menu().getFoodById(111);
         spicy.banner = QString("SPICY");
-        db->products->put(spicy);
+        testBoxes(db).products->put(spicy);
         for (const char *text : {"Vegan", "New"}) {
             ProductTagObject tag;
             tag.productId = "111";
             tag.tag = text;
             tag.isDelete = 0;
-            db->productTagObjects->put(tag);
+            testBoxes(db).productTagObjects->put(tag);
         }
         ProductObject gone = product(113, "Double Burger with a very long name indeed", 11, 12.0);
         gone.is_inactive = 2;
-        db->products->put(gone);
+        testBoxes(db).products->put(gone);
     }
 
 private Q_SLOTS:
@@ -287,7 +290,7 @@ private Q_SLOTS:
         hot.subId = 70;
         hot.categoryId = 10;
         hot.subName = "Hot";
-        db->subCategory->put(hot);
+        testBoxes(db).subCategory->put(hot);
         product(100, "Latte", 10, 3.0, 0, 70);
         product(101, "Cola", 10, 2.0, 0, 71);
         open();
@@ -399,7 +402,7 @@ private Q_SLOTS:
         product(130, "Night burger", 13);
         ComboObject inactive = CatalogueFixture(*db).combo(503, 5.0, 31, QString("Night combo"));
         inactive.isActive = 0;
-        db->comboCore->put(inactive);
+        testBoxes(db).comboCore->put(inactive);
         open();
         menu->showKeyboard();
         menu->setSearchText(text);
@@ -407,7 +410,7 @@ private Q_SLOTS:
         const KioskMenuSearch::Results found = menu->searchResults();
         QCOMPARE(comboIds(found.combos), combos);
         QCOMPARE(ids(found.products), products);
-        QCOMPARE(ids(found.products), ids(db->productSearch(text)));
+        QCOMPARE(ids(found.products), ids(db->menu().productSearch(text)));
         // A tile tap clears it all, and the pages come back where they were.
         QSignalSpy moved(menu.get(), &KioskHomeController::pageRequested);
         menu->tapTile();
@@ -542,10 +545,10 @@ private Q_SLOTS:
         CustomerObject one = people.customer("C-1", std::nullopt);
         one.customerCode = QString("QR-77");
         one.name = "Ada";
-        db->customer->put(one);
+        testBoxes(db).customer->put(one);
         CustomerObject two = people.customer("C-2", std::nullopt);
         two.name = "Grace";
-        db->customer->put(two);
+        testBoxes(db).customer->put(two);
         runTask(Pref::setPrefBool("customerSearchWithScannerKiosk", true));
         if (answer.isValid()) dialogs->answer<CustomerCodeAsk>(answer.toString());
         LogCapture log;
@@ -612,7 +615,7 @@ private Q_SLOTS:
         CustomerObject one = CatalogueFixture(*db).customer("C-1", std::nullopt);
         one.customerCode = QString("QR-77");
         one.name = "Ada";
-        db->customer->put(one);
+        testBoxes(db).customer->put(one);
         backend.serveRaw(FakeBackend::api("customers_one"), body, "application/json", status);
         runTask(Pref::setPrefBool("customerSearchWithScannerKiosk", true));
         dialogs->answer<CustomerCodeAsk>(QString("QR-77"));
@@ -620,8 +623,8 @@ private Q_SLOTS:
         open();
         QVERIFY(menu->customer());
         QCOMPARE(menu->customer()->name, name);
-        QCOMPARE(db->getCustomerByIdSync(QString("C-1"))->name, name);
-        QVERIFY(!db->getCustomerByIdSync(QString("C-9")));
+        QCOMPARE(db->people().getCustomerByIdSync(QString("C-1"))->name, name);
+        QVERIFY(!db->people().getCustomerByIdSync(QString("C-9")));
         if (!logged.isEmpty()) QVERIFY2(log.contains(logged), qPrintable(log.dump()));
         QVERIFY2(!log.contains("QR-77") && !log.contains("C-1"), qPrintable(log.dump()));
     }

@@ -3,6 +3,7 @@
 // they show, the membership tier's discount, and the wallet-point offer with
 // its claim, question and refusals.
 #include "customers/CustomersAsks.h"
+#include "support/TestBoxes.h"
 #include "customers/LoyaltyController.h"
 #include "data/DataSeams.h"
 #include "data/DatabaseController.h"
@@ -100,11 +101,11 @@ class TestKioskOffers : public QObject {
         w.ratioPoints = ratio;
         w.minConsumablePoints = minimum;
         w.maximumConsumablePoints = maximum;
-        db->walletPoints->put(w);
+        testBoxes(db).walletPoints->put(w);
     }
     void tier(const Json &rules)
     {
-        db->membership->put(MembershipModel::fromJson(Json{{"id", 4}, {"name", "Gold"}, {"discount_meta", rules}}));
+        testBoxes(db).membership->put(MembershipModel::fromJson(Json{{"id", 4}, {"name", "Gold"}, {"discount_meta", rules}}));
     }
     std::unique_ptr<KioskCartController> open(std::optional<CustomerObject> who)
     {

@@ -7,6 +7,7 @@
 // cart sent away mid-payment leave behind, an order paid at the counter, and
 // one left idle.
 #include "catalogue/ComboCategoryGroupingObject.h"
+#include "support/TestBoxes.h"
 #include "catalogue/ComboGroupObject.h"
 #include "catalogue/ComboGroupProductObject.h"
 #include "catalogue/ComboObject.h"
@@ -16,6 +17,7 @@
 #include "catalogue/SizesObject.h"
 #include "catalogue/SurchargeObject.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "events/EventController.h"
 #include "kiosk/KioskCartController.h"
 #include "kiosk/KioskHomeController.h"
@@ -357,9 +359,9 @@ class TestKioskOrder : public QObject {
     // Every paid ticket has its payment: the records under its id add up to what it was paid.
     static void noPaidTicketWithoutItsPayment(DatabaseController *db)
     {
-        for (const TicketsObject &t : db->tickets->getAll()) {
+        for (const TicketsObject &t : testBoxes(db).tickets->getAll()) {
             qint64 booked = 0;
-            for (const PaymentRecordObject &r : runTask(db->getPaymentRecordByTicket(t.ticketId))) booked += Money::toCents(r.amount);
+            for (const PaymentRecordObject &r : runTask(db->tickets().getPaymentRecordByTicket(t.ticketId))) booked += Money::toCents(r.amount);
             if (t.ticketStatus == std::optional<QString>("PAID"))
                 QVERIFY2(booked > 0 && booked == Money::toCents(t.paid), qPrintable(t.ticketId));
         }
@@ -373,7 +375,7 @@ class TestKioskOrder : public QObject {
         [&] {
             if (QTest::currentTestFailed()) return;
             QTRY_COMPARE_WITH_TIMEOUT(placed.shown, 1, 20'000);
-            const std::vector<TicketsObject> tickets = Get::find<DatabaseController>()->tickets->getAll();
+            const std::vector<TicketsObject> tickets = testBoxes(Get::find<DatabaseController>()).tickets->getAll();
             QCOMPARE(tickets.size(), size_t(1));
             one = tickets[0];
         }();
@@ -474,7 +476,7 @@ private Q_SLOTS:
         const QString channel = QStringLiteral("%1_%2KIOSK_ORDER").arg(kUser).arg(kMainTill);
         QStringList heard;  // what came, and whether the ticket was stored by then
         till.client.on(channel, [&heard](const nlohmann::ordered_json &args) {
-            const bool stored = !Get::find<DatabaseController>()->tickets->getAll().empty();
+            const bool stored = !testBoxes(Get::find<DatabaseController>()).tickets->getAll().empty();
             heard << QString::fromStdString(socketio::firstArg(args).dump()) + (stored ? " stored" : " before");
         });
         card->script("RS?", {Reply::code("00")});
@@ -511,7 +513,7 @@ private Q_SLOTS:
         QVERIFY(!card->received().isEmpty());
         QVERIFY2(card->received().first().payload.endsWith(",0,1935"), qPrintable(card->received().first().payload));
 
-        const std::vector<OrderModel> lines = db->getTickets(t.ticketId);
+        const std::vector<OrderModel> lines = db->tickets().getTickets(t.ticketId);
         QCOMPARE(lines.size(), size_t(3));
         const auto lineOf = [&lines](qint64 product) {
             return *std::find_if(lines.begin(), lines.end(), [product](const OrderModel &l) { return l.menu.id == product; });
@@ -528,7 +530,7 @@ private Q_SLOTS:
         for (const OrderModel &l : lines) lineCents += Money::toCents(l.tempRate * l.count);
         QCOMPARE(lineCents, 850 + 1250);
 
-        const std::vector<PaymentRecordObject> payments = runTask(db->getPaymentRecordByTicket(t.ticketId));
+        const std::vector<PaymentRecordObject> payments = runTask(db->tickets().getPaymentRecordByTicket(t.ticketId));
         QCOMPARE(payments.size(), size_t(1));
         QCOMPARE(payments[0].name, QString("EFTPOS"));
         QCOMPARE(Money::toCents(payments[0].amount), 1935);
@@ -587,16 +589,16 @@ private Q_SLOTS:
         auto *db = Get::find<DatabaseController>();
         if (paid) {
             QTRY_COMPARE_WITH_TIMEOUT(placed.shown, 1, 20'000);
-            QCOMPARE(db->tickets->getAll().size(), size_t(1));
-            QCOMPARE(db->tickets->getAll()[0].ticketStatus, std::optional<QString>("PAID"));
+            QCOMPARE(testBoxes(db).tickets->getAll().size(), size_t(1));
+            QCOMPARE(testBoxes(db).tickets->getAll()[0].ticketStatus, std::optional<QString>("PAID"));
         } else {
             // The terminal flow's own message first ("Can't get response from Eftpos"), then the kiosk's.
             QTRY_VERIFY_WITH_TIMEOUT(shown("dlg.paymentStatus.ok"), 20'000);
-            QCOMPARE(db->tickets->getAll().size(), size_t(0));
+            QCOMPARE(testBoxes(db).tickets->getAll().size(), size_t(0));
             QVERIFY(tap("dlg.paymentStatus.ok"));
             QTRY_VERIFY_WITH_TIMEOUT(find<QLabel>("dlg.alert.message")
                     && find<QLabel>("dlg.alert.message")->text() == QString("Payment Failed"), 10'000);
-            QCOMPARE(db->tickets->getAll().size(), size_t(0));
+            QCOMPARE(testBoxes(db).tickets->getAll().size(), size_t(0));
             QVERIFY(nav()->routeNames().contains("/KioskCart"));  // under the message
             QVERIFY(!nav()->routeNames().contains("/OrderPlaced"));
             QCOMPARE(kioskCart->controller()->rows().size(), size_t(2));
@@ -620,9 +622,9 @@ private Q_SLOTS:
         card->script("RS?", {Reply::code("00")});
         QTRY_COMPARE_WITH_TIMEOUT(placed.shown, 1, 20'000);
         auto *db = Get::find<DatabaseController>();
-        QCOMPARE(db->tickets->getAll().size(), size_t(1));
-        QCOMPARE(db->tickets->getAll()[0].ticketStatus, std::optional<QString>("PAID"));
-        QCOMPARE(Money::toCents(db->tickets->getAll()[0].paid), 1935);
+        QCOMPARE(testBoxes(db).tickets->getAll().size(), size_t(1));
+        QCOMPARE(testBoxes(db).tickets->getAll()[0].ticketStatus, std::optional<QString>("PAID"));
+        QCOMPARE(Money::toCents(testBoxes(db).tickets->getAll()[0].paid), 1935);
         noPaidTicketWithoutItsPayment(db);
         QTRY_COMPARE_WITH_TIMEOUT(current(), QString("/LandingScreen"), 10'000);
     }
@@ -646,8 +648,8 @@ private Q_SLOTS:
         QCOMPARE(Money::toCents(t.discount), 2000);
         QCOMPARE(Money::toCents(t.surcharge), 1000);
         QCOMPARE(Money::toCents(t.paid), 0);
-        QCOMPARE(db->getTickets(t.ticketId).size(), size_t(3));
-        QVERIFY(runTask(db->getPaymentRecordByTicket(t.ticketId)).empty());
+        QCOMPARE(db->tickets().getTickets(t.ticketId).size(), size_t(3));
+        QVERIFY(runTask(db->tickets().getPaymentRecordByTicket(t.ticketId)).empty());
         QVERIFY(card->received().isEmpty());
         QVERIFY(t.shortId);
         QCOMPARE(placed.number, *t.shortId);
@@ -688,7 +690,7 @@ private Q_SLOTS:
         QVERIFY(!shown("dlg.cartWait"));
         QCOMPARE(nav()->routeNames().filter("/Kiosk").size(), 0);
         auto *db = Get::find<DatabaseController>();
-        QCOMPARE(db->tickets->getAll().size(), size_t(0));
+        QCOMPARE(testBoxes(db).tickets->getAll().size(), size_t(0));
         QCOMPARE(receipts->connections().size(), 0);
         QCOMPARE(kitchen->connections().size(), 0);
 

@@ -3,7 +3,9 @@
 // texts, the points offer and its bounds, edit mode, the suggestions read
 // from the fake back-end, and the page itself on the window in both themes.
 #include "customers/LoyaltyController.h"
+#include "support/TestBoxes.h"
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "kiosk/KioskAsks.h"
 #include "kiosk/KioskProductDetailController.h"
 #include "kiosk/ui/KioskPicture.h"
@@ -60,7 +62,7 @@ class TestKioskProduct : public QObject {
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
         return true;
     }
-    ProductObject stored(qint64 id) { return *db->productByIdSync(id); }
+    ProductObject stored(qint64 id) { return *db->menu().productByIdSync(id); }
     // A fresh copy as the menu hands it over.
     KioskProductDetailController *open(ProductObject product, bool isEdit = false,
         std::optional<CustomerObject> customer = std::nullopt, std::optional<KioskComboSlot> slot = std::nullopt)
@@ -79,9 +81,9 @@ class TestKioskProduct : public QObject {
     }
     void setAllowSame(qint64 modicatId, qint64 allowSame)
     {
-        ModifierCategoryObject c = *db->modifierCategory->get(modicatId);
+        ModifierCategoryObject c = *testBoxes(db).modifierCategory->get(modicatId);
         c.allowSame = allowSame;
-        db->modifierCategory->put(c);
+        testBoxes(db).modifierCategory->put(c);
     }
     const ModifierGroup &group(qint64 modicatId)
     {
@@ -110,7 +112,7 @@ class TestKioskProduct : public QObject {
         w.maximumConsumablePoints = max;
         w.ratioPoints = ratio;
         w.isDelete = 0;
-        db->walletPoints->put(w);
+        testBoxes(db).walletPoints->put(w);
         return w;
     }
 
@@ -359,7 +361,7 @@ private Q_SLOTS:
         QFETCH(qint64, needed);
         ProductObject p = CatalogueFixture(*db).product(1, price);
         p.isLoyaltyProduct = 1;
-        db->products->put(p);
+        testBoxes(db).products->put(p);
         rule(opt(min), opt(max), opt(ratio));
         Get::find<LoyaltyController>()->loyaltyConsumed(consumed);
         CustomerObject customer;
@@ -391,7 +393,7 @@ private Q_SLOTS:
         QFETCH(bool, cancel);
         ProductObject p = CatalogueFixture(*db).product(1, 2.0);
         p.isLoyaltyProduct = 1;
-        db->products->put(p);
+        testBoxes(db).products->put(p);
         rule(0, 500, 50);
         CustomerObject customer;
         customer.customerWalletPoints = 800;
@@ -426,14 +428,14 @@ private Q_SLOTS:
         f.modifier(102, 10, "Ketchup", 0.5);
         ProductObject line = stored(1);
         line.selectedCount = 1;
-        line.selectedSize = *db->getSizeBySizeId(6);
-        ModifiersObject ketchup = *db->getModifierById(102);
+        line.selectedSize = *db->menu().getSizeBySizeId(6);
+        ModifiersObject ketchup = *db->menu().getModifierById(102);
         ketchup.selectedCount = 1;
         line.selectedModifiers = {ketchup};
         if (sizeGone) {
-            SizesObject large = *db->getSizeBySizeId(6);
+            SizesObject large = *db->menu().getSizeBySizeId(6);
             large.is_delete = 1;
-            db->sizes->put(large);
+            testBoxes(db).sizes->put(large);
         }
         open(line, true);
         QCOMPARE(page->product().selectedSize->id, qint64(sizeGone ? 5 : 6));
@@ -567,7 +569,7 @@ private Q_SLOTS:
         p.name = "Smoky Burger";
         p.description = "Flame-grilled beef, smoked cheddar, onion rings and our own barbecue sauce on a toasted bun.";
         p.banner = "NEW";
-        db->products->put(p);
+        testBoxes(db).products->put(p);
         f.size(5, 1, "Regular", 8.5);
         f.size(6, 1, "Large", 10.5);
         f.modifierGroup(10, 1, "SAUCES", 1, 2, true, 1);
@@ -602,7 +604,7 @@ private Q_SLOTS:
         CatalogueFixture f(*db);
         ProductObject p = f.product(1, 4.5);
         p.name = "Flat White";
-        db->products->put(p);
+        testBoxes(db).products->put(p);
         f.modifierGroup(10, 1, "Milk", std::nullopt, 1, false, 1);
         f.modifier(101, 10, "Oat", 0.6);
         DialogWindow ui;

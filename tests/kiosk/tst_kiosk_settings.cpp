@@ -4,6 +4,7 @@
 // search, and the tap paths from the hub and the settings search. PNGs of
 // both pages in both themes and of a filtered page.
 #include "app/Route.h"
+#include "support/TestBoxes.h"
 #include "catalogue/ProductObject.h"
 #include "kiosk/BackNavController.h"
 #include "kiosk/KioskAsks.h"
@@ -49,7 +50,7 @@ void addProduct(DatabaseController *db, qint64 id, const QString &name)
     ProductObject p;
     p.id = id;
     p.name = name;
-    db->products->put(p);
+    testBoxes(db).products->put(p);
 }
 }  // namespace
 
@@ -302,7 +303,7 @@ private Q_SLOTS:
             QVERIFY(w->tap("selfKioskSettings.suggested.add"));
             QTRY_COMPARE(w->nav()->currentRouteName(), QString("/LabelPrintScreen"));
             QCOMPARE(pickerArguments, QStringList{"{\"pickerMode\":true}"});
-            ProductObject cola = *f->db->products->get(15);
+            ProductObject cola = *testBoxes(f->db).products->get(15);
             w->nav()->pop(answers ? QVariant::fromValue(cola) : QVariant());
             QTRY_COMPARE(w->nav()->currentRouteName(), KioskTexts::selfKioskSettingsRoute);
         }

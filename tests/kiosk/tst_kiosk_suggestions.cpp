@@ -3,7 +3,9 @@
 // them before the coupons and the rules, bad answers that leave the rest of
 // the cart's offers, and the venue's product suggestions at checkout.
 #include "customers/LoyaltyController.h"
+#include "support/TestBoxes.h"
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "kiosk/KioskAsks.h"
 #include "kiosk/KioskCartController.h"
 #include "kiosk/KioskCheckout.h"
@@ -71,7 +73,7 @@ class TestKioskSuggestions : public QObject {
     {
         OrderModel l;
         l.id = QString("line%1").arg(product);
-        l.menu = *db->productByIdSync(product);
+        l.menu = *db->menu().productByIdSync(product);
         l.count = 1;
         l.tempRate = rate;
         l.rateOfDiscount = 0.0;
@@ -254,7 +256,7 @@ private Q_SLOTS:
         rule.id = 1;
         rule.orderType = "kiosk_dine_in";
         rule.ratioPoints = 10;
-        db->walletPoints->put(rule);
+        testBoxes(db).walletPoints->put(rule);
         CustomerObject who;
         who.customerId = "c1";
         KioskCartController c(cart, "kiosk_dine_in", who);

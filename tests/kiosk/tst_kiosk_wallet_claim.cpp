@@ -3,6 +3,7 @@
 // approved, under the number of the order placed, and a declined or
 // cancelled card leaves them unclaimed and the cart at its full price.
 #include "customers/LoyaltyController.h"
+#include "support/TestBoxes.h"
 #include "events/EventController.h"
 #include "kiosk/KioskAsks.h"
 #include "kiosk/KioskCartController.h"
@@ -50,7 +51,7 @@ class TestKioskWalletClaim : public QObject {
         w.ratioPoints = 10;
         w.minConsumablePoints = 0;
         w.maximumConsumablePoints = 100;
-        f.db->walletPoints->put(w);
+        testBoxes(f.db).walletPoints->put(w);
         CustomerObject c;
         c.customerId = "c1";
         c.name = "Ann";
@@ -123,11 +124,11 @@ private Q_SLOTS:
                 QCOMPARE(l.typeOfWalletDiscount, std::optional<qint64>(0));
             }
             QCOMPARE(Money::toCents(KioskCartController::getCartTotalWithoutDiscounted(cart)), qint64(3000));
-            QVERIFY(f.db->tickets->getAll().empty());
+            QVERIFY(testBoxes(f.db).tickets->getAll().empty());
             return;
         }
         QTRY_COMPARE(backend->requestsTo(walletUrl()).size(), qsizetype(1));
-        const std::vector<TicketsObject> stored = f.db->tickets->getAll();
+        const std::vector<TicketsObject> stored = testBoxes(f.db).tickets->getAll();
         QCOMPARE(stored.size(), size_t(1));
         const Json body = backend->requestsTo(walletUrl())[0].json();
         QCOMPARE(body["wallet_points"].get<qint64>(), qint64(100));
@@ -136,7 +137,7 @@ private Q_SLOTS:
         // The card was asked for the price with the points off: 30.00 - 10.00.
         QVERIFY2(terminal->received().first().payload.endsWith(",2000"), qPrintable(terminal->received().first().payload));
         qint64 share = 0;
-        for (const OrderObject &o : f.db->orders->getAll()) {
+        for (const OrderObject &o : testBoxes(f.db).orders->getAll()) {
             QCOMPARE(o.typeOfWalletDiscount, std::optional<qint64>(2));
             QVERIFY(qAbs(o.rateOfDiscount - 100.0 / 3.0) < 1e-9);
             share += o.walletPointsConsumed.value_or(0);

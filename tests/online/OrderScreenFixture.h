@@ -5,6 +5,7 @@
 // and a window (a navigator over one page) the screens open on. Dialogs are
 // scripted (ScriptedDialogHost) or the real ones.
 #include "app/WidgetDialogHost.h"
+#include "data/TicketStore.h"
 #include "online/AlertNotification.h"
 #include "online/OnlineOrderController.h"
 #include "online/OnlineOrderStore.h"
@@ -161,7 +162,7 @@ public:
             }
         QTest::qWait(1);
     }
-    bool stored(const QString &id) const { return runTask(db->getTicketByIdSync(id)).has_value(); }
+    bool stored(const QString &id) const { return runTask(db->tickets().getTicketByIdSync(id)).has_value(); }
     QList<Json> bodiesTo(const QString &path) const
     {
         QList<Json> out;

@@ -2,6 +2,8 @@
 // the ready time and message, what is stored and booked, the report, an order
 // stored already, a ticket the store refuses, and two acceptances at once.
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/PeopleStore.h"
 #include "online/OnlineOrderAsks.h"
 #include "online/OnlineOrderController.h"
 #include "online/OnlineOrderHelper.h"
@@ -171,7 +173,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs->countOf<AcceptTimeAsk>(), prompt && deliveryType == "ASAP" ? 1 : 0);
 
         const qint64 ready = readyMinutes >= 0 ? kStart - pickedAgoMs * (chosenMinutes > 0) + readyMinutes * kMinute : *t.deliveryTime;
-        const std::optional<TicketsObject> stored = runTask(db->getTicketByIdSync("OOT-1"));
+        const std::optional<TicketsObject> stored = runTask(db->tickets().getTicketByIdSync("OOT-1"));
         QVERIFY(stored);
         QCOMPARE(stored->ticketType, "ONLINE_" + type);
         QCOMPARE(stored->agreedDeliveryTime.value_or(-1), storesReady ? ready : 0);
@@ -194,8 +196,8 @@ private Q_SLOTS:
         QCOMPARE(accept(converted(order("OOT-2", "PICKUP", "ASAP"))), Acceptance::NoSettings);
         QTRY_VERIFY(dialogs->lastOf<SnackBarAsk>());
         QCOMPARE(dialogs->lastOf<SnackBarAsk>()->message.text, OnlineOrderTexts::notAcceptedNoSettings);
-        QVERIFY(!runTask(db->getTicketByIdSync("OOT-2")));
-        QVERIFY(runTask(db->getAllCustomer()).empty());
+        QVERIFY(!runTask(db->tickets().getTicketByIdSync("OOT-2")));
+        QVERIFY(runTask(db->people().getAllCustomer()).empty());
         settleEvents(20);
         QVERIFY(reports().isEmpty());
         QVERIFY(print->kitchen.isEmpty());
@@ -225,7 +227,7 @@ private Q_SLOTS:
         QCOMPARE(t.surcharge, 5.0);
         t.discount = discount;
         QCOMPARE(accept(t), Acceptance::Accepted);
-        const auto payments = runTask(db->getPaymentRecordByTicket("OOT-3"));
+        const auto payments = runTask(db->tickets().getPaymentRecordByTicket("OOT-3"));
         QCOMPARE(int(payments.size()), name.isEmpty() ? 0 : 1);
         if (name.isEmpty()) return;
         QCOMPARE(payments[0].name, name);
@@ -233,7 +235,7 @@ private Q_SLOTS:
         QCOMPARE(payments[0].credit, qint64(1));
         QCOMPARE(payments[0].date.value_or(0), kStart);
         QVERIFY(payments[0].recordId.startsWith("3"));
-        const auto stored = runTask(db->getTicketByIdSync("OOT-3"));
+        const auto stored = runTask(db->tickets().getTicketByIdSync("OOT-3"));
         QVERIFY(stored && stored->customerId);
         QCOMPARE(payments[0].customerId, stored->customerId);
     }
@@ -245,23 +247,23 @@ private Q_SLOTS:
         known.customerId = "C-1";
         known.email = "ana@example.com";
         known.name = "Old";
-        runTask(db->addCustomer(known));
+        runTask(db->people().addCustomer(known));
 
         accept(converted(order("OOT-4", "PICKUP", "ASAP")));
-        const auto customers = runTask(db->getAllCustomer());
+        const auto customers = runTask(db->people().getAllCustomer());
         QCOMPARE(int(customers.size()), 1);
         QCOMPARE(customers[0].name, QString("Ana"));
         QCOMPARE(customers[0].tel, QString("0400"));
         QCOMPARE(customers[0].addressLine1.value_or(""), QString("1 Main St"));
-        QCOMPARE(runTask(db->getTicketByIdSync("OOT-4"))->customerId.value_or(""), QString("C-1"));
+        QCOMPARE(runTask(db->tickets().getTicketByIdSync("OOT-4"))->customerId.value_or(""), QString("C-1"));
 
         for (const QString id : {"OOT-5", "OOT-6"}) {
             Json j = order(id, "PICKUP", "ASAP");
             j.erase("customer_email");
             accept(converted(j));
         }
-        QCOMPARE(int(runTask(db->getAllCustomer()).size()), 3);
-        QVERIFY(runTask(db->getTicketByIdSync("OOT-5"))->customerId.value_or("").startsWith("3"));
+        QCOMPARE(int(runTask(db->people().getAllCustomer()).size()), 3);
+        QVERIFY(runTask(db->tickets().getTicketByIdSync("OOT-5"))->customerId.value_or("").startsWith("3"));
     }
 
     // A second acceptance of a stored order books nothing, reports the start
@@ -270,12 +272,12 @@ private Q_SLOTS:
     {
         const TicketsObject t = converted(order("OOT-7", "PICKUP", "ASAP"));
         QCOMPARE(accept(t), Acceptance::Accepted);
-        const QString number = runTask(db->getTicketByIdSync("OOT-7"))->shortId.value_or("");
+        const QString number = runTask(db->tickets().getTicketByIdSync("OOT-7"))->shortId.value_or("");
         QCOMPARE(number, QString("#1"));
         Clock::advanceMs(kMinute);
         QCOMPARE(accept(t), Acceptance::AlreadyStored);
         QCOMPARE(dialogs->lastOf<AlertAlertAsk>()->message.text, QString("Order Already In Pos"));
-        QCOMPARE(int(runTask(db->getPaymentRecordByTicket("OOT-7")).size()), 1);
+        QCOMPARE(int(runTask(db->tickets().getPaymentRecordByTicket("OOT-7")).size()), 1);
         QCOMPARE(print->kitchen.size(), 1);
         QVERIFY(waitForReports(2));
         const Json again = reports()[1];
@@ -284,7 +286,7 @@ private Q_SLOTS:
         QVERIFY(QString::fromStdString(again.value("response_text", "")).endsWith("your order no is " + number));
         // The next order takes the next number.
         QCOMPARE(accept(converted(order("OOT-7b", "PICKUP", "ASAP"))), Acceptance::Accepted);
-        QCOMPARE(runTask(db->getTicketByIdSync("OOT-7b"))->shortId.value_or(""), QString("#2"));
+        QCOMPARE(runTask(db->tickets().getTicketByIdSync("OOT-7b"))->shortId.value_or(""), QString("#2"));
     }
 
     // The store gives no ticket: nothing is booked, printed or reported, and the order stays pending.
@@ -294,7 +296,7 @@ private Q_SLOTS:
         QVERIFY(refuseWrites(*env, {"%Tickets%"}));  // a full disk
         QCOMPARE(accept(t), Acceptance::NotStored);
         QCOMPARE(dialogs->lastOf<AlertAlertAsk>()->message.text, QString("Something went wrong"));
-        QVERIFY(runTask(db->getPaymentRecordByTicket("OOT-8")).empty());
+        QVERIFY(runTask(db->tickets().getPaymentRecordByTicket("OOT-8")).empty());
         settleEvents(50);
         QVERIFY(print->kitchen.isEmpty());
         QVERIFY(reports().isEmpty());
@@ -322,19 +324,19 @@ private Q_SLOTS:
         known.tel = "0999";
         known.addressLine1 = "9 Old Rd";
         known.addressLine2 = "Unit 4";
-        runTask(db->addCustomer(known));
+        runTask(db->people().addCustomer(known));
         Json j = order("OOT-10", "PICKUP", "ASAP");
         for (const QString &edit : change.split(',', Qt::SkipEmptyParts)) {
             if (edit.startsWith('-')) j.erase(edit.mid(1).toStdString());
             else j[edit.section('=', 0, 0).toStdString()] = edit.section('=', 1).toStdString();
         }
         QCOMPARE(accept(converted(j)), Acceptance::Accepted);
-        const auto customers = runTask(db->getAllCustomer());
+        const auto customers = runTask(db->people().getAllCustomer());
         QCOMPARE(int(customers.size()), 1);
         const CustomerObject &c = customers[0];
         QCOMPARE((QStringList{c.name, c.tel, c.addressLine1.value_or("<none>"), c.addressLine2.value_or("<none>")}), after);
         QCOMPARE(c.isSync, qint64(0));
-        QCOMPARE(runTask(db->getTicketByIdSync("OOT-10"))->customerId.value_or(""), QString("C-1"));
+        QCOMPARE(runTask(db->tickets().getTicketByIdSync("OOT-10"))->customerId.value_or(""), QString("C-1"));
     }
 
     // The settings' switches as the online-order screen writes them back
@@ -343,7 +345,7 @@ private Q_SLOTS:
     {
         serveMeta(Json::parse(R"({"pickup": true, "delivery": false, "online_order_active": true, "pickup_buffer_time": 20})"));
         QCOMPARE(accept(converted(order("OOT-12", "PICKUP", "ASAP"))), Acceptance::Accepted);
-        const std::optional<TicketsObject> stored = runTask(db->getTicketByIdSync("OOT-12"));
+        const std::optional<TicketsObject> stored = runTask(db->tickets().getTicketByIdSync("OOT-12"));
         QVERIFY(stored);
         QCOMPARE(stored->agreedDeliveryTime.value_or(-1), kStart + 20 * kMinute);
     }
@@ -361,7 +363,7 @@ private Q_SLOTS:
         const TicketsObject t = converted(j);
         QVERIFY(!t.customer);
         QCOMPARE(accept(t), Acceptance::Accepted);
-        const std::optional<TicketsObject> stored = runTask(db->getTicketByIdSync("OOT-11"));
+        const std::optional<TicketsObject> stored = runTask(db->tickets().getTicketByIdSync("OOT-11"));
         QVERIFY(stored);
         QCOMPARE(stored->ticketType, QString("dining"));
         QVERIFY(!stored->customerId);
@@ -383,8 +385,8 @@ private Q_SLOTS:
         }());
         std::sort(ends.begin(), ends.end());
         QCOMPARE(ends, (std::vector<Acceptance>{Acceptance::Accepted, Acceptance::AlreadyStored}));
-        QCOMPARE(int(runTask(db->getAllCustomer()).size()), 1);
-        QCOMPARE(int(runTask(db->getPaymentRecordByTicket("OOT-9")).size()), 1);
+        QCOMPARE(int(runTask(db->people().getAllCustomer()).size()), 1);
+        QCOMPARE(int(runTask(db->tickets().getPaymentRecordByTicket("OOT-9")).size()), 1);
         QCOMPARE(print->kitchen.size(), 1);
         QCOMPARE(dialogs->countOf<AlertAlertAsk>(), 1);  // "Order Already In Pos", never "Something went wrong"
         QCOMPARE(orders->heldOrders(), 0);

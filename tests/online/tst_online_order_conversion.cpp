@@ -2,6 +2,7 @@
 // lines and customer, the items whose product is found nowhere, and the
 // orders that cannot be a ticket.
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "online/OnlineOrderHelper.h"
 #include "online/OnlineOrderStore.h"
 #include "platform/Clock.h"
@@ -119,8 +120,8 @@ private Q_SLOTS:
     void storesNothing()
     {
         (void)convert(order());
-        QCOMPARE(db->getAllTicketCount(), qint64(0));
-        QCOMPARE(db->getAllOrdersCount(), qint64(0));
+        QCOMPARE(db->tickets().getAllTicketCount(), qint64(0));
+        QCOMPARE(db->tickets().getAllOrdersCount(), qint64(0));
     }
 
     void aProductFoundNowhere()

@@ -4,6 +4,8 @@
 // check's gates and counts, the tapped notification, and the follow-up that
 // closes nothing it did not open.
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/PeopleStore.h"
 #include "events/EventController.h"
 #include "platform/socketio/Client.h"
 #include "online/AlertNotification.h"
@@ -132,8 +134,8 @@ class TestOnlineOrderIntake : public QObject {
     }
     void withPopups() { popups = static_cast<RecordingPopups *>(Get::put<OnlineOrderPopups>(new RecordingPopups)); }
     void emitted(const Json &payload) { runTask(Get::find<OnlineOrderIntake>()->orderEmitted(payload)); }
-    bool stored(const QString &id) { return runTask(db->getTicketByIdSync(id)).has_value(); }
-    int customers() { return int(runTask(db->getAllCustomer()).size()); }
+    bool stored(const QString &id) { return runTask(db->tickets().getTicketByIdSync(id)).has_value(); }
+    int customers() { return int(runTask(db->people().getAllCustomer()).size()); }
     bool ringing() const { return sounds->contains("loop:on"); }
 
 private Q_SLOTS:
@@ -212,7 +214,7 @@ private Q_SLOTS:
         settleEvents(50);
         QCOMPARE(print->kitchen.size(), 1);
         QCOMPARE(customers(), 1);
-        QCOMPARE(int(runTask(db->getPaymentRecordByTicket("OOT-2")).size()), 1);
+        QCOMPARE(int(runTask(db->tickets().getPaymentRecordByTicket("OOT-2")).size()), 1);
     }
 
     // The real road: the event server's order queue, one order pushed twice

@@ -2,6 +2,7 @@
 // (one bad row left out, the order setting), and today's stored tickets by
 // kitchen state.
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "online/OnlineOrderController.h"
 #include "online/OnlineOrderHelper.h"
 #include "online/OnlineOrderStore.h"
@@ -155,14 +156,14 @@ private Q_SLOTS:
         QCOMPARE(lists->acceptedOrders()[0].customer->email, QString("ana@example.com"));
         QVERIFY(lists->acceptedOrders()[0].isSync.has_value());
 
-        db->changeTicketStatus("OOT-1", "ready");
-        db->changeTicketStatus("OOT-2", "ready");
-        db->changeTicketStatus("OOT-3", "completed");
+        db->tickets().changeTicketStatus("OOT-1", "ready");
+        db->tickets().changeTicketStatus("OOT-2", "ready");
+        db->tickets().changeTicketStatus("OOT-3", "completed");
         runTask(lists->loadFromTable());
         QCOMPARE(ids(lists->acceptedOrders()), QStringList{});
         QCOMPARE(ids(lists->readyOrders()), (QStringList{"OOT-1", "OOT-2"}));
         QCOMPARE(ids(lists->completedOrders()), QStringList{"OOT-3"});
-        db->changeTicketStatus("OOT-2", "completed");
+        db->tickets().changeTicketStatus("OOT-2", "completed");
         runTask(lists->loadFromTable());
         QCOMPARE(ids(lists->completedOrders()), (QStringList{"OOT-2", "OOT-3"}));
     }

@@ -4,6 +4,7 @@
 // day on the 24-hour clock, a record that does not convert, and the screen
 // per status in both themes.
 #include "online/OnlineOrderHelper.h"
+#include "data/TicketStore.h"
 #include "online/OnlineOrderTabController.h"
 #include "online/OrderScreenFixture.h"
 #include "online/OnlineOrderAsks.h"
@@ -125,7 +126,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!f->find("onlineOrderTab") || !f->shown("onlineOrderTab"));
         QTRY_COMPARE_WITH_TIMEOUT(NetworkUtil::requestsInFlight(), 0, 10000);
         QCOMPARE(statusPosts("ACCEPTED"), 1);
-        QCOMPARE(int(runTask(f->db->getPaymentRecordByTicket("pending-2")).size()), 0);  // unpaid
+        QCOMPARE(int(runTask(f->db->tickets().getPaymentRecordByTicket("pending-2")).size()), 0);  // unpaid
     }
 
     // Accepted here or through the pop-up's helper, one order is one ticket.
@@ -149,20 +150,20 @@ private Q_SLOTS:
         auto converted = runTask(OnlineOrderHelper(*f->db).processOnlineOrder(online::OrderData::fromJson(other), "PENDING"));
         QVERIFY(converted);
         runTask(OnlineOrderHelper(*f->db).acceptOrder(converted->ticket, converted->ticket.orders));
-        const std::optional<TicketsObject> here = runTask(f->db->getTicketByIdSync("pending-2"));
-        const std::optional<TicketsObject> there = runTask(f->db->getTicketByIdSync("elsewhere"));
+        const std::optional<TicketsObject> here = runTask(f->db->tickets().getTicketByIdSync("pending-2"));
+        const std::optional<TicketsObject> there = runTask(f->db->tickets().getTicketByIdSync("elsewhere"));
         QVERIFY(here && there);
         QCOMPARE(here->subtotal, there->subtotal);
         QCOMPARE(here->surcharge, there->surcharge);
         QCOMPARE(here->discount, there->discount);
         QCOMPARE(here->paid, there->paid);
         QCOMPARE(here->paymentType, there->paymentType);
-        const auto herePaid = runTask(f->db->getPaymentRecordByTicket("pending-2"));
-        const auto therePaid = runTask(f->db->getPaymentRecordByTicket("elsewhere"));
+        const auto herePaid = runTask(f->db->tickets().getPaymentRecordByTicket("pending-2"));
+        const auto therePaid = runTask(f->db->tickets().getPaymentRecordByTicket("elsewhere"));
         QCOMPARE(int(herePaid.size()), 1);
         QCOMPARE(int(therePaid.size()), 1);
         QCOMPARE(herePaid.front().amount, therePaid.front().amount);
-        QCOMPARE(f->db->getTickets("pending-2").size(), f->db->getTickets("elsewhere").size());
+        QCOMPARE(f->db->tickets().getTickets("pending-2").size(), f->db->tickets().getTickets("elsewhere").size());
     }
 
     void reject_data()

@@ -2,6 +2,7 @@
 // table), what each action stores and sends, its header and lines, paying in
 // its place, and how it looks wide, narrow and upright.
 #include "app/WidgetDialogHost.h"
+#include "data/TicketStore.h"
 #include "online/OnlineOrderHelper.h"
 #include "online/OnlineOrderPaneController.h"
 #include "online/OrderScreenFixture.h"
@@ -31,9 +32,9 @@ class TestOrderPane : public QObject {
     {
         const TicketsObject t = pending(order(id));
         runTask(OnlineOrderHelper(*f->db).acceptOrder(t, t.orders));
-        std::optional<TicketsObject> stored = runTask(f->db->getTicketByIdSync(id));
+        std::optional<TicketsObject> stored = runTask(f->db->tickets().getTicketByIdSync(id));
         if (!stored) qFatal("the order was not stored");
-        for (const OrderModel &line : f->db->getTickets(id)) stored->orders << line;
+        for (const OrderModel &line : f->db->tickets().getTickets(id)) stored->orders << line;
         return *stored;
     }
     OnlineOrderSelectedTile *open(const TicketsObject &t)
@@ -140,7 +141,7 @@ private Q_SLOTS:
         QVERIFY(f->tap("orderPane." + button));
         if (closes) QTRY_VERIFY(!pane());
         settleEvents(20);
-        QTRY_COMPARE(runTask(f->db->getTicketByIdSync("OOT-31"))->order_state.value_or(QString()), state);
+        QTRY_COMPARE(runTask(f->db->tickets().getTicketByIdSync("OOT-31"))->order_state.value_or(QString()), state);
         const Json id{{"order_id", "OOT-31"}};
         QTRY_COMPARE(f->bodiesTo(FakeBackend::api("mark_as_ready")), notices ? QList<Json>{id} : QList<Json>{});
         QTRY_COMPARE(f->bodiesTo(FakeBackend::api("outfor")), notices ? QList<Json>{id} : QList<Json>{});
@@ -167,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(statuses.size(), 2);  // the acceptance's, then the rejection
         QCOMPARE(statuses[1]["status"], "REJECTED");
         QCOMPARE(statuses[1]["response_text"], "we had other operational issues");
-        QVERIFY(!runTask(f->db->getTicketByIdSync("OOT-32"))->order_state.has_value());
+        QVERIFY(!runTask(f->db->tickets().getTicketByIdSync("OOT-32"))->order_state.has_value());
         QVERIFY(f->bodiesTo(FakeBackend::api("mark_as_ready")).isEmpty());
     }
 

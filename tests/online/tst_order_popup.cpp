@@ -3,6 +3,8 @@
 // the sound, pop-ups stacked on the window closing only themselves, and a
 // failed acceptance that keeps its pop-up, pane or screen open.
 #include "app/WidgetDialogHost.h"
+#include "data/TicketStore.h"
+#include "data/PeopleStore.h"
 #include "online/OnlineOrderAlertController.h"
 #include "online/OnlineOrderHelper.h"
 #include "online/OnlineOrderPaneController.h"
@@ -148,7 +150,7 @@ private Q_SLOTS:
         QTRY_VERIFY(closedA.size() == 1 && closedB.size() == 1);
         QVERIFY(f->stored("OOT-2"));
         QCOMPARE(f->print->kitchen, QStringList{"OOT-2"});
-        QCOMPARE(int(runTask(f->db->getAllCustomer()).size()), 1);
+        QCOMPARE(int(runTask(f->db->people().getAllCustomer()).size()), 1);
         QCOMPARE(f->sounds->last(), QStringLiteral("stop"));
     }
 
@@ -285,7 +287,7 @@ private Q_SLOTS:
         connect(completion.get(), &OrderAlertCompletion::completed, this, [&](bool value) {
             QVERIFY(value);
             seen << QStringLiteral("completed stored:%1 asked:%2")
-                        .arg(int(!f->db->getOrdersByTicketId("OOT-4").empty()))
+                        .arg(int(!f->db->tickets().getOrdersByTicketId("OOT-4").empty()))
                         .arg(f->scripted->countOf<RejectReasonAsk>());
         });
         if (action == "reject") f->scripted->answer<RejectReasonAsk>("x");

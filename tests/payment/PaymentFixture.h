@@ -2,6 +2,7 @@
 // A payment screen over a real store in the test's folder, with scripted
 // dialogs, a recording print service and scripted providers.
 #include "data/DatabaseController.h"
+#include "support/TestBoxes.h"
 #include "payment/PaymentProviders.h"
 #include "payment/PaymentScreenState.h"
 #include "platform/Get.h"
@@ -258,17 +259,17 @@ struct PaymentFixture {
         t.gratuity = gratuity;
         t.discount = discount;
         t.paid = paid;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
     }
     OrderObject storeLine(const QString &ticket, double rate, double count = 1)
     {
         OrderObject o;
-        o.orderId = ticket + "-" + QString::number(db->orders->count() + 1);
+        o.orderId = ticket + "-" + QString::number(testBoxes(db).orders->count() + 1);
         o.ticketId = ticket;
         o.tempRate = rate;
         o.productCount = count;
         o.productId = 1;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
         return o;
     }
     void storeRecord(const QString &ticket, const QString &name, double amount, std::optional<qint64> date = {})
@@ -279,7 +280,7 @@ struct PaymentFixture {
         r.name = name;
         r.amount = amount;
         r.date = date;
-        db->paymentRecord->put(r);
+        testBoxes(db).paymentRecord->put(r);
     }
     // A line of `product` (stored as given, named "P<id>" when it has no name); its orderId.
     QString storeProductLine(const QString &ticket, double rate, double count, ProductObject product,
@@ -288,22 +289,22 @@ struct PaymentFixture {
         OrderObject o = storeLine(ticket, rate, count);
         o.productId = product.id;
         o.comboId = combo;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
         if (product.name.isEmpty()) product.name = "P" + QString::number(product.id);
-        db->products->put(product);
+        testBoxes(db).products->put(product);
         return o.orderId;
     }
     OrderObject lineNow(const QString &orderId) const
     {
-        return *db->orders->query(OrderObject_::orderId.equals(orderId)).build().findFirst();
+        return *testBoxes(db).orders->query(OrderObject_::orderId.equals(orderId)).build().findFirst();
     }
     TicketsObject ticketNow(const QString &id) const
     {
-        return *db->tickets->query(TicketsObject_::ticketId.equals(id)).build().findFirst();
+        return *testBoxes(db).tickets->query(TicketsObject_::ticketId.equals(id)).build().findFirst();
     }
     std::vector<PaymentRecordObject> records(const QString &id) const
     {
-        return db->paymentRecord->query(PaymentRecordObject_::ticketId.equals(id)).build().find();
+        return testBoxes(db).paymentRecord->query(PaymentRecordObject_::ticketId.equals(id)).build().find();
     }
     QStringList dialogTexts() const
     {

@@ -1,4 +1,5 @@
 #include "PaymentFixture.h"
+#include "support/TestBoxes.h"
 #include "payment/CardTender.h"
 #include "shell/PaymentAlertAsks.h"
 #include "shell/Pref.h"
@@ -201,7 +202,7 @@ private Q_SLOTS:
         QVERIFY(f.dialogTexts().contains("Please Set up payment settings to continue with payment "));
         QVERIFY(Pref::getPref("PAYMENT_STATUS").isEmpty());
         QVERIFY(f.providers->calls.isEmpty());
-        QCOMPARE(f.db->paymentRecord->count(), qint64(0));
+        QCOMPARE(testBoxes(f.db).paymentRecord->count(), qint64(0));
     }
 
     void offlineCardTakesNoTerminal()
@@ -225,7 +226,7 @@ private Q_SLOTS:
         runTask(s->paymentUpdate("EFTPOS"));
         QVERIFY2(f.dialogTexts().contains("Cant process this transaction"), qPrintable(f.dialogTexts().join("|")));
         QVERIFY(Pref::getPref("PAYMENT_STATUS").isEmpty());
-        QCOMPARE(f.db->paymentRecord->count(), qint64(0));
+        QCOMPARE(testBoxes(f.db).paymentRecord->count(), qint64(0));
     }
 
     void recheck_data()

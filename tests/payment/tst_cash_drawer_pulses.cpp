@@ -4,6 +4,8 @@
 // payment opens it once, however many of the drawer rules apply to it: a
 // second pulse seconds later springs open a drawer the cashier has just shut.
 #include "payment/PaymentScreenState.h"
+#include "data/MenuStore.h"
+#include "support/TestBoxes.h"
 #include "print/PrintFixture.h"
 #include "sales/TicketsObject.h"
 #include "shell/Pref.h"
@@ -60,7 +62,7 @@ class TestCashDrawerPulses : public QObject {
         p.portNum = QString::number(printer->port());
         p.printerType = "PRINTER_RECEIPT";
         p.copies = "1";
-        db.printerBox->put(p);
+        testBoxes(db).printerBox->put(p);
     }
 
 private Q_SLOTS:
@@ -101,14 +103,14 @@ private Q_SLOTS:
         t.ticketId = "T2";
         t.ticketStatus = "UNPAID";
         t.ticketType = "dining";
-        f.db->tickets->put(t);
+        testBoxes(f.db).tickets->put(t);
         OrderObject line;
         line.orderId = "T2-1";
         line.ticketId = "T2";
         line.tempRate = 17.75;
         line.productCount = 1;
         line.kotPrint = 1;
-        f.db->orders->put(line);
+        testBoxes(f.db).orders->put(line);
 
         PaymentScreenState s("T2", false);
         runTask(s.loadData());
@@ -116,7 +118,7 @@ private Q_SLOTS:
         s.amountEntry = entry;
         if (cashOut) s.cashOut = 20;
         runTask(s.paymentUpdate(tender));
-        QCOMPARE(f.db->tickets->query(TicketsObject_::ticketId.equals(QString("T2"))).build().findFirst()->ticketStatus,
+        QCOMPARE(testBoxes(f.db).tickets->query(TicketsObject_::ticketId.equals(QString("T2"))).build().findFirst()->ticketStatus,
             std::optional<QString>(entry == "10" ? "UNPAID" : "PAID"));
         QCOMPARE(pulsesOfThePayment(*printer, *f.print), expected);
         printer->saveJobs(QStringLiteral("drawer-pulses-") + QTest::currentDataTag());
@@ -152,7 +154,7 @@ private Q_SLOTS:
         setBool("checkDrawerOnEftPosPayment", onEftpos);
         w.catalogue->product(1, 12.30);
         auto till = w.till(TillWorld::dining(3, 2));
-        runTask(till->cart().addToUnorderedList(*w.db->getFoodById(1)));
+        runTask(till->cart().addToUnorderedList(*w.db->menu().getFoodById(1)));
         runTask(till->makePayment(kind, kind == "Cash" ? 20.0 : 12.30));
         QCOMPARE(w.tickets().front().ticketStatus, std::optional<QString>("PAID"));
         QCOMPARE(pulsesOfThePayment(*printer, print), expected);

@@ -1,4 +1,5 @@
 #include "PaymentFixture.h"
+#include "support/TestBoxes.h"
 #include "catalogue/ComboObject.h"
 #include "data/DataSeams.h"
 #include "sales/CustomerObject.h"
@@ -38,7 +39,7 @@ class TestPayLater : public QObject {
         c.name = "Ann";
         c.tel = "1";
         c.credit = credit;
-        f.db->customer->put(c);
+        testBoxes(f.db).customer->put(c);
     }
     std::unique_ptr<PaymentScreenState> screenFor(double total, double paidBefore, const QString &customerId)
     {
@@ -46,7 +47,7 @@ class TestPayLater : public QObject {
         TicketsObject t = f.ticketNow("T1");
         if (!customerId.isEmpty()) t.customerId = customerId;
         t.subtotal = total;
-        f.db->tickets->put(t);
+        testBoxes(f.db).tickets->put(t);
         f.storeLine("T1", total);
         auto s = std::make_unique<PaymentScreenState>(QString("T1"), false);
         runTask(s->loadData());
@@ -88,7 +89,7 @@ private Q_SLOTS:
         const auto records = f.records("T1");
         QCOMPARE(records.size(), size_t(recorded > 0 ? 1 : 0));
         if (recorded > 0) QCOMPARE(records[0].name, QString("Customer"));
-        QCOMPARE(f.db->customer->getAll()[0].credit, creditAfter);
+        QCOMPARE(testBoxes(f.db).customer->getAll()[0].credit, creditAfter);
         QCOMPARE(f.print->alerts[0].title, QString("Balance"));
         QCOMPARE(f.print->alerts[0].content, QString("30.00"));
     }
@@ -118,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(next.kind, PaymentNavigation::Kind::Stay);
         if (withCustomer) QCOMPARE(lock->asked, QStringList{"Discount"});
         QCOMPARE(f.ticketNow("T1").ticketStatus, std::optional<QString>("UNPAID"));
-        QCOMPARE(f.db->paymentRecord->count(), qint64(0));
+        QCOMPARE(testBoxes(f.db).paymentRecord->count(), qint64(0));
         if (!message.isEmpty()) QVERIFY(f.dialogTexts().contains(message));
         QVERIFY(f.print->alerts.empty());
     }
@@ -165,7 +166,7 @@ private Q_SLOTS:
         ComboObject combo;
         combo.comboId = 5;
         combo.comboName = "Duo";
-        f.db->comboCore->put(combo);
+        testBoxes(f.db).comboCore->put(combo);
         auto line = [](const char *name, double count, double rate, std::optional<QString> batch) {
             OrderModel l;
             l.menu.name = name;

@@ -1,4 +1,5 @@
 #include "PaymentFixture.h"
+#include "data/TicketStore.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -19,7 +20,7 @@ const char *kChildFolder = "KOVRA_TENDER_CRASH_FOLDER";
     runTask(db->initialiseDbsIn(folder));
     Get::put<DialogHost>(new ScriptedDialogHost());
     Get::put<PrintService>(new RecordingPrintService());
-    DatabaseController::setAfterTenderCommit([] { ::kill(::getpid(), SIGKILL); });
+    TicketStore::setAfterTenderCommit([] { ::kill(::getpid(), SIGKILL); });
     PaymentScreenState screen(QString("T1"), false);
     runTask(screen.loadData());
     screen.tenderName = "Cash";
@@ -58,7 +59,7 @@ private Q_SLOTS:
         runTask(f.db->initialiseDbsIn(folder));
         f.dialogs = static_cast<ScriptedDialogHost *>(Get::put<DialogHost>(new ScriptedDialogHost()));
         f.print = static_cast<RecordingPrintService *>(Get::put<PrintService>(new RecordingPrintService()));
-        runTask(f.db->repairTicketPayments());
+        runTask(f.db->tickets().repairTicketPayments());
         const auto records = f.records("T1");
         QCOMPARE(records.size(), size_t(1));
         QCOMPARE(records[0].amount, 10.0);

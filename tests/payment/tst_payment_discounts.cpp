@@ -1,4 +1,5 @@
 #include "PaymentFixture.h"
+#include "support/TestBoxes.h"
 #include "cart/CartAsks.h"
 #include "catalogue/ProductObject.h"
 #include "payment/PaymentAsks.h"
@@ -58,15 +59,15 @@ class TestPaymentDiscounts : public QObject {
     void storeMember(const Json &rules, qint64 tier = 4)
     {
         MembershipModel m = MembershipModel::fromJson(Json{{"id", 4}, {"name", "Gold"}, {"discount_meta", rules}});
-        f.db->membership->put(m);
+        testBoxes(f.db).membership->put(m);
         CustomerObject c;
         c.customerId = "c1";
         c.name = "Ann";
         c.membershipType = tier;
-        f.db->customer->put(c);
+        testBoxes(f.db).customer->put(c);
         TicketsObject t = f.ticketNow("T1");
         t.customerId = "c1";
-        f.db->tickets->put(t);
+        testBoxes(f.db).tickets->put(t);
     }
 
 private Q_SLOTS:
@@ -185,7 +186,7 @@ private Q_SLOTS:
         const QString a = line(10, 2, 1);
         OrderObject o = this->stored(a);
         o.rateOfDiscount = 5;
-        f.db->orders->put(o);
+        testBoxes(f.db).orders->put(o);
         auto s = screen();
         f.dialogs->answer<LineMenuAsk>(1);
         f.dialogs->answer<DiscountAsk>(discountAnswer(percent, "{}", "loyal"));
@@ -206,7 +207,7 @@ private Q_SLOTS:
         auto s = screen();
         OrderObject o = stored(a);
         o.tempRate = 99;  // changed behind the screen: a reload would show it
-        f.db->orders->put(o);
+        testBoxes(f.db).orders->put(o);
         runTask(s->moreOptionsLong(shown(*s, a)));
         QCOMPARE(f.dialogs->asked.size(), size_t(1));
         QVERIFY(f.dialogs->asked[0].is<LineMenuAsk>());
@@ -237,7 +238,7 @@ private Q_SLOTS:
         runTask(Pref::setPrefBool("ALLOW_VOID_IN_PAID_TICKET", allowed));
         TicketsObject t = f.ticketNow("T1");
         t.paid = paid;
-        f.db->tickets->put(t);
+        testBoxes(f.db).tickets->put(t);
         const QString a = line(10, 1, 1), b = line(10, 1, 2);
         auto s = screen();
         f.dialogs->answer<LineMenuAsk>(2);
@@ -330,7 +331,7 @@ private Q_SLOTS:
         const QStringList ids{line(20, 2, 1, 3), line(80, 1, 9, 7), line(10, 1, 2, 3, QString("5")), line(10, 1, 6, 5)};
         OrderObject manual = stored(ids[0]);
         manual.rateOfDiscount = 15;
-        f.db->orders->put(manual);
+        testBoxes(f.db).orders->put(manual);
         storeMember(Json::parse(QString(rules).replace('\'', '"').toStdString()));
         auto s = screen();
         f.dialogs->answer<ChoiceAsk>(1);  // "Proceed"

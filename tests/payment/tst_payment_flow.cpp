@@ -1,4 +1,5 @@
 #include "PaymentFixture.h"
+#include "support/TestBoxes.h"
 #include "data/DataSeams.h"
 #include "payment/PaymentAsks.h"
 #include "payment/PaymentFlowController.h"
@@ -68,7 +69,7 @@ class TestPaymentFlow : public QObject {
         CustomerObject c;
         c.customerId = id;
         c.name = name;
-        f.db->customer->put(c);
+        testBoxes(f.db).customer->put(c);
         return c;
     }
     void press(PaymentFlowController &c, const QStringList &steps)
@@ -365,10 +366,10 @@ private Q_SLOTS:
         PaymentTypeObject visa;
         visa.name = "Visa";
         visa.isPos = 1;
-        f.db->paymentTypes->put(visa);
+        testBoxes(f.db).paymentTypes->put(visa);
         PaymentTypeObject hidden;
         hidden.name = "Hidden";
-        f.db->paymentTypes->put(hidden);
+        testBoxes(f.db).paymentTypes->put(hidden);
         auto c = flow();
         f.dialogs->dismiss<TenderPickerAsk>();
         f.dialogs->answer<TenderPickerAsk>("Cash");
@@ -458,7 +459,7 @@ private Q_SLOTS:
             p.printerType = "PRINTER_ORDER";
             p.ipAddress = "10.0.0.9";
             if (printer == 1) p.portNum = "9100";
-            f.db->printerObjects->put(p);
+            testBoxes(f.db).printerObjects->put(p);
         }
         auto c = flow();
         const PaymentFlowNext next = runTask(c->drawerTapped());

@@ -2,6 +2,7 @@
 // open it: the tender panel and the keypad panel tapped by object name, the
 // PaymentResponse its opener gets, and the pictures of both panels.
 #include "PaymentFixture.h"
+#include "support/TestBoxes.h"
 #include "app/Route.h"
 #include "data/DataSeams.h"
 #include "payment/ui/PaymentFlowScreen.h"
@@ -169,7 +170,7 @@ private Q_SLOTS:
         PaymentTypeObject visa;
         visa.name = "Visa";
         visa.isPos = 1;
-        f.db->paymentTypes->put(visa);
+        testBoxes(f.db).paymentTypes->put(visa);
         std::shared_ptr<Pending<QVariant>> result;
         QVERIFY(open(result));
         auto *entry = w->find<QAction>("paymentFlow.tender.others.Visa");
@@ -191,7 +192,7 @@ private Q_SLOTS:
         CustomerObject ann;
         ann.customerId = "C1";
         ann.name = "Ann";
-        f.db->customer->put(ann);
+        testBoxes(f.db).customer->put(ann);
         CustomerObject bob;
         bob.customerId = "C2";
         bob.name = "Bob";
@@ -248,7 +249,7 @@ private Q_SLOTS:
         CustomerObject ann;
         ann.customerId = "C1";
         ann.name = "Ann Smith";
-        f.db->customer->put(ann);
+        testBoxes(f.db).customer->put(ann);
         std::shared_ptr<Pending<QVariant>> result;
         QVERIFY(open(result, {{"customerId", "C1"}}));
         shoot(w->window(), "payment-flow-tenders-" + theme);

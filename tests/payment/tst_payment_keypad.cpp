@@ -1,4 +1,5 @@
 #include "PaymentFixture.h"
+#include "data/TicketStore.h"
 #include "RecordingCentral.h"
 #include "events/EventController.h"
 #include "payment/PaymentAsks.h"
@@ -202,7 +203,7 @@ private Q_SLOTS:
             p.split_count = 3;
         }
         parts[2].paid = true;
-        runTask(f.db->updatepaymentSplitIntoDb(parts));
+        runTask(f.db->tickets().updatepaymentSplitIntoDb(parts));
         PaymentScreenState s(QString("T1"), false);
         runTask(s.loadData());
         QCOMPARE(s.paymentSplits.size(), size_t(3));

@@ -1,4 +1,5 @@
 #include "PaymentFixture.h"
+#include "support/TestBoxes.h"
 #include "catalogue/ProductObject.h"
 #include "customers/CustomersAsks.h"
 #include "customers/VoucherController.h"
@@ -44,13 +45,13 @@ class TestPaymentLoyalty : public QObject {
         c.name = "Ann";
         c.tel = "1";
         c.customerWalletPoints = points;
-        f.db->customer->put(c);
+        testBoxes(f.db).customer->put(c);
     }
     void attach(const QString &id)
     {
         TicketsObject t = f.ticketNow("T1");
         t.customerId = id;
-        f.db->tickets->put(t);
+        testBoxes(f.db).tickets->put(t);
     }
     void rule(std::optional<qint64> ratio, qint64 minimum, std::optional<qint64> maximum)
     {
@@ -60,7 +61,7 @@ class TestPaymentLoyalty : public QObject {
         w.ratioPoints = ratio;
         w.minConsumablePoints = minimum;
         w.maximumConsumablePoints = maximum;
-        f.db->walletPoints->put(w);
+        testBoxes(f.db).walletPoints->put(w);
     }
     std::unique_ptr<PaymentScreenState> screen()
     {
@@ -129,7 +130,7 @@ private Q_SLOTS:
         const QString manual = line(20, 1, 20, 1), noLoyalty = line(20, 1, 21, 0);
         OrderObject m = stored(manual);
         m.rateOfDiscount = 15;
-        f.db->orders->put(m);
+        testBoxes(f.db).orders->put(m);
         backend->serve(wallet(), Json{{"status", true}});
         auto s = screen();
         QVERIFY(s->walletPointsShown());

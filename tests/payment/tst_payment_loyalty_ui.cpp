@@ -1,4 +1,5 @@
 #include "PaymentFixture.h"
+#include "support/TestBoxes.h"
 #include "app/Route.h"
 #include "cart/ui/OrderList.h"
 #include "customers/ui/VoucherDialog.h"
@@ -30,22 +31,22 @@ class TestPaymentLoyaltyUi : public QObject {
         f.storeTicket("T1");
         OrderObject o = f.storeLine("T1", 20, 2);
         o.productId = 7;
-        f.db->orders->put(o);
+        testBoxes(f.db).orders->put(o);
         ProductObject p;
         p.id = 7;
         p.name = "Flat white";
-        f.db->products->put(p);
+        testBoxes(f.db).products->put(p);
         CustomerObject c;
         c.customerId = "c1";
         c.name = "Ann";
         c.tel = "1";
         c.membershipType = 4;
         c.customerWalletPoints = 500;
-        f.db->customer->put(c);
+        testBoxes(f.db).customer->put(c);
         TicketsObject t = f.ticketNow("T1");
         t.customerId = "c1";
-        f.db->tickets->put(t);
-        f.db->membership->put(MembershipModel::fromJson(Json{{"id", 4}, {"name", "Gold"},
+        testBoxes(f.db).tickets->put(t);
+        testBoxes(f.db).membership->put(MembershipModel::fromJson(Json{{"id", 4}, {"name", "Gold"},
             {"discount_meta", Json{{"cart_discount", "true"}, {"cart_discount_value", "10"}, {"max_discount_value_cart", "50"}}}}));
         WalletPoint rule;
         rule.id = 1;
@@ -53,7 +54,7 @@ class TestPaymentLoyaltyUi : public QObject {
         rule.ratioPoints = 10;
         rule.minConsumablePoints = 100;
         rule.maximumConsumablePoints = 1000;
-        f.db->walletPoints->put(rule);
+        testBoxes(f.db).walletPoints->put(rule);
     }
     PaymentScreen *open()
     {

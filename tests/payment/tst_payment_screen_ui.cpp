@@ -1,4 +1,6 @@
 #include "PaymentFixture.h"
+#include "data/TicketStore.h"
+#include "support/TestBoxes.h"
 #include "RecordingCentral.h"
 #include "app/Route.h"
 #include "events/EventController.h"
@@ -28,12 +30,12 @@ class TestPaymentScreenUi : public QObject {
     void storeLine(const QString &ticket, const QString &name, double rate, double count = 1)
     {
         OrderObject o = f.storeLine(ticket, rate, count);
-        o.productId = f.db->orders->count() + 100;
-        f.db->orders->put(o);
+        o.productId = testBoxes(f.db).orders->count() + 100;
+        testBoxes(f.db).orders->put(o);
         ProductObject p;
         p.id = o.productId;
         p.name = name;
-        f.db->products->put(p);
+        testBoxes(f.db).products->put(p);
     }
     void ticket(double first = 12, const QString &type = "dining")
     {
@@ -233,7 +235,7 @@ private Q_SLOTS:
             PaymentTypeObject t;
             t.name = name;
             t.isPos = 1;
-            f.db->paymentTypes->put(t);
+            testBoxes(f.db).paymentTypes->put(t);
         }
         ticket();
         PaymentScreen *page = open();
@@ -255,7 +257,7 @@ private Q_SLOTS:
         PaymentTypeObject t;
         t.name = "Voucher card";
         t.isPos = 1;
-        f.db->paymentTypes->put(t);
+        testBoxes(f.db).paymentTypes->put(t);
         ticket();
         PaymentScreen *page = open();
         QVERIFY(page);
@@ -356,11 +358,11 @@ private Q_SLOTS:
         QFETCH(QString, status);
         QFETCH(QString, after);
         ticket();
-        const auto stored = [this] { return *f.db->tickets->query(TicketsObject_::ticketId.equals(QString("T1"))).build().findFirst(); };
+        const auto stored = [this] { return *testBoxes(f.db).tickets->query(TicketsObject_::ticketId.equals(QString("T1"))).build().findFirst(); };
         TicketsObject t = stored();
         t.ticketStatus = status;
         t.isSync = 1;
-        f.db->tickets->put(t);
+        testBoxes(f.db).tickets->put(t);
         PaymentScreen *page = open(false);
         QVERIFY(page);
         tap("payment.back");
@@ -386,7 +388,7 @@ private Q_SLOTS:
         PaymentTypeObject t;
         t.name = "Gift card";
         t.isPos = 1;
-        f.db->paymentTypes->put(t);
+        testBoxes(f.db).paymentTypes->put(t);
         PaymentScreen *page = open();
         QVERIFY(page);
         shoot(w->window(), "payment-landscape-" + theme);
@@ -405,7 +407,7 @@ private Q_SLOTS:
             p.splitted_value = 16.0;
         }
         parts[0].paid = true;
-        runTask(f.db->updatepaymentSplitIntoDb(parts));
+        runTask(f.db->tickets().updatepaymentSplitIntoDb(parts));
         runTask(page->state()->loadData());
         page->state()->selectSplitPart(1);
         settle();

@@ -1,4 +1,6 @@
 #include "PaymentFixture.h"
+#include "data/TicketStore.h"
+#include "support/TestBoxes.h"
 #include "data/DataSeams.h"
 #include "payment/PaymentAsks.h"
 #include "platform/IdSource.h"
@@ -33,7 +35,7 @@ class TestPaymentSplit : public QObject {
         }
         TicketsObject t = f.ticketNow("T1");
         t.subtotal = subtotal;
-        f.db->tickets->put(t);
+        testBoxes(f.db).tickets->put(t);
     }
     std::unique_ptr<PaymentScreenState> screen(const QString &id = "T1", bool nested = false)
     {
@@ -43,12 +45,12 @@ class TestPaymentSplit : public QObject {
     }
     std::vector<OrderObject> linesOf(const QString &id) const
     {
-        return f.db->orders->query(OrderObject_::ticketId.equals(id)).build().find();
+        return testBoxes(f.db).orders->query(OrderObject_::ticketId.equals(id)).build().find();
     }
     QList<double> partValues(const QString &id) const
     {
         QList<double> out;
-        for (const PaymentSplitModel &p : f.db->getSplitPaymentRecords(id)) out << p.splitted_value;
+        for (const PaymentSplitModel &p : f.db->tickets().getSplitPaymentRecords(id)) out << p.splitted_value;
         return out;
     }
     void storeParts(int n, int paid)
@@ -59,7 +61,7 @@ class TestPaymentSplit : public QObject {
             parts[i].splitted_value = 5;
             parts[i].paid = i < paid;
         }
-        runTask(f.db->updatepaymentSplitIntoDb(parts));
+        runTask(f.db->tickets().updatepaymentSplitIntoDb(parts));
     }
 
 private Q_SLOTS:
@@ -169,7 +171,7 @@ private Q_SLOTS:
         runTask(s->splitBillClicked());
         runTask(s->splitOrder());
         QVERIFY(f.dialogs->asked.empty());
-        QCOMPARE(f.db->tickets->count(), quint64(1));
+        QCOMPARE(testBoxes(f.db).tickets->count(), quint64(1));
         QCOMPARE(linesOf("T1").size(), size_t(2));
         QVERIFY(partValues("T1").isEmpty());
         f.providers->hold = false;
@@ -252,7 +254,7 @@ private Q_SLOTS:
         QCOMPARE(askedTitle(f.dialogs->asked.back()), title);
         QCOMPARE(f.dialogs->asked.back().message, message);
         QVERIFY(!opened);
-        QCOMPARE(f.db->tickets->count(), quint64(1));
+        QCOMPARE(testBoxes(f.db).tickets->count(), quint64(1));
         QCOMPARE(linesOf("T1").size(), size_t(2));
         QCOMPARE(f.ticketNow("T1").subtotal, 14.5);
         QVERIFY(!s->busy);
@@ -305,14 +307,14 @@ private Q_SLOTS:
         o.notePrice = notePrice;
         o.kitchenNote = "no onion";
         o.kotPrint = kitchenMark;
-        f.db->orders->put(o);
+        testBoxes(f.db).orders->put(o);
         OrderModifierObject m;
         m.ordermodifierId = "M1";
         m.orderId = o.orderId;
         m.modifierId = 9;
         m.modifierCount = 2;
         m.price = 0.6;
-        f.db->orderModifier->put(m);
+        testBoxes(f.db).orderModifier->put(m);
         auto s = screen();
         const double totalBefore = s->getTotal();
         s->selectOrder(s->lines.front());

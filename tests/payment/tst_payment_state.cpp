@@ -1,4 +1,6 @@
 #include "PaymentFixture.h"
+#include "data/TicketStore.h"
+#include "support/TestBoxes.h"
 #include "payment/CardTender.h"
 #include "sales/Totals.h"
 #include "shell/Pref.h"
@@ -102,7 +104,7 @@ private Q_SLOTS:
             r.recordId = "before";
             r.ticketId = "T1";
             r.amount = paidBefore;
-            f.db->paymentRecord->put(r);
+            testBoxes(f.db).paymentRecord->put(r);
         }
         for (double rate : rates) f.storeLine("T1", rate);
         auto s = screen();
@@ -127,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(f.print->drawers, drawers);
         QCOMPARE(s->amountEntry, QString("0"));
         if (pickFirst > 0) {
-            const auto line = f.db->orders->query(OrderObject_::orderId.equals(s->lines[0].id.value_or(QString()))).build().findFirst();
+            const auto line = testBoxes(f.db).orders->query(OrderObject_::orderId.equals(s->lines[0].id.value_or(QString()))).build().findFirst();
             QCOMPARE(line->paidcount, qint64(1));
         }
     }
@@ -157,7 +159,7 @@ private Q_SLOTS:
             OrderObject o = f.storeLine("T1", rate);
             if (voided) {
                 o.voidItem = 1;
-                f.db->orders->put(o);
+                testBoxes(f.db).orders->put(o);
             }
         }
         if (recorded > 0) {
@@ -165,7 +167,7 @@ private Q_SLOTS:
             r.recordId = "r1";
             r.ticketId = "T1";
             r.amount = recorded;
-            f.db->paymentRecord->put(r);
+            testBoxes(f.db).paymentRecord->put(r);
         }
         auto s = screen();
         QCOMPARE(f.ticketNow("T1").ticketStatus, std::optional<QString>(status));
@@ -190,13 +192,13 @@ private Q_SLOTS:
             p.splitted_value = 15;
             p.split_count = 2;
         }
-        f.db->paymentSplitModels->putMany(parts);
+        testBoxes(f.db).paymentSplitModels->putMany(parts);
         auto s = screen();
         QCOMPARE(s->paymentSplits.size(), size_t(2));
         s->paymentSplits[0].selected = true;
         s->amountEntry = "15";
         runTask(s->paymentUpdate("Cash"));
-        const auto stored = f.db->getSplitPaymentRecords("T1");
+        const auto stored = f.db->tickets().getSplitPaymentRecords("T1");
         QCOMPARE(stored.size(), size_t(2));
         QVERIFY(stored[0].paid);
         QVERIFY(!stored[1].paid);
@@ -252,7 +254,7 @@ private Q_SLOTS:
         QVERIFY(f.dialogTexts().contains(message));
         QVERIFY(f.providers->calls.isEmpty());
         QVERIFY(Pref::getPref("PAYMENT_STATUS").isEmpty());
-        QCOMPARE(f.db->paymentRecord->count(), qint64(0));
+        QCOMPARE(testBoxes(f.db).paymentRecord->count(), qint64(0));
         QCOMPARE(f.ticketNow("T1").ticketStatus, std::optional<QString>("UNPAID"));
     }
 

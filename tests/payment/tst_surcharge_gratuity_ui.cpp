@@ -2,6 +2,7 @@
 // payment screen's actions over a ticket in a temporary store and tapped by
 // object name: what the ticket holds after each way out.
 #include "PaymentFixture.h"
+#include "support/TestBoxes.h"
 #include "app/Route.h"
 #include "catalogue/SurchargeObject.h"
 #include "data/DatabaseController.h"
@@ -57,14 +58,14 @@ class TestSurchargeGratuityUi : public QObject {
         t.ticketType = "dining";
         t.surcharge = surcharge;
         t.gratuity = gratuity;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         OrderObject o;
         o.orderId = "T1-1";
         o.ticketId = "T1";
         o.tempRate = subtotal;
         o.productCount = 1;
         o.productId = 1;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
         auto s = std::make_unique<PaymentScreenState>(QString("T1"), false);
         runTask(s->loadData());
         return s;
@@ -76,9 +77,9 @@ class TestSurchargeGratuityUi : public QObject {
         r.value = value;
         r.isAutomatic = automatic;
         r.isDelete = deleted;
-        return db->surchargeBox->put(r);
+        return testBoxes(db).surchargeBox->put(r);
     }
-    TicketsObject ticket() const { return *db->tickets->query(TicketsObject_::ticketId.equals("T1")).build().findFirst(); }
+    TicketsObject ticket() const { return *testBoxes(db).tickets->query(TicketsObject_::ticketId.equals("T1")).build().findFirst(); }
     QString text(const QString &name) const
     {
         auto *f = ui->find<QLineEdit>(name);

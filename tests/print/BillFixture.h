@@ -3,6 +3,7 @@
 // 2 Burger, 3 Fries, 4 Cola; combo 7 "Meal Deal"; printers at FakePrinters on
 // loopback, added per case. Bytes are read back with the decoder.
 #include "PrintFixture.h"
+#include "support/TestBoxes.h"
 #include "catalogue/ComboObject.h"
 #include "catalogue/ProductObject.h"
 #include "sales/OrderModifierObject.h"
@@ -22,12 +23,12 @@ struct BillFixture : PrintFixture {
             ProductObject p;
             p.id = id;
             p.name = name;
-            db->products->put(p);
+            testBoxes(db).products->put(p);
         }
         ComboObject combo;
         combo.comboId = 7;
         combo.comboName = "Meal Deal";
-        db->comboCore->put(combo);
+        testBoxes(db).comboCore->put(combo);
     }
 
     static void setText(const QString &key, const QString &value) { QCoro::waitFor(Pref::setPref(key, value)); }
@@ -46,7 +47,7 @@ struct BillFixture : PrintFixture {
         p.font = font;
         p.header = "Kovra Cafe";
         p.footer = "Thank you";
-        p.id = db->printerBox->put(p);
+        p.id = testBoxes(db).printerBox->put(p);
         return p;
     }
 
@@ -60,7 +61,7 @@ struct BillFixture : PrintFixture {
         l.tempRate = price;
         return l;
     }
-    void put(OrderObject l) { db->orders->put(l); }
+    void put(OrderObject l) { testBoxes(db).orders->put(l); }
 
     void addModifier(const QString &orderId, const QString &name, qint64 quantity, double price)
     {
@@ -70,7 +71,7 @@ struct BillFixture : PrintFixture {
         m.modifier = name;
         m.modifierCount = quantity;
         m.price = price;
-        db->orderModifier->put(m);
+        testBoxes(db).orderModifier->put(m);
     }
 
     void addPayment(const QString &ticket, const QString &name, double amount, std::optional<double> cashOut = std::nullopt)
@@ -81,7 +82,7 @@ struct BillFixture : PrintFixture {
         r.name = name;
         r.amount = amount;
         r.cashOut = cashOut;
-        db->paymentRecord->put(r);
+        testBoxes(db).paymentRecord->put(r);
     }
     int payments = 0;
 

@@ -4,6 +4,7 @@
 // Wrap (9); a dining ticket "K1" at table 5 with 3 guests. Lines and printers
 // are added per case.
 #include "PrintFixture.h"
+#include "support/TestBoxes.h"
 #include "catalogue/CategoryObject.h"
 #include "catalogue/ProductObject.h"
 #include "sales/TicketsObject.h"
@@ -20,7 +21,7 @@ struct KitchenFixture : PrintFixture {
             c.catId = id;
             c.catName = name;
             c.position = ++position;
-            db->categoryBox->put(c);
+            testBoxes(db).categoryBox->put(c);
         }
         const QList<std::tuple<qint64, qint64, QString>> products{
             {10, 1, "Burger"}, {11, 1, "Steak"}, {20, 2, "Beer"}, {30, 3, "Cake"}, {90, 9, "Wrap"}};
@@ -29,11 +30,11 @@ struct KitchenFixture : PrintFixture {
             p.id = id;
             p.categoryId = category;
             p.name = name;
-            db->products->put(p);
+            testBoxes(db).products->put(p);
         }
         TableModelObject table;
         table.name = "5";
-        tableId = db->table->put(table);
+        tableId = testBoxes(db).table->put(table);
         TicketsObject t;
         t.ticketId = "K1";
         t.ticketType = "dining";
@@ -42,7 +43,7 @@ struct KitchenFixture : PrintFixture {
         t.guest = 3;
         t.shortId = "#A12";
         t.subtotal = 100;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
     }
 
     void addLine(const QString &id, qint64 product, double count = 1, qint64 voided = 0, qint64 kot = 0,
@@ -56,7 +57,7 @@ struct KitchenFixture : PrintFixture {
         line.tempRate = 3.5;
         line.voidItem = voided;
         line.kotPrint = kot;
-        db->orders->put(line);
+        testBoxes(db).orders->put(line);
     }
     // name;categories ("-": none);type K or O;S for splitPrint;meta_data
     PrinterObject addKitchenPrinter(const QString &spec, int n)
@@ -77,12 +78,12 @@ struct KitchenFixture : PrintFixture {
                  &printer.customerNameHeight, &printer.itemWidth, &printer.itemHeight, &printer.subItemWidth,
                  &printer.subItemHeight})
             *size = "1";
-        printer.id = db->printerBox->put(printer);
+        printer.id = testBoxes(db).printerBox->put(printer);
         return printer;
     }
     qint64 kotOf(const QString &orderId)
     {
-        return db->orders->query(OrderObject_::orderId.equals(orderId)).build().findFirst()->kotPrint;
+        return testBoxes(db).orders->query(OrderObject_::orderId.equals(orderId)).build().findFirst()->kotPrint;
     }
     qint64 tableId = 0;
 };

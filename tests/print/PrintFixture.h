@@ -2,6 +2,7 @@
 // A print controller on a real store, with scripted connectors and dialogs:
 // one ticket "T1" with one unprinted line "L1", and printers added per case.
 #include "data/DatabaseController.h"
+#include "support/TestBoxes.h"
 #include "platform/Get.h"
 #include "platform/JobQueue.h"
 #include "platform/Timing.h"
@@ -43,7 +44,7 @@ struct PrintFixture {
         OrderObject line;
         line.orderId = "L1";
         line.ticketId = "T1";
-        db->orders->put(line);
+        testBoxes(db).orders->put(line);
     }
 
     PrinterObject addPrinter(const QString &name, const QString &mech, const QString &address,
@@ -55,7 +56,7 @@ struct PrintFixture {
         p.ipAddress = address;
         p.printerType = type;
         p.copies = copies;
-        db->printerBox->put(p);
+        testBoxes(db).printerBox->put(p);
         return p;
     }
     static OrderLines lines()
@@ -64,7 +65,7 @@ struct PrintFixture {
         l.id = "L1";
         return {l};
     }
-    qint64 kotPrint() { return db->orders->query(OrderObject_::orderId.equals(QString("L1"))).build().findFirst()->kotPrint; }
+    qint64 kotPrint() { return testBoxes(db).orders->query(OrderObject_::orderId.equals(QString("L1"))).build().findFirst()->kotPrint; }
     int failureDialogs() const { return dialogs->countOf<PrintFailedAsk>(); }
     void waitQueueIdle()
     {

@@ -1,6 +1,8 @@
 // The bill end to end: a ticket and its lines on a real store, printed with
 // printToPrinter on receipt printers at FakePrinters, read back from the bytes.
 #include "BillFixture.h"
+#include "data/TicketStore.h"
+#include "support/TestBoxes.h"
 #include "print/BillReceipt.h"
 
 #include <QCryptographicHash>
@@ -70,7 +72,7 @@ class TestBillReceipt : public QObject {
         if (name == "blank note") t.co_ref_note = "   ";
         if (name == "note") t.co_ref_note = "Leave at door";
         f->put(coffee);
-        f->db->tickets->put(t);
+        testBoxes(f->db).tickets->put(t);
         return t;
     }
 
@@ -172,10 +174,10 @@ private Q_SLOTS:
         BillFixture::setBool("ULTRA_BIG_ORDER_PRINT", ultraBig);
         TicketsObject t = scenario("plain");
         if (ticketId != t.ticketId) {
-            f->db->tickets->query(TicketsObject_::ticketId.equals(t.ticketId)).build().remove();
+            testBoxes(f->db).tickets->query(TicketsObject_::ticketId.equals(t.ticketId)).build().remove();
             t.ticketId = ticketId;
             t.id = 0;
-            f->db->tickets->put(t);
+            testBoxes(f->db).tickets->put(t);
             OrderObject l = f->addLine(ticketId, "K1", 1, 1, 10);
             f->put(l);
         }
@@ -215,7 +217,7 @@ private Q_SLOTS:
             ProductObject p;
             p.id = id;
             p.name = text;
-            f->db->products->put(p);
+            testBoxes(f->db).products->put(p);
         };
         PrinterObject printer;
         printer.font = name.startsWith("font ") ? name.mid(5) : "5";
@@ -271,8 +273,8 @@ private Q_SLOTS:
             f->addPayment("1207", "EFTPOS", 10, 20);
         }
         for (const OrderObject &l : lines) f->put(l);
-        f->db->tickets->put(t);
-        OrderLines stored = f->db->getTickets("1207");
+        testBoxes(f->db).tickets->put(t);
+        OrderLines stored = f->db->tickets().getTickets("1207");
         const QByteArray bytes = QCoro::waitFor(BillReceipt::getBillReceipt(printer, t, stored, 45.5, 5.93, 1.1));
         const DecodedSlip slip = decodeEscPos(bytes, name == "long" ? 384 : 558);
         QVERIFY2(slip.error.isEmpty(), qPrintable(slip.error));
@@ -298,7 +300,7 @@ private Q_SLOTS:
         QTest::qWait(100);
         QVERIFY(front->connections().isEmpty());
         const auto allMarked = [&] {
-            for (const OrderModel &l : f->db->getTickets("B1"))
+            for (const OrderModel &l : f->db->tickets().getTickets("B1"))
                 if (l.printKot != 1) return false;
             return true;
         };

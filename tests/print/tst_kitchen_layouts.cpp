@@ -1,6 +1,8 @@
 // The three kitchen layouts read back from their bytes: the blocks each
 // prints, in order, for the cases that tell them apart.
 #include "KitchenFixture.h"
+#include "data/TicketStore.h"
+#include "support/TestBoxes.h"
 #include "SlipChecks.h"
 #include "catalogue/ComboObject.h"
 #include "print/KitchenReceipt.h"
@@ -47,7 +49,7 @@ class TestKitchenLayouts : public QObject {
                 ComboObject c;
                 c.comboId = id;
                 c.comboName = n;
-                f->db->comboCore->put(c);
+                testBoxes(f->db).comboCore->put(c);
             }
             OrderModel a1 = line(10, "Burger", 1), a2 = line(20, "Beer", 2), b1 = line(11, "Steak", 1);
             a1.comboId = a2.comboId = "1";
@@ -79,7 +81,7 @@ class TestKitchenLayouts : public QObject {
             p.name = "Cash";
             p.amount = 20;
             p.ticketId = "K1";
-            f->db->paymentRecord->put(p);
+            testBoxes(f->db).paymentRecord->put(p);
         }
     }
 
@@ -147,7 +149,7 @@ private Q_SLOTS:
         for (const QString &s : settings)
             if (s.endsWith("=true")) QCoro::waitFor(Pref::setPrefBool(s.section('=', 0, 0), true));
         PrinterObject printer = f->addKitchenPrinter("Grill;-;K", 1);
-        TicketsObject ticket = *runTask(f->db->getTicketById("K1"));
+        TicketsObject ticket = *runTask(f->db->tickets().getTicketById("K1"));
         OrderLines lines;
         this->scenario(scenario, printer, ticket, lines);
         const QByteArray bytes = render(layout, printer, ticket, lines, reprint);
@@ -188,7 +190,7 @@ private Q_SLOTS:
                      {"customerNameWidth", &PrinterObject::customerNameWidth}, {"customerNameHeight", &PrinterObject::customerNameHeight}})
                 if (field == QLatin1String(name)) printer.*member = value;
         }
-        TicketsObject ticket = *runTask(f->db->getTicketById("K1"));
+        TicketsObject ticket = *runTask(f->db->tickets().getTicketById("K1"));
         OrderLines lines;
         scenario("", printer, ticket, lines);
         lines.push_back(line(30, "Cake", 3, 12, 12.25));
@@ -202,7 +204,7 @@ private Q_SLOTS:
     void perLineSlipsShareTheTotal()
     {
         PrinterObject printer = f->addKitchenPrinter("Grill;-;K", 1);
-        TicketsObject ticket = *runTask(f->db->getTicketById("K1"));
+        TicketsObject ticket = *runTask(f->db->tickets().getTicketById("K1"));
         OrderLines lines;
         scenario("three slips", printer, ticket, lines);
         const QByteArray bytes = runTask(KitchenReceipt::groupedReceipt(printer, ticket, lines, false));
@@ -216,7 +218,7 @@ private Q_SLOTS:
         setText("KITCHENPRINTCASH", "");
         QCoro::waitFor(Pref::setPrefBool("KITCHENPRINTCASH", true));
         PrinterObject printer = f->addKitchenPrinter("Grill;-;K", 1);
-        TicketsObject ticket = *runTask(f->db->getTicketById("K1"));
+        TicketsObject ticket = *runTask(f->db->tickets().getTicketById("K1"));
         OrderLines lines;
         scenario("swapped", printer, ticket, lines);
         const QByteArray bytes = runTask(KitchenReceipt::getKitchenReceipt(printer, ticket, lines, false, {}));

@@ -2,6 +2,8 @@
 // layout each gets, overlapping prints of one ticket, the reprint's kitchen
 // display reset, the whole road to a capture printer, and the relayed order.
 #include "KitchenFixture.h"
+#include "data/TicketStore.h"
+#include "support/TestBoxes.h"
 #include "events/EventController.h"
 #include "print/transports/SocketConnector.h"
 #include "shell/Pref.h"
@@ -108,9 +110,9 @@ private Q_SLOTS:
             const QStringList p = l.split(';');
             f->addLine(p[0], p[1].toLongLong(), 1, p.contains("v") ? 1 : 0, p.contains("p") ? 1 : 0);
         }
-        TicketsObject t = *runTask(f->db->getTicketById("K1"));
+        TicketsObject t = *runTask(f->db->tickets().getTicketById("K1"));
         t.ticketStatus = status;
-        f->db->tickets->put(t);
+        testBoxes(f->db).tickets->put(t);
         KitchenPrintOptions options;
         options.reprintKot = reprint;
         options.fromOnlineOrder = online;
@@ -121,15 +123,15 @@ private Q_SLOTS:
 
     void reprintClearsKitchenDisplayEvenWhenNothingPrints()
     {
-        TicketsObject t = *runTask(f->db->getTicketById("K1"));
+        TicketsObject t = *runTask(f->db->tickets().getTicketById("K1"));
         t.marked_as_complete_by_kds = true;
         t.writeKds = QStringList{"kds1"};
-        f->db->tickets->put(t);
+        testBoxes(f->db).tickets->put(t);
         KitchenPrintOptions options;
         options.reprintKot = true;
         runTask(f->print->printToKitchen(QString("K1"), options));
-        QTRY_VERIFY(runTask(f->db->getTicketById("K1"))->writeKds.isEmpty());
-        QCOMPARE(runTask(f->db->getTicketById("K1"))->marked_as_complete_by_kds, std::optional<bool>(false));
+        QTRY_VERIFY(runTask(f->db->tickets().getTicketById("K1"))->writeKds.isEmpty());
+        QCOMPARE(runTask(f->db->tickets().getTicketById("K1"))->marked_as_complete_by_kds, std::optional<bool>(false));
         QCOMPARE(f->fakes.tcp.size(), 0);
     }
 
@@ -226,11 +228,11 @@ private Q_SLOTS:
         PrinterObject a = f->addKitchenPrinter("Grill;[1];K", 1);
         a.ipAddress = FakePrinter::host();
         a.portNum = QString::number(grill.port());
-        f->db->printerBox->put(a);
+        testBoxes(f->db).printerBox->put(a);
         PrinterObject b = f->addKitchenPrinter("Bar;[2];K;S", 2);
         b.ipAddress = FakePrinter::host();
         b.portNum = QString::number(bar.port());
-        f->db->printerBox->put(b);
+        testBoxes(f->db).printerBox->put(b);
         f->addLine("1", 10, 2);
         f->addLine("2", 20);
         f->addLine("3", 20, 1.5);
@@ -283,13 +285,13 @@ private Q_SLOTS:
         addPrinters({"A;-;K"});
         f->addLine("1", 10);
         f->addLine("2", 20, 1, 0, 1);
-        TicketsObject relayed = *runTask(f->db->getTicketById("K1"));
+        TicketsObject relayed = *runTask(f->db->tickets().getTicketById("K1"));
         relayed.co_ref_note = "from the frame";
         json ticket = relayed.toJson();
         if (malformed) ticket["subtotal"] = "lots";
         json frame{{"data", ticket}};
         if (type != "-") frame["type"] = type.toStdString();
-        const qsizetype ticketsBefore = f->db->tickets->count();
+        const qsizetype ticketsBefore = testBoxes(f->db).tickets->count();
         if (malformed) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("relayed order dropped"));
         QVERIFY(control.say("12RO3", frame));
         QTest::qWait(300);
@@ -299,8 +301,8 @@ private Q_SLOTS:
             QCOMPARE(jobs(f->fakes.tcp, names), QStringList{"A:Burger"});
             QVERIFY(decodeEscPos(f->fakes.tcp.first().bytes).grids().join('\n').contains("Notes :from the frame"));
         }
-        QCOMPARE(f->db->tickets->count(), ticketsBefore);
-        QVERIFY(!runTask(f->db->getTicketById("K1"))->co_ref_note);  // nothing stored
+        QCOMPARE(testBoxes(f->db).tickets->count(), ticketsBefore);
+        QVERIFY(!runTask(f->db->tickets().getTicketById("K1"))->co_ref_note);  // nothing stored
     }
 };
 

@@ -2,6 +2,7 @@
 // print's result, "Print Failed", the kitchen marks and the drawer step; the
 // copies rule, the queue, the beep and the cash drawer.
 #include "PrintFixture.h"
+#include "support/TestBoxes.h"
 #include "platform/CrashReporter.h"
 #include "print/DrawerHelpers.h"
 #include "print/PrinterDialog.h"
@@ -135,7 +136,7 @@ private Q_SLOTS:
         QCOMPARE(f->failureDialogs(), dialogs);
         if (dialogs) QCOMPARE(f->dialogs->lastOf<PrintFailedAsk>()->message.text, QString("Print Failed"));
         QCOMPARE(f->kotPrint(), qint64(kotPrint));
-        QCOMPARE(int(f->db->drawer->count()), drawers);
+        QCOMPARE(int(testBoxes(f->db).drawer->count()), drawers);
     }
 
     void ipPortRules_data()
@@ -348,7 +349,7 @@ private Q_SLOTS:
         if (receiptCopies != "-") f->addPrinter("Front", "IP", "10.0.0.9", "PRINTER_RECEIPT", receiptCopies);
         if (port == "x") QTest::ignoreMessage(QtWarningMsg, QRegularExpression("DRAWER_PORT"));
         runTask(f->print->openDrawer(true));
-        QTRY_COMPARE(int(f->db->drawer->count()), 1);  // stored whatever is reached
+        QTRY_COMPARE(int(testBoxes(f->db).drawer->count()), 1);  // stored whatever is reached
         f->waitQueueIdle();
         QStringList calls;
         for (const FakeCall &c : f->fakes.tcp) {
@@ -372,7 +373,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(f->fakes.tcp.size(), 2, 6000);
         QCOMPARE(f->fakes.tcp.at(0).target, QString("192.168.0.30"));
         QVERIFY(f->fakes.tcp.at(1).atMs - f->fakes.tcp.at(0).atMs >= 2500);
-        QCOMPARE(f->db->drawer->count(), 0);  // not logged
+        QCOMPARE(testBoxes(f->db).drawer->count(), 0);  // not logged
     }
 
     void paymentDrawerHelpers_data()
@@ -395,7 +396,7 @@ private Q_SLOTS:
         utils::openDrawerCompletedPayment();
         f->waitQueueIdle();
         QCOMPARE(f->fakes.tcp.size(), partial + completed);
-        QCOMPARE(f->db->drawer->count(), 0);
+        QCOMPARE(testBoxes(f->db).drawer->count(), 0);
     }
 };
 

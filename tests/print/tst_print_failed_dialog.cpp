@@ -2,6 +2,7 @@
 // with and without a ticket, the close button, and a backup copy with its
 // header (and both headers when the backup fails too).
 #include "PrintFixture.h"
+#include "support/TestBoxes.h"
 #include "app/MainWindow.h"
 #include "app/WidgetDialogHost.h"
 #include "platform/Spawn.h"
@@ -82,12 +83,12 @@ private Q_SLOTS:
         QFETCH(QString, type);
         QFETCH(QString, entryPoint);
         grill.printerType = type;
-        f->db->printerBox->put(grill);
+        testBoxes(f->db).printerBox->put(grill);
         TicketsObject ticket;
         ticket.ticketId = "T1";
         failOnGrill(ticket);
         // The print runs for real: the printers are back and take the stored ticket's line.
-        f->db->tickets->put(ticket);
+        testBoxes(f->db).tickets->put(ticket);
         f->fakes.attachedUsb = {{"Grill", std::nullopt, "/dev/usb/lp0"}, {"Bar", std::nullopt, "/dev/usb/lp1"}};
         tap("dlg.printFailed.retry");
         QTRY_VERIFY(!dialog());

@@ -3,6 +3,7 @@
 // a master prints a said frame 2 through its queue, and frame 1 leaves 4 s
 // after it was asked for.
 #include "PrintFixture.h"
+#include "support/TestBoxes.h"
 #include "data/DataSeams.h"
 #include "events/EventController.h"
 #include "print/RelayFrame.h"
@@ -93,7 +94,7 @@ private Q_SLOTS:
         QVERIFY(runTask(f->print->sentPrintFinal(usb, QByteArray("\x1b@\xff", 3), PrintFixture::lines(), std::nullopt, false)));
         QCOMPARE(f->fakes.calls(), 0);
         QCOMPARE(f->kotPrint(), 1);
-        QCOMPARE(f->db->drawer->count(), 0);
+        QCOMPARE(testBoxes(f->db).drawer->count(), 0);
         QTRY_COMPARE(int(m_control->events().size()), 2);
         const json expected = frame("null|Star|null|null", nullptr, json::array({27, 64, 255}));
         for (const json &e : m_control->events()) {

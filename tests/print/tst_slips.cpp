@@ -1,6 +1,7 @@
 // The voucher, customer-account and time-sheet slips end to end: records on a
 // real store, the receipt printer at a FakePrinter, bytes read back.
 #include "BillFixture.h"
+#include "support/TestBoxes.h"
 #include "platform/Clock.h"
 #include "print/TimeSheetPrint.h"
 #include "sales/CustomerObject.h"
@@ -48,7 +49,7 @@ class TestSlips : public QObject {
         c.name = name;
         c.tel = "0400 111 222";
         c.addressLine1 = address;
-        f->db->customer->put(c);
+        testBoxes(f->db).customer->put(c);
     }
 
     // The account configuration as the back office gives it, read by the central state.
@@ -218,7 +219,7 @@ private Q_SLOTS:
         addCustomer("C1", "Ann Lee");
         StaffObject sam;
         sam.name = "Sam";
-        const qint64 samId = f->db->staff->put(sam);
+        const qint64 samId = testBoxes(f->db).staff->put(sam);
         PaymentRecordObject r;
         r.name = "Customer";
         r.amount = amount;

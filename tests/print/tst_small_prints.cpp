@@ -1,6 +1,7 @@
 // The small prints on a real store: report, message, kitchen message, labels
 // and the card terminals' receipts, with and without their printers.
 #include "BillFixture.h"
+#include "support/TestBoxes.h"
 #include "support/AskedTexts.h"
 
 using namespace print;
@@ -112,7 +113,7 @@ private Q_SLOTS:
         PrinterObject kitchen = f->addAt(*printer, "Grill", "PRINTER_KITCHEN");
         kitchen.ipAddress = " 10.0.0.9 ";  // scripted connector: nothing is dialled
         kitchen.portNum = portNum == "-" ? std::nullopt : std::optional<QString>(portNum);
-        f->db->printerBox->put(kitchen);
+        testBoxes(f->db).printerBox->put(kitchen);
         if (port == 0) QTest::ignoreMessage(QtWarningMsg, "kitchen message not sent: Grill has no usable port");
         QCoro::waitFor(f->print->sendMessageToKitchen("Table 4 waiting"));
         f->waitQueueIdle();

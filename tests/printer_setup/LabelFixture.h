@@ -5,6 +5,7 @@
 // the menu); modifiers 1 Ice and 2 Lemon (hidden online). Printers by case,
 // on FakePrinters over real sockets, the print queue's pause scaled down.
 #include "PrinterSetupFixture.h"
+#include "support/TestBoxes.h"
 #include "catalogue/ModifiersObject.h"
 #include "support/FakePrinter.h"
 
@@ -12,8 +13,8 @@ struct LabelFixture : PrinterSetupFixture {
     explicit LabelFixture(DialogHost *host = nullptr) : PrinterSetupFixture(host)
     {
         Timing::setScale(0.01);
-        db->products->removeAll();
-        db->categoryBox->removeAll();
+        testBoxes(db).products->removeAll();
+        testBoxes(db).categoryBox->removeAll();
         product(1, "Cola", 1, 11, "ABC-12", 4.5, 1, 0);
         product(2, "Cherry Cola", 1, 12, std::nullopt, 2, 0, 1, "CC");
         product(3, "Water", 1, 11, "cola-w", 1, 0, 0);
@@ -26,7 +27,7 @@ struct LabelFixture : PrinterSetupFixture {
             m.modifiersName = name;
             m.isDelete = 0;
             m.hideOnline = hidden;
-            db->modifiers->put(m);
+            testBoxes(db).modifiers->put(m);
         }
     }
     ~LabelFixture() { Timing::setScale(1.0); }
@@ -46,7 +47,7 @@ struct LabelFixture : PrinterSetupFixture {
         p.shortName = shortName;
         p.isDelete = 0;
         p.is_sync = 1;
-        db->products->put(p);
+        testBoxes(db).products->put(p);
     }
     void category(qint64 id, const QString &name, qint64 position, qint64 hidden, qint64 inactive)
     {
@@ -56,7 +57,7 @@ struct LabelFixture : PrinterSetupFixture {
         c.position = position;
         c.hideFromMenu = hidden;
         c.inactive = inactive;
-        db->categoryBox->put(c);
+        testBoxes(db).categoryBox->put(c);
     }
     PrinterObject printerAt(const FakePrinter &fake, const QString &type, const QString &name)
     {
@@ -67,8 +68,8 @@ struct LabelFixture : PrinterSetupFixture {
         p.portNum = QString::number(fake.port());
         p.printerType = type;
         p.copies = "1";
-        p.id = db->printerBox->put(p);
+        p.id = testBoxes(db).printerBox->put(p);
         return p;
     }
-    ProductObject stored(qint64 id) { return *db->products->get(id); }
+    ProductObject stored(qint64 id) { return *testBoxes(db).products->get(id); }
 };

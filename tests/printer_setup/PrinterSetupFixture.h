@@ -4,6 +4,7 @@
 // 20 Beer; ticket "K1"), network prints over real sockets to FakePrinters,
 // and discovery sources a case sets.
 #include "print/KitchenFixture.h"
+#include "support/TestBoxes.h"
 #include "print/transports/SocketConnector.h"
 #include "printer_setup/PrinterDiscovery.h"
 #include "shell/Pref.h"
@@ -21,5 +22,5 @@ struct PrinterSetupFixture : KitchenFixture {
     ~PrinterSetupFixture() { PrinterDiscovery::setSources(std::nullopt); }
 
     static void setText(const QString &key, const QString &value) { runTask(Pref::setPref(key, value)); }
-    std::vector<PrinterObject> stored() { return db->printerObjects->getAll(); }
+    std::vector<PrinterObject> stored() { return testBoxes(db).printerObjects->getAll(); }
 };

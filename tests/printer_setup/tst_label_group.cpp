@@ -3,6 +3,7 @@
 // "Configure Label" map, "Print Shelf" product by product, 1 s apart, and
 // the printer product picker's list edits, narrowing and search.
 #include "LabelFixture.h"
+#include "support/TestBoxes.h"
 #include "printer_setup/LabelGroupController.h"
 #include "printer_setup/LabelPrintController.h"
 #include "printer_setup/PickProductsController.h"
@@ -233,7 +234,7 @@ private Q_SLOTS:
         soft.categoryId = 1;
         soft.subName = "Soft";
         soft.isDelete = 0;
-        f->db->subCategory->put(soft);
+        testBoxes(f->db).subCategory->put(soft);
         PickProductsController c({}, {1, 2});
         runTask(c.load());
         if (category) c.chooseCategory(category);

@@ -3,6 +3,7 @@
 // screens, a row's label dialog, picking mode and the back arrow's
 // "Updating Product Status". PNGs of each in both themes.
 #include "LabelFixture.h"
+#include "support/TestBoxes.h"
 #include "app/WidgetDialogHost.h"
 #include "platform/ui/Navigator.h"
 #include "printer_setup/PrinterSetupTexts.h"
@@ -257,7 +258,7 @@ private Q_SLOTS:
         grill.printerId = 2;
         grill.associatedCategory = "[1, 2]";
         grill.meta_data = R"({"selected_products": [3, 9]})";
-        f->db->printerObjects->put(grill);
+        testBoxes(f->db).printerObjects->put(grill);
         const QJsonObject form{{"printerId", 2}, {"printerType", "PRINTER_KITCHEN"}};
         spawn(w->nav()->pushNamed(PrinterSetupTexts::printerSettingRoute, form), QStringLiteral("test"));
         QTRY_VERIFY(visible(*w, "printerSetting.products"));

@@ -3,6 +3,8 @@
 // it, a refused store write, the controllers' lifetime, and the printer
 // product picker's query.
 #include "LabelFixture.h"
+#include "data/MenuStore.h"
+#include "support/TestBoxes.h"
 #include "printer_setup/CatalogueListingControllers.h"
 #include "printer_setup/LabelPrintController.h"
 #include "printer_setup/ListingLease.h"
@@ -143,13 +145,13 @@ private Q_SLOTS:
         } else if (kind == "category") {
             auto *c = Get::find<CategoryListingController>();
             QVERIFY(which == 0 ? c->setHidden(id, on) : c->setInactive(id, on));
-            const CategoryObject stored = *f->db->getCategoryByCategoryId(id);
+            const CategoryObject stored = *f->db->menu().getCategoryByCategoryId(id);
             QCOMPARE((which == 0 ? stored.hideFromMenu : stored.inactive).value_or(-1), on ? 1 : 0);
             QCOMPARE(stored.is_sync, 0);
         } else {
             auto *c = Get::find<ModifierListingController>();
             QVERIFY(c->setVisible(id, on));
-            QTRY_COMPARE(f->db->modifiers->get(id)->hideOnline, on ? 0 : 1);
+            QTRY_COMPARE(testBoxes(f->db).modifiers->get(id)->hideOnline, on ? 0 : 1);
         }
         QTRY_COMPARE(shown(kind, id).inactive, inactiveTab);
     }
@@ -211,7 +213,7 @@ private Q_SLOTS:
     {
         // One registered is taken as it is, with the lists it holds.
         auto *held = Get::find<LabelPrintController>();
-        f->db->products->remove(4);
+        testBoxes(f->db).products->remove(4);
         {
             ListingLease<LabelPrintController> lease;
             QVERIFY(!lease.created());
@@ -253,7 +255,7 @@ private Q_SLOTS:
         QFETCH(QList<qint64>, categoryIds);
         QFETCH(QList<qint64>, found);
         std::optional<CategoryObject> c;
-        if (category) c = f->db->getCategoryByCategoryId(category);
+        if (category) c = f->db->menu().getCategoryByCategoryId(category);
         std::optional<SubCategoryObject> s;
         if (sub) {
             s.emplace();

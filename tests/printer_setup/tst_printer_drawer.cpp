@@ -3,6 +3,7 @@
 // what the switches store at once) and the kitchen message, which prints on
 // the kitchen printer as typed, an empty text too, and nothing when dismissed.
 #include "PrinterSetupFixture.h"
+#include "support/TestBoxes.h"
 #include "printer_setup/DrawerSettingsController.h"
 #include "printer_setup/KitchenMessage.h"
 #include "printer_setup/PrinterSetupAsks.h"
@@ -96,7 +97,7 @@ private Q_SLOTS:
         kitchen.portNum = QString::number(printer.port());
         kitchen.printerType = "PRINTER_KITCHEN";
         kitchen.copies = "1";
-        f->db->printerBox->put(kitchen);
+        testBoxes(f->db).printerBox->put(kitchen);
         // Printed whatever "smart_pay_receipt" says.
         QCOMPARE(Pref::getPrefBool("smart_pay_receipt", false), false);
         if (send) f->dialogs->answer<KitchenMessageAsk>(text);

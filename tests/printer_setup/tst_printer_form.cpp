@@ -4,6 +4,7 @@
 // update of another terminal's printer, the test print per printer type at
 // a FakePrinter, the logo's size limit and the predefined header.
 #include "PrinterSetupFixture.h"
+#include "support/TestBoxes.h"
 #include "platform/Clock.h"
 #include "printer_setup/PrinterSettingController.h"
 #include "settings/MultiSelectPrompt.h"
@@ -128,7 +129,7 @@ private Q_SLOTS:
         p.userId = 5;
         p.isSync = 1;
         p.createdAt = "2024-01-01";
-        f->db->printerObjects->put(p);
+        testBoxes(f->db).printerObjects->put(p);
         auto c = opened(777, "PRINTER_KITCHEN");
         QCOMPARE(c->form().name, QString("Grill"));
         c->setText(Text::Name, "");
@@ -167,7 +168,7 @@ private Q_SLOTS:
         Get::put<MultiSelectPrompt>(prompt);
         PrinterObject p = f->addKitchenPrinter("Grill;[3, x];K", 1);
         p.printerId = 42;
-        f->db->printerObjects->put(p);
+        testBoxes(f->db).printerObjects->put(p);
         auto c = opened(42);
         QCOMPARE(c->form().categories, QList<qint64>{});
         prompt->answer = QList<qint64>{12, 7};
@@ -215,7 +216,7 @@ private Q_SLOTS:
         p.meta_data = meta;
         p.footer = "Thanks";
         p.printerMech = "";
-        f->db->printerObjects->put(p);
+        testBoxes(f->db).printerObjects->put(p);
         // Logged by the field's name.
         if (font == "big") QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the printer's font is not a whole number"));
         auto c = opened(50, "PRINTER_KITCHEN");
@@ -295,7 +296,7 @@ private Q_SLOTS:
 
     void testWithoutATicket()
     {
-        f->db->tickets->removeAll();
+        testBoxes(f->db).tickets->removeAll();
         auto c = opened(std::nullopt);
         c->setText(Text::Name, "Bar");
         c->setText(Text::Address, "10.0.0.1");

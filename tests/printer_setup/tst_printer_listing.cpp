@@ -2,6 +2,7 @@
 // unsent for the up-sync), the copy dialog over the account's terminals and
 // the copy request's body, and bad or missing back-end answers.
 #include "PrinterSetupFixture.h"
+#include "support/TestBoxes.h"
 #include "printer_setup/PrinterListingController.h"
 #include "printer_setup/PrinterSetupAsks.h"
 #include "shell/AlertBoxAsks.h"
@@ -36,7 +37,7 @@ private Q_SLOTS:
             PrinterObject p = f->addPrinter(name, "IP", "10.0.0.1", type);
             p.printerId = id;
             p.isSync = 1;
-            f->db->printerObjects->put(p);
+            testBoxes(f->db).printerObjects->put(p);
         }
     }
     void cleanup()
@@ -65,7 +66,7 @@ private Q_SLOTS:
         QCOMPARE(names(c), QStringList({"Bar"}));
         c.setFilter("ALL");
         QTRY_COMPARE(names(c), QStringList({"Bill", "Bar"}));
-        const auto gone = f->db->printerObjects->query(PrinterObject_::printerId.equals(2)).build().findFirst();
+        const auto gone = testBoxes(f->db).printerObjects->query(PrinterObject_::printerId.equals(2)).build().findFirst();
         QVERIFY(gone && gone->isDelete);
         QCOMPARE(gone->isSync, 0);
     }

@@ -3,6 +3,7 @@
 // portrait), its font dialog, the copy dialog, the drawer page and the
 // kitchen message. PNGs of each in both themes.
 #include "PrinterSetupFixture.h"
+#include "support/TestBoxes.h"
 #include "app/WidgetDialogHost.h"
 #include "platform/ui/Navigator.h"
 #include "printer_setup/PrinterSetupTexts.h"
@@ -52,7 +53,7 @@ private Q_SLOTS:
             PrinterObject p = f->addPrinter(name, "IP", "10.0.0.1", type);
             p.printerId = id;
             p.isSync = 1;
-            f->db->printerObjects->put(p);
+            testBoxes(f->db).printerObjects->put(p);
         }
         w = std::make_unique<DialogWindow>();
     }
@@ -199,8 +200,8 @@ private Q_SLOTS:
         kitchen.portNum = QString::number(printer.port());
         kitchen.printerType = "PRINTER_KITCHEN";
         kitchen.copies = "1";
-        f->db->printerBox->removeAll();
-        f->db->printerBox->put(kitchen);
+        testBoxes(f->db).printerBox->removeAll();
+        testBoxes(f->db).printerBox->put(kitchen);
         spawn(w->nav()->pushNamed(PrinterSetupTexts::sendKitchenPrintRoute), QStringLiteral("test"));
         auto *field = w->find<QLineEdit>("dlg.kitchenMessage.field");
         QTRY_VERIFY(field && field->isVisible());

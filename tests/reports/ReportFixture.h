@@ -15,6 +15,7 @@
 // The printer at a FakePrinter, the terminal list at a FakeBackend (Cafe
 // listed first: the report sorts it).
 #include "print/BillFixture.h"
+#include "support/TestBoxes.h"
 #include "catalogue/CategoryObject.h"
 #include "sales/CustomerObject.h"
 #include "sales/DrawerObject.h"
@@ -49,10 +50,10 @@ struct ReportFixture : BillFixture {
         CategoryObject mains;
         mains.catId = 5;
         mains.catName = "Mains";
-        db->categoryBox->put(mains);
-        ProductObject burger = *db->products->get(2);
+        testBoxes(db).categoryBox->put(mains);
+        ProductObject burger = *testBoxes(db).products->get(2);
         burger.categoryId = 5;
-        db->products->put(burger);
+        testBoxes(db).products->put(burger);
 
         ticket("B1", 1, "PAID", at(10), 50, 10, 55, 3);
         voidLine("B1", 3, 2.00, at(10));
@@ -78,7 +79,7 @@ struct ReportFixture : BillFixture {
         pay("Customer", -9, 2, at(19), std::nullopt).customerId = "c2";
         pay("CashInRecord", 100, 1, at(9), std::nullopt, "3234");
         pay("CashInRecord", -30, 2, at(20), std::nullopt, "3234");
-        for (PaymentRecordObject &p : m_payments) db->paymentRecord->put(p);
+        for (PaymentRecordObject &p : m_payments) testBoxes(db).paymentRecord->put(p);
         drawerOpened(at(10));
         drawerOpened(at(14));
     }
@@ -88,7 +89,7 @@ struct ReportFixture : BillFixture {
         CustomerObject c;
         c.customerId = id;
         c.name = name;
-        db->customer->put(c);
+        testBoxes(db).customer->put(c);
     }
     void ticket(const QString &id, qint64 terminal, const QString &status, qint64 payAt, double subtotal,
         double surcharge, double paid, std::optional<qint64> guest = std::nullopt,
@@ -104,7 +105,7 @@ struct ReportFixture : BillFixture {
         t.paid = paid;
         t.guest = guest;
         t.customerId = customerId;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
     }
     void voidLine(const QString &ticket, double count, double rate, qint64 when)
     {
@@ -138,7 +139,7 @@ struct ReportFixture : BillFixture {
         d.drawerId = "D" + QString::number(time);
         d.terminalId = 1;
         d.time = time;
-        db->drawer->put(d);
+        testBoxes(db).drawer->put(d);
     }
 
 private:

@@ -2,6 +2,7 @@
 // cash refund, a shift over two terminals with lines, voids and cash records,
 // the empty period, and a store that cannot be read.
 #include "data/DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "reports/Report.h"
 #include "sales/OrderObject.h"
 
@@ -46,7 +47,7 @@ class TestReport : public QObject {
         t.surcharge = surcharge;
         t.paid = paid;
         t.guest = guest;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
     }
     void payment(const QString &recordId, const QString &name, double amount, qint64 terminal, qint64 date,
         qint64 refund = 0, std::optional<QString> ticketId = QString("t1"))
@@ -59,26 +60,26 @@ class TestReport : public QObject {
         p.date = date;
         p.refund = refund;
         p.ticketId = ticketId;
-        db->paymentRecord->put(p);
+        testBoxes(db).paymentRecord->put(p);
     }
     void line(const QString &ticketId, qint64 productId, double count, double rate, bool voided, double discount = 0)
     {
         OrderObject o;
-        o.orderId = ticketId + QString::number(db->orders->count());
+        o.orderId = ticketId + QString::number(testBoxes(db).orders->count());
         o.ticketId = ticketId;
         o.productId = productId;
         o.productCount = count;
         o.tempRate = rate;
         o.voidItem = voided ? 1 : 0;
         o.rateOfDiscount = discount;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
     }
     void product(qint64 id)
     {
         ProductObject p;
         p.id = id;
         p.name = "P" + QString::number(id);
-        db->products->put(p);
+        testBoxes(db).products->put(p);
     }
     ReportFigures figures(std::optional<qint64> terminal)
     {

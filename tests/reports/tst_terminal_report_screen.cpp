@@ -3,6 +3,7 @@
 // while loading, the default period, the 48-hour warning and the section
 // switches; the screen, the dialog, the warning and the printout as PNGs in both themes.
 #include "ReportFixture.h"
+#include "support/TestBoxes.h"
 #include "app/AppScreens.h"
 #include "app/WidgetDialogHost.h"
 #include "platform/Clock.h"
@@ -190,7 +191,7 @@ private Q_SLOTS:
         refund.terminalId = 1;
         refund.ticketId = "B1";
         refund.date = later.addSecs(3600).toMSecsSinceEpoch();
-        f->db->paymentRecord->put(refund);
+        testBoxes(f->db).paymentRecord->put(refund);
         QJsonObject a;
         a.insert("from", double(later.toMSecsSinceEpoch()) * 1000);
         a.insert("to", double(later.addDays(1).toMSecsSinceEpoch()) * 1000);

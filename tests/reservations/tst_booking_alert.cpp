@@ -4,6 +4,7 @@
 // answered apart, a tap beside it, payloads that open nothing, and a failed
 // answer that says so; pictures of the alert over a page in both themes.
 #include "data/DatabaseController.h"
+#include "support/TestBoxes.h"
 #include "events/EventController.h"
 #include "events/ui/WidgetEventAlerts.h"
 #include "platform/Get.h"
@@ -90,7 +91,7 @@ class TestBookingAlert : public QObject {
     }
     std::optional<QString> statusOf(const QString &id) const
     {
-        auto b = db->tableBookingObjects->query(TableBookingObject_::reservationId.equals(id)).build().findFirst();
+        auto b = testBoxes(db).tableBookingObjects->query(TableBookingObject_::reservationId.equals(id)).build().findFirst();
         return b ? b->reservationStatus : std::nullopt;
     }
     bool alertTap(QWidget *alert, const QString &button) const

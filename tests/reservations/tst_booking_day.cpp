@@ -5,6 +5,7 @@
 // opens the edit dialog and reloads after "Accept", and a booking from "+"
 // listed once the down-sync brought it; pictures in both themes.
 #include "data/DatabaseController.h"
+#include "support/TestBoxes.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
@@ -58,7 +59,7 @@ class TestBookingDay : public QObject {
     {
         TableBookingObject b = TableBookingObject::fromJson(cloudRow(nextId, "R" + std::to_string(nextId), status.toStdString(), day, name.toStdString()));
         ++nextId;
-        db->tableBookingObjects->put(b);
+        testBoxes(db).tableBookingObjects->put(b);
     }
     TableBookingDayWise *openDay(QDate day)
     {

@@ -4,7 +4,10 @@
 // that carried the row clears the mark, and the next download replaces it.
 // A reservation only downloaded takes each download. Real store, fake back-end.
 #include "data/DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
+#include "data/DownloadStore.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "sales/TableBookingObject.h"
@@ -36,7 +39,7 @@ class TestBookingDownSync : public QObject {
 
     TableBookingObject stored(const QString &reservation) const
     {
-        return *db->tableBookingObjects->query(TableBookingObject_::reservationId.equals(reservation)).build().findFirst();
+        return *testBoxes(db).tableBookingObjects->query(TableBookingObject_::reservationId.equals(reservation)).build().findFirst();
     }
     // The cloud's list, through the per-kind or the grouped down-sync.
     void download(bool grouped, const Json &rows)
@@ -86,7 +89,7 @@ private Q_SLOTS:
 
         TableBookingObject moved = stored("R7");
         moved.tableId = 9;
-        runTask(db->updateTableBooking(moved));
+        runTask(db->people().updateTableBooking(moved));
 
         // The cloud has not seen the move: it still says table 3, and R8 moved there.
         LogCapture log;
@@ -119,13 +122,13 @@ private Q_SLOTS:
         download(false, Json::array({cloudRow(7, "R7", 3)}));
         TableBookingObject moved = stored("R7");
         moved.tableId = 9;
-        runTask(db->updateTableBooking(moved));
-        const std::vector<TableBookingObject> sent = runTask(db->getUnSyncTableBookings());
+        runTask(db->people().updateTableBooking(moved));
+        const std::vector<TableBookingObject> sent = runTask(db->downloads().getUnSyncTableBookings());
         QCOMPARE(sent.size(), std::size_t(1));
         QCOMPARE(sent[0].tableId, std::optional<qint64>(9));
         moved.tableId = 12;
-        runTask(db->updateTableBooking(moved));
-        runTask(db->completeTableBookingSync(sent));
+        runTask(db->people().updateTableBooking(moved));
+        runTask(db->downloads().completeTableBookingSync(sent));
         QCOMPARE(stored("R7").isSync, std::optional<qint64>(0));
         download(false, Json::array({cloudRow(7, "R7", 9)}));
         QCOMPARE(stored("R7").tableId, std::optional<qint64>(12));
@@ -148,13 +151,13 @@ private Q_SLOTS:
         download(false, Json::array({cloudRow(7, "R7", 3)}));
         TableBookingObject moved = this->stored("R7");
         moved.tableId = 9;
-        runTask(db->updateTableBooking(moved));
+        runTask(db->people().updateTableBooking(moved));
         Json bad = cloudRow(8, "R8", 4);
         bad.erase(drop.toStdString());
         backend->serveEnvelope(FakeBackend::api("downsync_table_booking"), Json::array({cloudRow(7, "R7", 3), bad}), "t2");
         (void)runTask(sync->downSyncs().tableBookingDownSync());
         QCOMPARE(this->stored("R7").tableId, std::optional<qint64>(9));
-        const auto r8 = db->tableBookingObjects->query(TableBookingObject_::reservationId.equals("R8")).build().findFirst();
+        const auto r8 = testBoxes(db).tableBookingObjects->query(TableBookingObject_::reservationId.equals("R8")).build().findFirst();
         QCOMPARE(bool(r8), stored);
         if (r8) {
             QVERIFY(!r8->tableId);

@@ -6,6 +6,7 @@
 // dismissed picker; the tile's dot, date box, table box and print button;
 // pictures of the dialog (pending, accepted) and of a tile in both themes.
 #include "data/DatabaseController.h"
+#include "support/TestBoxes.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
@@ -66,10 +67,10 @@ class TestBookingEdit : public QObject {
         b.notes = "Window seat, a birthday cake at the end of the meal, and the quiet corner if we can";
         b.tableId = table;
         b.isSync = 1;
-        db->tableBookingObjects->put(b);
+        testBoxes(db).tableBookingObjects->put(b);
         return b;
     }
-    TableBookingObject stored() const { return *db->tableBookingObjects->get(7); }
+    TableBookingObject stored() const { return *testBoxes(db).tableBookingObjects->get(7); }
     QList<Json> answers() const
     {
         QList<Json> out;
@@ -135,12 +136,12 @@ private Q_SLOTS:
         prints = static_cast<KeptReports *>(Get::put<PrintService>(new KeptReports()));
         TableGroupObject floor;
         floor.floorname = "Ground";
-        const qint64 floorId = db->tableGroup->put(floor);
+        const qint64 floorId = testBoxes(db).tableGroup->put(floor);
         TableModelObject t;
         t.name = "Window 6";
         t.tablesgroupId = floorId;
         t.totalSeatCount = 6;
-        window = db->table->put(t);
+        window = testBoxes(db).table->put(t);
         backend->serve(FakeBackend::api("acceptOrRejectTableBooking"), Json{{"status", true}});
         w = std::make_unique<DialogWindow>();
     }

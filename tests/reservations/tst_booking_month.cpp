@@ -4,6 +4,7 @@
 // booking made from "+" shown once the down-sync has brought it; pictures
 // in both themes.
 #include "data/DatabaseController.h"
+#include "data/DownloadStore.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
@@ -61,7 +62,7 @@ class TestBookingMonth : public QObject {
     std::unique_ptr<DialogWindow> w;
     DatabaseController *db = nullptr;
 
-    void store(std::vector<TableBookingObject> rows) { runTask(db->insertTableBookings(std::move(rows))); }
+    void store(std::vector<TableBookingObject> rows) { runTask(db->downloads().insertTableBookings(std::move(rows))); }
     template <class T>
     T *top() const
     {

@@ -6,6 +6,8 @@
 // progress indicator while the hours are missing, and plus and minus;
 // pictures in both themes.
 #include "data/DatabaseController.h"
+#include "data/DownloadStore.h"
+#include "support/TestBoxes.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
@@ -83,8 +85,8 @@ class TestBookingTimeline : public QObject {
         TableGroupObject second;
         second.id = 2;
         second.floorname = "Terrace";
-        runTask(db->insertOrUpdateTableGroup({first, second}));
-        runTask(db->insertOrUpdateTable({table(13, 1, "Window 3"), table(11, 1, "T1"), table(12, 2, "Terrace 12"), table(14, 1, "Bar")}));
+        runTask(db->downloads().insertOrUpdateTableGroup({first, second}));
+        runTask(db->downloads().insertOrUpdateTable({table(13, 1, "Window 3"), table(11, 1, "T1"), table(12, 2, "Terrace 12"), table(14, 1, "Bar")}));
     }
     void serveHours(const QString &open = "09:00:00", const QString &close = "22:30:00")
     {
@@ -361,7 +363,7 @@ private Q_SLOTS:
         TableBookingObject stored = booking(1, "Ann", at(kDay, 19), at(kDay, 20), 11);
         stored.reservationDate = kDay.toString("yyyy-MM-dd");
         stored.isSync = 1;
-        runTask(db->insertTableBookings({stored}));
+        runTask(db->downloads().insertTableBookings({stored}));
         DateViewTableBooking *page = open({stored});
         QTRY_VERIFY(page->findChild<QAbstractButton *>("bookingTimeline.bar.R1"));
         QCOMPARE(page->findChild<QAbstractButton *>("bookingTimeline.bar.R1")->property("row").toInt(), 1);
@@ -372,7 +374,7 @@ private Q_SLOTS:
         QTest::mouseClick(w->find("tableTile.14"), Qt::LeftButton, {}, w->find("tableTile.14")->rect().center());
         QTRY_COMPARE(page->findChild<QAbstractButton *>("bookingTimeline.bar.R1")->property("row").toInt(), 3);
         QCOMPARE(page->controller()->bookings().front().tableId, std::optional<qint64>(14));
-        QCOMPARE(db->tableBookingObjects->get(1)->tableId, std::optional<qint64>(14));
+        QCOMPARE(testBoxes(db).tableBookingObjects->get(1)->tableId, std::optional<qint64>(14));
         QCOMPARE(w->nav()->topRoute(), page);
     }
 };

@@ -3,6 +3,7 @@
 // slip from either form of a reservation with its fallbacks and its own cut,
 // and today's list with its order, times and table names, over a real store.
 #include "data/DatabaseController.h"
+#include "support/TestBoxes.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "reservations/ReservationSlip.h"
@@ -210,7 +211,7 @@ private Q_SLOTS:
         TableModelObject t4;
         t4.name = "T4";
         t4.isDelete = 1;
-        const qint64 table = db->table->put(t4);
+        const qint64 table = testBoxes(db).table->put(t4);
 
         const QDate today = QDateTime::fromMSecsSinceEpoch(Clock::nowMs()).date();
         const QString day = today.toString("yyyy-MM-dd");

@@ -3,6 +3,7 @@
 // logout, the export, the head announcement and scan, and the tap paths
 // through the admin code. PNGs of the page and the wipe dialog in both themes.
 #include "data/DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "data/DatabaseController.h"
 #include "events/EventController.h"
 #include "platform/FilePicker.h"
@@ -73,7 +74,7 @@ class TestAdminTools : public QObject {
         t.ticketId = id;
         t.transId = "tr-" + id;
         t.isSync = 0;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
     }
     // A logged-in terminal whose uploads the back-end refuses, with a scheduler.
     Sync *loggedIn()
@@ -271,7 +272,7 @@ private Q_SLOTS:
         TicketsObject sent;
         sent.ticketId = "sent";
         sent.isSync = 1;
-        db->tickets->put(sent);
+        testBoxes(db).tickets->put(sent);
         if (unsent) unsentTicket("unsent");
         if (typed == "-")
             dialogs->dismiss<WipeAsk>();
@@ -280,7 +281,7 @@ private Q_SLOTS:
         dialogs->answer<ConfirmAlertAsk>(dropUnsent);
         AdminToolsController c;
         QCOMPARE(runTask(c.clearData()), wiped);
-        QCOMPARE(db->tickets->count(), wiped ? 0 : (unsent ? 2 : 1));
+        QCOMPARE(testBoxes(db).tickets->count(), wiped ? 0 : (unsent ? 2 : 1));
         const bool asked = unsent && typed.contains("yes");
         QCOMPARE(dialogs->countOf<ConfirmAlertAsk>(), asked ? 1 : 0);
         if (asked) QVERIFY(messageOf(dialogs->askedOf<ConfirmAlertAsk>().front()).startsWith("Not uploaded yet: "));
@@ -332,7 +333,7 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(*path, copyDir + "/objects.db"));
         DatabaseController copy;
         runTask(copy.initialiseDbsIn(copyDir));
-        QCOMPARE(copy.tickets->count(), 2);
+        QCOMPARE(testBoxes(copy).tickets->count(), 2);
     }
 
     void exportFailureSaysSo()
@@ -567,14 +568,14 @@ private Q_SLOTS:
         TicketsObject t;
         t.ticketId = "kept";
         t.isSync = 1;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         QVERIFY(w->tap("adminTools.row.14.control"));
         QTRY_VERIFY(visible(*w, "adminTools.wipe.field"));
         QTest::keyClicks(w->find<QLineEdit>("adminTools.wipe.field"), "YES");
         w->shoot(QString("admin-tools-wipe-%1").arg(dark ? "dark" : "light"));
         QVERIFY(w->tap("adminTools.wipe.ok"));
         QTRY_COMPARE(w->nav()->currentRouteName(), QString("/AdminTools"));
-        QCOMPARE(db->tickets->count(), 1);
+        QCOMPARE(testBoxes(db).tickets->count(), 1);
     }
 };
 

@@ -3,6 +3,7 @@
 // terminal's test against a loopback listener, the support links and the
 // tap paths. PNGs in both themes.
 #include "data/DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
 #include "platform/ui/Navigator.h"
@@ -62,7 +63,7 @@ class TestDiagnosis : public QObject {
         TicketsObject t;
         t.ticketId = id;
         t.isSync = isSync;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
     }
     QString text(const DialogWindow &w, const QString &name) const
     {

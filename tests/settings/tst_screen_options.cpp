@@ -3,6 +3,7 @@
 // dark theme, training mode on a real store, and the terminals left out of
 // the terminal report. PNGs of the page and the exclusion dialog.
 #include "settings/SettingsFixture.h"
+#include "support/TestBoxes.h"
 #include "settings/SettingsTexts.h"
 #include "settings/TerminalScreenOptionsController.h"
 #include "settings/TerminalSelectionPrompt.h"
@@ -183,10 +184,10 @@ private Q_SLOTS:
         TicketsObject train;
         train.ticketId = "train";
         train.trainingMode = true;
-        f->db->tickets->put(train);
+        testBoxes(f->db).tickets->put(train);
         TicketsObject real;
         real.ticketId = "real";
-        f->db->tickets->put(real);
+        testBoxes(f->db).tickets->put(real);
         TerminalScreenOptionsController c;
         auto *state = Get::find<GlobalStateController>();
         int refreshed = 0;
@@ -198,7 +199,7 @@ private Q_SLOTS:
         QCOMPARE(messageOf(f->dialogs->askedOf<AlertAlertAsk>().front()), QString("Training data wont be saved ?"));
         QCOMPARE(Pref::getPrefBool("TRAINING_MODE", false), true);
         QCOMPARE(refreshed, 1);
-        QCOMPARE(f->db->tickets->count(), qint64(2));
+        QCOMPARE(testBoxes(f->db).tickets->count(), qint64(2));
 
         // "Cancel" on the way off keeps it on and the sales.
         f->dialogs->answer<ValidateClickAsk>(false);
@@ -210,8 +211,8 @@ private Q_SLOTS:
         QVERIFY(runTask(c.toggle(TerminalScreenOptionsController::kTraining, false)));
         QCOMPARE(f->dialogs->countOf<AlertAlertAsk>(), 1);
         QCOMPARE(Pref::getPrefBool("TRAINING_MODE", true), false);
-        QTRY_COMPARE(f->db->tickets->count(), qint64(1));
-        QCOMPARE(f->db->tickets->getAll().front().ticketId, QString("real"));
+        QTRY_COMPARE(testBoxes(f->db).tickets->count(), qint64(1));
+        QCOMPARE(testBoxes(f->db).tickets->getAll().front().ticketId, QString("real"));
         QVERIFY(refreshed >= 3);
     }
 

@@ -3,6 +3,8 @@
 // a cancel, a delete, and what the till reads from it. PNGs of the picker and
 // the price tag page in both themes.
 #include "catalogue/CategoryObject.h"
+#include "data/MenuStore.h"
+#include "support/TestBoxes.h"
 #include "catalogue/PriceTagObject.h"
 #include "settings/CategoryGroupingController.h"
 #include "settings/DefaultPriceTagController.h"
@@ -36,7 +38,7 @@ class TestSettingsGrouping : public QObject {
         c.catName = name;
         c.position = id;
         c.isDelete = isDelete;
-        f->db->categoryBox->put(c);
+        testBoxes(f->db).categoryBox->put(c);
     }
 
 private Q_SLOTS:
@@ -93,7 +95,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!visible(*w, "dlg.multiSelect.ok"));
         QTRY_COMPARE(Pref::getPref(key, "<none>"), after);
         // What the till makes of it: "[]" limits nothing.
-        if (after == "[]") QCOMPARE(f->db->filteredCategory("takeout").size(), size_t(0));
+        if (after == "[]") QCOMPARE(f->db->menu().filteredCategory("takeout").size(), size_t(0));
     }
 
     void pickerInTheDark()
@@ -123,7 +125,7 @@ private Q_SLOTS:
             t.id = id;
             t.tagName = name;
             t.isDelete = gone;
-            f->db->priceTags->put(t);
+            testBoxes(f->db).priceTags->put(t);
         }
         runTask(Pref::setPref("PRICETAG_DEFAULTDELIVERY_CATEGORY", "8"));  // not among the offered tags
         runTask(Pref::setPref("PRICETAG_DEFAULTTAKEOUT_CATEGORY", "4"));

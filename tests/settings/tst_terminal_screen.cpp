@@ -2,6 +2,7 @@
 // shown-terminals rule, the countdown, the registration's replies, the
 // hand-over and the page itself.
 #include "app/Kovra.h"
+#include "support/TestBoxes.h"
 #include "data/DataTestSupport.h"
 #include "events/EventController.h"
 #include "platform/Get.h"
@@ -404,8 +405,8 @@ private Q_SLOTS:
         QVERIFY(Pref::getPrefBool("TERMINAL_LOGGED"));
         QCOMPARE(Pref::getPref("TERMINAL_DATA"),
             QString(R"({"name":"Patio","user_id":1042,"updated_at":"2024-06-01T10:00:00.000000Z","created_at":"2024-05-01T10:00:00.000000Z","id":8})"));
-        QVERIFY(db->products->count() > 0);
-        QCOMPARE(db->staff->count(), qint64(1));
+        QVERIFY(testBoxes(db).products->count() > 0);
+        QCOMPARE(testBoxes(db).staff->count(), qint64(1));
         QCOMPARE(dialogs->countOf<SyncFailedAsk>(), 0);
         QVERIFY(!Pref::getPrefBool(Sync::kIncompleteKey));
         QTRY_VERIFY(!backend->requestsTo(FakeBackend::node("permissionRoute/get")).isEmpty());
@@ -439,7 +440,7 @@ private Q_SLOTS:
         ::spawn(root->navigator()->push(page, RouteOptions{"/terminal"}), "test");
         int rolesAtLock = -1;
         connect(root->navigator(), &Navigator::routesChanged, this, [&] {
-            if (rolesAtLock < 0 && routes().contains(KovraTexts::lockRoute)) rolesAtLock = int(db->role->count());
+            if (rolesAtLock < 0 && routes().contains(KovraTexts::lockRoute)) rolesAtLock = int(testBoxes(db).role->count());
         });
         QTRY_COMPARE_WITH_TIMEOUT(routes(), (QStringList{"/terminal", KovraTexts::lockRoute}), 20'000);
         QCOMPARE(dialogs->countOf<SyncFailedAsk>(), 1);
@@ -447,8 +448,8 @@ private Q_SLOTS:
         QCOMPARE(backend->requestsTo(FakeBackend::api("role")).size(), 2);
         QCOMPARE(backend->requestsTo(FakeBackend::api("product")).size(), 2);
         QCOMPARE(rolesAtLock, 1);
-        QCOMPARE(db->staff->count(), qint64(1));
-        QCOMPARE(db->products->count(), qint64(FakeBackend::fixture("catalogue/ProductObject.json").size()));
+        QCOMPARE(testBoxes(db).staff->count(), qint64(1));
+        QCOMPARE(testBoxes(db).products->count(), qint64(FakeBackend::fixture("catalogue/ProductObject.json").size()));
         QVERIFY(!Pref::getPrefBool(Sync::kIncompleteKey));
         QVERIFY(Pref::getPrefBool("TERMINAL_LOGGED"));
     }

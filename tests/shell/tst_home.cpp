@@ -1,4 +1,5 @@
 #include "app/Kovra.h"
+#include "support/TestBoxes.h"
 #include "data/DataTestSupport.h"
 #include "events/EventController.h"
 #include "platform/Get.h"
@@ -216,7 +217,7 @@ private Q_SLOTS:
         root->start();
         QTRY_COMPARE_WITH_TIMEOUT(routes(), (QStringList{ShellTexts::homeRoute, KovraTexts::lockRoute}), 20'000);
         QCOMPARE(downloadsAtLock, marked ? 1 : 0);
-        QCOMPARE(db->products->count() > 0, marked);
+        QCOMPARE(testBoxes(db).products->count() > 0, marked);
         QVERIFY(!Pref::getPrefBool(Sync::kIncompleteKey));
     }
 
@@ -303,7 +304,7 @@ private Q_SLOTS:
         unsent.ticketId = "t-1";
         unsent.transId = "tr-t-1";
         unsent.isSync = 0;
-        db->tickets->put(unsent);
+        testBoxes(db).tickets->put(unsent);
         auto *controller = Get::put(new SyncController());
         auto *sync = Get::put(new Sync(controller));
         Get::put<SyncService>(new SyncServiceAdapter(controller, sync));

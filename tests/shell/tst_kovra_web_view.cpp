@@ -4,6 +4,7 @@
 // site that does not answer shows the engine's error page; downloads are
 // refused. Against a loopback site that sets a cookie.
 #include "app/Kovra.h"
+#include "support/TestBoxes.h"
 #include "app/Route.h"
 #include "app/WidgetDialogHost.h"
 #include "data/DatabaseController.h"
@@ -172,8 +173,8 @@ private Q_SLOTS:
         floor.floorname = "Ground";
         TableModelObject table;
         table.name = "T1";
-        table.tablesgroupId = db->tableGroup->put(floor);
-        db->table->put(table);
+        table.tablesgroupId = testBoxes(db).tableGroup->put(floor);
+        testBoxes(db).table->put(table);
         // This program's own test-mode folders: what an earlier run left is not this run's.
         for (const QString &folder : engineFolders())
             if (folder.contains(QLatin1String(".qttest"))) QDir(folder + QLatin1String("/QtWebEngine")).removeRecursively();

@@ -1,4 +1,5 @@
 #include "data/DataTestSupport.h"
+#include "data/TicketStore.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/JobQueue.h"
@@ -334,13 +335,13 @@ private Q_SLOTS:
         QTRY_VERIFY(client.isLocalSyncConnected());
         client.emitSocketDataForSlaves("TICKET", Json::object());  // holds the request 100 ms
         std::optional<QString> number;
-        const auto ask = [](DatabaseController *d, std::optional<QString> *out) -> QCoro::Task<void> { *out = co_await d->getShortId(); };
+        const auto ask = [](DatabaseController *d, std::optional<QString> *out) -> QCoro::Task<void> { *out = co_await d->tickets().getShortId(); };
         QElapsedTimer waited;
         waited.start();
         auto task = ask(db, &number);
         client.closeSocket();
         QTRY_VERIFY_WITH_TIMEOUT(number.has_value(), 5000);
-        QVERIFY2(waited.elapsed() < DatabaseController::kShortIdWaitMs / 2, "waited for an answer that could not come");
+        QVERIFY2(waited.elapsed() < TicketStore::kShortIdWaitMs / 2, "waited for an answer that could not come");
         QCOMPARE(*number, QString("#1"));  // this terminal's own count
         QTest::qWait(50);
         QCOMPARE(dayCount(), 1);  // and the head took none

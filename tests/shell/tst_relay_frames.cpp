@@ -1,4 +1,5 @@
 #include "data/DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "data/DatabaseHelper.h"
 #include "sales/OrderObject.h"
 #include "sales/TicketsObject.h"
@@ -83,7 +84,7 @@ class TestRelayFrames : public QObject {
     }
     std::optional<TicketsObject> stored(const QString &id) const
     {
-        return db->tickets->query(TicketsObject_::ticketId.equals(id)).build().findFirst();
+        return testBoxes(db).tickets->query(TicketsObject_::ticketId.equals(id)).build().findFirst();
     }
     void read(const QString &event, const Json &data) { client->frames().read(frame(event, data)); }
     void settle()
@@ -135,7 +136,7 @@ private Q_SLOTS:
         QFETCH(QString, storedBefore);
         QFETCH(QString, statusAfter);
         QFETCH(int, tableChanged);
-        if (!storedBefore.isEmpty()) db->tickets->put(ticket("T1", storedBefore));
+        if (!storedBefore.isEmpty()) testBoxes(db).tickets->put(ticket("T1", storedBefore));
         const Json payload = data.startsWith("ticket:") ? ticket("T1", data.mid(7)).toJson() : Json::parse(data.toStdString());
         read(event, payload);
         settle();
@@ -171,7 +172,7 @@ private Q_SLOTS:
         read("TICKET", ticket("T2", "HOLD").toJson());
         settle();
         QVERIFY(stored("T2"));
-        QCOMPARE(db->tickets->count(), qint64(1));
+        QCOMPARE(testBoxes(db).tickets->count(), qint64(1));
     }
 
     void tableMappingWritesOnlyTableEdges_data()
@@ -246,7 +247,7 @@ private Q_SLOTS:
         QFETCH(int, kitchen);
         QFETCH(int, receipts);
         QFETCH(QString, report);
-        db->tickets->put(ticket("T1", "PAID"));
+        testBoxes(db).tickets->put(ticket("T1", "PAID"));
         read("PRINT_DATA", Json::parse(data.toStdString()));
         QTest::qWait(Timing::scaled(RelayFrames::kKitchenPrintDelay) * 5 + 20);
         QCOMPARE(prints->kitchen.size(), kitchen);
@@ -284,7 +285,7 @@ private Q_SLOTS:
         read("TICKET", ticket("T1", "HOLD", 200).toJson());
         settle();
         QCOMPARE(stored("T1")->updateAt, qint64(200));
-        QCOMPARE(db->tickets->count(), qint64(401));
+        QCOMPARE(testBoxes(db).tickets->count(), qint64(401));
     }
 
     void catchUpReloadsTheFloorOnce_data()
@@ -301,7 +302,7 @@ private Q_SLOTS:
         const Json payload = event == "WAKE_UP_DATA" ? Json{{"tickets", tickets}} : Json{{"you", 3}, {"ticketsData", tickets}};
         read(event, ChunkedPayload::encode(payload).value());
         settle();
-        QCOMPARE(db->tickets->count(), qint64(50));
+        QCOMPARE(testBoxes(db).tickets->count(), qint64(50));
         QCOMPARE(reloads->tables, 1);
     }
 };

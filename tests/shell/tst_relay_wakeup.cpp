@@ -1,4 +1,5 @@
 #include "data/DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
@@ -35,23 +36,23 @@ class TestRelayWakeup : public QObject {
         t.updateAt = at;
         t.editedTerminal = 3;
         t.trainingMode = training;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         OrderObject o;
         o.orderId = id + "-1";
         o.ticketId = id;
         o.trainingMode = training;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
         OrderModifierObject m;
         m.ordermodifierId = id + "-1m";
         m.orderId = o.orderId;
         m.trainingMode = training;
-        db->orderModifier->put(m);
+        testBoxes(db).orderModifier->put(m);
         PaymentRecordObject p;
         p.recordId = id + "p";
         p.ticketId = id;
         p.date = at;
         p.trainingMode = training;
-        db->paymentRecord->put(p);
+        testBoxes(db).paymentRecord->put(p);
     }
     void storeVoucher(const QString &id, bool training)
     {
@@ -60,7 +61,7 @@ class TestRelayWakeup : public QObject {
         p.reason = "Voucher Transaction";
         p.date = 5000;
         p.trainingMode = training;
-        db->paymentRecord->put(p);
+        testBoxes(db).paymentRecord->put(p);
     }
     void connectNow()
     {
@@ -202,8 +203,8 @@ private Q_SLOTS:
             {"ordersData", Json::array({Json("bad"), line.toJson()})}};
         client->frames().read(QString::fromStdString(Json{{"event", "I_AM_AWAKE_RESPONSE"}, {"data", ChunkedPayload::encode(answer).value()}}.dump()));
         QTRY_VERIFY(!client->frames().applyQueue().isRunning());
-        QCOMPARE(db->tickets->count(), qint64(stored));
-        QCOMPARE(db->orders->count(), qint64(stored ? 1 : 0));
+        QCOMPARE(testBoxes(db).tickets->count(), qint64(stored));
+        QCOMPARE(testBoxes(db).orders->count(), qint64(stored ? 1 : 0));
     }
 };
 

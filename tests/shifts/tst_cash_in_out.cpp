@@ -3,6 +3,7 @@
 // store that fails, the drawer behind the PIN gate, and the "Get Cash" screen
 // with its dialog tapped as staff tap it.
 #include "data/DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "platform/Clock.h"
 #include "platform/ui/Navigator.h"
 #include "print/BillFixture.h"
@@ -68,7 +69,7 @@ class TestCashInOut : public QObject {
     {
         return dialogMessages(*f->dialogs);
     }
-    std::vector<PaymentRecordObject> stored() const { return f->db->paymentRecord->getAll(); }
+    std::vector<PaymentRecordObject> stored() const { return testBoxes(f->db).paymentRecord->getAll(); }
     void putCashRecord(const QString &id, const QDateTime &when, double amount)
     {
         PaymentRecordObject r;
@@ -76,7 +77,7 @@ class TestCashInOut : public QObject {
         r.name = "CashInRecord";
         r.amount = amount;
         r.date = when.toMSecsSinceEpoch();
-        f->db->paymentRecord->put(r);
+        testBoxes(f->db).paymentRecord->put(r);
     }
 
 private Q_SLOTS:
@@ -189,7 +190,7 @@ private Q_SLOTS:
         tender.recordId = "71234";
         tender.name = "Cash";
         tender.date = today(10, 0).toMSecsSinceEpoch();
-        f->db->paymentRecord->put(tender);
+        testBoxes(f->db).paymentRecord->put(tender);
 
         GetCashListingController list(f->db);
         QCOMPARE(list.lowerBound(), midnight);
@@ -241,11 +242,11 @@ private Q_SLOTS:
             QVERIFY(printer.waitForClosed(1));
             KOVRA_DECODE(slip, printer.connections().at(0).bytes, 558);
             QCOMPARE(slip.eventsOf(DecodedEvent::Pulse).size(), 1);
-            QCOMPARE(f->db->drawer->count(), 1);
+            QCOMPARE(testBoxes(f->db).drawer->count(), 1);
         } else {
             QTest::qWait(200);
             QVERIFY(printer.connections().isEmpty());
-            QCOMPARE(f->db->drawer->count(), 0);
+            QCOMPARE(testBoxes(f->db).drawer->count(), 0);
         }
     }
 

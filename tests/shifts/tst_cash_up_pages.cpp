@@ -2,6 +2,7 @@
 // a shift on a real store and a fake back-end, with the keys staff press, the
 // dialogs answered from a script and what reached "add_cash_up".
 #include "platform/Clock.h"
+#include "support/TestBoxes.h"
 #include "platform/Timing.h"
 #include "print/BillFixture.h"
 #include "sales/OrderObject.h"
@@ -82,7 +83,7 @@ class TestCashUpPages : public QObject {
         p.terminalId = terminal;
         p.date = date;
         p.refund = refund;
-        f->db->paymentRecord->put(p);
+        testBoxes(f->db).paymentRecord->put(p);
     }
     void ticket(const QString &id, qint64 terminal, const QString &status, qint64 payAt, double voidCount)
     {
@@ -92,11 +93,11 @@ class TestCashUpPages : public QObject {
         t.ticketStatus = status;
         t.payAt = payAt;
         t.subtotal = 10;
-        f->db->tickets->put(t);
+        testBoxes(f->db).tickets->put(t);
         if (voidCount > 0) {
             OrderObject o = f->addLine(id, id + "-v", 1, voidCount, 4.0);
             o.voidItem = 1;
-            f->db->orders->put(o);
+            testBoxes(f->db).orders->put(o);
         }
     }
     // The shift of the figures table: 09:00 to 17:00 on terminal 2.
@@ -121,7 +122,7 @@ class TestCashUpPages : public QObject {
         PaymentTypeObject visa;
         visa.name = "Visa";
         visa.isPos = 1;
-        f->db->paymentTypes->put(visa);
+        testBoxes(f->db).paymentTypes->put(visa);
     }
     CashCountParams endParams(qint64 terminal = 2)
     {
@@ -269,7 +270,7 @@ private slots:
         PaymentTypeObject eftpos;
         eftpos.name = "EFTPOS";
         eftpos.isPos = 1;
-        f->db->paymentTypes->put(eftpos);
+        testBoxes(f->db).paymentTypes->put(eftpos);
         const auto page = openedCashUp();
         QCOMPARE(int(page->paymentTypes().size()), 1);
     }

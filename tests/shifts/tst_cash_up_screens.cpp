@@ -3,6 +3,7 @@
 // skipped terminal's wait, the pager's next-terminal message and its empty
 // list. PNGs of each state when KOVRA_SCREENSHOTS is set.
 #include "app/WidgetDialogHost.h"
+#include "support/TestBoxes.h"
 #include "platform/Clock.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
@@ -131,7 +132,7 @@ private slots:
         cash.amount = 34.75;
         cash.terminalId = 2;
         cash.date = at(10, 0);
-        f->db->paymentRecord->put(cash);
+        testBoxes(f->db).paymentRecord->put(cash);
         setText("FLOAT_CASHUP2", "200.00");
         w->nav()->push(new CashUp(params("END_SHIFT")));
         QTRY_VERIFY(w->find<QWidget>("cashUp.type.0"));

@@ -58,11 +58,11 @@ class TestEndShiftStates : public QObject {
         StaffObject s;
         s.id = staff;
         s.name = name;
-        f->db->staff->put(s);
+        testBoxes(f->db).staff->put(s);
         Clock::setFixedMs(ms);
-        return runTask(f->db->checkinStaff(staff, kDay));
+        return runTask(f->db->people().checkinStaff(staff, kDay));
     }
-    std::optional<AttendanceObject> stored(const QString &id) { return f->db->attendanceController(id, kDay); }
+    std::optional<AttendanceObject> stored(const QString &id) { return f->db->people().attendanceController(id, kDay); }
 
 private Q_SLOTS:
     void init() { f = std::make_unique<PrintFixture>(); }
@@ -75,7 +75,7 @@ private Q_SLOTS:
     void forcedClockOutStoresTheMinute()
     {
         const AttendanceObject ann = clockedIn(1, "Ann", at(9, 0));
-        runTask(f->db->logBreakIn(ann.attendanceId, "unpaid"));
+        runTask(f->db->people().logBreakIn(ann.attendanceId, "unpaid"));
         StaffForceClockoutState state({ann}, kDay);
         QVERIFY(!state.rows()[0].clockOut);
         f->dialogs->answer<ChoiceAsk>(0);
@@ -129,8 +129,8 @@ private Q_SLOTS:
         QFETCH(std::optional<bool>, confirm);
         const AttendanceObject ann = clockedIn(1, "Ann", at(9, 0));
         const AttendanceObject bob = clockedIn(2, "Bob", at(9, 30));
-        runTask(f->db->forceCheckout(ann.attendanceId, QDateTime::fromMSecsSinceEpoch(at(16, 0))));
-        if (bothOut) runTask(f->db->forceCheckout(bob.attendanceId, QDateTime::fromMSecsSinceEpoch(at(16, 0))));
+        runTask(f->db->people().forceCheckout(ann.attendanceId, QDateTime::fromMSecsSinceEpoch(at(16, 0))));
+        if (bothOut) runTask(f->db->people().forceCheckout(bob.attendanceId, QDateTime::fromMSecsSinceEpoch(at(16, 0))));
         StaffForceClockoutState state({ann, bob}, kDay);
         if (confirm) f->dialogs->answer<ConfirmAlertAsk>(*confirm);
         QTEST(runTask(state.proceed()), "answer");
@@ -143,14 +143,14 @@ private Q_SLOTS:
         TicketsObject t;
         t.ticketId = "T9";
         t.ticketStatus = "HOLD";
-        f->db->tickets->put(t);
+        testBoxes(f->db).tickets->put(t);
         VoidUnpaidOnEndShiftState state;
         QCOMPARE(state.buttons(), QStringList({"Yes", "No"}));
         // "Yes" asks once more; confirmed, the ticket is voided and the end still stops.
         f->dialogs->answer<ConfirmAlertAsk>(true);
         QVERIFY(runTask(state.press(0)));
         QCOMPARE(f->dialogs->asked[0].message, QString("Would you like to confirm void all unapid tickets?"));
-        QCOMPARE(f->db->tickets->query(TicketsObject_::ticketId.equals(QString("T9"))).build().findFirst()->ticketStatus,
+        QCOMPARE(testBoxes(f->db).tickets->query(TicketsObject_::ticketId.equals(QString("T9"))).build().findFirst()->ticketStatus,
             QString("VOID"));
         QVERIFY(runTask(state.press(1)));
         state.setEndWithUnpaid(true);

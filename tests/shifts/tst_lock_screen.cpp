@@ -2,6 +2,7 @@
 // overlay, the menu's "Local Sync" entry and the logout, on a navigator with
 // test-registered pages.
 #include "app/Route.h"
+#include "support/TestBoxes.h"
 #include "data/DataTestSupport.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
@@ -296,9 +297,9 @@ private slots:
         auto *db = Get::putReplaceable<DatabaseController>(openGateway(*env).release());
         StaffObject s;
         s.id = 3;
-        s.pin = db->pinHasher->hash(2580);
+        s.pin = testBoxes(db).pinHasher->hash(2580);
         s.role = "1";
-        db->staff->put(s);
+        testBoxes(db).staff->put(s);
         registerPages({"/table"});
         ::spawn(nav->pushNamed("/table"), "test");
         auto *page = new LockScreen(std::nullopt, true);

@@ -1,6 +1,7 @@
 // The PIN gate's decision and its reads of the store, and the PIN pad's check
 // against a real store with hashed PINs.
 #include "data/DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "shell/PinGate.h"
@@ -43,17 +44,17 @@ class TestPinGate : public QObject {
         RolesObject role;
         role.id = id;
         role.permissions = permissions;
-        db->role->put(role);
+        testBoxes(db).role->put(role);
     }
     void addStaff(qint64 id, qint64 pin, const QString &role, qint64 isDelete = 0)
     {
         StaffObject s;
         s.id = id;
         s.name = QStringLiteral("Staff %1").arg(id);
-        s.pin = db->pinHasher->hash(pin);
+        s.pin = testBoxes(db).pinHasher->hash(pin);
         s.role = role;
         s.isDelete = isDelete;
-        db->staff->put(s);
+        testBoxes(db).staff->put(s);
     }
     static void type(LockKey &pad, const QString &keys)
     {

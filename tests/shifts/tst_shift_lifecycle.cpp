@@ -2,6 +2,8 @@
 // socket.io server, with a control client speaking as the other terminal.
 // The screens are scripted; the drawer is seen in the store's drawer log.
 #include "events/EventController.h"
+#include "data/PeopleStore.h"
+#include "support/TestBoxes.h"
 #include "platform/Clock.h"
 #include "print/BillFixture.h"
 #include "shell/AlertBoxAsks.h"
@@ -114,7 +116,7 @@ class TestShiftLifecycle : public QObject {
             return FakeBackend::Reply{Json{{"status", true}, {"data", {{"id", 17}}}}};
         });
     }
-    qint64 drawerOpenings() { return f->db->drawer->count(); }
+    qint64 drawerOpenings() { return testBoxes(f->db).drawer->count(); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -342,7 +344,7 @@ private Q_SLOTS:
         TicketsObject t;
         t.ticketId = "T9";
         t.ticketStatus = "UNPAID";
-        f->db->tickets->put(t);
+        testBoxes(f->db).tickets->put(t);
         screens->voidAnswers = {true};
         runTask(shift->checkCheckIn());
         QCOMPARE(screens->voidAsked, 1);
@@ -367,7 +369,7 @@ private Q_SLOTS:
         backendShift = shiftAnswer(17, at(9, 0) * 1000, std::nullopt);
         keepShiftOnBackend();
         runTask(shift->checkShiftStatus());
-        runTask(f->db->checkinStaff(1, kDay.addSecs(9 * 3600)));
+        runTask(f->db->people().checkinStaff(1, kDay.addSecs(9 * 3600)));
         screens->clockoutAnswers = {answer};
         runTask(shift->checkCheckIn());
         QCOMPARE(screens->clockoutAsked.size(), size_t(1));
@@ -387,9 +389,9 @@ private Q_SLOTS:
         QVERIFY(shift->shiftRunning());
         // A member clocked in yesterday evening; another one today.
         Clock::setFixedMs(at(18, 5, -1));
-        runTask(f->db->checkinStaff(1, kDay.addDays(-1)));
+        runTask(f->db->people().checkinStaff(1, kDay.addDays(-1)));
         Clock::setFixedMs(at(8, 0));
-        runTask(f->db->checkinStaff(2, kDay));
+        runTask(f->db->people().checkinStaff(2, kDay));
         Clock::setFixedMs(at(9, 0));
         screens->clockoutAnswers = {QStringLiteral("SKIP_CLOCKOUT")};
         runTask(shift->checkCheckIn());

@@ -3,6 +3,8 @@
 // terminal's start, the keys it ignores, and the two dialogs with their
 // buttons. PNGs of each state when KOVRA_SCREENSHOTS is set.
 #include "app/WidgetDialogHost.h"
+#include "data/PeopleStore.h"
+#include "support/TestBoxes.h"
 #include "platform/Clock.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
@@ -59,9 +61,9 @@ class TestShiftPanel : public QObject {
         StaffObject s;
         s.id = staff;
         s.name = name;
-        f->db->staff->put(s);
+        testBoxes(f->db).staff->put(s);
         Clock::setFixedMs(ms);
-        return runTask(f->db->checkinStaff(staff, kDay));
+        return runTask(f->db->people().checkinStaff(staff, kDay));
     }
 
 private Q_SLOTS:
@@ -195,7 +197,7 @@ private Q_SLOTS:
         w->setDark(dark);
         const AttendanceObject ann = clockedIn(1, "Ann", at(9, 0));
         const AttendanceObject bob = clockedIn(2, "Bob", at(10, 15));
-        runTask(f->db->forceCheckout(bob.attendanceId, QDateTime::fromMSecsSinceEpoch(at(16, 0))));
+        runTask(f->db->people().forceCheckout(bob.attendanceId, QDateTime::fromMSecsSinceEpoch(at(16, 0))));
         const auto answer = startPending(EndShiftDialogs::forceClockout({ann, bob}, kDay));
         QTRY_VERIFY(shown(*w, "dlg.forceClockout.proceed"));
         QCOMPARE(w->find<QLabel>("dlg.forceClockout.name.0")->text(), QString("Ann"));

@@ -4,6 +4,8 @@
 // tiles in, on each break kind and out, and locked (PNGs when
 // KOVRA_SCREENSHOTS is set).
 #include "platform/Clock.h"
+#include "data/PeopleStore.h"
+#include "support/TestBoxes.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
 #include "print/PrintFixture.h"
@@ -57,12 +59,12 @@ class TestTimeClock : public QObject {
         s.id = id;
         s.name = name;
         s.pin = 1000 + int(id);
-        f->db->staff->put(s);
+        testBoxes(f->db).staff->put(s);
         return s;
     }
     std::vector<AttendanceObject> records(qint64 staff, int dayOffset = 0)
     {
-        return f->db->getStaffAttendanceSync(staff, dayAt(dayOffset));
+        return f->db->people().getStaffAttendanceSync(staff, dayAt(dayOffset));
     }
     QStringList messages() const
     {
@@ -182,7 +184,7 @@ private Q_SLOTS:
     {
         // In at 22:00 on the first day; at 02:00 the sheet shows the next day.
         Clock::setFixedMs(at(22, 0, -1));
-        runTask(f->db->checkinStaff(ann.id, dayAt(-1)));
+        runTask(f->db->people().checkinStaff(ann.id, dayAt(-1)));
         Clock::setFixedMs(at(2, 0));
         const auto state = loaded();
         QCOMPARE(state->sheetDate().date(), kDay);
@@ -203,7 +205,7 @@ private Q_SLOTS:
     void printAll()
     {
         Clock::setFixedMs(at(9, 0));
-        runTask(f->db->checkinStaff(ann.id, dayAt()));
+        runTask(f->db->people().checkinStaff(ann.id, dayAt()));
         Clock::setFixedMs(at(10, 30));
         const auto state = loaded();
         f->addPrinter("Receipt", "IP", "127.0.0.1", "PRINTER_RECEIPT");
@@ -245,13 +247,13 @@ private Q_SLOTS:
         Clock::setFixedMs(at(9, 0));
         const StaffObject cat = member(3, "Cat");
         const StaffObject dan = member(4, "Dan");
-        for (qint64 id : {ann.id, bob.id, cat.id}) runTask(f->db->checkinStaff(id, dayAt()));
-        const auto list = f->db->getAllStaffAttendanceSync(dayAt());
+        for (qint64 id : {ann.id, bob.id, cat.id}) runTask(f->db->people().checkinStaff(id, dayAt()));
+        const auto list = f->db->people().getAllStaffAttendanceSync(dayAt());
         Clock::setFixedMs(at(10, 0));
-        runTask(f->db->logBreakIn(list[1].attendanceId, "paid"));
-        runTask(f->db->logBreakIn(list[2].attendanceId, "unpaid"));
+        runTask(f->db->people().logBreakIn(list[1].attendanceId, "paid"));
+        runTask(f->db->people().logBreakIn(list[2].attendanceId, "unpaid"));
         Clock::setFixedMs(at(10, 30));
-        runTask(f->db->checkout(list[0].attendanceId));
+        runTask(f->db->people().checkout(list[0].attendanceId));
         Q_UNUSED(dan);
         for (bool dark : {false, true}) {
             DialogWindow w;

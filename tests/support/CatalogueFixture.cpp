@@ -1,4 +1,5 @@
 #include "support/CatalogueFixture.h"
+#include "support/TestBoxes.h"
 
 #include "catalogue/ProModiCatObject.h"
 #include "catalogue/ProductPriceTagObject.h"
@@ -19,7 +20,7 @@ ProductObject CatalogueFixture::product(qint64 id, double salePrice, Flags flags
     p.kitchennote = flags.kitchennote;
     p.code = code;
     p.isDelete = 0;
-    m_db.products->put(p);
+    testBoxes(m_db).products->put(p);
     return p;
 }
 
@@ -30,7 +31,7 @@ void CatalogueFixture::size(qint64 id, qint64 productId, const QString &name, do
     s.productId = productId;
     s.sizeName = name;
     s.sizeAmount = amount;
-    m_db.sizes->put(s);
+    testBoxes(m_db).sizes->put(s);
 }
 
 PriceTagObject CatalogueFixture::priceTag(qint64 id, const QString &name)
@@ -38,7 +39,7 @@ PriceTagObject CatalogueFixture::priceTag(qint64 id, const QString &name)
     PriceTagObject t;
     t.id = id;
     t.tagName = name;
-    m_db.priceTags->put(t);
+    testBoxes(m_db).priceTags->put(t);
     return t;
 }
 
@@ -48,7 +49,7 @@ void CatalogueFixture::tagPrice(qint64 tagId, qint64 productId, double price)
     p.pricetagsId = tagId;
     p.productId = productId;
     p.price = price;
-    m_db.productPriceTag->put(p);
+    testBoxes(m_db).productPriceTag->put(p);
 }
 
 ModifierCategoryObject CatalogueFixture::modifierGroup(qint64 modicatId, qint64 productId, const QString &name,
@@ -62,11 +63,11 @@ ModifierCategoryObject CatalogueFixture::modifierGroup(qint64 modicatId, qint64 
     c.maxModifier = max;
     c.isMandatory = mandatory ? 1 : 0;
     c.position = position;
-    m_db.modifierCategory->put(c);
+    testBoxes(m_db).modifierCategory->put(c);
     ProModiCatObject link;
     link.productId = productId;
     link.modfiercatId = modicatId;
-    m_db.productModifierNew->put(link);
+    testBoxes(m_db).productModifierNew->put(link);
     return c;
 }
 
@@ -80,7 +81,7 @@ ModifiersObject CatalogueFixture::modifier(qint64 id, qint64 modicatId, const QS
     m.preselect = preselect ? 1 : 0;
     m.isDelete = 0;
     m.position = QString::number(id);
-    m_db.modifiers->put(m);
+    testBoxes(m_db).modifiers->put(m);
     return m;
 }
 
@@ -95,7 +96,7 @@ PromotionsObject CatalogueFixture::promotion(qint64 id, const QString &type, con
     p.ruleClause = clause;
     p.isInactive = isInactive;
     p.isDelete = isDelete;
-    m_db.promotions->put(p);
+    testBoxes(m_db).promotions->put(p);
     return p;
 }
 
@@ -110,7 +111,7 @@ PromotionRulesObject CatalogueFixture::promotionRule(qint64 id, qint64 promoId, 
     r.quantity = quantity;
     r.userId = 1;
     r.isDelete = isDelete;
-    m_db.promotionRules->put(r);
+    testBoxes(m_db).promotionRules->put(r);
     return r;
 }
 
@@ -125,7 +126,7 @@ CustomerPromotions CatalogueFixture::customerPromotion(qint64 id, const QString 
     p.name = name;
     p.enabled = live;
     p.is_delete = false;
-    m_db.customerPromotionBox->put(p);
+    testBoxes(m_db).customerPromotionBox->put(p);
     return p;
 }
 
@@ -137,7 +138,7 @@ CustomerObject CatalogueFixture::customer(const QString &customerId, std::option
     c.cussstomerMapp = std::move(counts);
     c.isSync = isSync;
     c.credit = 12.5;
-    m_db.customer->put(c);
+    testBoxes(m_db).customer->put(c);
     return c;
 }
 
@@ -148,7 +149,7 @@ ComboCategoryGroupingObject CatalogueFixture::comboGrouping(qint64 id, const QSt
     g.catName = name;
     g.is_active = isActive;
     g.isDelete = isDelete;
-    m_db.comboCategoryGroupingObject->put(g);
+    testBoxes(m_db).comboCategoryGroupingObject->put(g);
     return g;
 }
 
@@ -160,7 +161,7 @@ ComboObject CatalogueFixture::combo(qint64 comboId, double price, std::optional<
     c.comboPrice = price;
     c.combo_cat_id = groupingId;
     c.isActive = 1;
-    m_db.comboCore->put(c);
+    testBoxes(m_db).comboCore->put(c);
     return c;
 }
 
@@ -172,7 +173,7 @@ ComboGroupObject CatalogueFixture::comboGroup(qint64 id, qint64 comboId, const Q
     g.groupName = name;
     g.min = min;
     g.max = max;
-    m_db.comboGroup->put(g);
+    testBoxes(m_db).comboGroup->put(g);
     return g;
 }
 
@@ -184,6 +185,6 @@ ComboGroupProductObject CatalogueFixture::groupProduct(qint64 groupId, qint64 pr
     p.productId = productId;
     p.isDefault = isDefault ? 1 : 0;
     p.extraPricee = extraPrice;
-    m_db.comboGroupProduct->put(p);
+    testBoxes(m_db).comboGroupProduct->put(p);
     return p;
 }

@@ -1,6 +1,7 @@
 #include "support/TerminalDriver.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "data/NewTicket.h"
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
@@ -128,24 +129,24 @@ QCoro::Task<TerminalDriver::Json> TerminalDriver::run(QString line)
     const QString arg = words.value(1);
     if (command == QLatin1String("create")) co_return co_await create();
     if (command == QLatin1String("shortid")) {
-        const QString shortId = co_await m_db->getShortId();
+        const QString shortId = co_await m_db->tickets().getShortId();
         co_return Json{{"ok", true}, {"shortId", shortId.toStdString()}};
     }
     if (command == QLatin1String("change") && words.size() == 3) {
-        const std::optional<TicketsObject> stored = co_await m_db->getTicketById(arg);
+        const std::optional<TicketsObject> stored = co_await m_db->tickets().getTicketById(arg);
         if (!stored) co_return failure(QStringLiteral("no ticket"));
         const double percent = words.value(2).toDouble();
-        co_await m_db->updateTicketParams(stored->discountReason, arg, percent, stored->gratuity, stored->surcharge);
+        co_await m_db->tickets().updateTicketParams(stored->discountReason, arg, percent, stored->gratuity, stored->surcharge);
         co_return Json{{"ok", true}};
     }
     if (command == QLatin1String("pay") && words.size() == 2) co_return co_await pay(arg);
     if (command == QLatin1String("read") && words.size() == 2) {
-        const std::optional<TicketsObject> stored = co_await m_db->getTicketById(arg);
+        const std::optional<TicketsObject> stored = co_await m_db->tickets().getTicketById(arg);
         if (!stored) co_return Json{{"ok", false}};
         co_return Json{{"ok", true}, {"ticket", stored->toJson()}};
     }
     if (command == QLatin1String("lines") && words.size() == 2) {
-        const auto held = qint64(m_db->getOrdersByTicketId(arg).size());
+        const auto held = qint64(m_db->tickets().getOrdersByTicketId(arg).size());
         co_await Get::find<PreferenceControllder>()->store().flushed();
         co_return Json{{"ok", true}, {"lines", held}, {"lastRefresh", Pref::getPref(QStringLiteral("last_refresh"), QStringLiteral("0")).toStdString()}};
     }
@@ -189,19 +190,19 @@ QCoro::Task<TerminalDriver::Json> TerminalDriver::create()
         .orderType = QStringLiteral("takeaway"),
         .total = kLinePrice,
         .userId = 1};
-    const DatabaseController::CreatedTicket created = co_await m_db->createTicket(std::move(newTicket));
+    const TicketStore::CreatedTicket created = co_await m_db->tickets().createTicket(std::move(newTicket));
     if (!created.created() || !created.ticketId) co_return failure(QStringLiteral("not created"));
-    const std::optional<TicketsObject> stored = co_await m_db->getTicketById(*created.ticketId);
+    const std::optional<TicketsObject> stored = co_await m_db->tickets().getTicketById(*created.ticketId);
     const QString shortId = stored ? stored->shortId.value_or(QString()) : QString();
     co_return Json{{"ok", true}, {"ticketId", created.ticketId->toStdString()}, {"shortId", shortId.toStdString()}};
 }
 
 QCoro::Task<TerminalDriver::Json> TerminalDriver::pay(QString ticketId)
 {
-    const std::optional<TicketsObject> stored = co_await m_db->getTicketById(ticketId);
+    const std::optional<TicketsObject> stored = co_await m_db->tickets().getTicketById(ticketId);
     if (!stored) co_return failure(QStringLiteral("no ticket"));
     const double due = utils::ticketPrice(*stored);
-    DatabaseController::TicketPayment paymentWrite{.tenderName = QStringLiteral("Cash"),
+    TicketStore::TicketPayment paymentWrite{.tenderName = QStringLiteral("Cash"),
         .ticketId = ticketId,
         .status = QStringLiteral("PAID"),
         .discount = stored->discount,
@@ -209,7 +210,7 @@ QCoro::Task<TerminalDriver::Json> TerminalDriver::pay(QString ticketId)
         .amount = due,
         .subtotal = stored->subtotal,
         .surcharge = stored->surcharge};
-    const int done = co_await m_db->updateTicketPayment(std::move(paymentWrite));
+    const int done = co_await m_db->tickets().updateTicketPayment(std::move(paymentWrite));
     co_return Json{{"ok", done == 1}};
 }
 

@@ -3,6 +3,7 @@
 // keep the kind's last-sync time.
 #include "sync/DownSyncCalls.h"
 #include "sync/DownSyncTerminal.h"
+#include "support/TestBoxes.h"
 #include "data/DataTestSupport.h"
 #include "catalogue/ModifiersObject.h"
 #include "catalogue/ProductObject.h"
@@ -91,8 +92,8 @@ QByteArray answer(const Kind &k, const Json &rows)
 
 qint64 storedRows(DatabaseController &db)
 {
-    return db.products->count() + db.modifiers->count() + db.orders->count() + db.orderModifier->count()
-        + db.tickets->count() + db.customer->count() + db.paymentRecord->count();
+    return testBoxes(db).products->count() + testBoxes(db).modifiers->count() + testBoxes(db).orders->count() + testBoxes(db).orderModifier->count()
+        + testBoxes(db).tickets->count() + testBoxes(db).customer->count() + testBoxes(db).paymentRecord->count();
 }
 }  // namespace
 

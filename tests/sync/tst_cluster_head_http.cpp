@@ -1,4 +1,5 @@
 #include "data/DataTestSupport.h"
+#include "platform/objectstore/Store.h"
 #include "sales/OrderObject.h"
 #include "sales/TicketsObject.h"
 #include "shell/Pref.h"

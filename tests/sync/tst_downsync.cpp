@@ -1,11 +1,13 @@
 // The per-entity and grouped down-syncs against the fake back-end and a real store.
 #include "sync/DownSyncCalls.h"
 #include "sync/DownSyncTerminal.h"
+#include "support/TestBoxes.h"
 #include "data/DataTestSupport.h"
 #include "catalogue/CategoryObject.h"
 #include "catalogue/ProductObject.h"
 #include "data/DataSeams.h"
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "data/DatabaseHelper.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
@@ -166,7 +168,7 @@ private slots:
         backend->serveDefaults();
         runTask(controller->downSyncs().categoryDownSync());
         QCOMPARE(backend->requestsTo(FakeBackend::api("category")).first().queryValue("timestamp"), QString("0"));
-        QVERIFY(db->categoryBox->count() > 0);
+        QVERIFY(testBoxes(db).categoryBox->count() > 0);
     }
 
     // A run that stores nothing keeps its time, so the same rows come again.
@@ -200,7 +202,7 @@ private slots:
         QVERIFY(!runTask(controller->downSyncs().categoryDownSync()));
         QCOMPARE(backend->requestsTo(path).size(), 1);
         QCOMPARE(Pref::getPref("CATEGORY_TIME"), QString("old"));
-        QCOMPARE(db->categoryBox->count(), qint64(0));
+        QCOMPARE(testBoxes(db).categoryBox->count(), qint64(0));
     }
 
     void absentTimeFollowsItsKind_data()
@@ -243,7 +245,7 @@ private slots:
         QCOMPARE(dataEvents([&] { runTask(controller->downSyncs().tableDownSync()); }), 0);
         backend->serve(path, envelope(rows, "t2"));
         QCOMPARE(dataEvents([&] { runTask(controller->downSyncs().tableDownSync()); }), 1);
-        QCOMPARE(db->table->count(), qint64(1));
+        QCOMPARE(testBoxes(db).table->count(), qint64(1));
         backend->serve(path, Json{{"status", true}, {"data", rows}});
         QCOMPARE(dataEvents([&] { runTask(controller->downSyncs().tableDownSync()); }), 0);  // stored, no time, no event
     }
@@ -275,7 +277,7 @@ private slots:
         backend->serve(path, envelope(rows, "t1"));
         QCOMPARE(dataEvents([&] { runTask(controller->downSyncs().ticketDownSync()); }), events);
         QCOMPARE(backend->requestsTo(path).size(), requests);
-        QCOMPARE(int(db->tickets->count()), requests ? tickets : 0);
+        QCOMPARE(int(testBoxes(db).tickets->count()), requests ? tickets : 0);
     }
 
     void numericTimeIsKeptAsItsText()
@@ -292,10 +294,10 @@ private slots:
         Sync::syncEventBus().on<ProgressEventSync>(&context, [&](const ProgressEventSync &e) { events << e; });
         backend->serve(FakeBackend::api("product"), envelope(FakeBackend::productRows(10'000), "p1"));
         int commits = 0;
-        const quint32 entity = db->products->entityId();
+        const quint32 entity = testBoxes(db).products->entityId();
         const auto connection = connect(&db->store(), &objectstore::Store::changed, &context, [&](quint32 id) { commits += id == entity; });
         runTask(controller->downSyncs().syncProducts());
-        QCOMPARE(db->products->count(), qint64(10'000));
+        QCOMPARE(testBoxes(db).products->count(), qint64(10'000));
         QCOMPARE(Pref::getPref("PRODUCT_TIME"), QString("p1"));
         QCOMPARE(commits, 1);
         disconnect(connection);
@@ -311,8 +313,8 @@ private slots:
                       {"role", "2"},  {"is_delete", 0},   {"created_at", ""}, {"updated_at", ""}};
         backend->serve(FakeBackend::api("staff"), envelope(Json::array({staff}), "s1"));
         runTask(controller->downSyncs().staffDownSync());
-        QCOMPARE(db->staff->count(), qint64(1));
-        QVERIFY(db->staff->get(5)->pin != 4321);
+        QCOMPARE(testBoxes(db).staff->count(), qint64(1));
+        QVERIFY(testBoxes(db).staff->get(5)->pin != 4321);
         QCOMPARE(Pref::getPref("STAFF_TIME"), QString("s1"));
     }
 
@@ -328,7 +330,7 @@ private slots:
         runTask(controller->downSyncs().ticketDownSyncLater());
         QCOMPARE(backend->requestsTo(path).size(), 2);
         QVERIFY(Pref::getPrefBool("laterSynced", false));
-        QCOMPARE(db->tickets->count(), qint64(1));
+        QCOMPARE(testBoxes(db).tickets->count(), qint64(1));
     }
 
     void oneCustomerLeavesTheCustomerTime()
@@ -341,7 +343,7 @@ private slots:
         backend->serve(path, envelope(Json::array({c.toJson()}), "c9"));
         runTask(controller->downSyncs().customerDownSyncOne("a&b=c"));
         QCOMPARE(backend->requestsTo(path).first().queryValue("customer_id"), QString("a&b=c"));
-        QCOMPARE(db->customer->count(), qint64(1));
+        QCOMPARE(testBoxes(db).customer->count(), qint64(1));
         QCOMPARE(Pref::getPref("CUSTOMER_TIME"), QString("c0"));
     }
 
@@ -352,7 +354,7 @@ private slots:
         const auto found = runTask(controller->downSyncs().singleProduct("101"));
         QVERIFY(found);
         QCOMPARE(found->data.id, qint64(101));
-        QCOMPARE(db->products->count(), qint64(0));  // the caller stores it
+        QCOMPARE(testBoxes(db).products->count(), qint64(0));  // the caller stores it
 
         backend->serve(FakeBackend::api("modifiers_one"), Json{{"status", true}, {"data", "none"}});
         QVERIFY(!runTask(controller->downSyncs().singleModifier("5")));
@@ -367,10 +369,10 @@ private slots:
         Json product = FakeBackend::fixture("catalogue/ProductObject.json").at(0);
         product["id"] = 555;
         backend->serve(FakeBackend::api("product_one"), Json{{"status", true}, {"data", product}});
-        const auto found = runTask(db->getFoodByIdSync(555));
+        const auto found = runTask(db->menu().getFoodByIdSync(555));
         QVERIFY(found);
         QCOMPARE(backend->requestsTo(FakeBackend::api("product_one")).first().queryValue("id"), QString("555"));
-        QVERIFY(db->products->get(555));
+        QVERIFY(testBoxes(db).products->get(555));
         Get::remove<SingleProductDownload>();
         Get::remove<SingleModifierDownload>();
         Get::remove<CustomerDownload>();
@@ -418,7 +420,7 @@ private slots:
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests[0].queryValue("timestamp"), QString("g0"));
         QCOMPARE(requests[0].queryValue("terminal_id"), QString("7"));
-        QCOMPARE(int(db->tickets->count()), tickets);
+        QCOMPARE(int(testBoxes(*db).tickets->count()), tickets);
         QCOMPARE(DownSyncCalls::getLastSyncTime("ALL_DOWN_SYNC_TIME"), time);
     }
 
@@ -433,7 +435,7 @@ private slots:
         backend->serve(FakeBackend::api("down-sync"), Json{{"status", true}, {"data", data}, {"lastUpdatedTime", "g1"}});
         runTask(controller->downSyncs().totalDownSync());
         QCOMPARE(backend->requestsTo(FakeBackend::api("down-sync")).first().queryValue("timestamp"), QString("0"));
-        QCOMPARE(db->tickets->count(), qint64(1));  // stored before the failing kind
+        QCOMPARE(testBoxes(*db).tickets->count(), qint64(1));  // stored before the failing kind
         QCOMPARE(DownSyncCalls::getLastSyncTime("ALL_DOWN_SYNC_TIME"), QString("0"));
     }
 };

@@ -1,6 +1,7 @@
 // The full sync, its progress dialog and the sync service of the event
 // channels, against the fake back-end and a real store.
 #include "data/DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "catalogue/CategoryObject.h"
 #include "data/DatabaseController.h"
 #include "platform/EventBus.h"
@@ -77,7 +78,7 @@ class FullSyncTest : public QObject {
         t.ticketId = id;
         t.transId = "tr-" + id;
         t.isSync = 0;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
     }
     int toasts(const QString &text) const
     {
@@ -173,7 +174,7 @@ private slots:
         const auto products = backend->requestsTo(FakeBackend::api("product"));
         QCOMPARE(products.size(), 1);
         QCOMPARE(products[0].queryValue("timestamp"), QString("2024-05-01 08:00:00"));
-        QVERIFY(db->products->count() > 0);
+        QVERIFY(testBoxes(db).products->count() > 0);
         // In the full sync's order, each once.
         const QStringList order{"table", "category", "subcategory", "staff", "product", "modifiers", "pricetag",
                                 "paymenttype", "productsize", "pref", "discount", "get_promotion_app", "get_combos",
@@ -246,7 +247,7 @@ private slots:
         ProgressLog log;
         QVERIFY(runTask(sync->sync()));
         QCOMPARE(Pref::getPref("PRODUCT_TIME"), QString("2024-05-01 08:00:00"));
-        QCOMPARE(db->products->count(), 0);
+        QCOMPARE(testBoxes(db).products->count(), 0);
         QCOMPARE(requestsTo("modifiers"), 1);
         QCOMPARE(requestsTo("downsync_table_booking"), 1);
         QCOMPARE(Pref::getPref("CATEGORY_TIME"), QString("2024-06-01 10:00:00"));
@@ -313,8 +314,8 @@ private slots:
         rolesFail(failures);
         QVERIFY(runTask(sync->sync()));
         QCOMPARE(sync->failedSteps(), QStringList{"Roles"});
-        const qint64 products = db->products->count();
-        const qint64 categories = db->categoryBox->count();
+        const qint64 products = testBoxes(db).products->count();
+        const qint64 categories = testBoxes(db).categoryBox->count();
         QVERIFY(products > 0);
         for (int i = 0; i < retries; ++i) dialogs->answer<SyncFailedAsk>(SyncFailedAsk::Choice::Retry);
 
@@ -325,9 +326,9 @@ private slots:
         QCOMPARE(shown[0].message.text, QString("These could not be downloaded:"));
         QCOMPARE(shown[0].steps, QStringList{"Roles"});
         QCOMPARE(requestsTo("table"), runs);
-        QCOMPARE(db->role->count(), complete ? qint64(1) : qint64(0));
-        QCOMPARE(db->products->count(), products);  // nothing twice
-        QCOMPARE(db->categoryBox->count(), categories);
+        QCOMPARE(testBoxes(db).role->count(), complete ? qint64(1) : qint64(0));
+        QCOMPARE(testBoxes(db).products->count(), products);  // nothing twice
+        QCOMPARE(testBoxes(db).categoryBox->count(), categories);
         QCOMPARE(Pref::getPrefBool(Sync::kIncompleteKey), !complete);
         if (runs > 1) {
             const auto roles = backend->requestsTo(FakeBackend::api("role"));
@@ -367,7 +368,7 @@ private slots:
         CategoryObject stale;
         stale.catId = 999'999;  // its object id
         stale.catName = "gone from the cloud";
-        db->categoryBox->put(stale);
+        testBoxes(db).categoryBox->put(stale);
         if (uploadTaken) {
             backend->clearFailure(FakeBackend::api("up-sync"));
             backend->serve(FakeBackend::api("up-sync"), acceptedUpSync({"tr-T1"}));
@@ -382,14 +383,14 @@ private slots:
         if (!ran) {
             QTest::qWait(20);  // progress would have been posted by now
             QVERIFY(log.events.isEmpty());
-            QCOMPARE(db->tickets->count(), 1);
-            QVERIFY(db->categoryBox->get(999'999).has_value());
+            QCOMPARE(testBoxes(db).tickets->count(), 1);
+            QVERIFY(testBoxes(db).categoryBox->get(999'999).has_value());
             QCOMPARE(requestsTo("category"), 0);
             return;
         }
-        QVERIFY(!db->categoryBox->get(999'999).has_value());
-        QCOMPARE(db->tickets->query(TicketsObject_::ticketId.equals("T1")).build().count(), 0);
-        QVERIFY(db->categoryBox->count() > 0);  // downloaded afresh
+        QVERIFY(!testBoxes(db).categoryBox->get(999'999).has_value());
+        QCOMPARE(testBoxes(db).tickets->query(TicketsObject_::ticketId.equals("T1")).build().count(), 0);
+        QVERIFY(testBoxes(db).categoryBox->count() > 0);  // downloaded afresh
     }
 
     void aLanMemberDropsWithoutUploading()
@@ -399,7 +400,7 @@ private slots:
         QVERIFY(runTask(sync->sync(false, true)));
         QCOMPARE(requestsTo("up-sync"), 0);
         QCOMPARE(confirmations(), 0);
-        QCOMPARE(db->tickets->query(TicketsObject_::ticketId.equals("T1")).build().count(), 0);
+        QCOMPARE(testBoxes(db).tickets->query(TicketsObject_::ticketId.equals("T1")).build().count(), 0);
     }
 
     void aSecondCallSharesTheRunningSync()
@@ -537,7 +538,7 @@ private slots:
     {
         CategoryObject stale;
         stale.catId = 999'999;  // its object id
-        db->categoryBox->put(stale);
+        testBoxes(db).categoryBox->put(stale);
         SyncServiceAdapter adapter(controller.get(), sync.get());
         Navigator *root = Navigator::root();
         QCOMPARE(root, nav.get());
@@ -546,7 +547,7 @@ private slots:
         QVERIFY(runTask(adapter.sync(true, true, false)));
         QTRY_VERIFY(!openDialog());
         QCOMPARE(requestsTo("table"), 1);
-        QVERIFY(!db->categoryBox->get(999'999).has_value());
+        QVERIFY(!testBoxes(db).categoryBox->get(999'999).has_value());
     }
 };
 

@@ -4,9 +4,12 @@
 // first and the server then says its announcement to the other terminal, as
 // it forwards it between two machines.
 #include "sales/OrderModel.h"
+#include "support/TestBoxes.h"
 #include "data/NewTicket.h"
 #include "data/DataTestSupport.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/DownloadStore.h"
 #include "events/EventController.h"
 #include "platform/Get.h"
 #include "platform/socketio/Client.h"
@@ -132,16 +135,16 @@ Sale sell(DatabaseController &db, qint64 terminalId)
     line.tempRate = 4.5;
     line.count = 2;
     std::vector<OrderModel> lines{line};
-    const auto created = runTask(db.createTicket({.createBy = 1, .lines = std::move(lines), .terminalId = terminalId,
+    const auto created = runTask(db.tickets().createTicket({.createBy = 1, .lines = std::move(lines), .terminalId = terminalId,
         .status = QStringLiteral("UNPAID"), .orderType = QStringLiteral("takeaway"), .total = 9.0, .userId = 1}));
     if (!created.ticketId) return {};
-    const TicketsObject ticket = *runTask(db.getTicketById(*created.ticketId));
+    const TicketsObject ticket = *runTask(db.tickets().getTicketById(*created.ticketId));
     const double due = utils::ticketPrice(ticket);
-    if (runTask(db.updateTicketPayment({.tenderName = QStringLiteral("Cash"), .ticketId = ticket.ticketId,
+    if (runTask(db.tickets().updateTicketPayment({.tenderName = QStringLiteral("Cash"), .ticketId = ticket.ticketId,
             .status = QStringLiteral("PAID"), .discount = ticket.discount, .gratuity = ticket.gratuity, .amount = due,
             .subtotal = ticket.subtotal, .surcharge = ticket.surcharge})) != 1)
         return {};
-    const std::vector<PaymentRecordObject> records = runTask(db.getPaymentRecordByTicket(ticket.ticketId));
+    const std::vector<PaymentRecordObject> records = runTask(db.tickets().getPaymentRecordByTicket(ticket.ticketId));
     if (records.size() != 1) return {};
     return {ticket.ticketId, records[0].recordId, due};
 }
@@ -214,14 +217,14 @@ private Q_SLOTS:
         QCOMPARE(asked[0].queryValue("terminal_id"), QString("7"));
         QCOMPARE(backend->requestsTo(upSyncPath()).size(), 1);  // terminal 7 had nothing to send
 
-        const std::optional<TicketsObject> ticket = runTask(other.db->getTicketById(sale.ticketId));
+        const std::optional<TicketsObject> ticket = runTask(other.db->tickets().getTicketById(sale.ticketId));
         QVERIFY(ticket);
         QCOMPARE(ticket->ticketStatus, std::optional<QString>("PAID"));
         QCOMPARE(ticket->terminalId, qint64(8));
-        const std::vector<OrderObject> lines = other.db->getOrdersByTicketId(sale.ticketId);
+        const std::vector<OrderObject> lines = other.db->tickets().getOrdersByTicketId(sale.ticketId);
         QCOMPARE(lines.size(), size_t(1));
         QCOMPARE(lines[0].productCount, 2.0);
-        const std::vector<PaymentRecordObject> payments = runTask(other.db->getPaymentRecordByTicket(sale.ticketId));
+        const std::vector<PaymentRecordObject> payments = runTask(other.db->tickets().getPaymentRecordByTicket(sale.ticketId));
         QCOMPARE(payments.size(), size_t(1));
         QCOMPARE(payments[0].recordId, sale.recordId);
         QCOMPARE(payments[0].amount, sale.total);
@@ -235,7 +238,7 @@ private Q_SLOTS:
         cloud->hold("table_bookings", Json{{"id", 5}, {"reservation_id", "R5"}, {"reservation_status", "PENDING"},
             {"reservation_date", "2026-12-24"}, {"reservation_time", "19:30:00"}, {"customer_name", "Ann"}, {"table_id", 3}});
         const auto booking = [](DatabaseController &db) {
-            return db.tableBookingObjects->query(TableBookingObject_::reservationId.equals("R5")).build().findFirst();
+            return testBoxes(db).tableBookingObjects->query(TableBookingObject_::reservationId.equals("R5")).build().findFirst();
         };
         Sale sale;
         {
@@ -243,7 +246,7 @@ private Q_SLOTS:
             backend->serve(FakeBackend::api("acceptOrRejectTableBooking"), Json{{"status", true}});
             runTask(seller.controller->downSyncs().totalDownSync());
             QCOMPARE(booking(*seller.db)->isSync, std::optional<qint64>(1));
-            QVERIFY(runTask(seller.db->getUnSyncTableBookings()).empty());
+            QVERIFY(runTask(seller.db->downloads().getUnSyncTableBookings()).empty());
 
             runTask(seller.controller->backOffice().acceptOrRejectTableBooking("R5", "ACCEPT"));
             runTask(seller.controller->downSyncs().totalDownSync());  // the cloud has not heard the answer yet
@@ -262,14 +265,14 @@ private Q_SLOTS:
 
         Terminal other(*backend, *cloud, peer.url(), "7", false);
         runTask(other.controller->downSyncs().totalDownSync());
-        const std::optional<TicketsObject> ticket = runTask(other.db->getTicketById(sale.ticketId));
+        const std::optional<TicketsObject> ticket = runTask(other.db->tickets().getTicketById(sale.ticketId));
         QVERIFY(ticket);
         QCOMPARE(ticket->isSync, std::optional<qint64>(1));
         QCOMPARE(booking(*other.db)->reservationStatus, std::optional<QString>("ACCEPT"));
-        QVERIFY(runTask(other.db->getUnSyncTickets()).empty());
-        QVERIFY(runTask(other.db->getUnSyncOrders()).empty());
-        QVERIFY(runTask(other.db->getUnSyncPaymentRecords()).empty());
-        QVERIFY(runTask(other.db->getUnSyncTableBookings()).empty());
+        QVERIFY(runTask(other.db->downloads().getUnSyncTickets()).empty());
+        QVERIFY(runTask(other.db->downloads().getUnSyncOrders()).empty());
+        QVERIFY(runTask(other.db->downloads().getUnSyncPaymentRecords()).empty());
+        QVERIFY(runTask(other.db->downloads().getUnSyncTableBookings()).empty());
         runTask(other.sync->upSync());
         QCOMPARE(backend->requestsTo(upSyncPath()).size(), 1);  // nothing went back up
     }
@@ -293,7 +296,7 @@ private Q_SLOTS:
         Terminal terminal(*backend, *cloud, peer.url(), "7", localSync);
         DrawerObject unsent;
         unsent.drawerId = QStringLiteral("D1");
-        terminal.db->drawer->put(unsent);
+        testBoxes(terminal.db).drawer->put(unsent);
         QTRY_VERIFY_WITH_TIMEOUT(terminal.connected(), 10'000);
 
         QVERIFY(control->say(kAccount, Json((from + "PREFIX2024-06-01 09:59:00.000").toStdString())));

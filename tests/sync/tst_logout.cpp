@@ -1,6 +1,7 @@
 // Logout and the reset of the last-sync keys, against the fake back-end and a
 // real store: nothing the cloud has not taken is wiped unasked.
 #include "data/DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
@@ -34,19 +35,19 @@ class LogoutTest : public QObject {
         t.transId = "tr-" + id;
         t.isSync = 0;
         t.trainingMode = training;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
     }
     void unsentPayment(const QString &id)
     {
         PaymentRecordObject p;
         p.recordId = id;
         p.isSync = 0;
-        db->paymentRecord->put(p);
+        testBoxes(db).paymentRecord->put(p);
     }
     std::vector<ConfirmAlertAsk> confirmations() const { return dialogs->askedOf<ConfirmAlertAsk>(); }
     bool accountStillThere() const
     {
-        return Pref::getPref("TOKEN") == "secret-token" && db->tickets->count() > 0 && Pref::getPref("PRODUCT_TIME") == "2024-05-01";
+        return Pref::getPref("TOKEN") == "secret-token" && testBoxes(db).tickets->count() > 0 && Pref::getPref("PRODUCT_TIME") == "2024-05-01";
     }
 
 private slots:
@@ -157,8 +158,8 @@ private slots:
             QVERIFY(accountStillThere());
             return;
         }
-        QCOMPARE(db->tickets->count(), 0);
-        QCOMPARE(db->paymentRecord->count(), 0);
+        QCOMPARE(testBoxes(db).tickets->count(), 0);
+        QCOMPARE(testBoxes(db).paymentRecord->count(), 0);
         // Only the machine's own configuration and the reset keys are left.
         QSet<QString> expected(Sync::lastSyncKeys().begin(), Sync::lastSyncKeys().end());
         expected << "laterSynced";
@@ -196,7 +197,7 @@ private slots:
         taken["order_trans_ids"] = Json::array();
         backend->serve(FakeBackend::api("up-sync"), taken);
         QVERIFY(runTask(sync->logout(false)));
-        QCOMPARE(db->tickets->count(), 0);
+        QCOMPARE(testBoxes(db).tickets->count(), 0);
     }
 };
 

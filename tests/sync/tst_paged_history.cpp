@@ -1,6 +1,7 @@
 // The paged history download against the fake back-end and a real store, and
 // its screen.
 #include "data/DataTestSupport.h"
+#include "support/TestBoxes.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
@@ -209,11 +210,11 @@ private slots:
         }
         QCOMPARE(paths, QStringList({pagePath(kTickets, 1), pagePath(kTickets, 2), pagePath(kTickets, 3), pagePath(kOrders, 1),
                                      pagePath(kPayments, 1), pagePath(kModifiers, 1), pagePath(kModifiers, 2)}));
-        QCOMPARE(db->tickets->count(), qint64(250));
-        QCOMPARE(db->orders->count(), qint64(2));
-        QCOMPARE(db->paymentRecord->count(), qint64(1));
-        QCOMPARE(db->orderModifier->count(), qint64(4));
-        QVERIFY(db->tickets->query(TicketsObject_::ticketId.equals("T250")).build().findFirst());
+        QCOMPARE(testBoxes(db).tickets->count(), qint64(250));
+        QCOMPARE(testBoxes(db).orders->count(), qint64(2));
+        QCOMPARE(testBoxes(db).paymentRecord->count(), qint64(1));
+        QCOMPARE(testBoxes(db).orderModifier->count(), qint64(4));
+        QVERIFY(testBoxes(db).tickets->query(TicketsObject_::ticketId.equals("T250")).build().findFirst());
         QCOMPARE(Pref::getPrefBool(LoopedController::kCompleteKey), true);
         QCOMPARE(looped->estimatedEnd(), qint64(0));
     }
@@ -259,7 +260,7 @@ private slots:
 
         runTask(looped->start());
 
-        QCOMPARE(db->tickets->count(), qint64(100));  // nothing of the failed page
+        QCOMPARE(testBoxes(db).tickets->count(), qint64(100));  // nothing of the failed page
         QVERIFY(backend->requestsTo(pagePath(kOrders, 1)).isEmpty());
         QVERIFY(elsewhere.requests().isEmpty());
         if (failure == "host" || failure == "scheme") QCOMPARE(backend->requestsTo(second).size(), 0);
@@ -280,7 +281,7 @@ private slots:
         for (const QString &path : {pagePath(kTickets, 2), pagePath(kOrders, 1), pagePath(kPayments, 1), pagePath(kModifiers, 1)})
             QCOMPARE(backend->requestsTo(path).size(), 1);
         QCOMPARE(looped->stage(), LoopedController::kCompleted);
-        QCOMPARE(db->tickets->count(), qint64(150));
+        QCOMPARE(testBoxes(db).tickets->count(), qint64(150));
     }
 
     void estimatedEndComesFromTheFirstPage()

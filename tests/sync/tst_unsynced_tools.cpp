@@ -2,9 +2,11 @@
 // counts, the managed uploads with their dialogs, the re-upload in slices and
 // the "offline Sync" switch.
 #include "app/MainWindow.h"
+#include "support/TestBoxes.h"
 #include "app/WidgetDialogHost.h"
 #include "data/DataTestSupport.h"
 #include "data/DatabaseController.h"
+#include "data/DownloadStore.h"
 #include "platform/CrashReporter.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
@@ -88,7 +90,7 @@ class UnsyncedToolsTest : public QObject {
         t.ticketId = id;
         t.transId = "tr-" + id;
         t.isSync = synced ? 1 : 0;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
     }
     void seedOrder(const QString &id, const QString &ticketId, bool synced = false)
     {
@@ -97,7 +99,7 @@ class UnsyncedToolsTest : public QObject {
         o.ticketId = ticketId;
         o.transId = "tr-" + id;
         o.isSync = synced ? 1 : 0;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
     }
     void seedPayment(const QString &id, bool synced = false)
     {
@@ -105,14 +107,14 @@ class UnsyncedToolsTest : public QObject {
         p.recordId = id;
         p.ticketId = QStringLiteral("T9");
         p.isSync = synced ? 1 : 0;
-        db->paymentRecord->put(p);
+        testBoxes(db).paymentRecord->put(p);
     }
     void seedCustomer(const QString &id, qint64 updateAt = 0)
     {
         CustomerObject c;
         c.customerId = id;
         c.updateAt = updateAt;
-        db->customer->put(c);
+        testBoxes(db).customer->put(c);
     }
 
     // The three records of a kind, all unsynced, and one synced one.
@@ -333,9 +335,9 @@ private Q_SLOTS:
         }
         QCOMPARE(firstSent, button == 0);
         const qint64 stillUnsent = button == 0 ? 0 : 1;
-        QTRY_COMPARE(qint64(kind == "tickets"  ? runTask(db->getUnSyncTickets()).size()
-                            : kind == "orders" ? runTask(db->getUnSyncOrders()).size()
-                                               : runTask(db->getUnSyncPaymentRecords()).size()),
+        QTRY_COMPARE(qint64(kind == "tickets"  ? runTask(db->downloads().getUnSyncTickets()).size()
+                            : kind == "orders" ? runTask(db->downloads().getUnSyncOrders()).size()
+                                               : runTask(db->downloads().getUnSyncPaymentRecords()).size()),
                      stillUnsent);
         QTRY_COMPARE(backend->requestsTo(crashPath).size(), crashReports);
         if (crashReports) QCOMPARE(QString(backend->requestsTo(crashPath).first().json()["message"].get<std::string>().c_str()), QString("dialog failed"));
@@ -417,7 +419,7 @@ private Q_SLOTS:
             seedPayment("P1");
             OrderModifierObject m;
             m.ordermodifierId = "M1";
-            db->orderModifier->put(m);
+            testBoxes(db).orderModifier->put(m);
             seedOrder("O1", "T1");
         }
         for (const char *p : {"customers", "ticket", "paymentrecord", "ordermodifier", "orders"}) backend->serve(FakeBackend::api(p), Json{{"status", true}});
@@ -440,7 +442,7 @@ private Q_SLOTS:
             QStringList order;
             for (const auto &r : backend->requests()) order << r.path.section('/', -1);
             QCOMPARE(order, (QStringList{"customers", "ticket", "paymentrecord", "ordermodifier", "orders"}));
-            QCOMPARE(runTask(db->getUnSyncCustomers()).size(), size_t(0));
+            QCOMPARE(runTask(db->downloads().getUnSyncCustomers()).size(), size_t(0));
         }
     }
 

@@ -1,5 +1,7 @@
 // Up-sync and its scheduler against the fake back-end and a real store.
 #include "data/DatabaseController.h"
+#include "data/DownloadStore.h"
+#include "support/TestBoxes.h"
 #include "data/DataTestSupport.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
@@ -65,52 +67,52 @@ class UpsyncTest : public QObject {
             t.ticketId = "T1";
             t.transId = QString("tr-T1");
             t.isSync = 0;
-            db->tickets->put(t);
+            testBoxes(db).tickets->put(t);
         } else if (kind == "payment_records") {
             PaymentRecordObject p;
             p.recordId = "P1";
-            db->paymentRecord->put(p);
+            testBoxes(db).paymentRecord->put(p);
         } else if (kind == "orders") {
             OrderObject o;
             o.orderId = "O1";
             o.ticketId = "T1";
             o.transId = "tr-O1";
-            db->orders->put(o);
+            testBoxes(db).orders->put(o);
         } else if (kind == "order_modifier") {
             OrderModifierObject m;
             m.ordermodifierId = "M1";
-            db->orderModifier->put(m);
+            testBoxes(db).orderModifier->put(m);
         } else if (kind == "attendance") {
             AttendanceObject a;
             a.attendanceId = "A1";
             a.currentDate = "2024-06-01";
-            db->attendance->put(a);
+            testBoxes(db).attendance->put(a);
         } else if (kind == "drawer") {
             DrawerObject d;
             d.drawerId = "D1";
-            db->drawer->put(d);
+            testBoxes(db).drawer->put(d);
         } else if (kind == "printer") {
             PrinterObject p;
             p.printerId = 5;
-            db->printerObjects->put(p);
+            testBoxes(db).printerObjects->put(p);
         } else if (kind == "customers") {
             CustomerObject c;
             c.customerId = "C1";
-            db->customer->put(c);
+            testBoxes(db).customer->put(c);
         }
     }
 
     // How many records of the kind are still unsent.
     qint64 unsent(const QString &kind)
     {
-        if (kind == "ticket") return runTask(db->getUnSyncTickets()).size();
-        if (kind == "payment_records") return runTask(db->getUnSyncPaymentRecords()).size();
-        if (kind == "orders") return runTask(db->getUnSyncOrders()).size();
-        if (kind == "order_modifier") return runTask(db->getUnSyncOrderModifiers()).size();
-        if (kind == "attendance") return runTask(db->getUnSyncAttendance()).size();
-        if (kind == "drawer") return runTask(db->getUnSyncDrawers()).size();
-        if (kind == "printer") return runTask(db->getUnSyncPrinters()).size();
-        if (kind == "customers") return runTask(db->getUnSyncCustomers()).size();
+        if (kind == "ticket") return runTask(db->downloads().getUnSyncTickets()).size();
+        if (kind == "payment_records") return runTask(db->downloads().getUnSyncPaymentRecords()).size();
+        if (kind == "orders") return runTask(db->downloads().getUnSyncOrders()).size();
+        if (kind == "order_modifier") return runTask(db->downloads().getUnSyncOrderModifiers()).size();
+        if (kind == "attendance") return runTask(db->downloads().getUnSyncAttendance()).size();
+        if (kind == "drawer") return runTask(db->downloads().getUnSyncDrawers()).size();
+        if (kind == "printer") return runTask(db->downloads().getUnSyncPrinters()).size();
+        if (kind == "customers") return runTask(db->downloads().getUnSyncCustomers()).size();
         return -1;
     }
 
@@ -220,16 +222,16 @@ private slots:
     {
         seed("drawer");
         seed("attendance");
-        const auto drawers = runTask(db->getUnSyncDrawers());
-        const auto attendance = runTask(db->getUnSyncAttendance());
+        const auto drawers = runTask(db->downloads().getUnSyncDrawers());
+        const auto attendance = runTask(db->downloads().getUnSyncAttendance());
         auto d = drawers.front();
         d.time = 99;
-        db->drawer->put(d);
+        testBoxes(db).drawer->put(d);
         auto a = attendance.front();
         a.checkInTime = 99;
-        db->attendance->put(a);
-        runTask(db->completeDrawerSync(drawers));
-        runTask(db->completeAttendanceSync(attendance));
+        testBoxes(db).attendance->put(a);
+        runTask(db->downloads().completeDrawerSync(drawers));
+        runTask(db->downloads().completeAttendanceSync(attendance));
         QCOMPARE(unsent("drawer"), qint64(1));
         QCOMPARE(unsent("attendance"), qint64(1));
     }
@@ -249,8 +251,8 @@ private slots:
         seed("printer");
         backend->serve(FakeBackend::api("ticket"), Json{{"status", accept}, {"trans_ids", {"tr-T1"}}});
         backend->serve(FakeBackend::api("printer"), Json{{"status", accept}});
-        runTask(controller->upSyncs().ticketUpSync(runTask(db->getUnSyncTickets())));
-        runTask(controller->upSyncs().printerUpSync(runTask(db->getUnSyncPrinters())));
+        runTask(controller->upSyncs().ticketUpSync(runTask(db->downloads().getUnSyncTickets())));
+        runTask(controller->upSyncs().printerUpSync(runTask(db->downloads().getUnSyncPrinters())));
         QCOMPARE(backend->requestsTo(FakeBackend::api("ticket")).first().json()["data"].size(), size_t(1));
         QCOMPARE(unsent("ticket"), qint64(accept ? 0 : 1));
         QCOMPARE(unsent("printer"), qint64(accept ? 0 : 1));
@@ -330,9 +332,9 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(bool, marked);
-        const qint64 before = db->loggerModel->count();
-        for (int i = 0; i < 620; ++i) db->loggerModel->put(auditRow(i));
-        const qint64 pending = runTask(db->unsyncLogger()).size();
+        const qint64 before = testBoxes(db).loggerModel->count();
+        for (int i = 0; i < 620; ++i) testBoxes(db).loggerModel->put(auditRow(i));
+        const qint64 pending = runTask(db->downloads().unsyncLogger()).size();
         QCOMPARE(pending, qint64(LoggerModel::kUploadBatch));
         const QString path = FakeBackend::api("upsync_loggers");
         if (answer == "ok") backend->serve(path, Json{{"status", true}});
@@ -348,11 +350,11 @@ private slots:
         QTRY_COMPARE(backend->requestsTo(path).size(), 1);
         QCOMPARE(backend->requestsTo(path).first().json()["data"].size(), size_t(LoggerModel::kUploadBatch));
         const qint64 expectedUnsent = marked ? 620 + before - LoggerModel::kUploadBatch : 620 + before;
-        QTRY_COMPARE_WITH_TIMEOUT(qint64(db->loggerModel->query(LoggerModel_::isSync.equals(0)).build().count()), expectedUnsent, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(qint64(testBoxes(db).loggerModel->query(LoggerModel_::isSync.equals(0)).build().count()), expectedUnsent, 20000);
         // The batch is marked in one commit, not in one commit a row (seconds on a busy disk).
         qsizetype auditCommits = 0;
         for (const QList<QVariant> &change : changes)
-            if (change.first().toUInt() == db->loggerModel->entityId()) ++auditCommits;
+            if (change.first().toUInt() == testBoxes(db).loggerModel->entityId()) ++auditCommits;
         QCOMPARE(auditCommits, marked ? 1 : 0);
     }
 

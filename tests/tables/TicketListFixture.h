@@ -3,6 +3,8 @@
 // locator, scripted dialogs and lock screen, a print service that records
 // what it was asked, and the store's refund behind the refund seam.
 #include "data/DataTestSupport.h"
+#include "data/TicketStore.h"
+#include "support/TestBoxes.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
 #include "shell/LockScreenSeam.h"
@@ -67,7 +69,7 @@ struct StoreRefund : TicketRefund {
     {
         amounts << amount;
         auto *db = Get::find<DatabaseController>();
-        co_await db->refundTickets(std::move(ticket), std::move(selection), std::move(lines), "Cash", amount);
+        co_await db->tickets().refundTickets(std::move(ticket), std::move(selection), std::move(lines), "Cash", amount);
         co_await onDone();
     }
 };
@@ -116,7 +118,7 @@ struct TicketListFixture {
         t.payAt = payAt;
         t.ticketType = type;
         t.createAt = createAt;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         return t;
     }
     // A stored line of `count` units at `rate`, with one modifier when `modifier` is set.
@@ -132,7 +134,7 @@ struct TicketListFixture {
         o.refund = refunded;
         o.comboBatchId = combo;
         o.voidItem = voided;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
         if (modifier > 0) {
             OrderModifierObject m;
             m.ordermodifierId = id + "-m";
@@ -140,7 +142,7 @@ struct TicketListFixture {
             m.price = modifier;
             m.modifierCount = 1;
             m.modifierId = 1;
-            db->orderModifier->put(m);
+            testBoxes(db).orderModifier->put(m);
         }
     }
     QStringList messages() const

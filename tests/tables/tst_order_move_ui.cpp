@@ -1,7 +1,9 @@
 #include "app/Kovra.h"
+#include "support/TestBoxes.h"
 #include "app/Route.h"
 #include "catalogue/ProductObject.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "platform/ui/Navigator.h"
@@ -40,7 +42,7 @@ class TestOrderMoveUi : public QObject {
         t.ticketType = "dining";
         t.subtotal = subtotal;
         t.createAt = QDateTime::currentMSecsSinceEpoch() - age;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
     }
     void storeLine(const QString &ticket, const QString &id, qint64 product, double rate, double count)
     {
@@ -50,7 +52,7 @@ class TestOrderMoveUi : public QObject {
         o.productId = product;
         o.tempRate = rate;
         o.productCount = count;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
     }
     template <class W>
     W *find(const QString &name) const { return root->findChild<W *>(name); }
@@ -60,7 +62,7 @@ class TestOrderMoveUi : public QObject {
         QVERIFY2(w, qPrintable(name));
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     }
-    QString lineTicket(const QString &id) { return db->orders->query(OrderObject_::orderId.equals(id)).build().findFirst()->ticketId; }
+    QString lineTicket(const QString &id) { return testBoxes(db).orders->query(OrderObject_::orderId.equals(id)).build().findFirst()->ticketId; }
     bool messageShown() const
     {
         for (const ShowAlertAsk &r : dialogs->askedOf<ShowAlertAsk>())
@@ -74,7 +76,7 @@ class TestOrderMoveUi : public QObject {
         RouteOptions page;
         page.name = QStringLiteral("/ProductScreen");
         ::spawn(nav->push(till, page), "test.till");
-        const TicketsObject current = *db->tickets->query(TicketsObject_::ticketId.equals("S")).build().findFirst();
+        const TicketsObject current = *testBoxes(db).tickets->query(TicketsObject_::ticketId.equals("S")).build().findFirst();
         ::spawn(OrderMoveDialog::open(till, lines, current), "test.move");
         QTRY_VERIFY(find<QWidget>("orderMove"));
     }
@@ -96,7 +98,7 @@ private Q_SLOTS:
             p.id = id;
             p.name = name;
             p.salePrice = price;
-            db->products->put(p);
+            testBoxes(db).products->put(p);
         }
         storeTicket("S", "#12", 15.0, 60'000);
         storeLine("S", "S1", 1, 4.5, 2);
@@ -121,7 +123,7 @@ private Q_SLOTS:
 
     void theCurrentTicketIsNeverOfferedAndNoTargetMovesNothing()
     {
-        const std::vector<OrderModel> rows = db->getTickets("S");
+        const std::vector<OrderModel> rows = db->tickets().getTickets("S");
         openOver(QList<OrderModel>(rows.begin(), rows.end()));
         QTRY_VERIFY(find<QWidget>("selector.T"));
         QVERIFY(find<QWidget>("selector.U"));
@@ -136,7 +138,7 @@ private Q_SLOTS:
     void theMoveClosesTheDialogAndTheTillThenSaysSo()
     {
         Timing::setScale(1);  // the message's own delay
-        const std::vector<OrderModel> rows = db->getTickets("S");
+        const std::vector<OrderModel> rows = db->tickets().getTickets("S");
         // Only the coffee moves.
         openOver({rows.front()});
         QTRY_VERIFY(find<QWidget>("selector.T"));
@@ -157,8 +159,8 @@ private Q_SLOTS:
 
         QCOMPARE(lineTicket("S1"), QString("T"));
         QCOMPARE(lineTicket("S2"), QString("S"));
-        QCOMPARE(db->tickets->query(TicketsObject_::ticketId.equals("S")).build().findFirst()->subtotal, 6.0);
-        QCOMPARE(db->tickets->query(TicketsObject_::ticketId.equals("T")).build().findFirst()->subtotal, 15.0);
+        QCOMPARE(testBoxes(db).tickets->query(TicketsObject_::ticketId.equals("S")).build().findFirst()->subtotal, 6.0);
+        QCOMPARE(testBoxes(db).tickets->query(TicketsObject_::ticketId.equals("T")).build().findFirst()->subtotal, 15.0);
     }
 };
 

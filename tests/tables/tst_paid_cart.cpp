@@ -35,25 +35,25 @@ class TestPaidCart : public QObject {
         t.discount = discount;
         t.surcharge = surcharge;
         t.gratuity = gratuity;
-        f.db->tickets->put(t);
+        testBoxes(f.db).tickets->put(t);
         for (int i = 0; i < lines.size(); ++i) {
             const Line &l = lines[i];
             f.line("T1", "L" + QString::number(i), l.rate, l.count, l.refunded, l.modifier,
                    l.combo ? std::optional<QString>("combo-1") : std::nullopt, l.voided ? 1 : 0);
             if (l.discountPercent > 0) {
-                OrderObject o = *f.db->orders->query(OrderObject_::orderId.equals("L" + QString::number(i))).build().findFirst();
+                OrderObject o = *testBoxes(f.db).orders->query(OrderObject_::orderId.equals("L" + QString::number(i))).build().findFirst();
                 o.rateOfDiscount = l.discountPercent;
-                f.db->orders->put(o);
+                testBoxes(f.db).orders->put(o);
             }
         }
         if (wallet > 0) {
             storePaymentRecord(*f.db, "T1", wallet);
-            PaymentRecordObject r = f.db->paymentRecord->getAll().back();
+            PaymentRecordObject r = testBoxes(f.db).paymentRecord->getAll().back();
             r.name = "Wallet";
-            f.db->paymentRecord->put(r);
+            testBoxes(f.db).paymentRecord->put(r);
         }
         // In the store's line order: the pane's lines are indexed by position.
-        std::vector<OrderModel> stored = f.db->getTickets("T1");
+        std::vector<OrderModel> stored = f.db->tickets().getTickets("T1");
         std::sort(stored.begin(), stored.end(), [](const OrderModel &a, const OrderModel &b) { return *a.id < *b.id; });
         cart.show(storedTicket(*f.db, "T1"), stored);
         runTask(cart.getPaymentRecords());

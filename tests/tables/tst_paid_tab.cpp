@@ -280,7 +280,7 @@ private Q_SLOTS:
         QCOMPARE(asked.queryValue("ticket_id"), invoice);
         QCOMPARE(idsOf(tab.tickets()), listed ? QStringList{invoice} : QStringList{});
         // Stored whatever the period, when it read.
-        QCOMPARE(f.db->tickets->count(), qint64(failure.isEmpty() ? 1 : 0));
+        QCOMPARE(testBoxes(f.db).tickets->count(), qint64(failure.isEmpty() ? 1 : 0));
         // The spinner went by its own handle; "Success" only after a search.
         const DialogAsking &loading = f.dialogs->asked.front();
         QVERIFY(loading.is<LoadingDialogAsk>());

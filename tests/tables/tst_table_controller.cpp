@@ -1,5 +1,8 @@
 #include "data/DataSeams.h"
+#include "support/TestBoxes.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/MenuStore.h"
 #include "data/NewTicket.h"
 #include "sales/OrderModel.h"
 #include "sales/TicketsObject.h"
@@ -46,7 +49,7 @@ class TestTableController : public QObject {
         t.tablesgroupId = floor;
         t.isDelete = isDelete;
         t.totalSeatCount = 4;
-        return db->table->put(t);
+        return testBoxes(db).table->put(t);
     }
     QString addTicket(qint64 tableId, const QString &status = "UNPAID")
     {
@@ -56,7 +59,7 @@ class TestTableController : public QObject {
         t.tableId = tableId;
         t.ticketStatus = status;
         t.ticketType = "dining";
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         return t.ticketId;
     }
     static QStringList names(const TableController &c)
@@ -150,7 +153,7 @@ private Q_SLOTS:
         addTable(2, "B1");
         QMap<qint64, int> delay{{1, firstMs}, {2, secondMs}};
         TableController plan([this, &delay](qint64 floor) -> QCoro::Task<std::vector<TableDataModel>> {
-            auto rows = co_await db->getTableDataModelByGroup(floor);
+            auto rows = co_await db->menu().getTableDataModelByGroup(floor);
             co_await QCoro::sleepFor(std::chrono::milliseconds(delay.value(floor)));
             co_return rows;
         });
@@ -181,7 +184,7 @@ private Q_SLOTS:
         line.menu.id = 1;
         line.tempRate = 4.5;
         line.count = 1;
-        const auto created = runTask(db->createTicket({.createBy = 5,
+        const auto created = runTask(db->tickets().createTicket({.createBy = 5,
             .guest = 2,
             .lines = {line},
             .tableId = a1,
@@ -194,9 +197,9 @@ private Q_SLOTS:
         QTRY_COMPARE(names(*plan), QStringList({"A1:1"}));
         QCOMPARE(plan->tables().first().tickets.first().ticketId, *created.ticketId);
 
-        const auto stored = db->tickets->query(TicketsObject_::ticketId.equals(*created.ticketId)).build().findFirst();
+        const auto stored = testBoxes(db).tickets->query(TicketsObject_::ticketId.equals(*created.ticketId)).build().findFirst();
         QVERIFY(stored);
-        runTask(db->updateTicketStatus(std::nullopt, "PAID", *stored));
+        runTask(db->tickets().updateTicketStatus(std::nullopt, "PAID", *stored));
         QTRY_COMPARE(names(*plan), QStringList({"A1:0"}));
         QVERIFY(changed.count() >= 2);
     }
@@ -211,12 +214,12 @@ private Q_SLOTS:
         int queries = 0;
         auto *plan = new TableController([this, &queries](qint64 floor) -> QCoro::Task<std::vector<TableDataModel>> {
             ++queries;
-            co_return co_await db->getTableDataModelByGroup(floor);
+            co_return co_await db->menu().getTableDataModelByGroup(floor);
         });
         Get::put<TablePlanReload>(plan);
         runTask(plan->loadTableData(1));
         queries = 0;
-        for (int i = 0; i < 20; ++i) runTask(db->updateTicketTicketTypeAndTableIdAndSeatCount(2, i % 2 ? a1 : a2, ticket, "dining"));
+        for (int i = 0; i < 20; ++i) runTask(db->tickets().updateTicketTicketTypeAndTableIdAndSeatCount(2, i % 2 ? a1 : a2, ticket, "dining"));
         // An awaited reload ends after a query that started after it was asked.
         runTask(plan->reloadTables());
         QVERIFY2(queries >= 1 && queries <= 2, qPrintable(QString::number(queries)));
@@ -232,8 +235,8 @@ private Q_SLOTS:
         auto *plan = TableController::registerIn();
         runTask(plan->loadTableData(1));
         QCOMPARE(names(*plan), QStringList({"A1:1"}));
-        const auto stored = db->tickets->query(TicketsObject_::ticketId.equals(ticket)).build().findFirst();
-        runTask(db->updateTicketStatus(std::nullopt, "PAID", *stored));
+        const auto stored = testBoxes(db).tickets->query(TicketsObject_::ticketId.equals(ticket)).build().findFirst();
+        runTask(db->tickets().updateTicketStatus(std::nullopt, "PAID", *stored));
         QTRY_COMPARE(names(*plan), QStringList({"A1:0"}));
     }
 };

@@ -1,4 +1,7 @@
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
+#include "data/MenuStore.h"
+#include "support/TestBoxes.h"
 #include "sales/TicketsObject.h"
 #include "store/TableGroupObject.h"
 #include "store/TableModelObject.h"
@@ -24,7 +27,7 @@ class TestTableDialogs : public QObject {
     {
         TableGroupObject f;
         f.floorname = name;
-        return db->tableGroup->put(f);
+        return testBoxes(db).tableGroup->put(f);
     }
     qint64 addTable(qint64 floor, const QString &name, qint64 seats = 4, bool busy = false)
     {
@@ -32,19 +35,19 @@ class TestTableDialogs : public QObject {
         t.name = name;
         t.tablesgroupId = floor;
         t.totalSeatCount = seats;
-        const qint64 id = db->table->put(t);
+        const qint64 id = testBoxes(db).table->put(t);
         if (busy) {
             TicketsObject ticket;
             ticket.ticketId = "T" + name;
             ticket.tableId = id;
             ticket.ticketStatus = "UNPAID";
-            db->tickets->put(ticket);
+            testBoxes(db).tickets->put(ticket);
         }
         return id;
     }
     TableDataModel entry(qint64 floor, qint64 tableId)
     {
-        for (const TableDataModel &t : runTask(db->getTableDataModelByGroup(floor)))
+        for (const TableDataModel &t : runTask(db->menu().getTableDataModelByGroup(floor)))
             if (t.table.id == tableId) return t;
         return {};
     }
@@ -106,10 +109,10 @@ private Q_SLOTS:
         picker.chooseChip(second);
         QTRY_COMPARE(plan->groupId(), std::optional<qint64>(second));
         QCOMPARE(Pref::getPref("LAST_SELECTED_TABLE"), QString());
-        picker.selectGroup(db->getAllTableGroups().front());
+        picker.selectGroup(db->people().getAllTableGroups().front());
         QTRY_COMPARE(plan->groupId(), std::optional<qint64>(first));
         QCOMPARE(Pref::getPref("LAST_SELECTED_TABLE"), QString::number(first));
-        QCOMPARE(TableFloors::lastSelectedFloor(db->getAllTableGroups())->id, first);
+        QCOMPARE(TableFloors::lastSelectedFloor(db->people().getAllTableGroups())->id, first);
     }
 
     void lastSelectedFloorFallsBackToTheFirst_data()
@@ -128,7 +131,7 @@ private Q_SLOTS:
         const qint64 ids[] = {addFloor("Ground"), addFloor("Terrace")};
         if (stored == "@2") stored = QString::number(ids[1]);
         runTask(Pref::setPref("LAST_SELECTED_TABLE", stored));
-        QCOMPARE(TableFloors::lastSelectedFloor(db->getAllTableGroups())->id, ids[expected]);
+        QCOMPARE(TableFloors::lastSelectedFloor(db->people().getAllTableGroups())->id, ids[expected]);
     }
 
     void anInactiveTableIsNotPicked()

@@ -1,4 +1,5 @@
 #include "data/DatabaseController.h"
+#include "support/TestBoxes.h"
 #include "sales/TicketsObject.h"
 #include "store/TableGroupObject.h"
 #include "store/TableModelObject.h"
@@ -41,7 +42,7 @@ class TestTableDialogsUi : public QObject {
         t.tablesgroupId = floor;
         t.totalSeatCount = seats;
         if (!status.isEmpty()) t.status = status;
-        const qint64 id = db->table->put(t);
+        const qint64 id = testBoxes(db).table->put(t);
         if (busy) {
             TicketsObject ticket;
             ticket.ticketId = "T" + name;
@@ -49,7 +50,7 @@ class TestTableDialogsUi : public QObject {
             ticket.ticketStatus = "UNPAID";
             ticket.guest = 2;
             ticket.subtotal = 12.5;
-            db->tickets->put(ticket);
+            testBoxes(db).tickets->put(ticket);
         }
         return id;
     }
@@ -77,10 +78,10 @@ private Q_SLOTS:
         Get::put(new GlobalStateController());
         TableGroupObject f;
         f.floorname = "Ground";
-        floor = db->tableGroup->put(f);
+        floor = testBoxes(db).tableGroup->put(f);
         TableGroupObject terrace;
         terrace.floorname = "Terrace";
-        db->tableGroup->put(terrace);
+        testBoxes(db).tableGroup->put(terrace);
         nav = std::make_unique<Navigator>();
         nav->resize(1100, 700);
         nav->show();

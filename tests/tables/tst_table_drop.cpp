@@ -1,4 +1,6 @@
 #include "data/DataTestSupport.h"
+#include "data/TicketStore.h"
+#include "support/TestBoxes.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
 #include "sales/TicketsObject.h"
@@ -37,7 +39,7 @@ class TestTableDrop : public QObject {
         TableModelObject t;
         t.name = name;
         if (!status.isNull()) t.status = status;
-        return tableIds[name] = db->table->put(t);
+        return tableIds[name] = testBoxes(db).table->put(t);
     }
     void addTicket(const QString &id, const QString &table, double subtotal, double paid, const QString &line)
     {
@@ -51,26 +53,26 @@ class TestTableDrop : public QObject {
         t.paid = paid;
         t.isSync = 1;
         t.transId = QStringLiteral("old");
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         OrderObject o;
         o.orderId = line;
         o.ticketId = id;
         o.productId = 1;
         o.productCount = 1;
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
     }
     TableDataModel model(const QString &table)
     {
         TableDataModel m;
-        m.table = *db->table->get(tableIds.value(table));
-        for (const TicketsObject &t : db->tickets->getAll())
+        m.table = *testBoxes(db).table->get(tableIds.value(table));
+        for (const TicketsObject &t : testBoxes(db).tickets->getAll())
             if (t.tableId == m.table.id && t.ticketStatus == u"UNPAID") m.tickets << t;
         return m;
     }
     TicketsObject ticketNow(const QString &id) { return storedTicket(*db, id); }
     QString lineTicket(const QString &id)
     {
-        return db->orders->query(OrderObject_::orderId.equals(id)).build().findFirst()->ticketId;
+        return testBoxes(db).orders->query(OrderObject_::orderId.equals(id)).build().findFirst()->ticketId;
     }
     int ticketFrames(const QString &id) const
     {
@@ -184,7 +186,7 @@ private Q_SLOTS:
     void failedMergeSaysSoAndStillReloads()
     {
         TableDataModel onto = model("T2");
-        runTask(db->voidTicket("C", "gone"));  // closed on another screen meanwhile
+        runTask(db->tickets().voidTicket("C", "gone"));  // closed on another screen meanwhile
         reloads->tables = 0;
         dialogs->answer<ConfirmAlertAsk>(true);
         QCOMPARE(int(runTask(TableDrop::drop(model("T1"), onto))), int(Outcome::Failed));
@@ -231,10 +233,10 @@ private Q_SLOTS:
         } else {
             backend.serve(path, Json::parse(reply.toStdString()));
         }
-        TableModelObject t = *db->table->get(tableIds["T1"]);
+        TableModelObject t = *testBoxes(db).table->get(tableIds["T1"]);
         if (status == "-") t.status.reset();
         else t.status = status;
-        db->table->put(t);
+        testBoxes(db).table->put(t);
         TableDataModel m = model("T1");
         m.table.status = t.status;
         dialogs->answer<ConfirmAlertAsk>(answer);
@@ -253,7 +255,7 @@ private Q_SLOTS:
             QVERIFY(loading.is<LoadingDialogAsk>());
             QVERIFY(loading.place.link && loading.place.link->isCloseRequested() && !loading.place.link->isOpen());
         }
-        const TableModelObject now = *db->table->get(tableIds["T1"]);
+        const TableModelObject now = *testBoxes(db).table->get(tableIds["T1"]);
         QCOMPARE(now.status, stores ? std::optional<QString>(sent) : t.status);
         QCOMPARE(reloads->tables, stores ? 1 : 0);
     }

@@ -1,4 +1,5 @@
 #include "app/Kovra.h"
+#include "support/TestBoxes.h"
 #include "app/Route.h"
 #include "data/DatabaseController.h"
 #include "payment/PaymentAsks.h"
@@ -84,7 +85,7 @@ private:
     void count()
     {
         auto *db = Get::find<DatabaseController>();
-        recordsAtRequest.push_back(db ? db->paymentRecord->count() : -1);
+        recordsAtRequest.push_back(db ? testBoxes(db).paymentRecord->count() : -1);
     }
 };
 }  // namespace
@@ -135,7 +136,7 @@ class TestTableMenu : public QObject {
         for (const TableMenuEntry &e : plan->menuEntries()) out << e.key;
         return out;
     }
-    std::vector<PaymentRecordObject> records() const { return db->paymentRecord->getAll(); }
+    std::vector<PaymentRecordObject> records() const { return testBoxes(db).paymentRecord->getAll(); }
 
 private Q_SLOTS:
     void init()

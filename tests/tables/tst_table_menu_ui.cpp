@@ -1,4 +1,5 @@
 #include "app/Kovra.h"
+#include "support/TestBoxes.h"
 #include "app/Route.h"
 #include "app/WidgetDialogHost.h"
 #include "data/DatabaseController.h"
@@ -105,12 +106,12 @@ private Q_SLOTS:
         TableController::registerIn();
         TableGroupObject g;
         g.floorname = "Ground";
-        const qint64 floor = db->tableGroup->put(g);
+        const qint64 floor = testBoxes(db).tableGroup->put(g);
         for (const char *name : {"T1", "T2", "T3"}) {
             TableModelObject t;
             t.name = name;
             t.tablesgroupId = floor;
-            db->table->put(t);
+            testBoxes(db).table->put(t);
         }
         root = std::make_unique<Kovra>();
         root->setRouteTable(Route::route());
@@ -215,12 +216,12 @@ private Q_SLOTS:
         tap("table.menu.CashOut");
         QTRY_VERIFY(find<QWidget>("dlg.paymentStatus"));
         QCOMPARE(find<QLabel>("dlg.paymentStatus.message")->text(), QString("Payment Successful"));
-        QCOMPARE(db->paymentRecord->count(), qint64(0));
+        QCOMPARE(testBoxes(db).paymentRecord->count(), qint64(0));
         QTest::qWait(30);
         shoot(root.get(), "table-cash-out-approved");
         tap("dlg.paymentStatus.ok");
-        QTRY_COMPARE(db->paymentRecord->count(), qint64(1));
-        QCOMPARE(db->paymentRecord->getAll().front().cashOut, std::optional<double>(20));
+        QTRY_COMPARE(testBoxes(db).paymentRecord->count(), qint64(1));
+        QCOMPARE(testBoxes(db).paymentRecord->getAll().front().cashOut, std::optional<double>(20));
     }
 };
 

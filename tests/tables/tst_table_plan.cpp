@@ -1,7 +1,9 @@
 #include "app/Kovra.h"
+#include "support/TestBoxes.h"
 #include "app/Route.h"
 #include "data/DataSeams.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "platform/AppRestart.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
@@ -126,14 +128,14 @@ class TestTablePlan : public QObject {
         TableGroupObject f;
         f.floorname = name;
         f.image_background = background;
-        return db->tableGroup->put(f);
+        return testBoxes(db).tableGroup->put(f);
     }
     qint64 addTable(qint64 floor, const QString &name)
     {
         TableModelObject t;
         t.name = name;
         t.tablesgroupId = floor;
-        return db->table->put(t);
+        return testBoxes(db).table->put(t);
     }
     MissingRoute opened() const { return root->navigator()->lastMissingRoute(); }
     std::unique_ptr<TableScreenController> makePlan()
@@ -311,13 +313,13 @@ private Q_SLOTS:
             TicketsObject t = ticket(id, guest++);
             t.tableId = table.id;
             t.subtotal = subtotal;
-            db->tickets->put(t);
+            testBoxes(db).tickets->put(t);
             tickets << t;
         }
         if (QByteArray(QTest::currentDataTag()).contains("closed meanwhile")) {
-            TicketsObject b = *runTask(db->getTicketById("B"));
+            TicketsObject b = *runTask(db->tickets().getTicketById("B"));
             b.ticketStatus = "PAID";
-            db->tickets->put(b);
+            testBoxes(db).tickets->put(b);
         }
         QList<TicketsObject> tickedTickets;
         for (const QString &id : ticked)
@@ -339,9 +341,9 @@ private Q_SLOTS:
             QCOMPARE(chooser->shown[1], (QPair<QStringList, bool>{ticked, false}));
         }
         QStringList after;
-        for (const char *id : {"A", "B", "C"}) after << runTask(db->getTicketById(id))->ticketStatus.value_or(QString());
+        for (const char *id : {"A", "B", "C"}) after << runTask(db->tickets().getTicketById(id))->ticketStatus.value_or(QString());
         QCOMPARE(after, statuses);
-        if (statuses[2] == "MERGED") QCOMPARE(runTask(db->getTicketById("B"))->subtotal, 25.0);
+        if (statuses[2] == "MERGED") QCOMPARE(runTask(db->tickets().getTicketById("B"))->subtotal, 25.0);
         if (statuses[1] == "PAID") QCOMPARE(dialogs->asked.back().message, QString("Something went wrong please try again"));
         QCOMPARE(opened().arguments.value("ticketId").toString(), openedTicket);
         if (!openedTicket.isEmpty()) {
@@ -377,7 +379,7 @@ private Q_SLOTS:
         {
             auto plan = makePlan();
             runTask(plan->loadData());
-            plan->groupChosen(db->tableGroup->get(terrace));
+            plan->groupChosen(testBoxes(db).tableGroup->get(terrace));
             QCOMPARE(plan->floorLabel(), QString("Terrace"));
             QTRY_COMPARE(Get::find<TableController>()->groupId(), std::optional<qint64>(terrace));
             plan->groupChosen(std::nullopt);  // the chooser dismissed
@@ -392,9 +394,9 @@ private Q_SLOTS:
             QTRY_COMPARE(Get::find<TableController>()->groupId(), std::optional<qint64>(roof));
         }
         QCOMPARE(shownAfterRestart(), terrace);  // the chip is not remembered
-        TableGroupObject gone = *db->tableGroup->get(terrace);
+        TableGroupObject gone = *testBoxes(db).tableGroup->get(terrace);
         gone.isDelete = 1;
-        db->tableGroup->put(gone);
+        testBoxes(db).tableGroup->put(gone);
         QCOMPARE(shownAfterRestart(), ground);
     }
 

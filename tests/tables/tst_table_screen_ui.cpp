@@ -1,4 +1,5 @@
 #include "app/Kovra.h"
+#include "support/TestBoxes.h"
 #include "app/Route.h"
 #include "data/DatabaseController.h"
 #include "platform/Get.h"
@@ -70,7 +71,7 @@ class TestTableScreenUi : public QObject {
         t.name = name;
         t.tablesgroupId = floor;
         t.totalSeatCount = seats;
-        return db->table->put(t);
+        return testBoxes(db).table->put(t);
     }
     void addTicket(qint64 table, const QString &id, qint64 guest, double subtotal)
     {
@@ -82,7 +83,7 @@ class TestTableScreenUi : public QObject {
         t.ticketStatus = "UNPAID";
         t.ticketType = "dining";
         t.createAt = QDateTime::currentMSecsSinceEpoch() - 754'000;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
     }
     void fillStore(bool withBackground)
     {
@@ -91,10 +92,10 @@ class TestTableScreenUi : public QObject {
         TableGroupObject g;
         g.floorname = "Ground";
         if (withBackground) g.image_background = server->baseUrl() + "/floor.png";
-        ground = db->tableGroup->put(g);
+        ground = testBoxes(db).tableGroup->put(g);
         TableGroupObject t;
         t.floorname = "Terrace";
-        terrace = db->tableGroup->put(t);
+        terrace = testBoxes(db).tableGroup->put(t);
         freeTable = addTable(ground, "T1", 4);
         busyTable = addTable(ground, "T2", 2);
         addTable(ground, "T3", 6);

@@ -1,4 +1,5 @@
 #include "data/DatabaseController.h"
+#include "support/TestBoxes.h"
 #include "sales/OrderObject.h"
 #include "sales/TableBookingObject.h"
 #include "sales/TicketsObject.h"
@@ -125,10 +126,10 @@ private Q_SLOTS:
         entry.table.name = "A1";
         entry.table.alerttime = alerttime;
         if (!status.isEmpty()) entry.table.status = status;
-        entry.table.id = db->table->put(entry.table);
+        entry.table.id = testBoxes(db).table->put(entry.table);
         TableModelObject other;
         other.name = "A2";
-        const qint64 otherId = db->table->put(other);
+        const qint64 otherId = testBoxes(db).table->put(other);
         int n = 0;
         for (const Ticket &t : tickets) {
             TicketsObject ticket;
@@ -143,7 +144,7 @@ private Q_SLOTS:
             line.orderId = ticket.ticketId + "-1";
             line.ticketId = ticket.ticketId;
             line.kotPrint = t.unsentLine ? 0 : 1;
-            db->orders->put(line);
+            testBoxes(db).orders->put(line);
             entry.tickets.append(ticket);
         }
         for (const auto &[start, bookingStatus] : bookings) {
@@ -152,12 +153,12 @@ private Q_SLOTS:
             b.reservationDate = "2024-06-01";
             b.reservationFrom = now + start;
             b.reservationStatus = bookingStatus;
-            db->tableBookingObjects->put(b);
+            testBoxes(db).tableBookingObjects->put(b);
             // The same booking on another table colours only that one.
             b.id = 0;
             b.tableId = otherId;
             b.reservationStatus = "ACCEPT";
-            db->tableBookingObjects->put(b);
+            testBoxes(db).tableBookingObjects->put(b);
         }
 
         const FloorFacts facts = TableStates::readFloorFacts(*db, {entry}, now);

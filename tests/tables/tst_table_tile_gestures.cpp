@@ -1,4 +1,5 @@
 #include "data/DatabaseController.h"
+#include "support/TestBoxes.h"
 #include "sales/TicketsObject.h"
 #include "store/TableModelObject.h"
 #include "tables/TableDrop.h"
@@ -177,7 +178,7 @@ private Q_SLOTS:
         TableModelObject t;
         t.name = "T1";
         t.status = "active";
-        t.id = db->table->put(t);
+        t.id = testBoxes(db).table->put(t);
         FakeBackend backend;
         runTask(backend.configureTerminal());
         Navigator nav;
@@ -199,7 +200,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!nav.findChild<QWidget *>("dlg.loadingDialog"));
         QVERIFY(nav.isDialogOpen());
         QCOMPARE(nav.topRoute()->objectName(), QString("dlg.showAlert"));
-        QCOMPARE(db->table->get(t.id)->status, std::optional<QString>("inactive"));
+        QCOMPARE(testBoxes(db).table->get(t.id)->status, std::optional<QString>("inactive"));
     }
 };
 

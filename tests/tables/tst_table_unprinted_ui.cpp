@@ -1,4 +1,5 @@
 #include "platform/Clock.h"
+#include "support/TestBoxes.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "shell/Pref.h"
@@ -47,9 +48,9 @@ private Q_SLOTS:
         f->addKitchenPrinter("Grill;-;K", 1);
         f->addLine("1", 10);
         // Sent a while ago and still not in the kitchen.
-        OrderObject line = *f->db->orders->query(OrderObject_::orderId.equals(QString("1"))).build().findFirst();
+        OrderObject line = *testBoxes(f->db).orders->query(OrderObject_::orderId.equals(QString("1"))).build().findFirst();
         line.updateAt = Clock::nowMs() - 10 * 60'000;
-        f->db->orders->put(line);
+        testBoxes(f->db).orders->put(line);
         auto *state = Get::find<GlobalStateController>();
         runTask(state->CheckForUnprintedTickets());
 

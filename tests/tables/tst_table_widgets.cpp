@@ -1,4 +1,5 @@
 #include "data/DatabaseController.h"
+#include "support/TestBoxes.h"
 #include "sales/CustomerObject.h"
 #include "sales/TicketsObject.h"
 #include "shell/ui/FutureTable.h"
@@ -54,7 +55,7 @@ class TestTableWidgets : public QObject {
         t.tablesgroupId = floor;
         t.totalSeatCount = 4;
         if (!status.isEmpty()) t.status = status;
-        return db->table->put(t);
+        return testBoxes(db).table->put(t);
     }
     void addTicket(qint64 tableId, const QString &id, std::optional<qint64> guests, double subtotal, qint64 ageMs,
         std::optional<qint64> lockedBy = {}, std::optional<qint64> staff = {}, std::optional<QString> customer = {})
@@ -69,7 +70,7 @@ class TestTableWidgets : public QObject {
         ticket.locked_by = lockedBy;
         ticket.createBy = staff;
         ticket.customerId = customer;
-        db->tickets->put(ticket);
+        testBoxes(db).tickets->put(ticket);
     }
     // The floor in a page as the plan shows it.
     TableGrid *showFloor(TableGrid::Inputs inputs, const QSize &size = {1000, 620})
@@ -110,7 +111,7 @@ private Q_SLOTS:
         Clock::setFixedMs(kNow);
         TableGroupObject f;
         f.floorname = "Ground";
-        floor = db->tableGroup->put(f);
+        floor = testBoxes(db).tableGroup->put(f);
         nav = std::make_unique<Navigator>();
         nav->show();
     }
@@ -295,11 +296,11 @@ private Q_SLOTS:
         runTask(state->setTheme(dark));
         StaffObject staff;
         staff.name = "Maria <b>";
-        const qint64 staffId = db->staff->put(staff);
+        const qint64 staffId = testBoxes(db).staff->put(staff);
         CustomerObject customer;
         customer.customerId = "C1";
         customer.name = "Jonathan Longname-Fitzgerald";
-        db->customer->put(customer);
+        testBoxes(db).customer->put(customer);
         const qint64 t1 = addTable("T1");
         const qint64 t2 = addTable("T2");
         const qint64 t3 = addTable("Patio 3");

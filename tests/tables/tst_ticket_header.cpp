@@ -1,4 +1,5 @@
 #include "tables/TicketHeader.h"
+#include "support/TestBoxes.h"
 #include "tables/ui/CartHeader.h"
 
 #include "data/DatabaseController.h"
@@ -59,7 +60,7 @@ class TestTicketHeader : public QObject {
         t.ticketStatus = "PAID";
         t.createAt = QDateTime(QDate(2024, 3, 5), QTime(14, 30)).toMSecsSinceEpoch();
         t.subtotal = 25;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         return t;
     }
     void payment(const QString &ticketId, const QString &recordId, const QString &name, double amount,
@@ -71,7 +72,7 @@ class TestTicketHeader : public QObject {
         p.name = name;
         p.amount = amount;
         p.cashOut = cashOut;
-        db->paymentRecord->put(p);
+        testBoxes(db).paymentRecord->put(p);
     }
     CustomerObject customer(const QString &id, const QString &name, const QString &tel, const QString &email)
     {
@@ -82,7 +83,7 @@ class TestTicketHeader : public QObject {
         c.email = email;
         c.addressLine1 = "1 Quay St";
         c.zipCode = "2000";
-        db->customer->put(c);
+        testBoxes(db).customer->put(c);
         return c;
     }
     static QString textOf(QWidget *w, const QString &name)
@@ -248,20 +249,20 @@ private Q_SLOTS:
         customer("CU9", "Bo", "1", "bo@example.com");
         TicketsObject t = ticket("S1", "takeout");
         t.customerId = "CU9";
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         payment("S1", "PR1", "Cash", 5);
         payment("S1", "PR2", "EFTPOS", 6);
         for (const char *line : {"L1", "L2"}) {
             OrderObject o;
             o.orderId = line;
             o.ticketId = "S1";
-            db->orders->put(o);
+            testBoxes(db).orders->put(o);
         }
         for (const auto &[mod, line] : {std::pair{"M2", "L2"}, {"M1a", "L1"}, {"M1b", "L1"}}) {
             OrderModifierObject m;
             m.ordermodifierId = mod;
             m.orderId = line;
-            db->orderModifier->put(m);
+            testBoxes(db).orderModifier->put(m);
         }
         CartHeader header(t);
         header.findChild<QPushButton *>("cartHeader.share")->click();
@@ -305,12 +306,12 @@ private Q_SLOTS:
         customer("CU5", "Cleo", "0411", "cleo@example.com");
         TicketsObject t = ticket("E1", "takeout");
         t.customerId = "CU5";
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         payment("E1", "PE1", "Cash", 12);
         OrderObject o;
         o.orderId = "EL1";
         o.ticketId = "E1";
-        db->orders->put(o);
+        testBoxes(db).orders->put(o);
         const QString path = FakeBackend::api("email_invoice");
         if (failure < 0)
             backend->serve(path, Json{{"status", true}});
@@ -374,7 +375,7 @@ private Q_SLOTS:
         TableModelObject table;
         table.name = "T7";
         TicketsObject t = ticket("D1", "dining");
-        t.tableId = db->table->put(table);
+        t.tableId = testBoxes(db).table->put(table);
         t.guest = 3;
         t.discount = 10;
         payment("D1", "RD1", "Cash", 20, 10.0);

@@ -1,8 +1,10 @@
 #include "tables/TicketTile.h"
+#include "support/TestBoxes.h"
 #include "tables/ui/Selector.h"
 #include "tables/ui/SelectorScreen.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "data/DatabaseHelper.h"
 #include "sales/TicketsObject.h"
 #include "shell/SnackBarAsk.h"
@@ -57,12 +59,12 @@ class TestTicketTiles : public QObject {
         t.createAt = kNow;
         t.shortId = "#" + id;
         t.subtotal = 12.5;
-        db->tickets->put(t);
+        testBoxes(db).tickets->put(t);
         return t;
     }
     TicketsObject stored(const QString &id)
     {
-        auto t = runTask(db->getTicketById(id));
+        auto t = runTask(db->tickets().getTicketById(id));
         return t ? *t : TicketsObject{};
     }
     // Press, hold past the long press, lift: the menu opens at the finger.
@@ -151,7 +153,7 @@ private Q_SLOTS:
         QFETCH(QString, mark);
         TableModelObject table;
         table.name = "T4";
-        const qint64 tableId = db->table->put(table);
+        const qint64 tableId = testBoxes(db).table->put(table);
         TicketsObject t = ticket("A1", type, withTable ? std::optional<qint64>(tableId) : std::nullopt, status);
         t.co_ref_note = "<b>no onion</b>";
         t.order_state = "ready";
@@ -222,7 +224,7 @@ private Q_SLOTS:
         QFETCH(QString, state);
         QFETCH(int, backendCalls);
         TicketsObject t = ticket("K1", "PICKUP");
-        db->changeTicketStatus("K1", choice == "Ready" ? "completed" : "ready");
+        db->tickets().changeTicketStatus("K1", choice == "Ready" ? "completed" : "ready");
         backend->serve(FakeBackend::api("outfor"), Json{{"status", true}});
         int events = 0;
         QObject context;
@@ -255,7 +257,7 @@ private Q_SLOTS:
     void closedMenuChangesNothing()
     {
         ticket("N1", "PICKUP");
-        db->changeTicketStatus("N1", "completed");
+        db->tickets().changeTicketStatus("N1", "completed");
         const TicketsObject before = stored("N1");
         int events = 0;
         QObject context;

@@ -1,4 +1,5 @@
 #include "TicketListFixture.h"
+#include "support/TestBoxes.h"
 #include "tables/OrdersScreenController.h"
 #include "tables/TicketListTexts.h"
 #include "tables/UnpaidTabController.h"
@@ -169,7 +170,7 @@ private Q_SLOTS:
         QCOMPARE(seen, (QJsonObject{{"ticketId", "B"}, {"nested", false}}));
         TicketsObject paid = storedTicket(*f.db, "B");
         paid.ticketStatus = "PAID";
-        f.db->tickets->put(paid);
+        testBoxes(f.db).tickets->put(paid);
         routes->nav.pop();
         runTask(std::move(paying));
         QCOMPARE(idsOf(tab.tickets()), QStringList{"A"});
@@ -181,7 +182,7 @@ private Q_SLOTS:
         f.ticket("A", "UNPAID", 0, 1, "dining", 1);
         TicketsObject b = f.ticket("B", "UNPAID", 0, 2, "bar", 2);
         b.tableId = 12;
-        f.db->tickets->put(b);
+        testBoxes(f.db).tickets->put(b);
         QJsonObject seen;
         registerPage(TicketListRoutes::till, &seen);
         UnpaidTabController tab(OrdersScreenKind::Unpaid, "ALL");

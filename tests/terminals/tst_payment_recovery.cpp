@@ -4,6 +4,8 @@
 // asks only for the stored reference, books an approval once and closes the
 // record only on a definite answer; so does the payment screen's recheck.
 #include "payment/CardTender.h"
+#include "data/TicketStore.h"
+#include "support/TestBoxes.h"
 #include "payment/PaymentFixture.h"
 #include "shell/PaymentAlertAsks.h"
 #include "shell/Pref.h"
@@ -204,7 +206,7 @@ private Q_SLOTS:
         if (paidBefore > 0) {
             TicketsObject t = f.ticketNow("T1");
             t.paid = paidBefore;
-            f.db->tickets->put(t);
+            testBoxes(f.db).tickets->put(t);
         }
         writeRecord(paying, paidBefore + paying, balance);
         terminal->setOutcome(kRef, repliesOf("00"));
@@ -324,7 +326,7 @@ private Q_SLOTS:
     {
         // The approval was stored; the terminal stopped before the record closed.
         writeRecord(30, 30, 0);
-        runTask(f.db->updateFailedTicketPayment("T1", "PAID", 30, 30));
+        runTask(f.db->tickets().updateFailedTicketPayment("T1", "PAID", 30, 30));
         restart();
         terminal->setOutcome(kRef, repliesOf("00"));
         recover();

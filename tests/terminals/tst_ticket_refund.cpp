@@ -3,6 +3,7 @@
 // writes, which refunds are refused before any dialog, when the drawer opens,
 // and the card refund's outcomes, a lost answer included.
 #include "print/BillFixture.h"
+#include "support/TestBoxes.h"
 #include "platform/Money.h"
 #include "sales/PaymentTypeObject.h"
 #include "shell/AlertBoxAsks.h"
@@ -67,14 +68,14 @@ class TestTicketRefund : public QObject {
         t.ticketStatus = "PAID";
         t.subtotal = paid;
         t.paid = paid;
-        f->db->tickets->put(t);
+        testBoxes(f->db).tickets->put(t);
         f->put(f->addLine("T1", "T1-1", 1, 1, paid));
         return t;
     }
-    TicketsObject stored() const { return *f->db->tickets->query(TicketsObject_::ticketId.equals(QString("T1"))).build().findFirst(); }
+    TicketsObject stored() const { return *testBoxes(f->db).tickets->query(TicketsObject_::ticketId.equals(QString("T1"))).build().findFirst(); }
     std::vector<PaymentRecordObject> refunds() const
     {
-        return f->db->paymentRecord->query(PaymentRecordObject_::ticketId.equals(QString("T1"))).build().find();
+        return testBoxes(f->db).paymentRecord->query(PaymentRecordObject_::ticketId.equals(QString("T1"))).build().find();
     }
     void refund(const TicketsObject &ticket, double amount)
     {
@@ -101,7 +102,7 @@ private Q_SLOTS:
         PaymentTypeObject cash;
         cash.name = "CASH";
         cash.isPos = 1;
-        f->db->paymentTypes->put(cash);
+        testBoxes(f->db).paymentTypes->put(cash);
         done = 0;
     }
     void cleanup()
@@ -203,7 +204,7 @@ private Q_SLOTS:
         if (drawer) QVERIFY(printer->waitForClosed(1));
         else QTest::qWait(50);
         QCOMPARE(pulses(*printer), drawer);
-        QCOMPARE(f->db->drawer->count(), 0);  // the refund's drawer keeps no log
+        QCOMPARE(testBoxes(f->db).drawer->count(), 0);  // the refund's drawer keeps no log
         if (!message.isEmpty()) QCOMPARE(messages(*f->dialogs).last(), message);
         QVERIFY(service->receivedOf("Refund").isEmpty());
     }

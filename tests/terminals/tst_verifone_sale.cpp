@@ -1,6 +1,7 @@
 // Card sales and status rechecks against a fake Verifone-type terminal on
 // loopback, with the periods scaled down (one case runs them in real time).
 #include "terminals/PaymentStatusText.h"
+#include "support/TestBoxes.h"
 #include "terminals/PaymentUtil.h"
 #include "terminals/VerifoneExchange.h"
 
@@ -228,7 +229,7 @@ private Q_SLOTS:
     void receiptWithoutAPrinter()
     {
         // The receipt printer goes; a label printer does not stand in.
-        f->db->printerBox->removeAll();
+        testBoxes(f->db).printerBox->removeAll();
         BillFixture::setBool("smart_pay_receipt", true);
         terminal->setOutcome(kRef, {Reply::print(kReceipt), Reply::silence(), Reply::code("00")});
         terminals::PaymentUtil util;

@@ -2,6 +2,7 @@
 // record in store order, an absent response code as an empty cell; and its
 // screenshots.
 #include "data/DatabaseController.h"
+#include "support/TestBoxes.h"
 #include "platform/Get.h"
 #include "platform/ui/Navigator.h"
 #include "sales/windcaveDataStore.h"
@@ -82,7 +83,7 @@ private Q_SLOTS:
         for (int i = 0; i < codes.size(); ++i) {
             const std::optional<QString> code = codes[i] == kNoCode ? std::nullopt : std::optional<QString>(codes[i]);
             windcaveDataStore r = record("type" + QString::number(i), code);
-            db->_windcaveDataStore->put(r);
+            testBoxes(db)._windcaveDataStore->put(r);
             ids << r.id;
         }
         WindcaveListing *page = openPage();
@@ -102,7 +103,7 @@ private Q_SLOTS:
     {
         WindcaveListing *page = openPage();
         QCOMPARE(page->controller()->rows().size(), 0);
-        db->_windcaveDataStore->put(record("later", QString("00")));
+        testBoxes(db)._windcaveDataStore->put(record("later", QString("00")));
         page->hide();
         page->show();
         QCOMPARE(page->controller()->rows().size(), 1);
@@ -113,8 +114,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, dark);
         window->setDark(dark);
-        db->_windcaveDataStore->put(record("PURCHASE", QString("00")));
-        db->_windcaveDataStore->put(record("STATUS", std::nullopt,
+        testBoxes(db)._windcaveDataStore->put(record("PURCHASE", QString("00")));
+        testBoxes(db)._windcaveDataStore->put(record("STATUS", std::nullopt,
             "<Scr><Complete>1</Complete><TxnStatusId>8</TxnStatusId><Result><RT>APPROVED</RT><AP>1</AP></Result></Scr>"));
         openPage();
         window->shoot(QString("windcaveListing-%1").arg(dark ? "dark" : "light"));

@@ -3,6 +3,7 @@
 // statuses (approval, surcharge, receipts, buttons while polling), what it
 // does when an answer is lost or unreadable, and what its exchange log keeps.
 #include "payment/CardTender.h"
+#include "support/TestBoxes.h"
 #include "payment/PaymentFixture.h"
 #include "shell/DialogLink.h"
 #include "shell/Pref.h"
@@ -176,7 +177,7 @@ private slots:
         f.storeTicket("T-1", 2);
         TicketsObject t = f.ticketNow("T-1");
         t.subtotal = subtotal;
-        f.db->tickets->put(t);
+        testBoxes(f.db).tickets->put(t);
         service->setStatuses(kRef, {reply});
         const std::optional<PaymentReturn> result = sale(50);
         QVERIFY(result);

@@ -2,6 +2,7 @@
 // A cart, its catalogue and the tile figures on a real temporary store, with
 // helpers that store categories and sub-categories.
 #include "../cart/CartTestSupport.h"
+#include "support/TestBoxes.h"
 #include "catalogue/CategoryObject.h"
 #include "catalogue/SubCategoryObject.h"
 #include "state/GlobalStateController.h"
@@ -37,7 +38,7 @@ struct CatalogueWorld : CartWorld {
         c.catName = name;
         c.position = position;
         if (!open) c.availabilitys = kNeverOpen;
-        gw->categoryBox->put(c);
+        testBoxes(gw).categoryBox->put(c);
         return c;
     }
     SubCategoryObject subCategory(qint64 subId, qint64 categoryId, const QString &name, qint64 position)
@@ -47,7 +48,7 @@ struct CatalogueWorld : CartWorld {
         s.categoryId = categoryId;
         s.subName = name;
         s.position = position;
-        gw->subCategory->put(s);
+        testBoxes(gw).subCategory->put(s);
         return s;
     }
     // A product of the category (and sub-category), at its position.
@@ -57,7 +58,7 @@ struct CatalogueWorld : CartWorld {
         ProductObject p = catalogue->product(id, price, {}, categoryId);
         p.subcategoryId = subId;
         p.position = position;
-        gw->products->put(p);
+        testBoxes(gw).products->put(p);
         return p;
     }
 

@@ -3,6 +3,7 @@
 // terminal has, every push with its arguments, and scripted answers for the
 // table, move, order-type and sync dialogs.
 #include "TillTestSupport.h"
+#include "data/MenuStore.h"
 #include "support/AskedTexts.h"
 #include "till/TillSeams.h"
 
@@ -84,5 +85,5 @@ inline std::unique_ptr<ProductScreenState> tillOn(TillWorld &w, std::shared_ptr<
 
 inline CartController::Line addProduct(TillWorld &w, ProductScreenState &t, qint64 productId)
 {
-    return runTask(t.cart().addToUnorderedList(*w.db->getFoodById(productId)));
+    return runTask(t.cart().addToUnorderedList(*w.db->menu().getFoodById(productId)));
 }

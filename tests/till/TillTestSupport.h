@@ -4,8 +4,10 @@
 // till's navigation recorded beside them in one log, so a test sees whether
 // the print came after the till closed.
 #include "catalogue/CategoryObject.h"
+#include "support/TestBoxes.h"
 #include "catalogue/SubCategoryObject.h"
 #include "data/DatabaseController.h"
+#include "data/DownloadStore.h"
 #include "platform/Get.h"
 #include "platform/Timing.h"
 #include "shell/Pref.h"
@@ -58,7 +60,7 @@ struct TillWorld {
         c.catName = QStringLiteral("Category %1").arg(catId);
         c.position = position;
         c.availabilitys = availability;
-        runTask(db->insertCategory({c}));
+        runTask(db->downloads().insertCategory({c}));
     }
     void subCategory(qint64 subId, qint64 catId, qint64 position)
     {
@@ -66,7 +68,7 @@ struct TillWorld {
         s.subId = subId;
         s.categoryId = catId;
         s.position = position;
-        runTask(db->insertSubCategory({s}));
+        runTask(db->downloads().insertSubCategory({s}));
     }
 
     // A till as the screen makes it, its first load done.
@@ -97,6 +99,6 @@ struct TillWorld {
         a.type = type;
         return a;
     }
-    std::vector<TicketsObject> tickets() const { return db->tickets->getAll(); }
-    std::vector<OrderObject> orders() const { return db->orders->getAll(); }
+    std::vector<TicketsObject> tickets() const { return testBoxes(db).tickets->getAll(); }
+    std::vector<OrderObject> orders() const { return testBoxes(db).orders->getAll(); }
 };

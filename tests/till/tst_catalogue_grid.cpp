@@ -3,6 +3,8 @@
 // how a tile looks, the cart panel's rows, and the grid and panel offscreen,
 // tapped by name.
 #include "CatalogueTestSupport.h"
+#include "data/MenuStore.h"
+#include "support/TestBoxes.h"
 
 #include "cart/ui/OrderList.h"
 #include "platform/ui/TouchButton.h"
@@ -165,14 +167,14 @@ private Q_SLOTS:
         QFETCH(QList<qint64>, products);
         menu();
         w->open();
-        runTask(w->till->categoryClicked(*w->gw->getCategoryByCategoryId(2)));
+        runTask(w->till->categoryClicked(*w->gw->menu().getCategoryByCategoryId(2)));
         runTask(Pref::setPrefBool(QStringLiteral("HIDE_SUBCATEGORY_ALL"), hideAll));
         const qint64 id = step.section(' ', 1).toLongLong();
         if (step.startsWith("category")) {
-            runTask(w->till->categoryClicked(*w->gw->getCategoryByCategoryId(id)));
+            runTask(w->till->categoryClicked(*w->gw->menu().getCategoryByCategoryId(id)));
         } else {
-            runTask(w->till->categoryClicked(*w->gw->getCategoryByCategoryId(1)));
-            runTask(w->till->subcategoryClicked(*w->gw->getSubCategoryById(102)));
+            runTask(w->till->categoryClicked(*w->gw->menu().getCategoryByCategoryId(1)));
+            runTask(w->till->subcategoryClicked(*w->gw->menu().getSubCategoryById(102)));
             if (step == "all") runTask(w->till->allSubcategoryClicked());
         }
         QCOMPARE(w->till->selectedSubCategoryId, selectedSub);
@@ -186,7 +188,7 @@ private Q_SLOTS:
         Line l = line(11, 1, 9.5);
         w->cart().unorderedList.append(l);
         w->cart().selectedOrder = l;
-        runTask(w->till->categoryClicked(*w->gw->getCategoryByCategoryId(2)));
+        runTask(w->till->categoryClicked(*w->gw->menu().getCategoryByCategoryId(2)));
         QCOMPARE(w->cart().selectedOrder, l);
     }
 
@@ -221,8 +223,8 @@ private Q_SLOTS:
         menu();
         w->open();
         CartController &cart = w->cart();
-        runTask(cart.addToUnorderedList(*w->gw->getFoodById(11)));
-        runTask(cart.addToUnorderedList(*w->gw->getFoodById(11)));
+        runTask(cart.addToUnorderedList(*w->gw->menu().getFoodById(11)));
+        runTask(cart.addToUnorderedList(*w->gw->menu().getFoodById(11)));
         QTest::qWait(5);
         QCOMPARE(w->figures->badge(11), QStringLiteral("x 2.0"));
         QCOMPARE(w->figures->badge(12), QString());
@@ -503,9 +505,9 @@ private Q_SLOTS:
     void unavailableTile()
     {
         menu();
-        ProductObject closed = *w->gw->getFoodById(13);
+        ProductObject closed = *w->gw->menu().getFoodById(13);
         closed.availabilitys = kNeverOpen;
-        w->gw->products->put(closed);
+        testBoxes(w->gw).products->put(closed);
         w->open();
         show(false);
         pressTile("grid.tile.13");
@@ -544,10 +546,10 @@ private Q_SLOTS:
         w->category(1, "Burgers", 1);
         ProductObject burger = w->product(11, 9.5, 1, std::nullopt, 1);
         burger.photo = QStringLiteral("http://127.0.0.1:%1/burger.png").arg(port);
-        w->gw->products->put(burger);
+        testBoxes(w->gw).products->put(burger);
         ProductObject missing = w->product(12, 8, 1, std::nullopt, 2);
         missing.photo = QStringLiteral("http://127.0.0.1:%1/missing.png").arg(port);
-        w->gw->products->put(missing);
+        testBoxes(w->gw).products->put(missing);
         runTask(Pref::setPrefBool("SHOW_IMAGES", showImages));
         w->open();
         show(false);
@@ -741,16 +743,16 @@ private Q_SLOTS:
         menu();
         w->catalogue->size(500, 14, "Regular", 4.5);
         ProductObject sized = w->product(14, 0, 1, std::nullopt, 4);
-        ProductObject red = *w->gw->getFoodById(13);
+        ProductObject red = *w->gw->menu().getFoodById(13);
         red.color = QStringLiteral("#E53935");
         red.name = QStringLiteral("Double bacon cheese burger with extra pickles and a long name");
-        w->gw->products->put(red);
-        ProductObject grey = *w->gw->getFoodById(12);
+        testBoxes(w->gw).products->put(red);
+        ProductObject grey = *w->gw->menu().getFoodById(12);
         grey.color = QStringLiteral("#303030");
-        w->gw->products->put(grey);
-        ProductObject closed = *w->gw->getFoodById(11);
+        testBoxes(w->gw).products->put(grey);
+        ProductObject closed = *w->gw->menu().getFoodById(11);
         closed.availabilitys = kNeverOpen;
-        w->gw->products->put(closed);
+        testBoxes(w->gw).products->put(closed);
         for (int i = 40; i < 52; ++i) w->product(i, 1.25 * i, 1, std::nullopt, 10 + i);
         w->open();
         show(portrait);

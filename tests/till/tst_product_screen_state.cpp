@@ -2,6 +2,8 @@
 // the first tap to the kitchen print, double taps, storing by order type,
 // leaving the till, the pager, the hand-held lock, the loads and key input.
 #include "TillTestSupport.h"
+#include "data/MenuStore.h"
+#include "support/TestBoxes.h"
 
 #include "cart/CartAsks.h"
 #include "cart/LineEditorController.h"
@@ -83,7 +85,7 @@ class TestProductScreenState : public QObject {
     ModifiersObject cheese;
     CartController::Line add(ProductScreenState &t, qint64 productId)
     {
-        return runTask(t.cart().addToUnorderedList(*w->db->getFoodById(productId)));
+        return runTask(t.cart().addToUnorderedList(*w->db->menu().getFoodById(productId)));
     }
     // A dining ticket for table 3 with product 1 on it, sent from a till that has closed.
     QString storedTicket()
@@ -140,7 +142,7 @@ private Q_SLOTS:
             QCOMPARE(o.ticketId, ticket.ticketId);
             QCOMPARE(o.batch, orders.front().batch);
         }
-        const auto modifiers = w->db->orderModifier->getAll();
+        const auto modifiers = testBoxes(w->db).orderModifier->getAll();
         QCOMPARE(int(modifiers.size()), 1);
         // The till closed first, then the kitchen print was asked for that ticket.
         QCOMPARE(w->log, QStringList{"close 0"});
@@ -376,7 +378,7 @@ private Q_SLOTS:
         if (printed)
             for (OrderObject o : w->orders()) {
                 o.kotPrint = 1;
-                w->db->orders->put(o);
+                testBoxes(w->db).orders->put(o);
             }
         auto t = w->till(TillWorld::dining(3, 2, id));
         w->dialogs->asked.clear();
@@ -641,7 +643,7 @@ private Q_SLOTS:
         const QString id = storedTicket();
         TicketsObject ticket = w->tickets().front();
         ticket.customerId = "C1";
-        w->db->tickets->put(ticket);
+        testBoxes(w->db).tickets->put(ticket);
         auto t = w->till(TillWorld::dining(3, 2, id));
         runTask(t->loadData(false));
         QCOMPARE(t->cart().customerPurchaseMap.toText(), QString("{\"1\":2}"));
@@ -699,7 +701,7 @@ private Q_SLOTS:
         QFETCH(int, lines);
         menu();
         auto t = w->till(TillWorld::ofType("retail"));
-        if (answer.isValid()) w->dialogs->answer<ProductSearchAsk>(*w->db->getFoodById(1));
+        if (answer.isValid()) w->dialogs->answer<ProductSearchAsk>(*w->db->menu().getFoodById(1));
         else w->dialogs->dismiss<ProductSearchAsk>();
         t->keyTyped("9");
         runTask(t->keyReturn());

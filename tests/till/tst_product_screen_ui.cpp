@@ -2,6 +2,8 @@
 // bar, the back guard, and the keys a scanner types reaching the state only
 // while the till is the top page.
 #include "TillScreenTestSupport.h"
+#include "data/MenuStore.h"
+#include "support/TestBoxes.h"
 #include "TillTestSupport.h"
 
 #include "cart/CartAsks.h"
@@ -99,7 +101,7 @@ private Q_SLOTS:
         QCOMPARE(tickets.front().tableId, std::optional<qint64>(3));
         QCOMPARE(tickets.front().subtotal, 22.0);
         QCOMPARE(int(w->orders().size()), 3);
-        QCOMPARE(int(w->db->orderModifier->getAll().size()), 1);
+        QCOMPARE(int(testBoxes(w->db).orderModifier->getAll().size()), 1);
         QTRY_COMPARE(w->prints->kitchen, QStringList{tickets.front().ticketId});
 
         // The stored ticket reopened shows its lines as submitted.
@@ -181,7 +183,7 @@ private Q_SLOTS:
         club.enabled = true;
         club.is_delete = false;
         club.name = "Coffee Club";
-        w->db->customerPromotionBox->put(club);
+        testBoxes(w->db).customerPromotionBox->put(club);
         CustomerObject customer = w->catalogue->customer("C1", std::nullopt);
         customer.name = "Ana";
         customer.tel = "021 555";
@@ -245,7 +247,7 @@ private Q_SLOTS:
         QVERIFY(till);
         QPointer<ProductScreen> page(till);
         if (editing) {
-            auto line = runTask(till->state()->cart().addNewOrder(*w->db->getFoodById(1)));
+            auto line = runTask(till->state()->cart().addNewOrder(*w->db->menu().getFoodById(1)));
             till->state()->cart().selectedOrder = line;
             w->dialogs->answer<ConfirmAlertAsk>(false);  // "Cancel": leave without the line
         }

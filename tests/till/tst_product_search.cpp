@@ -2,6 +2,7 @@
 // taps offscreen; the answers are read as the till gets them. The model's
 // own test feeds it answers out of order.
 #include "../cart/DialogTestSupport.h"
+#include "support/TestBoxes.h"
 #include "catalogue/CategoryObject.h"
 #include "shell/UiSeams.h"
 #include "till/ProductSearchModel.h"
@@ -56,7 +57,7 @@ class TestProductSearch : public QObject {
         p.categoryId = category;
         p.shortName = shortName;
         p.isDelete = isDelete;
-        return f->db->products->put(p);
+        return testBoxes(f->db).products->put(p);
     }
     QStringList rowNames() const
     {
@@ -84,7 +85,7 @@ private Q_SLOTS:
         CategoryObject coffee;
         coffee.catId = 1;
         coffee.catName = "Coffee & <i>more</i>";
-        f->db->categoryBox->put(coffee);
+        testBoxes(f->db).categoryBox->put(coffee);
         addProduct("espresso", "1001", 12.5);
         addProduct("Flat White", "2001", 12, 1, QString("FW"));
         addProduct("Latte", "2002", 4.5);
@@ -316,7 +317,7 @@ private Q_SLOTS:
         CategoryObject coffee;
         coffee.catId = 1;
         coffee.catName = "Coffee";
-        f->db->categoryBox->put(coffee);
+        testBoxes(f->db).categoryBox->put(coffee);
         for (const auto &[name, code, price] : std::vector<std::tuple<QString, QString, double>>{
                  {"Flat White", "2001", 4.5}, {"Latte", "2002", 4.8}, {"Chai latte with oat milk", "2003", 5}})
             addProduct(name, code, price);

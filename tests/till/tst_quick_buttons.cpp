@@ -2,6 +2,7 @@
 // catalogue: which entries of "dynamic_buttons" become buttons, what a tap
 // on one does to the till, and how a colour text reads.
 #include "CatalogueTestSupport.h"
+#include "support/TestBoxes.h"
 
 #include "shell/ui/CustomButtons.h"
 #include "shell/ui/Page.h"
@@ -24,7 +25,7 @@ class TestQuickButtons : public QObject {
         w->product(12, 8.0, 1);
         ProductObject closed = w->product(21, 3.0, 2);
         closed.availabilitys = kNeverOpen;
-        w->gw->products->put(closed);
+        testBoxes(w->gw).products->put(closed);
     }
 
 private Q_SLOTS:

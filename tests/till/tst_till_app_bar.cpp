@@ -2,6 +2,7 @@
 // controls show for each flavour, setting and cart, the side menu's keys
 // behind their PIN gates, and the bar's own small actions.
 #include "TillScreensRecorder.h"
+#include "data/MenuStore.h"
 
 #include "events/EventController.h"
 #include "platform/Clock.h"
@@ -408,7 +409,7 @@ private Q_SLOTS:
     void searchAndItsLongPress()
     {
         auto t = till(TillWorld::dining(3, 2));
-        w->dialogs->answer<SearchProductAsk>(*w->db->getFoodById(1));
+        w->dialogs->answer<SearchProductAsk>(*w->db->menu().getFoodById(1));
         runTask(t->barTapped(keys::search));
         QCOMPARE(t->cart().unorderedList.size(), 1);
         // Closed without a product: nothing added.

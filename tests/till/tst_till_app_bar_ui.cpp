@@ -1,6 +1,7 @@
 // The till's app bar, menus and order-type dialog on screen, offscreen, by
 // object name: what a cashier sees and taps in each orientation and theme.
 #include "TillScreenTestSupport.h"
+#include "data/MenuStore.h"
 #include "TillTestSupport.h"
 
 #include "cart/CartAsks.h"
@@ -75,7 +76,7 @@ private Q_SLOTS:
         for (const char *key : {"dateOfBirth", "scale", "note", "changeTable", "receipt", "customer", "search"})
             QVERIFY2(visible("till.bar." + QString(key)), qPrintable(key));
         QVERIFY(!visible("till.bar.clearCart"));
-        runTask(till->state()->cart().addToUnorderedList(*w->db->getFoodById(1)));
+        runTask(till->state()->cart().addToUnorderedList(*w->db->menu().getFoodById(1)));
         QTRY_VERIFY(visible("till.bar.clearCart"));
         // Right-aligned: the last control ends at the bar's right.
         QWidget *search = visible("till.bar.search");

@@ -3,6 +3,9 @@
 // Verifone-type terminal on loopback, with the in-flight record each
 // outcome leaves.
 #include "TillTestSupport.h"
+#include "data/TicketStore.h"
+#include "data/MenuStore.h"
+#include "support/TestBoxes.h"
 
 #include "payment/CardTender.h"
 #include "payment/PaymentAsks.h"
@@ -61,7 +64,7 @@ class TestTillPayment : public QObject {
     {
         w->catalogue->product(1, price);
         auto t = w->till(TillWorld::dining(3, 2));
-        runTask(t->cart().addToUnorderedList(*w->db->getFoodById(1)));
+        runTask(t->cart().addToUnorderedList(*w->db->menu().getFoodById(1)));
         runTask(t->sendTo());
         w->log.clear();
         w->prints->kitchen.clear();
@@ -74,7 +77,7 @@ class TestTillPayment : public QObject {
         QObject::connect(t.get(), &ProductScreenState::leave, [this](const PaymentNavigation &n) { left.push_back(n); });
         return t;
     }
-    TicketsObject ticket(const QString &id) const { return *runTask(w->db->getTicketById(id)); }
+    TicketsObject ticket(const QString &id) const { return *runTask(w->db->tickets().getTicketById(id)); }
     // "PAYMENT_TYPE" "EFTPOS" on the fake terminal, through the terminal's own client.
     void useTerminal(const FakeCardTerminal &terminal)
     {
@@ -83,7 +86,7 @@ class TestTillPayment : public QObject {
         w->set("IP", FakeCardTerminal::host());
         w->set("PORT", QString::number(terminal.port()));
     }
-    std::vector<PaymentRecordObject> records() const { return w->db->paymentRecord->getAll(); }
+    std::vector<PaymentRecordObject> records() const { return testBoxes(w->db).paymentRecord->getAll(); }
 
 private Q_SLOTS:
     void init()
@@ -145,9 +148,9 @@ private Q_SLOTS:
         QFETCH(QStringList, alerts);
         const QString id = storedTicket(price);
         if (paidBefore > 0)
-            (void)runTask(w->db->updateTicketPayment(
+            (void)runTask(w->db->tickets().updateTicketPayment(
                 {.tenderName = "Cash", .ticketId = id, .status = "UNPAID", .amount = paidBefore, .subtotal = price}));
-        if (surcharge > 0) (void)runTask(w->db->updateTicketParams(std::nullopt, id, 0, 0, surcharge));
+        if (surcharge > 0) (void)runTask(w->db->tickets().updateTicketParams(std::nullopt, id, 0, 0, surcharge));
         const int before = int(records().size());
         auto t = reopen(id);
         if (cash < 0) {
@@ -179,7 +182,7 @@ private Q_SLOTS:
             opened << id;
             co_return;
         };
-        runTask(t->cart().addToUnorderedList(*w->db->getFoodById(1)));
+        runTask(t->cart().addToUnorderedList(*w->db->menu().getFoodById(1)));
         runTask(t->clickToPay());
         QCOMPARE(w->tickets().size(), size_t(1));
         const QString id = w->tickets().front().ticketId;
@@ -192,7 +195,7 @@ private Q_SLOTS:
         // Already "HOLD": not written again.
         const auto holds = [&] {
             int n = 0;
-            for (const LoggerModel &row : w->db->loggerModel->getAll())
+            for (const LoggerModel &row : testBoxes(w->db).loggerModel->getAll())
                 if (row.metaData && row.metaData->contains("updateTicketStatus")) ++n;
             return n;
         };

@@ -3,6 +3,9 @@
 // balance dialog, "Pay" opening the payment screen, the portrait "Fast
 // EFTPOS" lock, and a submitted line's options voiding it.
 #include "TillScreenTestSupport.h"
+#include "data/TicketStore.h"
+#include "data/MenuStore.h"
+#include "support/TestBoxes.h"
 #include "TillTestSupport.h"
 
 #include "platform/Money.h"
@@ -57,7 +60,7 @@ class TestTillPaymentUi : public QObject {
     QString storedTicket()
     {
         auto t = w->till(TillWorld::dining(3, 2));
-        runTask(t->cart().addToUnorderedList(*w->db->getFoodById(1)));
+        runTask(t->cart().addToUnorderedList(*w->db->menu().getFoodById(1)));
         runTask(t->sendTo());
         return w->tickets().front().ticketId;
     }
@@ -107,7 +110,7 @@ private Q_SLOTS:
         QCOMPARE(int(tickets.size()), 1);
         QCOMPARE(tickets.front().ticketStatus, std::optional<QString>("PAID"));
         QCOMPARE(Money::toCents(tickets.front().paid), 1230);
-        QCOMPARE(int(w->db->paymentRecord->getAll().size()), 1);
+        QCOMPARE(int(testBoxes(w->db).paymentRecord->getAll().size()), 1);
         tap("dlg.printAlert.close");
         // Then to the table plan, every screen closed.
         QTRY_VERIFY(!visible("till"));
@@ -122,7 +125,7 @@ private Q_SLOTS:
         QTRY_VERIFY(visible("till.pay"));
         tap("till.pay");
         QTRY_COMPARE(win->nav()->currentRouteName(), QString("/PaymentScreen"));
-        QTRY_COMPARE(runTask(w->db->getTicketById(id))->ticketStatus, std::optional<QString>("HOLD"));
+        QTRY_COMPARE(runTask(w->db->tickets().getTicketById(id))->ticketStatus, std::optional<QString>("HOLD"));
     }
 
     void portraitEftposLocksItself()
@@ -148,8 +151,8 @@ private Q_SLOTS:
         win->setDark(dark);
         w->catalogue->product(2, 4.0);
         auto first = w->till(TillWorld::dining(3, 2));
-        runTask(first->cart().addToUnorderedList(*w->db->getFoodById(1)));
-        runTask(first->cart().addToUnorderedList(*w->db->getFoodById(2)));
+        runTask(first->cart().addToUnorderedList(*w->db->menu().getFoodById(1)));
+        runTask(first->cart().addToUnorderedList(*w->db->menu().getFoodById(2)));
         runTask(first->sendTo());
         const QString id = w->tickets().front().ticketId;
         ProductScreen *till = open(QSize(1280, 800), TillWorld::dining(3, 2, id));
@@ -178,7 +181,7 @@ private Q_SLOTS:
         };
         QTRY_COMPARE(voided(), 1);
         QCOMPARE(w->lock->asked, QStringList{"Void Order"});
-        QCOMPARE(runTask(w->db->getTicketById(id))->ticketStatus, std::optional<QString>("UNPAID"));
+        QCOMPARE(runTask(w->db->tickets().getTicketById(id))->ticketStatus, std::optional<QString>("UNPAID"));
     }
 };
 

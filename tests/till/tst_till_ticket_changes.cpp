@@ -2,6 +2,8 @@
 // wallet discounts, the table move and merge, moving and repeating submitted
 // lines, the order type and the ticket note.
 #include "TillScreensRecorder.h"
+#include "data/TicketStore.h"
+#include "support/TestBoxes.h"
 
 #include "cart/CartAsks.h"
 #include "cart/LineEditorController.h"
@@ -55,19 +57,19 @@ class TestTillTicketChanges : public QObject {
         for (const auto &t : w->tickets()) out << t.ticketId;
         return out;
     }
-    TicketsObject ticket(const QString &id) const { return *runTask(w->db->getTicketByIdSync(id)); }
+    TicketsObject ticket(const QString &id) const { return *runTask(w->db->tickets().getTicketByIdSync(id)); }
     void changeTicket(const QString &id, const std::function<void(TicketsObject &)> &change)
     {
         TicketsObject t = ticket(id);
         change(t);
-        w->db->tickets->put(t);
+        testBoxes(w->db).tickets->put(t);
     }
     void changeLines(const QString &ticketId, const std::function<void(OrderObject &)> &change)
     {
         for (OrderObject o : w->orders())
             if (o.ticketId == ticketId) {
                 change(o);
-                w->db->orders->put(o);
+                testBoxes(w->db).orders->put(o);
             }
     }
     std::vector<OrderObject> linesOf(const QString &ticketId) const
@@ -83,7 +85,7 @@ class TestTillTicketChanges : public QObject {
         t.name = QStringLiteral("T%1").arg(seats);
         t.tablesgroupId = 1;
         t.totalSeatCount = seats;
-        return w->db->table->put(t);
+        return testBoxes(w->db).table->put(t);
     }
 
 private Q_SLOTS:
@@ -168,7 +170,7 @@ private Q_SLOTS:
         QFETCH(bool, removed);
         w->catalogue->customer("C1", std::nullopt);
         const QString id = send(3, 3);
-        runTask(w->db->updateTicketCustomer(QStringLiteral("C1"), id));
+        runTask(w->db->tickets().updateTicketCustomer(QStringLiteral("C1"), id));
         // Three lines the points paid for: one voided, one printed and paid.
         int n = 0;
         changeLines(id, [&](OrderObject &o) {
@@ -220,7 +222,7 @@ private Q_SLOTS:
     {
         w->catalogue->customer("C1", std::nullopt);
         const QString id = send(3);
-        runTask(w->db->updateTicketCustomer(QStringLiteral("C1"), id));
+        runTask(w->db->tickets().updateTicketCustomer(QStringLiteral("C1"), id));
         auto t = till(TillWorld::dining(3, 2, id));
         add(*t, 1);
         runTask(t->removeCustomer());
@@ -312,7 +314,7 @@ private Q_SLOTS:
         r.recordId = "R1";
         r.ticketId = a;
         r.amount = 5;
-        w->db->paymentRecord->put(r);
+        testBoxes(w->db).paymentRecord->put(r);
         auto t = till(TillWorld::dining(3, 2, a));
         add(*t, 1);
         w->dialogs->answer<SelectTicketAsk>(0);

@@ -2,6 +2,9 @@
 // scripted dialogs and lock screen: the whole ticket or the lines selected,
 // the selection by taps, the options of a long press, discounts and prices.
 #include "TillTestSupport.h"
+#include "data/TicketStore.h"
+#include "data/MenuStore.h"
+#include "support/TestBoxes.h"
 
 #include "cart/CartAsks.h"
 #include "payment/PaymentAsks.h"
@@ -26,9 +29,9 @@ class TestTillVoids : public QObject {
         w->catalogue->product(1, 10.0);
         w->catalogue->product(2, 4.0);
         auto t = w->till(TillWorld::dining(3, 2));
-        const Line a = runTask(t->cart().addToUnorderedList(*w->db->getFoodById(1)));
+        const Line a = runTask(t->cart().addToUnorderedList(*w->db->menu().getFoodById(1)));
         a->count = first;
-        runTask(t->cart().addToUnorderedList(*w->db->getFoodById(2)));
+        runTask(t->cart().addToUnorderedList(*w->db->menu().getFoodById(2)));
         runTask(t->sendTo());
         w->log.clear();
         w->prints->kitchen.clear();
@@ -48,10 +51,10 @@ class TestTillVoids : public QObject {
             if (o.orderId == orderId) return o;
         return std::nullopt;
     }
-    QString status(const QString &id) const { return runTask(w->db->getTicketById(id))->ticketStatus.value_or(QString()); }
+    QString status(const QString &id) const { return runTask(w->db->tickets().getTicketById(id))->ticketStatus.value_or(QString()); }
     void pay(const QString &id, double amount)
     {
-        (void)runTask(w->db->updateTicketPayment(
+        (void)runTask(w->db->tickets().updateTicketPayment(
             {.tenderName = "Cash", .ticketId = id, .status = "UNPAID", .amount = amount, .subtotal = 14}));
     }
 
@@ -172,7 +175,7 @@ private Q_SLOTS:
         if (after == u"UNPAID") {
             QCOMPARE(messagesOf<ShowAlertAsk>(*w->dialogs), QStringList{TillPayTexts::reasonNeeded});
         } else if (reason) {
-            QCOMPARE(runTask(w->db->getTicketById(id))->voidReason, std::optional<QString>("Wrong table"));
+            QCOMPARE(runTask(w->db->tickets().getTicketById(id))->voidReason, std::optional<QString>("Wrong table"));
         }
     }
 
@@ -181,7 +184,7 @@ private Q_SLOTS:
         const QString id = storedTicket();
         for (OrderObject o : w->orders()) {
             o.comboBatchId = QString("1700000000000000");
-            w->db->orders->put(o);
+            testBoxes(w->db).orders->put(o);
         }
         auto t = reopen(id);
         // A tap on a combo line takes the whole combo; one line of it taken back leaves half.
@@ -220,7 +223,7 @@ private Q_SLOTS:
         const QString id = storedTicket(2);
         for (OrderObject o : w->orders()) {
             o.comboBatchId = QString("1700000000000000");
-            w->db->orders->put(o);
+            testBoxes(w->db).orders->put(o);
         }
         auto t = reopen(id);
         t->moreOptions(line(*t, 2));

@@ -3,6 +3,7 @@
 #include "catalogue/ComboObject.h"
 #include "catalogue/PromotionsObject.h"
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "platform/Get.h"
 #include "platform/ui/TouchButton.h"
 #include "sales/ProcessedOrderModel.h"
@@ -126,7 +127,7 @@ QString storedComboName(const OrderModel &order)
     auto *db = Get::find<DatabaseController>();
     if (!db) return {};
     try {
-        if (auto combo = db->comboCoreSingle(order.comboId)) return combo->comboName;
+        if (auto combo = db->menu().comboCoreSingle(order.comboId)) return combo->comboName;
     } catch (const std::exception &e) {
         qWarning("the combo of a cart row was not read: %s", e.what());
     }
@@ -138,7 +139,7 @@ QString storedPromoName(const OrderModel &order)
     auto *db = Get::find<DatabaseController>();
     if (!db) return {};
     try {
-        if (auto promo = db->promoCoreSingle(order.promoId)) return promo->promoName;
+        if (auto promo = db->menu().promoCoreSingle(order.promoId)) return promo->promoName;
     } catch (const std::exception &e) {
         qWarning("the promotion of a cart row was not read: %s", e.what());
     }

@@ -2,6 +2,7 @@
 
 #include "cart/OrderEntryDialogs.h"
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "platform/ui/Navigator.h"
@@ -79,7 +80,7 @@ VoidReasonDialog::VoidReasonDialog(const QSize &screen) : DialogCard(QStringLite
         return;
     }
     spawn([](DatabaseController *db, QPointer<VoidReasonDialog> self) -> QCoro::Task<void> {
-        std::vector<VoidReasonObject> reasons = co_await db->getVoidReasons();
+        std::vector<VoidReasonObject> reasons = co_await db->menu().getVoidReasons();
         if (self) self->showReasons(std::move(reasons));
     }(db, this),
         QStringLiteral("VoidReasonDialog.load"));

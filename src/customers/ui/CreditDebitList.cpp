@@ -2,6 +2,7 @@
 
 #include "customers/PayLaterTexts.h"
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
 #include "platform/Get.h"
 #include "platform/Money.h"
 #include "platform/ui/DisplayText.h"
@@ -68,7 +69,7 @@ CreditDebitList::CreditDebitList(QString title, double total, const std::vector<
                                 .arg(card.name(QColor::HexArgb)));
         auto *line = new QHBoxLayout(tile);
         line->setContentsMargins(12, 6, 12, 6);
-        const std::optional<CustomerObject> stored = db ? db->getCustomerByIdSync(row.customerId) : std::nullopt;
+        const std::optional<CustomerObject> stored = db ? db->people().getCustomerByIdSync(row.customerId) : std::nullopt;
         const QString shownName = stored && !stored->name.isEmpty() ? stored->name : pt::noName;
         line->addWidget(text(shownName, 16, t.text, name + QStringLiteral(".name"), tile), 1);
         line->addWidget(text(row.customerId, 16, t.text, name + QStringLiteral(".id"), tile), 1);

@@ -4,6 +4,7 @@
 #include "customers/JournalTexts.h"
 #include "customers/ui/JournalListTile.h"
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
 #include "platform/Clock.h"
 #include "platform/Get.h"
 #include "platform/Money.h"
@@ -91,7 +92,7 @@ QWidget *CustomerTabs::fromArguments(const QJsonObject &arguments)
     CustomerObject customer;
     customer.customerId = id;
     if (auto *db = Get::find<DatabaseController>())
-        if (std::optional<CustomerObject> stored = db->getCustomerByIdSync(id)) customer = std::move(*stored);
+        if (std::optional<CustomerObject> stored = db->people().getCustomerByIdSync(id)) customer = std::move(*stored);
     auto *page = new CustomerTabs(new CustomerTabsController(std::move(customer)));
     page->m_handed = arguments;
     return page;

@@ -1,6 +1,7 @@
 #include "customers/ui/FutureCustomer.h"
 
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
 #include "sales/CustomerObject.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
@@ -28,7 +29,7 @@ FutureCustomer::FutureCustomer(std::optional<QString> customerId, double size, i
     if (!customerId || customerId->isEmpty() || !db) return;
     QPointer<FutureCustomer> self(this);
     spawn([](DatabaseController *db, std::optional<QString> id, QPointer<FutureCustomer> self) -> QCoro::Task<void> {
-        const std::optional<CustomerObject> customer = co_await db->getCustomerById(id);
+        const std::optional<CustomerObject> customer = co_await db->people().getCustomerById(id);
         if (self && customer) self->setText(customer->name);
     }(db, customerId, self),
         QStringLiteral("FutureCustomer"));

@@ -2,6 +2,8 @@
 
 #include "catalogue/ComboObject.h"
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
+#include "data/MenuStore.h"
 #include "store/TableModelObject.h"
 #include "kds/KdsCardModel.h"
 #include "kds/KdsTexts.h"
@@ -127,7 +129,7 @@ void KdsCardView::build()
     QString type = orderTypeText(t.ticketType);
     QLabel *typeLabel = text(type, KdsUi::font(18), ink, m_body);
     if (t.tableId) {
-        const std::optional<TableModelObject> table = db ? db->getTableByIdSync(t.tableId) : std::nullopt;
+        const std::optional<TableModelObject> table = db ? db->people().getTableByIdSync(t.tableId) : std::nullopt;
         typeLabel->setText(type + QStringLiteral(" ") + (table ? table->name : QString()));
         typeLabel->setFont(KdsUi::font(sized("tableName", "22.0")));
     }
@@ -161,7 +163,7 @@ void KdsCardView::build()
     if (!mini) {
         const ComboName combo = [db](qint64 id) -> std::optional<QString> {
             if (!db) return std::nullopt;
-            const std::optional<ComboObject> c = db->getcomboById(id);
+            const std::optional<ComboObject> c = db->menu().getcomboById(id);
             return c ? std::optional<QString>(c->comboName) : std::nullopt;
         };
         const double product = sized("product", "20.0");

@@ -1,6 +1,7 @@
 #include "kiosk/ui/ComboDialog.h"
 
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "kiosk/KioskComboController.h"
 #include "kiosk/KioskTexts.h"
 #include "kiosk/ui/KioskComboDetail.h"
@@ -65,7 +66,7 @@ ComboDialog::ComboDialog(const ComboUpgradeAsk &ask, QWidget *parent)
     for (int i = 0; i < int(ask.combos.size()); ++i) {
         const ProductsComboObject &link = ask.combos[std::size_t(i)];
         std::optional<ComboObject> combo;
-        if (link.comboId && db) combo = db->getcomboById(*link.comboId);
+        if (link.comboId && db) combo = db->menu().getcomboById(*link.comboId);
         auto *cell = new ComboCard(box);
         cell->setFixedSize(cellWidth, 200);
         cell->setObjectName(QStringLiteral("card"));

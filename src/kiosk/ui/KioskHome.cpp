@@ -2,6 +2,7 @@
 #include "kiosk/ui/CartGlyph.h"
 
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "kiosk/KioskComboTap.h"
 #include "kiosk/KioskMenuArguments.h"
 #include "kiosk/KioskTexts.h"
@@ -327,7 +328,7 @@ void KioskHome::renderPane()
                 .cartCount = c->cartCount(p->id),
                 .showPrice = true,
                 .extraPrice = 0,
-                .tags = db ? db->getTags(p->id) : std::vector<ProductTagObject>{},
+                .tags = db ? db->menu().getTags(p->id) : std::vector<ProductTagObject>{},
                 .onTap = [c, p] { c->spawn(c->tapProduct(*p), QStringLiteral("tapProduct")); }};
             return withAvailability(new KioskProductButton(std::move(o)), p->isAVailable(), nullptr);
         };

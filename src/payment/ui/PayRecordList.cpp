@@ -1,6 +1,7 @@
 #include "payment/ui/PayRecordList.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "platform/Spawn.h"
 #include "sales/PaymentRecordObject.h"
 #include "sales/Totals.h"
@@ -33,7 +34,7 @@ PayRecordList::PayRecordList(QString ticketId, DatabaseController *database, QWi
     if (!database) return;
     spawn([](QPointer<PayRecordList> self, QPointer<DatabaseController> db, QString id) -> QCoro::Task<void> {
         if (!db) co_return;
-        const std::vector<PaymentRecordObject> records = co_await db->getPaymentRecordByTicket(id);
+        const std::vector<PaymentRecordObject> records = co_await db->tickets().getPaymentRecordByTicket(id);
         if (self) self->show(records);
     }(QPointer<PayRecordList>(this), QPointer<DatabaseController>(database), std::move(ticketId)),
         QStringLiteral("PayRecordList"));

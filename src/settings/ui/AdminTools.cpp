@@ -2,6 +2,7 @@
 
 #include "cart/TicketGate.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "kds/KdsController.h"
 #include "platform/AppExit.h"
 #include "platform/Get.h"

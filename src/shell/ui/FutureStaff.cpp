@@ -1,6 +1,7 @@
 #include "shell/ui/FutureStaff.h"
 
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "shell/ui/UiUtil.h"
@@ -22,7 +23,7 @@ FutureStaff::FutureStaff(qint64 staffId, QWidget *parent) : QLabel(parent)
     QPointer<FutureStaff> self(this);
     spawn([](DatabaseController *db, qint64 id, QPointer<FutureStaff> self) -> QCoro::Task<void> {
         const std::optional<qint64> key = id;
-        const std::optional<StaffObject> staff = co_await db->getStaffById(key);
+        const std::optional<StaffObject> staff = co_await db->menu().getStaffById(key);
         if (self && staff) self->setText(staff->name);
     }(db, staffId, self),
         QStringLiteral("FutureStaff"));

@@ -1,6 +1,7 @@
 #include "shell/ui/FutureTable.h"
 
 #include "data/DatabaseController.h"
+#include "data/MenuStore.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "shell/ShellTexts.h"
@@ -32,7 +33,7 @@ void lookUp(QObject *owner, std::optional<qint64> tableId,
         std::optional<TableModelObject> table;
         bool ok = true;
         try {
-            table = co_await db->getTableById(id);
+            table = co_await db->menu().getTableById(id);
         } catch (const std::exception &e) {
             qWarning("the table was not read: %s", e.what());
             ok = false;

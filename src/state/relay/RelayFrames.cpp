@@ -2,6 +2,8 @@
 #include "state/relay/JsonMember.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/DownloadStore.h"
 #include "data/DatabaseHelper.h"
 #include "platform/Clock.h"
 #include "platform/CrashReporter.h"
@@ -130,7 +132,7 @@ QCoro::Task<void> RelayFrames::recordEvent(QString event, Json data)
     if (!db) co_return;
     bool applied = false;
     try {
-        applied = co_await db->applyRelayedRecord(event, std::move(data));
+        applied = co_await db->downloads().applyRelayedRecord(event, std::move(data));
     } catch (const std::exception &e) {
         if (event != u"ORDER") reportFailure(event, QString::fromUtf8(e.what()));
         co_return;
@@ -181,7 +183,7 @@ QCoro::Task<void> RelayFrames::_print_data_event(Json data)
         if (!ticketId || !ticketId->is_string()) co_return;
         auto *db = Get::find<DatabaseController>();
         if (!db) co_return;
-        const std::optional<TicketsObject> ticket = co_await db->getTicketById(QString::fromStdString(ticketId->get<std::string>()));
+        const std::optional<TicketsObject> ticket = co_await db->tickets().getTicketById(QString::fromStdString(ticketId->get<std::string>()));
         if (!ticket) co_return;
         if (auto *print = Get::find<PrintService>()) co_await print->printToPrinter(*ticket, std::nullopt);
     } else if (kind == "REPORT") {

@@ -2,6 +2,7 @@
 #include "state/relay/JsonMember.h"
 
 #include "data/DatabaseController.h"
+#include "data/DownloadStore.h"
 #include "data/DatabaseHelper.h"
 #include "data/WakeUpStore.h"
 #include "platform/CrashReporter.h"
@@ -138,7 +139,7 @@ QCoro::Task<void> WakeUpExchange::emitMyDataFrom(QString since)
         reportFailure("push", data.error());
         co_return;
     }
-    if (auto *stillThere = Get::find<DatabaseController>()) co_await stillThere->relayWakeupDataToSlave(std::move(data).value());
+    if (auto *stillThere = Get::find<DatabaseController>()) co_await stillThere->downloads().relayWakeupDataToSlave(std::move(data).value());
 }
 
 QCoro::Task<void> WakeUpExchange::_i_am_awake(Json data)

@@ -1,6 +1,7 @@
 #include "tables/ui/CustomerTicketPanes.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "platform/Get.h"
 #include "platform/Spawn.h"
 #include "sales/TicketsObject.h"
@@ -32,7 +33,7 @@ namespace {
 std::vector<OrderModel> linesOf(const QString &ticketId)
 {
     auto *db = Get::find<DatabaseController>();
-    return db ? db->getTickets(ticketId) : std::vector<OrderModel>{};
+    return db ? db->tickets().getTickets(ticketId) : std::vector<OrderModel>{};
 }
 
 // After a refund the pane shows the ticket as stored now.
@@ -40,7 +41,7 @@ QCoro::Task<void> reshow(QPointer<PaidCartController> cart, QString ticketId)
 {
     auto *db = Get::find<DatabaseController>();
     if (!db) co_return;
-    const std::optional<TicketsObject> now = co_await db->getTicketById(ticketId);
+    const std::optional<TicketsObject> now = co_await db->tickets().getTicketById(ticketId);
     if (cart && now) cart->show(*now, linesOf(ticketId));
 }
 

@@ -1,6 +1,7 @@
 #include "tables/ui/UnpaidCart.h"
 
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "platform/Get.h"
 #include "shell/Config.h"
 #include "shell/Pref.h"
@@ -13,7 +14,7 @@ UnpaidCart::UnpaidCart(TicketsObject ticket, Actions actions, Switches switches,
     : QWidget(parent), m_ticket(std::move(ticket))
 {
     setObjectName(QStringLiteral("unpaidCart"));
-    if (auto *db = Get::find<DatabaseController>()) m_lines = db->getTickets(m_ticket.ticketId);
+    if (auto *db = Get::find<DatabaseController>()) m_lines = db->tickets().getTickets(m_ticket.ticketId);
     QHBoxLayout *row = TicketPane::build(this, m_ticket, m_lines, {});
     const TicketsObject t = m_ticket;
     if (Pref::getPrefBool(QStringLiteral("PRINT_BILL_ON_UNPAID_SCREEN"), true))

@@ -2,7 +2,10 @@
 // message comes from outside the terminal, so a repair is checked in full
 // before anything is written: it may only touch the ticket it names, its own
 // lines, their modifiers, its customer and its payment records.
+#include "data/UpkeepStore.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/StoreBoxes.h"
 #include "data/GatewayHelpers.h"
 #include "sales/CustomerObject.h"
 #include "sales/OrderModel.h"
@@ -24,7 +27,7 @@
 namespace {
 using Json = nlohmann::ordered_json;
 using auditmeta::method;
-using Refused = DatabaseController::DiagnosisRefused;
+using Refused = UpkeepStore::DiagnosisRefused;
 
 using gateway::thisTerminal;
 
@@ -58,7 +61,7 @@ void checkModifiersBelong(DatabaseController &db, const QString &orderId, const 
 {
     for (const ModifierModel &m : received) {
         if (!m.ordermodifierId) continue;
-        const auto row = db.orderModifier->query(OrderModifierObject_::ordermodifierId.equals(*m.ordermodifierId))
+        const auto row = StoreBoxes::of(db).orderModifier->query(OrderModifierObject_::ordermodifierId.equals(*m.ordermodifierId))
                              .build()
                              .findFirst();
         if (row && row->orderId != orderId) refuse("modifier " + *m.ordermodifierId + " is not on line " + orderId);
@@ -70,7 +73,7 @@ void planModifiers(DatabaseController &db, Repair &repair, const QString &orderI
 {
     checkModifiersBelong(db, orderId, received);
     const std::vector<OrderModifierObject> rows =
-        db.orderModifier->query(OrderModifierObject_::orderId.equals(orderId)).build().find();
+        StoreBoxes::of(db).orderModifier->query(OrderModifierObject_::orderId.equals(orderId)).build().find();
     std::vector<bool> matched(rows.size(), false);
     const auto repaired = [&](std::size_t i, const ModifierModel &m) {
         matched[i] = true;
@@ -133,11 +136,11 @@ void planLines(DatabaseController &db, Repair &repair, const QString &ticketId, 
 {
     for (const OrderModel &r : received) {
         if (!r.id) continue;
-        const auto stored = db.orders->query(OrderObject_::orderId.equals(*r.id)).build().findFirst();
+        const auto stored = StoreBoxes::of(db).orders->query(OrderObject_::orderId.equals(*r.id)).build().findFirst();
         if (stored && stored->ticketId != ticketId) refuse("line " + *r.id + " is not on ticket " + ticketId);
         checkModifiersBelong(db, *r.id, r.modifiers);
     }
-    for (const OrderObject &stored : db.getOrdersByTicketIdsync(ticketId)) {
+    for (const OrderObject &stored : db.tickets().getOrdersByTicketIdsync(ticketId)) {
         const auto r = std::find_if(received.begin(), received.end(),
             [&](const OrderModel &m) { return m.id == stored.orderId; });
         if (r == received.end()) continue;
@@ -149,7 +152,7 @@ void planLines(DatabaseController &db, Repair &repair, const QString &ticketId, 
 void planCustomer(DatabaseController &db, Repair &repair, const QString &customerId, const CustomerObject &received)
 {
     if (received.customerId != customerId) refuse("the customer is not " + customerId);
-    const auto stored = db.customer->query(CustomerObject_::customerId.equals(customerId)).build().findFirst();
+    const auto stored = StoreBoxes::of(db).customer->query(CustomerObject_::customerId.equals(customerId)).build().findFirst();
     if (!stored) return;  // a customer the terminal does not hold is not added
     CustomerObject c = received;
     c.id = stored->id;
@@ -165,7 +168,7 @@ void planPayments(DatabaseController &db, Repair &repair, std::optional<QString>
     for (PaymentRecordObject r : received) {
         if (!ticketId || r.ticketId != ticketId) refuse("payment record " + r.recordId + " is not of the ticket");
         const auto stored =
-            db.paymentRecord->query(PaymentRecordObject_::recordId.equals(r.recordId)).build().findFirst();
+            StoreBoxes::of(db).paymentRecord->query(PaymentRecordObject_::recordId.equals(r.recordId)).build().findFirst();
         if (stored && stored->ticketId != ticketId)
             refuse("payment record " + r.recordId + " belongs to another ticket");
         // Matched by key: an object id in the message names a row here only by chance.
@@ -178,32 +181,32 @@ void planPayments(DatabaseController &db, Repair &repair, std::optional<QString>
 void apply(DatabaseController &db, Repair &repair)
 {
     db.store().write([&] {
-        if (repair.ticket) db.tickets->put(*repair.ticket);
-        for (const OrderObject &l : repair.lines) db.orders->put(l);
-        for (const OrderModifierObject &m : repair.modifiers) db.orderModifier->put(m);
-        if (repair.customer) db.customer->put(*repair.customer);
-        if (!repair.payments.empty()) db.paymentRecord->putMany(repair.payments);
+        if (repair.ticket) StoreBoxes::of(db).tickets->put(*repair.ticket);
+        for (const OrderObject &l : repair.lines) StoreBoxes::of(db).orders->put(l);
+        for (const OrderModifierObject &m : repair.modifiers) StoreBoxes::of(db).orderModifier->put(m);
+        if (repair.customer) StoreBoxes::of(db).customer->put(*repair.customer);
+        if (!repair.payments.empty()) StoreBoxes::of(db).paymentRecord->putMany(repair.payments);
     });
 
     if (repair.ticket) {
-        spawn(db.relayTicketToOtherPos(repair.ticket->ticketId), QStringLiteral("ticket relay"));
-        db.insertLog(loggerAction::Update, loggerArea::Tickets, method("updateTicketFromDiagnosis", "Diagnosis"),
+        spawn(db.tickets().relayTicketToOtherPos(repair.ticket->ticketId), QStringLiteral("ticket relay"));
+        db.tickets().insertLog(loggerAction::Update, loggerArea::Tickets, method("updateTicketFromDiagnosis", "Diagnosis"),
             repair.received->toJson());
-        db.reloadTablePlan();
+        db.tickets().reloadTablePlan();
     }
     for (const OrderObject &l : repair.lines) {
-        db.insertLog(loggerAction::Update, loggerArea::OrderObject, method("updateOrder"), l.toJson());
-        spawn(db.relayOrderToOtherPos(l.orderId), QStringLiteral("order relay"));
+        db.tickets().insertLog(loggerAction::Update, loggerArea::OrderObject, method("updateOrder"), l.toJson());
+        spawn(db.tickets().relayOrderToOtherPos(l.orderId), QStringLiteral("order relay"));
     }
     for (const OrderModifierObject &m : repair.modifiers)
-        db.insertLog(loggerAction::Update, loggerArea::OrderModifier, method("updateOrderModifierS"), m.toJson());
+        db.tickets().insertLog(loggerAction::Update, loggerArea::OrderModifier, method("updateOrderModifierS"), m.toJson());
     if (repair.customer) {
-        spawn(db.relayCustomerToOtherPos(repair.customer->customerId), QStringLiteral("customer relay"));
-        db.insertLog(loggerAction::Update, loggerArea::Customer, method("updateCustomerFromDiagnosis", "Diagnosis"),
+        spawn(db.tickets().relayCustomerToOtherPos(repair.customer->customerId), QStringLiteral("customer relay"));
+        db.tickets().insertLog(loggerAction::Update, loggerArea::Customer, method("updateCustomerFromDiagnosis", "Diagnosis"),
             repair.customer->toJson());
     }
     if (repair.paymentsGiven)
-        db.insertLog(loggerAction::Update, loggerArea::PaymentRecord,
+        db.tickets().insertLog(loggerAction::Update, loggerArea::PaymentRecord,
             method("updatePaymentRecordsFromDiagnosis", "Diagnosis"), Json::object());
 }
 
@@ -226,7 +229,7 @@ const Json &member(const Json &message, const char *key, bool list)
 }
 }  // namespace
 
-QCoro::Task<void> DatabaseController::applyDiagnosisPatch(Json message)
+QCoro::Task<void> UpkeepStore::applyDiagnosisPatch(Json message)
 {
     if (!message.is_object()) refuse(QStringLiteral("the message is not an object"));
     const TicketsObject ticket =
@@ -247,52 +250,52 @@ QCoro::Task<void> DatabaseController::applyDiagnosisPatch(Json message)
 
     Repair repair;
     planTicket(repair, ticket.ticketId, ticket);
-    planLines(*this, repair, ticket.ticketId, lines);
+    planLines(m_db, repair, ticket.ticketId, lines);
     if (customer) {
         if (ticket.customerId != customer->customerId) refuse("the customer is not the ticket's");
-        planCustomer(*this, repair, customer->customerId, *customer);
+        planCustomer(m_db, repair, customer->customerId, *customer);
     }
-    planPayments(*this, repair, ticket.ticketId, payments);
-    apply(*this, repair);
+    planPayments(m_db, repair, ticket.ticketId, payments);
+    apply(m_db, repair);
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::updateTicketFromDiagnosis(QString ticketId, TicketsObject ticket)
+QCoro::Task<void> UpkeepStore::updateTicketFromDiagnosis(QString ticketId, TicketsObject ticket)
 {
     Repair repair;
     planTicket(repair, ticketId, ticket);
-    apply(*this, repair);
+    apply(m_db, repair);
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::updateOrderObjectsFromDiagnosis(QString ticketId, std::vector<OrderModel> lines)
+QCoro::Task<void> UpkeepStore::updateOrderObjectsFromDiagnosis(QString ticketId, std::vector<OrderModel> lines)
 {
     Repair repair;
-    planLines(*this, repair, ticketId, lines);
-    apply(*this, repair);
+    planLines(m_db, repair, ticketId, lines);
+    apply(m_db, repair);
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::updateOrderModifiersFromDiagnosis(QString orderId, QList<ModifierModel> modifiers)
+QCoro::Task<void> UpkeepStore::updateOrderModifiersFromDiagnosis(QString orderId, QList<ModifierModel> modifiers)
 {
     Repair repair;
-    planModifiers(*this, repair, orderId, modifiers);
-    apply(*this, repair);
+    planModifiers(m_db, repair, orderId, modifiers);
+    apply(m_db, repair);
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::updateCustomerFromDiagnosis(QString customerId, CustomerObject customer)
+QCoro::Task<void> UpkeepStore::updateCustomerFromDiagnosis(QString customerId, CustomerObject customer)
 {
     Repair repair;
-    planCustomer(*this, repair, customerId, customer);
-    apply(*this, repair);
+    planCustomer(m_db, repair, customerId, customer);
+    apply(m_db, repair);
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::updatePaymentRecordsFromDiagnosis(std::vector<PaymentRecordObject> records)
+QCoro::Task<void> UpkeepStore::updatePaymentRecordsFromDiagnosis(std::vector<PaymentRecordObject> records)
 {
     Repair repair;
-    planPayments(*this, repair, std::nullopt, records);
-    apply(*this, repair);
+    planPayments(m_db, repair, std::nullopt, records);
+    apply(m_db, repair);
     co_return;
 }

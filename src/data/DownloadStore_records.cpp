@@ -2,7 +2,10 @@
 // with the conflict rules that keep a local change the cloud has not seen yet;
 // what the per-kind down-syncs bring for the sales settings and the venue; and
 // the unsent-state bookkeeping of the audit log.
+#include "data/DownloadStore.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/StoreBoxes.h"
 #include "sales/CustomerObject.h"
 #include "sales/CustomerPromotions.h"
 #include "sales/MembershipModel.h"
@@ -67,9 +70,9 @@ void resolveLocalIds(objectstore::Box<T> &box, std::vector<T> &records, QString 
 }
 }  // namespace
 
-QCoro::Task<void> DatabaseController::insetAllTickets(std::vector<TicketsObject> downloaded)
+QCoro::Task<void> DownloadStore::insetAllTickets(std::vector<TicketsObject> downloaded)
 {
-    insertLog(loggerAction::Insert, loggerArea::Tickets, method("insetTickets"), Json::object());
+    m_db.tickets().insertLog(loggerAction::Insert, loggerArea::Tickets, method("insetTickets"), Json::object());
     store().write([&] {
         for (TicketsObject &ticket : downloaded) {
             const auto stored = tickets->query(TicketsObject_::ticketId.equals(ticket.ticketId)).build().findFirst();
@@ -91,11 +94,11 @@ QCoro::Task<void> DatabaseController::insetAllTickets(std::vector<TicketsObject>
             tickets->put(ticket);  // the unique ticketId replaces the stored row
         }
     });
-    reloadTablePlan();
+    m_db.tickets().reloadTablePlan();
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::insetAllOrders(std::vector<OrderObject> downloaded)
+QCoro::Task<void> DownloadStore::insetAllOrders(std::vector<OrderObject> downloaded)
 {
     std::vector<Json> updated;
     int inserted = 0;
@@ -118,14 +121,14 @@ QCoro::Task<void> DatabaseController::insetAllOrders(std::vector<OrderObject> do
         }
     });
     for (int i = 0; i < inserted; ++i)
-        insertLog(loggerAction::Insert, loggerArea::OrderObject, method("insetAllOrders"), Json::object());
+        m_db.tickets().insertLog(loggerAction::Insert, loggerArea::OrderObject, method("insetAllOrders"), Json::object());
     for (const Json &raw : updated)
-        insertLog(loggerAction::Update, loggerArea::OrderObject, method("insetAllOrders"), raw);
+        m_db.tickets().insertLog(loggerAction::Update, loggerArea::OrderObject, method("insetAllOrders"), raw);
     if (auto *kds = Get::find<KitchenDisplayReload>()) kds->loadData();
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::insertOrUpdatePaymentRecord(std::vector<PaymentRecordObject> records)
+QCoro::Task<void> DownloadStore::insertOrUpdatePaymentRecord(std::vector<PaymentRecordObject> records)
 {
     store().write([&] {
         resolveLocalIds(*paymentRecord, records, &PaymentRecordObject::recordId,
@@ -133,11 +136,11 @@ QCoro::Task<void> DatabaseController::insertOrUpdatePaymentRecord(std::vector<Pa
         for (PaymentRecordObject &record : records) record.isSync = 1;
         paymentRecord->putMany(records);
     });
-    insertLog(loggerAction::Insert, loggerArea::PaymentRecord, method("insertOrUpdatePaymentRecords"), Json::object());
+    m_db.tickets().insertLog(loggerAction::Insert, loggerArea::PaymentRecord, method("insertOrUpdatePaymentRecords"), Json::object());
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::insetAllOrderModifiers(std::vector<OrderModifierObject> modifiers)
+QCoro::Task<void> DownloadStore::insetAllOrderModifiers(std::vector<OrderModifierObject> modifiers)
 {
     store().write([&] {
         resolveLocalIds(*orderModifier, modifiers, &OrderModifierObject::ordermodifierId,
@@ -145,11 +148,11 @@ QCoro::Task<void> DatabaseController::insetAllOrderModifiers(std::vector<OrderMo
         for (OrderModifierObject &modifier : modifiers) modifier.isSync = 1;
         orderModifier->putMany(modifiers);
     });
-    insertLog(loggerAction::Insert, loggerArea::OrderModifier, method("insertAllOrderModifiers"), Json::object());
+    m_db.tickets().insertLog(loggerAction::Insert, loggerArea::OrderModifier, method("insertAllOrderModifiers"), Json::object());
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::insertTableBookings(std::vector<TableBookingObject> bookings)
+QCoro::Task<void> DownloadStore::insertTableBookings(std::vector<TableBookingObject> bookings)
 {
     // A reservation changed here (a table move, new times, an answer) and not
     // yet uploaded stays as it is: the download would silently undo it. Its
@@ -177,15 +180,15 @@ QCoro::Task<void> DatabaseController::insertTableBookings(std::vector<TableBooki
         }
         tableBookingObjects->putMany(taken);
     });
-    insertLog(loggerAction::Insert, loggerArea::TableBooking, method("insertTableBookings", "Down Sync"),
+    m_db.tickets().insertLog(loggerAction::Insert, loggerArea::TableBooking, method("insertTableBookings", "Down Sync"),
         Json::object());
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::insetAllCustomers(std::vector<CustomerObject> list)
+QCoro::Task<void> DownloadStore::insetAllCustomers(std::vector<CustomerObject> list)
 {
     qDebug() << "customers received:" << list.size();
-    insertLog(loggerAction::Update, loggerArea::Customer, method("insetAllCustomers"), Json::object());
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::Customer, method("insetAllCustomers"), Json::object());
     // One write for the list; waited for so that a failure reaches the caller.
     store().write([&] {
         resolveLocalIds(*customer, list, &CustomerObject::customerId,
@@ -196,7 +199,7 @@ QCoro::Task<void> DatabaseController::insetAllCustomers(std::vector<CustomerObje
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::insetAllPrinter(std::vector<PrinterObject> printers)
+QCoro::Task<void> DownloadStore::insetAllPrinter(std::vector<PrinterObject> printers)
 {
     store().write([&] {
         for (PrinterObject &printer : printers) {
@@ -204,11 +207,11 @@ QCoro::Task<void> DatabaseController::insetAllPrinter(std::vector<PrinterObject>
             printerObjects->put(printer);
         }
     });
-    insertLog(loggerAction::Insert, loggerArea::Printers, method("insertAllPrinters", "Down Sync"), Json::object());
+    m_db.tickets().insertLog(loggerAction::Insert, loggerArea::Printers, method("insertAllPrinters", "Down Sync"), Json::object());
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::insertOrUpdateAttendance(std::vector<AttendanceObject> rows)
+QCoro::Task<void> DownloadStore::insertOrUpdateAttendance(std::vector<AttendanceObject> rows)
 {
     for (AttendanceObject &row : rows) {
         const auto stored =
@@ -220,43 +223,43 @@ QCoro::Task<void> DatabaseController::insertOrUpdateAttendance(std::vector<Atten
     }
 }
 
-QCoro::Task<void> DatabaseController::updateAttendance(AttendanceObject row)
+QCoro::Task<void> DownloadStore::updateAttendance(AttendanceObject row)
 {
     attendance->put(row);
-    insertLog(loggerAction::Update, loggerArea::Attendance, method("updateAttendance"), row.toJson());
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::Attendance, method("updateAttendance"), row.toJson());
     co_return;
 }
 
 // --- sales settings, loyalty and the venue ---------------------------------------------
 
-QCoro::Task<void> DatabaseController::insertOrUpdateVoidReason(std::vector<VoidReasonObject> rows)
+QCoro::Task<void> DownloadStore::insertOrUpdateVoidReason(std::vector<VoidReasonObject> rows)
 {
     storeDownloaded(voidReasons, rows, loggerArea::VoidReason, "insertOrUpdateVoidReason");
     co_return;
 }
-QCoro::Task<void> DatabaseController::insertOrUpdatePaymentType(std::vector<PaymentTypeObject> rows)
+QCoro::Task<void> DownloadStore::insertOrUpdatePaymentType(std::vector<PaymentTypeObject> rows)
 {
     storeDownloaded(paymentTypes, rows, loggerArea::PaymentType, "insertOrUpdatePaymentType");
     co_return;
 }
-QCoro::Task<void> DatabaseController::insertCustomerPromotions(std::optional<std::vector<CustomerPromotions>> rows)
+QCoro::Task<void> DownloadStore::insertCustomerPromotions(std::optional<std::vector<CustomerPromotions>> rows)
 {
     std::vector<CustomerPromotions> list = rows.value_or(std::vector<CustomerPromotions>{});
     storeDownloaded(customerPromotionBox, list, loggerArea::CustomerPromotion, "insertCustomerPromotions");
     co_return;
 }
-QCoro::Task<void> DatabaseController::insertAllMembership(std::vector<MembershipModel> rows)
+QCoro::Task<void> DownloadStore::insertAllMembership(std::vector<MembershipModel> rows)
 {
     storeDownloaded(membership, rows, loggerArea::MemberShip, "insertAllMemberShip");
     co_return;
 }
-QCoro::Task<void> DatabaseController::insertWalletPoints(std::vector<WalletPoint> rows)
+QCoro::Task<void> DownloadStore::insertWalletPoints(std::vector<WalletPoint> rows)
 {
     storeDownloaded(walletPoints, rows, loggerArea::WalletPoint, "insertWalletPoint");
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::insertOrUpdateStaff(Json downloaded)
+QCoro::Task<void> DownloadStore::insertOrUpdateStaff(Json downloaded)
 {
     if (!pinHasher) throw StoreNotInitialised("pinHasher");
     if (!downloaded.is_array()) throw JsonConversionError("staff", "is not a list");
@@ -268,47 +271,47 @@ QCoro::Task<void> DatabaseController::insertOrUpdateStaff(Json downloaded)
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::insertOrUpdateRole(std::vector<RolesObject> rows)
+QCoro::Task<void> DownloadStore::insertOrUpdateRole(std::vector<RolesObject> rows)
 {
     storeDownloaded(role, rows, loggerArea::Roles, "insertOrUpdateRole");
     co_return;
 }
-QCoro::Task<void> DatabaseController::insertOrUpdateTable(std::vector<TableModelObject> rows)
+QCoro::Task<void> DownloadStore::insertOrUpdateTable(std::vector<TableModelObject> rows)
 {
     storeDownloaded(table, rows, loggerArea::Table, "insertOrUpdateTable");
     co_return;
 }
-QCoro::Task<void> DatabaseController::insertOrUpdateTableGroup(std::vector<TableGroupObject> rows)
+QCoro::Task<void> DownloadStore::insertOrUpdateTableGroup(std::vector<TableGroupObject> rows)
 {
     storeDownloaded(tableGroup, rows, loggerArea::TableGroup, "insertOrUpdateTableGroup");
     co_return;
 }
-QCoro::Task<void> DatabaseController::insertOrUpdateFiles(std::vector<FilesObject> rows)
+QCoro::Task<void> DownloadStore::insertOrUpdateFiles(std::vector<FilesObject> rows)
 {
     storeDownloaded(files, rows, loggerArea::Files, "insertOrUpdateFiles");
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::insertPrinter(PrinterObject printer)
+QCoro::Task<void> DownloadStore::insertPrinter(PrinterObject printer)
 {
     printer.id = 0;  // the unique printerId replaces the stored printer
     printerObjects->put(printer);
-    insertLog(loggerAction::Insert, loggerArea::Printers, method("insertPrinter"), printer.toJson());
+    m_db.tickets().insertLog(loggerAction::Insert, loggerArea::Printers, method("insertPrinter"), printer.toJson());
     co_return;
 }
 
 // --- audit log ------------------------------------------------------------------------
 
-QCoro::Task<std::vector<LoggerModel>> DatabaseController::unsyncLogger()
+QCoro::Task<std::vector<LoggerModel>> DownloadStore::unsyncLogger()
 {
     co_return LoggerModel::pendingUpload(*loggerModel);
 }
 
-bool DatabaseController::markAsSynced(std::vector<LoggerModel> rows, int httpStatus, const QByteArray &body)
+bool DownloadStore::markAsSynced(std::vector<LoggerModel> rows, int httpStatus, const QByteArray &body)
 {
     if (rows.empty() || !LoggerModel::uploadAccepted(httpStatus, body)) return false;
-    QPointer<DatabaseController> self(this);
-    spawn([](QPointer<DatabaseController> db, std::vector<LoggerModel> sent) -> QCoro::Task<void> {
+    QPointer<DownloadStore> self(this);
+    spawn([](QPointer<DownloadStore> db, std::vector<LoggerModel> sent) -> QCoro::Task<void> {
         // Every row is queued before the first wait, so the batch is one
         // commit, each row in its own savepoint (not one commit a row).
         if (!db) co_return;

@@ -3,7 +3,12 @@
 // stamped (fresh transId, this terminal, now, isSync 0) so that the cloud and
 // the other terminals can tell versions apart.
 #include "catalogue/ProductObject.h"
+#include "data/TicketStore.h"
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
+#include "data/DownloadStore.h"
+#include "data/StoreBoxes.h"
+#include "data/GatewayHelpers.h"
 #include "data/TenderRecord.h"
 #include "sales/OrderModel.h"
 #include "sales/OrderModifierObject.h"
@@ -40,7 +45,7 @@ using auditmeta::method;
 constexpr std::chrono::milliseconds kSplitRelayDelay{500};
 const QString kEndShiftReason = QStringLiteral("end shift trigger");
 
-qint64 thisTerminal(qint64 def = 1) { return Pref::getPrefInt(QStringLiteral("TERMINAL_ID"), def); }
+using gateway::thisTerminal;
 qint64 staffSetting() { return Pref::getPrefInt(QStringLiteral("STAFF_ID"), 1); }
 qint64 accountSetting() { return Pref::getPrefInt(QStringLiteral("USER_ID"), 1); }
 
@@ -72,59 +77,59 @@ OrderObject stampedLine(const OrderObject &stored, OrderObject::Changes c)
 
 // --- shared steps ------------------------------------------------------------------
 
-std::optional<TicketsObject> DatabaseController::storedTicket(const QString &ticketId)
+std::optional<TicketsObject> TicketStore::storedTicket(const QString &ticketId)
 {
     return tickets->query(TicketsObject_::ticketId.equals(ticketId)).build().findFirst();
 }
 
-std::optional<OrderObject> DatabaseController::storedLine(const QString &orderId)
+std::optional<OrderObject> TicketStore::storedLine(const QString &orderId)
 {
     return orders->query(OrderObject_::orderId.equals(orderId)).build().findFirst();
 }
 
-void DatabaseController::putTicketChange(const TicketsObject &ticket, const Json &meta)
+void TicketStore::putTicketChange(const TicketsObject &ticket, const Json &meta)
 {
     putTicketChange(ticket, meta, loggerAction::Update);
 }
 
-void DatabaseController::putTicketChange(const TicketsObject &ticket, const Json &meta, loggerAction action)
+void TicketStore::putTicketChange(const TicketsObject &ticket, const Json &meta, loggerAction action)
 {
     tickets->put(ticket);
     insertLog(action, loggerArea::Tickets, meta, ticket.toJson());
     spawn(relayTicketToOtherPos(ticket.ticketId), QStringLiteral("ticket relay"));
 }
 
-void DatabaseController::putLineChange(const OrderObject &line, const Json &meta, bool withRawData)
+void TicketStore::putLineChange(const OrderObject &line, const Json &meta, bool withRawData)
 {
     orders->put(line);
     insertLog(loggerAction::Update, loggerArea::OrderObject, meta, withRawData ? line.toJson() : Json::object());
     spawn(relayOrderToOtherPos(line.orderId), QStringLiteral("order relay"));
 }
 
-void DatabaseController::reloadTablePlan()
+void TicketStore::reloadTablePlan()
 {
     if (auto *plan = Get::find<TablePlanReload>()) spawn(plan->reloadTables(), QStringLiteral("TableController.reloadTables"));
 }
 
-QCoro::Task<void> DatabaseController::reloadTablePlanAwaited()
+QCoro::Task<void> TicketStore::reloadTablePlanAwaited()
 {
     if (auto *plan = Get::find<TablePlanReload>()) co_await plan->reloadTables();
 }
 
 // --- ticket header and status ------------------------------------------------------------
 
-bool DatabaseController::_computeChangeToTicket(const TicketsObject &copy, const TicketsObject &stored)
+bool TicketStore::_computeChangeToTicket(const TicketsObject &copy, const TicketsObject &stored)
 {
     return !Money::equal(copy.subtotal, stored.subtotal) || copy.customerId != stored.customerId || copy.co_ref_note != stored.co_ref_note || copy.tableId != stored.tableId;
 }
 
-QCoro::Task<void> DatabaseController::updateTicket(std::optional<QString> note, qint64 staffId,
+QCoro::Task<void> TicketStore::updateTicket(std::optional<QString> note, qint64 staffId,
     std::optional<QString> customerId, std::optional<qint64> guest,
     std::vector<OrderModel> addedLines, std::optional<qint64> tableId,
     qint64 terminalId, QString ticketId, double total,
     qint64 accountId)
 {
-    const QPointer<DatabaseController> self(this);
+    const QPointer<TicketStore> self(this);
     if (auto stored = storedTicket(ticketId)) {
         TicketsObject copy = stampedTicket(*stored, {.co_ref_note = note, .customerId = customerId, .guest = guest, .subtotal = total, .tableId = tableId});
         if (!addedLines.empty()) {
@@ -139,7 +144,7 @@ QCoro::Task<void> DatabaseController::updateTicket(std::optional<QString> note, 
     if (self) reloadTablePlan();
 }
 
-QCoro::Task<void> DatabaseController::updateTicketTicketTypeAndTableIdAndSeatCount(std::optional<qint64> guest,
+QCoro::Task<void> TicketStore::updateTicketTicketTypeAndTableIdAndSeatCount(std::optional<qint64> guest,
     std::optional<qint64> tableId,
     QString ticketId,
     QString ticketType)
@@ -153,7 +158,7 @@ QCoro::Task<void> DatabaseController::updateTicketTicketTypeAndTableIdAndSeatCou
     reloadTablePlan();
 }
 
-QCoro::Task<void> DatabaseController::updateTicketStatus(std::optional<QString> customerId, QString status,
+QCoro::Task<void> TicketStore::updateTicketStatus(std::optional<QString> customerId, QString status,
     TicketsObject ticket, qint64 paid_from_customer_account)
 {
     auto stored = storedTicket(ticket.ticketId);
@@ -163,7 +168,7 @@ QCoro::Task<void> DatabaseController::updateTicketStatus(std::optional<QString> 
     reloadTablePlan();
 }
 
-QCoro::Task<int> DatabaseController::updateTicketCustomer(std::optional<QString> customerId, QString ticketId)
+QCoro::Task<int> TicketStore::updateTicketCustomer(std::optional<QString> customerId, QString ticketId)
 {
     if (auto stored = storedTicket(ticketId)) {
         TicketsObject t = stampedTicket(*stored, {.terminalId = thisTerminal()});
@@ -176,7 +181,7 @@ QCoro::Task<int> DatabaseController::updateTicketCustomer(std::optional<QString>
     co_return 1;
 }
 
-bool DatabaseController::changeTicketStatus(QString ticketId, QString kitchenState)
+bool TicketStore::changeTicketStatus(QString ticketId, QString kitchenState)
 {
     auto stored = storedTicket(ticketId);
     if (!stored) return false;
@@ -186,7 +191,7 @@ bool DatabaseController::changeTicketStatus(QString ticketId, QString kitchenSta
     return true;
 }
 
-QCoro::Task<int> DatabaseController::updateFailedTicketPayment(QString ticketId, QString status, double /*paid*/,
+QCoro::Task<int> TicketStore::updateFailedTicketPayment(QString ticketId, QString status, double /*paid*/,
     double cardAmount)
 {
     // The card took the money whatever became of the ticket: record and ticket
@@ -204,7 +209,7 @@ QCoro::Task<int> DatabaseController::updateFailedTicketPayment(QString ticketId,
     co_return 1;
 }
 
-QCoro::Task<void> DatabaseController::updateTicketNew(TicketsObject ticket)
+QCoro::Task<void> TicketStore::updateTicketNew(TicketsObject ticket)
 {
     auto stored = storedTicket(ticket.ticketId);
     if (!stored) co_return;
@@ -213,14 +218,14 @@ QCoro::Task<void> DatabaseController::updateTicketNew(TicketsObject ticket)
         method("updateTicketNew"));
 }
 
-QCoro::Task<void> DatabaseController::witeTicket(TicketsObject ticket)
+QCoro::Task<void> TicketStore::witeTicket(TicketsObject ticket)
 {
     tickets->put(ticket);
     insertLog(loggerAction::Insert, loggerArea::Tickets, method("witeTicket"), ticket.toJson());
     co_return;
 }
 
-std::vector<OrderObject> DatabaseController::putNewerLines(std::vector<OrderObject> lines)
+std::vector<OrderObject> TicketStore::putNewerLines(std::vector<OrderObject> lines)
 {
     std::vector<OrderObject> stored;
     for (OrderObject &line : lines) {
@@ -234,7 +239,7 @@ std::vector<OrderObject> DatabaseController::putNewerLines(std::vector<OrderObje
     return stored;
 }
 
-QCoro::Task<void> DatabaseController::witeTicketWithLines(TicketsObject ticket, std::vector<OrderObject> lines)
+QCoro::Task<void> TicketStore::witeTicketWithLines(TicketsObject ticket, std::vector<OrderObject> lines)
 {
     std::vector<OrderObject> stored;
     store().write([&] {
@@ -249,7 +254,7 @@ QCoro::Task<void> DatabaseController::witeTicketWithLines(TicketsObject ticket, 
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::insertOrUpdateOrders(std::vector<OrderObject> lines)
+QCoro::Task<void> TicketStore::insertOrUpdateOrders(std::vector<OrderObject> lines)
 {
     std::vector<OrderObject> stored;
     store().write([&] { stored = putNewerLines(std::move(lines)); });
@@ -258,13 +263,13 @@ QCoro::Task<void> DatabaseController::insertOrUpdateOrders(std::vector<OrderObje
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::refreshTicket(std::vector<OrderObject> lines)
+QCoro::Task<void> TicketStore::refreshTicket(std::vector<OrderObject> lines)
 {
     co_await insertOrUpdateOrders(std::move(lines));
     reloadTablePlan();
 }
 
-void DatabaseController::markOrderAsCompleted(bool done, QString orderId)
+void TicketStore::markOrderAsCompleted(bool done, QString orderId)
 {
     const QString key = orderId + QStringLiteral("ORDER_ID");
     // An unticked line reads false without its key, so the settings file
@@ -273,7 +278,7 @@ void DatabaseController::markOrderAsCompleted(bool done, QString orderId)
     else spawn(Pref::removePref(key), QStringLiteral("kitchen line mark"));
 }
 
-QCoro::Task<void> DatabaseController::UpdateTable(TableModelObject tableRecord)
+QCoro::Task<void> TicketStore::UpdateTable(TableModelObject tableRecord)
 {
     table->put(tableRecord);
     reloadTablePlan();
@@ -283,9 +288,9 @@ QCoro::Task<void> DatabaseController::UpdateTable(TableModelObject tableRecord)
 
 // --- voids, merges ------------------------------------------------------------------------
 
-QCoro::Task<void> DatabaseController::voidTicket(QString ticketId, QString reason)
+QCoro::Task<void> TicketStore::voidTicket(QString ticketId, QString reason)
 {
-    QPointer<DatabaseController> alive(this);
+    QPointer<TicketStore> alive(this);
     if (auto stored = storedTicket(ticketId)) {
         const TicketsObject t = stampedTicket(*stored, {.ticketStatus = QStringLiteral("VOID"), .voidReason = reason});
         tickets->put(t);
@@ -301,7 +306,7 @@ QCoro::Task<void> DatabaseController::voidTicket(QString ticketId, QString reaso
     reloadTablePlan();
 }
 
-QCoro::Task<void> DatabaseController::voidOrder(std::optional<QString> orderId, QString reason)
+QCoro::Task<void> TicketStore::voidOrder(std::optional<QString> orderId, QString reason)
 {
     if (!orderId) co_return;
     auto stored = storedLine(*orderId);
@@ -310,11 +315,11 @@ QCoro::Task<void> DatabaseController::voidOrder(std::optional<QString> orderId, 
     putLineChange(stampedLine(*stored, {.kotPrint = 0, .voidItem = 1, .voidReason = reason}), method("updateOrder"));
 }
 
-QCoro::Task<std::optional<OrderModel>> DatabaseController::createNewVoidOrder(OrderModel line, double count)
+QCoro::Task<std::optional<OrderModel>> TicketStore::createNewVoidOrder(OrderModel line, double count)
 {
     auto stored = storedLine(line.id.value_or(QStringLiteral("0")));
     if (!stored) co_return std::nullopt;
-    QPointer<DatabaseController> alive(this);
+    QPointer<TicketStore> alive(this);
 
     const qint64 ms = IdSource::nextMs();
     const qint64 now = Clock::nowMs();
@@ -365,7 +370,7 @@ QCoro::Task<std::optional<OrderModel>> DatabaseController::createNewVoidOrder(Or
         row.trainingMode = training;
         row.createAt = now;
         // The two steps of storing one order modifier: put with its audit row, relay.
-        co_await updateOrderModifierS(row);
+        co_await m_db.downloads().updateOrderModifierS(row);
         if (!alive) co_return std::nullopt;
         spawn(relayOrderModifiersToOtherPos(row.ordermodifierId), QStringLiteral("order modifier relay"));
         // The void line's modifiers are its own rows, not the source line's.
@@ -384,9 +389,9 @@ QCoro::Task<std::optional<OrderModel>> DatabaseController::createNewVoidOrder(Or
         .customerPromoId = setNull<qint64>()});
 }
 
-QCoro::Task<bool> DatabaseController::UnvoidTicket(QString ticketId)
+QCoro::Task<bool> TicketStore::UnvoidTicket(QString ticketId)
 {
-    QPointer<DatabaseController> alive(this);
+    QPointer<TicketStore> alive(this);
     auto stored = storedTicket(ticketId);
     if (!stored) co_return false;
     TicketsObject t = stampedTicket(*stored, {.ticketStatus = QStringLiteral("UNPAID")});
@@ -408,7 +413,7 @@ QCoro::Task<bool> DatabaseController::UnvoidTicket(QString ticketId)
     co_return true;
 }
 
-QCoro::Task<void> DatabaseController::UnvoidOrder(std::optional<QString> orderId)
+QCoro::Task<void> TicketStore::UnvoidOrder(std::optional<QString> orderId)
 {
     if (!orderId) co_return;
     auto stored = storedLine(*orderId);
@@ -418,7 +423,7 @@ QCoro::Task<void> DatabaseController::UnvoidOrder(std::optional<QString> orderId
         method("updateOrder"));
 }
 
-QCoro::Task<void> DatabaseController::mergedTicket(QString ticketId)
+QCoro::Task<void> TicketStore::mergedTicket(QString ticketId)
 {
     if (auto stored = storedTicket(ticketId)) {
         const TicketsObject t =
@@ -431,7 +436,7 @@ QCoro::Task<void> DatabaseController::mergedTicket(QString ticketId)
     co_return;
 }
 
-QCoro::Task<bool> DatabaseController::mergeTickets(QString targetTicketId, QStringList sourceTicketIds)
+QCoro::Task<bool> TicketStore::mergeTickets(QString targetTicketId, QStringList sourceTicketIds)
 {
     const auto isOpen = [](const TicketsObject &t) {
         return t.ticketStatus == u"UNPAID" || t.ticketStatus == u"HOLD";
@@ -514,7 +519,7 @@ QCoro::Task<bool> DatabaseController::mergeTickets(QString targetTicketId, QStri
     co_return true;
 }
 
-QCoro::Task<bool> DatabaseController::moveLinesToTicket(QStringList orderIds, QString sourceTicketId, QString targetTicketId)
+QCoro::Task<bool> TicketStore::moveLinesToTicket(QStringList orderIds, QString sourceTicketId, QString targetTicketId)
 {
     const auto isOpen = [](const TicketsObject &t) {
         return t.ticketStatus == u"UNPAID" || t.ticketStatus == u"HOLD";
@@ -576,7 +581,7 @@ QCoro::Task<bool> DatabaseController::moveLinesToTicket(QStringList orderIds, QS
     co_return true;
 }
 
-QCoro::Task<JournalMoveResult> DatabaseController::storeJournalMove(JournalMove move)
+QCoro::Task<JournalMoveResult> TicketStore::storeJournalMove(JournalMove move)
 {
     const auto isOpen = [](const TicketsObject &t) {
         return t.ticketStatus == u"LATER" || t.ticketStatus == u"UNPAID" || t.ticketStatus == u"HOLD";
@@ -601,7 +606,7 @@ QCoro::Task<JournalMoveResult> DatabaseController::storeJournalMove(JournalMove 
                 result.markers.push_back(std::move(marker));
             }
             if (move.zeroCredit) {
-                const std::optional<CustomerObject> stored = getCustomerByIdSync(move.zeroCredit->customerId);
+                const std::optional<CustomerObject> stored = m_db.people().getCustomerByIdSync(move.zeroCredit->customerId);
                 result.customer = (stored ? *stored : *move.zeroCredit).copyWith({.credit = 0.0, .isSync = 0});
                 customer->put(*result.customer);
             }
@@ -629,9 +634,9 @@ QCoro::Task<JournalMoveResult> DatabaseController::storeJournalMove(JournalMove 
     co_return result;
 }
 
-QCoro::Task<void> DatabaseController::confirmVoid()
+QCoro::Task<void> TicketStore::confirmVoid()
 {
-    QPointer<DatabaseController> alive(this);
+    QPointer<TicketStore> alive(this);
     // Open tickets newest first, in rounds of 100, until none is left; a ticket
     // that turns up open again in the same pass (a relayed copy) is not retried,
     // so the pass always ends.
@@ -655,13 +660,13 @@ QCoro::Task<void> DatabaseController::confirmVoid()
 
 // --- refunds ----------------------------------------------------------------------------------
 
-QCoro::Task<std::optional<int>> DatabaseController::refundTickets(TicketsObject ticket, RefundCounts counts,
+QCoro::Task<std::optional<int>> TicketStore::refundTickets(TicketsObject ticket, RefundCounts counts,
     std::vector<OrderModel> lines, QString tenderName,
     double amount)
 {
     auto stored = storedTicket(ticket.ticketId);
     if (!stored) co_return std::nullopt;
-    QPointer<DatabaseController> alive(this);
+    QPointer<TicketStore> alive(this);
     const qint64 terminal = thisTerminal();
 
     // The refund record and the ticket in one transaction, `paid` by the
@@ -707,14 +712,14 @@ QCoro::Task<std::optional<int>> DatabaseController::refundTickets(TicketsObject 
     co_return 1;
 }
 
-QCoro::Task<void> DatabaseController::setOrderRefundCount(QString orderId, qint64 count)
+QCoro::Task<void> TicketStore::setOrderRefundCount(QString orderId, qint64 count)
 {
     auto stored = storedLine(orderId);
     if (!stored) co_return;
     putLineChange(stampedLine(*stored, {.refund = count}), method("setOrderRefundCount"));
 }
 
-QCoro::Task<void> DatabaseController::setOrderRefund(QString orderId, double count)
+QCoro::Task<void> TicketStore::setOrderRefund(QString orderId, double count)
 {
     auto stored = storedLine(orderId);
     if (!stored) co_return;
@@ -722,7 +727,7 @@ QCoro::Task<void> DatabaseController::setOrderRefund(QString orderId, double cou
     putLineChange(stampedLine(*stored, {.refund = units}), method("setOrderRefund", "Refund"));
 }
 
-QCoro::Task<std::optional<OrderModel>> DatabaseController::getOrderById(QString orderId)
+QCoro::Task<std::optional<OrderModel>> TicketStore::getOrderById(QString orderId)
 {
     auto l = storedLine(orderId);
     if (!l) co_return std::nullopt;
@@ -752,7 +757,7 @@ QCoro::Task<std::optional<OrderModel>> DatabaseController::getOrderById(QString 
 
 // --- line edits -------------------------------------------------------------------------------
 
-QCoro::Task<void> DatabaseController::changePrice(std::optional<QString> orderId, double price)
+QCoro::Task<void> TicketStore::changePrice(std::optional<QString> orderId, double price)
 {
     if (!orderId) co_return;
     auto stored = storedLine(*orderId);
@@ -760,7 +765,7 @@ QCoro::Task<void> DatabaseController::changePrice(std::optional<QString> orderId
     putLineChange(stampedLine(*stored, {.tempRate = price}), method("changePrice"));
 }
 
-QCoro::Task<void> DatabaseController::discountOrder(QString orderId, QString reason, double percent)
+QCoro::Task<void> TicketStore::discountOrder(QString orderId, QString reason, double percent)
 {
     auto stored = storedLine(orderId);
     if (!stored) co_return;
@@ -768,14 +773,14 @@ QCoro::Task<void> DatabaseController::discountOrder(QString orderId, QString rea
         method("discountOrder", "Discount"));
 }
 
-QCoro::Task<void> DatabaseController::orderUpdateDiscount(OrderModel line)
+QCoro::Task<void> TicketStore::orderUpdateDiscount(OrderModel line)
 {
     auto stored = storedLine(line.id.value_or(QStringLiteral("0")));
     if (!stored) co_return;
     putLineChange(stampedLine(*stored, {.rateOfDiscount = line.rateOfDiscount}), method("updateOrder"));
 }
 
-QCoro::Task<void> DatabaseController::orderUpdateWallet(OrderModel line)
+QCoro::Task<void> TicketStore::orderUpdateWallet(OrderModel line)
 {
     auto stored = storedLine(line.id.value_or(QStringLiteral("0")));
     if (!stored) co_return;
@@ -785,7 +790,7 @@ QCoro::Task<void> DatabaseController::orderUpdateWallet(OrderModel line)
     putLineChange(changed, method("UpdateOrders"));
 }
 
-QCoro::Task<void> DatabaseController::UpdateOrders(qint64 staffId, qint64 kotPrint, std::vector<OrderModel> lines,
+QCoro::Task<void> TicketStore::UpdateOrders(qint64 staffId, qint64 kotPrint, std::vector<OrderModel> lines,
     qint64 terminalId, QString ticketId, qint64 accountId)
 {
     const bool training = UiUtil::trainingMode();
@@ -802,7 +807,7 @@ QCoro::Task<void> DatabaseController::UpdateOrders(qint64 staffId, qint64 kotPri
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::updateToSplit(PaidCounts paidNow)
+QCoro::Task<void> TicketStore::updateToSplit(PaidCounts paidNow)
 {
     for (const auto &[line, n] : paidNow) {
         auto stored = storedLine(line.id.value_or(QStringLiteral("0")));
@@ -814,25 +819,25 @@ QCoro::Task<void> DatabaseController::updateToSplit(PaidCounts paidNow)
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::updateOrderModifier(QString ordermodifierId, double price)
+QCoro::Task<void> TicketStore::updateOrderModifier(QString ordermodifierId, double price)
 {
     auto stored = orderModifier->query(OrderModifierObject_::ordermodifierId.equals(ordermodifierId)).build().findFirst();
     if (!stored) co_return;
-    QPointer<DatabaseController> alive(this);
+    QPointer<TicketStore> alive(this);
     // isSync 0: the divided price must reach the cloud too.
     OrderModifierObject changed = stored->copyWith({.price = price, .isSync = 0});
-    co_await updateOrderModifierS(std::move(changed));
+    co_await m_db.downloads().updateOrderModifierS(std::move(changed));
     if (alive) spawn(relayOrderModifiersToOtherPos(ordermodifierId), QStringLiteral("order modifier relay"));
 }
 
-QCoro::Task<std::optional<OrderObject>> DatabaseController::getOrderByIdOrder(QString orderId)
+QCoro::Task<std::optional<OrderObject>> TicketStore::getOrderByIdOrder(QString orderId)
 {
     co_return storedLine(orderId);
 }
 
 // --- split-tender plans -----------------------------------------------------------------------
 
-QCoro::Task<void> DatabaseController::updatepaymentSplitIntoDb(std::vector<PaymentSplitModel> parts)
+QCoro::Task<void> TicketStore::updatepaymentSplitIntoDb(std::vector<PaymentSplitModel> parts)
 {
     if (parts.empty()) co_return;
     paymentSplitModels->putMany(parts);  // one transaction: a plan is stored whole or not at all
@@ -840,15 +845,15 @@ QCoro::Task<void> DatabaseController::updatepaymentSplitIntoDb(std::vector<Payme
     spawn(relaySplitPaymentToOtherPos(parts.front().ticket_id), QStringLiteral("payment split relay"));
 }
 
-QCoro::Task<int> DatabaseController::deleteAllPaymentSplitFromDB(QString ticketId)
+QCoro::Task<int> TicketStore::deleteAllPaymentSplitFromDB(QString ticketId)
 {
     co_return static_cast<int>(paymentSplitModels->query(PaymentSplitModel_::ticket_id.equals(ticketId)).build().remove());
 }
 
-QCoro::Task<void> DatabaseController::relaySplitPaymentToOtherPos(QString ticketId)
+QCoro::Task<void> TicketStore::relaySplitPaymentToOtherPos(QString ticketId)
 {
     if (UiUtil::trainingMode()) co_return;
-    QPointer<DatabaseController> alive(this);
+    QPointer<TicketStore> alive(this);
     co_await Timing::sleep(kSplitRelayDelay, alive.data());
     if (!alive) co_return;
     const std::vector<PaymentSplitModel> parts = getSplitPaymentRecords(ticketId);

@@ -1,6 +1,8 @@
 // The menus of the till and the kiosk: categories, sub-categories, products,
 // the category restriction per order type and the back office's exclusions.
+#include "data/MenuStore.h"
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "catalogue/CategoryAvailability.h"
 #include "catalogue/CategoryObject.h"
 #include "catalogue/DataExlusionObject.h"
@@ -54,7 +56,7 @@ std::optional<QTime> localTimeOfDay(const QString &utcText, int offsetSeconds)
 }
 }  // namespace
 
-std::vector<qint64> DatabaseController::getExclusions(exclusionKeys kind)
+std::vector<qint64> MenuStore::getExclusions(exclusionKeys kind)
 {
     std::vector<qint64> ids;
     for (const DataExlusionObject &row :
@@ -66,7 +68,7 @@ std::vector<qint64> DatabaseController::getExclusions(exclusionKeys kind)
     return ids;
 }
 
-std::vector<CategoryObject> DatabaseController::getAllCategory(bool selfkiosk)
+std::vector<CategoryObject> MenuStore::getAllCategory(bool selfkiosk)
 {
     auto condition = CategoryObject_::isDelete.equals(0)
         & CategoryObject_::catId.notOneOf(getExclusions(exclusionKeys::CATEGORY));
@@ -96,11 +98,11 @@ std::vector<CategoryObject> DatabaseController::getAllCategory(bool selfkiosk)
     return list;
 }
 
-bool DatabaseController::isOpenNow(const std::vector<CategoryAvailability> &rows, int weekday,
+bool MenuStore::isOpenNow(const std::vector<CategoryAvailability> &rows, int weekday,
     const QDateTime &now) const
 {
     // Hours and minutes; the seconds do not count, so 09:00:30 is not after 09:00.
-    const double at = toDouble(now.time());
+    const double at = DatabaseController::toDouble(now.time());
     bool hasWindowToday = false;
     const int offset = now.offsetFromUtc();
     for (const CategoryAvailability &row : rows) {
@@ -114,8 +116,8 @@ bool DatabaseController::isOpenNow(const std::vector<CategoryAvailability> &rows
             continue;
         }
         hasWindowToday = true;
-        const double from = toDouble(*start);
-        const double to = toDouble(*end);
+        const double from = DatabaseController::toDouble(*start);
+        const double to = DatabaseController::toDouble(*end);
         // A window whose end comes before its start passes midnight.
         const bool open = from < to ? (from < at && at < to) : from > to ? (at > from || at < to)
                                                                          : false;
@@ -124,7 +126,7 @@ bool DatabaseController::isOpenNow(const std::vector<CategoryAvailability> &rows
     return !hasWindowToday;
 }
 
-std::vector<qint64> DatabaseController::filteredCategory(const QString &orderType)
+std::vector<qint64> MenuStore::filteredCategory(const QString &orderType)
 {
     const std::optional<CategorySetting> setting = categorySettingOf(orderType);
     if (!setting) return {};
@@ -144,7 +146,7 @@ std::vector<qint64> DatabaseController::filteredCategory(const QString &orderTyp
     return ids;
 }
 
-std::vector<SubCategoryObject> DatabaseController::getSubCategory(std::optional<qint64> categoryId)
+std::vector<SubCategoryObject> MenuStore::getSubCategory(std::optional<qint64> categoryId)
 {
     if (!categoryId) return {};
     std::vector<SubCategoryObject> list =
@@ -157,7 +159,7 @@ std::vector<SubCategoryObject> DatabaseController::getSubCategory(std::optional<
     return list;
 }
 
-QCoro::Task<std::vector<ProductObject>> DatabaseController::getFoodMenuOfCategoryOrSubcategory(
+QCoro::Task<std::vector<ProductObject>> MenuStore::getFoodMenuOfCategoryOrSubcategory(
     qint64 categoryId, std::optional<qint64> subCategoryId)
 {
     const auto owner = subCategoryId ? ProductObject_::subcategoryId.equals(*subCategoryId)
@@ -173,7 +175,7 @@ QCoro::Task<std::vector<ProductObject>> DatabaseController::getFoodMenuOfCategor
     co_return list;
 }
 
-std::vector<qint64> DatabaseController::getUberAndHubsterCategory()
+std::vector<qint64> MenuStore::getUberAndHubsterCategory()
 {
     std::vector<qint64> ids;
     for (const CategoryObject &c : categoryBox->query(CategoryObject_::catName.endsWith(QStringLiteral("UBER"))).build().find())
@@ -181,19 +183,19 @@ std::vector<qint64> DatabaseController::getUberAndHubsterCategory()
     return ids;
 }
 
-QCoro::Task<std::vector<CategoryObject>> DatabaseController::getAllCategoryForPrint()
+QCoro::Task<std::vector<CategoryObject>> MenuStore::getAllCategoryForPrint()
 {
     std::vector<CategoryObject> list = categoryBox->query(CategoryObject_::catName.notNull()).build().find();
     sortByPosition(list, 0);
     co_return list;
 }
 
-std::optional<CategoryObject> DatabaseController::getCategoryByCategoryId(qint64 categoryId)
+std::optional<CategoryObject> MenuStore::getCategoryByCategoryId(qint64 categoryId)
 {
     return categoryBox->query(CategoryObject_::catId.equals(categoryId)).build().findFirst();
 }
 
-std::optional<SubCategoryObject> DatabaseController::getSubCategoryById(qint64 subCategoryId)
+std::optional<SubCategoryObject> MenuStore::getSubCategoryById(qint64 subCategoryId)
 {
     return subCategory->query(SubCategoryObject_::subId.equals(subCategoryId)).build().findFirst();
 }

@@ -4,6 +4,8 @@
 // inside one read so that the answer is one consistent picture of the store;
 // what arrives is stored a few hundred records to a commit.
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/StoreBoxes.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
 #include "sales/PaymentRecordObject.h"
@@ -68,7 +70,7 @@ QCoro::Task<void> storeInCommits(DatabaseController &db, std::vector<T> &records
             }
             // An audit row never fails the write it describes.
             try {
-                db.store().write([&] { db.loggerModel->putMany(audit); });
+                db.store().write([&] { StoreBoxes::of(db).loggerModel->putMany(audit); });
             } catch (const std::exception &e) {
                 qWarning().noquote() << "audit rows not stored:" << e.what();
             }
@@ -98,10 +100,10 @@ QHash<QString, std::vector<const T *>> groupBy(const std::vector<T> &rows, Key k
 
 Json WakeUpStore::collectWakeUpRecords(DatabaseController &db, qint64 since)
 {
-    auto &tickets = db.tickets;
-    auto &orders = db.orders;
-    auto &orderModifier = db.orderModifier;
-    auto &paymentRecord = db.paymentRecord;
+    auto &tickets = StoreBoxes::of(db).tickets;
+    auto &orders = StoreBoxes::of(db).orders;
+    auto &orderModifier = StoreBoxes::of(db).orderModifier;
+    auto &paymentRecord = StoreBoxes::of(db).paymentRecord;
     return db.store().read([&] {
         // Training sales never leave the terminal they were rung up on.
         std::vector<TicketsObject> changed =
@@ -167,7 +169,7 @@ namespace {
 QCoro::Task<void> storeLines(DatabaseController &db, std::vector<OrderObject> &lines)
 {
     co_await storeInCommits(db, lines, [&db](OrderObject &line) {
-        return replaceStored(*db.orders, line, loggerArea::OrderObject, "updateOrderFromLocalSync");
+        return replaceStored(*StoreBoxes::of(db).orders, line, loggerArea::OrderObject, "updateOrderFromLocalSync");
     });
     if (auto *kds = lines.empty() ? nullptr : Get::find<KitchenDisplayReload>()) kds->loadData();
 }
@@ -175,14 +177,14 @@ QCoro::Task<void> storeLines(DatabaseController &db, std::vector<OrderObject> &l
 QCoro::Task<void> storePayments(DatabaseController &db, std::vector<PaymentRecordObject> &payments)
 {
     co_await storeInCommits(db, payments, [&db](PaymentRecordObject &record) {
-        return replaceStored(*db.paymentRecord, record, loggerArea::PaymentRecord, "updatePaymentRecordFromLocalSync");
+        return replaceStored(*StoreBoxes::of(db).paymentRecord, record, loggerArea::PaymentRecord, "updatePaymentRecordFromLocalSync");
     });
 }
 
 QCoro::Task<void> storeModifiers(DatabaseController &db, std::vector<OrderModifierObject> &modifiers)
 {
     co_await storeInCommits(db, modifiers, [&db](OrderModifierObject &modifier) {
-        return replaceStored(*db.orderModifier, modifier, loggerArea::OrderModifier, "updateOrderModifiersLocalSync");
+        return replaceStored(*StoreBoxes::of(db).orderModifier, modifier, loggerArea::OrderModifier, "updateOrderModifiersLocalSync");
     });
 }
 }  // namespace
@@ -194,9 +196,9 @@ QCoro::Task<void> WakeUpStore::storeCatchUp(DatabaseController &db, CatchUp reco
     bool anyTicket = false;
     co_await storeInCommits(db, records.tickets, [&](TicketsObject &ticket) -> std::optional<LoggerModel> {
         const std::optional<TicketsObject> stored =
-            db.tickets->query(TicketsObject_::ticketId.equals(ticket.ticketId)).build().findFirst();
+            StoreBoxes::of(db).tickets->query(TicketsObject_::ticketId.equals(ticket.ticketId)).build().findFirst();
         if (stored && keepsStoredTicket(*stored, ticket)) return std::nullopt;
-        std::optional<LoggerModel> row = replaceStored(*db.tickets, ticket, loggerArea::Tickets, "updateTicketFromLocalSync");
+        std::optional<LoggerModel> row = replaceStored(*StoreBoxes::of(db).tickets, ticket, loggerArea::Tickets, "updateTicketFromLocalSync");
         anyTicket = true;
         if (!stored && announces) announced.push_back(ticket);
         return row;
@@ -204,7 +206,7 @@ QCoro::Task<void> WakeUpStore::storeCatchUp(DatabaseController &db, CatchUp reco
     // The kitchen display announces the tickets it did not know, once they are stored.
     if (auto *kds = announces ? Get::find<KitchenOrderAnnouncer>() : nullptr)
         for (TicketsObject &ticket : announced) co_await kds->emitOrderRelay(std::move(ticket));
-    if (anyTicket) co_await db.reloadTablePlanAwaited();
+    if (anyTicket) co_await db.tickets().reloadTablePlanAwaited();
 
     if (records.linesBeforePayments) {
         co_await storeLines(db, records.lines);

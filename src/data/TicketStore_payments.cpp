@@ -1,5 +1,8 @@
 // Tenders, the ticket's money fields, the settle pass and the drawer log.
+#include "data/TicketStore.h"
 #include "data/DatabaseController.h"
+#include "data/PeopleStore.h"
+#include "data/StoreBoxes.h"
 #include "data/GatewayHelpers.h"
 #include "data/TenderRecord.h"
 #include "sales/CustomerObject.h"
@@ -47,7 +50,7 @@ double recordSum(const std::vector<PaymentRecordObject> &records)
 }
 }  // namespace
 
-QCoro::Task<qint64> DatabaseController::insertPaymentRecord(PaymentRecordObject record)
+QCoro::Task<qint64> TicketStore::insertPaymentRecord(PaymentRecordObject record)
 {
     // The audit row shows the record as the caller built it (a new one with
     // object id 0), and only once the store holds it: the log is uploaded,
@@ -60,14 +63,14 @@ QCoro::Task<qint64> DatabaseController::insertPaymentRecord(PaymentRecordObject 
     co_return id;
 }
 
-QCoro::Task<std::vector<PaymentRecordObject>> DatabaseController::getPaymentRecordByTicket(QString ticketId)
+QCoro::Task<std::vector<PaymentRecordObject>> TicketStore::getPaymentRecordByTicket(QString ticketId)
 {
-    co_return paymentRecord->query(PaymentRecordObject_::ticketId.equals(ticketId)).build().find();
+    co_return getPaymentRecordsByTicketSync(ticketId);
 }
 
-void DatabaseController::setAfterTenderCommit(std::function<void()> hook) { afterTenderCommit() = std::move(hook); }
+void TicketStore::setAfterTenderCommit(std::function<void()> hook) { afterTenderCommit() = std::move(hook); }
 
-std::optional<TicketsObject> DatabaseController::putTender(std::vector<PaymentRecordObject> &records,
+std::optional<TicketsObject> TicketStore::putTender(std::vector<PaymentRecordObject> &records,
     const QString &ticketId, double tender, const std::function<TicketsObject(const TicketsObject &, double)> &change)
 {
     for (PaymentRecordObject &r : records) paymentRecord->put(r);
@@ -81,7 +84,7 @@ std::optional<TicketsObject> DatabaseController::putTender(std::vector<PaymentRe
     return t;
 }
 
-std::optional<TicketsObject> DatabaseController::storeTender(std::vector<PaymentRecordObject> records,
+std::optional<TicketsObject> TicketStore::storeTender(std::vector<PaymentRecordObject> records,
     const QString &ticketId, double tender, const std::function<TicketsObject(const TicketsObject &, double)> &change,
     const Json &meta)
 {
@@ -114,7 +117,7 @@ namespace {
 // "Customer" amount below 0 through: a settlement moving an over-paid
 // ticket's excess back into the account, so that the ticket's records still
 // add up to what it was paid.
-std::vector<PaymentRecordObject> tenderRecords(const DatabaseController::TicketPayment &in, qint64 terminal,
+std::vector<PaymentRecordObject> tenderRecords(const TicketStore::TicketPayment &in, qint64 terminal,
     bool intoAccount = false)
 {
     std::vector<PaymentRecordObject> records;
@@ -131,7 +134,7 @@ std::vector<PaymentRecordObject> tenderRecords(const DatabaseController::TicketP
     return records;
 }
 
-TicketsObject paidTicket(const TicketsObject &stored, const DatabaseController::TicketPayment &in, double paid,
+TicketsObject paidTicket(const TicketsObject &stored, const TicketStore::TicketPayment &in, double paid,
     qint64 terminal, qint64 payBy)
 {
     const qint64 now = Clock::nowMs();
@@ -151,7 +154,7 @@ TicketsObject paidTicket(const TicketsObject &stored, const DatabaseController::
 }
 }  // namespace
 
-QCoro::Task<int> DatabaseController::updateTicketPayment(TicketPayment in)
+QCoro::Task<int> TicketStore::updateTicketPayment(TicketPayment in)
 {
     const qint64 terminal = thisTerminal();
     const qint64 payBy = staffId(1);
@@ -164,7 +167,7 @@ QCoro::Task<int> DatabaseController::updateTicketPayment(TicketPayment in)
     co_return written ? 1 : 0;
 }
 
-QCoro::Task<DatabaseController::SettlementResult> DatabaseController::storeSettlement(
+QCoro::Task<TicketStore::SettlementResult> TicketStore::storeSettlement(
     std::optional<PaymentRecordObject> accountRecord, QStringList ticketIds, std::optional<QString> customerId,
     SettlementPlanner planner)
 {
@@ -183,7 +186,7 @@ QCoro::Task<DatabaseController::SettlementResult> DatabaseController::storeSettl
             std::vector<TicketsObject> listed;
             for (const QString &id : ticketIds)
                 if (std::optional<TicketsObject> t = storedTicket(id)) listed.push_back(std::move(*t));
-            std::optional<CustomerObject> holder = getCustomerByIdSync(customerId);
+            std::optional<CustomerObject> holder = m_db.people().getCustomerByIdSync(customerId);
             const std::optional<double> credit = holder ? std::optional<double>(holder->credit) : std::nullopt;
             result.plan = planner(listed, credit);
             for (const SettlementStep &step : result.plan.steps) {
@@ -242,7 +245,7 @@ QCoro::Task<DatabaseController::SettlementResult> DatabaseController::storeSettl
     co_return result;
 }
 
-QCoro::Task<int> DatabaseController::updateTicketParams(std::optional<QString> discountReason, QString ticketId,
+QCoro::Task<int> TicketStore::updateTicketParams(std::optional<QString> discountReason, QString ticketId,
     double discount, double gratuity, double surcharge,
     std::optional<double> paid, std::optional<double> subtotal)
 {
@@ -269,7 +272,7 @@ QCoro::Task<int> DatabaseController::updateTicketParams(std::optional<QString> d
     co_return 1;
 }
 
-QCoro::Task<void> DatabaseController::updateTicketPrice(QString ticketId, double subtotal)
+QCoro::Task<void> TicketStore::updateTicketPrice(QString ticketId, double subtotal)
 {
     auto stored = tickets->query(TicketsObject_::ticketId.equals(ticketId)).build().findFirst();
     if (!stored) co_return;
@@ -286,14 +289,14 @@ QCoro::Task<void> DatabaseController::updateTicketPrice(QString ticketId, double
     reloadTablePlan();
 }
 
-double DatabaseController::getTotal(const std::vector<OrderModel> &lines)
+double TicketStore::getTotal(const std::vector<OrderModel> &lines)
 {
     double total = 0;
     for (const OrderModel &l : lines) total += utils::lineValue(l);
     return total;
 }
 
-double DatabaseController::getVoidTotal(const std::vector<OrderModel> &lines)
+double TicketStore::getVoidTotal(const std::vector<OrderModel> &lines)
 {
     double total = 0;
     for (const OrderModel &l : lines)
@@ -301,7 +304,7 @@ double DatabaseController::getVoidTotal(const std::vector<OrderModel> &lines)
     return total;
 }
 
-QCoro::Task<void> DatabaseController::settleTickets()
+QCoro::Task<void> TicketStore::settleTickets()
 {
     if (!Pref::getPrefBoolDef(QStringLiteral("AutoClosePaid"), true)) co_return;
     const std::vector<TicketsObject> open =
@@ -325,7 +328,7 @@ QCoro::Task<void> DatabaseController::settleTickets()
     }
 }
 
-QCoro::Task<void> DatabaseController::repairTicketPayments()
+QCoro::Task<void> TicketStore::repairTicketPayments()
 {
     const std::vector<TicketsObject> open =
         tickets->query(TicketsObject_::ticketStatus.oneOf(QStringList{"UNPAID", "HOLD", "LATER"})).build().find();
@@ -346,7 +349,7 @@ QCoro::Task<void> DatabaseController::repairTicketPayments()
     co_await settleTickets();
 }
 
-std::vector<PaymentRecordObject> DatabaseController::withdrawCashRecord(const QDateTime &start, const QDateTime &end)
+std::vector<PaymentRecordObject> TicketStore::withdrawCashRecord(const QDateTime &start, const QDateTime &end)
 {
     std::vector<PaymentRecordObject> found =
         paymentRecord
@@ -357,7 +360,7 @@ std::vector<PaymentRecordObject> DatabaseController::withdrawCashRecord(const QD
     return found;
 }
 
-QCoro::Task<void> DatabaseController::openDrawer()
+QCoro::Task<void> TicketStore::openDrawer()
 {
     const qint64 terminal = thisTerminal();
     DrawerObject d;
@@ -372,7 +375,12 @@ QCoro::Task<void> DatabaseController::openDrawer()
     co_return;
 }
 
-std::vector<PaymentSplitModel> DatabaseController::getSplitPaymentRecords(const QString &ticketId)
+std::vector<PaymentSplitModel> TicketStore::getSplitPaymentRecords(const QString &ticketId)
 {
     return paymentSplitModels->query(PaymentSplitModel_::ticket_id.equals(ticketId)).build().find();
+}
+
+std::vector<PaymentRecordObject> TicketStore::getPaymentRecordsByTicketSync(const QString &ticketId)
+{
+    return paymentRecord->query(PaymentRecordObject_::ticketId.equals(ticketId)).build().find();
 }

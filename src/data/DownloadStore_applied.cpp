@@ -1,6 +1,9 @@
 // Storing the records that the other terminals of the venue relay over the
 // LAN. Nothing here relays again, so there is no echo between terminals.
+#include "data/DownloadStore.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/StoreBoxes.h"
 #include "sales/CustomerObject.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
@@ -35,11 +38,11 @@ namespace {
 QCoro::Task<bool> storeRelayedTicket(DatabaseController &db, TicketsObject ticket)
 {
     const std::optional<TicketsObject> stored =
-        co_await db.tickets->query(TicketsObject_::ticketId.equals(ticket.ticketId)).build().findFirstAsync();
+        co_await StoreBoxes::of(db).tickets->query(TicketsObject_::ticketId.equals(ticket.ticketId)).build().findFirstAsync();
     if (stored && WakeUpStore::keepsStoredTicket(*stored, ticket)) co_return false;
     ticket.id = 0;  // the unique ticketId replaces the stored row
-    co_await db.tickets->putAsync(ticket);
-    db.insertLog(loggerAction::Update, loggerArea::Tickets, method("updateTicketFromLocalSync", kLocalSync), ticket.toJson());
+    co_await StoreBoxes::of(db).tickets->putAsync(ticket);
+    db.tickets().insertLog(loggerAction::Update, loggerArea::Tickets, method("updateTicketFromLocalSync", kLocalSync), ticket.toJson());
     if (!stored && Config::flavor() == Flavor::KDS) {
         if (auto *kds = Get::find<KitchenOrderAnnouncer>()) co_await kds->emitOrderRelay(ticket);
     }
@@ -47,56 +50,56 @@ QCoro::Task<bool> storeRelayedTicket(DatabaseController &db, TicketsObject ticke
 }
 }  // namespace
 
-QCoro::Task<void> DatabaseController::updateTicketFromLocalSync(TicketsObject ticket)
+QCoro::Task<void> DownloadStore::updateTicketFromLocalSync(TicketsObject ticket)
 {
-    const bool replaced = co_await storeRelayedTicket(*this, std::move(ticket));
+    const bool replaced = co_await storeRelayedTicket(m_db, std::move(ticket));
     if (!replaced) co_return;
-    co_await reloadTablePlanAwaited();
+    co_await m_db.tickets().reloadTablePlanAwaited();
 }
 
-QCoro::Task<void> DatabaseController::updateOrderFromLocalSync(OrderObject line)
+QCoro::Task<void> DownloadStore::updateOrderFromLocalSync(OrderObject line)
 {
     line.id = 0;
     co_await orders->putAsync(line);
-    insertLog(loggerAction::Update, loggerArea::OrderObject, method("updateOrderFromLocalSync", kLocalSync), line.toJson());
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::OrderObject, method("updateOrderFromLocalSync", kLocalSync), line.toJson());
     if (auto *kds = Get::find<KitchenDisplayReload>()) kds->loadData();
 }
 
-QCoro::Task<void> DatabaseController::updateOrderModifierFromLocalSync(OrderModifierObject modifier)
+QCoro::Task<void> DownloadStore::updateOrderModifierFromLocalSync(OrderModifierObject modifier)
 {
     co_await updateOrderModifierSLocalSync(std::move(modifier));
 }
 
-QCoro::Task<void> DatabaseController::updateOrderModifierSLocalSync(OrderModifierObject modifier)
+QCoro::Task<void> DownloadStore::updateOrderModifierSLocalSync(OrderModifierObject modifier)
 {
     modifier.id = 0;
     co_await orderModifier->putAsync(modifier);
-    insertLog(loggerAction::Update, loggerArea::OrderModifier, method("updateOrderModifiersLocalSync", kLocalSync),
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::OrderModifier, method("updateOrderModifiersLocalSync", kLocalSync),
         modifier.toJson());
 }
 
-QCoro::Task<void> DatabaseController::updatePaymentRecordFromLocalSync(PaymentRecordObject record)
+QCoro::Task<void> DownloadStore::updatePaymentRecordFromLocalSync(PaymentRecordObject record)
 {
     record.id = 0;
     co_await paymentRecord->putAsync(record);
-    insertLog(loggerAction::Update, loggerArea::PaymentRecord, method("updatePaymentRecordFromLocalSync", kLocalSync),
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::PaymentRecord, method("updatePaymentRecordFromLocalSync", kLocalSync),
         record.toJson());
 }
 
-QCoro::Task<void> DatabaseController::updateCustomerFromLocalSync(CustomerObject customer)
+QCoro::Task<void> DownloadStore::updateCustomerFromLocalSync(CustomerObject customer)
 {
     customer.id = 0;
     co_await this->customer->putAsync(customer);
-    insertLog(loggerAction::Update, loggerArea::Customer, method("updateCustomerFromLocalSync", kLocalSync),
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::Customer, method("updateCustomerFromLocalSync", kLocalSync),
         customer.toJson());
 }
 
-QCoro::Task<void> DatabaseController::updateAttendanceFromLocalSync(AttendanceObject row)
+QCoro::Task<void> DownloadStore::updateAttendanceFromLocalSync(AttendanceObject row)
 {
     co_await updateAttendance(std::move(row));
 }
 
-QCoro::Task<void> DatabaseController::updatepaymentSplitIntoDbFromLocalSync(std::vector<PaymentSplitModel> parts)
+QCoro::Task<void> DownloadStore::updatepaymentSplitIntoDbFromLocalSync(std::vector<PaymentSplitModel> parts)
 {
     if (parts.empty()) co_return;
     const QString ticketId = parts.front().ticket_id;
@@ -108,12 +111,12 @@ QCoro::Task<void> DatabaseController::updatepaymentSplitIntoDbFromLocalSync(std:
     });
     Json data = Json::array();
     for (const PaymentSplitModel &part : parts) data.push_back(part.toJson());
-    insertLog(loggerAction::Update, loggerArea::PaymentSplit,
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::PaymentSplit,
         method("updatepaymentSplitIntoDbFromLocalSync", kLocalSync), Json{{"data", data}});
     co_return;
 }
 
-QCoro::Task<bool> DatabaseController::applyRelayedRecord(QString event, Json data)
+QCoro::Task<bool> DownloadStore::applyRelayedRecord(QString event, Json data)
 {
     // Reading first: a rejected record stores nothing, and the frames after it still apply.
     try {
@@ -156,7 +159,7 @@ QCoro::Task<bool> DatabaseController::applyRelayedRecord(QString event, Json dat
     co_return true;
 }
 
-QCoro::Task<std::vector<TicketsObject>> DatabaseController::getTicketsForHim(qint64 since)
+QCoro::Task<std::vector<TicketsObject>> DownloadStore::getTicketsForHim(qint64 since)
 {
     co_return co_await tickets
         ->query(TicketsObject_::updateAt.greaterOrEqual(since)
@@ -165,7 +168,7 @@ QCoro::Task<std::vector<TicketsObject>> DatabaseController::getTicketsForHim(qin
         .findAsync();
 }
 
-QCoro::Task<std::vector<PaymentRecordObject>> DatabaseController::otherPaymentRecordsawakeAt(qint64 since)
+QCoro::Task<std::vector<PaymentRecordObject>> DownloadStore::otherPaymentRecordsawakeAt(qint64 since)
 {
     co_return co_await paymentRecord
         ->query((PaymentRecordObject_::recordId.startsWith(QStringLiteral("3234"))
@@ -175,7 +178,7 @@ QCoro::Task<std::vector<PaymentRecordObject>> DatabaseController::otherPaymentRe
         .findAsync();
 }
 
-QCoro::Task<void> DatabaseController::relayWakeupDataToSlave(Json data)
+QCoro::Task<void> DownloadStore::relayWakeupDataToSlave(Json data)
 {
     if (UiUtil::trainingMode()) co_return;
     co_await Timing::sleep(kWakeUpPause);

@@ -1,7 +1,9 @@
 // The kitchen display's reads and writes: its window of tickets, the
 // per-terminal marks, and the done flags of its lines.
 #include "data/AuditMeta.h"
+#include "data/TicketStore.h"
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "sales/OrderObject.h"
 #include "sales/TicketsObject.h"
 #include "shell/Pref.h"
@@ -13,12 +15,12 @@ using auditmeta::method;
 const QString kDoneFlagSuffix = QStringLiteral("ORDER_ID");
 }  // namespace
 
-std::vector<TicketsObject> DatabaseController::getKdsWindow(qint64 from, qint64 to)
+std::vector<TicketsObject> TicketStore::getKdsWindow(qint64 from, qint64 to)
 {
     return tickets->query(TicketsObject_::updateAt.between(from, to)).order(TicketsObject_::id).build().find();
 }
 
-std::optional<TicketsObject> DatabaseController::updateKdsMark(const QString &ticketId, KdsMark mark, const QString &terminal)
+std::optional<TicketsObject> TicketStore::updateKdsMark(const QString &ticketId, KdsMark mark, const QString &terminal)
 {
     return store().write([&]() -> std::optional<TicketsObject> {
         std::optional<TicketsObject> stored = storedTicket(ticketId);
@@ -43,7 +45,7 @@ std::optional<TicketsObject> DatabaseController::updateKdsMark(const QString &ti
     });
 }
 
-QCoro::Task<void> DatabaseController::dropStaleDoneFlags()
+QCoro::Task<void> TicketStore::dropStaleDoneFlags()
 {
     QStringList stale;
     for (const QString &key : Pref::getPreferenceValues()) {

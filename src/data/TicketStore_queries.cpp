@@ -1,6 +1,10 @@
 // Read-only queries of the ticket lists: tickets, lines and payments, and the
 // sales records the re-upload tool sends.
+#include "data/TicketStore.h"
 #include "data/DatabaseController.h"
+#include "data/ReportStore.h"
+#include "data/PeopleStore.h"
+#include "data/StoreBoxes.h"
 #include "data/GatewayHelpers.h"
 #include "sales/CustomerObject.h"
 #include "sales/OrderModifierObject.h"
@@ -41,7 +45,7 @@ auto onlineTicketType(const QStringList &orderTypes)
 
 // --- tickets, lines and payments -------------------------------------------------
 
-QCoro::Task<std::vector<TicketsObject>> DatabaseController::getUnpaidTicketsbyTable(qint64 tableId)
+QCoro::Task<std::vector<TicketsObject>> TicketStore::getUnpaidTicketsbyTable(qint64 tableId)
 {
     co_return tickets
         ->query(TicketsObject_::ticketStatus.oneOf(openStatuses) & TicketsObject_::tableId.equals(tableId))
@@ -49,12 +53,12 @@ QCoro::Task<std::vector<TicketsObject>> DatabaseController::getUnpaidTicketsbyTa
         .find();
 }
 
-std::optional<TicketsObject> DatabaseController::getlastTicket()
+std::optional<TicketsObject> TicketStore::getlastTicket()
 {
     return tickets->query().order(TicketsObject_::id, Order::Descending).build().findFirst();
 }
 
-QCoro::Task<std::vector<TicketsObject>> DatabaseController::getPayLaterTickets()
+QCoro::Task<std::vector<TicketsObject>> TicketStore::getPayLaterTickets()
 {
     co_return tickets->query(TicketsObject_::ticketStatus.equals(QStringLiteral("LATER")))
         .order(TicketsObject_::payAt)
@@ -62,35 +66,35 @@ QCoro::Task<std::vector<TicketsObject>> DatabaseController::getPayLaterTickets()
         .find();
 }
 
-QCoro::Task<qint64> DatabaseController::getfreeOrdersCount(QString customerId)
+QCoro::Task<qint64> TicketStore::getfreeOrdersCount(QString customerId)
 {
     co_return orders->query(OrderObject_::customerid.equals(customerId) & OrderObject_::customerPromoId.notNull())
         .build()
         .count();
 }
 
-QCoro::Task<std::vector<PaymentRecordObject>> DatabaseController::getPaymentRecords(QDateTime end, QDateTime start)
+QCoro::Task<std::vector<PaymentRecordObject>> TicketStore::getPaymentRecords(QDateTime end, QDateTime start)
 {
-    co_return co_await filterPaymentsByDate(end, start);
+    co_return co_await m_db.reports().filterPaymentsByDate(end, start);
 }
 
-std::vector<PaymentRecordObject> DatabaseController::getPaymentRecordsByCustomer(const QString &customerId)
+std::vector<PaymentRecordObject> TicketStore::getPaymentRecordsByCustomer(const QString &customerId)
 {
     return paymentRecord->query(PaymentRecordObject_::customerId.equals(customerId)).build().find();
 }
 
-std::optional<PaymentRecordObject> DatabaseController::getPaymentRecordByLastId(qint64 id)
+std::optional<PaymentRecordObject> TicketStore::getPaymentRecordByLastId(qint64 id)
 {
     return paymentRecord->get(id);
 }
 
-std::vector<windcaveDataStore> DatabaseController::getWindcaveRecords() { return _windcaveDataStore->getAll(); }
+std::vector<windcaveDataStore> TicketStore::getWindcaveRecords() { return _windcaveDataStore->getAll(); }
 
-qint64 DatabaseController::getAllTicketCount() { return tickets->count(); }
-qint64 DatabaseController::getAllOrdersCount() { return orders->count(); }
-qint64 DatabaseController::getallpaymentRecordsCount() { return paymentRecord->count(); }
+qint64 TicketStore::getAllTicketCount() { return tickets->count(); }
+qint64 TicketStore::getAllOrdersCount() { return orders->count(); }
+qint64 TicketStore::getallpaymentRecordsCount() { return paymentRecord->count(); }
 
-std::vector<TicketsObject> DatabaseController::getAllUnpaidTickets()
+std::vector<TicketsObject> TicketStore::getAllUnpaidTickets()
 {
     // Sorted before the limit, so the tickets opened last are the ones kept.
     return tickets->query(TicketsObject_::ticketStatus.oneOf(openStatuses))
@@ -100,7 +104,7 @@ std::vector<TicketsObject> DatabaseController::getAllUnpaidTickets()
         .find();
 }
 
-std::vector<TicketsObject> DatabaseController::getAllUnpaidTicketsType(const QString &ticketType)
+std::vector<TicketsObject> TicketStore::getAllUnpaidTicketsType(const QString &ticketType)
 {
     std::vector<TicketsObject> found =
         tickets
@@ -116,7 +120,7 @@ std::vector<TicketsObject> DatabaseController::getAllUnpaidTicketsType(const QSt
     return found;
 }
 
-QCoro::Task<std::vector<TicketsObject>> DatabaseController::getAllUnpaidOnlineTickets()
+QCoro::Task<std::vector<TicketsObject>> TicketStore::getAllUnpaidOnlineTickets()
 {
     co_return tickets
         ->query(TicketsObject_::ticketStatus.equals(QStringLiteral("UNPAID")) & TicketsObject_::ticketType.oneOf(onlineTypes))
@@ -125,7 +129,7 @@ QCoro::Task<std::vector<TicketsObject>> DatabaseController::getAllUnpaidOnlineTi
         .find();
 }
 
-QCoro::Task<std::vector<TicketsObject>> DatabaseController::getAcceptedTicketsByStatus(QDateTime end,
+QCoro::Task<std::vector<TicketsObject>> TicketStore::getAcceptedTicketsByStatus(QDateTime end,
     QDateTime start,
     QString orderState,
     QStringList orderTypes)
@@ -139,7 +143,7 @@ QCoro::Task<std::vector<TicketsObject>> DatabaseController::getAcceptedTicketsBy
         .find();
 }
 
-QCoro::Task<std::vector<TicketsObject>> DatabaseController::getAcceptedTicketsByStatusNull(QDateTime end,
+QCoro::Task<std::vector<TicketsObject>> TicketStore::getAcceptedTicketsByStatusNull(QDateTime end,
     QDateTime start,
     QStringList orderTypes)
 {
@@ -152,7 +156,7 @@ QCoro::Task<std::vector<TicketsObject>> DatabaseController::getAcceptedTicketsBy
         .find();
 }
 
-QCoro::Task<std::vector<TicketsObject>> DatabaseController::getAllPaidTickets(QDateTime start, QDateTime end,
+QCoro::Task<std::vector<TicketsObject>> TicketStore::getAllPaidTickets(QDateTime start, QDateTime end,
     QString customerText,
     QString ticketText, bool voided,
     bool refunded, bool paid)
@@ -169,14 +173,14 @@ QCoro::Task<std::vector<TicketsObject>> DatabaseController::getAllPaidTickets(QD
     co_return tickets->query(condition).order(P::payAt, Order::Descending).build().find();
 }
 
-QCoro::Task<QStringList> DatabaseController::customerIdsMatching(QString text)
+QCoro::Task<QStringList> TicketStore::customerIdsMatching(QString text)
 {
     QStringList ids;
-    for (const CustomerObject &c : co_await filterCustomer(text)) ids << c.customerId;
+    for (const CustomerObject &c : co_await m_db.people().filterCustomer(text)) ids << c.customerId;
     co_return ids;
 }
 
-QCoro::Task<std::vector<TicketsObject>> DatabaseController::getLaterTicketsByCustomers(QString customerText)
+QCoro::Task<std::vector<TicketsObject>> TicketStore::getLaterTicketsByCustomers(QString customerText)
 {
     using P = TicketsObject_;
     const QStringList ids = co_await customerIdsMatching(customerText);
@@ -186,7 +190,7 @@ QCoro::Task<std::vector<TicketsObject>> DatabaseController::getLaterTicketsByCus
         .find();
 }
 
-QCoro::Task<std::vector<TicketsObject>> DatabaseController::getLaterTickets(QDateTime start, QDateTime end,
+QCoro::Task<std::vector<TicketsObject>> TicketStore::getLaterTickets(QDateTime start, QDateTime end,
     QString customerText)
 {
     using P = TicketsObject_;
@@ -199,7 +203,7 @@ QCoro::Task<std::vector<TicketsObject>> DatabaseController::getLaterTickets(QDat
         .find();
 }
 
-QCoro::Task<std::vector<TicketsObject>> DatabaseController::getTableSideTickets()
+QCoro::Task<std::vector<TicketsObject>> TicketStore::getTableSideTickets()
 {
     if (Pref::getPref(QStringLiteral("TERMINAL_ID"), QStringLiteral("1")) == u"1") co_return {};
     using P = TicketsObject_;
@@ -209,14 +213,14 @@ QCoro::Task<std::vector<TicketsObject>> DatabaseController::getTableSideTickets(
         .find();
 }
 
-DatabaseController::AllSalesData::AllSalesData() = default;
-DatabaseController::AllSalesData::AllSalesData(const AllSalesData &) = default;
-DatabaseController::AllSalesData::AllSalesData(AllSalesData &&) noexcept = default;
-DatabaseController::AllSalesData &DatabaseController::AllSalesData::operator=(const AllSalesData &) = default;
-DatabaseController::AllSalesData &DatabaseController::AllSalesData::operator=(AllSalesData &&) noexcept = default;
-DatabaseController::AllSalesData::~AllSalesData() = default;
+TicketStore::AllSalesData::AllSalesData() = default;
+TicketStore::AllSalesData::AllSalesData(const AllSalesData &) = default;
+TicketStore::AllSalesData::AllSalesData(AllSalesData &&) noexcept = default;
+TicketStore::AllSalesData &TicketStore::AllSalesData::operator=(const AllSalesData &) = default;
+TicketStore::AllSalesData &TicketStore::AllSalesData::operator=(AllSalesData &&) noexcept = default;
+TicketStore::AllSalesData::~AllSalesData() = default;
 
-DatabaseController::AllSalesData DatabaseController::getAllData(std::optional<qint64> sinceMs)
+TicketStore::AllSalesData TicketStore::getAllData(std::optional<qint64> sinceMs)
 {
     // Every list from one read, and "at or after" for every kind alike.
     return store().read([&] {
@@ -237,4 +241,9 @@ DatabaseController::AllSalesData DatabaseController::getAllData(std::optional<qi
         d.allOrderObects = orders->query(OrderObject_::updateAt.greaterOrEqual(t)).build().find();
         return d;
     });
+}
+
+qint64 TicketStore::countOpenTickets()
+{
+    return tickets->query(TicketsObject_::ticketStatus.oneOf(QStringList{"UNPAID", "HOLD"})).build().count();
 }

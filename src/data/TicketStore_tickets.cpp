@@ -1,7 +1,9 @@
 // Stored tickets and their lines as the cart lines every screen works with.
 #include "catalogue/PriceTagObject.h"
 #include "catalogue/ProductObject.h"
+#include "data/TicketStore.h"
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "sales/OrderModel.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
@@ -54,22 +56,22 @@ ProductObject standInProduct(const OrderObject &line)
 }
 }  // namespace
 
-std::vector<OrderObject> DatabaseController::getOrdersByTicketIdsync(const QString &ticketId)
+std::vector<OrderObject> TicketStore::getOrdersByTicketIdsync(const QString &ticketId)
 {
     return orders->query(OrderObject_::ticketId.equals(ticketId)).build().find();
 }
 
-std::vector<OrderObject> DatabaseController::getOrdersByTicketId(const QString &ticketId)
+std::vector<OrderObject> TicketStore::getOrdersByTicketId(const QString &ticketId)
 {
     return getOrdersByTicketIdsync(ticketId);
 }
 
-std::vector<OrderObject> DatabaseController::getOrdersByTicketIdSync(const QString &ticketId)
+std::vector<OrderObject> TicketStore::getOrdersByTicketIdSync(const QString &ticketId)
 {
     return getOrdersByTicketIdsync(ticketId);
 }
 
-std::optional<PriceTagObject> DatabaseController::priceTag(qint64 id)
+std::optional<PriceTagObject> TicketStore::priceTag(qint64 id)
 {
     try {
         return priceTags->get(id);
@@ -79,7 +81,7 @@ std::optional<PriceTagObject> DatabaseController::priceTag(qint64 id)
     }
 }
 
-std::vector<OrderModel> DatabaseController::getTickets(const QString &ticketId)
+std::vector<OrderModel> TicketStore::getTickets(const QString &ticketId)
 {
     std::vector<OrderObject> lines = getOrdersByTicketIdsync(ticketId);
     std::stable_sort(lines.begin(), lines.end(), comboBatchBefore);
@@ -151,27 +153,27 @@ std::vector<OrderModel> DatabaseController::getTickets(const QString &ticketId)
     return out;
 }
 
-void DatabaseController::startProductDownload(qint64 productId)
+void TicketStore::startProductDownload(qint64 productId)
 {
     if (m_productDownloads.contains(productId)) return;
     m_productDownloads.insert(productId);
     spawn(
-        [](QPointer<DatabaseController> self, qint64 id) -> QCoro::Task<void> {
+        [](QPointer<TicketStore> self, qint64 id) -> QCoro::Task<void> {
             try {
                 co_await self->getUnloadedOrder(id);
             } catch (const std::exception &e) {
                 qWarning().noquote() << "missing product not stored:" << e.what();
             }
             if (self) self->m_productDownloads.remove(id);
-        }(QPointer<DatabaseController>(this), productId),
+        }(QPointer<TicketStore>(this), productId),
         QStringLiteral("missing product download"));
 }
 
-QCoro::Task<std::optional<ProductObject>> DatabaseController::getUnloadedOrder(qint64 productId)
+QCoro::Task<std::optional<ProductObject>> TicketStore::getUnloadedOrder(qint64 productId)
 {
     auto *sync = Get::find<SingleProductDownload>();
     if (!sync) co_return std::nullopt;
-    QPointer<DatabaseController> alive(this);
+    QPointer<TicketStore> alive(this);
     std::optional<ProductObject> product = co_await sync->singleProduct(QString::number(productId));
     if (!product || !alive) co_return std::nullopt;
     products->put(*product);
@@ -180,17 +182,22 @@ QCoro::Task<std::optional<ProductObject>> DatabaseController::getUnloadedOrder(q
     co_return product;
 }
 
-QCoro::Task<std::optional<TicketsObject>> DatabaseController::getTicketById(QString ticketId)
+QCoro::Task<std::optional<TicketsObject>> TicketStore::getTicketById(QString ticketId)
 {
     co_return tickets->query(TicketsObject_::ticketId.equals(ticketId)).build().findFirst();
 }
 
-QCoro::Task<std::optional<TicketsObject>> DatabaseController::getTicketByIdSync(QString ticketId)
+QCoro::Task<std::optional<TicketsObject>> TicketStore::getTicketByIdSync(QString ticketId)
 {
     return getTicketById(std::move(ticketId));
 }
 
-QCoro::Task<std::optional<TicketsObject>> DatabaseController::getTicketByIdAsync(QString ticketId)
+QCoro::Task<std::optional<TicketsObject>> TicketStore::getTicketByIdAsync(QString ticketId)
 {
     co_return co_await tickets->query(TicketsObject_::ticketId.equals(ticketId)).build().findFirstAsync();
+}
+
+std::vector<OrderModifierObject> TicketStore::getOrderModifiersByOrderId(const QString &orderId)
+{
+    return orderModifier->query(OrderModifierObject_::orderId.equals(orderId)).build().find();
 }

@@ -1,6 +1,9 @@
 // Up-sync bookkeeping: which records go up, and marking them once the
 // back-end has taken them.
+#include "data/DownloadStore.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/StoreBoxes.h"
 #include "sales/CustomerObject.h"
 #include "sales/DrawerObject.h"
 #include "sales/OrderModifierObject.h"
@@ -14,6 +17,7 @@
 
 #include "data/AuditMeta.h"
 #include "data/DataSeams.h"
+#include "data/GatewayHelpers.h"
 #include "platform/Timing.h"
 #include "platform/objectstore/Codec.h"
 
@@ -45,15 +49,7 @@ const Json &transIdList(const Json &ids)
     return ids;
 }
 
-// Whether the stored row is still the one that was sent: any other change
-// made since it was read for the upload keeps it unsent.
-template <class T, class Normalise>
-bool unchangedSinceSent(T stored, T sent, Normalise normalise)
-{
-    normalise(stored);
-    normalise(sent);
-    return objectstore::encodeRecord(stored) == objectstore::encodeRecord(sent);
-}
+using gateway::unchangedSinceSent;
 
 template <class T>
 bool unchangedSinceSent(const T &stored, const T &sent)
@@ -62,44 +58,44 @@ bool unchangedSinceSent(const T &stored, const T &sent)
 }
 }  // namespace
 
-QCoro::Task<std::vector<TicketsObject>> DatabaseController::getUnSyncTickets()
+QCoro::Task<std::vector<TicketsObject>> DownloadStore::getUnSyncTickets()
 {
     return unsentInBackground(*tickets, TicketsObject_::isSync);
 }
-QCoro::Task<std::vector<OrderObject>> DatabaseController::getUnSyncOrders()
+QCoro::Task<std::vector<OrderObject>> DownloadStore::getUnSyncOrders()
 {
     return unsentInBackground(*orders, OrderObject_::isSync);
 }
-QCoro::Task<std::vector<OrderModifierObject>> DatabaseController::getUnSyncOrderModifiers()
+QCoro::Task<std::vector<OrderModifierObject>> DownloadStore::getUnSyncOrderModifiers()
 {
     return unsentInBackground(*orderModifier, OrderModifierObject_::isSync);
 }
-QCoro::Task<std::vector<PaymentRecordObject>> DatabaseController::getUnSyncPaymentRecords()
+QCoro::Task<std::vector<PaymentRecordObject>> DownloadStore::getUnSyncPaymentRecords()
 {
     return unsentInBackground(*paymentRecord, PaymentRecordObject_::isSync);
 }
-QCoro::Task<std::vector<CustomerObject>> DatabaseController::getUnSyncCustomers()
+QCoro::Task<std::vector<CustomerObject>> DownloadStore::getUnSyncCustomers()
 {
     return unsentInBackground(*customer, CustomerObject_::isSync);
 }
-QCoro::Task<std::vector<TableBookingObject>> DatabaseController::getUnSyncTableBookings()
+QCoro::Task<std::vector<TableBookingObject>> DownloadStore::getUnSyncTableBookings()
 {
     return unsentInBackground(*tableBookingObjects, TableBookingObject_::isSync);
 }
-QCoro::Task<std::vector<PrinterObject>> DatabaseController::getUnSyncPrinters()
+QCoro::Task<std::vector<PrinterObject>> DownloadStore::getUnSyncPrinters()
 {
     return unsentInBackground(*printerObjects, PrinterObject_::isSync);
 }
-QCoro::Task<std::vector<DrawerObject>> DatabaseController::getUnSyncDrawers()
+QCoro::Task<std::vector<DrawerObject>> DownloadStore::getUnSyncDrawers()
 {
     co_return drawer->query(DrawerObject_::isSync.equals(0)).build().find();
 }
-QCoro::Task<std::vector<AttendanceObject>> DatabaseController::getUnSyncAttendance()
+QCoro::Task<std::vector<AttendanceObject>> DownloadStore::getUnSyncAttendance()
 {
     co_return attendance->query(AttendanceObject_::isSync.equals(0)).build().find();
 }
 
-QCoro::Task<void> DatabaseController::completeTicketSync(Json transIds)
+QCoro::Task<void> DownloadStore::completeTicketSync(Json transIds)
 {
     // Matching the trans id and marking happen in one transaction, so a change
     // made after the upload read the ticket (a new trans id) stays unsent.
@@ -112,13 +108,13 @@ QCoro::Task<void> DatabaseController::completeTicketSync(Json transIds)
             }
         });
     }
-    insertLog(loggerAction::Update, loggerArea::Table, method("completeTableSync", "Complete Up Sync"),
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::Table, method("completeTableSync", "Complete Up Sync"),
         Json::object());
-    reloadTablePlan();
+    m_db.tickets().reloadTablePlan();
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::completeOrderSync(Json transIds)
+QCoro::Task<void> DownloadStore::completeOrderSync(Json transIds)
 {
     for (const Json &value : transIdList(transIds)) {
         const QString id = transIdText(value);
@@ -129,12 +125,12 @@ QCoro::Task<void> DatabaseController::completeOrderSync(Json transIds)
             }
         });
     }
-    insertLog(loggerAction::Update, loggerArea::OrderObject, method("completeOrderSync", "Complete Up Sync"),
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::OrderObject, method("completeOrderSync", "Complete Up Sync"),
         Json::object());
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::completeOrderModifierSync(std::vector<OrderModifierObject> sent)
+QCoro::Task<void> DownloadStore::completeOrderModifierSync(std::vector<OrderModifierObject> sent)
 {
     for (const OrderModifierObject &s : sent) {
         auto stored = orderModifier->get(s.id);
@@ -144,7 +140,7 @@ QCoro::Task<void> DatabaseController::completeOrderModifierSync(std::vector<Orde
     }
 }
 
-QCoro::Task<void> DatabaseController::completePaymentRecordSync(std::vector<PaymentRecordObject> sent)
+QCoro::Task<void> DownloadStore::completePaymentRecordSync(std::vector<PaymentRecordObject> sent)
 {
     store().write([&] {
         for (const PaymentRecordObject &s : sent) {
@@ -154,12 +150,12 @@ QCoro::Task<void> DatabaseController::completePaymentRecordSync(std::vector<Paym
             paymentRecord->put(*stored);
         }
     });
-    insertLog(loggerAction::Update, loggerArea::PaymentRecord,
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::PaymentRecord,
         method("completePaymentRecordSync", "Complete Up Sync"), Json::object());
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::completeCustomerSync(std::vector<CustomerObject> sent)
+QCoro::Task<void> DownloadStore::completeCustomerSync(std::vector<CustomerObject> sent)
 {
     store().write([&] {
         for (const CustomerObject &s : sent) {
@@ -174,12 +170,12 @@ QCoro::Task<void> DatabaseController::completeCustomerSync(std::vector<CustomerO
             customer->put(*stored);
         }
     });
-    insertLog(loggerAction::Update, loggerArea::Customer, method("completeCustomerSync", "Complete Up Sync"),
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::Customer, method("completeCustomerSync", "Complete Up Sync"),
         Json::object());
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::completePrinterSync(std::vector<PrinterObject> sent)
+QCoro::Task<void> DownloadStore::completePrinterSync(std::vector<PrinterObject> sent)
 {
     for (const PrinterObject &s : sent) {
         auto stored = printerObjects->get(s.id);
@@ -191,7 +187,7 @@ QCoro::Task<void> DatabaseController::completePrinterSync(std::vector<PrinterObj
     }
 }
 
-QCoro::Task<void> DatabaseController::completeDrawerSync(std::vector<DrawerObject> sent)
+QCoro::Task<void> DownloadStore::completeDrawerSync(std::vector<DrawerObject> sent)
 {
     store().write([&] {
         for (const DrawerObject &s : sent) {
@@ -201,12 +197,12 @@ QCoro::Task<void> DatabaseController::completeDrawerSync(std::vector<DrawerObjec
             drawer->put(*stored);
         }
     });
-    insertLog(loggerAction::Update, loggerArea::Drawer, method("completeDrawerSync", "Complete Up Sync"),
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::Drawer, method("completeDrawerSync", "Complete Up Sync"),
         Json::object());
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::completeTableBookingSync(std::vector<TableBookingObject> sent)
+QCoro::Task<void> DownloadStore::completeTableBookingSync(std::vector<TableBookingObject> sent)
 {
     store().write([&] {
         for (const TableBookingObject &s : sent) {
@@ -217,12 +213,12 @@ QCoro::Task<void> DatabaseController::completeTableBookingSync(std::vector<Table
             tableBookingObjects->put(*stored);
         }
     });
-    insertLog(loggerAction::Update, loggerArea::TableBooking,
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::TableBooking,
         method("completeTableBookingSync", "Complete Up Sync"), Json::object());
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::completeAttendanceSync(std::vector<AttendanceObject> sent)
+QCoro::Task<void> DownloadStore::completeAttendanceSync(std::vector<AttendanceObject> sent)
 {
     for (const AttendanceObject &s : sent) {
         auto stored =
@@ -233,15 +229,15 @@ QCoro::Task<void> DatabaseController::completeAttendanceSync(std::vector<Attenda
     }
 }
 
-void DatabaseController::updatePrinter(PrinterObject printer)
+void DownloadStore::updatePrinter(PrinterObject printer)
 {
     printerObjects->put(printer);
-    insertLog(loggerAction::Update, loggerArea::Printers, method("updatePrinter"), printer.toJson());
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::Printers, method("updatePrinter"), printer.toJson());
 }
 
-QCoro::Task<void> DatabaseController::updateOrderModifierS(OrderModifierObject modifier)
+QCoro::Task<void> DownloadStore::updateOrderModifierS(OrderModifierObject modifier)
 {
     orderModifier->put(modifier);
-    insertLog(loggerAction::Update, loggerArea::OrderModifier, method("updateOrderModifierS"), modifier.toJson());
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::OrderModifier, method("updateOrderModifierS"), modifier.toJson());
     co_return;
 }

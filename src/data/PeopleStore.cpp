@@ -1,6 +1,10 @@
 // The shop floor's records: staff attendance, customers, staff and roles,
 // printers, reservations, tables and floors, and the kiosk images.
+#include "data/PeopleStore.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/DownloadStore.h"
+#include "data/StoreBoxes.h"
 #include "data/GatewayHelpers.h"
 #include "sales/CustomerObject.h"
 #include "sales/TableBookingObject.h"
@@ -39,7 +43,7 @@ QString dayText(const QDateTime &day) { return day.toLocalTime().date().toString
 // --- attendance -----------------------------------------------------------------
 
 template <class Mutate>
-QCoro::Task<void> DatabaseController::changeAttendance(QString attendanceId, Mutate mutate)
+QCoro::Task<void> PeopleStore::changeAttendance(QString attendanceId, Mutate mutate)
 {
     auto row = attendance->query(AttendanceObject_::attendanceId.equals(attendanceId)).build().findFirst();
     if (!row) co_return;
@@ -47,16 +51,16 @@ QCoro::Task<void> DatabaseController::changeAttendance(QString attendanceId, Mut
         qWarning().noquote() << "attendance" << attendanceId << "has a damaged break list; left unchanged";
         co_return;
     }
-    co_await updateAttendance(*row);
+    co_await m_db.downloads().updateAttendance(*row);
     spawn(relayAttendenceToOtherPos(attendanceId), QStringLiteral("attendance relay"));
 }
 
-QCoro::Task<AttendanceObject> DatabaseController::checkinStaff(qint64 staffId, QDateTime day)
+QCoro::Task<AttendanceObject> PeopleStore::checkinStaff(qint64 staffId, QDateTime day)
 {
     AttendanceObject row = AttendanceObject::clockIn(staffId, dayText(day), Clock::nowMs(),
         Pref::getPrefInt(QStringLiteral("USER_ID"), 1),
         Pref::getPrefInt(QStringLiteral("TERMINAL_ID"), 0));
-    co_await updateAttendance(row);
+    co_await m_db.downloads().updateAttendance(row);
     // updateAttendance stored a copy: read the id the store gave it.
     if (auto stored = attendance->query(AttendanceObject_::attendanceId.equals(row.attendanceId)).build().findFirst())
         row = *stored;
@@ -64,7 +68,7 @@ QCoro::Task<AttendanceObject> DatabaseController::checkinStaff(qint64 staffId, Q
     co_return row;
 }
 
-QCoro::Task<void> DatabaseController::logBreakIn(QString attendanceId, QString breakType)
+QCoro::Task<void> PeopleStore::logBreakIn(QString attendanceId, QString breakType)
 {
     try {
         co_await changeAttendance(attendanceId,
@@ -74,12 +78,12 @@ QCoro::Task<void> DatabaseController::logBreakIn(QString attendanceId, QString b
     }
 }
 
-QCoro::Task<void> DatabaseController::logBreakOut(QString attendanceId)
+QCoro::Task<void> PeopleStore::logBreakOut(QString attendanceId)
 {
     co_await changeAttendance(attendanceId, [](AttendanceObject &a) { return a.endBreaks(Clock::nowMs()); });
 }
 
-QCoro::Task<void> DatabaseController::checkout(QString attendanceId)
+QCoro::Task<void> PeopleStore::checkout(QString attendanceId)
 {
     co_await changeAttendance(attendanceId, [](AttendanceObject &a) {
         a.clockOut(Clock::nowMs());
@@ -87,7 +91,7 @@ QCoro::Task<void> DatabaseController::checkout(QString attendanceId)
     });
 }
 
-QCoro::Task<void> DatabaseController::secondCheckin(QString attendanceId)
+QCoro::Task<void> PeopleStore::secondCheckin(QString attendanceId)
 {
     try {
         co_await changeAttendance(attendanceId, [](AttendanceObject &a) { return a.clockInAgain(Clock::nowMs()); });
@@ -96,7 +100,7 @@ QCoro::Task<void> DatabaseController::secondCheckin(QString attendanceId)
     }
 }
 
-QCoro::Task<void> DatabaseController::forceCheckout(QString attendanceId, QDateTime checkOutAt)
+QCoro::Task<void> PeopleStore::forceCheckout(QString attendanceId, QDateTime checkOutAt)
 {
     co_await changeAttendance(attendanceId, [&](AttendanceObject &a) {
         a.forceClockOut(checkOutAt);
@@ -104,10 +108,10 @@ QCoro::Task<void> DatabaseController::forceCheckout(QString attendanceId, QDateT
     });
 }
 
-QCoro::Task<void> DatabaseController::relayAttendenceToOtherPos(QString attendanceId)
+QCoro::Task<void> PeopleStore::relayAttendenceToOtherPos(QString attendanceId)
 {
     // Only the weak pointer is used after the pause: the gateway may be gone.
-    QPointer<DatabaseController> self(this);
+    QPointer<PeopleStore> self(this);
     co_await Timing::sleep(kRelayReadBack, self.data());
     if (!self) co_return;
     const auto row =
@@ -116,12 +120,12 @@ QCoro::Task<void> DatabaseController::relayAttendenceToOtherPos(QString attendan
     if (auto *queue = Get::find<SlaveRelay>()) queue->emitSocketDataForSlaves(QStringLiteral("ATTENDANCE"), row->toJson());
 }
 
-QCoro::Task<std::vector<AttendanceObject>> DatabaseController::getStaffAttendance(qint64 staffId)
+QCoro::Task<std::vector<AttendanceObject>> PeopleStore::getStaffAttendance(qint64 staffId)
 {
     co_return getStaffAttendanceSync(staffId, QDateTime::fromMSecsSinceEpoch(Clock::nowMs()));
 }
 
-std::vector<AttendanceObject> DatabaseController::getStaffAttendanceSync(qint64 staffId, const QDateTime &day)
+std::vector<AttendanceObject> PeopleStore::getStaffAttendanceSync(qint64 staffId, const QDateTime &day)
 {
     return attendance
         ->query(AttendanceObject_::staffId.equals(staffId) & AttendanceObject_::currentDate.equals(dayText(day)))
@@ -129,12 +133,12 @@ std::vector<AttendanceObject> DatabaseController::getStaffAttendanceSync(qint64 
         .find();
 }
 
-std::vector<AttendanceObject> DatabaseController::getAllStaffAttendanceSync(const QDateTime &day)
+std::vector<AttendanceObject> PeopleStore::getAllStaffAttendanceSync(const QDateTime &day)
 {
     return attendance->query(AttendanceObject_::currentDate.equals(dayText(day))).build().find();
 }
 
-QCoro::Task<std::optional<AttendanceObject>> DatabaseController::getCurrentDayLastCheck(qint64 staffId, QDateTime day)
+QCoro::Task<std::optional<AttendanceObject>> PeopleStore::getCurrentDayLastCheck(qint64 staffId, QDateTime day)
 {
     co_return attendance
         ->query(AttendanceObject_::staffId.equals(staffId) & AttendanceObject_::currentDate.equals(dayText(day)))
@@ -142,7 +146,7 @@ QCoro::Task<std::optional<AttendanceObject>> DatabaseController::getCurrentDayLa
         .findFirst();
 }
 
-std::optional<AttendanceObject> DatabaseController::attendanceController(const QString &attendanceId,
+std::optional<AttendanceObject> PeopleStore::attendanceController(const QString &attendanceId,
     const QDateTime &day)
 {
     return attendance
@@ -154,53 +158,53 @@ std::optional<AttendanceObject> DatabaseController::attendanceController(const Q
 
 // --- customers ----------------------------------------------------------------
 
-QCoro::Task<void> DatabaseController::addCustomer(CustomerObject c)
+QCoro::Task<void> PeopleStore::addCustomer(CustomerObject c)
 {
     customer->put(c);
-    spawn(relayCustomerToOtherPos(c.customerId), QStringLiteral("customer relay"));
-    insertLog(loggerAction::Insert, loggerArea::Customer, method("addCustomer"), c.toJson());
+    spawn(m_db.tickets().relayCustomerToOtherPos(c.customerId), QStringLiteral("customer relay"));
+    m_db.tickets().insertLog(loggerAction::Insert, loggerArea::Customer, method("addCustomer"), c.toJson());
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::updateCustomer(QString customerId, std::optional<CustomerObject> c)
+QCoro::Task<void> PeopleStore::updateCustomer(QString customerId, std::optional<CustomerObject> c)
 {
     if (!c) co_return;
     CustomerObject copy = *c;
     copy.id = 0;  // the unique customerId replaces the stored row
     customer->put(copy);
-    spawn(relayCustomerToOtherPos(customerId), QStringLiteral("customer relay"));
-    insertLog(loggerAction::Update, loggerArea::Customer, method("updateCustomer"), copy.toJson());
+    spawn(m_db.tickets().relayCustomerToOtherPos(customerId), QStringLiteral("customer relay"));
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::Customer, method("updateCustomer"), copy.toJson());
 }
 
-QCoro::Task<void> DatabaseController::deleteCustomer(CustomerObject c)
+QCoro::Task<void> PeopleStore::deleteCustomer(CustomerObject c)
 {
     customer->put(c);
-    spawn(relayCustomerToOtherPos(c.customerId), QStringLiteral("customer relay"));
-    insertLog(loggerAction::Delete, loggerArea::Customer, method("deleteCustomer"), c.toJson());
+    spawn(m_db.tickets().relayCustomerToOtherPos(c.customerId), QStringLiteral("customer relay"));
+    m_db.tickets().insertLog(loggerAction::Delete, loggerArea::Customer, method("deleteCustomer"), c.toJson());
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::changeCustomerCredit(QString customerId, double amount, const char *methodName)
+QCoro::Task<void> PeopleStore::changeCustomerCredit(QString customerId, double amount, const char *methodName)
 {
     const auto stored = co_await getCustomerById(customerId);
     if (!stored) co_return;
     CustomerObject copy = stored->copyWith({.credit = stored->credit + amount, .isSync = 0});
     customer->put(copy);
-    spawn(relayCustomerToOtherPos(customerId), QStringLiteral("customer relay"));
-    insertLog(loggerAction::Update, loggerArea::Customer, method(methodName), copy.toJson());
+    spawn(m_db.tickets().relayCustomerToOtherPos(customerId), QStringLiteral("customer relay"));
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::Customer, method(methodName), copy.toJson());
 }
 
-QCoro::Task<void> DatabaseController::addCreditToCustomer(QString customerId, double amount)
+QCoro::Task<void> PeopleStore::addCreditToCustomer(QString customerId, double amount)
 {
     return changeCustomerCredit(customerId, amount, "addCreditToCustomer");
 }
 
-QCoro::Task<void> DatabaseController::updateCustomerCredit(QString customerId, double amount)
+QCoro::Task<void> PeopleStore::updateCustomerCredit(QString customerId, double amount)
 {
     return changeCustomerCredit(customerId, amount, "updateCustomerCredit");
 }
 
-QCoro::Task<void> DatabaseController::syncACustomer(std::optional<CustomerObject> c)
+QCoro::Task<void> PeopleStore::syncACustomer(std::optional<CustomerObject> c)
 {
     auto *download = Get::find<CustomerDownload>();
     if (!download) co_return;
@@ -209,46 +213,46 @@ QCoro::Task<void> DatabaseController::syncACustomer(std::optional<CustomerObject
     co_await download->customerDownSyncOne(customerId);
 }
 
-QCoro::Task<std::optional<CustomerObject>> DatabaseController::getCustomerById(std::optional<QString> customerId)
+QCoro::Task<std::optional<CustomerObject>> PeopleStore::getCustomerById(std::optional<QString> customerId)
 {
     co_return getCustomerByIdSync(customerId);
 }
 
-std::optional<CustomerObject> DatabaseController::getCustomerByIdSync(const std::optional<QString> &customerId)
+std::optional<CustomerObject> PeopleStore::getCustomerByIdSync(const std::optional<QString> &customerId)
 {
     if (!customerId) return std::nullopt;
     return customer->query(CustomerObject_::customerId.equals(*customerId)).build().findFirst();
 }
 
-std::optional<CustomerObject> DatabaseController::getCustomerByEmail(const std::optional<QString> &email)
+std::optional<CustomerObject> PeopleStore::getCustomerByEmail(const std::optional<QString> &email)
 {
     if (!email) return std::nullopt;
     return customer->query(CustomerObject_::email.equals(*email, Case::Insensitive)).build().findFirst();
 }
 
-QCoro::Task<std::optional<CustomerObject>> DatabaseController::findCustomerByEmail(QString email)
+QCoro::Task<std::optional<CustomerObject>> PeopleStore::findCustomerByEmail(QString email)
 {
     co_return getCustomerByEmail(email);
 }
 
-std::optional<CustomerObject> DatabaseController::isCustomerAvailableInThisPhoneNumber(const QString &tel)
+std::optional<CustomerObject> PeopleStore::isCustomerAvailableInThisPhoneNumber(const QString &tel)
 {
     return customer->query(CustomerObject_::tel.contains(tel, Case::Insensitive)).build().findFirst();
 }
 
-QCoro::Task<std::optional<CustomerObject>> DatabaseController::getCustomerByCustomerCode(QString code)
+QCoro::Task<std::optional<CustomerObject>> PeopleStore::getCustomerByCustomerCode(QString code)
 {
     co_return customer->query(CustomerObject_::customerCode.equals(code)).build().findFirst();
 }
 
-QCoro::Task<std::vector<CustomerObject>> DatabaseController::getAllCustomer() { co_return getAllCustomerasync(); }
+QCoro::Task<std::vector<CustomerObject>> PeopleStore::getAllCustomer() { co_return getAllCustomerasync(); }
 
-std::vector<CustomerObject> DatabaseController::getAllCustomerasync()
+std::vector<CustomerObject> PeopleStore::getAllCustomerasync()
 {
     return customer->query(CustomerObject_::isDelete.equals(0)).build().find();
 }
 
-QCoro::Task<std::vector<CustomerObject>> DatabaseController::filterCustomer(QString text)
+QCoro::Task<std::vector<CustomerObject>> PeopleStore::filterCustomer(QString text)
 {
     co_return customer
         ->query(CustomerObject_::isDelete.equals(0)
@@ -259,7 +263,7 @@ QCoro::Task<std::vector<CustomerObject>> DatabaseController::filterCustomer(QStr
         .find();
 }
 
-std::vector<CustomerObject> DatabaseController::getCustomersForVoucher(const QString &field)
+std::vector<CustomerObject> PeopleStore::getCustomersForVoucher(const QString &field)
 {
     return customer
         ->query(CustomerObject_::name.contains(field, Case::Insensitive)
@@ -271,36 +275,36 @@ std::vector<CustomerObject> DatabaseController::getCustomersForVoucher(const QSt
 
 // --- staff and roles -------------------------------------------------------------
 
-QCoro::Task<std::optional<StaffObject>> DatabaseController::getCurrentUser(qint64 pin)
+QCoro::Task<std::optional<StaffObject>> PeopleStore::getCurrentUser(qint64 pin)
 {
     // PINs are stored hashed: the typed one is hashed the same way.
     if (!pinHasher) co_return std::nullopt;
     co_return StaffObject::findByPin(*staff, *pinHasher, pin);
 }
 
-QCoro::Task<std::optional<RolesObject>> DatabaseController::getCurrentUserRole(qint64 roleId)
+QCoro::Task<std::optional<RolesObject>> PeopleStore::getCurrentUserRole(qint64 roleId)
 {
     co_return role->get(roleId);
 }
 
-QCoro::Task<std::vector<StaffObject>> DatabaseController::getAllStaffs()
+QCoro::Task<std::vector<StaffObject>> PeopleStore::getAllStaffs()
 {
     co_return staff->query(StaffObject_::isDelete.equals(0)).build().find();
 }
 
-QCoro::Task<std::optional<StaffObject>> DatabaseController::getStaffByIdAsync(qint64 staffId)
+QCoro::Task<std::optional<StaffObject>> PeopleStore::getStaffByIdAsync(qint64 staffId)
 {
     co_return staff->get(staffId);
 }
 
 // --- printers ------------------------------------------------------------------
 
-QCoro::Task<std::vector<PrinterObject>> DatabaseController::loadAllPrinter()
+QCoro::Task<std::vector<PrinterObject>> PeopleStore::loadAllPrinter()
 {
     co_return printerObjects->query(PrinterObject_::isDelete.equals(false)).build().find();
 }
 
-QCoro::Task<std::vector<PrinterObject>> DatabaseController::getAllPrinter()
+QCoro::Task<std::vector<PrinterObject>> PeopleStore::getAllPrinter()
 {
     co_return printerObjects
         ->query(PrinterObject_::isDelete.equals(false) & PrinterObject_::printerType.equals(QStringLiteral("PRINTER_LABEL")))
@@ -308,7 +312,7 @@ QCoro::Task<std::vector<PrinterObject>> DatabaseController::getAllPrinter()
         .find();
 }
 
-QCoro::Task<std::optional<PrinterObject>> DatabaseController::getPrinterByType()
+QCoro::Task<std::optional<PrinterObject>> PeopleStore::getPrinterByType()
 {
     co_return printerObjects
         ->query(PrinterObject_::isDelete.equals(false) & PrinterObject_::printerType.equals(QStringLiteral("PRINTER_ORDER")))
@@ -316,22 +320,22 @@ QCoro::Task<std::optional<PrinterObject>> DatabaseController::getPrinterByType()
         .findFirst();
 }
 
-QCoro::Task<std::optional<PrinterObject>> DatabaseController::getPrinterById(std::optional<qint64> printerId)
+QCoro::Task<std::optional<PrinterObject>> PeopleStore::getPrinterById(std::optional<qint64> printerId)
 {
     if (!printerId) co_return std::nullopt;
     co_return printerObjects->query(PrinterObject_::printerId.equals(*printerId)).build().findFirst();
 }
 
-QCoro::Task<void> DatabaseController::deletePrinter(qint64 printerId)
+QCoro::Task<void> PeopleStore::deletePrinter(qint64 printerId)
 {
     const auto stored = printerObjects->query(PrinterObject_::printerId.equals(printerId)).build().findFirst();
     if (!stored) co_return;
-    updatePrinter(stored->copyWith({.isDelete = true, .isSync = 0}));
+    m_db.downloads().updatePrinter(stored->copyWith({.isDelete = true, .isSync = 0}));
 }
 
 // --- reservations, tables and floors ------------------------------------------------
 
-std::vector<TableModelObject> DatabaseController::getAllTablesForBookinh(const TableGroupObject &floor)
+std::vector<TableModelObject> PeopleStore::getAllTablesForBookinh(const TableGroupObject &floor)
 {
     std::vector<TableModelObject> found =
         table->query(TableModelObject_::tablesgroupId.equals(floor.id)).build().find();
@@ -340,19 +344,19 @@ std::vector<TableModelObject> DatabaseController::getAllTablesForBookinh(const T
     return found;
 }
 
-std::vector<TableBookingObject> DatabaseController::getallTableBookingsAfterTodays()
+std::vector<TableBookingObject> PeopleStore::getallTableBookingsAfterTodays()
 {
     const QDate today = QDateTime::fromMSecsSinceEpoch(Clock::nowMs()).date();
     const qint64 since = QDateTime(today.addDays(-20), QTime(0, 0)).toMSecsSinceEpoch();
     return tableBookingObjects->query(TableBookingObject_::reservationFrom.greater(since)).build().find();
 }
 
-std::vector<TableBookingObject> DatabaseController::getTableBookingsByDate(const QString &date)
+std::vector<TableBookingObject> PeopleStore::getTableBookingsByDate(const QString &date)
 {
     return tableBookingObjects->query(TableBookingObject_::reservationDate.equals(date)).build().find();
 }
 
-std::vector<TableBookingObject> DatabaseController::getTableBookingsByDateAndTableId(const QString &date, qint64 tableId,
+std::vector<TableBookingObject> PeopleStore::getTableBookingsByDateAndTableId(const QString &date, qint64 tableId,
     qint64 from, qint64 to)
 {
     return tableBookingObjects
@@ -363,7 +367,7 @@ std::vector<TableBookingObject> DatabaseController::getTableBookingsByDateAndTab
         .find();
 }
 
-QCoro::Task<void> DatabaseController::updateBookingStatus(QString reservationId, QString status)
+QCoro::Task<void> PeopleStore::updateBookingStatus(QString reservationId, QString status)
 {
     auto stored =
         tableBookingObjects->query(TableBookingObject_::reservationId.equals(reservationId)).build().findFirst();
@@ -374,29 +378,29 @@ QCoro::Task<void> DatabaseController::updateBookingStatus(QString reservationId,
     stored->isSync = 0;
     stored->changedHere = 1;
     tableBookingObjects->put(*stored);
-    insertLog(loggerAction::Update, loggerArea::TableBooking, method("updateTableBookingStatus"), stored->toJson());
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::TableBooking, method("updateTableBookingStatus"), stored->toJson());
 }
 
-QCoro::Task<void> DatabaseController::updateTableBooking(TableBookingObject booking)
+QCoro::Task<void> PeopleStore::updateTableBooking(TableBookingObject booking)
 {
     booking.isSync = 0;
     booking.changedHere = 1;  // kept through downloads until uploaded
     tableBookingObjects->put(booking);
-    insertLog(loggerAction::Update, loggerArea::TableBooking, method("updateTableBooking"), booking.toJson());
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::TableBooking, method("updateTableBooking"), booking.toJson());
     co_return;
 }
 
-QCoro::Task<std::vector<TableModelObject>> DatabaseController::getAllTables()
+QCoro::Task<std::vector<TableModelObject>> PeopleStore::getAllTables()
 {
     co_return table->query(TableModelObject_::isDelete.equals(0)).build().find();
 }
 
-std::vector<TableGroupObject> DatabaseController::getAllTableGroups()
+std::vector<TableGroupObject> PeopleStore::getAllTableGroups()
 {
     return tableGroup->query(TableGroupObject_::isDelete.equals(0)).build().find();
 }
 
-std::optional<TableModelObject> DatabaseController::getTableByIdSync(std::optional<qint64> tableId)
+std::optional<TableModelObject> PeopleStore::getTableByIdSync(std::optional<qint64> tableId)
 {
     if (!tableId) return std::nullopt;
     return table->get(*tableId);
@@ -404,24 +408,26 @@ std::optional<TableModelObject> DatabaseController::getTableByIdSync(std::option
 
 // --- kiosk images ------------------------------------------------------------------
 
-QCoro::Task<std::vector<SelfKioskImage>> DatabaseController::getSelfKioskImages() { co_return selfKioskImages->getAll(); }
+QCoro::Task<std::vector<SelfKioskImage>> PeopleStore::getSelfKioskImages() { co_return selfKioskImages->getAll(); }
 
-QCoro::Task<void> DatabaseController::insertSelfkioskImage(SelfKioskImage image)
+QCoro::Task<void> PeopleStore::insertSelfkioskImage(SelfKioskImage image)
 {
     selfKioskImages->put(image);
-    insertLog(loggerAction::Insert, loggerArea::SelfKioskImage, method("insertSelfKioskImage"), image.toJson());
+    m_db.tickets().insertLog(loggerAction::Insert, loggerArea::SelfKioskImage, method("insertSelfKioskImage"), image.toJson());
     co_return;
 }
 
-qint64 DatabaseController::updateSelfKiosk(SelfKioskImage image)
+qint64 PeopleStore::updateSelfKiosk(SelfKioskImage image)
 {
     const qint64 id = selfKioskImages->put(image, objectstore::PutMode::Update);
-    insertLog(loggerAction::Update, loggerArea::SelfKioskImage, method("updateSelfKiosk"), image.toJson());
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::SelfKioskImage, method("updateSelfKiosk"), image.toJson());
     return id;
 }
 
-QCoro::Task<void> DatabaseController::deleteSelfKioskImage(qint64 id)
+QCoro::Task<void> PeopleStore::deleteSelfKioskImage(qint64 id)
 {
     selfKioskImages->remove(id);
     co_return;
 }
+
+std::optional<StaffObject> PeopleStore::getStaffByIdSync(qint64 staffId) { return staff->get(staffId); }

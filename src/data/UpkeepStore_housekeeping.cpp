@@ -1,7 +1,9 @@
 // Housekeeping of the store: the daily purges of old sales and audit rows,
 // training data, kitchen-print retries, cash in and out of the drawer, and
 // the one-shot watch streams.
+#include "data/UpkeepStore.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
 #include "data/NewPaymentRecord.h"
 #include "sales/OrderModifierObject.h"
 #include "sales/OrderObject.h"
@@ -76,13 +78,13 @@ struct OldRow {
 
 // --- housekeeping -------------------------------------------------------------
 
-void DatabaseController::deleteOldDataInDb(qint64 days)
+void UpkeepStore::deleteOldDataInDb(qint64 days)
 {
     if (days <= 0) return;
     spawn(purgeOldSales(days), QStringLiteral("sales purge"));
 }
 
-QCoro::Task<DatabaseController::SalesPurge> DatabaseController::purgeOldSales(qint64 days)
+QCoro::Task<UpkeepStore::SalesPurge> UpkeepStore::purgeOldSales(qint64 days)
 {
     SalesPurge out;
     if (days <= 0) co_return out;
@@ -236,14 +238,14 @@ QCoro::Task<DatabaseController::SalesPurge> DatabaseController::purgeOldSales(qi
     if (out.neverUploaded > 0)
         qWarning().noquote() << QStringLiteral("sales purge: %1 records older than 30 days were never uploaded and are removed")
                                     .arg(out.neverUploaded);
-    if (out.tickets > 0) reloadTablePlan();
+    if (out.tickets > 0) m_db.tickets().reloadTablePlan();
     co_return out;
 }
 
-void DatabaseController::deleteOldLogs()
+void UpkeepStore::deleteOldLogs()
 {
-    QPointer<DatabaseController> self(this);
-    spawn([](QPointer<DatabaseController> db) -> QCoro::Task<void> {
+    QPointer<UpkeepStore> self(this);
+    spawn([](QPointer<UpkeepStore> db) -> QCoro::Task<void> {
         co_await Timing::sleep(std::chrono::milliseconds(0));
         if (!db) co_return;
         LoggerModel::purgeOld(*db->loggerModel, Clock::nowMs());
@@ -251,16 +253,16 @@ void DatabaseController::deleteOldLogs()
         QStringLiteral("audit log purge"));
 }
 
-void DatabaseController::deleteOldData()
+void UpkeepStore::deleteOldData()
 {
     bool ok = false;
     const qint64 days = Pref::getPref(QStringLiteral("dataKeepDuration"), QStringLiteral("7")).trimmed().toLongLong(&ok);
     if (ok && days != 0) deleteOldDataInDb(days);
     deleteOldLogs();
-    spawn(dropStaleDoneFlags(), QStringLiteral("kitchen done flags"));
+    spawn(m_db.tickets().dropStaleDoneFlags(), QStringLiteral("kitchen done flags"));
 }
 
-void DatabaseController::startHousekeeping()
+void UpkeepStore::startHousekeeping()
 {
     if (m_purgeSchedule) return;
     m_purgeSchedule = new DailyScheduler(
@@ -269,17 +271,17 @@ void DatabaseController::startHousekeeping()
     deleteOldData();
 }
 
-QCoro::Task<void> DatabaseController::deleteTrainingData()
+QCoro::Task<void> UpkeepStore::deleteTrainingData()
 {
     tickets->query(TicketsObject_::trainingMode.equals(true)).build().remove();
     orders->query(OrderObject_::trainingMode.equals(true)).build().remove();
     paymentRecord->query(PaymentRecordObject_::trainingMode.equals(true)).build().remove();
     orderModifier->query(OrderModifierObject_::trainingMode.equals(true)).build().remove();
-    reloadTablePlan();
+    m_db.tickets().reloadTablePlan();
     co_return;
 }
 
-QCoro::Task<std::vector<std::optional<TicketsObject>>> DatabaseController::getUnPrintedOrders()
+QCoro::Task<std::vector<std::optional<TicketsObject>>> UpkeepStore::getUnPrintedOrders()
 {
     const qint64 now = Clock::nowMs();
     const std::vector<OrderObject> lines =
@@ -302,7 +304,7 @@ QCoro::Task<std::vector<std::optional<TicketsObject>>> DatabaseController::getUn
     co_return out;
 }
 
-QCoro::Task<void> DatabaseController::withdrawCash(QString reason, double amount)
+QCoro::Task<void> UpkeepStore::withdrawCash(QString reason, double amount)
 {
     const qint64 terminal = Pref::getPrefInt(QStringLiteral("TERMINAL_ID"), 0);
     const PaymentRecordObject r = buildPaymentRecord({.name = PaymentRecordKind::cashInOutName,
@@ -312,10 +314,10 @@ QCoro::Task<void> DatabaseController::withdrawCash(QString reason, double amount
         .staffId = Pref::getPrefInt(QStringLiteral("STAFF_ID"), 0),
         .reason = reason,
         .recordId = PaymentRecordObject::makeCashInOutRecordId(terminal)});
-    co_await insertPaymentRecord(r);
+    co_await m_db.tickets().insertPaymentRecord(r);
 }
 
-QCoro::AsyncGenerator<OrderObject> DatabaseController::watchOrder(qint64 from, qint64 to)
+QCoro::AsyncGenerator<OrderObject> UpkeepStore::watchOrder(qint64 from, qint64 to)
 {
     // Both ends excluded. Read at the first pull, so the stream sees the
     // store as it is when the caller starts reading.
@@ -324,7 +326,7 @@ QCoro::AsyncGenerator<OrderObject> DatabaseController::watchOrder(qint64 from, q
     for (OrderObject &line : lines) co_yield line;
 }
 
-QCoro::AsyncGenerator<TicketsObject> DatabaseController::getunpaidTicketWatchQuery()
+QCoro::AsyncGenerator<TicketsObject> UpkeepStore::getunpaidTicketWatchQuery()
 {
     // The unpaid list re-reads its tickets for each item; order types are
     // never "UNPAID", so this ends at once and the list relies on its reloads.

@@ -1,6 +1,8 @@
 // How much the cloud has not taken yet: asked before anything that would wipe
 // the store (logout, a full sync that drops the tables).
+#include "data/TicketStore.h"
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "sales/CustomerObject.h"
 #include "sales/DrawerObject.h"
 #include "sales/OrderModifierObject.h"
@@ -11,7 +13,7 @@
 #include "store/AttendanceObject.h"
 #include "store/PrinterObject.h"
 
-DatabaseController::UnsentCounts DatabaseController::countUnsent() const
+TicketStore::UnsentCounts TicketStore::countUnsent() const
 {
     UnsentCounts c;
     c.tickets = tickets->query(TicketsObject_::isSync.equals(0) & TicketsObject_::trainingMode.equals(false)).build().count();

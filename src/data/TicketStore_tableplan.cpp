@@ -1,10 +1,12 @@
 // The table plan's floor reads: one query each per rebuild of a floor, so a
 // button never asks the store on its own.
+#include "data/TicketStore.h"
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "sales/OrderObject.h"
 #include "sales/TableBookingObject.h"
 
-QSet<qint64> DatabaseController::getBookedTableIds(const QString &date, qint64 from, qint64 to)
+QSet<qint64> TicketStore::getBookedTableIds(const QString &date, qint64 from, qint64 to)
 {
     QSet<qint64> ids;
     tableBookingObjects
@@ -17,7 +19,7 @@ QSet<qint64> DatabaseController::getBookedTableIds(const QString &date, qint64 f
     return ids;
 }
 
-QSet<QString> DatabaseController::ticketsWithUnsentLines(const QStringList &ticketIds)
+QSet<QString> TicketStore::ticketsWithUnsentLines(const QStringList &ticketIds)
 {
     QSet<QString> ids;
     orders->query(OrderObject_::ticketId.oneOf(ticketIds) & OrderObject_::kotPrint.equals(0))

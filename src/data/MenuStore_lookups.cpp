@@ -5,7 +5,9 @@
 #include "catalogue/DataExlusionObject.h"
 #include "catalogue/ProductObject.h"
 #include "catalogue/SurchargeObject.h"
+#include "data/MenuStore.h"
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "data/TableDataModel.h"
 #include "sales/PaymentTypeObject.h"
 #include "sales/TicketsObject.h"
@@ -22,7 +24,7 @@
 #include <QtDebug>
 #include <stdexcept>
 
-std::optional<ComboObject> DatabaseController::comboCoreSingle(const std::optional<QString> &comboId)
+std::optional<ComboObject> MenuStore::comboCoreSingle(const std::optional<QString> &comboId)
 {
     // A cart line's combo id is text; a missing one was written out as "null".
     if (!comboId || comboId->isNull() || *comboId == QLatin1String("null")) return std::nullopt;
@@ -32,30 +34,30 @@ std::optional<ComboObject> DatabaseController::comboCoreSingle(const std::option
     return comboCore->query(ComboObject_::comboId.equals(id)).build().findFirst();
 }
 
-std::optional<ProductObject> DatabaseController::getFoodById(qint64 productId)
+std::optional<ProductObject> MenuStore::getFoodById(qint64 productId)
 {
     return products->query(ProductObject_::id.equals(productId)).build().findFirst();
 }
 
-std::optional<ProductObject> DatabaseController::productByIdSync(qint64 productId)
+std::optional<ProductObject> MenuStore::productByIdSync(qint64 productId)
 {
     qDebug().noquote() << "product by id" << productId;
     return products->get(productId);
 }
 
-QCoro::Task<std::optional<StaffObject>> DatabaseController::getStaffById(std::optional<qint64> id)
+QCoro::Task<std::optional<StaffObject>> MenuStore::getStaffById(std::optional<qint64> id)
 {
     if (!id) co_return std::nullopt;
     co_return staff->get(*id);
 }
 
-QCoro::Task<std::optional<TableModelObject>> DatabaseController::getTableById(std::optional<qint64> id)
+QCoro::Task<std::optional<TableModelObject>> MenuStore::getTableById(std::optional<qint64> id)
 {
     if (!id) co_return std::nullopt;
     co_return table->get(*id);
 }
 
-QCoro::Task<std::vector<TableModelObject>> DatabaseController::getAllTablesByGroupId(qint64 groupId)
+QCoro::Task<std::vector<TableModelObject>> MenuStore::getAllTablesByGroupId(qint64 groupId)
 {
     std::vector<TableModelObject> tables =
         table->query(TableModelObject_::isDelete.equals(0) & TableModelObject_::tablesgroupId.equals(groupId))
@@ -65,7 +67,7 @@ QCoro::Task<std::vector<TableModelObject>> DatabaseController::getAllTablesByGro
     co_return tables;
 }
 
-QCoro::Task<std::vector<TableDataModel>> DatabaseController::getTableDataModelByGroup(qint64 groupId)
+QCoro::Task<std::vector<TableDataModel>> MenuStore::getTableDataModelByGroup(qint64 groupId)
 {
     // Every open ticket in one read, handed to its table; tickets of other
     // floors or without a table land in no entry.
@@ -86,7 +88,7 @@ QCoro::Task<std::vector<TableDataModel>> DatabaseController::getTableDataModelBy
     co_return entries;
 }
 
-std::vector<SurchargeObject> DatabaseController::getSurcharges()
+std::vector<SurchargeObject> MenuStore::getSurcharges()
 {
     return surchargeBox
         ->query(SurchargeObject_::isAutomatic.equals(1) & SurchargeObject_::isDelete.equals(0)
@@ -95,12 +97,12 @@ std::vector<SurchargeObject> DatabaseController::getSurcharges()
         .find();
 }
 
-std::vector<PrinterObject> DatabaseController::loadAllPrinterSync()
+std::vector<PrinterObject> MenuStore::loadAllPrinterSync()
 {
     return printerBox->query(PrinterObject_::isDelete.equals(false)).build().find();
 }
 
-QCoro::Task<std::vector<PrinterObject>> DatabaseController::loadPrinterByType(QString printerType)
+QCoro::Task<std::vector<PrinterObject>> MenuStore::loadPrinterByType(QString printerType)
 {
     co_return printerBox
         ->query(PrinterObject_::isDelete.equals(false) & PrinterObject_::printerType.equals(printerType))
@@ -108,7 +110,7 @@ QCoro::Task<std::vector<PrinterObject>> DatabaseController::loadPrinterByType(QS
         .find();
 }
 
-QCoro::Task<std::vector<PaymentTypeObject>> DatabaseController::getAllPaymentType()
+QCoro::Task<std::vector<PaymentTypeObject>> MenuStore::getAllPaymentType()
 {
     std::vector<PaymentTypeObject> list =
         paymentTypes->query(PaymentTypeObject_::isDelete.equals(0) & PaymentTypeObject_::isPos.equals(1)).build().find();
@@ -126,7 +128,7 @@ QCoro::Task<std::vector<PaymentTypeObject>> DatabaseController::getAllPaymentTyp
     co_return list;
 }
 
-std::optional<WalletPoint> DatabaseController::getWalletPoints(const QString &orderType)
+std::optional<WalletPoint> MenuStore::getWalletPoints(const QString &orderType)
 {
     return walletPoints->query(WalletPoint_::orderType.equals(orderType)).build().findFirst();
 }

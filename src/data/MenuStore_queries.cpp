@@ -1,6 +1,8 @@
 // Read-only queries of order entry: combos, promotions, price tags and the
 // dialogs' short lists.
+#include "data/MenuStore.h"
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "catalogue/ComboCategoryGroupingObject.h"
 #include "catalogue/ComboGroupObject.h"
 #include "catalogue/ComboGroupProductObject.h"
@@ -34,7 +36,7 @@ const objectstore::IntegerProperty<ComboObject> comboIsActive{13};
 
 // --- combos, promotions, price tags, short lists --------------------------------
 
-QCoro::Task<std::vector<ComboCategoryGroupingObject>> DatabaseController::getComboCategoryGrouping()
+QCoro::Task<std::vector<ComboCategoryGroupingObject>> MenuStore::getComboCategoryGrouping()
 {
     using P = ComboCategoryGroupingObject_;
     co_return comboCategoryGroupingObject
@@ -43,7 +45,7 @@ QCoro::Task<std::vector<ComboCategoryGroupingObject>> DatabaseController::getCom
         .find();
 }
 
-QCoro::Task<std::vector<ComboCategoryGroupingObject>> DatabaseController::allComboCategoryGroupingAll()
+QCoro::Task<std::vector<ComboCategoryGroupingObject>> MenuStore::allComboCategoryGroupingAll()
 {
     using P = ComboCategoryGroupingObject_;
     co_return comboCategoryGroupingObject
@@ -52,19 +54,19 @@ QCoro::Task<std::vector<ComboCategoryGroupingObject>> DatabaseController::allCom
         .find();
 }
 
-QCoro::Task<std::optional<ComboGroupObject>> DatabaseController::getComboCategorybyCategoryId(qint64 id)
+QCoro::Task<std::optional<ComboGroupObject>> MenuStore::getComboCategorybyCategoryId(qint64 id)
 {
     co_return comboGroup->get(id);
 }
 
-std::vector<ComboGroupObject> DatabaseController::getComboGroupbyComboId(qint64 comboId)
+std::vector<ComboGroupObject> MenuStore::getComboGroupbyComboId(qint64 comboId)
 {
     return comboGroup->query(ComboGroupObject_::comboId.equals(comboId) & ComboGroupObject_::isDelete.equals(0))
         .build()
         .find();
 }
 
-std::vector<ProductsComboObject> DatabaseController::getComboForProduct(qint64 productId)
+std::vector<ProductsComboObject> MenuStore::getComboForProduct(qint64 productId)
 {
     return productComboMappingObject
         ->query(ProductsComboObject_::productId.equals(productId) & ProductsComboObject_::isDelete.equals(0))
@@ -72,20 +74,20 @@ std::vector<ProductsComboObject> DatabaseController::getComboForProduct(qint64 p
         .find();
 }
 
-std::optional<ComboObject> DatabaseController::findFirstComboCore(const std::vector<ComboGroupObject> &chosenGroups)
+std::optional<ComboObject> MenuStore::findFirstComboCore(const std::vector<ComboGroupObject> &chosenGroups)
 {
     if (chosenGroups.empty()) throw std::invalid_argument("findFirstComboCore: no combo group chosen");
     return comboCore->query(ComboObject_::comboId.equals(chosenGroups.front().comboId)).build().findFirst();
 }
 
-std::optional<ComboObject> DatabaseController::getcomboById(qint64 comboId)
+std::optional<ComboObject> MenuStore::getcomboById(qint64 comboId)
 {
     return comboCore->query(ComboObject_::comboId.equals(comboId) & ComboObject_::isDelete.equals(0))
         .build()
         .findFirst();
 }
 
-std::vector<ComboObject> DatabaseController::getComboCoreFilteredWithCategory(const QString &search,
+std::vector<ComboObject> MenuStore::getComboCoreFilteredWithCategory(const QString &search,
     std::optional<qint64> categoryId,
     bool isHidden)
 {
@@ -99,7 +101,7 @@ std::vector<ComboObject> DatabaseController::getComboCoreFilteredWithCategory(co
     return comboCore->query(condition).build().find();
 }
 
-std::vector<ComboGroupProductObject> DatabaseController::liveGroupProducts(qint64 groupId, bool excludeHidden)
+std::vector<ComboGroupProductObject> MenuStore::liveGroupProducts(qint64 groupId, bool excludeHidden)
 {
     using P = ComboGroupProductObject_;
     auto condition = P::groupId.equals(groupId) & P::isDelete.equals(0);
@@ -125,17 +127,17 @@ std::vector<ComboGroupProductObject> DatabaseController::liveGroupProducts(qint6
     return rows;
 }
 
-std::vector<ComboGroupProductObject> DatabaseController::groupProductCategoryObjects(qint64 groupId)
+std::vector<ComboGroupProductObject> MenuStore::groupProductCategoryObjects(qint64 groupId)
 {
     return liveGroupProducts(groupId, false);
 }
 
-std::vector<ComboGroupProductObject> DatabaseController::groupProductCategoryObjectsExcludeHidden(qint64 groupId)
+std::vector<ComboGroupProductObject> MenuStore::groupProductCategoryObjectsExcludeHidden(qint64 groupId)
 {
     return liveGroupProducts(groupId, true);
 }
 
-std::vector<PromotionsObject> DatabaseController::promoCore(const std::vector<qint64> &promotionIds)
+std::vector<PromotionsObject> MenuStore::promoCore(const std::vector<qint64> &promotionIds)
 {
     using P = PromotionsObject_;
     return promotions->query(P::isInactive.equals(0) & P::isDelete.equals(0) & P::id.oneOf(promotionIds))
@@ -143,7 +145,7 @@ std::vector<PromotionsObject> DatabaseController::promoCore(const std::vector<qi
         .find();
 }
 
-std::optional<PromotionsObject> DatabaseController::promoCoreSingle(const std::optional<QString> &promotionId)
+std::optional<PromotionsObject> MenuStore::promoCoreSingle(const std::optional<QString> &promotionId)
 {
     if (!promotionId) return std::nullopt;
     bool ok = false;
@@ -152,7 +154,7 @@ std::optional<PromotionsObject> DatabaseController::promoCoreSingle(const std::o
     return promotions->get(id);
 }
 
-std::vector<PromotionRulesObject> DatabaseController::getPromoRules(qint64 promotionId)
+std::vector<PromotionRulesObject> MenuStore::getPromoRules(qint64 promotionId)
 {
     return promotionRules
         ->query(PromotionRulesObject_::promoId.equals(promotionId) & PromotionRulesObject_::isDelete.equals(0))
@@ -160,12 +162,12 @@ std::vector<PromotionRulesObject> DatabaseController::getPromoRules(qint64 promo
         .find();
 }
 
-std::vector<PromotionRulesObject> DatabaseController::getPromoForTheProduct()
+std::vector<PromotionRulesObject> MenuStore::getPromoForTheProduct()
 {
     return promotionRules->query(PromotionRulesObject_::isDelete.equals(0)).build().find();
 }
 
-std::vector<CustomerPromotions> DatabaseController::getAllLiveCustomerPromotions()
+std::vector<CustomerPromotions> MenuStore::getAllLiveCustomerPromotions()
 {
     return customerPromotionBox
         ->query(CustomerPromotions_::is_delete.equals(false) & CustomerPromotions_::enabled.equals(true))
@@ -173,25 +175,25 @@ std::vector<CustomerPromotions> DatabaseController::getAllLiveCustomerPromotions
         .find();
 }
 
-QCoro::Task<std::vector<PriceTagObject>> DatabaseController::getPriceTags()
+QCoro::Task<std::vector<PriceTagObject>> MenuStore::getPriceTags()
 {
     co_return priceTags->query(PriceTagObject_::isDelete.equals(0)).build().find();
 }
 
-std::optional<PriceTagObject> DatabaseController::getSinglePriceTag(qint64 id) { return priceTags->get(id); }
+std::optional<PriceTagObject> MenuStore::getSinglePriceTag(qint64 id) { return priceTags->get(id); }
 
-QCoro::Task<std::vector<ProductPriceTagObject>> DatabaseController::getProductPriceTagByTagId(qint64 priceTagId)
+QCoro::Task<std::vector<ProductPriceTagObject>> MenuStore::getProductPriceTagByTagId(qint64 priceTagId)
 {
-    co_return productPriceTag->query(ProductPriceTagObject_::pricetagsId.equals(priceTagId)).build().find();
+    co_return getProductPriceTagByTagIdSync(priceTagId);
 }
 
 QCoro::Task<std::optional<ProductPriceTagObject>>
-DatabaseController::getProductPriceTagByTagIdAndProductId(qint64 priceTagId, qint64 productId)
+MenuStore::getProductPriceTagByTagIdAndProductId(qint64 priceTagId, qint64 productId)
 {
     co_return getProductPriceTagByTagIdSingle(priceTagId, productId);
 }
 
-std::optional<ProductPriceTagObject> DatabaseController::getProductPriceTagByTagIdSingle(qint64 priceTagId,
+std::optional<ProductPriceTagObject> MenuStore::getProductPriceTagByTagIdSingle(qint64 priceTagId,
     qint64 productId)
 {
     return productPriceTag
@@ -200,12 +202,12 @@ std::optional<ProductPriceTagObject> DatabaseController::getProductPriceTagByTag
         .findFirst();
 }
 
-QCoro::Task<std::vector<DiscountObject>> DatabaseController::getDiscounts()
+QCoro::Task<std::vector<DiscountObject>> MenuStore::getDiscounts()
 {
     co_return discount->query(DiscountObject_::isDelete.equals(0)).build().find();
 }
 
-std::vector<SurchargeObject> DatabaseController::getSurchargesOther()
+std::vector<SurchargeObject> MenuStore::getSurchargesOther()
 {
     using P = SurchargeObject_;
     return surchargeBox
@@ -214,14 +216,22 @@ std::vector<SurchargeObject> DatabaseController::getSurchargesOther()
         .find();
 }
 
-QCoro::Task<std::vector<VoidReasonObject>> DatabaseController::getVoidReasons()
+QCoro::Task<std::vector<VoidReasonObject>> MenuStore::getVoidReasons()
 {
     co_return voidReasons->query(VoidReasonObject_::isDelete.equals(0)).build().find();
 }
 
-std::vector<QuickNoteRoot> DatabaseController::getquickNote()
+std::vector<QuickNoteRoot> MenuStore::getquickNote()
 {
     return quickNote->query(QuickNoteRoot_::isDelete.equals(0)).build().find();
 }
 
-std::vector<MembershipModel> DatabaseController::getAllMembership() { return membership->getAll(); }
+std::vector<MembershipModel> MenuStore::getAllMembership() { return membership->getAll(); }
+
+std::vector<ProductPriceTagObject> MenuStore::getProductPriceTagByTagIdSync(qint64 priceTagId)
+{
+    return productPriceTag->query(ProductPriceTagObject_::pricetagsId.equals(priceTagId)).build().find();
+}
+
+quint32 MenuStore::productPriceTagEntityId() const { return productPriceTag->entityId(); }
+quint32 MenuStore::sizesEntityId() const { return sizes->entityId(); }

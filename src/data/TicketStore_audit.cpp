@@ -1,7 +1,9 @@
 // The audit-log row of each gateway write. It never delays nor fails the
 // write it describes.
 #include "data/AuditRows.h"
+#include "data/TicketStore.h"
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "store/LoggerModel.h"
 
 #include "platform/Clock.h"
@@ -100,7 +102,7 @@ std::optional<LoggerModel> AuditRows::Batch::make(loggerAction action, loggerAre
         [&](const QString &areaName) { return AuditRedaction::rawDataText(areaName, table, record); });
 }
 
-void DatabaseController::insertLog(loggerAction action, loggerArea area, const Json &description,
+void TicketStore::insertLog(loggerAction action, loggerArea area, const Json &description,
     const Json &rawData)
 {
     try {

@@ -12,7 +12,10 @@
 #include "catalogue/ProductTagObject.h"
 #include "catalogue/SizeExcludedModifiersObject.h"
 #include "catalogue/SizesObject.h"
+#include "data/MenuStore.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/StoreBoxes.h"
 #include "sales/OrderModel.h"
 #include "store/FilesObject.h"
 #include "store/LoggerModel.h"
@@ -41,7 +44,7 @@ qint64 positionNumber(const ModifiersObject &m)
 void removeModifiers(QList<ModifiersObject> &list, const auto &drop) { list.removeIf(drop); }
 }  // namespace
 
-std::optional<ModifierCategoryObject> DatabaseController::getModifierCategoriesByCategoryId(qint64 modicatId)
+std::optional<ModifierCategoryObject> MenuStore::getModifierCategoriesByCategoryId(qint64 modicatId)
 {
     return modifierCategory
         ->query(ModifierCategoryObject_::isDelete.equals(0) & ModifierCategoryObject_::modicatId.equals(modicatId)
@@ -50,7 +53,7 @@ std::optional<ModifierCategoryObject> DatabaseController::getModifierCategoriesB
         .findFirst();
 }
 
-std::vector<ModifiersObject> DatabaseController::getModifiersByCategoryId(qint64 modicatId)
+std::vector<ModifiersObject> MenuStore::getModifiersByCategoryId(qint64 modicatId)
 {
     std::vector<ModifiersObject> list =
         modifiers
@@ -63,7 +66,7 @@ std::vector<ModifiersObject> DatabaseController::getModifiersByCategoryId(qint64
     return list;
 }
 
-std::vector<ProductModifierObject> DatabaseController::getProductModifierMapping(qint64 productId)
+std::vector<ProductModifierObject> MenuStore::getProductModifierMapping(qint64 productId)
 {
     return productModifier
         ->query(ProductModifierObject_::productId.equals(productId) & ProductModifierObject_::isDelete.equals(0))
@@ -71,7 +74,7 @@ std::vector<ProductModifierObject> DatabaseController::getProductModifierMapping
         .find();
 }
 
-std::vector<SizeExcludedModifiersObject> DatabaseController::getAllExcludedSizeObjectsBySizeId(qint64 sizeId)
+std::vector<SizeExcludedModifiersObject> MenuStore::getAllExcludedSizeObjectsBySizeId(qint64 sizeId)
 {
     return sizeExcludedModifiers
         ->query(SizeExcludedModifiersObject_::sizeId.equals(sizeId) & SizeExcludedModifiersObject_::isDelete.equals(0))
@@ -79,16 +82,16 @@ std::vector<SizeExcludedModifiersObject> DatabaseController::getAllExcludedSizeO
         .find();
 }
 
-std::optional<ModifierCategoryObject> DatabaseController::getModifierCategoy(qint64 modicatId)
+std::optional<ModifierCategoryObject> MenuStore::getModifierCategoy(qint64 modicatId)
 {
     return modifierCategory->query(ModifierCategoryObject_::modicatId.equals(modicatId)).build().findFirst();
 }
 
-std::optional<ModifiersObject> DatabaseController::getModifierById(qint64 id) { return modifiers->get(id); }
+std::optional<ModifiersObject> MenuStore::getModifierById(qint64 id) { return modifiers->get(id); }
 
-std::optional<SizesObject> DatabaseController::getSizeBySizeId(qint64 id) { return sizes->get(id); }
+std::optional<SizesObject> MenuStore::getSizeBySizeId(qint64 id) { return sizes->get(id); }
 
-std::vector<ModifiersObject> DatabaseController::loadModifiers()
+std::vector<ModifiersObject> MenuStore::loadModifiers()
 {
     return modifiers
         ->query(ModifiersObject_::isDelete.equals(0)
@@ -97,7 +100,7 @@ std::vector<ModifiersObject> DatabaseController::loadModifiers()
         .find();
 }
 
-QCoro::Task<std::vector<ProductObject>> DatabaseController::loadAllProducts()
+QCoro::Task<std::vector<ProductObject>> MenuStore::loadAllProducts()
 {
     co_return products
         ->query(ProductObject_::isDelete.equals(0)
@@ -106,7 +109,7 @@ QCoro::Task<std::vector<ProductObject>> DatabaseController::loadAllProducts()
         .find();
 }
 
-QCoro::Task<std::vector<ProductObject>> DatabaseController::filterProducts(QString text)
+QCoro::Task<std::vector<ProductObject>> MenuStore::filterProducts(QString text)
 {
     using objectstore::Case;
     // The store binds the text and escapes its wildcards: it is matched literally.
@@ -120,7 +123,7 @@ QCoro::Task<std::vector<ProductObject>> DatabaseController::filterProducts(QStri
         .find();
 }
 
-std::vector<ProductObject> DatabaseController::getAllProductsSortedByCategroy()
+std::vector<ProductObject> MenuStore::getAllProductsSortedByCategroy()
 {
     return products
         ->query(ProductObject_::isDelete.equals(0) & ProductObject_::isHidden.equals(0)
@@ -130,19 +133,19 @@ std::vector<ProductObject> DatabaseController::getAllProductsSortedByCategroy()
         .find();
 }
 
-std::optional<ProductObject> DatabaseController::findProductByCode(const QString &code)
+std::optional<ProductObject> MenuStore::findProductByCode(const QString &code)
 {
     return products->query(ProductObject_::code.equals(code)).build().findFirst();
 }
 
-QCoro::Task<ProductObject> DatabaseController::productById(qint64 id)
+QCoro::Task<ProductObject> MenuStore::productById(qint64 id)
 {
     std::optional<ProductObject> product = products->get(id);
     if (!product) throw std::runtime_error("no product with id " + std::to_string(id));
     co_return std::move(*product);
 }
 
-std::vector<ProductTagObject> DatabaseController::getTags(qint64 productId)
+std::vector<ProductTagObject> MenuStore::getTags(qint64 productId)
 {
     return productTagObjects
         ->query(ProductTagObject_::productId.equals(QString::number(productId)) & ProductTagObject_::isDelete.equals(0))
@@ -150,12 +153,12 @@ std::vector<ProductTagObject> DatabaseController::getTags(qint64 productId)
         .find();
 }
 
-QCoro::Task<std::optional<FilesObject>> DatabaseController::getFilesObjectById(qint64 id)
+QCoro::Task<std::optional<FilesObject>> MenuStore::getFilesObjectById(qint64 id)
 {
     co_return files->query(FilesObject_::isDelete.equals(0) & FilesObject_::id.equals(id)).build().findFirst();
 }
 
-std::optional<ModifierGroup> DatabaseController::mappedModifierGroup(qint64 modicatId)
+std::optional<ModifierGroup> MenuStore::mappedModifierGroup(qint64 modicatId)
 {
     std::optional<ModifierCategoryObject> category = getModifierCategoriesByCategoryId(modicatId);
     if (!category) return std::nullopt;
@@ -169,7 +172,7 @@ std::optional<ModifierGroup> DatabaseController::mappedModifierGroup(qint64 modi
     return group;
 }
 
-std::vector<ModifierGroup> DatabaseController::getModifierGroups(qint64 categoryId, qint64 productId,
+std::vector<ModifierGroup> MenuStore::getModifierGroups(qint64 categoryId, qint64 productId,
     std::optional<qint64> sizeId, bool forKiosk)
 {
     std::vector<ModifierGroup> groups;
@@ -251,7 +254,7 @@ std::vector<ModifierGroup> DatabaseController::getModifierGroups(qint64 category
     return groups;
 }
 
-QCoro::Task<std::vector<SizesObject>> DatabaseController::getSizeByProduct(qint64 productId)
+QCoro::Task<std::vector<SizesObject>> MenuStore::getSizeByProduct(qint64 productId)
 {
     std::vector<SizesObject> list;
     try {
@@ -266,33 +269,33 @@ QCoro::Task<std::vector<SizesObject>> DatabaseController::getSizeByProduct(qint6
     co_return list;
 }
 
-QCoro::Task<std::optional<ProductObject>> DatabaseController::getFoodByIdSync(qint64 productId)
+QCoro::Task<std::optional<ProductObject>> MenuStore::getFoodByIdSync(qint64 productId)
 {
     if (std::optional<ProductObject> stored = products->get(productId)) co_return stored;
     auto *sync = Get::find<SingleProductDownload>();
     if (!sync) co_return std::nullopt;
-    QPointer<DatabaseController> alive(this);
+    QPointer<MenuStore> alive(this);
     std::optional<ProductObject> product = co_await sync->singleProduct(QString::number(productId));
     if (!product || !alive) co_return std::nullopt;
     products->put(*product);
-    insertLog(loggerAction::Update, loggerArea::Product, auditmeta::method("getFoodByIdSync"), product->toJson());
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::Product, auditmeta::method("getFoodByIdSync"), product->toJson());
     co_return product;
 }
 
-QCoro::Task<std::optional<ModifiersObject>> DatabaseController::getModifierObject(qint64 modifierId)
+QCoro::Task<std::optional<ModifiersObject>> MenuStore::getModifierObject(qint64 modifierId)
 {
     if (std::optional<ModifiersObject> stored = modifiers->get(modifierId)) co_return stored;
     auto *sync = Get::find<SingleModifierDownload>();
     if (!sync) co_return std::nullopt;
-    QPointer<DatabaseController> alive(this);
+    QPointer<MenuStore> alive(this);
     std::optional<ModifiersObject> modifier = co_await sync->singleModifier(QString::number(modifierId));
     if (!modifier || !alive) co_return std::nullopt;
     modifiers->put(*modifier);
-    insertLog(loggerAction::Update, loggerArea::Modifiers, auditmeta::method("getModifierObject"), modifier->toJson());
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::Modifiers, auditmeta::method("getModifierObject"), modifier->toJson());
     co_return modifier;
 }
 
-std::vector<ProductObject> DatabaseController::productSearch(const QString &text)
+std::vector<ProductObject> MenuStore::productSearch(const QString &text)
 {
     std::vector<ProductObject> found =
         products
@@ -308,25 +311,30 @@ std::vector<ProductObject> DatabaseController::productSearch(const QString &text
     return found;
 }
 
-QCoro::Task<void> DatabaseController::setProduct(ProductObject product)
+QCoro::Task<void> MenuStore::setProduct(ProductObject product)
 {
     product.is_sync = 0;
     products->put(product);
-    insertLog(loggerAction::Update, loggerArea::Product, auditmeta::method("setProduct"), Json::object());
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::Product, auditmeta::method("setProduct"), Json::object());
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::setModifiers(ModifiersObject modifier)
+QCoro::Task<void> MenuStore::setModifiers(ModifiersObject modifier)
 {
     modifier.is_sync = 0;
     modifiers->put(modifier);
-    insertLog(loggerAction::Update, loggerArea::Modifiers, auditmeta::method("setModifiers"), Json::object());
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::Modifiers, auditmeta::method("setModifiers"), Json::object());
     co_return;
 }
 
-void DatabaseController::setCategory(CategoryObject category)
+void MenuStore::setCategory(CategoryObject category)
 {
     category.is_sync = 0;
     categoryBox->put(category);
-    insertLog(loggerAction::Update, loggerArea::Category, auditmeta::method("setCategory"), category.toJson());
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::Category, auditmeta::method("setCategory"), category.toJson());
+}
+
+std::vector<ProductObject> MenuStore::productsByIds(const std::vector<qint64> &ids)
+{
+    return products->query(ProductObject_::id.oneOf(ids)).build().find();
 }

@@ -3,7 +3,9 @@
 #include "catalogue/CategoryObject.h"
 #include "catalogue/ProductObject.h"
 #include "data/AdvancedReportMap.h"
+#include "data/ReportStore.h"
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "data/GatewayHelpers.h"
 #include "sales/DrawerObject.h"
 #include "sales/OrderObject.h"
@@ -218,7 +220,7 @@ double soldValue(const SoldLine &l)
 }
 }  // namespace
 
-QMap<QString, std::vector<AdvancedReportMap>> DatabaseController::salesSummary(const QDateTime &start,
+QMap<QString, std::vector<AdvancedReportMap>> ReportStore::salesSummary(const QDateTime &start,
     const QDateTime &end)
 {
     // One pass over the period's lines, summing as it goes; what a line names
@@ -347,7 +349,7 @@ QMap<QString, std::vector<AdvancedReportMap>> DatabaseController::salesSummary(c
     return out;
 }
 
-std::vector<TicketsObject> DatabaseController::ticketsInPayWindow(const QDateTime &end, const QDateTime &start,
+std::vector<TicketsObject> ReportStore::ticketsInPayWindow(const QDateTime &end, const QDateTime &start,
     const QStringList &statuses,
     std::optional<qint64> terminal)
 {
@@ -372,14 +374,14 @@ std::vector<TicketsObject> DatabaseController::ticketsInPayWindow(const QDateTim
     return found;
 }
 
-QCoro::Task<std::vector<TicketsObject>> DatabaseController::filterTicketsByDate(QDateTime end, QDateTime start,
+QCoro::Task<std::vector<TicketsObject>> ReportStore::filterTicketsByDate(QDateTime end, QDateTime start,
     QStringList statuses,
     std::optional<qint64> terminal)
 {
     co_return ticketsInPayWindow(end, start, statuses, terminal);
 }
 
-QCoro::Task<std::vector<TicketsObject>> DatabaseController::filterTicketsByDateAllTickets(QDateTime end,
+QCoro::Task<std::vector<TicketsObject>> ReportStore::filterTicketsByDateAllTickets(QDateTime end,
     QDateTime start,
     QStringList statuses)
 {
@@ -387,20 +389,20 @@ QCoro::Task<std::vector<TicketsObject>> DatabaseController::filterTicketsByDateA
 }
 
 QCoro::Task<std::vector<TicketsObject>>
-DatabaseController::filterTicketsByDateAllTicketsDeffered(QDateTime end, QDateTime start, QStringList statuses)
+ReportStore::filterTicketsByDateAllTicketsDeffered(QDateTime end, QDateTime start, QStringList statuses)
 {
     co_return ticketsInPayWindow(end, start, statuses, std::nullopt);
 }
 
-QCoro::Task<std::vector<DrawerObject>> DatabaseController::getDrawerRecord(QDateTime end, QDateTime start)
+QCoro::Task<std::vector<DrawerObject>> ReportStore::getDrawerRecord(QDateTime end, QDateTime start)
 {
     co_return drawer->query(DrawerObject_::time.between(ms(start), ms(end))).build().find();
 }
 
-QCoro::Task<std::vector<PaymentRecordObject>> DatabaseController::filterPaymentsByDate(QDateTime end,
+QCoro::Task<std::vector<PaymentRecordObject>> ReportStore::filterPaymentsByDate(QDateTime end,
     QDateTime start)
 {
     co_return paymentRecord->query(PaymentRecordObject_::date.between(ms(start), ms(end))).build().find();
 }
 
-void DatabaseController::backupStore(const QString &path) { store().backupTo(path); }
+void ReportStore::backupStore(const QString &path) { store().backupTo(path); }

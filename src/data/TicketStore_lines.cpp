@@ -1,7 +1,10 @@
 // Order-line writes for the till, the payment screen, the table plan and the
 // print engine: dividing and moving lines, kitchen-printed marks, and the
 // short order numbers of new tickets.
+#include "data/TicketStore.h"
 #include "data/DatabaseController.h"
+#include "data/DownloadStore.h"
+#include "data/StoreBoxes.h"
 #include "data/GatewayHelpers.h"
 #include "sales/OrderModel.h"
 #include "sales/OrderModifierObject.h"
@@ -79,15 +82,15 @@ ModifierShare restOf(qint64 quantity, double price, double kept, double whole)
 void announceLine(DatabaseController &db, loggerAction action, loggerArea area, const char *methodName,
     const OrderObject &line)
 {
-    db.insertLog(action, area, method(methodName), line.toJson());
-    spawn(db.relayOrderToOtherPos(line.orderId), QStringLiteral("order relay"));
+    db.tickets().insertLog(action, area, method(methodName), line.toJson());
+    spawn(db.tickets().relayOrderToOtherPos(line.orderId), QStringLiteral("order relay"));
 }
 
 // What insertData does after its put: the audit row of updateOrderModifierS and the relay.
 void announceModifier(DatabaseController &db, const OrderModifierObject &modifier)
 {
-    db.insertLog(loggerAction::Update, loggerArea::OrderModifier, method("updateOrderModifierS"), modifier.toJson());
-    spawn(db.relayOrderModifiersToOtherPos(modifier.ordermodifierId), QStringLiteral("order modifier relay"));
+    db.tickets().insertLog(loggerAction::Update, loggerArea::OrderModifier, method("updateOrderModifierS"), modifier.toJson());
+    spawn(db.tickets().relayOrderModifiersToOtherPos(modifier.ordermodifierId), QStringLiteral("order modifier relay"));
 }
 
 // One short-id request: settles with the cluster head's answer or, after the
@@ -141,7 +144,7 @@ qint64 shortIdRequestKey() { return IdSource::nextMs() * 1000 + std::abs(thisTer
 QCoro::Task<std::optional<QString>> askClusterHead(ShortIdExchange &exchange, SlaveRelay &relay, const QObject *asker)
 {
     const qint64 key = shortIdRequestKey();
-    auto request = std::make_unique<ShortIdRequest>(Timing::scaled(DatabaseController::kShortIdWaitMs), asker);
+    auto request = std::make_unique<ShortIdRequest>(Timing::scaled(TicketStore::kShortIdWaitMs), asker);
     exchange.addPendingShortId(key, [r = QPointer<ShortIdRequest>(request.get())](std::optional<QString> batchId) {
         if (r) r->settle(std::move(batchId));
     });
@@ -154,7 +157,7 @@ QCoro::Task<std::optional<QString>> askClusterHead(ShortIdExchange &exchange, Sl
 }
 }  // namespace
 
-QCoro::Task<std::optional<OrderModel>> DatabaseController::createNewOrder(OrderModel line, double count)
+QCoro::Task<std::optional<OrderModel>> TicketStore::createNewOrder(OrderModel line, double count)
 {
     const std::optional<OrderObject> stored = storedLine(lineKey(line.id));
     if (!stored) co_return std::nullopt;
@@ -228,9 +231,9 @@ QCoro::Task<std::optional<OrderModel>> DatabaseController::createNewOrder(OrderM
         if (source) orders->put(*source);
         for (OrderModifierObject &row : rows) orderModifier->put(row);
     });
-    announceLine(*this, loggerAction::Insert, loggerArea::OrderObject, "createNewOrder", part);
-    if (source) announceLine(*this, loggerAction::Update, loggerArea::OrderObject, "createNewOrder", *source);
-    for (const OrderModifierObject &row : rows) announceModifier(*this, row);
+    announceLine(m_db, loggerAction::Insert, loggerArea::OrderObject, "createNewOrder", part);
+    if (source) announceLine(m_db, loggerAction::Update, loggerArea::OrderObject, "createNewOrder", *source);
+    for (const OrderModifierObject &row : rows) announceModifier(m_db, row);
 
     OrderModel out;
     out.id = part.orderId;
@@ -256,7 +259,7 @@ QCoro::Task<std::optional<OrderModel>> DatabaseController::createNewOrder(OrderM
     co_return out;
 }
 
-QCoro::Task<void> DatabaseController::createNewOrderUpdate(OrderModel line, double count)
+QCoro::Task<void> TicketStore::createNewOrderUpdate(OrderModel line, double count)
 {
     const std::optional<OrderObject> stored = storedLine(lineKey(line.id));
     if (!stored) co_return;
@@ -274,26 +277,26 @@ QCoro::Task<void> DatabaseController::createNewOrderUpdate(OrderModel line, doub
         orders->put(updated);
         for (const OrderModifierObject &row : rows) orderModifier->put(row);
     });
-    announceLine(*this, loggerAction::Update, loggerArea::OrderObject, "updateOrder", updated);
-    for (const OrderModifierObject &row : rows) announceModifier(*this, row);
+    announceLine(m_db, loggerAction::Update, loggerArea::OrderObject, "updateOrder", updated);
+    for (const OrderModifierObject &row : rows) announceModifier(m_db, row);
 }
 
-QCoro::Task<void> DatabaseController::insertData(OrderModifierObject modifier)
+QCoro::Task<void> TicketStore::insertData(OrderModifierObject modifier)
 {
-    co_await updateOrderModifierS(modifier);
+    co_await m_db.downloads().updateOrderModifierS(modifier);
     spawn(relayOrderModifiersToOtherPos(modifier.ordermodifierId), QStringLiteral("order modifier relay"));
 }
 
-QCoro::Task<void> DatabaseController::changeOrder(QString orderId, QString ticketId)
+QCoro::Task<void> TicketStore::changeOrder(QString orderId, QString ticketId)
 {
     const std::optional<OrderObject> stored = storedLine(orderId);
     if (!stored) co_return;
     const OrderObject moved = marked(*stored, {.ticketId = ticketId});
     orders->put(moved);
-    announceLine(*this, loggerAction::Update, loggerArea::OrderObject, "changeOrder", moved);
+    announceLine(m_db, loggerAction::Update, loggerArea::OrderObject, "changeOrder", moved);
 }
 
-QCoro::Task<void> DatabaseController::addTicket(TicketsObject ticket)
+QCoro::Task<void> TicketStore::addTicket(TicketsObject ticket)
 {
     tickets->put(ticket, objectstore::PutMode::Insert);
     spawn(relayTicketToOtherPos(ticket.ticketId), QStringLiteral("ticket relay"));
@@ -302,7 +305,7 @@ QCoro::Task<void> DatabaseController::addTicket(TicketsObject ticket)
     co_return;
 }
 
-QCoro::Task<QString> DatabaseController::getShortId(bool waitForDisk)
+QCoro::Task<QString> TicketStore::getShortId(bool waitForDisk)
 {
     if (UiUtil::isLocalSyncEnabled()) {
         auto *exchange = Get::find<ShortIdExchange>();
@@ -318,7 +321,7 @@ QCoro::Task<QString> DatabaseController::getShortId(bool waitForDisk)
     co_return QStringLiteral("#") + code + QString::number(count);
 }
 
-QCoro::Task<void> DatabaseController::recoverDayCount()
+QCoro::Task<void> TicketStore::recoverDayCount()
 {
     const QString prefix = QStringLiteral("#") + Pref::getPref(QStringLiteral("terminal_short_code"), QString());
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(Clock::nowMs());
@@ -337,7 +340,7 @@ QCoro::Task<void> DatabaseController::recoverDayCount()
     co_await Pref::raiseBatchId(highest);
 }
 
-QCoro::Task<void> DatabaseController::setOrderPrinted(std::vector<OrderModel> lines)
+QCoro::Task<void> TicketStore::setOrderPrinted(std::vector<OrderModel> lines)
 {
     std::vector<OrderObject> printed;
     for (const OrderModel &line : lines)
@@ -348,22 +351,22 @@ QCoro::Task<void> DatabaseController::setOrderPrinted(std::vector<OrderModel> li
         for (const OrderObject &l : printed) orders->put(l);
     });
     for (const OrderObject &l : printed)
-        announceLine(*this, loggerAction::Update, loggerArea::OrderModel, "setOrderPrinted", l);
+        announceLine(m_db, loggerAction::Update, loggerArea::OrderModel, "setOrderPrinted", l);
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::updateOrder(OrderObject line)
+QCoro::Task<void> TicketStore::updateOrder(OrderObject line)
 {
     orders->put(line);
-    announceLine(*this, loggerAction::Update, loggerArea::OrderObject, "updateOrder", line);
+    announceLine(m_db, loggerAction::Update, loggerArea::OrderObject, "updateOrder", line);
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::updateticketSingle(TicketsObject ticket)
+QCoro::Task<void> TicketStore::updateticketSingle(TicketsObject ticket)
 {
     tickets->put(ticket);
     insertLog(loggerAction::Update, loggerArea::Tickets, method("updateTicketSingle"), ticket.toJson());
     co_return;
 }
 
-#include "DatabaseController_lines.moc"
+#include "TicketStore_lines.moc"

@@ -1,7 +1,11 @@
 // What the per-kind down-syncs bring for the catalogue, with the printers'
 // category lists that follow the categories; and the unsent-state bookkeeping
 // of the catalogue edits.
+#include "data/DownloadStore.h"
 #include "data/DatabaseController.h"
+#include "data/TicketStore.h"
+#include "data/StoreBoxes.h"
+#include "data/GatewayHelpers.h"
 #include "catalogue/CategoryAvailability.h"
 #include "catalogue/CategoryObject.h"
 #include "catalogue/ComboCategoryGroupingObject.h"
@@ -69,19 +73,12 @@ QString writeCategoryList(const QList<qint64> &ids)
     return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
-// Whether the stored row is still the one that was sent (its sync mark aside).
-template <class T, class Mark>
-bool unchangedSinceSent(T stored, T sent, Mark mark)
-{
-    mark(stored);
-    mark(sent);
-    return objectstore::encodeRecord(stored) == objectstore::encodeRecord(sent);
-}
+using gateway::unchangedSinceSent;
 }  // namespace
 
 // --- the catalogue ------------------------------------------------------------------
 
-QCoro::Task<void> DatabaseController::insertCategory(std::vector<CategoryObject> rows)
+QCoro::Task<void> DownloadStore::insertCategory(std::vector<CategoryObject> rows)
 {
     QSet<qint64> known;
     for (const CategoryObject &c : rows)
@@ -91,11 +88,11 @@ QCoro::Task<void> DatabaseController::insertCategory(std::vector<CategoryObject>
         categoryBox->putMany(rows);
         updatePrinterCategories(rows, known);
     });
-    insertLog(loggerAction::Insert, loggerArea::Category, method("insertCategory", kDownSync), Json::object());
+    m_db.tickets().insertLog(loggerAction::Insert, loggerArea::Category, method("insertCategory", kDownSync), Json::object());
     co_return;
 }
 
-void DatabaseController::updatePrinterCategories(const std::vector<CategoryObject> &rows, const QSet<qint64> &known)
+void DownloadStore::updatePrinterCategories(const std::vector<CategoryObject> &rows, const QSet<qint64> &known)
 {
     struct Entry {
         PrinterObject printer;
@@ -128,35 +125,35 @@ void DatabaseController::updatePrinterCategories(const std::vector<CategoryObjec
         const PrinterObject changed = e.printer.copyWith({.associatedCategory = text, .isSync = 0});
         try {
             store().write([&] { printerObjects->put(changed); });
-            insertLog(loggerAction::Update, loggerArea::Printers, method("insertCategory"), changed.toJson());
+            m_db.tickets().insertLog(loggerAction::Update, loggerArea::Printers, method("insertCategory"), changed.toJson());
         } catch (const std::exception &ex) {
             qWarning().noquote() << "printer" << changed.id << "category list not stored:" << ex.what();
         }
     }
 }
 
-QCoro::Task<void> DatabaseController::insertSubCategory(std::vector<SubCategoryObject> rows)
+QCoro::Task<void> DownloadStore::insertSubCategory(std::vector<SubCategoryObject> rows)
 {
     storeDownloaded(subCategory, rows, loggerArea::Subcategory, "insertSubCategory");
     co_return;
 }
-QCoro::Task<void> DatabaseController::insertProducts(std::vector<ProductObject> rows)
+QCoro::Task<void> DownloadStore::insertProducts(std::vector<ProductObject> rows)
 {
     storeDownloaded(products, rows, loggerArea::Product, "insertProducts");
     co_return;
 }
-QCoro::Task<void> DatabaseController::insertOrUpdateSize(std::vector<SizesObject> rows)
+QCoro::Task<void> DownloadStore::insertOrUpdateSize(std::vector<SizesObject> rows)
 {
     storeDownloaded(sizes, rows, loggerArea::Size, "insertOrUpdateSize");
     co_return;
 }
-QCoro::Task<void> DatabaseController::insertOrUpdateModifier(std::vector<ModifiersObject> rows)
+QCoro::Task<void> DownloadStore::insertOrUpdateModifier(std::vector<ModifiersObject> rows)
 {
     storeDownloaded(modifiers, rows, loggerArea::Modifiers, "insertOrUpdateModifier");
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::insertOrUpdateModifierCategory(std::vector<ModifierCategoryObject> rows)
+QCoro::Task<void> DownloadStore::insertOrUpdateModifierCategory(std::vector<ModifierCategoryObject> rows)
 {
     store().write([&] {
         for (ModifierCategoryObject &row : rows) {
@@ -167,22 +164,22 @@ QCoro::Task<void> DatabaseController::insertOrUpdateModifierCategory(std::vector
             modifierCategory->put(row);
         }
     });
-    insertLog(loggerAction::Insert, loggerArea::ModifierCateGory, method("insertOrUpdateModifierCategory", kDownSync),
+    m_db.tickets().insertLog(loggerAction::Insert, loggerArea::ModifierCateGory, method("insertOrUpdateModifierCategory", kDownSync),
         Json::object());
     co_return;
 }
 
-QCoro::Task<void> DatabaseController::insertOrUpdateProductModifier(std::vector<ProductModifierObject> rows)
+QCoro::Task<void> DownloadStore::insertOrUpdateProductModifier(std::vector<ProductModifierObject> rows)
 {
     storeDownloaded(productModifier, rows, loggerArea::ProductModifier, "insertOrUpdateProductModifier");
     co_return;
 }
-QCoro::Task<void> DatabaseController::insertOrUpdateModCatNew(std::vector<ProModiCatObject> rows)
+QCoro::Task<void> DownloadStore::insertOrUpdateModCatNew(std::vector<ProModiCatObject> rows)
 {
     storeDownloaded(productModifierNew, rows, loggerArea::ProModiCat, "insertOrUpdateModCatNew");
     co_return;
 }
-QCoro::Task<void> DatabaseController::insertOrUpdateProductModifierDirectMapping(
+QCoro::Task<void> DownloadStore::insertOrUpdateProductModifierDirectMapping(
     std::vector<ProductModifierDirectMappingObject> rows)
 {
     storeDownloaded(productModifierDirectMappingObject, rows, loggerArea::ProductModifierDirectMapping,
@@ -190,99 +187,99 @@ QCoro::Task<void> DatabaseController::insertOrUpdateProductModifierDirectMapping
     co_return;
 }
 
-void DatabaseController::insertExcludedModifiers(std::vector<SizeExcludedModifiersObject> rows)
+void DownloadStore::insertExcludedModifiers(std::vector<SizeExcludedModifiersObject> rows)
 {
-    insertLog(loggerAction::Insert, loggerArea::SizeExcludedModifier, method("insertExl=cludedModifiers", kDownSync),
+    m_db.tickets().insertLog(loggerAction::Insert, loggerArea::SizeExcludedModifier, method("insertExl=cludedModifiers", kDownSync),
         Json::object());
     store().write([&] { sizeExcludedModifiers->putMany(rows); });
 }
 
-QCoro::Task<void> DatabaseController::insertOrUpdatePriceTag(std::vector<PriceTagObject> rows)
+QCoro::Task<void> DownloadStore::insertOrUpdatePriceTag(std::vector<PriceTagObject> rows)
 {
     storeDownloaded(priceTags, rows, loggerArea::PriceTag, "insertOrUpdatePriceTag");
     co_return;
 }
-QCoro::Task<void> DatabaseController::insertOrUpdateProductPriceTAg(std::vector<ProductPriceTagObject> rows)
+QCoro::Task<void> DownloadStore::insertOrUpdateProductPriceTAg(std::vector<ProductPriceTagObject> rows)
 {
     storeDownloaded(productPriceTag, rows, loggerArea::ProductPriceTag, "insertOrUpdateProductPriceTAg");
     co_return;
 }
-QCoro::Task<void> DatabaseController::productTags(std::vector<ProductTagObject> rows)
+QCoro::Task<void> DownloadStore::productTags(std::vector<ProductTagObject> rows)
 {
     storeDownloaded(productTagObjects, rows, loggerArea::ProductTag, "productTags");
     co_return;
 }
-QCoro::Task<void> DatabaseController::insertOrUpdateCombo(std::vector<ComboObject> rows)
+QCoro::Task<void> DownloadStore::insertOrUpdateCombo(std::vector<ComboObject> rows)
 {
     storeDownloaded(comboCore, rows, loggerArea::Combo, "insertOrUpdateCombo");
     co_return;
 }
-QCoro::Task<void> DatabaseController::insertOrUpdateComboGroup(std::vector<ComboGroupObject> rows)
+QCoro::Task<void> DownloadStore::insertOrUpdateComboGroup(std::vector<ComboGroupObject> rows)
 {
     storeDownloaded(comboGroup, rows, loggerArea::ComboGroupObject, "insertOrUpdateComboGroup");
     co_return;
 }
-QCoro::Task<void> DatabaseController::insertOrUpdateComboGroupProducts(std::vector<ComboGroupProductObject> rows)
+QCoro::Task<void> DownloadStore::insertOrUpdateComboGroupProducts(std::vector<ComboGroupProductObject> rows)
 {
     storeDownloaded(comboGroupProduct, rows, loggerArea::ComboGroupProduct, "insertOrUpdateComboGroupProducts");
     co_return;
 }
-QCoro::Task<void> DatabaseController::insertOrUpdateComboProduct(std::vector<ComboProductMappingObject> rows)
+QCoro::Task<void> DownloadStore::insertOrUpdateComboProduct(std::vector<ComboProductMappingObject> rows)
 {
     storeDownloaded(comboProduct, rows, loggerArea::ComboProductGroupingObject, "insertOrUpdateComboProduct");
     co_return;
 }
-QCoro::Task<void> DatabaseController::insertOrUpdateComboProductsMapping(std::vector<ProductsComboObject> rows)
+QCoro::Task<void> DownloadStore::insertOrUpdateComboProductsMapping(std::vector<ProductsComboObject> rows)
 {
     storeDownloaded(productComboMappingObject, rows, loggerArea::ProductsComboObject,
         "insertOrUpdateComboProductsMapping");
     co_return;
 }
-QCoro::Task<void> DatabaseController::insertComboCategoryGrouping(std::vector<ComboCategoryGroupingObject> rows)
+QCoro::Task<void> DownloadStore::insertComboCategoryGrouping(std::vector<ComboCategoryGroupingObject> rows)
 {
     storeDownloaded(comboCategoryGroupingObject, rows, loggerArea::ComboCategoryGrouping,
         "insertComboCategoryGrouping");
     co_return;
 }
 
-void DatabaseController::insertCategoryAvalability(std::vector<CategoryAvailability> rows)
+void DownloadStore::insertCategoryAvalability(std::vector<CategoryAvailability> rows)
 {
     // A full replace: a rule the back office dropped must not linger.
     store().write([&] {
         categoryAvailabilty->removeAll();
         categoryAvailabilty->putMany(rows);
     });
-    insertLog(loggerAction::Insert, loggerArea::CategoryAvailability, method("insertCategoryAvailability", kDownSync),
+    m_db.tickets().insertLog(loggerAction::Insert, loggerArea::CategoryAvailability, method("insertCategoryAvailability", kDownSync),
         Json::object());
 }
 
-QCoro::Task<void> DatabaseController::insertPromotions(std::vector<PromotionsObject> rows)
+QCoro::Task<void> DownloadStore::insertPromotions(std::vector<PromotionsObject> rows)
 {
     storeDownloaded(promotions, rows, loggerArea::Promotions, "insertPromotions");
     co_return;
 }
-QCoro::Task<void> DatabaseController::insertPromotionRules(std::vector<PromotionRulesObject> rows)
+QCoro::Task<void> DownloadStore::insertPromotionRules(std::vector<PromotionRulesObject> rows)
 {
     storeDownloaded(promotionRules, rows, loggerArea::PromotionRules, "insertPromotionRules");
     co_return;
 }
-QCoro::Task<void> DatabaseController::insertOrUpdateDiscounts(std::vector<DiscountObject> rows)
+QCoro::Task<void> DownloadStore::insertOrUpdateDiscounts(std::vector<DiscountObject> rows)
 {
     storeDownloaded(discount, rows, loggerArea::Discounts, "insertOrUpdateDiscounts");
     co_return;
 }
-QCoro::Task<void> DatabaseController::insertSurcharge(std::optional<std::vector<SurchargeObject>> rows)
+QCoro::Task<void> DownloadStore::insertSurcharge(std::optional<std::vector<SurchargeObject>> rows)
 {
     std::vector<SurchargeObject> list = rows.value_or(std::vector<SurchargeObject>{});
     storeDownloaded(surchargeBox, list, loggerArea::Surcharge, "insertSurcharge");
     co_return;
 }
-QCoro::Task<void> DatabaseController::insertquickNote(std::vector<QuickNoteRoot> rows)
+QCoro::Task<void> DownloadStore::insertquickNote(std::vector<QuickNoteRoot> rows)
 {
     storeDownloaded(quickNote, rows, loggerArea::QiuckNoteRoot, "insertQuickNote");
     co_return;
 }
-QCoro::Task<void> DatabaseController::insertDataExclusionObjects(std::vector<DataExlusionObject> rows)
+QCoro::Task<void> DownloadStore::insertDataExclusionObjects(std::vector<DataExlusionObject> rows)
 {
     storeDownloaded(dataExlusionObject, rows, loggerArea::DataExclusion, "insertDataExclusionObjects");
     co_return;
@@ -290,15 +287,15 @@ QCoro::Task<void> DatabaseController::insertDataExclusionObjects(std::vector<Dat
 
 // --- catalogue up-sync bookkeeping ----------------------------------------------------
 
-QCoro::Task<std::vector<ProductObject>> DatabaseController::unSyncProducts()
+QCoro::Task<std::vector<ProductObject>> DownloadStore::unSyncProducts()
 {
     co_return products->query(ProductObject_::is_sync.equals(0)).build().find();
 }
-QCoro::Task<std::vector<CategoryObject>> DatabaseController::unSyncCategory()
+QCoro::Task<std::vector<CategoryObject>> DownloadStore::unSyncCategory()
 {
     co_return categoryBox->query(CategoryObject_::is_sync.equals(0)).build().find();
 }
-QCoro::Task<std::vector<ModifiersObject>> DatabaseController::unSyncModifiers()
+QCoro::Task<std::vector<ModifiersObject>> DownloadStore::unSyncModifiers()
 {
     co_return modifiers->query(ModifiersObject_::is_sync.equals(0)).build().find();
 }
@@ -322,23 +319,23 @@ qint64 markSent(objectstore::Store &store, objectstore::Box<T> &box, const std::
 }
 }  // namespace
 
-QCoro::Task<void> DatabaseController::completeProductUpSync(std::vector<ProductObject> sent)
+QCoro::Task<void> DownloadStore::completeProductUpSync(std::vector<ProductObject> sent)
 {
     markSent(store(), *products, sent);
-    insertLog(loggerAction::Update, loggerArea::Product, method("completeProductSync", kCompleteUpSync), Json::object());
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::Product, method("completeProductSync", kCompleteUpSync), Json::object());
     co_return;
 }
-QCoro::Task<void> DatabaseController::completeCategoryUpSync(std::vector<CategoryObject> sent)
+QCoro::Task<void> DownloadStore::completeCategoryUpSync(std::vector<CategoryObject> sent)
 {
     markSent(store(), *categoryBox, sent);
-    insertLog(loggerAction::Update, loggerArea::Category, method("completeCategoryUpSync", kCompleteUpSync),
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::Category, method("completeCategoryUpSync", kCompleteUpSync),
         Json::object());
     co_return;
 }
-QCoro::Task<void> DatabaseController::completeModifierUpSync(std::vector<ModifiersObject> sent)
+QCoro::Task<void> DownloadStore::completeModifierUpSync(std::vector<ModifiersObject> sent)
 {
     markSent(store(), *modifiers, sent);
-    insertLog(loggerAction::Update, loggerArea::Modifiers, method("completeModifierSync", kCompleteUpSync),
+    m_db.tickets().insertLog(loggerAction::Update, loggerArea::Modifiers, method("completeModifierSync", kCompleteUpSync),
         Json::object());
     co_return;
 }

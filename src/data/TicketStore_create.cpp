@@ -5,7 +5,9 @@
 // cart token (or an online order's own id) is taken while its submission runs
 // and kept once it made a ticket. Two different carts with equal totals are two
 // orders and both are stored.
+#include "data/TicketStore.h"
 #include "data/DatabaseController.h"
+#include "data/StoreBoxes.h"
 #include "data/NewTicket.h"
 #include "data/TicketRefusal.h"
 #include "sales/OrderModel.h"
@@ -67,19 +69,19 @@ void relayOrders(DatabaseController &db, const Rows &rows)
 {
     if (UiUtil::trainingMode() || !Get::find<SlaveRelay>()) return;
     for (const OrderObject &line : rows.lines)
-        spawn(db.relayOrderToOtherPos(line.orderId), QStringLiteral("order relay"));
+        spawn(db.tickets().relayOrderToOtherPos(line.orderId), QStringLiteral("order relay"));
     for (const OrderModifierObject &m : rows.modifiers)
-        spawn(db.relayOrderModifiersToOtherPos(m.ordermodifierId), QStringLiteral("order modifier relay"));
+        spawn(db.tickets().relayOrderModifiersToOtherPos(m.ordermodifierId), QStringLiteral("order modifier relay"));
 }
 
 }  // namespace
 
-bool DatabaseController::isSubmissionBusy(const QString &key) const
+bool TicketStore::isSubmissionBusy(const QString &key) const
 {
     return m_submissionsInFlight.contains(key) || m_spentSubmissions.contains(key);
 }
 
-void DatabaseController::spendSubmission(const QString &key)
+void TicketStore::spendSubmission(const QString &key)
 {
     if (m_spentSubmissions.contains(key)) return;
     m_spentSubmissions.insert(key);
@@ -87,7 +89,7 @@ void DatabaseController::spendSubmission(const QString &key)
     while (m_spentOrder.size() > kSpentSubmissionsKept) m_spentSubmissions.remove(m_spentOrder.takeFirst());
 }
 
-std::optional<DatabaseController::SubmissionHold> DatabaseController::takeSubmission(const NewTicket &in)
+std::optional<TicketStore::SubmissionHold> TicketStore::takeSubmission(const NewTicket &in)
 {
     QStringList keys;
     if (in.options.cartToken && !in.options.cartToken->isEmpty()) keys << QStringLiteral("cart:") + *in.options.cartToken;
@@ -111,7 +113,7 @@ std::optional<DatabaseController::SubmissionHold> DatabaseController::takeSubmis
     for (const QString &k : keys) m_submissionsInFlight.insert(k);
     // The keys are given back however the submission ends (refusal, store
     // error, a cashier who walked away, or the gateway going away).
-    const QPointer<DatabaseController> self(this);
+    const QPointer<TicketStore> self(this);
     std::shared_ptr<void> held(nullptr, [self, keys](void *) {
         if (!self) return;
         for (const QString &k : keys) self->m_submissionsInFlight.remove(k);
@@ -119,25 +121,25 @@ std::optional<DatabaseController::SubmissionHold> DatabaseController::takeSubmis
     return SubmissionHold{keys, std::move(held)};
 }
 
-QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicket(NewTicket in)
+QCoro::Task<TicketStore::CreatedTicket> TicketStore::createTicket(NewTicket in)
 {
     std::optional<SubmissionHold> held = takeSubmission(in);
     if (!held) co_return CreatedTicket{TicketCreation::DoubleSubmission, std::nullopt};
     co_return co_await createTicket(std::move(in), std::move(*held));
 }
 
-QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicket(NewTicket in, SubmissionHold submission)
+QCoro::Task<TicketStore::CreatedTicket> TicketStore::createTicket(NewTicket in, SubmissionHold submission)
 {
-    const QPointer<DatabaseController> self(this);
+    const QPointer<TicketStore> self(this);
     CreatedTicket result = co_await createTicketGuarded(std::move(in));
     if (self && result.created())
         for (const QString &k : submission.keys) spendSubmission(k);
     co_return result;
 }
 
-QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketGuarded(NewTicket in)
+QCoro::Task<TicketStore::CreatedTicket> TicketStore::createTicketGuarded(NewTicket in)
 {
-    const QPointer<DatabaseController> self(this);
+    const QPointer<TicketStore> self(this);
     const CreatedTicket gone{TicketCreation::DoubleSubmission, std::nullopt};
 
     // 1.-2. A customer the order type requires, zero values (the cashier was
@@ -235,7 +237,7 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
             qWarning().noquote() << "audit rows not stored:" << e.what();
         }
     });
-    relayOrders(*this, rows);
+    relayOrders(m_db, rows);
 
     lastCreatedTicketTotal = in.total;
 
@@ -245,7 +247,7 @@ QCoro::Task<DatabaseController::CreatedTicket> DatabaseController::createTicketG
     co_return CreatedTicket{TicketCreation::Created, ticket.ticketId};
 }
 
-DatabaseController::NewLines DatabaseController::buildOrders(qint64 createBy, qint64 kotPrint,
+TicketStore::NewLines TicketStore::buildOrders(qint64 createBy, qint64 kotPrint,
     const std::vector<OrderModel> &lines,
     qint64 terminalId, const QString &ticketId,
     qint64 userId) const
@@ -285,7 +287,7 @@ DatabaseController::NewLines DatabaseController::buildOrders(qint64 createBy, qi
     return rows;
 }
 
-OrderObject DatabaseController::sentLine(const OrderModel &line, const QString &ticketId, qint64 accountId,
+OrderObject TicketStore::sentLine(const OrderModel &line, const QString &ticketId, qint64 accountId,
     qint64 terminalId, qint64 staffId, qint64 kotPrint, bool training)
 {
     OrderObject o;
@@ -318,21 +320,21 @@ OrderObject DatabaseController::sentLine(const OrderModel &line, const QString &
     return o;
 }
 
-void DatabaseController::putOrders(const NewLines &rows)
+void TicketStore::putOrders(const NewLines &rows)
 {
     orders->putMany(rows.lines);
     orderModifier->putMany(rows.modifiers);
 }
 
-void DatabaseController::announceOrders(const NewLines &rows)
+void TicketStore::announceOrders(const NewLines &rows)
 {
-    relayOrders(*this, rows);
+    relayOrders(m_db, rows);
     forEachOrderAudit(rows, [this](loggerAction action, loggerArea area, const Json &description, const auto &record) {
         insertLog(action, area, description, record.toJson());
     });
 }
 
-QCoro::Task<void> DatabaseController::createOrders(qint64 createBy, qint64 kotPrint, std::vector<OrderModel> lines,
+QCoro::Task<void> TicketStore::createOrders(qint64 createBy, qint64 kotPrint, std::vector<OrderModel> lines,
     qint64 terminalId, QString ticketId, qint64 userId)
 {
     const NewLines rows = buildOrders(createBy, kotPrint, lines, terminalId, ticketId, userId);
