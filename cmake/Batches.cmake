@@ -10,6 +10,10 @@
 
 option(KOVRA_BATCH "Compile sources in batches (faster cold builds, slower one-file rebuilds)" ON)
 set(KOVRA_BATCH_SIZE 8 CACHE STRING "Sources of one folder compiled together")
+# Test code is compiled unoptimised, so a program's share of the work is mostly
+# what every topic includes and instantiates again: larger programs pay it fewer
+# times.
+set(KOVRA_TEST_BATCH_SIZE 16 CACHE STRING "Test topics of one folder in one program")
 
 # Writes `content` to `file` and adds it to `target`.
 function(kovra_batch_file target file content)
@@ -89,7 +93,7 @@ endfunction()
 
 # --- test programs ------------------------------------------------------------
 # Test topics of one folder that link the same libraries share a program of up
-# to KOVRA_BATCH_SIZE topics; `<program> tst_topic` runs one (see
+# to KOVRA_TEST_BATCH_SIZE topics; `<program> tst_topic` runs one (see
 # tests/support/TestBatch.h). Each topic is compiled in a namespace of its own,
 # so the file-local names of two topics never meet; the headers they include
 # come first, outside every namespace. A topic with a main of its own, or
@@ -215,7 +219,7 @@ function(kovra_add_tests sources)
           set(clash TRUE)
         endif()
       endforeach()
-      if(size LESS KOVRA_BATCH_SIZE AND NOT clash)
+      if(size LESS KOVRA_TEST_BATCH_SIZE AND NOT clash)
         break()
       endif()
       math(EXPR index "${index} + 1")
