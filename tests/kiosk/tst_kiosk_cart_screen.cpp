@@ -238,7 +238,8 @@ private Q_SLOTS:
             QCOMPARE(cart.size(), 1);
             QCOMPARE(cart.front().count, 2.0);
             QVERIFY(ui.find<QWidget>("kioskCart.row.p2")->isVisible());
-            QVERIFY(ui.find<QWidget>("kioskCart.pay")->isEnabled());
+            // The page redraws a turn after the controller has ended the payment.
+            QTRY_VERIFY(ui.find<QWidget>("kioskCart.pay")->isEnabled());
             QCOMPARE(dialogs->countOf<OrderPlacedAsk>(), 0);
             return;
         }

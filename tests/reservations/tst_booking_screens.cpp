@@ -378,10 +378,11 @@ private Q_SLOTS:
         backend->fail(path, FakeBackend::Failure::DropAfterRequest);
         bool ended = false;
         bool booked = true;
-        ::spawn([&]() -> QCoro::Task<void> {
-            booked = co_await c.submit();
-            ended = true;
-        }(), "test");
+        // No captures: the lambda goes at the end of this statement, its frame runs on.
+        ::spawn([](AddTableBookingController *c, bool *booked, bool *ended) -> QCoro::Task<void> {
+            *booked = co_await c->submit();
+            *ended = true;
+        }(&c, &booked, &ended), "test");
         QTRY_VERIFY_WITH_TIMEOUT(ended, 10'000);
         QVERIFY(!booked);
         QCOMPARE(backend->requestsTo(path).size(), 1);

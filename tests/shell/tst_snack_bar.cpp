@@ -11,6 +11,7 @@
 #include "support/TestEnv.h"
 #include "support/ui/Screenshots.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
@@ -167,6 +168,23 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!SnackBar::shownOn(nav()), 2000);
         QTest::qWait(10);
         QVERIFY(window->findChildren<SnackBar *>().isEmpty());  // nothing left behind
+    }
+
+    // A navigator that is its own window, closed while it is the active one
+    // and a bar still shows on it: the bar reads the window's last events
+    // while QWidget's destructor runs and goes with it.
+    void goesWithItsWindowClosedWhileShown()
+    {
+        auto other = std::make_unique<Navigator>();
+        other->resize(600, 400);
+        other->show();
+        QApplication::setActiveWindow(other.get());
+        QTRY_COMPARE(QApplication::activeWindow(), other.get());
+        const QPointer<SnackBar> bar = SnackBar::show(other.get(), DisplayText(), QStringLiteral("thirty seconds"), 30);
+        QVERIFY(bar && bar->isVisible());
+        other.reset();
+        QVERIFY(bar.isNull());
+        QVERIFY(!SnackBar::shownOn(nav()));
     }
 
     void goesAfterThreeRealSeconds()

@@ -36,7 +36,9 @@ private:
     void setTexts(const DisplayText &title, const DisplayText &message);
     void place();
 
-    QPointer<Navigator> m_navigator;
+    // Held as a widget: its filter still sees it while QWidget's destructor
+    // runs, when it is no longer a Navigator.
+    QPointer<QWidget> m_navigator;
     QLabel *m_title = nullptr;
     QLabel *m_message = nullptr;
     QTimer *m_timer = nullptr;
