@@ -15,6 +15,7 @@
 #include "platform/ui/Navigator.h"
 #include "platform/ui/ShortcutLayer.h"
 #include "shell/Pref.h"
+#include "shell/ui/UiUtil.h"
 #include "support/TestEnv.h"
 #include "support/ui/DialogWindow.h"
 #include "data/DataTestSupport.h"
@@ -65,6 +66,13 @@ class TestKdsBoard : public QObject {
     {
         for (KdsCardView *c : board->cards())
             if (c->ticket()->ticketId == id) return c;
+        return nullptr;
+    }
+
+    QLabel *emptyBoardText(KdsHomePage *board)
+    {
+        for (QLabel *l : board->findChildren<QLabel *>())
+            if (l->objectName().endsWith(QStringLiteral("noData"))) return l;
         return nullptr;
     }
 
@@ -123,6 +131,27 @@ private slots:
         QTRY_COMPARE(storedTicket(*db, "B").writeKds, QStringList{});
         key(layer, Qt::Key_Period, Qt::KeypadModifier);
         QCOMPARE(board->state().currentTab(), 0);
+    }
+
+    // A theme switch while the board is on show: the cards are laid out again
+    // in the new colours, the empty board's text stays readable.
+    void aThemeSwitchRestylesTheBoard()
+    {
+        w->setDark(true);
+        KdsHomePage *board = openBoard();
+        QLabel *none = emptyBoardText(board);
+        QVERIFY(none);
+        QVERIFY2(none->styleSheet().contains(QStringLiteral("white")), qPrintable(none->styleSheet()));
+        w->setDark(false);
+        settleEvents(20);
+        none = emptyBoardText(board);
+        QVERIFY(none);
+        QVERIFY2(none->styleSheet().contains(UiUtil::lightTheme().text.name()), qPrintable(none->styleSheet()));
+        QVERIFY(!none->styleSheet().contains(QStringLiteral("white")));
+        w->setDark(true);
+        settleEvents(20);
+        none = emptyBoardText(board);
+        QVERIFY(none && none->styleSheet().contains(QStringLiteral("white")));
     }
 
     // "Done" on a card far down a long board leaves the board where the cook

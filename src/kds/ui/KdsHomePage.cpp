@@ -216,6 +216,11 @@ void KdsHomePage::layOutCards()
     m_layer->setFocus(Qt::OtherFocusReason);
 }
 
+void KdsHomePage::applyTheme(const UiUtil::ThemeColors &)
+{
+    if (m_tabs) layOutCards();
+}
+
 void KdsHomePage::refreshSelection()
 {
     for (KdsCardView *card : cards()) {

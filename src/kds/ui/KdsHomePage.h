@@ -29,6 +29,8 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    // The cards and the empty-board text take their colours when laid out.
+    void applyTheme(const UiUtil::ThemeColors &colors) override;
 
 private:
     void keepScrolled(QScrollArea *scroll, int scrolled);
