@@ -148,10 +148,18 @@ private slots:
         QVERIFY(none);
         QVERIFY2(none->styleSheet().contains(UiUtil::lightTheme().text.name()), qPrintable(none->styleSheet()));
         QVERIFY(!none->styleSheet().contains(QStringLiteral("white")));
+        shoot(QStringLiteral("kds-board-switched-light"));
+        // The title's tab choices and the views behind the cards follow too.
+        const QString lightText = UiUtil::lightTheme().text.name();
+        for (QRadioButton *choice : board->findChildren<QRadioButton *>())
+            QVERIFY2(choice->styleSheet().contains(lightText), qPrintable(choice->styleSheet()));
+        for (QScrollArea *view : board->findChildren<QScrollArea *>())
+            QVERIFY2(!view->styleSheet().contains(QStringLiteral("black")), qPrintable(view->styleSheet()));
         w->setDark(true);
         settleEvents(20);
         none = emptyBoardText(board);
         QVERIFY(none && none->styleSheet().contains(QStringLiteral("white")));
+        shoot(QStringLiteral("kds-board-switched-dark"));
     }
 
     // "Done" on a card far down a long board leaves the board where the cook

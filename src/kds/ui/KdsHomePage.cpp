@@ -28,7 +28,6 @@
 KdsHomePage::KdsHomePage(QWidget *parent) : Page(QStringLiteral("kds"), parent), m_state(new KdsBoardState(this))
 {
     setTitle(KdsTexts::title);
-    const QColor ink = colors().text;
 
     if (UiUtil::isLocalSyncEnabled()) {
         m_dot = new TouchButton(QString(), titleBar());
@@ -58,30 +57,29 @@ KdsHomePage::KdsHomePage(QWidget *parent) : Page(QStringLiteral("kds"), parent),
         auto *choice = new QRadioButton(titleBar());
         choice->setObjectName(nameOf(QStringLiteral("tab.") + tabWord(m_state->tabs().at(i))));
         choice->setFocusPolicy(Qt::NoFocus);
-        choice->setStyleSheet(QStringLiteral("QRadioButton { color: %1; font-size: 17px; spacing: 6px; }").arg(ink.name()));
         group->addButton(choice, i);
         m_choices << choice;
         addTrailing(choice);
     }
     connect(group, &QButtonGroup::idClicked, this, [this](int index) { m_state->setCurrentTab(index); });
-    auto status = [this](const QString &word, const QColor &colour) {
+    auto status = [this](const QString &word, UiUtil::Role colour) {
         QLabel *l = label(word, 18, QString(), titleBar());
-        l->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+        UiUtil::setInk(l, colour);
         return l;
     };
-    auto *online = new OnlineWidget(status(KdsTexts::online, colors().success), status(KdsTexts::offline, colors().danger));
+    auto *online = new OnlineWidget(status(KdsTexts::online, &UiUtil::ThemeColors::success),
+        status(KdsTexts::offline, &UiUtil::ThemeColors::danger));
     online->setObjectName(nameOf(QStringLiteral("online")));
     addTrailing(online);
     TouchButton *clear = button(KdsTexts::clearAll, QStringLiteral("clearAll"), titleBar());
     clear->setFocusPolicy(Qt::NoFocus);
     connect(clear, &QAbstractButton::clicked, this, [this] { m_state->spawn(m_state->clearAll(), QStringLiteral("clearAll")); });
     addTrailing(clear);
-    auto *settings = new TouchButton(QStringLiteral("\u2699"), titleBar());
+    auto *settings = m_settings = new TouchButton(QStringLiteral("\u2699"), titleBar());
     settings->setObjectName(nameOf(QStringLiteral("settings")));
     settings->setFocusPolicy(Qt::NoFocus);
     settings->setFontPixelSize(28);
     settings->setBackground(Qt::transparent);
-    settings->setLabelColor(colors().text);
     settings->setFixedSize(Page::kTouchHeight, Page::kTouchHeight);
     connect(settings, &QAbstractButton::clicked, this, &KdsHomePage::openSettings);
     addTrailing(settings);
@@ -95,8 +93,6 @@ KdsHomePage::KdsHomePage(QWidget *parent) : Page(QStringLiteral("kds"), parent),
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setFocusPolicy(Qt::NoFocus);
-        scroll->setStyleSheet(colors().dark ? QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: black; }")
-                                            : QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
         m_tabs->addWidget(scroll);
     }
     m_layer = new ShortcutLayer(m_tabs);
@@ -124,7 +120,19 @@ KdsHomePage::KdsHomePage(QWidget *parent) : Page(QStringLiteral("kds"), parent),
     connect(m_state, &KdsBoardState::listsChanged, this, &KdsHomePage::layOutCards);
     connect(m_state, &ScreenController::changed, this, &KdsHomePage::refreshSelection);
     connect(&m_state->tick(), &QTimer::timeout, this, &KdsHomePage::refreshTick);
+    styleThemed(colors());
     layOutCards();
+}
+
+void KdsHomePage::styleThemed(const UiUtil::ThemeColors &look)
+{
+    for (QRadioButton *choice : m_choices)
+        choice->setStyleSheet(QStringLiteral("QRadioButton { color: %1; font-size: 17px; spacing: 6px; }").arg(look.text.name()));
+    m_settings->setLabelColor(look.text);
+    for (int i = 0; i < m_tabs->count(); ++i)
+        m_tabs->widget(i)->setStyleSheet(look.dark
+                ? QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: black; }")
+                : QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
 }
 
 QString KdsHomePage::tabWord(const QString &status)
@@ -216,9 +224,11 @@ void KdsHomePage::layOutCards()
     m_layer->setFocus(Qt::OtherFocusReason);
 }
 
-void KdsHomePage::applyTheme(const UiUtil::ThemeColors &)
+void KdsHomePage::applyTheme(const UiUtil::ThemeColors &look)
 {
-    if (m_tabs) layOutCards();
+    if (!m_settings) return;  // still being built
+    styleThemed(look);
+    layOutCards();
 }
 
 void KdsHomePage::refreshSelection()

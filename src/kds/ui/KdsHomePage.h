@@ -35,6 +35,8 @@ protected:
 private:
     void keepScrolled(QScrollArea *scroll, int scrolled);
     void layOutCards();
+    // The tab choices, the settings key and the views, in the theme's colours.
+    void styleThemed(const UiUtil::ThemeColors &look);
     void refreshSelection();
     void refreshTick();
     void refreshTabs();
@@ -45,6 +47,7 @@ private:
     ShortcutLayer *m_layer = nullptr;
     QStackedWidget *m_tabs = nullptr;
     QList<QRadioButton *> m_choices;
+    TouchButton *m_settings = nullptr;
     QList<QPointer<KdsCardView>> m_cards;
     TouchButton *m_dot = nullptr;
     bool m_opened = false;
