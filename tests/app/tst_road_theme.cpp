@@ -19,6 +19,8 @@
 #include "support/ui/ThemeCheck.h"
 
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollArea>
 #include <QTest>
 
 class TestRoadTheme : public QObject {
@@ -124,6 +126,35 @@ private Q_SLOTS:
         QTRY_VERIFY(TerminalRoad::labelWithText("Qty: 1"));
         showsTheTheme({"till"}, dark, light);
         shoot(TerminalRoad::window(), "road-theme-till-light");
+    }
+
+    // A kitchen display, dark from the start, on its board after registration:
+    // the pushed light theme reaches the board's tabs, its views and its
+    // empty-board text.
+    void aPushedThemeRestylesTheKitchenBoard()
+    {
+        venue.reset();  // a kitchen display's venue instead of the till's
+        venue = std::make_unique<RoadVenue>(Flavor::KDS);
+        QVERIFY2(venue->error().isEmpty(), qPrintable(venue->error()));
+        QVERIFY(venue->startUpTo("/KdsHomePage"));
+        QVERIFY(isDark());
+        SocketIoControl office(venue->peer().url());
+        QVERIFY(office.waitConnected());
+        const QString channel = QString::number(RoadVenue::kTerminal) + "PREF_REFRESH";
+        QTRY_VERIFY_WITH_TIMEOUT(Get::find<EventController>()->listenedChannels().contains(channel), 20'000);
+        QVERIFY(office.say(channel, Json(Json{{"DARK_THEME", false}}.dump())));
+        QTRY_VERIFY_WITH_TIMEOUT(!isDark(), 10'000);
+        showsTheTheme({"kds"}, UiUtil::darkTheme(), UiUtil::lightTheme());
+        // What the board styles with sheets, which the palette check above cannot see.
+        auto *board = find<Page>("kds");
+        QVERIFY(board);
+        const QString lightText = UiUtil::lightTheme().text.name();
+        const QList<QRadioButton *> tabs = board->findChildren<QRadioButton *>();
+        QVERIFY(!tabs.isEmpty());
+        for (QRadioButton *tab : tabs) QVERIFY2(tab->styleSheet().contains(lightText), qPrintable(tab->styleSheet()));
+        for (QScrollArea *view : board->findChildren<QScrollArea *>())
+            QVERIFY2(!view->styleSheet().contains("black"), qPrintable(view->styleSheet()));
+        shoot(TerminalRoad::window(), "road-theme-kds-light");
     }
 
     // Light from the start; staff switch the dark theme on in the screen
